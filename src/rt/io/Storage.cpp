@@ -1,0 +1,130 @@
+#include "rt/io/Storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace rt {
+namespace {
+std::string gRoot;
+std::string gInstall;
+
+std::string defaultRoot() {
+    if (const char* env = std::getenv("SLOTS_DATA_DIR"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/slots";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/slots";
+    return "./slots-data";
+}
+}  // namespace
+
+void Storage::setRoot(const std::string& root) { gRoot = root; }
+const std::string& Storage::root() {
+    if (gRoot.empty()) gRoot = defaultRoot();
+    return gRoot;
+}
+void Storage::setInstallDir(const std::string& dir) { gInstall = dir; }
+const std::string& Storage::installDir() {
+    if (gInstall.empty()) {
+        if (const char* env = std::getenv("SLOTS_INSTALL_DIR"); env && *env)
+            gInstall = env;
+        else
+            gInstall = root() + "/install";
+    }
+    return gInstall;
+}
+
+std::string Storage::applicationStorageDir() { return root() + "/storage"; }
+std::string Storage::documentsDir() { return root() + "/documents"; }
+std::string Storage::cacheDir() { return root() + "/cache"; }
+
+std::optional<std::string> Storage::resolveInside(const std::string& dir, std::string_view relative) {
+    if (relative.empty()) return std::nullopt;
+    fs::path rel(std::string{relative});
+    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
+    for (const auto& part : rel) {
+        auto s = part.string();
+        if (s == ".." || s.find('\\') != std::string::npos) return std::nullopt;
+    }
+    return (fs::path(dir) / rel).lexically_normal().string();
+}
+
+std::optional<Bytes> Storage::readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+std::optional<std::string> Storage::readText(const std::string& path) {
+    auto b = readFile(path);
+    if (!b) return std::nullopt;
+    return std::string(b->begin(), b->end());
+}
+
+bool Storage::writeFileAtomic(const std::string& path, const void* data, size_t size, bool ownerOnly) {
+    std::error_code ec;
+    fs::path p(path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    static thread_local std::mt19937_64 rng{std::random_device{}()};
+    std::string tmp = path + ".tmp" + std::to_string(rng() % 1000000);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
+    if (fd < 0) return false;
+    const char* p8 = static_cast<const char*>(data);
+    size_t left = size;
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p8, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        p8 += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+bool Storage::exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Storage::remove(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool Storage::makeDirs(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return fs::is_directory(dir, ec);
+}
+
+std::vector<std::string> Storage::list(const std::string& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        out.push_back(it->path().filename().string());
+    return out;
+}
+
+long long Storage::freeSpace(const std::string& dir) {
+    std::error_code ec;
+    auto info = fs::space(dir, ec);
+    return ec ? -1 : static_cast<long long>(info.available);
+}
+
+}  // namespace rt

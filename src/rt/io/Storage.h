@@ -1,0 +1,50 @@
+#pragma once
+// File storage under one root: application storage, documents and the
+// installation folder. The root comes from --data-dir, SLOTS_DATA_DIR or the
+// user's data folder; tests point it at a temporary folder.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rt/core/Value.h"
+
+namespace rt {
+
+class Storage {
+public:
+    // Sets the root of all folders; empty picks the default.
+    static void setRoot(const std::string& root);
+    static const std::string& root();
+    // The application's installation folder (read-only assets shipped with it).
+    static void setInstallDir(const std::string& dir);
+    static const std::string& installDir();
+
+    static std::string applicationStorageDir();  // <root>/storage
+    static std::string documentsDir();           // <root>/documents
+    static std::string cacheDir();               // <root>/cache
+
+    // Joins a relative path onto a folder; refuses paths that would leave it
+    // (absolute paths, ".." parts). Returns nullopt when refused.
+    static std::optional<std::string> resolveInside(const std::string& dir, std::string_view relative);
+
+    static std::optional<Bytes> readFile(const std::string& path);
+    static std::optional<std::string> readText(const std::string& path);
+    // Writes through a temporary file, flush and rename, so a crash or a full
+    // disk leaves the old file whole. ownerOnly creates it readable by the owner only.
+    static bool writeFileAtomic(const std::string& path, const void* data, size_t size, bool ownerOnly = false);
+    static bool writeFileAtomic(const std::string& path, std::string_view text, bool ownerOnly = false) {
+        return writeFileAtomic(path, text.data(), text.size(), ownerOnly);
+    }
+    static bool writeFileAtomic(const std::string& path, const Bytes& data, bool ownerOnly = false) {
+        return writeFileAtomic(path, data.data(), data.size(), ownerOnly);
+    }
+    static bool exists(const std::string& path);
+    static bool remove(const std::string& path);
+    static bool makeDirs(const std::string& dir);
+    static std::vector<std::string> list(const std::string& dir);
+    static long long freeSpace(const std::string& dir);
+};
+
+}  // namespace rt
