@@ -74,8 +74,7 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(multi);
 }
 
-HttpClient& HttpClient::current() {
-    Runtime& run = Runtime::current();
+HttpClient& HttpClient::of(Runtime& run) {
     auto s = run.service("rt::HttpClient");
     if (!s) {
         s = std::make_shared<HttpClient>(run);

@@ -70,8 +70,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The client of Runtime::current(), made on first use, gone with it.
-    static HttpClient& current();
+    // The client of a runtime, made on first use and gone with the runtime.
+    static HttpClient& of(Runtime& run);
+    static HttpClient& current() { return of(Runtime::current()); }
 
     // Starts a request; its callbacks come later, on the loop, never from here.
     RequestId send(HttpRequestSpec spec, HttpHandlers handlers);
