@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameApi.h"
+#include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/transport/HttpChecker.h"
@@ -85,7 +86,16 @@ void Versions::checkVersions(const rt::Value& answer) {
 void Versions::getVersions(const rt::Value&) {
     if (!HttpChecker::connectionAvailable()) return dispatch(FwEventType::VERSION_SUITABLE);
     GameApi::callSetup(GameApi::SETUP__GET_CLIENT_VERSIONS, rt::Value::object(), [](const rt::Value& answer) {
-        // JSON answers arrive as text.
-        checkVersions(answer.isString() ? JsonUtil::parse(answer.asString()) : answer);
+        // JSON answers arrive as text; one that does not parse carries no limits.
+        rt::Value limits = answer;
+        if (answer.isString()) {
+            try {
+                limits = JsonUtil::parse(answer.asString());
+            } catch (const std::exception& e) {
+                Debug::warn("Versions::getVersions - unreadable answer: " + std::string(e.what()));
+                limits = rt::Value();
+            }
+        }
+        checkVersions(limits);
     });
 }
