@@ -36,6 +36,9 @@ bool TestServer::start(int port) {
     server_->Put(".*", handler);
     server_->Delete(".*", handler);
     server_->set_keep_alive_timeout(1);
+    // Enough workers that delayed answers and idle keep-alive connections
+    // never make other requests wait.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
     if (port == 0)
         port_ = server_->bind_to_any_port("127.0.0.1");
     else

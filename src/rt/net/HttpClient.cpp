@@ -63,6 +63,8 @@ HttpClient::HttpClient(Runtime& run) : run_(run) {
     globalInit();
     multi_ = curl_multi_init();
     if (!multi_) throw std::runtime_error("HttpClient: curl_multi_init failed");
+    // As browsers do: a few connections per host, the rest wait their turn.
+    curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
     poller_ = run_.addPoller([this] { poll(); });
 }
 
