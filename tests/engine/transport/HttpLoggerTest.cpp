@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "TransportFixture.h"
+#include "support/TransportFixture.h"
 #include "engine/debug/Debug.h"
 #include "engine/transport/HttpLogger.h"
 #include "engine/transport/HttpRequest.h"

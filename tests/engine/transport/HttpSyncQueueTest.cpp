@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "TransportFixture.h"
+#include "support/TransportFixture.h"
 #include "engine/transport/HttpRequest.h"
 #include "engine/transport/HttpSyncQueue.h"
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "TransportFixture.h"
+#include "support/TransportFixture.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/FwEventType.h"
 #include "engine/transport/HttpLogger.h"
