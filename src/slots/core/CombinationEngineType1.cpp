@@ -4,20 +4,21 @@
 
 using namespace engine_support;
 
-const LineTables::Rule& CombinationEngineType1::rule() {
-    static const LineTables::Rule r{
-        [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
-            return id != 0 && (g.rowHolds(pos, id) || (!multiplierGroup && isMultiplier(id)));
-        },
-        [](const SymbolGroup& g) { return isMultiplier(g.firstId()); },
-        multiplierFactor,
-    };
-    return r;
-}
+namespace {
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
+        return id != 0 && (g.rowHolds(pos, id) || (!multiplierGroup && isMultiplier(id)));
+    },
+    [](const SymbolGroup& g) { return isMultiplier(g.firstId()); },
+    multiplierFactor,
+};
+}  // namespace
+
+const LineTables::Rule& CombinationEngineType1::rule() { return kRule; }
 
 std::optional<LineResult> CombinationEngineType1::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), rule())) return std::nullopt;
+    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
     int cells[LineTables::kMaxReels];
     if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
     const size_t n = tables_.reels();
@@ -43,7 +44,7 @@ std::optional<LineResult> CombinationEngineType1::checkLine(int lineIndex, std::
 }
 
 bool CombinationEngineType1::checkIntrigue(GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), rule()) || tables_.reels() < 2) return false;
+    if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
     const auto& grid = model.spinResultSymbolsIds();
     const double threshold = model.intrigueThreshold();
     const size_t shown = tables_.reels() - 1;

@@ -4,18 +4,19 @@
 
 using namespace engine_support;
 
-const LineTables::Rule& CombinationEngineType2::rule() {
-    static const LineTables::Rule r{
-        [](const SymbolGroup& g, bool, size_t pos, int id) { return g.rowHolds(pos, id); },
-        [](const SymbolGroup&) { return false; },
-        multiplierFactor,
-    };
-    return r;
-}
+namespace {
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool, size_t pos, int id) { return g.rowHolds(pos, id); },
+    [](const SymbolGroup&) { return false; },
+    multiplierFactor,
+};
+}  // namespace
+
+const LineTables::Rule& CombinationEngineType2::rule() { return kRule; }
 
 std::optional<LineResult> CombinationEngineType2::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), rule()) || tables_.reels() < 2) return std::nullopt;
+    if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return std::nullopt;
     int cells[LineTables::kMaxReels];
     if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
     const size_t n = tables_.reels();
@@ -30,7 +31,7 @@ std::optional<LineResult> CombinationEngineType2::checkLine(int lineIndex, std::
 }
 
 bool CombinationEngineType2::checkIntrigue(GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), rule()) || tables_.reels() < 2) return false;
+    if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
     const auto& grid = model.spinResultSymbolsIds();
     const double threshold = model.intrigueThreshold();
     const size_t shown = tables_.reels() - 1;

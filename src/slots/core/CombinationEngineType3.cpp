@@ -28,16 +28,17 @@ int CombinationEngineType3::respinsValue(int id, int machineId) {
     }
 }
 
-const LineTables::Rule& CombinationEngineType3::rule() {
-    static const LineTables::Rule r{
-        [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
-            return id != 0 && (g.rowHolds(pos, id) || (!multiplierGroup && isMultiply(id)));
-        },
-        [](const SymbolGroup& g) { return g.firstId() > MULTIPLY_TYPE; },
-        [](int id) { return std::max(1, multiplyCoefficient(id)); },
-    };
-    return r;
-}
+namespace {
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
+        return id != 0 && (g.rowHolds(pos, id) || (!multiplierGroup && CombinationEngineType3::isMultiply(id)));
+    },
+    [](const SymbolGroup& g) { return g.firstId() > CombinationEngineType3::MULTIPLY_TYPE; },
+    [](int id) { return std::max(1, CombinationEngineType3::multiplyCoefficient(id)); },
+};
+}  // namespace
+
+const LineTables::Rule& CombinationEngineType3::rule() { return kRule; }
 
 std::optional<LineResult> CombinationEngineType3::checkCombination(int lineIndex, const int* cells) const {
     const size_t n = tables_.reels();
@@ -63,7 +64,7 @@ std::optional<LineResult> CombinationEngineType3::checkCombination(int lineIndex
 
 std::optional<LineResult> CombinationEngineType3::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), rule())) return std::nullopt;
+    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
     int cells[LineTables::kMaxReels];
     if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
     const size_t n = tables_.reels();

@@ -4,20 +4,21 @@
 
 using namespace engine_support;
 
-const LineTables::Rule& CombinationEngineType4::rule() {
-    static const LineTables::Rule r{
-        [](const SymbolGroup& g, bool wildGroup, size_t pos, int id) {
-            return id != 0 && (g.rowHolds(pos, id) || (!wildGroup && id == WILD_TYPE));
-        },
-        [](const SymbolGroup& g) { return g.firstId() == WILD_TYPE; },
-        [](int) { return 1; },
-    };
-    return r;
-}
+namespace {
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool wildGroup, size_t pos, int id) {
+        return id != 0 && (g.rowHolds(pos, id) || (!wildGroup && id == CombinationEngineType4::WILD_TYPE));
+    },
+    [](const SymbolGroup& g) { return g.firstId() == CombinationEngineType4::WILD_TYPE; },
+    [](int) { return 1; },
+};
+}  // namespace
+
+const LineTables::Rule& CombinationEngineType4::rule() { return kRule; }
 
 std::optional<LineResult> CombinationEngineType4::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), rule())) return std::nullopt;
+    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
     int cells[LineTables::kMaxReels];
     if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
     int g = tables_.firstComplete(cells, tables_.reels());
@@ -29,7 +30,7 @@ std::optional<LineResult> CombinationEngineType4::checkLine(int lineIndex, std::
 }
 
 bool CombinationEngineType4::checkIntrigue(GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), rule()) || tables_.reels() < 2) return false;
+    if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
     const auto& grid = model.spinResultSymbolsIds();
     const double threshold = model.intrigueThreshold();
     int cells[LineTables::kMaxReels];

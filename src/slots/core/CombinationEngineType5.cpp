@@ -7,18 +7,19 @@
 
 using namespace engine_support;
 
-const LineTables::Rule& CombinationEngineType5::rule() {
-    static const LineTables::Rule r{
-        [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
-            if (id == 0 || g.rows.empty()) return false;
-            size_t row = std::min(pos, g.rows.size() - 1);
-            return g.rowHolds(row, id) || (!multiplierGroup && isMultiplier(id));
-        },
-        [](const SymbolGroup& g) { return isMultiplier(g.firstId()); },
-        multiplierFactor,
-    };
-    return r;
-}
+namespace {
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
+        if (id == 0 || g.rows.empty()) return false;
+        size_t row = std::min(pos, g.rows.size() - 1);
+        return g.rowHolds(row, id) || (!multiplierGroup && isMultiplier(id));
+    },
+    [](const SymbolGroup& g) { return isMultiplier(g.firstId()); },
+    multiplierFactor,
+};
+}  // namespace
+
+const LineTables::Rule& CombinationEngineType5::rule() { return kRule; }
 
 std::vector<int> CombinationEngineType5::checkBonusGame(std::span<const int> cells) {
     std::vector<int> reels;
@@ -51,7 +52,7 @@ int CombinationEngineType5::sectorForPoint(const Sectors& sectors, double point)
 
 bool CombinationEngineType5::prepare(GameModel& model) {
     const HallModel* hall = model.currentHallModel().get();
-    if (!tables_.prepare(hall, rule())) return false;
+    if (!tables_.prepare(hall, kRule)) return false;
     if (hall != rulesHall_ || hall->tablesGeneration() != rulesGeneration_) {
         rulesHall_ = hall;
         rulesGeneration_ = hall->tablesGeneration();

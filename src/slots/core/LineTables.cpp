@@ -1,11 +1,9 @@
 #include "slots/core/LineTables.h"
 
 #include "engine/debug/Debug.h"
-#include "model/game/slots/HallModel.h"
 
-bool LineTables::prepare(const HallModel* hall, const Rule& rule) {
+bool LineTables::rebuild(const HallModel* hall, const Rule& rule) {
     if (!hall) return false;
-    if (hall == hall_ && hall->tablesGeneration() == generation_ && rule.counts == rule_.counts) return true;
     hall_ = hall;
     generation_ = hall->tablesGeneration();
     rule_ = rule;
@@ -34,6 +32,11 @@ bool LineTables::prepare(const HallModel* hall, const Rule& rule) {
                         std::to_string(l + 1) + " does not fit the grid; it never wins");
         }
     }
+
+    flat_.assign(lines_.size() * reels_, 0);
+    for (size_t l = 0; l < lines_.size(); ++l)
+        if (lineOk_[l])
+            for (size_t j = 0; j < reels_; ++j) flat_[l * reels_ + j] = lines_[l][j];
 
     masks_.assign(reels_ * kIds * words_, 0);
     for (size_t pos = 0; pos < reels_; ++pos)

@@ -9,9 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "model/game/slots/HallModel.h"
 #include "model/game/slots/SymbolGroup.h"
-
-class HallModel;
 
 class LineTables {
 public:
@@ -27,9 +26,13 @@ public:
     static constexpr int kMaxGroups = 512;
     static constexpr size_t kMaxReels = 16;
 
-    // Prepares for `hall` unless already prepared for its current tables.
+    // Prepares for `hall` unless already prepared for its current tables. One
+    // LineTables serves one rule.
     // False when there is no machine.
-    bool prepare(const HallModel* hall, const Rule& rule);
+    bool prepare(const HallModel* hall, const Rule& rule) {
+        if (hall && hall == hall_ && hall->tablesGeneration() == generation_) return true;
+        return rebuild(hall, rule);
+    }
 
     size_t reels() const { return reels_; }
     size_t lineCount() const { return lines_.size(); }
@@ -43,8 +46,9 @@ public:
     bool cells(int lineIndex, std::span<const int> grid, int* out) const {
         if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= lines_.size()) return false;
         if (grid.size() < gridSize_ || !lineOk_[static_cast<size_t>(lineIndex)]) return false;
-        const int* idx = lines_[static_cast<size_t>(lineIndex)].data();
-        for (size_t j = 0; j < reels_; ++j) out[j] = grid[static_cast<size_t>(idx[j])];
+        const int* idx = flat_.data() + static_cast<size_t>(lineIndex) * reels_;
+        const int* g = grid.data();
+        for (size_t j = 0; j < reels_; ++j) out[j] = g[idx[j]];
         return true;
     }
 
@@ -54,6 +58,10 @@ public:
     }
     // The product of the factors of cells[0 .. count-1].
     int64_t factorProduct(const int* cells, size_t count) const {
+        bool any = false;
+        for (size_t j = 0; j < count; ++j)
+            any |= static_cast<unsigned>(cells[j]) >= kIds || factors_[static_cast<size_t>(cells[j])] != 1;
+        if (!any) return 1;  // the common line: no multiplier on it
         int64_t f = 1;
         for (size_t j = 0; j < count; ++j) f *= factor(cells[j]);
         return f;
@@ -68,9 +76,24 @@ public:
     // that group index, or -1.
     template <class Visit>
     int forEachComplete(const int* cells, size_t count, Visit&& visit) const {
+        if (words_ == 1) {  // up to 64 groups: the usual machine
+            uint64_t acc = wordLimit(0);
+            const uint64_t* m = masks_.data();
+            for (size_t j = 0; j < count; ++j) {
+                int id = cells[j];
+                acc &= static_cast<unsigned>(id) < kIds ? m[j * kIds + static_cast<size_t>(id)] : slowMask(j, id, 0);
+            }
+            while (acc) {
+                int g = __builtin_ctzll(acc);
+                if (visit(g)) return g;
+                acc &= acc - 1;
+            }
+            return -1;
+        }
         for (size_t w = 0; w < words_; ++w) {
             uint64_t acc = wordLimit(w);
-            for (size_t j = 0; j < count && acc; ++j) acc &= maskWord(j, cells[j], w);
+            // No early exit: five loads and ANDs beat a mispredicted branch.
+            for (size_t j = 0; j < count; ++j) acc &= maskWord(j, cells[j], w);
             while (acc) {
                 int g = static_cast<int>(w * 64) + __builtin_ctzll(acc);
                 if (visit(g)) return g;
@@ -95,6 +118,7 @@ private:
         return slowMask(pos, id, w);
     }
     uint64_t slowMask(size_t pos, int id, size_t w) const;
+    bool rebuild(const HallModel* hall, const Rule& rule);
 
     const HallModel* hall_ = nullptr;
     uint64_t generation_ = 0;
@@ -106,6 +130,7 @@ private:
     std::vector<uint8_t> substitute_;
     std::vector<std::vector<int>> lines_;
     std::vector<uint8_t> lineOk_;
+    std::vector<int> flat_;  // the lines' cell indices, reels_ per line
     std::vector<uint64_t> masks_;
     std::vector<int> factors_;
 };
