@@ -65,7 +65,7 @@ std::optional<LineResult> CombinationEngineType3::checkCombination(int lineIndex
 std::optional<LineResult> CombinationEngineType3::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
-    int cells[LineTables::kMaxReels];
+    int cells[LineTables::kMaxReels] = {};
     if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
     const size_t n = tables_.reels();
 

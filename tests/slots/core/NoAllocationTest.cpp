@@ -9,6 +9,9 @@
 #include "support/SlotBenchMachine.h"
 #include "support/SlotFixtures.h"
 
+// The replaced operators below pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 bool gCounting = false;
 long gAllocations = 0;

@@ -1,7 +1,9 @@
 #include "model/game/slots/SlotServices.h"
 
+#include "Framework.h"
+
 SlotServices::SlotServices() : localUser_(rt::Value::object()) {
-    raise = [](std::string_view) {};
+    raise = [](std::string_view name) { Framework::dispatchEventWith(name); };
     pushPopup = [](std::string_view) {};
     setPromoPlace = [](std::string_view) {};
     getTournament = [] {};

@@ -2,8 +2,8 @@
 // What the slot models need of the rest of the game: the event bus, the popup
 // queue, the promotion place, tournaments, levels, the current player and the
 // outcome scenarios. The game facade wires these hooks to the real services;
-// until then (and in tests) they default to doing nothing, with the player's
-// fields kept in a local object.
+// until then (and in tests) events go to the global bus and the rest default to
+// doing nothing, with the player's fields kept in a local object.
 
 #include <functional>
 #include <string>

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Framework.h"
 #include "engine/debug/Debug.h"
+#include "engine/events/EventDispatcherFW.h"
 #include "model/game/slots/GameModel.h"
 #include "support/SlotFixtures.h"
 
@@ -275,6 +277,17 @@ TEST_F(GameModelTest, PlayerValuesGoThroughThePlayer) {
     model->addRating();
     EXPECT_EQ(model->rating(), 105);
     EXPECT_EQ(model->autoTime(), 0.5);
+}
+
+TEST(GameModelEvents, ReachTheGlobalBus) {
+    freshServices();
+    EventDispatcherFW::reset();
+    std::vector<std::string> heard;
+    Framework::addEventListener("ApplicationEventType::WIN_UPDATE", [&](const FwEvent& e) { heard.push_back(e.type); });
+    GameModel model;
+    model.setLastWin(12.5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ApplicationEventType::WIN_UPDATE"}));
+    EventDispatcherFW::reset();
 }
 
 TEST_F(GameModelTest, LargestAffordableStake) {
