@@ -1,13 +1,22 @@
 #include "engine/data/AmfFileCodec.h"
 
-// TODO(amf3): call rt::amf3 once the codec lands; until then AMF files can be
-// neither written nor read and their callers see a logged error and null.
-std::optional<rt::Bytes> AmfFileCodec::encode(const rt::Value&, std::string& error) {
-    error = "AMF 3 encoder not available";
-    return std::nullopt;
+#include "rt/codec/Amf3Reader.h"
+#include "rt/codec/Amf3Writer.h"
+
+std::optional<rt::Bytes> AmfFileCodec::encode(const rt::Value& value, std::string& error) {
+    auto r = rt::amf3::write(value);
+    if (!r.ok) {
+        error = r.error;
+        return std::nullopt;
+    }
+    return std::move(r.bytes);
 }
 
-std::optional<rt::Value> AmfFileCodec::decode(const rt::Bytes&, std::string& error) {
-    error = "AMF 3 decoder not available";
-    return std::nullopt;
+std::optional<rt::Value> AmfFileCodec::decode(const rt::Bytes& bytes, std::string& error) {
+    auto r = rt::amf3::read(bytes);
+    if (!r.ok) {
+        error = r.error;
+        return std::nullopt;
+    }
+    return r.value;
 }

@@ -1,5 +1,7 @@
 #include "engine/data/DeviceSettingsManager.h"
 
+#include "engine/utils/JsonUtil.h"
+
 #include <pugixml.hpp>
 
 #include <cstdio>
@@ -286,12 +288,13 @@ rt::Value DeviceSettingsManager::read(const std::string& fileName, bool amf) {
         }
         return *value;
     }
-    auto parsed = rt::json::parse(std::string(bytes->begin(), bytes->end()));
-    if (!parsed.ok) {
-        Debug::error("DeviceSettingsManager::read - " + fileName + " is not JSON: " + parsed.error);
+    try {
+        return JsonUtil::decode(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    } catch (const JsonUtil::ParseError& e) {
+        Debug::error("DeviceSettingsManager::read - " + fileName + " is not JSON: " + e.what() + " at " +
+                     std::to_string(e.index));
         return rt::Value::null();
     }
-    return parsed.value;
 }
 
 void DeviceSettingsManager::saveGameConfig(const rt::Value& d, bool) { save("game_config.json", d, false, false); }

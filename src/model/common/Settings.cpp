@@ -1,5 +1,7 @@
 #include "model/common/Settings.h"
 
+#include "engine/utils/StringUtils.h"
+
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -22,32 +24,6 @@ double nowMs() {
     return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
-// Base64 as the servers send it ("-" and "_" standing for "/" and "+").
-// TODO(utils): use StringUtils::B64Decode once it lands; it also inflates zlib data.
-std::optional<std::string> b64Decode(const std::string& in) {
-    auto val = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z') return c - 'A';
-        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-        if (c >= '0' && c <= '9') return c - '0' + 52;
-        if (c == '+' || c == '_') return 62;
-        if (c == '/' || c == '-') return 63;
-        return -1;
-    };
-    std::string out;
-    int buf = 0, bits = 0;
-    for (char c : in) {
-        if (c == '=' || c == '\n' || c == '\r') continue;
-        int v = val(c);
-        if (v < 0) return std::nullopt;
-        buf = (buf << 6) | v;
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((buf >> bits) & 0xFF);
-        }
-    }
-    return out;
-}
 }  // namespace
 
 rt::Value Settings::getSetting(const std::string& name, bool withDebug) {
@@ -115,9 +91,7 @@ void Settings::initUserAuthData() {
 void Settings::initAdditionalData() {
     rt::Value raw = getSetting("ADDITIONAL_DATA");
     if (raw.isNil() || !raw.isString()) return;
-    auto decoded = b64Decode(raw.asString());
-    if (!decoded) return;
-    auto parsed = rt::json::parse(*decoded);
+    auto parsed = rt::json::parse(StringUtils::B64Decode(raw.asString()));
     if (!parsed.ok || !parsed.value.isObject()) return;
     gMap.set("ADDITIONAL_DATA", parsed.value);
     if (parsed.value.has("ads")) gMap.set("ADS", parsed.value.get("ads"));

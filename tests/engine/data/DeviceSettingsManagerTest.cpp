@@ -182,3 +182,26 @@ TEST_F(DeviceSettingsTest, DocumentsFolderOffAndroid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeviceSettingsTest, AmfFilesRoundTripAndSurviveCorruption) {
+    DeviceSettingsManager::init();
+    rt::Value vo = rt::Value::object({{"id", "77|fb"}, {"balance", 1500.5}, {"items", rt::Value::array({1, 2})}});
+    DeviceSettingsManager::saveUserVO(vo, false, "77|fb");
+    DeviceSettingsManager::saveDeposits(rt::Value::array({"pack_1", "pack_2"}));
+    EXPECT_TRUE(DeviceSettingsManager::getUserVO("77|fb").deepEquals(vo));
+    EXPECT_TRUE(DeviceSettingsManager::getDeposits().deepEquals(rt::Value::array({"pack_1", "pack_2"})));
+    EXPECT_TRUE(rt::Storage::exists(docs() + "user.77_fb.vo"));
+
+    // A truncated file reads as nothing, and the next save writes a whole one.
+    auto bytes = *rt::Storage::readFile(docs() + "user.77_fb.vo");
+    bytes.resize(bytes.size() / 2);
+    ASSERT_TRUE(rt::Storage::writeFileAtomic(docs() + "user.77_fb.vo", bytes));
+    restart();
+    EXPECT_TRUE(DeviceSettingsManager::getUserVO("77|fb").isNil());
+    DeviceSettingsManager::saveUserVO(vo, false, "77|fb");
+    EXPECT_TRUE(DeviceSettingsManager::getUserVO("77|fb").deepEquals(vo));
+}
+
+}  // namespace
