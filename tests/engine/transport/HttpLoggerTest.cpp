@@ -79,7 +79,9 @@ TEST_F(HttpLoggerTest, RecordsAndLogLinesNeverHoldSecrets) {
     EXPECT_NE(lines.find("visible"), std::string::npos);
     EXPECT_EQ(lines.find(secret), std::string::npos) << lines;
     // The values really went to the server.
-    EXPECT_EQ(server.received("/p")[0].param("ak"), secret);
+    int withKey = 0;
+    for (const auto& r : server.received("/p")) withKey += r.param("ak") == secret;
+    EXPECT_EQ(withKey, 2);
 }
 
 TEST(HttpLoggerSecrets, TextsAndObjectsLoseOnlyTheSecretValues) {
