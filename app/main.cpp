@@ -7,6 +7,7 @@
 
 #include "engine/debug/Debug.h"
 #include "rt/core/Runtime.h"
+#include "rt/engine/Engine.h"
 #include "rt/io/Storage.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct Flags {
     bool headless = false;
     long long frames = 0;  // 0 = until the window closes or SIGINT
     std::string dataDir;
+    std::string screenshot;  // write the last frame here as PNG
 };
 
 void usage(FILE* out) {
@@ -23,6 +25,7 @@ void usage(FILE* out) {
                  "  --headless        render off screen, no window\n"
                  "  --frames N        stop after N frames\n"
                  "  --data-dir DIR    keep settings, caches and logs under DIR\n"
+                 "  --screenshot FILE write the last frame as PNG (1 frame unless --frames)\n"
                  "  --help            show this text\n"
                  "  --version         show the version\n");
 }
@@ -62,6 +65,13 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
                 return false;
             }
             f.dataDir = v;
+        } else if (a == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) {
+                exitCode = 2;
+                return false;
+            }
+            f.screenshot = v;
         } else {
             std::fprintf(stderr, "slots: unknown option %s\n", a.c_str());
             usage(stderr);
@@ -90,8 +100,18 @@ int main(int argc, char** argv) {
     }
 
     rt::Runtime runtime;
-    Debug::log("slots - started" + std::string(flags.headless ? " headless" : ""));
-    runtime.run(static_cast<uint64_t>(flags.frames));
+    rt::Engine::Options display;
+    display.headless = flags.headless;
+    rt::Engine engine(runtime, display);
+    engine.start();
+    Debug::log("slots - started" + std::string(engine.headless() ? " headless" : ""));
+    long long frames = flags.frames;
+    if (frames == 0 && !flags.screenshot.empty()) frames = 1;
+    runtime.run(static_cast<uint64_t>(frames));
     Debug::log("slots - stopped after " + std::to_string(runtime.frameCount()) + " frames");
+    if (!flags.screenshot.empty()) {
+        if (!engine.writeScreenshot(flags.screenshot)) return 1;
+        Debug::log("slots - screenshot written to " + flags.screenshot);
+    }
     return 0;
 }

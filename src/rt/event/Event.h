@@ -48,6 +48,7 @@ public:
 
 private:
     friend class EventDispatcher;
+    friend class TouchProcessor;
     std::string type_;
     bool bubbles_;
     Value data_;

@@ -53,6 +53,7 @@ protected:
     void invokeListeners(Event& event);
 
 private:
+    friend class TouchProcessor;  // delivers one touch event along several chains
     struct Entry {
         ListenerId id;
         std::string type;
