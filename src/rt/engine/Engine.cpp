@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/debug/Debug.h"
+#include "rt/core/Log.h"
 #include "rt/engine/VectorLayer.h"
 #include "rt/input/Keyboard.h"
 #include "rt/input/KeyboardEvent.h"
@@ -37,7 +37,7 @@ Engine::Engine(Runtime& runtime, const Options& o)
                 if (cursors[id]) SDL_SetCursor(cursors[id]);
             });
         } else {
-            Debug::warn("Engine - no window, drawing off screen");
+            Log::warn("Engine - no window, drawing off screen");
             headless_ = true;
         }
     }
@@ -113,7 +113,7 @@ PixelBuffer Engine::drawToPixels(double scale) {
 bool Engine::writeScreenshot(const std::string& path) {
     PixelBuffer px = drawToPixels(1);
     if (px.empty() || !px.writePng(path)) {
-        Debug::error("Engine - cannot write the screenshot " + path);
+        Log::error("Engine - cannot write the screenshot " + path);
         return false;
     }
     return true;

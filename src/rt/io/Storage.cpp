@@ -30,14 +30,11 @@ const std::string& Storage::root() {
     return gRoot;
 }
 void Storage::setInstallDir(const std::string& dir) { gInstall = dir; }
-const std::string& Storage::installDir() {
-    if (gInstall.empty()) {
-        if (const char* env = std::getenv("SLOTS_INSTALL_DIR"); env && *env)
-            gInstall = env;
-        else
-            gInstall = root() + "/install";
-    }
-    return gInstall;
+std::string Storage::installDir() {
+    // Not cached: the default follows the root, which tests change.
+    if (!gInstall.empty()) return gInstall;
+    if (const char* env = std::getenv("SLOTS_INSTALL_DIR"); env && *env) return env;
+    return root() + "/install";
 }
 
 std::string Storage::applicationStorageDir() { return root() + "/storage"; }

@@ -19,7 +19,7 @@ public:
     static const std::string& root();
     // The application's installation folder (read-only assets shipped with it).
     static void setInstallDir(const std::string& dir);
-    static const std::string& installDir();
+    static std::string installDir();
 
     static std::string applicationStorageDir();  // <root>/storage
     static std::string documentsDir();           // <root>/documents

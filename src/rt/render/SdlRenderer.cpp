@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/debug/Debug.h"
+#include "rt/core/Log.h"
 #include "rt/res/Texture.h"
 
 namespace rt {
@@ -100,7 +100,7 @@ SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
         c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width(),
                                       px.height());
         if (!c.texture) {
-            Debug::error(std::string("SdlRenderer - cannot create texture: ") + SDL_GetError());
+            Log::error(std::string("SdlRenderer - cannot create texture: ") + SDL_GetError());
         } else {
             SDL_UpdateTexture(c.texture, nullptr, px.data(), px.width() * 4);
             SDL_SetTextureScaleMode(c.texture, data.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -133,7 +133,7 @@ bool SdlRenderer::applyBlend(SDL_Texture* t, const std::string& mode) {
     if (SDL_SetTextureBlendMode(t, m) == 0) return true;
     // The software renderer knows only the standard modes: draw such quads normally.
     if (refusedModes_.insert(mode).second)
-        Debug::warn("SdlRenderer - blend mode " + mode + " not supported here, drawn as normal");
+        Log::warn("SdlRenderer - blend mode " + mode + " not supported here, drawn as normal");
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return false;
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/debug/Debug.h"
+#include "rt/core/Log.h"
 
 namespace rt {
 
@@ -13,11 +13,11 @@ SoftwareRenderer::SoftwareRenderer(int width, int height)
     : SdlRenderer(nullptr), width_(std::max(1, width)), height_(std::max(1, height)) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) {
-        Debug::error(std::string("SoftwareRenderer - cannot create surface: ") + SDL_GetError());
+        Log::error(std::string("SoftwareRenderer - cannot create surface: ") + SDL_GetError());
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) Debug::error(std::string("SoftwareRenderer - cannot create renderer: ") + SDL_GetError());
+    if (!renderer_) Log::error(std::string("SoftwareRenderer - cannot create renderer: ") + SDL_GetError());
 }
 
 SoftwareRenderer::~SoftwareRenderer() {

@@ -4,24 +4,24 @@
 
 #include <cstring>
 
-#include "engine/debug/Debug.h"
+#include "rt/core/Log.h"
 
 namespace rt {
 
 WindowRenderer::WindowRenderer(const std::string& title, int width, int height) : SdlRenderer(nullptr) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Debug::error(std::string("WindowRenderer - no video: ") + SDL_GetError());
+        Log::error(std::string("WindowRenderer - no video: ") + SDL_GetError());
         return;
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        Debug::error(std::string("WindowRenderer - cannot open a window: ") + SDL_GetError());
+        Log::error(std::string("WindowRenderer - cannot open a window: ") + SDL_GetError());
         return;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) Debug::error(std::string("WindowRenderer - no renderer: ") + SDL_GetError());
+    if (!renderer_) Log::error(std::string("WindowRenderer - no renderer: ") + SDL_GetError());
 }
 
 WindowRenderer::~WindowRenderer() {

@@ -1,6 +1,6 @@
 #include "rt/res/Texture.h"
 
-#include "engine/debug/Debug.h"
+#include "rt/core/Log.h"
 
 namespace rt {
 
@@ -27,7 +27,7 @@ TexturePtr Texture::fromBytes(const uint8_t* bytes, size_t size, const std::stri
     PixelBuffer px;
     std::string error;
     if (!PixelBuffer::decode(bytes, size, px, error)) {
-        Debug::error("Texture - cannot decode image " + name + ": " + error);
+        Log::error("Texture - cannot decode image " + name + ": " + error);
         return placeholder();
     }
     return fromPixels(std::move(px), scale);

@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/debug/Debug.h"
+#include "rt/core/Log.h"
 
 namespace rt {
 
@@ -13,7 +13,7 @@ TextureAtlas::TextureAtlas(TexturePtr texture, const std::string& xml, const std
     auto result = doc.load_string(xml.c_str());
     pugi::xml_node root = doc.child("TextureAtlas");
     if (!result || !root) {
-        Debug::error("TextureAtlas - cannot read the atlas " + name_ + ": " +
+        Log::error("TextureAtlas - cannot read the atlas " + name_ + ": " +
                      (result ? std::string("no TextureAtlas element") : std::string(result.description())));
         return;
     }
@@ -38,7 +38,7 @@ void TextureAtlas::addRegion(const std::string& name, const Rect& region, const 
     TexturePtr t;
     if (region.width <= 0 || region.height <= 0 || region.x < 0 || region.y < 0 || region.right() > w + 1e-6 ||
         region.bottom() > h + 1e-6) {
-        Debug::error("TextureAtlas - region " + name + " of the atlas " + name_ + " lies outside its image");
+        Log::error("TextureAtlas - region " + name + " of the atlas " + name_ + " lies outside its image");
         t = Texture::placeholder();
     } else {
         t = Texture::fromTexture(texture_, region, frame, rotated);

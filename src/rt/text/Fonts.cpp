@@ -10,7 +10,7 @@
 #include <memory>
 #include <set>
 
-#include "engine/debug/Debug.h"
+#include "rt/core/Log.h"
 
 namespace rt {
 
@@ -39,7 +39,7 @@ State& state() {
 bool initTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
-        Debug::error(std::string("Fonts - cannot start the font renderer: ") + TTF_GetError());
+        Log::error(std::string("Fonts - cannot start the font renderer: ") + TTF_GetError());
         return false;
     }
     return true;
@@ -63,7 +63,7 @@ bool Fonts::registerBitmapFont(const std::string& name, const std::string& fnt, 
     std::string error;
     auto font = BitmapFont::parse(fnt, page, error);
     if (!font) {
-        Debug::error("Fonts - the bitmap font " + name + " does not parse: " + error);
+        Log::error("Fonts - the bitmap font " + name + " does not parse: " + error);
         return false;
     }
     registerBitmapFont(name, font);
@@ -75,7 +75,7 @@ bool Fonts::registerTtf(const std::string& name, Bytes data) {
     TtfData d;
     d.bytes = std::make_shared<Bytes>(std::move(data));
     if (d.bytes->empty() || d.bytes->size() > 0x7fffffff || !open(d, 12)) {
-        Debug::error("Fonts - the font " + name + " does not load: " + std::string(TTF_GetError()));
+        Log::error("Fonts - the font " + name + " does not load: " + std::string(TTF_GetError()));
         return false;
     }
     auto& slot = state().ttf[name];
@@ -87,7 +87,7 @@ bool Fonts::registerTtf(const std::string& name, Bytes data) {
 bool Fonts::registerTtfFile(const std::string& name, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Debug::error("Fonts - no font file " + path);
+        Log::error("Fonts - no font file " + path);
         return false;
     }
     Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -113,7 +113,7 @@ TTF_Font* Fonts::ttf(const std::string& name, int size) {
     auto it = s.ttf.find(name);
     if (it == s.ttf.end()) {
         if (name != DEFAULT && s.warned.insert(name).second)
-            Debug::warn("Fonts - unknown font " + name + ", the default font is used");
+            Log::warn("Fonts - unknown font " + name + ", the default font is used");
         it = s.ttf.find(DEFAULT);
         if (it == s.ttf.end()) {
             if (s.defaultTried) return nullptr;

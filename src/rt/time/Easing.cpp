@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/debug/Debug.h"
+#include "rt/core/Log.h"
 
 namespace rt {
 
@@ -93,7 +93,7 @@ EasingFn Easing::backIn(double s) {
 EasingFn Easing::byName(const std::string& name) {
     auto it = table().find(name);
     if (it != table().end()) return it->second;
-    Debug::warn("Easing - unknown easing " + name + ", linear used");
+    Log::warn("Easing - unknown easing " + name + ", linear used");
     return linear;
 }
 

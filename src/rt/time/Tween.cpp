@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/debug/Debug.h"
+#include "rt/core/Log.h"
 
 namespace rt {
 
@@ -19,7 +19,7 @@ Tween& Tween::animate(const std::string& property, double endValue) {
     Getter get;
     Setter set;
     if (!named_ || targetGone() || !named_->tweenProperty(property, get, set)) {
-        Debug::warn("Tween - cannot animate property " + property);
+        Log::warn("Tween - cannot animate property " + property);
         return *this;
     }
     animate(std::move(get), std::move(set), endValue);

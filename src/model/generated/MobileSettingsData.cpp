@@ -1,0 +1,60 @@
+#include "model/generated/MobileSettingsData.h"
+
+#include <string>
+
+#include "model/common/DeploymentSettings.h"
+
+namespace {
+const char* const kVendors[] = {"android", "ios", "amazon", "windows"};
+const char* const kModes[] = {"PRODUCTION", "DEVELOP", "LOCAL"};
+
+std::string marketUrl(const std::string& vendor) {
+    if (vendor == "ios") return "https://apps.apple.com/app/id1000000000";
+    if (vendor == "amazon") return "amzn://apps/android?p=air.com.orlimeth.tandrimo";
+    if (vendor == "windows") return "https://tandrimo.example/download";
+    return "market://details?id=air.com.orlimeth.tandrimo";
+}
+
+std::string setupServer(const std::string& mode, bool beta) {
+    if (mode == "LOCAL") return "http://127.0.0.1:8080/";
+    std::string host = mode == "DEVELOP" ? "dev-setup.tandrimo.example" : "setup.tandrimo.example";
+    return "https://" + std::string(beta ? "beta-" : "") + host + "/";
+}
+}  // namespace
+
+rt::Value MobileSettingsData::mobileSettings() {
+    rt::Value table = rt::Value::object();
+    for (const char* vendor : kVendors) {
+        rt::Value byMode = rt::Value::object();
+        for (const char* mode : kModes) {
+            byMode.set(mode, rt::Value::object({
+                                 {"MARKET_URL", marketUrl(vendor)},
+                                 {"APP_ID_MOBILE", "air.com.orlimeth.tandrimo"},
+                                 {"FB_APP_ID", "100000000000001"},
+                                 {"GCM_PROJECT_NUMBER", "100000000001"},
+                                 {"GAME_THRIVE_APP_KEY", "00000000-0000-0000-0000-000000000001"},
+                                 {"PUBLIC_KEY", "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEA"},
+                                 {"INITIAL_SERVER_RELEASE", setupServer(mode, false)},
+                                 {"INITIAL_SERVER_BETA", setupServer(mode, true)},
+                                 {"GOOGLE_PLAY_CLIENT_ID", "100000000001-tandrimo.apps.example"},
+                                 {"APPSFLYER_DEVELOPER_KEY", "tandrimoAppsFlyerKey"},
+                                 {"FLURRY_API_KEY", std::string("FLURRY") + vendor},
+                             }));
+        }
+        table.set(vendor, byMode);
+    }
+    return table;
+}
+
+rt::Value MobileSettingsData::developerSettings() {
+    rt::Value token = DeploymentSettings::get("STANDALONE_FB_ACCESS_TOKEN");
+    rt::Value useToken = DeploymentSettings::get("USE_STANDALONE_FB_ACCESS_TOKEN");
+    rt::Value table = rt::Value::object();
+    for (const char* vendor : kVendors) {
+        rt::Value local = rt::Value::object({{"INITIAL_SERVER_RELEASE", "http://192.168.1.10:8080/"}});
+        if (!token.isNil()) local.set("STANDALONE_FB_ACCESS_TOKEN", token.toString());
+        local.set("USE_STANDALONE_FB_ACCESS_TOKEN", useToken.isNil() ? "false" : useToken.toString());
+        table.set(vendor, rt::Value::object({{"LOCAL", local}}));
+    }
+    return table;
+}

@@ -1,0 +1,77 @@
+#include "rt/io/SharedObjectStore.h"
+
+#include <cstdio>
+
+#include "rt/core/Json.h"
+#include "rt/io/Storage.h"
+
+namespace rt {
+namespace {
+
+// One path component from any name: unsafe bytes become %XX, so no name can
+// reach outside the folder or collide with another name.
+std::string escapeName(const std::string& name) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : name) {
+        bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                    c == '_' || (c == '.' && !out.empty());
+        if (keep) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string SharedObjectStore::fileFor(const std::string& name) {
+    return Storage::root() + "/shared/" + escapeName(name) + ".json";
+}
+
+SharedObjectStore::OpenResult SharedObjectStore::open(const std::string& name) {
+    OpenResult r;
+    if (name.empty()) {
+        r.error = "empty identifier";
+        return r;
+    }
+    auto store = std::make_shared<SharedObjectStore>();
+    store->name_ = name;
+    store->path_ = fileFor(name);
+    if (auto text = Storage::readText(store->path_)) {
+        auto parsed = json::parse(*text);
+        if (parsed.ok && parsed.value.isObject()) {
+            store->data_ = parsed.value;
+        } else {
+            r.error = "corrupt store file " + store->path_ + ": " +
+                      (parsed.ok ? std::string("not an object") : parsed.error);
+            std::rename(store->path_.c_str(), (store->path_ + ".corrupt").c_str());
+        }
+    }
+    r.store = std::move(store);
+    return r;
+}
+
+void SharedObjectStore::set(std::string_view key, Value v) {
+    data_.set(key, std::move(v));
+    dirty_ = true;
+}
+
+bool SharedObjectStore::remove(std::string_view key) {
+    bool had = data_.remove(key);
+    dirty_ = dirty_ || had;
+    return had;
+}
+
+bool SharedObjectStore::flush() {
+    if (!dirty_) return true;
+    if (!Storage::writeFileAtomic(path_, json::stringify(data_), true)) return false;
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "rt/codec/Amf3Reader.h"
+#include "rt/codec/Amf3Writer.h"
+
+namespace {
+
+using rt::Bytes;
+using rt::Value;
+
+rt::amf3::ReadResult readBytes(std::initializer_list<int> b, const rt::amf3::ReadOptions& o = {}) {
+    Bytes data;
+    for (int x : b) data.push_back(static_cast<uint8_t>(x));
+    return rt::amf3::read(data, o);
+}
+
+Value roundTrip(const Value& v) {
+    auto w = rt::amf3::write(v);
+    EXPECT_TRUE(w.ok) << w.error;
+    auto r = rt::amf3::read(w.bytes);
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.consumed, w.bytes.size());
+    return r.value;
+}
+
+class Amf3 : public ::testing::Test {
+protected:
+    void TearDown() override { rt::amf3::ClassAliases::global().reset(); }
+};
+
+}  // namespace
+
+TEST_F(Amf3, ReadsIntegers) {
+    struct {
+        std::initializer_list<int> bytes;
+        int expected;
+    } cases[] = {
+        {{4, 0x7F}, 127},
+        {{4, 0x81, 0x00}, 128},
+        {{4, 0xFF, 0xFF, 0xFF, 0xFF}, -1},
+        {{4, 0xBF, 0xFF, 0xFF, 0xFF}, 268435455},
+        {{4, 0xC0, 0x80, 0x80, 0x00}, -268435456},
+    };
+    for (const auto& c : cases) {
+        auto r = readBytes(c.bytes);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.value.isInt());
+        EXPECT_EQ(r.value.toInt(), c.expected);
+    }
+}
+
+TEST_F(Amf3, StringReferencesSkipTheEmptyText) {
+    auto r = readBytes({9, 5, 1, 6, 7, 'a', 'b', 'c', 6, 0});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value, Value::array({"abc", "abc"}));
+
+    r = readBytes({9, 7, 1, 6, 1, 6, 3, 'x', 6, 0});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value, Value::array({"", "x", "x"}));
+}
+
+TEST_F(Amf3, ArrayThatHoldsItself) {
+    auto r = readBytes({9, 3, 1, 9, 0});
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.value.size(), 1u);
+    EXPECT_TRUE(r.value.at(0).strictEquals(r.value));
+}
+
+TEST_F(Amf3, AnonymousDynamicObject) {
+    auto r = readBytes({0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x01});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value, Value::object({{"a", 1}}));
+    EXPECT_FALSE(r.value.has("__className"));
+}
+
+TEST_F(Amf3, TypedObjectsAndTraitReferences) {
+    // [ Pt{x:1,y:2}, Pt{x:3,y:4} ] with the second object's traits by reference.
+    auto r = readBytes({9, 5, 1,                                                  //
+                        0x0A, 0x23, 0x05, 'P', 't', 0x03, 'x', 0x03, 'y', 4, 1, 4, 2,  //
+                        0x0A, 0x01, 4, 3, 4, 4});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value.at(0), Value::object({{"x", 1}, {"y", 2}, {"__className", "Pt"}}));
+    EXPECT_EQ(r.value.at(1), Value::object({{"x", 3}, {"y", 4}, {"__className", "Pt"}}));
+}
+
+TEST_F(Amf3, RegisteredAliasesMapBothWays) {
+    rt::amf3::ClassAliases::global().registerClassAlias("UVO", "engine.user::FwUserVO");
+    Value user = Value::object({{"name", "Ann"}, {"level", 7}, {"__className", "engine.user::FwUserVO"}});
+    auto w = rt::amf3::write(user);
+    ASSERT_TRUE(w.ok) << w.error;
+    std::string raw(w.bytes.begin(), w.bytes.end());
+    EXPECT_NE(raw.find("UVO"), std::string::npos);
+    EXPECT_EQ(raw.find("FwUserVO"), std::string::npos);
+    EXPECT_EQ(roundTrip(user), user);
+
+    // An unregistered alias keeps its written name.
+    rt::amf3::ClassAliases::global().reset();
+    auto r = rt::amf3::read(w.bytes);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.value["__className"].asString(), "UVO");
+}
+
+TEST_F(Amf3, WrittenTreesReadBackTheSame) {
+    Value shared = Value::object({{"k", "v"}});
+    Value arr = Value::array({1, -5, 2.5, "text", Value::undefined(), Value::null(), true, false});
+    arr.set("named", "member");
+    Value tree = Value::object({
+        {"undef", Value::undefined()},
+        {"null", Value::null()},
+        {"big", 4294967296.0},
+        {"negZero", -0.0},
+        {"nan", std::nan("")},
+        {"date", Value::date(1700000000123.0)},
+        {"bytes", Value::bytes({0, 1, 2, 255})},
+        {"empty bytes", Value::bytes()},
+        {"xml", Value::xml("<a><b/></a>")},
+        {"utf8", "caf\xC3\xA9 \xF0\x9F\x98\x80"},
+        {"arr", arr},
+        {"one", shared},
+        {"two", shared},
+        {"typed", Value::object({{"a", 1}, {"__className", "model::Thing"}})},
+        {"typed2", Value::object({{"a", 2}, {"__className", "model::Thing"}})},
+    });
+    Value back = roundTrip(tree);
+    EXPECT_EQ(back, tree) << back.dump();
+    EXPECT_TRUE(back["undef"].isUndefined());
+    EXPECT_TRUE(back["null"].isNull());
+    EXPECT_TRUE(back["date"].isDate());
+    EXPECT_TRUE(back["xml"].isXml());
+    EXPECT_TRUE(std::signbit(back["negZero"].asNumber()));
+    EXPECT_TRUE(back["one"].strictEquals(back["two"]));  // shared stays shared
+    EXPECT_EQ(back["arr"]["named"].asString(), "member");
+}
+
+TEST_F(Amf3, CyclesRoundTrip) {
+    Value a = Value::object();
+    Value list = Value::array({a});
+    a.set("self", a);
+    a.set("list", list);
+    Value back = roundTrip(list);
+    Value first = back.at(0);
+    EXPECT_TRUE(first["self"].strictEquals(first));
+    EXPECT_TRUE(first["list"].strictEquals(back));
+}
+
+TEST_F(Amf3, UnknownMarkersGiveNullAfterOneByte) {
+    for (int marker : {int{'{'}, 13, 16, 17, 0x80, 0xFF}) {
+        auto r = readBytes({marker, 1, 2, 3});
+        ASSERT_TRUE(r.ok) << marker;
+        EXPECT_TRUE(r.value.isNull());
+        EXPECT_EQ(r.consumed, 1u);
+    }
+}
+
+TEST_F(Amf3, EmptyByteArrayThenAnotherValue) {
+    auto r = readBytes({9, 5, 1, 0x0C, 1, 4, 9});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value, Value::array({Value::bytes(), 9}));
+}
+
+TEST_F(Amf3, ExternalizableObjects) {
+    // Class "Ext", externalizable, no sealed members; its body is one integer.
+    std::initializer_list<int> data = {9, 5, 1, 0x0A, 0x07, 0x07, 'E', 'x', 't', 4, 42, 0x0A, 0x02};
+    auto refused = readBytes(data);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("externalizable class 'Ext'"), std::string::npos) << refused.error;
+
+    rt::amf3::ReadOptions o;
+    o.externalizable = [](const std::string& cls, rt::amf3::Reader& r) {
+        return Value::object({{"body", r.readValue()}});
+    };
+    auto r = readBytes(data, o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value.at(0), Value::object({{"body", 42}, {"__className", "Ext"}}));
+    EXPECT_TRUE(r.value.at(1).strictEquals(r.value.at(0)));  // a later reference finds the record
+}
+
+TEST_F(Amf3, MalformedInputIsAnError) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> bytes;
+        const char* message;
+    } cases[] = {
+        {"empty", {}, "data ends"},
+        {"truncated integer", {4, 0x81}, "data ends"},
+        {"truncated double", {5, 0, 0, 0}, "data ends"},
+        {"string longer than data", {6, 0x7F, 'a'}, "data ends"},
+        {"string reference", {6, 0x02}, "Undefined string reference '1'"},
+        {"object reference", {0x0A, 0x04}, "Undefined object reference '2'"},
+        {"trait reference", {0x0A, 0x05}, "Undefined trait reference '1'"},
+        {"array longer than data", {9, 0xBF, 0xFF, 0xFF, 0xFF, 1}, "longer than"},
+        {"traits longer than data", {0x0A, 0xBF, 0xFF, 0xFF, 0xF3, 1}, "longer than"},
+        {"byte array longer than data", {0x0C, 0x81, 0x01, 0}, "data ends"},
+        {"object without end", {0x0A, 0x0B, 0x01, 0x03, 'a', 4, 1}, "data ends"},
+    };
+    for (const auto& c : cases) {
+        auto r = readBytes(c.bytes);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_TRUE(r.value.isUndefined()) << c.name;
+        EXPECT_NE(r.error.find(c.message), std::string::npos) << c.name << ": " << r.error;
+    }
+}
+
+TEST_F(Amf3, InvalidUtf8IsReplaced) {
+    auto r = readBytes({6, 0x07, 'a', 0xFF, 'b'});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.value.asString(), "a\xEF\xBF\xBD"
+                                  "b");
+}
+
+TEST_F(Amf3, NestingIsBounded) {
+    Bytes deep;
+    for (int i = 0; i < 100000; ++i) {
+        deep.push_back(9);
+        deep.push_back(3);
+        deep.push_back(1);
+    }
+    deep.push_back(1);
+    auto r = rt::amf3::read(deep);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("nesting"), std::string::npos) << r.error;
+
+    Value v = Value::array();
+    Value top = v;
+    for (int i = 0; i < 1000; ++i) {
+        Value inner = Value::array();
+        v.push(inner);
+        v = inner;
+    }
+    auto w = rt::amf3::write(top);
+    EXPECT_FALSE(w.ok);
+    EXPECT_NE(w.error.find("nesting"), std::string::npos) << w.error;
+}
+
+TEST_F(Amf3, EmptyMemberNamesCannotBeWritten) {
+    auto w = rt::amf3::write(Value::object({{"", 1}}));
+    EXPECT_FALSE(w.ok);
+    EXPECT_FALSE(w.error.empty());
+}
+
+TEST_F(Amf3, RandomAndTruncatedBytesNeverCrash) {
+    Value arr = Value::array({1, "two", 3.5, Value::bytes({1, 2, 3})});
+    arr.set("n", Value::object({{"a", Value::date(5)}, {"__className", "T"}}));
+    Value tree = Value::object({{"list", arr}, {"again", arr}, {"xml", Value::xml("<x/>")}});
+    Bytes good = rt::amf3::write(tree).bytes;
+    for (size_t n = 0; n < good.size(); ++n) {
+        auto r = rt::amf3::read(std::span<const uint8_t>(good.data(), n));
+        EXPECT_FALSE(r.ok) << "cut at " << n;
+    }
+    std::mt19937 rng(1234);
+    rt::amf3::ReadOptions o;
+    o.externalizable = [](const std::string&, rt::amf3::Reader& r) { return r.readValue(); };
+    for (int round = 0; round < 20000; ++round) {
+        Bytes b = good;
+        if (round % 2) {
+            b.resize(1 + rng() % 64);
+            for (auto& x : b) x = static_cast<uint8_t>(rng() % 20 < 14 ? rng() % 13 : rng());
+        } else {
+            for (int k = 0; k < 3; ++k) b[rng() % b.size()] = static_cast<uint8_t>(rng());
+        }
+        auto r = rt::amf3::read(b, o);
+        EXPECT_LE(r.consumed, b.size());
+        if (r.ok) (void)r.value.dump();  // the tree is walkable, cycles included
+    }
+}
