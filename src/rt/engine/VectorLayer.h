@@ -1,6 +1,9 @@
 #pragma once
 // The vector display list's root as the engine sees it: drawn over the GPU
-// tree every frame and first to hear pointer input.
+// tree every frame and first to hear pointer, wheel and keyboard input.
+
+#include <cstdint>
+#include <string>
 
 #include "rt/input/PointerLayer.h"
 
@@ -11,6 +14,12 @@ class Renderer;
 class VectorLayer : public PointerLayer {
 public:
     virtual void render(Renderer& renderer) = 0;
+    // One frame of the engine, before drawing.
+    virtual void advanceTime(double seconds) {}
+    virtual void wheel(double x, double y, int delta) {}
+    // Whether the layer used the key (a focused text field); the stage hears it otherwise.
+    virtual bool keyDown(uint32_t keyCode, bool ctrl, bool shift) { return false; }
+    virtual bool textInput(const std::string& utf8) { return false; }
 };
 
 }  // namespace rt

@@ -1,0 +1,28 @@
+#include "rt/vector/Bitmap.h"
+
+#include "rt/vector/Revision.h"
+#include "rt/vector/VectorPainter.h"
+
+namespace rt::vector {
+
+void Bitmap::setBitmapData(BitmapDataPtr d) {
+    data_ = std::move(d);
+    bumpRevision();
+}
+
+void Bitmap::setSmoothing(bool on) {
+    smoothing_ = on;
+    bumpRevision();
+}
+
+Rect Bitmap::contentBounds() const {
+    if (!data_ || data_->canvas().empty()) return Rect();
+    return Rect(0, 0, data_->width(), data_->height());
+}
+
+void Bitmap::renderContent(VectorPainter& painter, const Matrix& m, const ColorTransform& ct) {
+    if (!data_ || data_->canvas().empty()) return;
+    painter.target().drawImage(data_->canvas(), m, ct, smoothing_ || painter.smoothing(), painter.mask());
+}
+
+}  // namespace rt::vector

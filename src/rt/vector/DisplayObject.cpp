@@ -1,0 +1,225 @@
+#include "rt/vector/DisplayObject.h"
+
+#include <cmath>
+
+#include "rt/vector/Container.h"
+#include "rt/vector/Revision.h"
+#include "rt/vector/Stage.h"
+
+namespace rt::vector {
+
+namespace {
+uint64_t instanceCounter = 0;
+
+Matrix scrollShift(const std::optional<Rect>& sr) {
+    return sr ? Matrix::translation(-sr->x, -sr->y) : Matrix();
+}
+
+// Whether the drawn shape of a node or its children covers a point, whatever
+// their visibility (a mask is drawn hidden and still clips).
+bool shapeContains(const DisplayObject& o, const Point& local) {
+    Point content = local;
+    if (const auto& sr = o.scrollRect()) {
+        if (!Rect(0, 0, sr->width, sr->height).contains(local)) return false;
+        content = Point(local.x + sr->x, local.y + sr->y);
+    }
+    if (o.hitContent(content)) return true;
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) {
+            const auto& ch = c->getChildAt(i);
+            if (shapeContains(*ch, ch->matrix().inverted().transform(content))) return true;
+        }
+    return false;
+}
+}  // namespace
+
+DisplayObject::DisplayObject() : name_("instance" + std::to_string(++instanceCounter)) {}
+
+const std::string& DisplayObject::className() const {
+    if (className_.empty()) className_ = kindName();
+    return className_;
+}
+
+void DisplayObject::set(double& field, double v) {
+    if (field == v) return;
+    field = v;
+    matrixDirty_ = true;
+    bumpRevision();
+}
+
+void DisplayObject::setRotation(double degrees) {
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r < -180) r += 360;
+    set(rotation_, r);
+}
+
+void DisplayObject::setAlpha(double a) {
+    if (alpha_ == a) return;
+    alpha_ = a;
+    bumpRevision();
+}
+
+void DisplayObject::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    bumpRevision();
+}
+
+double DisplayObject::width() const { return getBounds(parent_).width; }
+double DisplayObject::height() const { return getBounds(parent_).height; }
+
+void DisplayObject::setWidth(double w) {
+    Rect own = boundsUnder(Matrix());
+    if (own.width <= 0) return;
+    setScaleX(w / own.width);
+}
+
+void DisplayObject::setHeight(double h) {
+    Rect own = boundsUnder(Matrix());
+    if (own.height <= 0) return;
+    setScaleY(h / own.height);
+}
+
+const Matrix& DisplayObject::matrix() const {
+    if (matrixDirty_) {
+        double r = rotation_ * M_PI / 180, cs = std::cos(r), sn = std::sin(r);
+        if (rotation_ == 0) cs = 1, sn = 0;
+        matrix_ = Matrix(scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_);
+        matrixDirty_ = false;
+    }
+    return matrix_;
+}
+
+void DisplayObject::setMatrix(const Matrix& m) {
+    double sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+    if (m.determinant() < 0) sy = -sy;
+    x_ = m.tx, y_ = m.ty, scaleX_ = sx, scaleY_ = sy;
+    rotation_ = (m.a == 0 && m.b == 0) ? 0 : std::atan2(m.b, m.a) * 180 / M_PI;
+    matrixDirty_ = true;
+    bumpRevision();
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = matrix() * scrollShift(scrollRect_);
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->matrix() * scrollShift(p->scrollRect_) * m;
+    return m;
+}
+
+Matrix DisplayObject::getTransformationMatrix(const DisplayObject* target) const {
+    Matrix outer = parent_ ? parent_->concatenatedMatrix() * matrix() : matrix();
+    if (!target) {
+        DisplayObject* r = const_cast<DisplayObject*>(this)->root();
+        if (r == this) return Matrix();
+        return outer;
+    }
+    if (target == this) return Matrix();
+    return target->concatenatedMatrix().inverted() * outer;
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* target) const {
+    return boundsUnder(getTransformationMatrix(target));
+}
+
+Point DisplayObject::localToGlobal(const Point& p) const { return concatenatedMatrix().transform(p); }
+Point DisplayObject::globalToLocal(const Point& p) const { return concatenatedMatrix().inverted().transform(p); }
+
+bool DisplayObject::hitTestPoint(double sx, double sy, bool shapeFlag) const {
+    if (!shapeFlag) {
+        Rect b = boundsUnder(parent_ ? parent_->concatenatedMatrix() * matrix() : matrix());
+        return b.contains(sx, sy);
+    }
+    Matrix outer = parent_ ? parent_->concatenatedMatrix() * matrix() : matrix();
+    return shapeContains(*this, outer.inverted().transform(sx, sy));
+}
+
+void DisplayObject::setMask(DisplayObjectPtr m) {
+    if (mask_) mask_->maskOf_ = nullptr;
+    mask_ = std::move(m);
+    if (mask_) mask_->maskOf_ = this;
+    bumpRevision();
+}
+
+void DisplayObject::setScrollRect(std::optional<Rect> r) {
+    scrollRect_ = std::move(r);
+    bumpRevision();
+}
+
+void DisplayObject::setColorTransform(const ColorTransform& ct) {
+    colorTransform_ = ct;
+    bumpRevision();
+}
+
+void DisplayObject::setFilters(std::vector<FilterPtr> f) {
+    filters_.clear();
+    for (auto& x : f)
+        if (x) filters_.push_back(std::move(x));
+    bumpRevision();
+}
+
+void DisplayObject::setCacheAsBitmap(bool on) {
+    cacheAsBitmap_ = on;
+    bumpRevision();
+}
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* n = this;
+    while (n->parent_) n = n->parent_;
+    return n;
+}
+
+Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(root()); }
+
+bool DisplayObject::isDescendantOf(const DisplayObject* ancestor) const {
+    for (const DisplayObject* n = this; n; n = n->parent_)
+        if (n == ancestor) return true;
+    return false;
+}
+
+Rect DisplayObject::boundsUnder(const Matrix& m) const {
+    if (scrollRect_) return m.transformRect(Rect(0, 0, scrollRect_->width, scrollRect_->height));
+    Rect c = contentBounds();
+    if (c.width == 0 && c.height == 0) return Rect(m.tx, m.ty, 0, 0);
+    return m.transformRect(c);
+}
+
+bool DisplayObject::insideClips(const Point& local) const {
+    if (scrollRect_ && !Rect(0, 0, scrollRect_->width, scrollRect_->height).contains(local)) return false;
+    if (mask_) {
+        Point global = (parent_ ? parent_->concatenatedMatrix() * matrix() : matrix()).transform(local);
+        Matrix mm = mask_->parent() ? mask_->parent()->concatenatedMatrix() * mask_->matrix() : mask_->matrix();
+        if (!shapeContains(*mask_, mm.inverted().transform(global))) return false;
+    }
+    return true;
+}
+
+DisplayObject* DisplayObject::hitDeep(const Point& local) {
+    if (!visible_ || isMask() || !insideClips(local)) return nullptr;
+    Point content = scrollRect_ ? Point(local.x + scrollRect_->x, local.y + scrollRect_->y) : local;
+    return hitContent(content) ? this : nullptr;
+}
+
+bool DisplayObject::tweenProperty(const std::string& n, Getter& get, Setter& set) {
+    auto* s = this;
+    if (n == "x") get = [s] { return s->x(); }, set = [s](double v) { s->setX(v); };
+    else if (n == "y") get = [s] { return s->y(); }, set = [s](double v) { s->setY(v); };
+    else if (n == "alpha") get = [s] { return s->alpha(); }, set = [s](double v) { s->setAlpha(v); };
+    else if (n == "scaleX") get = [s] { return s->scaleX(); }, set = [s](double v) { s->setScaleX(v); };
+    else if (n == "scaleY") get = [s] { return s->scaleY(); }, set = [s](double v) { s->setScaleY(v); };
+    else if (n == "scale") get = [s] { return s->scaleX(); }, set = [s](double v) { s->setScale(v); };
+    else if (n == "rotation") get = [s] { return s->rotation(); }, set = [s](double v) { s->setRotation(v); };
+    else if (n == "width") get = [s] { return s->width(); }, set = [s](double v) { s->setWidth(v); };
+    else if (n == "height") get = [s] { return s->height(); }, set = [s](double v) { s->setHeight(v); };
+    else if (n == "visible") get = [s] { return s->visible() ? 1.0 : 0.0; }, set = [s](double v) { s->setVisible(v > 0); };
+    else return false;
+    return true;
+}
+
+EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+
+std::shared_ptr<const void> DisplayObject::keepAlive() const {
+    auto w = weak_from_this();
+    return w.lock();
+}
+
+}  // namespace rt::vector

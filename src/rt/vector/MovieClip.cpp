@@ -1,0 +1,171 @@
+#include "rt/vector/MovieClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rt/core/Log.h"
+
+namespace rt::vector {
+
+namespace {
+constexpr int kMaxScriptDepth = 16;
+}
+
+void MovieClip::setTotalFrames(int n) { frames_.resize(std::max(1, n)); }
+
+void MovieClip::addPlacement(int frame, Placement p) {
+    if (frame < 1) return;
+    if (frame > totalFrames()) setTotalFrames(frame);
+    frames_[frame - 1].push_back(std::move(p));
+}
+
+void MovieClip::addLabel(const std::string& name, int frame) {
+    if (frame < 1) return;
+    if (frame > totalFrames()) setTotalFrames(frame);
+    labels_.push_back({name, frame});
+    std::stable_sort(labels_.begin(), labels_.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+}
+
+void MovieClip::initTimeline() {
+    current_ = 0;
+    show(1);
+    playing_ = totalFrames() > 1;
+}
+
+std::string MovieClip::currentLabel() const {
+    std::string out;
+    for (auto& l : labels_)
+        if (l.frame <= current_) out = l.name;
+    return out;
+}
+
+std::string MovieClip::currentFrameLabel() const {
+    for (auto& l : labels_)
+        if (l.frame == current_) return l.name;
+    return "";
+}
+
+int MovieClip::frameOfLabel(const std::string& label) const {
+    for (auto& l : labels_)
+        if (l.name == label) return l.frame;
+    return 0;
+}
+
+void MovieClip::play() { playing_ = totalFrames() > 1; }
+void MovieClip::stop() { playing_ = false; }
+
+bool MovieClip::gotoAndStop(int frame) {
+    playing_ = false;
+    show(std::clamp(frame, 1, totalFrames()));
+    return true;
+}
+
+bool MovieClip::gotoAndStop(const std::string& label) {
+    int f = frameOfLabel(label);
+    if (f == 0) {
+        Log::error("MovieClip - frame label " + label + " not found in " + name());
+        return false;
+    }
+    return gotoAndStop(f);
+}
+
+bool MovieClip::gotoAndPlay(int frame) {
+    show(std::clamp(frame, 1, totalFrames()));
+    playing_ = totalFrames() > 1;
+    return true;
+}
+
+bool MovieClip::gotoAndPlay(const std::string& label) {
+    int f = frameOfLabel(label);
+    if (f == 0) {
+        Log::error("MovieClip - frame label " + label + " not found in " + name());
+        return false;
+    }
+    return gotoAndPlay(f);
+}
+
+void MovieClip::nextFrame() {
+    playing_ = false;
+    if (current_ < totalFrames()) show(current_ + 1);
+}
+
+void MovieClip::prevFrame() {
+    playing_ = false;
+    if (current_ > 1) show(current_ - 1);
+}
+
+void MovieClip::setFrameScript(int frame, std::function<void()> script) {
+    if (script)
+        scripts_[frame] = std::move(script);
+    else
+        scripts_.erase(frame);
+}
+
+void MovieClip::advanceFrame() {
+    if (!playing_ || totalFrames() <= 1) return;
+    show(current_ >= totalFrames() ? 1 : current_ + 1);
+}
+
+void MovieClip::show(int frame) {
+    if (frame == current_) {
+        // Entering the same frame again still runs its script (a goto to it).
+    } else {
+        current_ = frame;
+        const auto& placements = frames_[frame - 1];
+        // Instances whose key the new frame does not hold leave.
+        for (auto it = live_.begin(); it != live_.end();) {
+            bool kept = std::any_of(placements.begin(), placements.end(), [&](auto& p) { return p.key == it->first; });
+            if (!kept) {
+                if (it->second.node->parent() == this) removeChild(it->second.node.get());
+                it = live_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        int below = -1;  // index of the previous timeline child
+        for (const auto& p : placements) {
+            auto it = live_.find(p.key);
+            bool fresh = it == live_.end() || it->second.node->parent() != this;
+            if (fresh) {
+                DisplayObjectPtr n = p.create ? p.create() : nullptr;
+                if (!n) continue;
+                if (p.apply) p.apply(*n);
+                live_[p.key] = {n, p.keyframe};
+                addChildAt(n, below + 1);
+                below = getChildIndex(n.get());
+                continue;
+            }
+            Live& l = it->second;
+            if (l.keyframe != p.keyframe) {
+                if (p.apply) p.apply(*l.node);
+                l.keyframe = p.keyframe;
+            }
+            int idx = getChildIndex(l.node.get());
+            if (idx <= below) {
+                setChildIndex(l.node.get(), below + 1);
+                idx = getChildIndex(l.node.get());
+            }
+            below = idx;
+        }
+    }
+    auto it = scripts_.find(frame);
+    if (it != scripts_.end() && scriptDepth_ < kMaxScriptDepth) {
+        auto script = it->second;  // a script may replace itself
+        auto keep = self();
+        ++scriptDepth_;
+        script();
+        --scriptDepth_;
+    }
+}
+
+bool MovieClip::tweenProperty(const std::string& n, Getter& get, Setter& set) {
+    if (n == "frame" || n == "currentFrame") {
+        auto* s = this;
+        get = [s] { return double(s->currentFrame()); };
+        set = [s](double v) { s->gotoAndStop(static_cast<int>(std::lround(v))); };
+        return true;
+    }
+    return Sprite::tweenProperty(n, get, set);
+}
+
+}  // namespace rt::vector

@@ -1,0 +1,310 @@
+#include "rt/vector/Stage.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "rt/core/Log.h"
+#include "rt/input/Mouse.h"
+#include "rt/render/Renderer.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/MovieClip.h"
+#include "rt/vector/Revision.h"
+#include "rt/vector/Sprite.h"
+#include "rt/vector/TextField.h"
+#include "rt/vector/VectorPainter.h"
+
+namespace rt::vector {
+
+namespace {
+void collect(DisplayObject& n, std::vector<DisplayObjectPtr>& clips, std::vector<DisplayObjectPtr>& listeners) {
+    if (dynamic_cast<MovieClip*>(&n)) clips.push_back(n.self());
+    if (n.hasEventListener(Event::ENTER_FRAME)) listeners.push_back(n.self());
+    if (auto* c = dynamic_cast<Container*>(&n))
+        for (auto& k : c->children()) collect(*k, clips, listeners);
+}
+
+std::vector<DisplayObject*> chain(DisplayObject* n) {
+    std::vector<DisplayObject*> out;
+    for (; n && !dynamic_cast<Stage*>(n); n = n->parent()) out.push_back(n);
+    return out;
+}
+
+void under(DisplayObject& n, const Point& local, std::vector<DisplayObjectPtr>& out) {
+    if (!n.visible() || n.isMask() || !n.insideClips(local)) return;
+    Point content = n.scrollRect() ? Point(local.x + n.scrollRect()->x, local.y + n.scrollRect()->y) : local;
+    if (n.hitContent(content)) out.push_back(n.self());
+    if (auto* c = dynamic_cast<Container*>(&n))
+        for (auto& k : c->children()) under(*k, k->matrix().inverted().transform(content), out);
+}
+}  // namespace
+
+Stage::Stage(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+    setName("stage");
+}
+
+void Stage::setSize(int w, int h) {
+    w = std::max(1, w), h = std::max(1, h);
+    if (w == width_ && h == height_) return;
+    width_ = w, height_ = h;
+    bumpRevision();
+    dispatchEventWith(Event::RESIZE);
+}
+
+bool Stage::setDisplayState(const std::string& s) {
+    if (s != NORMAL && s != FULL_SCREEN && s != FULL_SCREEN_INTERACTIVE) {
+        Log::warn("Stage - unknown display state " + s);
+        return false;
+    }
+    if (s == displayState_) return true;
+    if (displayStateHandler_ && !displayStateHandler_(s)) {
+        Log::warn("Stage - display state " + s + " refused");
+        return false;
+    }
+    displayState_ = s;
+    Value data = Value::object({{"fullScreen", s != NORMAL}, {"interactive", s == FULL_SCREEN_INTERACTIVE}});
+    dispatchEventWith(FULL_SCREEN, false, data);
+    return true;
+}
+
+InteractiveObject* Stage::focus() const {
+    auto f = focus_.lock();
+    if (!f || f->stage() != this) return nullptr;
+    return static_cast<InteractiveObject*>(f.get());
+}
+
+void Stage::setFocus(InteractiveObject* object) {
+    if (object && object->stage() != this) object = nullptr;
+    InteractiveObject* old = focus();
+    if (old == object) return;
+    auto keepOld = strong(old), keepNew = strong(object);
+    focus_ = keepNew;
+    if (old) {
+        FocusEvent e(FocusEvent::FOCUS_OUT, object);
+        old->dispatchEvent(e);
+    }
+    if (object && focus() == object) {
+        FocusEvent e(FocusEvent::FOCUS_IN, old);
+        object->dispatchEvent(e);
+    }
+    // The platform's text entry (composition, soft keyboard) follows the focus.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        auto* tf = dynamic_cast<TextField*>(focus());
+        if (tf && tf->isInput())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+    bumpRevision();
+}
+
+InteractiveObject* Stage::pick(Container& c, const Point& local) {
+    if (!c.visible() || c.isMask() || !c.insideClips(local)) return nullptr;
+    Point content = c.scrollRect() ? Point(local.x + c.scrollRect()->x, local.y + c.scrollRect()->y) : local;
+    const auto kids = c.children();
+    for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i) {
+        DisplayObject& ch = *kids[i];
+        if (!ch.visible() || ch.isMask()) continue;
+        Point p = ch.matrix().inverted().transform(content);
+        if (auto* cc = dynamic_cast<Container*>(&ch)) {
+            if (!cc->mouseChildren()) {
+                if (cc->mouseEnabled() && cc->hitDeep(p)) return cc;
+                continue;
+            }
+            if (InteractiveObject* r = pick(*cc, p)) return r;
+            continue;
+        }
+        if (auto* io = dynamic_cast<InteractiveObject*>(&ch)) {
+            if (io->mouseEnabled() && io->hitDeep(p)) return io;
+            continue;
+        }
+        // A shape or bitmap makes its container the target.
+        if (ch.hitDeep(p)) {
+            if (c.mouseEnabled() && &c != this) return &c;
+        }
+    }
+    if (&c != this && c.mouseEnabled() && c.hitContent(content)) return &c;
+    return nullptr;
+}
+
+InteractiveObject* Stage::targetAt(double x, double y) { return pick(*this, Point(x, y)); }
+
+bool Stage::objectUnderPoint(double x, double y) const { return const_cast<Stage*>(this)->targetAt(x, y) != nullptr; }
+
+std::vector<DisplayObjectPtr> Stage::getObjectsUnderPoint(const Point& p) {
+    std::vector<DisplayObjectPtr> out;
+    for (auto& k : children()) under(*k, k->matrix().inverted().transform(p), out);
+    return out;
+}
+
+void Stage::hover(InteractiveObject* target) {
+    auto old = over_.lock();
+    DisplayObject* oldRaw = old.get();
+    if (oldRaw == target) return;
+    auto keep = strong(target);
+    over_ = keep;
+    auto local = [&](DisplayObject* n) { return n->globalToLocal(mouse_); };
+    if (oldRaw && oldRaw->stage() == this) {
+        MouseEvent out(MouseEvent::MOUSE_OUT, true, mouse_, local(oldRaw), 0, target, buttonDown_);
+        oldRaw->dispatchEvent(out);
+    }
+    auto oldChain = oldRaw && oldRaw->stage() == this ? chain(oldRaw) : std::vector<DisplayObject*>();
+    auto newChain = chain(target);
+    for (DisplayObject* n : oldChain) {
+        if (std::find(newChain.begin(), newChain.end(), n) != newChain.end()) continue;
+        auto k = n->self();
+        MouseEvent e(MouseEvent::ROLL_OUT, false, mouse_, local(n), 0, target, buttonDown_);
+        n->dispatchEvent(e);
+    }
+    for (auto it = newChain.rbegin(); it != newChain.rend(); ++it) {
+        if (std::find(oldChain.begin(), oldChain.end(), *it) != oldChain.end()) continue;
+        auto k = (*it)->self();
+        MouseEvent e(MouseEvent::ROLL_OVER, false, mouse_, local(*it), 0, oldRaw, buttonDown_);
+        (*it)->dispatchEvent(e);
+    }
+    if (target) {
+        MouseEvent over(MouseEvent::MOUSE_OVER, true, mouse_, local(target), 0, oldRaw, buttonDown_);
+        target->dispatchEvent(over);
+    }
+}
+
+void Stage::updateCursor(InteractiveObject* target) {
+    std::string want = Mouse::AUTO;
+    for (DisplayObject* n = target; n; n = n->parent()) {
+        if (auto* tf = dynamic_cast<TextField*>(n); tf && tf->isInput()) {
+            want = Mouse::IBEAM;
+            break;
+        }
+        if (auto* s = dynamic_cast<Sprite*>(n); s && s->buttonMode() && s->useHandCursor()) {
+            want = Mouse::HAND;
+            break;
+        }
+    }
+    if (want == cursor_) return;
+    cursor_ = want;
+    Mouse::setCursor(want);
+}
+
+void Stage::pointer(const PointerEvent& e) {
+    mouse_ = Point(e.x, e.y);
+    InteractiveObject* target = targetAt(e.x, e.y);
+    auto keep = strong(target);
+    DisplayObject* at = target ? static_cast<DisplayObject*>(target) : this;
+    auto keepAt = at->self();
+    Point local = at->globalToLocal(mouse_);
+    using T = PointerEvent::Type;
+    switch (e.type) {
+        case T::Move: {
+            hover(target);
+            MouseEvent m(MouseEvent::MOUSE_MOVE, true, mouse_, local, 0, nullptr, buttonDown_);
+            at->dispatchEvent(m);
+            break;
+        }
+        case T::Down: {
+            hover(target);
+            buttonDown_ = true;
+            press_ = keepAt;
+            if (target && target->takesFocus())
+                setFocus(target);
+            else if (focus() != target)
+                setFocus(nullptr);
+            MouseEvent d(MouseEvent::MOUSE_DOWN, true, mouse_, local, 0, nullptr, true);
+            at->dispatchEvent(d);
+            break;
+        }
+        case T::Up: {
+            buttonDown_ = false;
+            MouseEvent u(MouseEvent::MOUSE_UP, true, mouse_, local, 0);
+            at->dispatchEvent(u);
+            auto pressed = press_.lock();
+            press_.reset();
+            if (pressed && pressed.get() == at) {
+                MouseEvent c(MouseEvent::CLICK, true, mouse_, local, 0);
+                at->dispatchEvent(c);
+            } else if (pressed && pressed->stage() == this) {
+                MouseEvent r(MouseEvent::RELEASE_OUTSIDE, true, mouse_, pressed->globalToLocal(mouse_), 0);
+                pressed->dispatchEvent(r);
+            }
+            hover(targetAt(e.x, e.y));
+            break;
+        }
+    }
+    updateCursor(targetAt(e.x, e.y));
+}
+
+void Stage::wheel(double x, double y, int delta) {
+    mouse_ = Point(x, y);
+    InteractiveObject* target = targetAt(x, y);
+    DisplayObject* at = target ? static_cast<DisplayObject*>(target) : this;
+    auto keep = at->self();
+    MouseEvent w(MouseEvent::MOUSE_WHEEL, true, mouse_, at->globalToLocal(mouse_), delta, nullptr, buttonDown_);
+    at->dispatchEvent(w);
+}
+
+bool Stage::keyDown(uint32_t keyCode, bool ctrl, bool shift) {
+    auto* tf = dynamic_cast<TextField*>(focus());
+    if (!tf) return false;
+    auto keep = tf->self();
+    return tf->keyDown(keyCode, ctrl, shift);
+}
+
+bool Stage::textInput(const std::string& utf8) {
+    auto* tf = dynamic_cast<TextField*>(focus());
+    if (!tf || !tf->isInput()) return false;
+    auto keep = tf->self();
+    return tf->typeText(utf8);
+}
+
+void Stage::advanceTime(double) {
+    std::vector<DisplayObjectPtr> clips, listeners;
+    for (auto& k : children()) collect(*k, clips, listeners);
+    if (hasEventListener(Event::ENTER_FRAME)) listeners.push_back(self());
+    for (auto& c : clips)
+        if (c->stage() == this) static_cast<MovieClip*>(c.get())->advanceFrame();
+    for (auto& l : listeners) l->dispatchEventWith(Event::ENTER_FRAME);
+}
+
+void Stage::compose(Canvas& canvas) {
+    VectorPainter painter(canvas);
+    painter.setBase(Matrix());
+    for (auto& k : children()) painter.drawChild(*k, Matrix(), ColorTransform());
+}
+
+PixelBuffer Stage::drawToPixels() {
+    Canvas c(width_, height_);
+    compose(c);
+    return c.toPixels();
+}
+
+void Stage::render(Renderer& renderer) {
+    bool anything = std::any_of(children().begin(), children().end(), [](auto& c) { return c->visible(); });
+    if (!anything) return;
+    if (!texture_ || texture_->data()->pixels.width() != width_ || texture_->data()->pixels.height() != height_ ||
+        drawnRevision_ != revision()) {
+        drawnRevision_ = revision();
+        PixelBuffer px = drawToPixels();
+        if (!texture_)
+            texture_ = Texture::fromPixels(std::move(px));
+        else {
+            texture_->data()->pixels = std::move(px);
+            texture_->data()->changed();
+        }
+    }
+    DrawQuad q;
+    q.pos[0] = Point(0, 0), q.pos[1] = Point(width_, 0), q.pos[2] = Point(width_, height_), q.pos[3] = Point(0, height_);
+    q.uv[0] = Point(0, 0), q.uv[1] = Point(width_, 0), q.uv[2] = Point(width_, height_), q.uv[3] = Point(0, height_);
+    q.texture = texture_->data().get();
+    renderer.draw(q);
+}
+
+void Stage::forget(const DisplayObject* subtree) {
+    auto within = [&](const std::weak_ptr<DisplayObject>& w) {
+        auto p = w.lock();
+        return p && p->isDescendantOf(subtree);
+    };
+    if (within(focus_)) setFocus(nullptr);
+    if (within(over_)) over_.reset();
+    if (within(press_)) press_.reset();
+}
+
+}  // namespace rt::vector

@@ -1,0 +1,97 @@
+#pragma once
+// The root of the vector display list and the engine's vector layer: drawn
+// above the GPU tree, it hears the pointer first and turns it into mouse
+// events, keeps the keyboard focus, steps the timelines every frame and holds
+// the display state ("normal", "fullScreen", "fullScreenInteractive"), whose
+// change the platform may refuse.
+
+#include <functional>
+#include <string>
+
+#include "rt/engine/VectorLayer.h"
+#include "rt/res/Texture.h"
+#include "rt/vector/Canvas.h"
+#include "rt/vector/Container.h"
+
+namespace rt::vector {
+
+class Stage;
+using StagePtr = std::shared_ptr<Stage>;
+
+class Stage : public Container, public VectorLayer {
+public:
+    static constexpr const char* NORMAL = "normal";
+    static constexpr const char* FULL_SCREEN = "fullScreen";
+    static constexpr const char* FULL_SCREEN_INTERACTIVE = "fullScreenInteractive";
+    // Asked to change the display state; false when the platform refuses.
+    using DisplayStateHandler = std::function<bool(const std::string& state)>;
+
+    Stage(int width = 1138, int height = 640);
+
+    int stageWidth() const { return width_; }
+    int stageHeight() const { return height_; }
+    // Dispatches "resize" when the size changes.
+    void setSize(int width, int height);
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double fps) { frameRate_ = fps > 0 ? fps : frameRate_; }
+    const std::string& quality() const { return quality_; }
+    void setQuality(std::string q) { quality_ = std::move(q); }
+
+    const std::string& displayState() const { return displayState_; }
+    // False (state unchanged, warning logged) when the name is unknown or the handler refuses;
+    // a change dispatches "fullScreen" with {fullScreen, interactive}.
+    bool setDisplayState(const std::string& state);
+    void setDisplayStateHandler(DisplayStateHandler h) { displayStateHandler_ = std::move(h); }
+
+    // The object with the keyboard focus, or null; a change dispatches "focusOut" then "focusIn".
+    InteractiveObject* focus() const;
+    void setFocus(InteractiveObject* object);
+
+    double mouseX() const { return mouse_.x; }
+    double mouseY() const { return mouse_.y; }
+    // The mouse target under a stage point (null: nothing of the list takes the mouse there).
+    InteractiveObject* targetAt(double x, double y);
+    // Every drawn node under the point, bottom first.
+    std::vector<DisplayObjectPtr> getObjectsUnderPoint(const Point& p);
+
+    // The vector layer.
+    bool objectUnderPoint(double x, double y) const override;
+    void pointer(const PointerEvent& event) override;
+    void wheel(double x, double y, int delta) override;
+    bool keyDown(uint32_t keyCode, bool ctrl, bool shift) override;
+    bool textInput(const std::string& utf8) override;
+    // Timelines move on, then "enterFrame" reaches every node that listens for it.
+    void advanceTime(double seconds) override;
+    void render(Renderer& renderer) override;
+    // The list composed at stage size (transparent where nothing is drawn).
+    PixelBuffer drawToPixels();
+
+    // Drops references into a subtree that left the stage (focus, hover, press).
+    void forget(const DisplayObject* subtree);
+
+protected:
+    const char* kindName() const override { return "rt.vector::Stage"; }
+
+private:
+    InteractiveObject* pick(Container& c, const Point& local);
+    void hover(InteractiveObject* target);
+    void updateCursor(InteractiveObject* target);
+    DisplayObjectPtr strong(InteractiveObject* o) { return o ? o->self() : nullptr; }
+    void compose(Canvas& canvas);
+
+    int width_, height_;
+    double frameRate_ = 60;
+    std::string quality_ = "high";
+    std::string displayState_ = NORMAL;
+    DisplayStateHandler displayStateHandler_;
+    std::weak_ptr<DisplayObject> focus_;
+    std::weak_ptr<DisplayObject> over_;
+    std::weak_ptr<DisplayObject> press_;
+    Point mouse_;
+    bool buttonDown_ = false;
+    std::string cursor_;
+    TexturePtr texture_;
+    uint64_t drawnRevision_ = 0;
+};
+
+}  // namespace rt::vector
