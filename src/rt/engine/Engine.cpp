@@ -82,6 +82,7 @@ void Engine::frame(double seconds) {
     }
     clock_->advanceTime(seconds);
     stage_->advanceTime(seconds);
+    if (vector_) vector_->advanceTime(seconds);
     render();
 }
 
@@ -132,6 +133,8 @@ void Engine::pollEvents() {
 void Engine::key(bool down, int32_t sdlKey, uint16_t mods) {
     uint32_t code = Keyboard::fromSdl(sdlKey);
     uint32_t ch = (sdlKey >= 32 && sdlKey < 127) ? static_cast<uint32_t>(sdlKey) : 0;
+    // A focused vector text field keeps its editing keys.
+    if (down && vector_ && vector_->keyDown(code, (mods & KMOD_CTRL) != 0, (mods & KMOD_SHIFT) != 0)) return;
     KeyboardEvent ev(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, code, ch, (mods & KMOD_CTRL) != 0,
                      (mods & KMOD_SHIFT) != 0, (mods & KMOD_ALT) != 0);
     stage_->dispatchEvent(ev);
@@ -175,6 +178,17 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             toStage(e.motion.x, e.motion.y, x, y);
             router_.mouseMove(x, y);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (vector_) {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                toStage(mx, my, x, y);
+                vector_->wheel(x, y, e.wheel.y);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (vector_) vector_->textInput(e.text.text);
             break;
         case SDL_KEYDOWN: key(true, e.key.keysym.sym, e.key.keysym.mod); break;
         case SDL_KEYUP: key(false, e.key.keysym.sym, e.key.keysym.mod); break;

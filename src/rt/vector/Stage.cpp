@@ -75,7 +75,8 @@ InteractiveObject* Stage::focus() const {
 
 void Stage::setFocus(InteractiveObject* object) {
     if (object && object->stage() != this) object = nullptr;
-    InteractiveObject* old = focus();
+    auto oldPtr = focus_.lock();
+    InteractiveObject* old = static_cast<InteractiveObject*>(oldPtr.get());
     if (old == object) return;
     auto keepOld = strong(old), keepNew = strong(object);
     focus_ = keepNew;
