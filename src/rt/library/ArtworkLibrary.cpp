@@ -421,6 +421,10 @@ void ArtworkLibrary::Build::clip(MovieClip& c, const Value& frames, int depth) {
             Value child = kids[static_cast<int>(k)];
             std::string key = text(child, "id", text(child, "name", "#" + std::to_string(k)));
             std::string textForm = json::stringify(child);
+            // Other content under the same key is another instance; only placement may change.
+            Value content = child.shallowCopy();
+            for (const char* p : {"name", "id", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"}) content.remove(p);
+            key += "|" + json::stringify(content);
             auto prev = previous.find(key);
             int keyframe = prev != previous.end() && prev->second.first == textForm ? prev->second.second : frame;
             now[key] = {textForm, keyframe};

@@ -190,10 +190,11 @@ void TweenEngine::advance(double seconds) {
         }
         auto keep = t->target_.lock();
         t->elapsed_ += seconds;
-        if (t->elapsed_ < t->vars_.delay) continue;
+        if (t->elapsed_ < t->vars_.delay - 1e-9) continue;
         if (!t->started_) start(*t);
         if (!t->active()) continue;
         double p = t->duration_ > 0 ? std::min(1.0, (t->elapsed_ - t->vars_.delay) / t->duration_) : 1.0;
+        if (p > 1 - 1e-9) p = 1;  // sums of frame times fall just short
         render(*t, p >= 1 ? 1.0 : t->vars_.ease(p));
         if (t->vars_.onUpdate) t->vars_.onUpdate();
         if (p >= 1 && t->active()) finish(t);

@@ -1,0 +1,213 @@
+// Artwork libraries built as zips in the test, drawn headless at each label.
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "support/TempDir.h"
+#include "rt/core/Json.h"
+#include "rt/core/Log.h"
+#include "rt/library/ArtworkLibrary.h"
+#include "rt/vector/Bitmap.h"
+#include "rt/vector/MovieClip.h"
+#include "rt/vector/Stage.h"
+#include "rt/vector/TextField.h"
+
+using rt::Bytes;
+using rt::PixelBuffer;
+using rt::Log;
+using namespace rt::vector;
+using rt::library::ArtworkLibrary;
+using rt::library::ClassRegistry;
+
+namespace {
+
+Bytes zipOf(const std::map<std::string, Bytes>& entries) {
+    TempDir dir;
+    std::string path = dir.file("lib.zip");
+    int err = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    EXPECT_NE(z, nullptr);
+    std::vector<Bytes> keep;
+    for (auto& [name, data] : entries) {
+        keep.push_back(data);
+        zip_source_t* s = zip_source_buffer(z, keep.back().data(), keep.back().size(), 0);
+        zip_file_add(z, name.c_str(), s, ZIP_FL_OVERWRITE);
+    }
+    zip_close(z);
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes png(int w, int h, uint32_t argb) { return PixelBuffer(w, h, argb).encodePng(); }
+
+// A clip with frames "en" (red square, a text) and "de" (blue square, a green picture).
+const char* kTable = R"({
+  "format": 1,
+  "symbols": {
+    "Test_dialog_Box": {"type": "clip", "frames": [
+      {"label": "en", "children": [
+        {"type": "shape", "name": "bg", "graphics": [["beginFill", 16711680], ["drawRect", 0, 0, 40, 40]]},
+        {"type": "text", "name": "title", "x": 0, "y": 50, "width": 100, "height": 30, "text": "HELLO",
+         "format": {"size": 20, "color": 16777215}}
+      ]},
+      {"label": "de", "children": [
+        {"type": "shape", "name": "bg", "graphics": [["beginFill", 255], ["drawRect", 0, 0, 40, 40]]},
+        {"type": "bitmap", "name": "pic", "x": 60, "y": 0, "image": "img/green.png"}
+      ]}
+    ]},
+    "Test_icon": {"type": "bitmapData", "image": "img/green.png"},
+    "Test_button": {"type": "sprite", "children": [{"type": "symbol", "symbol": "Test_dialog_Box", "name": "inner"}]}
+  }
+})";
+
+struct LogCapture {
+    std::vector<std::string> errors;
+    LogCapture() {
+        Log::setSink([this](Log::Level l, const std::string& m) {
+            if (l == Log::Level::Error) errors.push_back(m);
+        });
+    }
+    ~LogCapture() { Log::setSink(nullptr); }
+    bool mentions(const std::string& s) const {
+        for (auto& e : errors)
+            if (e.find(s) != std::string::npos) return true;
+        return false;
+    }
+};
+
+class ArtworkLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClassRegistry::reset(); }
+    void TearDown() override { ClassRegistry::reset(); }
+};
+
+}  // namespace
+
+TEST_F(ArtworkLibraryTest, ClipIsDrawnAtEachLabel) {
+    auto lib = ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", png(8, 8, 0xff00ff00)}}),
+                                    "Test");
+    ASSERT_TRUE(lib->ok()) << lib->error();
+    ClassRegistry::registerLibrary(lib);
+    auto cls = ClassRegistry::get("Test_dialog_Box");
+    ASSERT_TRUE(cls);
+    auto inst = cls->create();
+    auto clip = std::dynamic_pointer_cast<MovieClip>(inst.object);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->className(), "Test_dialog_Box");
+    EXPECT_EQ(clip->library(), lib);
+    EXPECT_EQ(clip->totalFrames(), 2);
+
+    auto stagePtr = make<Stage>(100, 100);
+    Stage& stage = *stagePtr;
+    stage.addChild(clip);
+
+    ASSERT_TRUE(clip->gotoAndStop("en"));
+    PixelBuffer en = stage.drawToPixels();
+    EXPECT_EQ(en.pixel(20, 20), 0xffff0000u);
+    EXPECT_EQ(en.pixel(64, 4) >> 24, 0u);  // no picture on this frame
+    int lit = 0;
+    for (int y = 50; y < 80; ++y)
+        for (int x = 0; x < 100; ++x) lit += (en.pixel(x, y) >> 24) > 128;
+    EXPECT_GT(lit, 20) << "the text field draws letters";
+    EXPECT_TRUE(std::dynamic_pointer_cast<TextField>(clip->getChildByName("title")));
+
+    ASSERT_TRUE(clip->gotoAndStop("de"));
+    PixelBuffer de = stage.drawToPixels();
+    EXPECT_EQ(de.pixel(20, 20), 0xff0000ffu);
+    EXPECT_EQ(de.pixel(64, 4), 0xff00ff00u);
+    EXPECT_EQ(clip->getChildByName("title"), nullptr);
+    EXPECT_EQ(clip->currentLabel(), "de");
+
+    // An unknown label leaves the clip where it is.
+    LogCapture log;
+    EXPECT_FALSE(clip->gotoAndStop("fr"));
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_TRUE(log.mentions("fr"));
+    stage.removeChildren();
+}
+
+TEST_F(ArtworkLibraryTest, ImageSymbolsNestedSymbolsAndBoundClasses) {
+    auto lib = ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", png(8, 8, 0xff00ff00)}}),
+                                    "Test");
+    auto icon = lib->create("Test_icon");
+    ASSERT_TRUE(icon.bitmapData);
+    EXPECT_EQ(icon.bitmapData->width(), 8);
+    EXPECT_TRUE(lib->getDefinition("Test_icon")->isBitmapData());
+
+    auto button = std::dynamic_pointer_cast<Container>(lib->create("Test_button").object);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MovieClip>(button->getChildByName("inner")));
+
+    // A class of ours behind the symbol, and a product variant under another name.
+    struct Ours : MovieClip {};
+    ClassRegistry::bind("Test_dialog_Box", [] { return make<Ours>(); });
+    auto bound = lib->create("Test_dialog_Box").object;
+    ASSERT_TRUE(std::dynamic_pointer_cast<Ours>(bound));
+    EXPECT_EQ(std::static_pointer_cast<Ours>(bound)->totalFrames(), 2);
+    ClassRegistry::add("view.popups::BoxTandrimo", lib->getDefinition("Test_dialog_Box"));
+    EXPECT_TRUE(ClassRegistry::has("view.popups::BoxTandrimo"));
+    EXPECT_FALSE(ClassRegistry::has("Test_dialog_Box"));
+}
+
+TEST_F(ArtworkLibraryTest, DamagedLibrariesAreEmptyAndLogged) {
+    Bytes good = zipOf({{"library.json", text(kTable)}, {"img/green.png", png(8, 8, 0xff00ff00)}});
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* logged;
+    };
+    std::vector<Case> cases = {
+        {"truncated", Bytes(good.begin(), good.begin() + good.size() / 2), "zip"},
+        {"empty", Bytes(), "no data"},
+        {"not a zip", text("hello, not a zip at all"), "zip"},
+        {"no symbol table", zipOf({{"img/green.png", png(8, 8, 0xff00ff00)}}), "no symbol table"},
+        {"table is not json", zipOf({{"library.json", text("{nope")}}), "does not parse"},
+        {"no symbols member", zipOf({{"library.json", text(R"({"format":1})")}}), "symbols"},
+    };
+    for (auto& c : cases) {
+        LogCapture log;
+        auto lib = ArtworkLibrary::load(c.bytes, "Bad");
+        ASSERT_TRUE(lib) << c.what;
+        EXPECT_FALSE(lib->ok()) << c.what;
+        EXPECT_TRUE(lib->symbolNames().empty()) << c.what;
+        EXPECT_TRUE(log.mentions(c.logged)) << c.what;
+        EXPECT_FALSE(lib->create("Test_dialog_Box")) << c.what;
+    }
+}
+
+TEST_F(ArtworkLibraryTest, MissingImageGivesAnEmptyBitmap) {
+    LogCapture log;
+    auto lib = ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}}), "NoPics");
+    ASSERT_TRUE(lib->ok());
+    EXPECT_TRUE(log.mentions("img/green.png"));
+    auto clip = std::dynamic_pointer_cast<MovieClip>(lib->create("Test_dialog_Box").object);
+    ASSERT_TRUE(clip);
+    clip->gotoAndStop("de");
+    auto pic = std::dynamic_pointer_cast<Bitmap>(clip->getChildByName("pic"));
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->bitmapData(), nullptr);
+    EXPECT_EQ(pic->width(), 0);
+    auto stage = make<Stage>(100, 100);
+    stage->addChild(clip);
+    EXPECT_EQ(stage->drawToPixels().pixel(64, 4), 0u);
+    // A broken picture behaves the same.
+    LogCapture log2;
+    auto broken = ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", text("garbage")}}), "B");
+    EXPECT_TRUE(broken->ok());
+    EXPECT_TRUE(log2.mentions("does not decode"));
+    EXPECT_TRUE(broken->create("Test_dialog_Box"));
+}
+
+TEST_F(ArtworkLibraryTest, SelfContainingSymbolStops) {
+    const char* table = R"({"symbols": {"Loop": {"type": "sprite", "children": [{"type": "symbol", "symbol": "Loop"}]}}})";
+    LogCapture log;
+    auto lib = ArtworkLibrary::load(zipOf({{"library.json", text(table)}}), "L");
+    ASSERT_TRUE(lib->create("Loop"));
+    EXPECT_TRUE(log.mentions("contains itself"));
+}
