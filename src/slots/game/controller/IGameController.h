@@ -21,7 +21,7 @@ public:
     static constexpr std::string_view STOP_REEL = "STOP_REEL";
     static constexpr std::string_view ALL_REELS_STOP = "ALL_REELS_STOP";
 
-    ~IGameController() override = default;
+    virtual ~IGameController() = default;
 
     virtual GameModel& gameModel() = 0;
     virtual TaskManager* taskmanager() = 0;
