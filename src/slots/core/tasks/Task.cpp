@@ -36,6 +36,14 @@ std::function<void()> Task::later(std::function<void()> fn) {
     };
 }
 
+std::function<void(const rt::Value&)> Task::later(std::function<void(const rt::Value&)> fn) {
+    std::weak_ptr<Task> self = weak_from_this();
+    if (self.expired()) return fn;
+    return [self, fn = std::move(fn)](const rt::Value& v) {
+        if (auto keep = self.lock()) fn(v);
+    };
+}
+
 std::function<void(const FwEvent&)> Task::listener(std::function<void(const FwEvent&)> fn) {
     std::weak_ptr<Task> self = weak_from_this();
     if (self.expired()) return fn;

@@ -34,6 +34,7 @@ protected:
 
     // fn, run only while this task is alive.
     std::function<void()> later(std::function<void()> fn);
+    std::function<void(const rt::Value&)> later(std::function<void(const rt::Value&)> fn);
     std::function<void(const FwEvent&)> listener(std::function<void(const FwEvent&)> fn);
     // A delayed call on the loop's clock; `cancel` clears it and zeroes the id.
     rt::TimerId delay(double seconds, std::function<void()> fn);
