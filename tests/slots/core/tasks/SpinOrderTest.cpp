@@ -87,14 +87,14 @@ TEST_F(SpinOrder, RespinLineRunsAfterTheReportAndBeforeTheReward) {
     game->tryStartSpin();
     run.advance(3000);
     EXPECT_EQ(queue(), (Names{"wait:10", "start:10", "stop:10", "respin:30", "reward:20", "report:40", "check:10"}));
+    std::vector<double> wins;
+    Framework::addEventListener(ApplicationEventType::WIN_UPDATE, [&](const FwEvent&) { wins.push_back(model->lastWin()); });
     size_t mark = game->calls.size();
     answer(serverAnswer(20000));
     // The user update is queued at the reward's priority, behind it.
     EXPECT_EQ(queue(), (Names{"wait:10", "start:10", "stop:10", "respin:30", "reward:20", "check:10", "update:20"}));
     EXPECT_EQ(current(), "respin:30");
 
-    std::vector<double> wins;
-    Framework::addEventListener(ApplicationEventType::WIN_UPDATE, [&](const FwEvent&) { wins.push_back(model->lastWin()); });
     run.advance(20000);
     EXPECT_EQ(heads(trace({"startRespin", "stopReel", "showWinRewards", "event SPIN", "user credits"}, mark)),
               (Names{"showWinRewards 1", "startRespin first", "stopReel 0", "stopReel 2", "startRespin",
