@@ -102,7 +102,7 @@ TEST_F(SpinOrder, RespinLineRunsAfterTheReportAndBeforeTheReward) {
                      "event SPIN_AWARD_RECEIVED", "user credits"}));
     // The line's win, after each respin its pay added, then the reward's total: the same.
     ASSERT_EQ(wins.size(), 4u);
-    EXPECT_EQ(wins[0], 1000);
+    EXPECT_EQ(wins[0], 3000);  // 10 x the factor 3 of 113, at a stake of 100
     EXPECT_EQ(wins[2], wins[3]);
     EXPECT_EQ(wins[3], report()["win"].toNumber());
     EXPECT_EQ(current(), "wait:10");
