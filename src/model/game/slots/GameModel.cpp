@@ -1,0 +1,302 @@
+#include "model/game/slots/GameModel.h"
+
+#include "engine/debug/Debug.h"
+#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotServices.h"
+
+namespace {
+const std::vector<std::string> kNoBets;
+const std::vector<std::vector<int>> kNoStrips;
+const std::vector<std::vector<double>> kNoWeights;
+const SymbolGroups kNoGroups;
+
+void raise(const char* name) { SlotServices::get().raise(name); }
+
+std::string stopsText(const std::vector<int>& stops) {
+    std::string s;
+    for (size_t i = 0; i < stops.size(); ++i) s += (i ? "," : "") + std::to_string(stops[i]);
+    return s;
+}
+}  // namespace
+
+GameModel::GameModel() { reset(); }
+
+// ---- own fields ----
+
+void GameModel::setCurrentLines(int v) {
+    currentLines_ = v;
+    raise("ApplicationEventType::USER_LINES_UPDATE");
+}
+
+void GameModel::setBetPos(int v) {
+    if (v < 0 || static_cast<size_t>(v) >= bets().size()) return;
+    betPos_ = v;
+    SlotServices::get().getTournament();
+    raise("ApplicationEventType::USER_BET_UPDATE");
+}
+
+void GameModel::setLastWin(double v) {
+    lastWin_ = v;
+    raise("ApplicationEventType::WIN_UPDATE");
+}
+
+void GameModel::setState(const std::string& v) {
+    auto& s = SlotServices::get();
+    s.setPromoPlace(v);
+    if (state_ && *state_ == v) return;
+    state_ = v;
+    if (v == "Lobby" && s.applicationIsReady()) s.raise("FwEventType::CHECK_VERSION");
+}
+
+// ---- player ----
+
+double GameModel::credits() const { return SlotServices::get().userField("credits").toNumber(); }
+void GameModel::setCredits(double v) {
+    SlotServices::get().setUserField("credits", v);
+    raise("ApplicationEventType::USER_MONEY_UPDATE");
+}
+int GameModel::level() const { return SlotServices::get().userField("level").toInt(); }
+void GameModel::setLevel(int v) { SlotServices::get().setUserField("level", v); }
+double GameModel::rating() const { return SlotServices::get().userField("rating").toNumber(); }
+void GameModel::setRating(double v) { SlotServices::get().setUserField("rating", v); }
+int GameModel::vipStatus() const { return SlotServices::get().userField("vipStatus").toInt(); }
+void GameModel::setVipStatus(int v) { SlotServices::get().setUserField("vipStatus", v); }
+int GameModel::vipPoints() const { return SlotServices::get().userField("vipPoints").toInt(); }
+void GameModel::setVipPoints(int v) { SlotServices::get().setUserField("vipPoints", v); }
+double GameModel::moneyBox() const { return SlotServices::get().userField("moneyboxValue").toNumber(); }
+void GameModel::setMoneyBox(double v) { SlotServices::get().setUserField("moneyboxValue", v); }
+
+// ---- machine play state ----
+
+void GameModel::setIsAutoGame(bool v) {
+    if (!hall_) return;
+    hall_->isAutoGame = v;
+    if (!v) setAutoSpinCounter(0);
+}
+
+void GameModel::setAutoSpinCounter(int v) {
+    if (!hall_) return;
+    hall_->autoSpinCounter = v;
+    if (v <= 0) hall_->isAutoGame = false;
+    raise("ApplicationEventType::AUTOGAME_COUNTER_UPDATE");
+}
+
+void GameModel::setIsFreeGame(bool v) {
+    if (!hall_) return;
+    hall_->isFreeGame = v;
+    if (v) {
+        SlotServices::get().pushPopup("FreespinsStartDialogSB");
+    } else {
+        hall_->freeSpinCounter = 0;
+        SlotServices::get().pushPopup("FreespinsResultDialogSB");
+    }
+    raise("ApplicationEventType::FREEGAME_MODE_UPDATE");
+}
+
+void GameModel::setFreeSpinCounter(int v) {
+    if (!hall_) return;
+    hall_->freeSpinCounter = v;
+    if (v <= 0) setIsFreeGame(false);
+    raise("ApplicationEventType::FREEGAME_COUNTER_UPDATE");
+}
+
+void GameModel::setFreeWin(double v) {
+    if (!hall_) return;
+    hall_->freeWin = v;
+    raise("ApplicationEventType::FREE_WIN_UPDATE");
+}
+
+// ---- derived ----
+
+const std::vector<std::string>& GameModel::bets() const { return hall_ ? hall_->bets() : kNoBets; }
+
+double GameModel::currentBet() const {
+    if (!hall_ || betPos_ < 0 || static_cast<size_t>(betPos_) >= hall_->betValues().size()) return 0;
+    return hall_->betValues()[static_cast<size_t>(betPos_)];
+}
+
+double GameModel::maxBet() const { return hall_ && !hall_->betValues().empty() ? hall_->betValues().back() : 0; }
+
+const std::vector<std::vector<int>>& GameModel::lines() const { return hall_ ? hall_->lines() : kNoStrips; }
+const std::vector<std::vector<int>>& GameModel::reelsConfig() const { return hall_ ? hall_->reels() : kNoStrips; }
+const std::vector<std::vector<int>>& GameModel::freeReelsConfig() const {
+    return hall_ ? hall_->freespinReels() : kNoStrips;
+}
+const std::vector<std::vector<int>>& GameModel::curReelsConfig() const {
+    return isFreeGame() ? freeReelsConfig() : reelsConfig();
+}
+const std::vector<std::vector<double>>& GameModel::curReelsChance() const {
+    if (!hall_) return kNoWeights;
+    return isFreeGame() ? hall_->freespinReelsChances() : hall_->reelsChances();
+}
+const SymbolGroups& GameModel::symbolGroups() const { return hall_ ? hall_->symbolGroups() : kNoGroups; }
+
+int GameModel::intrigueThreshold() const {
+    const SlotConfig* c = SlotConfig::getConfigById(currentGameId_);
+    return c ? c->intrigue : SlotConfig().intrigue;
+}
+
+// ---- operations ----
+
+void GameModel::setupModel(std::shared_ptr<HallModel> hall) {
+    hall_ = std::move(hall);
+    if (!hall_) return;
+    int def = hall_->defaultBet();
+    if (def > 0) {
+        betPos_ = -1;
+        std::string text = std::to_string(def);
+        const auto& b = hall_->bets();
+        for (size_t i = 0; i < b.size(); ++i)
+            if (b[i] == text) {
+                betPos_ = static_cast<int>(i);
+                break;
+            }
+        if (betPos_ < 0) betPos_ = 0;
+    }
+    results_.clear();
+    SlotServices::get().getTournament();
+}
+
+void GameModel::setNextResult(std::vector<int> stops) {
+    results_.clear();
+    results_.push_back(std::move(stops));
+}
+
+bool GameModel::fitsStrips(const std::vector<int>& stops) const {
+    const auto& strips = curReelsConfig();
+    if (stops.size() != static_cast<size_t>(reelsCount())) return false;
+    for (size_t r = 0; r < stops.size(); ++r)
+        if (r >= strips.size() || stops[r] < 0 || static_cast<size_t>(stops[r]) >= strips[r].size()) return false;
+    return true;
+}
+
+int GameModel::weightedStop(size_t reel) {
+    const auto& w = hall_->weightedReels(isFreeGame());
+    double u = random_.uniform();
+    return reel < w.size() ? w[reel].draw(u) : 0;
+}
+
+void GameModel::drawWeighted(std::vector<int>& out) {
+    size_t n = static_cast<size_t>(reelsCount());
+    out.resize(n);
+    for (size_t r = 0; r < n; ++r) out[r] = weightedStop(r);
+}
+
+void GameModel::nextSpinResult(bool fromTaskStatistic) {
+    if (!hall_) return;
+    std::vector<int>& current = hall_->currentSpinResult_1_line;
+    bool decided = false;
+    if (!results_.empty()) {
+        std::vector<int> forced = std::move(results_.front());
+        results_.pop_front();
+        if (fitsStrips(forced)) {
+            current = std::move(forced);
+            decided = true;
+        } else {
+            Debug::warn("GameModel::nextSpinResult - forced result " + stopsText(forced) +
+                        " does not fit the reel strips; drawing instead");
+        }
+        hall_->hasCurrentResult = true;
+        if (!decided) drawWeighted(current);
+        return;
+    }
+    if (!fromTaskStatistic && hall_->canReceiveSubstitutes(*this)) {
+        std::vector<int> sub = SlotServices::get().takeSubstitute();
+        if (fitsStrips(sub)) {
+            current = std::move(sub);
+            decided = true;
+        } else {
+            Debug::warn("GameModel::nextSpinResult - substitute result " + stopsText(sub) +
+                        " does not fit the reel strips; drawing instead");
+        }
+    }
+    if (!decided) drawWeighted(current);
+    hall_->hasCurrentResult = true;
+}
+
+std::vector<std::vector<int>> GameModel::getRespinCombinations(int holdedReelId, int respins) {
+    std::vector<std::vector<int>> out;
+    if (!hall_) return out;
+    const std::vector<int>* cur = currentSpinResult_1_line();
+    size_t n = static_cast<size_t>(reelsCount());
+    for (int i = 0; i < respins; ++i) {
+        std::vector<int> stops(n);
+        for (size_t r = 0; r < n; ++r) {
+            bool held = static_cast<int>(r) == holdedReelId && cur && r < cur->size();
+            stops[r] = held ? (*cur)[r] : weightedStop(r);
+        }
+        out.push_back(std::move(stops));
+    }
+    return out;
+}
+
+void GameModel::fillSymbolGrid(std::span<const int> stops, std::vector<int>& out) const {
+    const auto& strips = curReelsConfig();
+    size_t n = static_cast<size_t>(reelsCount());
+    out.resize(n * slotsShowedOnReel);
+    for (size_t r = 0; r < n; ++r) {
+        const std::vector<int>* strip = r < strips.size() ? &strips[r] : nullptr;
+        size_t len = strip ? strip->size() : 0;
+        int s = r < stops.size() ? stops[r] : -1;
+        if (len == 0 || s < 0 || static_cast<size_t>(s) >= len) {
+            out[r] = out[n + r] = out[2 * n + r] = 0;
+            continue;
+        }
+        size_t st = static_cast<size_t>(s);
+        const int* d = strip->data();
+        out[r] = d[st == 0 ? len - 1 : st - 1];
+        out[n + r] = d[st];
+        out[2 * n + r] = d[st + 1 == len ? 0 : st + 1];
+    }
+}
+
+const std::vector<int>& GameModel::spinResultSymbolsIds() {
+    const std::vector<int>* cur = currentSpinResult_1_line();
+    fillSymbolGrid(cur ? std::span<const int>(*cur) : std::span<const int>(), grid_);
+    return grid_;
+}
+
+std::vector<int> GameModel::spinResultSymbolsIds(std::span<const int> stops) const {
+    std::vector<int> out;
+    fillSymbolGrid(stops, out);
+    return out;
+}
+
+void GameModel::addRating() {
+    SlotServices::get().updateRating(totalCurBet());
+    raise("ApplicationEventType::USER_RATING_UPDATE");
+}
+
+GameModel::MaxBet GameModel::countMaxBet(double credits) const {
+    MaxBet m{1, 0};
+    const auto& b = hall_ ? hall_->betValues() : std::vector<double>{};
+    if (b.empty()) return m;
+    int lineCount = static_cast<int>(lines().size());
+    while (m.lines < lineCount) {
+        if (credits < (m.lines + 1) * b.front()) {
+            m.bet = 0;
+            return m;
+        }
+        ++m.lines;
+    }
+    for (size_t i = 1; i < b.size(); ++i) {
+        if (credits < m.lines * b[i]) return m;
+        m.bet = static_cast<int>(i);
+    }
+    return m;
+}
+
+void GameModel::parseSpinResult(const rt::Value& data) {
+    testData = data;
+    testWin.clear();
+    std::string c = data["c"].toString();
+    size_t start = 0;
+    for (;;) {
+        size_t at = c.find('|', start);
+        testWin.push_back(c.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+}
+
+void GameModel::reset() { state_.reset(); }

@@ -1,0 +1,160 @@
+#pragma once
+// The model of the open slot machine and of the application state around it:
+// stake, lines, wins, auto and free play (kept in the machine model), and the
+// draw of every spin's outcome with the symbol grid derived from it.
+// The draw allocates nothing once a machine has spun, so a payout simulation
+// can run millions of spins.
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/game/slots/HallModel.h"
+#include "rt/core/Random.h"
+#include "rt/core/Value.h"
+
+class ICombinationEngine;
+
+class GameModel {
+public:
+    static constexpr int slotsShowedOnReel = 3;
+
+    GameModel();
+
+    // The source of every draw of the open machine (outcomes, respins, sectors,
+    // rewinds); seed it to repeat a run.
+    rt::Random& random() { return random_; }
+
+    // Own fields.
+    int currentLines() const { return currentLines_; }
+    void setCurrentLines(int v);
+    int betPos() const { return betPos_; }
+    void setBetPos(int v);
+    double lastWin() const { return lastWin_; }
+    void setLastWin(double v);
+    double gambleWin() const { return gambleWin_; }
+    void setGambleWin(double v) { gambleWin_ = v; }
+    const std::string& gi() const { return gi_; }
+    int currentGameId() const { return currentGameId_; }
+    void setCurrentGameId(int v) { currentGameId_ = v; }
+    const std::shared_ptr<HallModel>& currentHallModel() const { return hall_; }
+    const std::optional<std::string>& state() const { return state_; }
+    void setState(const std::string& v);
+
+    rt::Value testData;
+    std::vector<std::string> testWin;
+
+    // Backed by the current player.
+    double credits() const;
+    void setCredits(double v);
+    int level() const;
+    void setLevel(int v);
+    double rating() const;
+    void setRating(double v);
+    int vipStatus() const;
+    void setVipStatus(int v);
+    int vipPoints() const;
+    void setVipPoints(int v);
+    double moneyBox() const;
+    void setMoneyBox(double v);
+
+    // Kept in the open machine model.
+    bool isAutoGame() const { return hall_ && hall_->isAutoGame; }
+    void setIsAutoGame(bool v);
+    int autoSpinCounter() const { return hall_ ? hall_->autoSpinCounter : 0; }
+    void setAutoSpinCounter(int v);
+    bool isFreeGame() const { return hall_ && hall_->isFreeGame; }
+    void setIsFreeGame(bool v);
+    int freeSpinCounter() const { return hall_ ? hall_->freeSpinCounter : 0; }
+    void setFreeSpinCounter(int v);
+    double freeWin() const { return hall_ ? hall_->freeWin : 0; }
+    void setFreeWin(double v);
+    // The current result, or null before the machine's first spin.
+    const std::vector<int>* currentSpinResult_1_line() const {
+        return hall_ && hall_->hasCurrentResult ? &hall_->currentSpinResult_1_line : nullptr;
+    }
+
+    // Derived from the open machine.
+    const std::vector<std::string>& bets() const;
+    double currentBet() const;
+    double totalCurBet() const { return currentBet(); }
+    double maxBet() const;
+    double totalMaxBet() const { return maxBet() * static_cast<double>(lines().size()); }
+    const std::vector<std::vector<int>>& lines() const;
+    int reelsCount() const { return hall_ ? static_cast<int>(hall_->reels().size()) : 0; }
+    const std::vector<std::vector<int>>& reelsConfig() const;
+    const std::vector<std::vector<int>>& freeReelsConfig() const;
+    const std::vector<std::vector<int>>& curReelsConfig() const;
+    const std::vector<std::vector<double>>& curReelsChance() const;
+    rt::Value simpleComb() const { return hall_ ? hall_->paytable() : rt::Value(); }
+    rt::Value groupsComb() const { return hall_ ? hall_->groupsPaytable()["combination"] : rt::Value(); }
+    const SymbolGroups& symbolGroups() const;
+    rt::Value gambleGameConfig() const { return hall_ ? hall_->gamble() : rt::Value(); }
+    rt::Value rules() const { return hall_ ? hall_->rules() : rt::Value(); }
+    // Null when no machine is open.
+    ICombinationEngine* combinationEngine() const { return hall_ ? &hall_->combinationEngine() : nullptr; }
+    bool isGameWithoutUser() const { return isAutoGame() || isFreeGame(); }
+    // The open machine's near-win threshold (its client configuration).
+    int intrigueThreshold() const;
+
+    // Timings and speeds of the open machine.
+    double rotationTime() const { return hall_ ? hall_->spinTime() : 0.7; }
+    double oneReelSpinTime() const { return hall_ ? hall_->oneReelSpinTime() : 0.2; }
+    double respinTimeDelay() const { return hall_ ? hall_->respinTimeDelay() : 2; }
+    double autoTime() const { return hall_ ? hall_->autoTime() : 0.5; }
+    double timeToStopAndStart() const { return hall_ ? hall_->startStopTime() : 0.3; }
+    double timeOfShowAllWinLines() const { return hall_ ? hall_->timeOfShowAllWinLines() : 2; }
+    double timeOfShowWinLine() const { return hall_ ? hall_->timeOfShowWinLine() : 1; }
+    double autoTimeOfShowAllWinLines() const { return hall_ ? hall_->autoTimeOfShowAllWinLines() : 2; }
+    int moveSpeed() const { return hall_ ? hall_->spinSpeed() : 40; }
+    int autoSpeed() const { return hall_ ? hall_->autoSpeed() : 50; }
+    int moveSymbolsForStop() const { return hall_ ? hall_->moveSymbolsForStop() : 2; }
+
+    // Operations.
+    void setupModel(std::shared_ptr<HallModel> hall);
+    // Replaces the queue of forced results with this one result.
+    void setNextResult(std::vector<int> stops);
+    // Draws this spin's stops into the machine's current result: a forced
+    // result, else a scenario substitute (never in the statistics run), else one
+    // weighted stop per reel. A forced or substitute result that does not hold
+    // one stop on each strip is refused with a log line and drawn instead.
+    void nextSpinResult(bool fromTaskStatistic);
+    // `respins` results in which reel `holdedReelId` keeps the current stop and
+    // every other reel gets a fresh weighted stop.
+    std::vector<std::vector<int>> getRespinCombinations(int holdedReelId, int respins);
+    // The grid of the current result, in a buffer reused from spin to spin.
+    const std::vector<int>& spinResultSymbolsIds();
+    std::vector<int> spinResultSymbolsIds(std::span<const int> stops) const;
+    // The grid of `stops` on the current strips into `out` (its capacity reused).
+    // A stop off its strip shows empty cells (0).
+    void fillSymbolGrid(std::span<const int> stops, std::vector<int>& out) const;
+    void addRating();
+    struct MaxBet {
+        int lines;
+        int bet;
+    };
+    MaxBet countMaxBet(double credits) const;
+    void parseSpinResult(const rt::Value& data);
+    void reset();
+    void clean() { reset(); }
+
+private:
+    bool fitsStrips(const std::vector<int>& stops) const;
+    void drawWeighted(std::vector<int>& out);
+    int weightedStop(size_t reel);
+
+    int currentLines_ = 0;
+    int betPos_ = 0;
+    double lastWin_ = 0;
+    std::deque<std::vector<int>> results_;
+    double gambleWin_ = 0;
+    std::string gi_;
+    int currentGameId_ = 1;
+    std::shared_ptr<HallModel> hall_;
+    std::optional<std::string> state_;
+    rt::Random random_;
+    std::vector<int> grid_;
+};

@@ -1,0 +1,204 @@
+#include "model/game/slots/HallModel.h"
+
+#include <cmath>
+
+#include "engine/debug/Debug.h"
+#include "model/game/slots/SlotServices.h"
+#include "rt/core/Json.h"
+#include "slots/core/CombinationEngine.h"
+#include "slots/core/ICombinationEngine.h"
+
+namespace {
+
+std::vector<std::string> split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
+// A grid index from a line piece; anything else is -1 (a line that never wins).
+int indexOf(const std::string& piece) {
+    double d = rt::Value(piece).toNumber();
+    if (!(d >= 0) || d > 1e6 || d != std::floor(d) || piece.empty()) return -1;
+    return static_cast<int>(d);
+}
+
+rt::Value rewardObject(const rt::Value& rewards, const rt::Value& steps) {
+    rt::Value rew = rt::Value::array();
+    for (auto& piece : split(rewards.toString(), ',')) rew.push(rt::Value(piece));
+    return rt::Value::object({{"rew", rew}, {"steps", rt::Value(steps.toNumber())}});
+}
+
+// Unique across machines, so a prepared table never mistakes one machine for another.
+uint64_t nextGeneration() {
+    static uint64_t g = 0;
+    return ++g;
+}
+
+double numberOr0(const rt::Value& v) {
+    double d = v.toNumber();
+    return std::isnan(d) ? 0 : d;
+}
+
+}  // namespace
+
+const std::vector<HallModel::DefaultBetRow>& HallModel::defaultBetConfig() {
+    static const std::vector<DefaultBetRow> rows = {
+        {50, 1000},           {100, 5000},          {500, 12500},          {1000, 50000},
+        {5000, 125000},       {10000, 500000},      {50000, 1250000},      {100000, 5000000},
+        {500000, 12500000},   {1000000, 50000000},  {5000000, std::numeric_limits<double>::max()},
+    };
+    return rows;
+}
+
+HallModel::HallModel(const rt::Value& row) {
+    generation_ = nextGeneration();
+    id_ = row["id"].toInt();
+    engine_ = CombinationEngine::getCombinationEngineByID(id_);
+    orderId_ = row["order_id"].toInt();
+    allowedLevel_ = row["allowed_level"].toInt();
+    code_ = row["code"].toInt();
+    settings_ = row["settings"].isObject() ? row["settings"] : rt::Value::object();
+    enabled_ = row["enabled"].toBool();
+    applySettings();
+}
+
+HallModel::~HallModel() = default;
+
+rt::Value HallModel::parseJsonSetting(const char* key, bool requireObject) const {
+    rt::Value raw = settings_[key];
+    rt::Value parsed = raw;
+    if (raw.isString()) {
+        auto r = rt::json::parse(raw.asString());
+        if (!r.ok) {
+            Debug::error(std::string("HallModel::applySettings - machine ") + std::to_string(id_) + ": " + key +
+                         " is not valid JSON (" + r.error + "); ignored");
+            return {};
+        }
+        parsed = r.value;
+    }
+    if (requireObject && !parsed.isObject()) {
+        Debug::error(std::string("HallModel::applySettings - machine ") + std::to_string(id_) + ": " + key +
+                     " is not an object; ignored");
+        return {};
+    }
+    return parsed;
+}
+
+void HallModel::applySettings() {
+    const rt::Value& s = settings_;
+    if (s["BETS"].toBool()) {
+        bets_ = split(s["BETS"].toString(), ',');
+        for (auto& b : bets_) betValues_.push_back(numberOr0(rt::Value(b)));
+    }
+    if (s["SPIN_SPEED"].toBool()) spinSpeed_ = s["SPIN_SPEED"].toInt();
+    if (s["AUTO_SPEED"].toBool()) autoSpeed_ = s["AUTO_SPEED"].toInt();
+    if (s["ALL_WIN_LINES_DISPLAY_TIME_AUTO"].toBool())
+        autoTimeOfShowAllWinLines_ = s["ALL_WIN_LINES_DISPLAY_TIME_AUTO"].toNumber();
+    if (s["ALL_WIN_LINES_DISPLAY_TIME"].toBool())
+        timeOfShowAllWinLines_ = s["ALL_WIN_LINES_DISPLAY_TIME"].toNumber();
+    if (s["WIN_LINE_DISPLAY_TIME"].toBool()) timeOfShowWinLine_ = s["WIN_LINE_DISPLAY_TIME"].toNumber();
+    if (s["BONUS_GAME_REWARDS"].toBool()) bonus_ = rewardObject(s["BONUS_GAME_REWARDS"], s["BONUS_GAME_STEPS"]);
+    if (s["RULES"].toBool()) rules_ = parseJsonSetting("RULES", false);
+    if (s["GAMBLE_REWARDS"].toBool()) gamble_ = rewardObject(s["GAMBLE_REWARDS"], s["GAMBLE_STEPS"]);
+    if (s["SUBSTITUTE_COMBINATIONS"].toBool())
+        substituteCombinations_ = parseJsonSetting("SUBSTITUTE_COMBINATIONS", true);
+    if (s["START_COMBINATION"].toBool()) startCombination_ = split(s["START_COMBINATION"].toString(), ',');
+    if (s["LINES"].toBool()) {
+        for (auto& text : split(s["LINES"].toString(), '|')) {
+            std::vector<int> line;
+            for (auto& piece : split(text, ',')) line.push_back(indexOf(piece));
+            lines_.push_back(std::move(line));
+        }
+    }
+}
+
+void HallModel::setReels(std::vector<std::vector<int>> strips) {
+    reels_ = std::move(strips);
+    prepareWeights();
+}
+void HallModel::setReelsChances(std::vector<std::vector<double>> weights) {
+    reelsChances_ = std::move(weights);
+    prepareWeights();
+}
+void HallModel::setFreespinReels(std::vector<std::vector<int>> strips) {
+    freespinReels_ = std::move(strips);
+    prepareWeights();
+}
+void HallModel::setFreespinReelsChances(std::vector<std::vector<double>> weights) {
+    freespinReelsChances_ = std::move(weights);
+    prepareWeights();
+}
+
+void HallModel::prepareWeights() {
+    // A weight list longer than its strip would draw stops off the strip: cut it.
+    auto build = [](const std::vector<std::vector<int>>& strips, const std::vector<std::vector<double>>& weights) {
+        std::vector<WeightedReel> out;
+        for (size_t r = 0; r < strips.size(); ++r) {
+            std::vector<double> w = r < weights.size() ? weights[r] : std::vector<double>{};
+            w.resize(strips[r].size(), 0.0);
+            out.emplace_back(w);
+        }
+        return out;
+    };
+    baseWeighted_ = build(reels_, reelsChances_);
+    freeWeighted_ = build(freespinReels_, freespinReelsChances_);
+    generation_ = nextGeneration();
+}
+
+void HallModel::setGroupsPaytable(const rt::Value& table) {
+    groupsPaytable_ = table;
+    symbolGroups_.clear();
+    rt::Value groups = table["symbolGroup"];
+    rt::Value pays = table["combination"];
+    for (int n = 1;; ++n) {
+        std::string key = std::to_string(n);
+        if (!groups.has(key)) break;
+        SymbolGroup g;
+        g.number = n;
+        g.pay = numberOr0(pays[key]);
+        rt::Value rows = groups[key];
+        for (size_t j = 0; j < rows.size(); ++j) {
+            std::vector<int> ids;
+            rt::Value row = rows.at(j);
+            if (row.isArray()) {
+                for (size_t k = 0; k < row.size(); ++k) ids.push_back(row.at(k).toInt());
+            } else if (!row.isNil()) {
+                ids.push_back(row.toInt());
+            }
+            g.rows.push_back(std::move(ids));
+        }
+        symbolGroups_.push_back(std::move(g));
+    }
+    generation_ = nextGeneration();
+}
+
+int HallModel::defaultBetFor(int level, double credits) const {
+    if (betValues_.empty()) return 0;
+    double smallest = betValues_.front(), largest = betValues_.back();
+    if (level < 4) return static_cast<int>(smallest);
+    for (const auto& row : defaultBetConfig()) {
+        if (row.creditsUpTo >= credits) {
+            if (row.bet > largest) return static_cast<int>(largest);
+            if (row.bet < smallest) return static_cast<int>(smallest);
+            return static_cast<int>(row.bet);
+        }
+    }
+    return static_cast<int>(largest);  // credits beyond every bound (infinite or NaN)
+}
+
+int HallModel::defaultBet() const {
+    auto& s = SlotServices::get();
+    return defaultBetFor(s.userField("level").toInt(), s.userField("credits").toNumber());
+}
+
+bool HallModel::canReceiveSubstitutes(const GameModel& model) const {
+    if (!hasSubstituteCombinations()) return false;
+    return SlotServices::get().canReceiveSubstitutes(*this, model);
+}

@@ -1,0 +1,155 @@
+#pragma once
+// One slot machine: identity, bets, lines, reel strips with stop weights,
+// paytables, timings, rules and the play state the game model reaches through it.
+// Built from a row of the halls table; the registry then sets its tables.
+// Everything the draw and the line engines read is kept typed here, so a spin
+// touches no dynamic values.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/game/slots/SymbolGroup.h"
+#include "model/game/slots/WeightedReel.h"
+#include "rt/core/Value.h"
+
+class ICombinationEngine;
+
+class HallModel {
+public:
+    struct DefaultBetRow {
+        double bet;
+        double creditsUpTo;
+    };
+    static const std::vector<DefaultBetRow>& defaultBetConfig();
+
+    // A machine from one row of the halls table: {id, order_id, allowed_level,
+    // enabled, code, settings}. Malformed settings are logged and left at their
+    // defaults; construction never throws.
+    explicit HallModel(const rt::Value& row);
+    ~HallModel();
+    HallModel(const HallModel&) = delete;
+    HallModel& operator=(const HallModel&) = delete;
+
+    int id() const { return id_; }
+    int order_id() const { return orderId_; }
+    int allowed_level() const { return allowedLevel_; }
+    bool enabled() const { return enabled_; }
+    int code() const { return code_; }
+    const rt::Value& settings() const { return settings_; }
+    ICombinationEngine& combinationEngine() const { return *engine_; }
+
+    const std::vector<std::string>& bets() const { return bets_; }
+    // The bets as numbers, in the same order.
+    const std::vector<double>& betValues() const { return betValues_; }
+    // Grid cell indices of each line; a piece that is not an index is -1.
+    const std::vector<std::vector<int>>& lines() const { return lines_; }
+
+    int spinSpeed() const { return spinSpeed_; }
+    int autoSpeed() const { return autoSpeed_; }
+    double autoTimeOfShowAllWinLines() const { return autoTimeOfShowAllWinLines_; }
+    double timeOfShowAllWinLines() const { return timeOfShowAllWinLines_; }
+    double timeOfShowWinLine() const { return timeOfShowWinLine_; }
+    double spinTime() const { return 0.7; }
+    double oneReelSpinTime() const { return 0.2; }
+    double respinTimeDelay() const { return 2; }
+    double autoTime() const { return 0.5; }
+    double startStopTime() const { return 0.3; }
+    int moveSymbolsForStop() const { return 2; }
+
+    const rt::Value& bonus() const { return bonus_; }
+    const rt::Value& gamble() const { return gamble_; }
+    const rt::Value& rules() const { return rules_; }
+    const rt::Value& substituteCombinations() const { return substituteCombinations_; }
+    bool hasSubstituteCombinations() const { return substituteCombinations_.isObject(); }
+    const std::vector<std::string>& startCombination() const { return startCombination_; }
+
+    // Tables, set by the registry.
+    void setReels(std::vector<std::vector<int>> strips);
+    void setReelsChances(std::vector<std::vector<double>> weights);
+    void setFreespinReels(std::vector<std::vector<int>> strips);
+    void setFreespinReelsChances(std::vector<std::vector<double>> weights);
+    void setPaytable(const rt::Value& table) { paytable_ = table; }
+    // {symbolGroup: {1: [[ids], ...], ...}, combination: {1: pay, ...}}
+    void setGroupsPaytable(const rt::Value& table);
+    void setReelsVersion(int v) { reelsVersion_ = v; }
+    void setGroupsPaytableVersion(int v) { groupsPaytableVersion_ = v; }
+
+    const std::vector<std::vector<int>>& reels() const { return reels_; }
+    const std::vector<std::vector<double>>& reelsChances() const { return reelsChances_; }
+    const std::vector<std::vector<int>>& freespinReels() const {
+        return freespinReels_.empty() ? reels_ : freespinReels_;
+    }
+    const std::vector<std::vector<double>>& freespinReelsChances() const {
+        return freespinReels_.empty() ? reelsChances_ : freespinReelsChances_;
+    }
+    // The weights prepared for drawing, aligned with (and cut to) the strips.
+    const std::vector<WeightedReel>& weightedReels(bool freeGame) const {
+        return freeGame && !freespinReels_.empty() ? freeWeighted_ : baseWeighted_;
+    }
+    const rt::Value& paytable() const { return paytable_; }
+    const rt::Value& groupsPaytable() const { return groupsPaytable_; }
+    const SymbolGroups& symbolGroups() const { return symbolGroups_; }
+    int reelsVersion() const { return reelsVersion_; }
+    int groupsPaytableVersion() const { return groupsPaytableVersion_; }
+    // Grows whenever a table changes, so engines can tell when to re-prepare.
+    uint64_t tablesGeneration() const { return generation_; }
+
+    // The default stake for the current player (level and credits).
+    int defaultBet() const;
+    int defaultBetFor(int level, double credits) const;
+
+    // Outcome scenarios.
+    bool canReceiveSubstitutes(const class GameModel& model) const;
+
+    // Play state, reached through the game model.
+    bool isAutoGame = false;
+    int autoSpinCounter = 0;
+    bool isFreeGame = false;
+    int freeSpinCounter = 0;
+    std::vector<int> currentSpinResult_1_line;
+    bool hasCurrentResult = false;
+    double freeWin = 0;
+    int spinCounter() const { return spinCounter_; }
+    void setSpinCounter(int v) { spinCounter_ = v; }
+
+private:
+    void applySettings();
+    void prepareWeights();
+    rt::Value parseJsonSetting(const char* key, bool requireObject) const;
+
+    int id_ = 0;
+    int orderId_ = 0;
+    int allowedLevel_ = 0;
+    bool enabled_ = false;
+    int code_ = 0;
+    rt::Value settings_;
+    std::unique_ptr<ICombinationEngine> engine_;
+
+    std::vector<std::string> bets_;
+    std::vector<double> betValues_;
+    std::vector<std::vector<int>> lines_;
+    int spinSpeed_ = 40;
+    int autoSpeed_ = 50;
+    double autoTimeOfShowAllWinLines_ = 2;
+    double timeOfShowAllWinLines_ = 2;
+    double timeOfShowWinLine_ = 1;
+    rt::Value bonus_;
+    rt::Value gamble_;
+    rt::Value rules_;
+    rt::Value substituteCombinations_;
+    std::vector<std::string> startCombination_;
+
+    std::vector<std::vector<int>> reels_, freespinReels_;
+    std::vector<std::vector<double>> reelsChances_, freespinReelsChances_;
+    std::vector<WeightedReel> baseWeighted_, freeWeighted_;
+    rt::Value paytable_;
+    rt::Value groupsPaytable_;
+    SymbolGroups symbolGroups_;
+    int reelsVersion_ = 0;
+    int groupsPaytableVersion_ = 0;
+    uint64_t generation_ = 0;
+    int spinCounter_ = 0;
+};

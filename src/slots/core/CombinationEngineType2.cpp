@@ -1,0 +1,48 @@
+#include "slots/core/CombinationEngineType2.h"
+
+#include "slots/core/EngineSupport.h"
+
+using namespace engine_support;
+
+namespace {
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool, size_t pos, int id) { return g.rowHolds(pos, id); },
+    [](const SymbolGroup&) { return false; },
+    multiplierFactor,
+};
+}  // namespace
+
+const LineTables::Rule& CombinationEngineType2::rule() { return kRule; }
+
+std::optional<LineResult> CombinationEngineType2::checkLine(int lineIndex, std::span<const int> grid,
+                                                            GameModel& model) {
+    if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return std::nullopt;
+    int cells[LineTables::kMaxReels];
+    if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
+    const size_t n = tables_.reels();
+    int g = tables_.firstComplete(cells, n - 1);
+    if (g < 0) return std::nullopt;
+    int factor = tables_.factor(cells[n - 1]);
+    LineResult r = lineRecord(tables_, lineIndex);
+    r.group = tables_.group(g).number;
+    r.rew = tables_.group(g).pay * factor;
+    r.multiplier = factor;  // present on every win of this type, 1 included
+    return r;
+}
+
+bool CombinationEngineType2::checkIntrigue(GameModel& model) {
+    if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
+    const auto& grid = model.spinResultSymbolsIds();
+    const double threshold = model.intrigueThreshold();
+    const size_t shown = tables_.reels() - 1;
+    int cells[LineTables::kMaxReels];
+    for (int l = 0, played = playedLines(model, tables_); l < played; ++l) {
+        if (!tables_.cells(l, grid, cells)) continue;
+        // The last reel is still turning: the factor is read from the last stopped one.
+        int factor = tables_.factor(cells[shown - 1]);
+        int hit = tables_.forEachComplete(
+            cells, shown, [&](int g) { return tables_.group(g).pay * factor >= threshold; });
+        if (hit >= 0) return true;
+    }
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Type 3, the respin engine: a respin symbol (any id above 110) on a line wins
+// respins, drawn at once with that reel held, and the line is evaluated again on
+// each respin's grid. Every id above 100 stands in for ordinary symbols, with
+// factors from a table of its own. No near-win test.
+
+#include "slots/core/ICombinationEngine.h"
+#include "slots/core/LineTables.h"
+
+class CombinationEngineType3 : public ICombinationEngine {
+public:
+    static constexpr int MULTIPLY_TYPE = 100;
+    static constexpr int RESPIN_TYPE = 110;
+
+    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
+    bool checkIntrigue(GameModel& model) override { return false; }
+
+    static int multiplyCoefficient(int id);
+    // Respins granted by a respin symbol on machine `machineId`.
+    static int respinsValue(int id, int machineId);
+    static bool isMultiply(int id) { return id > MULTIPLY_TYPE; }
+    static bool isRespin(int id) { return id > RESPIN_TYPE; }
+    static const LineTables::Rule& rule();
+
+private:
+    std::optional<LineResult> checkCombination(int lineIndex, const int* cells) const;
+
+    LineTables tables_;
+    std::vector<int> respinGrid_;
+};

@@ -1,0 +1,44 @@
+#include "slots/core/CombinationEngineType4.h"
+
+#include "slots/core/EngineSupport.h"
+
+using namespace engine_support;
+
+namespace {
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool wildGroup, size_t pos, int id) {
+        return id != 0 && (g.rowHolds(pos, id) || (!wildGroup && id == CombinationEngineType4::WILD_TYPE));
+    },
+    [](const SymbolGroup& g) { return g.firstId() == CombinationEngineType4::WILD_TYPE; },
+    [](int) { return 1; },
+};
+}  // namespace
+
+const LineTables::Rule& CombinationEngineType4::rule() { return kRule; }
+
+std::optional<LineResult> CombinationEngineType4::checkLine(int lineIndex, std::span<const int> grid,
+                                                            GameModel& model) {
+    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
+    int cells[LineTables::kMaxReels];
+    if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
+    int g = tables_.firstComplete(cells, tables_.reels());
+    if (g < 0) return std::nullopt;
+    LineResult r = lineRecord(tables_, lineIndex);
+    r.group = tables_.group(g).number;
+    r.rew = tables_.group(g).pay;
+    return r;
+}
+
+bool CombinationEngineType4::checkIntrigue(GameModel& model) {
+    if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
+    const auto& grid = model.spinResultSymbolsIds();
+    const double threshold = model.intrigueThreshold();
+    int cells[LineTables::kMaxReels];
+    for (int l = 0, played = playedLines(model, tables_); l < played; ++l) {
+        if (!tables_.cells(l, grid, cells)) continue;
+        int hit = tables_.forEachComplete(cells, tables_.reels() - 1,
+                                          [&](int g) { return tables_.group(g).pay >= threshold; });
+        if (hit >= 0) return true;
+    }
+    return false;
+}

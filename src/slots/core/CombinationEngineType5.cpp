@@ -1,0 +1,124 @@
+#include "slots/core/CombinationEngineType5.h"
+
+#include <cmath>
+
+#include "engine/debug/Debug.h"
+#include "slots/core/EngineSupport.h"
+
+using namespace engine_support;
+
+namespace {
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
+        if (id == 0 || g.rows.empty()) return false;
+        size_t row = std::min(pos, g.rows.size() - 1);
+        return g.rowHolds(row, id) || (!multiplierGroup && isMultiplier(id));
+    },
+    [](const SymbolGroup& g) { return isMultiplier(g.firstId()); },
+    multiplierFactor,
+};
+}  // namespace
+
+const LineTables::Rule& CombinationEngineType5::rule() { return kRule; }
+
+std::vector<int> CombinationEngineType5::checkBonusGame(std::span<const int> cells) {
+    std::vector<int> reels;
+    for (size_t j = 0; j < cells.size(); ++j) {
+        if (cells[j] != BONUS_TYPE) return {};
+        reels.push_back(static_cast<int>(j) + 1);
+    }
+    return reels;
+}
+
+CombinationEngineType5::Sectors CombinationEngineType5::sectorsFromRules(const rt::Value& rules) {
+    Sectors s{};
+    for (int k = 1; k <= SECTORS; ++k) {
+        rt::Value rule = rules[std::to_string(k)];
+        double reward = rule["reward"].toNumber(), chance = rule["chance"].toNumber();
+        s[static_cast<size_t>(k - 1)] = {std::isnan(reward) ? 0 : reward, std::isnan(chance) ? 0 : chance};
+    }
+    return s;
+}
+
+int CombinationEngineType5::sectorForPoint(const Sectors& sectors, double point) {
+    for (int k = 1; k <= SECTORS; ++k) {
+        double chance = sectors[static_cast<size_t>(k - 1)].chance;
+        if (point <= chance) return k;
+        point -= chance;
+    }
+    Debug::error("wrong in calculating result of bonus(CombinationEngineType5)");
+    return 0;
+}
+
+bool CombinationEngineType5::prepare(GameModel& model) {
+    const HallModel* hall = model.currentHallModel().get();
+    if (!tables_.prepare(hall, kRule)) return false;
+    if (hall != rulesHall_ || hall->tablesGeneration() != rulesGeneration_) {
+        rulesHall_ = hall;
+        rulesGeneration_ = hall->tablesGeneration();
+        sectors_ = sectorsFromRules(hall->rules());
+        totalChance_ = 0;
+        for (auto& s : sectors_) totalChance_ += s.chance;
+    }
+    return true;
+}
+
+size_t CombinationEngineType5::countGroup(int g, const int* cells, size_t count, int64_t& factor) const {
+    size_t matched = 0;
+    factor = 1;
+    bool multiplierGroup = tables_.substituteGroup(g);
+    for (size_t j = 0; j < count; ++j)
+        if (tables_.countsAt(j, cells[j], g)) {
+            ++matched;
+            if (!multiplierGroup) factor *= tables_.factor(cells[j]);
+        }
+    return matched;
+}
+
+std::optional<LineResult> CombinationEngineType5::checkLine(int lineIndex, std::span<const int> grid,
+                                                            GameModel& model) {
+    if (!prepare(model)) return std::nullopt;
+    int cells[LineTables::kMaxReels];
+    if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
+    const size_t n = tables_.reels();
+
+    if (std::all_of(cells, cells + n, [](int id) { return id == BONUS_TYPE; })) {
+        LineResult r = lineRecord(tables_, lineIndex);
+        r.bonus = true;
+        r.winSector = sectorForPoint(sectors_, model.random().uniform() * totalChance_);
+        r.bRew = r.winSector > 0 ? sectors_[static_cast<size_t>(r.winSector - 1)].reward : 0;
+        r.rew = 0;
+        return r;
+    }
+    for (int g = 0, count = static_cast<int>(tables_.groupCount()); g < count; ++g) {
+        const auto& rows = tables_.group(g).rows;
+        if (rows.empty()) continue;
+        int64_t factor = 1;
+        if (countGroup(g, cells, n, factor) != rows.size()) continue;
+        LineResult r = lineRecord(tables_, lineIndex);
+        r.group = tables_.group(g).number;
+        r.rew = tables_.group(g).pay * static_cast<double>(factor);
+        if (factor > 1) r.multiplier = factor;
+        return r;
+    }
+    return std::nullopt;
+}
+
+bool CombinationEngineType5::checkIntrigue(GameModel& model) {
+    if (!prepare(model) || tables_.reels() < 2) return false;
+    const auto& grid = model.spinResultSymbolsIds();
+    const double threshold = model.intrigueThreshold();
+    const size_t shown = tables_.reels() - 1;
+    int cells[LineTables::kMaxReels];
+    for (int l = 0, played = playedLines(model, tables_); l < played; ++l) {
+        if (!tables_.cells(l, grid, cells)) continue;
+        if (std::all_of(cells, cells + shown, [](int id) { return id == BONUS_TYPE; })) return true;
+        for (int g = 0, count = static_cast<int>(tables_.groupCount()); g < count; ++g) {
+            int64_t factor = 1;
+            if (countGroup(g, cells, shown, factor) == shown &&
+                tables_.group(g).pay * static_cast<double>(factor) >= threshold)
+                return true;
+        }
+    }
+    return false;
+}

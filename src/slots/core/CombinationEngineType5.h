@@ -1,0 +1,47 @@
+#pragma once
+// Type 5, the bonus-wheel engine: a line of bonus symbols 998 starts the wheel on
+// a sector drawn at once by the machine's rules; otherwise groups pay as in
+// type 1, a group matching exactly as many positions as it has rows (its last row
+// serves the positions beyond).
+
+#include <array>
+
+#include "slots/core/ICombinationEngine.h"
+#include "slots/core/LineTables.h"
+
+class CombinationEngineType5 : public ICombinationEngine {
+public:
+    static constexpr int SECTORS = 22;
+    static constexpr int MULTIPLY_TYPE = 100;
+    static constexpr int BONUS_TYPE = 998;
+
+    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
+    bool checkIntrigue(GameModel& model) override;
+
+    // The reel numbers from 1 of a line whose every cell is 998, else empty.
+    static std::vector<int> checkBonusGame(std::span<const int> cells);
+
+    struct Sector {
+        double reward = 0;
+        double chance = 0;
+    };
+    using Sectors = std::array<Sector, SECTORS>;
+    static Sectors sectorsFromRules(const rt::Value& rules);
+    // The sector (1 .. 22) for a point in [0, total of the chances); 0, with an
+    // error logged, when rounding leaves no sector.
+    static int sectorForPoint(const Sectors& sectors, double point);
+
+    static const LineTables::Rule& rule();
+
+private:
+    // Counts positions 0 .. count-1 against group g, its last row reused; the
+    // factor of the counted positions goes to `factor`.
+    size_t countGroup(int g, const int* cells, size_t count, int64_t& factor) const;
+    bool prepare(GameModel& model);
+
+    LineTables tables_;
+    const HallModel* rulesHall_ = nullptr;
+    uint64_t rulesGeneration_ = 0;
+    Sectors sectors_{};
+    double totalChance_ = 0;
+};

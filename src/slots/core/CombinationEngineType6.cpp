@@ -1,0 +1,76 @@
+#include "slots/core/CombinationEngineType6.h"
+
+#include <cmath>
+
+#include "slots/core/CombinationEngineType1.h"
+#include "slots/core/EngineSupport.h"
+
+using namespace engine_support;
+
+CombinationEngineType6::RewindRules CombinationEngineType6::rewindRulesFrom(const rt::Value& rules) {
+    RewindRules r{};
+    for (int k = 1; k <= 3; ++k) r[static_cast<size_t>(k - 1)] = rules[std::to_string(k)].toNumber();
+    return r;
+}
+
+int CombinationEngineType6::rewindCountFor(double draw, const RewindRules& rules) {
+    for (int k = 1; k <= 3; ++k) {
+        double rule = rules[static_cast<size_t>(k - 1)];
+        if (draw <= rule) return k;
+        draw -= rule;
+    }
+    return 0;
+}
+
+bool CombinationEngineType6::prepare(GameModel& model) {
+    const HallModel* hall = model.currentHallModel().get();
+    if (!tables_.prepare(hall, CombinationEngineType1::rule())) return false;
+    if (hall != rulesHall_ || hall->tablesGeneration() != rulesGeneration_) {
+        rulesHall_ = hall;
+        rulesGeneration_ = hall->tablesGeneration();
+        rules_ = rewindRulesFrom(hall->rules());
+    }
+    return true;
+}
+
+std::optional<LineResult> CombinationEngineType6::checkLine(int lineIndex, std::span<const int> grid,
+                                                            GameModel& model) {
+    if (!prepare(model)) return std::nullopt;
+    int cells[LineTables::kMaxReels];
+    if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
+    const size_t n = tables_.reels();
+    // Every group has a row per reel; one with another row count never wins.
+    int g = tables_.forEachComplete(cells, n, [&](int gi) { return tables_.group(gi).rows.size() == n; });
+    if (g < 0) return std::nullopt;
+    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
+    LineResult r = lineRecord(tables_, lineIndex);
+    r.group = tables_.group(g).number;
+    r.rew = tables_.group(g).pay * static_cast<double>(factor);
+    if (factor > 1) r.multiplier = factor;
+
+    double draw = std::round(model.random().uniform() * 100) / 100;
+    int count = rewindCountFor(draw, rules_);
+    if (count > 0) {
+        r.rewindCount = count;
+        r.rewind = draw;
+        r.rew *= 1 + count;
+    }
+    return r;
+}
+
+bool CombinationEngineType6::checkIntrigue(GameModel& model) {
+    if (!prepare(model) || tables_.reels() < 2) return false;
+    const auto& grid = model.spinResultSymbolsIds();
+    const double threshold = model.intrigueThreshold();
+    const size_t shown = tables_.reels() - 1;
+    int cells[LineTables::kMaxReels];
+    for (int l = 0, played = playedLines(model, tables_); l < played; ++l) {
+        if (!tables_.cells(l, grid, cells)) continue;
+        int hit = tables_.forEachComplete(cells, shown, [&](int g) {
+            int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, shown);
+            return tables_.group(g).pay * static_cast<double>(factor) >= threshold;
+        });
+        if (hit >= 0) return true;
+    }
+    return false;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The line-evaluation contract of every machine.
+//
+// An engine is made once per machine (CombinationEngine::getCombinationEngineByID)
+// and serves normal play, free play, scenario pricing and the payout simulation.
+// It owns none of its inputs; it reads them from the GameModel given at each call:
+//   lines()            each line's grid cell indices from 0, one per reel
+//   symbolGroups()     pay groups in number order 1, 2, 3 ... with their pays
+//   reelsCount(), currentLines(), currentGameId(), rules()
+//   random()           the only random source an engine may draw from
+//   getRespinCombinations(), fillSymbolGrid()   for features that re-spin
+//   intrigueThreshold()                         the machine's near-win threshold
+// and it may keep prepared forms of the machine's tables, rebuilt when
+// HallModel::tablesGeneration() changes (see LineTables).
+//
+// The grid is the flat 3 x reelsCount symbol ids of a spin, row-major:
+// cell index = row * reelsCount + reel; row 0 is one position before each stop.
+//
+// Symbol ids: 0 empty, 1..99 ordinary, 100..199 multipliers, 997 scatter,
+// 998 bonus, 999 wild. Pays are multiples of the spin's bet. A result numbers its
+// line (`id`) and cells (`line`) from 1.
+//
+// Rules every engine keeps:
+//   - checkLine is the hot path of the payout simulation: a line that yields
+//     nothing must allocate nothing and touch no rt::Value or strings.
+//   - nullopt means the line yields nothing; bad tables (a line off the grid, a
+//     group without a row for a tested position) give nullopt, never a crash.
+//   - random draws (bonus sectors, respin stops, rewinds) come from
+//     model.random(), afresh on every call; checkIntrigue draws nothing.
+//   - no state between calls besides constants and prepared tables.
+
+#include <optional>
+#include <span>
+
+#include "slots/core/LineResult.h"
+
+class GameModel;
+
+class ICombinationEngine {
+public:
+    virtual ~ICombinationEngine() = default;
+
+    // Evaluates line `lineIndex` (from 0) on `grid`.
+    virtual std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) = 0;
+
+    // Whether the current spin shows a near win on a selected line: the cells of
+    // every reel but the last complete a group whose pay x factor is at least the
+    // machine's intrigue threshold.
+    virtual bool checkIntrigue(GameModel& model) = 0;
+};

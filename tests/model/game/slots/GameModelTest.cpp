@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Framework.h"
+#include "engine/debug/Debug.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "model/game/slots/GameModel.h"
+#include "support/SlotFixtures.h"
+
+using namespace slotfx;
+
+namespace {
+
+// A 3-reel machine with strips of 5 distinct symbols per reel and given weights.
+std::shared_ptr<HallModel> fiveSymbolMachine(std::vector<std::vector<double>> weights = {}) {
+    auto hall = std::make_shared<HallModel>(
+        hallRow(1, rt::Value::object({{"BETS", "50,100,500"}, {"LINES", "3,4,5|0,1,2"}})));
+    hall->setReels({{10, 11, 12, 13, 14}, {20, 21, 22, 23, 24}, {30, 31, 32, 33, 34}});
+    if (weights.empty()) weights.assign(3, std::vector<double>(5, 1.0));
+    hall->setReelsChances(weights);
+    return hall;
+}
+
+class GameModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        freshServices();
+        Debug::reset();
+        SlotServices::get().raise = [this](std::string_view e) { events.emplace_back(e); };
+        SlotServices::get().pushPopup = [this](std::string_view p) { events.push_back("popup " + std::string(p)); };
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(GameModelTest, GridRowsWrapAtBothEndsOfTheStrip) {
+    auto model = modelOn(fiveSymbolMachine());
+    // Row-major, rows at stop - 1, stop, stop + 1.
+    EXPECT_EQ(model->spinResultSymbolsIds(std::vector<int>{0, 4, 2}),
+              (std::vector<int>{14, 23, 31, 10, 24, 32, 11, 20, 33}));
+    auto grid = model->spinResultSymbolsIds(std::vector<int>{1, 2, 3});
+    ASSERT_EQ(grid.size(), 9u);
+    EXPECT_EQ(grid[4], 22);  // middle row of reel 1
+    // A stop off its strip shows empty cells rather than reading past it.
+    EXPECT_EQ(model->spinResultSymbolsIds(std::vector<int>{7, 0, -1}),
+              (std::vector<int>{0, 24, 0, 0, 20, 0, 0, 21, 0}));
+}
+
+TEST_F(GameModelTest, ForcedResultIsTakenOnceAndOnlyTheLastOneCounts) {
+    auto model = modelOn(fiveSymbolMachine());
+    EXPECT_EQ(model->currentSpinResult_1_line(), nullptr);
+    model->setNextResult({1, 1, 1});
+    model->setNextResult({4, 3, 2});
+    model->nextSpinResult(false);
+    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{4, 3, 2}));
+    EXPECT_EQ(model->spinResultSymbolsIds()[4], 23);
+}
+
+TEST_F(GameModelTest, SetupModelEmptiesTheForcedQueue) {
+    auto hall = fiveSymbolMachine({{0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}});
+    GameModel model;
+    model.setNextResult({4, 4, 4});
+    model.setupModel(hall);
+    model.nextSpinResult(false);
+    EXPECT_EQ(*model.currentSpinResult_1_line(), (std::vector<int>{2, 2, 2}));
+}
+
+TEST_F(GameModelTest, ForcedResultOffTheStripsIsRefusedAndDrawn) {
+    auto model = modelOn(fiveSymbolMachine({{0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}}));
+    for (auto bad : {std::vector<int>{1, 5, 1}, std::vector<int>{1, -1, 1}, std::vector<int>{1, 1}}) {
+        Debug::reset();
+        model->setNextResult(bad);
+        model->nextSpinResult(false);
+        EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{2, 2, 2}));
+        EXPECT_NE(Debug::getAllLog().find("GameModel::nextSpinResult - forced result"), std::string::npos);
+    }
+}
+
+TEST_F(GameModelTest, ScenarioSubstituteIsTakenOutsideTheStatisticsRun) {
+    auto hall = std::make_shared<HallModel>(hallRow(
+        1, rt::Value::object({{"BETS", "50"}, {"LINES", "3,4,5"}, {"SUBSTITUTE_COMBINATIONS", "{\"1\":[3,3,3]}"}})));
+    hall->setReels({{10, 11, 12, 13, 14}, {20, 21, 22, 23, 24}, {30, 31, 32, 33, 34}});
+    hall->setReelsChances({{1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}});
+    auto& s = SlotServices::get();
+    std::vector<int> substitute = {3, 3, 3};
+    s.canReceiveSubstitutes = [](const HallModel&, const GameModel&) { return true; };
+    s.takeSubstitute = [&] { return substitute; };
+    auto model = modelOn(hall);
+
+    model->nextSpinResult(false);
+    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{3, 3, 3}));
+    model->nextSpinResult(true);
+    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{0, 0, 0}));
+
+    // A forced result wins over the scenario.
+    model->setNextResult({1, 2, 3});
+    model->nextSpinResult(false);
+    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{1, 2, 3}));
+
+    // A server-given substitute off the strips is refused and drawn.
+    substitute = {3, 9, 3};
+    model->nextSpinResult(false);
+    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{0, 0, 0}));
+    EXPECT_NE(Debug::getAllLog().find("substitute result 3,9,3"), std::string::npos);
+}
+
+TEST_F(GameModelTest, MachineWithoutSubstituteCombinationsNeverAsksTheScenario) {
+    bool asked = false;
+    SlotServices::get().canReceiveSubstitutes = [&](const HallModel&, const GameModel&) { return asked = true; };
+    auto model = modelOn(fiveSymbolMachine());
+    model->nextSpinResult(false);
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(GameModelTest, SeededDrawsFollowTheStopWeights) {
+    const std::vector<std::vector<double>> weights = {{5, 1, 0, 3, 1}, {1, 1, 1, 1, 1}, {0, 0, 0.25, 0.5, 0.25}};
+    auto model = modelOn(fiveSymbolMachine(weights), 20240531);
+    const int spins = 100000;
+    std::vector<std::vector<int>> counts(3, std::vector<int>(5, 0));
+    for (int i = 0; i < spins; ++i) {
+        model->nextSpinResult(true);
+        const auto& stops = *model->currentSpinResult_1_line();
+        for (size_t r = 0; r < 3; ++r) counts[r][static_cast<size_t>(stops[r])]++;
+    }
+    for (size_t r = 0; r < 3; ++r) {
+        double total = 0;
+        for (double w : weights[r]) total += w;
+        for (size_t j = 0; j < 5; ++j) {
+            double p = weights[r][j] / total;
+            if (p == 0) {
+                EXPECT_EQ(counts[r][j], 0) << "reel " << r << " position " << j;
+                continue;
+            }
+            // Six standard deviations: a fault shows, chance never does.
+            double sigma = std::sqrt(spins * p * (1 - p));
+            EXPECT_NEAR(counts[r][j], spins * p, 6 * sigma) << "reel " << r << " position " << j;
+        }
+    }
+}
+
+TEST_F(GameModelTest, SameSeedRepeatsTheRun) {
+    auto a = modelOn(fiveSymbolMachine(), 7);
+    auto b = modelOn(fiveSymbolMachine(), 7);
+    for (int i = 0; i < 100; ++i) {
+        a->nextSpinResult(true);
+        b->nextSpinResult(true);
+        ASSERT_EQ(*a->currentSpinResult_1_line(), *b->currentSpinResult_1_line());
+    }
+}
+
+TEST_F(GameModelTest, RespinCombinationsHoldOneReel) {
+    auto model = modelOn(fiveSymbolMachine());
+    model->setNextResult({3, 1, 4});
+    model->nextSpinResult(false);
+    auto respins = model->getRespinCombinations(1, 4);
+    ASSERT_EQ(respins.size(), 4u);
+    for (auto& stops : respins) {
+        ASSERT_EQ(stops.size(), 3u);
+        EXPECT_EQ(stops[1], 1);
+        for (int s : stops) EXPECT_TRUE(s >= 0 && s < 5);
+    }
+    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{3, 1, 4}));
+}
+
+TEST_F(GameModelTest, FreePlayUsesTheFreeStripsOrTheBaseOnesWithoutThem) {
+    auto hall = fiveSymbolMachine();
+    auto model = modelOn(hall);
+    model->setIsFreeGame(true);
+    EXPECT_EQ(model->spinResultSymbolsIds(std::vector<int>{0, 0, 0})[3], 10);
+    hall->setFreespinReels({{90, 91, 92}, {90, 91, 92}, {90, 91, 92}});
+    hall->setFreespinReelsChances({{0, 1, 0}, {0, 1, 0}, {0, 1, 0}});
+    model->nextSpinResult(true);
+    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(model->spinResultSymbolsIds()[3], 91);
+}
+
+struct StakeCase {
+    std::string bets;
+    int level;
+    double credits;
+    int defaultBet;
+    int betPos;
+};
+
+class DefaultStake : public ::testing::TestWithParam<StakeCase> {
+protected:
+    void SetUp() override { freshServices(); }
+};
+
+TEST_P(DefaultStake, ByLevelAndCredits) {
+    const auto& c = GetParam();
+    auto hall = std::make_shared<HallModel>(hallRow(1, rt::Value::object({{"BETS", c.bets}, {"LINES", "0"}})));
+    SlotServices::get().setUserField("level", c.level);
+    SlotServices::get().setUserField("credits", c.credits);
+    EXPECT_EQ(hall->defaultBet(), c.defaultBet);
+    GameModel model;
+    model.setupModel(hall);
+    EXPECT_EQ(model.betPos(), c.betPos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultStake,
+    ::testing::Values(StakeCase{"50,100,500", 3, 1e9, 50, 0},          // below level 4: smallest bet
+                      StakeCase{"50,100,500,1000,5000", 4, 1000, 50, 0},
+                      StakeCase{"50,100,500,1000,5000", 4, 1000.5, 100, 1},
+                      StakeCase{"100,200,500", 4, 800, 100, 0},        // row below the smallest bet
+                      StakeCase{"50,100,500", 10, 100000, 500, 2},     // row above the largest bet
+                      StakeCase{"40,80,160,400", 4, 3000, 100, 0},     // not among the bets: the first
+                      StakeCase{"50, 100,500", 4, 3000, 100, 0},       // " 100" no longer matches
+                      StakeCase{"1000,5000000", 12, 1e300, 5000000, 1}));
+
+TEST_F(GameModelTest, StakeFollowsTheBetTextsAndNotTheLines) {
+    auto model = modelOn(fiveSymbolMachine());
+    model->setBetPos(2);
+    EXPECT_EQ(model->currentBet(), 500);
+    model->setCurrentLines(1);
+    EXPECT_EQ(model->totalCurBet(), 500);
+    EXPECT_EQ(model->maxBet(), 500);
+}
+
+TEST_F(GameModelTest, BetPositionOutsideTheListIsIgnored) {
+    int tournaments = 0;
+    SlotServices::get().getTournament = [&] { ++tournaments; };
+    auto model = modelOn(fiveSymbolMachine());
+    events.clear();
+    tournaments = 0;
+    model->setBetPos(1);
+    model->setBetPos(1);
+    model->setBetPos(3);
+    model->setBetPos(-1);
+    EXPECT_EQ(model->betPos(), 1);
+    EXPECT_EQ(tournaments, 2);
+    EXPECT_EQ(events, (std::vector<std::string>(2, "ApplicationEventType::USER_BET_UPDATE")));
+}
+
+TEST_F(GameModelTest, LobbyStateChecksTheVersionOnceWhenReady) {
+    std::vector<std::string> places;
+    bool ready = false;
+    SlotServices::get().setPromoPlace = [&](std::string_view p) { places.emplace_back(p); };
+    SlotServices::get().applicationIsReady = [&] { return ready; };
+    GameModel model;
+    model.setState("Lobby");
+    EXPECT_TRUE(events.empty());  // not ready yet
+    model.setState("Game");
+    ready = true;
+    model.setState("Lobby");
+    model.setState("Lobby");
+    EXPECT_EQ(places, (std::vector<std::string>{"Lobby", "Game", "Lobby", "Lobby"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"FwEventType::CHECK_VERSION"}));
+    model.reset();
+    EXPECT_FALSE(model.state().has_value());
+}
+
+TEST_F(GameModelTest, CountersEndAutoAndFreePlay) {
+    auto model = modelOn(fiveSymbolMachine());
+    events.clear();
+    model->setFreeSpinCounter(0);
+    EXPECT_EQ(events, (std::vector<std::string>{"popup FreespinsResultDialogSB", "ApplicationEventType::FREEGAME_MODE_UPDATE",
+                                                "ApplicationEventType::FREEGAME_COUNTER_UPDATE"}));
+    events.clear();
+    model->setIsAutoGame(true);
+    model->setAutoSpinCounter(2);
+    model->setAutoSpinCounter(0);
+    EXPECT_FALSE(model->isAutoGame());
+    model->setIsAutoGame(false);
+    EXPECT_EQ(events, (std::vector<std::string>(3, "ApplicationEventType::AUTOGAME_COUNTER_UPDATE")));
+}
+
+TEST_F(GameModelTest, PlayerValuesGoThroughThePlayer) {
+    auto model = modelOn(fiveSymbolMachine());
+    model->setBetPos(1);
+    model->setCredits(1000);
+    EXPECT_EQ(SlotServices::get().userField("credits").toNumber(), 1000);
+    model->setRating(5);
+    model->addRating();
+    EXPECT_EQ(model->rating(), 105);
+    EXPECT_EQ(model->autoTime(), 0.5);
+}
+
+TEST(GameModelEvents, ReachTheGlobalBus) {
+    freshServices();
+    EventDispatcherFW::reset();
+    std::vector<std::string> heard;
+    Framework::addEventListener("ApplicationEventType::WIN_UPDATE", [&](const FwEvent& e) { heard.push_back(e.type); });
+    GameModel model;
+    model.setLastWin(12.5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ApplicationEventType::WIN_UPDATE"}));
+    EventDispatcherFW::reset();
+}
+
+TEST_F(GameModelTest, LargestAffordableStake) {
+    auto model = modelOn(fiveSymbolMachine());  // 2 lines, bets 50, 100, 500
+    auto m = model->countMaxBet(90);
+    EXPECT_EQ(m.lines, 1);
+    EXPECT_EQ(m.bet, 0);
+    m = model->countMaxBet(250);
+    EXPECT_EQ(m.lines, 2);
+    EXPECT_EQ(m.bet, 1);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The payout simulation's path, the draw and the line checks, allocates nothing.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "slots/core/ICombinationEngine.h"
+#include "support/SlotBenchMachine.h"
+#include "support/SlotFixtures.h"
+
+// The replaced operators below pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+bool gCounting = false;
+long gAllocations = 0;
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (gCounting) ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+TEST(NoAllocation, DrawAndLineChecksOfSpinsWithAndWithoutWins) {
+    for (int machine : {1, 2, 4, 5, 6}) {
+        slotfx::freshServices();
+        auto hall = slotfx::twentyLineMachine(machine);
+        auto model = slotfx::modelOn(hall, 11);
+        auto& engine = hall->combinationEngine();
+        auto spin = [&] {
+            double pays = 0;
+            model->nextSpinResult(true);
+            const auto& grid = model->spinResultSymbolsIds();
+            for (int l = 0; l < 20; ++l)
+                if (auto r = engine.checkLine(l, grid, *model)) pays += r->rew;
+            return pays;
+        };
+        spin();  // first spin sizes the buffers and prepares the tables
+        gAllocations = 0;
+        gCounting = true;
+        double pays = 0;
+        for (int i = 0; i < 2000; ++i) pays += spin();
+        gCounting = false;
+        EXPECT_EQ(gAllocations, 0) << "machine " << machine;
+        EXPECT_GT(pays, 0) << "machine " << machine;  // wins were among them
+    }
+}
+
+}  // namespace
