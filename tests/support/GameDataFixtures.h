@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "model/common/CommonVariables.h"
+#include "model/common/Settings.h"
 #include "rt/core/Json.h"
 #include "rt/core/Value.h"
 
@@ -33,6 +35,13 @@ inline const std::vector<std::string>& tableKeys() {
         "reels",   "freespinReels", "wheel",      "returnBonus",    "tutorialSettings", "oneHourBonus",
         "vips",    "scenarios"};
     return keys;
+}
+
+// Makes `data` the game data and cuts its tables, as the start does.
+inline void useGameData(const rt::Value& data) {
+    Settings::GAME_DATA = data;
+    Settings::VIP_ALLOWED = true;
+    CommonVariables::initializeVariables();
 }
 
 }  // namespace gamedatafx
