@@ -2,6 +2,7 @@
 
 #include "engine/debug/Debug.h"
 #include "model/common/CommonVariables.h"
+#include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "rt/core/Json.h"
 #include "support/GameDataFixtures.h"
@@ -317,6 +318,34 @@ TEST_F(ScenarioManagerTest, TakingASubstituteKeepsTheList) {
     EXPECT_EQ(s->substitutes()->size(), 4u);
     EXPECT_TRUE(s->substituteTaked());
     EXPECT_NE(Debug::getAllLog("\n").find("Scenario process::range left=8 scenarioId=3"), std::string::npos);
+}
+
+// The server's set end to end: its scenario steers spins of its machine 1.
+TEST_F(ScenarioManagerTest, ServerScenarioSteersSpinsOfTheServerMachines) {
+    gamedatafx::useGameData(gamedatafx::serverGameData());
+    HallManager halls;
+    Value active = Value::object({{"1", entry(5)}});
+    SlotServices::get().setUserField("activeScenarios", active);
+    ScenarioManager m;
+    m.random().seed(3);
+    m.connect();
+    player(50000, 2);
+    auto hall = halls.getHallById(1);
+    auto model = slotfx::modelOn(hall);
+    m.prepareSubstitutes(*hall, *model);
+    const auto& list = *m.curScenario()->substitutes();
+    ASSERT_EQ(list.size(), 2u);
+
+    int taken = 0;
+    for (int spin = 0; spin < 200; ++spin) {
+        m.update(active);  // the server's answer to the last spin
+        model->nextSpinResult(false);
+        if (!m.curScenario()->substituteTaked()) continue;
+        ++taken;
+        EXPECT_NE(std::find(list.begin(), list.end(), hall->currentSpinResult_1_line), list.end());
+    }
+    EXPECT_GT(taken, 40);
+    EXPECT_LT(taken, 110);
 }
 
 }  // namespace
