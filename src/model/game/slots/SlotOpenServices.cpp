@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "engine/transport/HttpChecker.h"
+
 SlotOpenServices::SlotOpenServices() {
-    connectionAvailable = [] { return true; };
+    connectionAvailable = [] { return HttpChecker::connectionAvailable(); };
     isPackLoaded = [](const std::string&, int) { return false; };
     showMessageYesNo = [](const YesNo&) {};
     text = [](const std::string& token) { return token; };

@@ -1,8 +1,8 @@
 #pragma once
 // What opening a machine needs of the rest of the game: the online gate, the
-// packs registry, the system message box and token texts. The game facade
-// wires these hooks to the real services; until then (and in tests) the device
-// counts as online, no pack is installed, no message box shows and a token's
+// packs registry, the system message box and token texts. The gate is
+// HttpChecker's; the game facade wires the others to the real services; until
+// then (and in tests) no pack is installed, no message box shows and a token's
 // text is the token itself.
 
 #include <functional>
@@ -21,7 +21,7 @@ public:
         std::string noLabel;
     };
 
-    // `connectionAvailable` of the online gate.
+    // `connectionAvailable` of the online gate (HttpChecker).
     std::function<bool()> connectionAvailable;
     // `isPackLoaded` of the packs registry: the pack is installed at that version or later.
     std::function<bool(const std::string& pack, int version)> isPackLoaded;
