@@ -189,3 +189,61 @@ TEST_F(GameDataTest, CommonWordsAndItemTokens) {
 }
 
 }  // namespace
+
+#include "GameApi.h"
+#include "engine/utils/JsonUtil.h"
+#include "support/TransportFixture.h"
+
+namespace {
+
+// The test server serves the game-data fixtures; a live answer carrying only
+// some tables, merged and stored, leaves the next offline start every table.
+class ServedGameDataTest : public TransportTest {
+protected:
+    void SetUp() override {
+        TransportTest::SetUp();
+        GameData::reset();
+        CommonVariables::reset();
+        dir.useAsStorageRoot();
+        MobileUtils::setDescriptor({"air.test.slots", "Test Slots", "landscape"});
+        DeviceSettingsManager::init();
+    }
+    void TearDown() override {
+        GameData::reset();
+        CommonVariables::reset();
+        TransportTest::TearDown();
+    }
+    rt::Value fetchGameData() {
+        rt::Value answer;
+        GameApi::callSetup("getGameData", rt::Value::object({{"gdv", GameData::VERSION_GAME_DATA_CLIENT}}),
+                           [&](const rt::Value& a) { answer = a.isString() ? JsonUtil::decode(a.asString()) : a; });
+        EXPECT_TRUE(pumpUntil(run, [&] { return !answer.isUndefined(); }));
+        return answer;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ServedGameDataTest, PartialLiveAnswerThenOfflineStart) {
+    GameData::init();
+    rt::Value whole = fetchGameData();
+    ASSERT_TRUE(whole["gameData"].isObject());
+    EXPECT_EQ(whole["gameData"], gamedatafx::serverGameData());
+
+    api->answer("setup", "getGameData",
+                rt::json::stringify(rt::Value::object({{"gameData", gamedatafx::partialGameData()}})));
+    rt::Value partial = fetchGameData();
+    ASSERT_FALSE(partial["gameData"].has("levels"));
+    GameData::mergeGameData(partial["gameData"], true);
+
+    // The next start, without network.
+    GameData::reset();
+    Settings::GAME_DATA = rt::Value::null();
+    GameData::init();
+    CommonVariables::initializeVariables();
+    for (const auto& key : gamedatafx::tableKeys()) EXPECT_TRUE(Settings::GAME_DATA[key].isContainer()) << key;
+    EXPECT_EQ(CommonVariables::OneHourBonus["value"].toInt(), 750);
+    EXPECT_EQ(CommonVariables::Scenarios, gamedatafx::serverGameData()["scenarios"]);
+}
+
+}  // namespace
