@@ -2,6 +2,12 @@
 
 #include <memory>
 
+#include "GameApi.h"
+#include "engine/transport/HttpChecker.h"
+#include "model/common/Versions.h"
+#include "model/game/slots/GameModel.h"
+#include "model/game/slots/ScenarioManager.h"
+
 SpinServices::SpinServices() {
     showNextPromo = [](std::string_view) { return std::optional<std::string>(); };
     showPopup = [](std::string_view) {};
@@ -10,10 +16,11 @@ SpinServices::SpinServices() {
     T = [](std::string_view token) { return std::string(token); };
     addEventToQueue = [](const rt::Value&, std::string_view, std::string_view) {};
     appIsActive = [] { return true; };
-    clientVersion = [] { return std::string("1.000.133"); };
-    connectionAvailable = [] { return true; };
-    callGame = [](const std::string&, const rt::Value&, Answer, Answer error) {
-        if (error) error(rt::Value::object({{"errorID", 2032}, {"text", "no game API"}}));
+    clientVersion = [] { return Versions::getVersion(); };
+    connectionAvailable = [] { return HttpChecker::connectionAvailable(); };
+    callGame = [](const std::string& action, const rt::Value& params, Answer callback, Answer error) {
+        GameApi::callGame(action, params, callback ? HttpCallback(std::move(callback)) : HttpCallback(),
+                          error ? HttpCallback(std::move(error)) : HttpCallback());
     };
     playSound = [](std::string_view) {};
     hidePaytable = [] {};
@@ -22,6 +29,19 @@ SpinServices::SpinServices() {
     currentScenario = [] { return std::optional<Scenario>(); };
     defineScenarioSubstitutes = [](GameModel&) {};
     updateScenarios = [](const rt::Value&) {};
+}
+
+void SpinServices::useScenarios(ScenarioManager& scenarios) {
+    ScenarioManager* m = &scenarios;
+    currentScenario = [m]() -> std::optional<Scenario> {
+        const ScenarioModel* s = m->curScenario();
+        if (!s) return std::nullopt;
+        return Scenario{s->idScenario(), s->substituteTaked()};
+    };
+    defineScenarioSubstitutes = [m](GameModel& model) {
+        if (auto& hall = model.currentHallModel()) m->prepareSubstitutes(*hall, model);
+    };
+    updateScenarios = [m](const rt::Value& active) { m->update(active); };
 }
 
 namespace {

@@ -2,9 +2,10 @@
 // What the spin's tasks need of the rest of the game, beyond the game model
 // and the controller: promotions, popups, the message box and reconnect dialog,
 // texts, statistics, the application state, the game API and its online gate,
-// sounds, tournaments, the player's id and outcome scenarios. The game facade
-// wires these hooks to the real services; until then (and in tests) they do
-// nothing, the gate is open and every game call fails with a stream error.
+// sounds, tournaments, the player's id and outcome scenarios. The game API,
+// its online gate and the client version are the real ones from the start;
+// the game facade wires the rest (useScenarios for the scenarios) and until
+// then they do nothing. Tests replace any of them.
 
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "rt/core/Value.h"
 
 class GameModel;
+class ScenarioManager;
 
 class SpinServices {
 public:
@@ -22,8 +24,7 @@ public:
     // The player's current outcome scenario, as the report and the wait task see it.
     struct Scenario {
         int idScenario = 0;
-        bool substitutesDefined = false;  // its substitute combinations are worked out
-        bool substituteTaked = false;     // a substitute was drawn since its last update
+        bool substituteTaked = false;  // a substitute was drawn since its last update
     };
 
     // `showNextPromo` of the promotion scheduler: the code shown, or nothing.
@@ -56,8 +57,12 @@ public:
     std::function<std::string()> externalIDClean;
     // Outcome scenarios.
     std::function<std::optional<Scenario>()> currentScenario;
+    // Works out the current scenario's substitutes for the open machine unless done.
     std::function<void(GameModel& model)> defineScenarioSubstitutes;
     std::function<void(const rt::Value& activeScenarios)> updateScenarios;
+
+    // The scenario hooks reach this manager, which must outlive them.
+    void useScenarios(ScenarioManager& scenarios);
 
     static SpinServices& get();
     // Back to the defaults (tests call it between cases).

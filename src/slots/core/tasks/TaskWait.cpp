@@ -37,7 +37,7 @@ void TaskWait::finish() {
     }
     GameModel& model = g->gameModel();
     auto& services = SpinServices::get();
-    if (auto sc = services.currentScenario(); sc && !sc->substitutesDefined) services.defineScenarioSubstitutes(model);
+    if (services.currentScenario()) services.defineScenarioSubstitutes(model);
 
     if (model.isFreeGame()) {
         g->showStopBtn();
