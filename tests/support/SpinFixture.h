@@ -138,6 +138,23 @@ protected:
 
     void TearDown() override { game.reset(); }
 
+    // A new case inside one test: machine closed, records and services fresh.
+    void fresh() {
+        game.reset();
+        promosAsked.clear();
+        popups.clear();
+        promoAnswer.reset();
+        stats.clear();
+        calls.clear();
+        sent.clear();
+        reconnectRetry = nullptr;
+        reconnectShown = 0;
+        messages.clear();
+        online = true;
+        answerWith.reset();
+        SetUp();
+    }
+
     void note(std::string what) {
         if (game) game->calls.push_back({std::move(what), run.now()});
     }
