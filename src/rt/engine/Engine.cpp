@@ -88,7 +88,11 @@ void Engine::frame(double seconds) {
 void Engine::render() {
     renderer_->begin(0xff000000 | stage_->color());
     Painter painter(*renderer_);
-    painter.drawNode(*stage_, Matrix());
+    Matrix m;
+    if (!viewport_.isEmpty() && stage_->stageWidth() > 0 && stage_->stageHeight() > 0)
+        m = Matrix::translation(viewport_.x, viewport_.y) *
+            Matrix::scaling(viewport_.width / stage_->stageWidth(), viewport_.height / stage_->stageHeight());
+    painter.drawNode(*stage_, m);
     if (vector_) vector_->render(*renderer_);
     renderer_->end();
     ++framesDrawn_;
@@ -117,6 +121,12 @@ bool Engine::writeScreenshot(const std::string& path) {
         return false;
     }
     return true;
+}
+
+bool Engine::setFullScreen(bool on) {
+    auto* w = dynamic_cast<WindowRenderer*>(renderer_.get());
+    if (!w) return false;
+    return SDL_SetWindowFullscreen(w->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
 void Engine::deviceReset() {
@@ -156,8 +166,12 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = renderer_->width(), h = renderer_->height();
                 if (w > 0 && h > 0) stage_->setSize(w, h);
+                if (w > 0 && h > 0) dispatchEventWith(WINDOW_RESIZED, false, Value::object({{"width", w}, {"height", h}}));
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 touches_.cancelAll();
+                dispatchEventWith(WINDOW_FOCUS, false, false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                dispatchEventWith(WINDOW_FOCUS, false, true);
             }
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -165,6 +179,8 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             toStage(e.button.x, e.button.y, x, y);
+            dispatchEventWith(POINTER_DOWN, false,
+                              Value::object({{"x", x}, {"y", y}, {"onObject", vector_ && vector_->objectUnderPoint(x, y)}}));
             router_.mouseDown(x, y);
             break;
         case SDL_MOUSEBUTTONUP:
