@@ -12,19 +12,18 @@ ApplicationDimensions::ApplicationDimensions(rt::RuntimeStage* stage) {
     if (stage) capture(stage);
 }
 
-ApplicationDimensions::~ApplicationDimensions() {
-    if (stage_ && listenerAdded_) stage_->removeEventListener(listener_);
-}
+ApplicationDimensions::~ApplicationDimensions() = default;
 
 ApplicationDimensions& ApplicationDimensions::capture(rt::RuntimeStage* stage) {
     if (!stage) return *this;
-    if (stage_ != stage && stage_ && listenerAdded_) {
-        stage_->removeEventListener(listener_);
-        listenerAdded_ = false;
-    }
+    if (stage_ != stage) listenerAdded_ = false;
     stage_ = stage;
     if (!listenerAdded_) {
-        listener_ = stage_->addEventListener(rt::RuntimeStage::RESIZE, [this](rt::Event&) { recalculate(); });
+        std::weak_ptr<bool> alive = alive_;
+        const rt::RuntimeStage* self = stage;
+        listener_ = stage_->addEventListener(rt::RuntimeStage::RESIZE, [this, alive, self](rt::Event&) {
+            if (!alive.expired() && stage_ == self) recalculate();
+        });
         listenerAdded_ = true;
     }
     recalculate();

@@ -4,6 +4,7 @@
 // swapped. Reads 0 for every size until a stage is captured.
 
 #include <cstdint>
+#include <memory>
 
 #include "rt/event/EventDispatcher.h"
 
@@ -46,5 +47,7 @@ private:
     uint32_t width_ = 0;
     bool listenerAdded_ = false;
     rt::ListenerId listener_ = 0;
+    // Either side may go first: the stage's listener checks that the tracker lives.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     unsigned aspect_ = ANY;
 };

@@ -125,7 +125,7 @@ bool Engine::writeScreenshot(const std::string& path) {
 
 bool Engine::setFullScreen(bool on) {
     auto* w = dynamic_cast<WindowRenderer*>(renderer_.get());
-    if (!w) return false;
+    if (!w) return true;  // off screen there is nothing to change
     return SDL_SetWindowFullscreen(w->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 

@@ -65,7 +65,7 @@ public:
     // Where the stage is drawn in the target, in target pixels; empty draws it at (0, 0) unscaled.
     void setViewport(const Rect& viewport) { viewport_ = viewport; }
     const Rect& viewport() const { return viewport_; }
-    // Full screen of the window; false when there is no window or it refuses.
+    // Full screen of the window; false when the window refuses (off screen: nothing to do, true).
     bool setFullScreen(bool on);
 
     // One frame by hand: clock, "enterFrame", drawing.
