@@ -32,10 +32,12 @@ public:
     static inline std::function<double()> timezoneOffsetMinutes;
     static double deviceTimezoneOffsetMinutes();
 
+    // One step of the ticker: adds the whole seconds crossed since the last reading.
+    static void tick();
+
     static void reset();
 
 private:
-    static void tick();
     static double monotonicMs();
 
     static inline double serverUnixTime_ = 0;
