@@ -17,6 +17,7 @@
 #include "engine/utils/MobileUtils.h"
 #include "engine/utils/Time.h"
 #include "framework/ApplicationDimensions.h"
+#include "model/common/GameData.h"
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
 #include "rt/core/Runtime.h"
@@ -149,7 +150,7 @@ void Framework::start() {
     initDebugger();
     initUncaughtErrorHandler();
     FrameworkLinks::get().initSocialNetworkPool();
-    FrameworkLinks::get().initGameData();
+    GameData::init();
     Time::initialize();
     Debug::log("Client timezone offset: " + num(Time::deviceTimezoneOffsetMinutes() / 60) + " hours.");
     checkInitialization();

@@ -50,7 +50,6 @@ FrameworkLinks::FrameworkLinks() {
     volumeLevel = [] { return record().volume; };
     setVolumeLevel = [](double v) { record().volume = v; };
     initSocialNetworkPool = [] { ++record().poolInits; };
-    initGameData = [] { ++record().gameDataInits; };
     setPreloaderProgress = [](int) { return false; };
     removePreloader = [] { return false; };
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the framework reads and drives of parts that live above it: the layer
 // roots of both display trees, the GPU mouse shield, the statistics hub, the
-// attribution service, the sound volume, the profile-loading pool, the
-// built-in game data and the preloader. Those parts wire these hooks when they
+// attribution service, the sound volume, the profile-loading pool and the
+// preloader. Those parts wire these hooks when they
 // exist; until then (and in tests) the defaults below keep the values here,
 // so the framework's effects can be read back. reset() restores them.
 
@@ -55,9 +55,8 @@ public:
     std::function<double()> volumeLevel;
     std::function<void(double)> setVolumeLevel;
 
-    // `init` of the profile-loading pool and of the built-in game data.
+    // `init` of the profile-loading pool.
     std::function<void()> initSocialNetworkPool;
-    std::function<void()> initGameData;
 
     // The preloader: `setProgress` and `removePreloader`; false when the loader cannot.
     std::function<bool(int percent)> setPreloaderProgress;
@@ -73,7 +72,7 @@ public:
         std::vector<std::string> events, attribution;
         bool sendingEndSession = false;
         bool initialDataSended = false;
-        int pingsStopped = 0, sessionStarts = 0, poolInits = 0, gameDataInits = 0, castUpdates = 0,
+        int pingsStopped = 0, sessionStarts = 0, poolInits = 0, castUpdates = 0,
             shieldActivations = 0;
         std::vector<rt::Value> clicks;
         double volume = 1;

@@ -2,6 +2,7 @@
 
 #include "FrameworkFixture.h"
 #include "engine/events/FwEventType.h"
+#include "model/common/GameData.h"
 #include "rt/io/Storage.h"
 #include "rt/ipc/LocalChannel.h"
 #include "rt/platform/Capabilities.h"
@@ -119,10 +120,9 @@ TEST_F(FrameworkTest, StartUpRunsInOrderAndAnnouncesItselfOneFrameAfterTheCheck)
     auto at = [this, log](const std::string& what) { log->push_back(what + "@" + std::to_string(run.frameCount())); };
     auto& links = FrameworkLinks::get();
     links.initSocialNetworkPool = [at] { at("pool"); };
-    links.initGameData = [at] { at("gameData"); };
     auto scale = links.setSceneScale;
     links.setSceneScale = [at, scale](double s, double x, double y) {
-        at("scale");
+        at(GameData::initialized() ? "scale" : "scale before the game data");
         scale(s, x, y);
     };
     Framework::addEventListener(INITIALIZED, [at](const FwEvent&) { at("initialized"); });
@@ -131,9 +131,9 @@ TEST_F(FrameworkTest, StartUpRunsInOrderAndAnnouncesItselfOneFrameAfterTheCheck)
     frames(1);
     EXPECT_TRUE(Framework::isScenesCreated());
     frames(1);
-    EXPECT_EQ(*log, (std::vector<std::string>{"pool@0", "gameData@0", "scale@1", "initialized@2"}));
+    EXPECT_EQ(*log, (std::vector<std::string>{"pool@0", "scale@1", "initialized@2"}));
     frames(3);
-    EXPECT_EQ(log->size(), 4u);  // raised once
+    EXPECT_EQ(log->size(), 3u);  // raised once
 }
 
 TEST_F(FrameworkTest, WithADeviceIdTheSecondInstanceCheckRunsBeforeTheAnnouncement) {

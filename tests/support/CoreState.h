@@ -14,6 +14,7 @@
 #include "engine/utils/MobileUtils.h"
 #include "engine/utils/Time.h"
 #include "model/common/DeploymentSettings.h"
+#include "model/common/GameData.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
 #include "rt/platform/BuildProperties.h"
@@ -24,6 +25,7 @@ inline void resetCoreState() {
     FrameworkLinks::reset();
     Exception::reset();
     Time::reset();
+    GameData::reset();
     Debug::reset();
     DeviceLoggingService::reset();
     TracerExtended::reset();
