@@ -91,7 +91,11 @@ void Engine::frame(double seconds) {
 void Engine::render() {
     renderer_->begin(0xff000000 | stage_->color());
     Painter painter(*renderer_);
-    painter.drawNode(*stage_, Matrix());
+    Matrix m;
+    if (!viewport_.isEmpty() && stage_->stageWidth() > 0 && stage_->stageHeight() > 0)
+        m = Matrix::translation(viewport_.x, viewport_.y) *
+            Matrix::scaling(viewport_.width / stage_->stageWidth(), viewport_.height / stage_->stageHeight());
+    painter.drawNode(*stage_, m);
     if (vector_) vector_->render(*renderer_);
     renderer_->end();
     ++framesDrawn_;
@@ -172,6 +176,12 @@ bool Engine::writeScreenshot(const std::string& path) {
     return true;
 }
 
+bool Engine::setFullScreen(bool on) {
+    auto* w = dynamic_cast<WindowRenderer*>(renderer_.get());
+    if (!w) return true;  // off screen there is nothing to change
+    return SDL_SetWindowFullscreen(w->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 void Engine::deviceReset() {
     renderer_->releaseTextures();
     RenderTexture::restoreAll();
@@ -201,6 +211,8 @@ void Engine::finger(int type, int64_t fingerId, float fx, float fy) {
             while (std::any_of(fingers_.begin(), fingers_.end(), [id](auto& f) { return f.second == id; })) ++id;
             it = fingers_.emplace(fingerId, id).first;
         }
+        dispatchEventWith(POINTER_DOWN, false,
+                          Value::object({{"x", x}, {"y", y}, {"onObject", vector_ && vector_->objectUnderPoint(x, y)}}));
         router_.pointer({PointerEvent::Type::Down, x, y, it->second});
         return;
     }
@@ -233,9 +245,13 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = renderer_->width(), h = renderer_->height();
                 if (w > 0 && h > 0) stage_->setSize(w, h);
+                if (w > 0 && h > 0) dispatchEventWith(WINDOW_RESIZED, false, Value::object({{"width", w}, {"height", h}}));
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 touches_.cancelAll();
                 fingers_.clear();
+                dispatchEventWith(WINDOW_FOCUS, false, false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                dispatchEventWith(WINDOW_FOCUS, false, true);
             }
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -247,6 +263,8 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             toStage(e.button.x, e.button.y, x, y);
+            dispatchEventWith(POINTER_DOWN, false,
+                              Value::object({{"x", x}, {"y", y}, {"onObject", vector_ && vector_->objectUnderPoint(x, y)}}));
             router_.mouseDown(x, y);
             break;
         case SDL_MOUSEBUTTONUP:

@@ -24,6 +24,11 @@ class VectorLayer;
 
 class Engine : public EventDispatcher {
 public:
+    // Window events the engine tells about (beside "rootCreated").
+    static constexpr const char* WINDOW_RESIZED = "windowResized";  // data {width, height}
+    static constexpr const char* WINDOW_FOCUS = "windowFocus";      // data: gained (boolean)
+    static constexpr const char* POINTER_DOWN = "pointerDown";      // data {x, y, onObject}
+
     struct Options {
         int width = 1138;
         int height = 640;
@@ -57,6 +62,12 @@ public:
     const DisplayObjectPtr& root() const { return root_; }
 
     void setVectorLayer(VectorLayer* layer);
+
+    // Where the stage is drawn in the target, in target pixels; empty draws it at (0, 0) unscaled.
+    void setViewport(const Rect& viewport) { viewport_ = viewport; }
+    const Rect& viewport() const { return viewport_; }
+    // Full screen of the window; false when the window refuses (off screen: nothing to do, true).
+    bool setFullScreen(bool on);
 
     // One frame by hand: clock, "enterFrame", drawing.
     void frame(double seconds);
@@ -95,6 +106,7 @@ private:
     std::function<DisplayObjectPtr()> rootFactory_;
     DisplayObjectPtr root_;
     uint64_t framesDrawn_ = 0;
+    Rect viewport_;
     // SDL's finger ids to touch ids (from 1; 0 is the mouse).
     std::map<int64_t, int> fingers_;
     Engine* previous_ = nullptr;
