@@ -23,6 +23,11 @@ void GameApiServer::answer(const std::string& family, const std::string& action,
     answers_[{family, action}] = std::move(body);
 }
 
+void GameApiServer::handleAction(const std::string& family, const std::string& action, ActionHandler handler) {
+    std::lock_guard<std::mutex> lock(mu_);
+    handlers_[{family, action}] = std::move(handler);
+}
+
 void GameApiServer::form(const std::string& family, const std::string& action, Form f) {
     std::lock_guard<std::mutex> lock(mu_);
     forms_[{family, action}] = f;
@@ -54,6 +59,7 @@ Reply GameApiServer::handle(const std::string& family, const httplib::Request& r
     Fault fault;
     bool faulty = false;
     bool scripted = false;
+    ActionHandler handler;
     {
         std::lock_guard<std::mutex> lock(mu_);
         auto key = std::make_pair(family, action);
@@ -61,6 +67,7 @@ Reply GameApiServer::handle(const std::string& family, const httplib::Request& r
             body = it->second;
             scripted = true;
         }
+        if (auto it = handlers_.find(key); it != handlers_.end() && !scripted) handler = it->second;
         if (auto it = forms_.find(key); it != forms_.end()) f = it->second;
         if (auto it = faults_.find(key); it != faults_.end() && !it->second.empty()) {
             fault = it->second.front();
@@ -68,7 +75,9 @@ Reply GameApiServer::handle(const std::string& family, const httplib::Request& r
             if (fault.count > 0 && --it->second.front().count == 0) it->second.erase(it->second.begin());
         }
     }
-    if (!scripted) {
+    if (handler) {
+        body = handler(req);
+    } else if (!scripted) {
         bool ok = false;
         if (plain) body = readFile(fixtures_ + "/" + family + "/" + action + ".json", &ok);
         if (!ok) body = UNKNOWN_ACTION;

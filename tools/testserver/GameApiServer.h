@@ -4,6 +4,7 @@
 // from fixtures/<family>/<action>.json, in a form a test picks, and can be
 // told to delay, fail, drop or garble the answer of one action.
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,6 +34,10 @@ public:
 
     // Answers an action with this text instead of its fixture.
     void answer(const std::string& family, const std::string& action, std::string body);
+    // Answers an action with what `handler` makes of each request (a scripted
+    // answer still wins); the handler runs on the server's thread.
+    using ActionHandler = std::function<std::string(const httplib::Request&)>;
+    void handleAction(const std::string& family, const std::string& action, ActionHandler handler);
     // The form an action's answer is sent in (Text unless told).
     void form(const std::string& family, const std::string& action, Form f);
     // Spoils the next answers of one action.
@@ -53,6 +58,7 @@ private:
     mutable std::mutex mu_;
     std::map<std::pair<std::string, std::string>, std::string> answers_;
     std::map<std::pair<std::string, std::string>, Form> forms_;
+    std::map<std::pair<std::string, std::string>, ActionHandler> handlers_;
     std::map<std::pair<std::string, std::string>, std::vector<Fault>> faults_;
 };
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "testserver/GameApiServer.h"
+#include "testserver/SpinResultServer.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     }
     testserver::TestServer server;
     testserver::GameApiServer api(server, fixtures);
+    testserver::SpinResultServer spins(api);
     if (!root.empty()) server.serveStatic("/", root);
     if (!server.start(port)) {
         std::fprintf(stderr, "slots-testserver: cannot listen on port %d\n", port);
