@@ -51,22 +51,6 @@ void Stage::setSize(int w, int h) {
     dispatchEventWith(Event::RESIZE);
 }
 
-bool Stage::setDisplayState(const std::string& s) {
-    if (s != NORMAL && s != FULL_SCREEN && s != FULL_SCREEN_INTERACTIVE) {
-        Log::warn("Stage - unknown display state " + s);
-        return false;
-    }
-    if (s == displayState_) return true;
-    if (displayStateHandler_ && !displayStateHandler_(s)) {
-        Log::warn("Stage - display state " + s + " refused");
-        return false;
-    }
-    displayState_ = s;
-    Value data = Value::object({{"fullScreen", s != NORMAL}, {"interactive", s == FULL_SCREEN_INTERACTIVE}});
-    dispatchEventWith(FULL_SCREEN, false, data);
-    return true;
-}
-
 InteractiveObject* Stage::focus() const {
     auto f = focus_.lock();
     if (!f || f->stage() != this) return nullptr;

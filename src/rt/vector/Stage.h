@@ -1,9 +1,8 @@
 #pragma once
 // The root of the vector display list and the engine's vector layer: drawn
 // above the GPU tree, it hears the pointer first and turns it into mouse
-// events, keeps the keyboard focus, steps the timelines every frame and holds
-// the display state ("normal", "fullScreen", "fullScreenInteractive"), whose
-// change the platform may refuse.
+// events, keeps the keyboard focus and steps the timelines every frame. The
+// window's size settings and display state belong to rt::RuntimeStage.
 
 #include <functional>
 #include <string>
@@ -20,29 +19,12 @@ using StagePtr = std::shared_ptr<Stage>;
 
 class Stage : public Container, public VectorLayer {
 public:
-    static constexpr const char* NORMAL = "normal";
-    static constexpr const char* FULL_SCREEN = "fullScreen";
-    static constexpr const char* FULL_SCREEN_INTERACTIVE = "fullScreenInteractive";
-    // Asked to change the display state; false when the platform refuses.
-    using DisplayStateHandler = std::function<bool(const std::string& state)>;
-
     Stage(int width = 1138, int height = 640);
 
     int stageWidth() const { return width_; }
     int stageHeight() const { return height_; }
     // Dispatches "resize" when the size changes.
     void setSize(int width, int height);
-    double frameRate() const { return frameRate_; }
-    void setFrameRate(double fps) { frameRate_ = fps > 0 ? fps : frameRate_; }
-    const std::string& quality() const { return quality_; }
-    void setQuality(std::string q) { quality_ = std::move(q); }
-
-    const std::string& displayState() const { return displayState_; }
-    // False (state unchanged, warning logged) when the name is unknown or the handler refuses;
-    // a change dispatches "fullScreen" with {fullScreen, interactive}.
-    bool setDisplayState(const std::string& state);
-    void setDisplayStateHandler(DisplayStateHandler h) { displayStateHandler_ = std::move(h); }
-
     // The object with the keyboard focus, or null; a change dispatches "focusOut" then "focusIn".
     InteractiveObject* focus() const;
     void setFocus(InteractiveObject* object);
@@ -80,10 +62,6 @@ private:
     void compose(Canvas& canvas);
 
     int width_, height_;
-    double frameRate_ = 60;
-    std::string quality_ = "high";
-    std::string displayState_ = NORMAL;
-    DisplayStateHandler displayStateHandler_;
     std::weak_ptr<DisplayObject> focus_;
     std::weak_ptr<DisplayObject> over_;
     std::weak_ptr<DisplayObject> press_;

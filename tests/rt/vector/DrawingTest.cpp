@@ -1,5 +1,5 @@
 // Pixels of the vector display list: shapes, masks, scroll rectangles, colour
-// transforms, the darkened and blurred snapshot, and the display state.
+// transforms, filters, the darkened and blurred snapshot, and timelines.
 
 #include <gtest/gtest.h>
 
@@ -121,24 +121,6 @@ TEST(VectorDrawingTest, GlowAndDropShadowSurroundTheObject) {
     EXPECT_EQ(px.pixel(50, 50), 0xffffffffu);
     EXPECT_GT(alphaOf(px.pixel(63, 50)), 100) << "shadow to the right";
     EXPECT_EQ(alphaOf(px.pixel(36, 50)), 0) << "none to the left";
-}
-
-TEST(VectorDrawingTest, DisplayStateMayBeRefused) {
-    auto stage = make<Stage>();
-    int events = 0;
-    stage->addEventListener(Stage::FULL_SCREEN, [&](Event& e) {
-        ++events;
-        EXPECT_TRUE(e.data()["fullScreen"].asBool());
-    });
-    stage->setDisplayStateHandler([](const std::string&) { return false; });
-    EXPECT_FALSE(stage->setDisplayState(Stage::FULL_SCREEN_INTERACTIVE));
-    EXPECT_EQ(stage->displayState(), Stage::NORMAL);
-    EXPECT_EQ(events, 0);
-    EXPECT_FALSE(stage->setDisplayState("sideways"));
-    stage->setDisplayStateHandler(nullptr);
-    EXPECT_TRUE(stage->setDisplayState(Stage::FULL_SCREEN));
-    EXPECT_EQ(stage->displayState(), Stage::FULL_SCREEN);
-    EXPECT_EQ(events, 1);
 }
 
 TEST(VectorDrawingTest, TimelineKeepsInstancesScriptsAndPlays) {
