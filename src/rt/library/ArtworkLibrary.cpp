@@ -49,6 +49,7 @@ double arg(const Value& cmd, size_t i, double fallback = 0) {
 
 // One instance being built: counts nodes and symbol nesting against the limits.
 struct ArtworkLibrary::Build {
+    explicit Build(ArtworkLibrary& l) : lib(l) {}
     ArtworkLibrary& lib;
     int nodes = 0;
     std::vector<std::string> symbols;
@@ -236,7 +237,7 @@ Instance ArtworkLibrary::create(const std::string& name) {
         out.bitmapData = img ? img->clone() : std::make_shared<BitmapData>(1, 1, true, 0);
         return out;
     }
-    Build b{*this};
+    Build b(*this);
     out.object = b.symbol(name, 0);
     return out;
 }
@@ -434,11 +435,11 @@ void ArtworkLibrary::Build::clip(MovieClip& c, const Value& frames, int depth) {
             p.create = [weak, child, depth]() -> DisplayObjectPtr {
                 auto l = weak.lock();
                 if (!l) return nullptr;
-                Build b{*l};
+                Build b(*l);
                 return b.node(child, depth + 1);
             };
             p.apply = [weak, child](DisplayObject& o) {
-                if (auto l = weak.lock()) Build{*l}.common(o, child);
+                if (auto l = weak.lock()) Build(*l).common(o, child);
             };
             c.addPlacement(frame, std::move(p));
         }
