@@ -13,6 +13,7 @@
 #include "rt/platform/BuildProperties.h"
 #include "rt/platform/Capabilities.h"
 #include "rt/core/Runtime.h"
+#include "rt/engine/Engine.h"
 #include "rt/io/Storage.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct Flags {
     bool headless = false;
     long long frames = 0;  // 0 = until the window closes or SIGINT
     std::string dataDir;
+    std::string screenshot;  // write the last frame here as PNG
     std::string appName;     // the descriptor's name; "[DEV]" or "[LOCAL]" pick the mode
     std::string vendor;      // presents another platform: amazon, ios, windows, web
     double screenW = 0, screenH = 0, dpi = 0;
@@ -34,6 +36,7 @@ void usage(FILE* out) {
                  "  --headless        render off screen, no window\n"
                  "  --frames N        stop after N frames\n"
                  "  --data-dir DIR    keep settings, caches and logs under DIR\n"
+                 "  --screenshot FILE write the last frame as PNG (1 frame unless --frames)\n"
                  "  --app-name NAME   application name; \"[DEV]\" or \"[LOCAL]\" in it pick the mode\n"
                  "  --vendor V        present another platform: amazon, ios, windows or web\n"
                  "  --screen WxH      device screen in pixels (default 1280x720)\n"
@@ -79,6 +82,13 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
                 return false;
             }
             f.dataDir = v;
+        } else if (a == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) {
+                exitCode = 2;
+                return false;
+            }
+            f.screenshot = v;
         } else if (a == "--app-name" || a == "--vendor" || a == "--build-prop" || a == "--deployment") {
             const char* v = value(a.c_str());
             if (!v) {
@@ -164,8 +174,18 @@ int main(int argc, char** argv) {
     }
 
     rt::Runtime runtime;
-    Debug::log("slots - started" + std::string(flags.headless ? " headless" : ""));
-    runtime.run(static_cast<uint64_t>(flags.frames));
+    rt::Engine::Options display;
+    display.headless = flags.headless;
+    rt::Engine engine(runtime, display);
+    engine.start();
+    Debug::log("slots - started" + std::string(engine.headless() ? " headless" : ""));
+    long long frames = flags.frames;
+    if (frames == 0 && !flags.screenshot.empty()) frames = 1;
+    runtime.run(static_cast<uint64_t>(frames));
     Debug::log("slots - stopped after " + std::to_string(runtime.frameCount()) + " frames");
+    if (!flags.screenshot.empty()) {
+        if (!engine.writeScreenshot(flags.screenshot)) return 1;
+        Debug::log("slots - screenshot written to " + flags.screenshot);
+    }
     return 0;
 }

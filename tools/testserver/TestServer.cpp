@@ -1,10 +1,29 @@
 #include "testserver/TestServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 
 namespace testserver {
+
+namespace {
+std::string findIn(const std::multimap<std::string, std::string>& m, const std::string& key) {
+    auto it = m.find(key);
+    return it == m.end() ? std::string() : it->second;
+}
+}  // namespace
+
+std::string Received::param(const std::string& name) const { return findIn(params, name); }
+
+std::string Received::header(const std::string& name) const {
+    for (const auto& [k, v] : headers)
+        if (strcasecmp(k.c_str(), name.c_str()) == 0) return v;
+    return {};
+}
 
 TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {}
 
@@ -14,17 +33,32 @@ bool TestServer::start(int port) {
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { dispatch(req, res); };
     server_->Get(".*", handler);
     server_->Post(".*", handler);
+    server_->Put(".*", handler);
+    server_->Delete(".*", handler);
+    server_->set_keep_alive_timeout(1);
+    // Enough workers that delayed answers and idle keep-alive connections
+    // never make other requests wait.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
     if (port == 0)
         port_ = server_->bind_to_any_port("127.0.0.1");
     else
         port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
     if (port_ <= 0) return false;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        stopped_ = false;
+    }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
 void TestServer::stop() {
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        stopped_ = true;
+    }
+    stopping_.notify_all();
     if (server_) server_->stop();
     if (thread_.joinable()) thread_.join();
 }
@@ -38,26 +72,84 @@ void TestServer::on(const std::string& path, Handler h) {
     handlers_[path] = std::move(h);
 }
 
+void TestServer::fault(const std::string& path, Fault f) {
+    std::lock_guard<std::mutex> lock(mu_);
+    faults_[path].push_back(f);
+}
+
+void TestServer::clearFaults() {
+    std::lock_guard<std::mutex> lock(mu_);
+    faults_.clear();
+}
+
 int TestServer::hits(const std::string& path) const {
     std::lock_guard<std::mutex> lock(mu_);
-    auto it = hits_.find(path);
-    return it == hits_.end() ? 0 : it->second;
+    auto it = received_.find(path);
+    return it == received_.end() ? 0 : static_cast<int>(it->second.size());
 }
 
 std::string TestServer::lastBody(const std::string& path) const {
     std::lock_guard<std::mutex> lock(mu_);
-    auto it = lastBody_.find(path);
-    return it == lastBody_.end() ? std::string() : it->second;
+    auto it = received_.find(path);
+    return it == received_.end() || it->second.empty() ? std::string() : it->second.back().body;
+}
+
+std::vector<Received> TestServer::received(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = received_.find(path);
+    return it == received_.end() ? std::vector<Received>() : it->second;
+}
+
+int TestServer::deadPort() {
+    // Bind a free port and close it again: nothing listens there afterwards.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return 1;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    int port = 1;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        socklen_t len = sizeof addr;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0) port = ntohs(addr.sin_port);
+    }
+    ::close(fd);
+    return port;
+}
+
+bool TestServer::sleepFor(int ms) {
+    std::unique_lock<std::mutex> lock(mu_);
+    return !stopping_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopped_; });
 }
 
 void TestServer::dispatch(const httplib::Request& req, httplib::Response& res) {
     Handler h;
+    Fault fault;
+    bool faulty = false;
     {
         std::lock_guard<std::mutex> lock(mu_);
-        hits_[req.path]++;
-        lastBody_[req.path] = req.body;
+        Received r;
+        r.method = req.method;
+        r.path = req.path;
+        r.body = req.body;
+        for (const auto& [k, v] : req.params) r.params.emplace(k, v);
+        for (const auto& [k, v] : req.headers) r.headers.emplace(k, v);
+        for (const auto& [k, f] : req.files) {
+            // Multipart text fields arrive here too; they read as form fields.
+            if (f.filename.empty())
+                r.params.emplace(f.name, f.content);
+            else
+                r.files.push_back({f.name, f.filename, f.content_type, f.content});
+        }
+        received_[req.path].push_back(std::move(r));
         auto it = handlers_.find(req.path);
         if (it != handlers_.end()) h = it->second;
+        auto fit = faults_.find(req.path);
+        if (fit != faults_.end() && !fit->second.empty()) {
+            fault = fit->second.front();
+            faulty = true;
+            if (fault.count > 0 && --fit->second.front().count == 0) fit->second.erase(fit->second.begin());
+        }
     }
     if (!h) {
         res.status = 404;
@@ -65,13 +157,40 @@ void TestServer::dispatch(const httplib::Request& req, httplib::Response& res) {
         return;
     }
     Reply r = h(req);
-    if (r.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r.delayMs));
-    if (r.drop) {
-        // Closing without a status line is what a broken server looks like.
-        res.status = -1;
-        return;
+    if (faulty) {
+        switch (fault.kind) {
+            case Fault::Kind::Delay: r.delayMs += fault.delayMs; break;
+            case Fault::Kind::Fail:
+                r.status = fault.status;
+                r.body = "server error";
+                break;
+            case Fault::Kind::Drop: r.drop = true; break;
+            case Fault::Kind::Garble: r.garble = true; break;
+        }
+    }
+    if (r.delayMs > 0 && !sleepFor(r.delayMs)) {
+        r.drop = true;  // stopping: do not hold the server up
+    }
+    if (r.garble) {
+        // Same length, deterministic, valid as nothing the client decodes.
+        uint32_t x = 0x9E3779B9u ^ static_cast<uint32_t>(r.body.size());
+        for (auto& c : r.body) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            c = static_cast<char>(0x80 | (x & 0x7F));
+        }
+        if (r.body.empty()) r.body = "\xFF\xFE";
+        r.contentType = "application/octet-stream";
     }
     res.status = r.status;
+    if (r.drop) {
+        // Headers promise a body that never comes: the connection just ends.
+        size_t len = r.body.size() + 16;
+        res.set_content_provider(len, "text/plain",
+                                 [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
     res.set_content(r.body, r.contentType.c_str());
 }
 

@@ -2,12 +2,15 @@
 // The game's servers played on loopback: static files and scripted answers.
 // Tests start it in process on a free port; `slots-testserver` runs it alone.
 
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -22,7 +25,34 @@ struct Reply {
     std::string body;
     std::string contentType = "text/plain";
     int delayMs = 0;      // answer late
-    bool drop = false;    // close the connection without an answer
+    bool drop = false;    // close the connection before the answer's body
+    bool garble = false;  // send bytes of the same length that mean nothing
+};
+
+// What can go wrong with the next answers of a path.
+struct Fault {
+    enum class Kind { Delay, Fail, Drop, Garble };
+    Kind kind = Kind::Fail;
+    int delayMs = 0;    // Delay: how late
+    int status = 500;   // Fail: the status sent
+    int count = 1;      // how many answers it spoils; -1 for all
+};
+
+// One request as it arrived.
+struct Received {
+    struct File {
+        std::string name, fileName, contentType, content;
+    };
+    std::string method;
+    std::string path;
+    std::string body;
+    std::multimap<std::string, std::string> params;  // query and form fields
+    std::multimap<std::string, std::string> headers;
+    std::vector<File> files;
+
+    std::string param(const std::string& name) const;
+    bool hasParam(const std::string& name) const { return params.count(name) > 0; }
+    std::string header(const std::string& name) const;
 };
 
 class TestServer {
@@ -36,6 +66,7 @@ public:
 
     // Starts on 127.0.0.1; port 0 picks a free one. Returns false on failure.
     bool start(int port = 0);
+    // Stops listening; answers still being delayed are cut short.
     void stop();
     int port() const { return port_; }
     std::string baseUrl() const;
@@ -44,21 +75,32 @@ public:
     void serveStatic(const std::string& prefix, const std::string& dir);
     // A scripted answer for a path, for any method; replaces an earlier one.
     void on(const std::string& path, Handler h);
+    // Spoils the next answers of a path (see Fault); faults queue up in order.
+    void fault(const std::string& path, Fault f);
+    void clearFaults();
     // How many requests a path has received.
     int hits(const std::string& path) const;
     // Whole last request body of a path.
     std::string lastBody(const std::string& path) const;
+    // Every request a path has received, oldest first.
+    std::vector<Received> received(const std::string& path) const;
+    // A port on loopback where nothing listens (for refused connections).
+    static int deadPort();
 
 private:
     void dispatch(const httplib::Request& req, httplib::Response& res);
+    // Sleeps up to ms; false when the server is stopping.
+    bool sleepFor(int ms);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
     mutable std::mutex mu_;
+    std::condition_variable stopping_;
+    bool stopped_ = false;
     std::map<std::string, Handler> handlers_;
-    std::map<std::string, int> hits_;
-    std::map<std::string, std::string> lastBody_;
+    std::map<std::string, std::vector<Fault>> faults_;
+    std::map<std::string, std::vector<Received>> received_;
 };
 
 }  // namespace testserver

@@ -9,6 +9,7 @@
 #include "engine/debug/ILogSink.h"
 #include "engine/debug/SecretFilter.h"
 #include "engine/debug/TracerExtended.h"
+#include "rt/core/Log.h"
 #include "rt/core/Runtime.h"
 
 namespace {
@@ -30,6 +31,16 @@ std::string textOf(Debug::Level level, const rt::Value& value) {
     if (level == Debug::Level::Log && value.isNumber()) return value.toString();
     return TracerExtended::obj(value);
 }
+// The runtime's warnings and errors become Debug lines.
+const bool gRuntimeLogHooked = [] {
+    rt::Log::setSink([](rt::Log::Level level, const std::string& text) {
+        if (level == rt::Log::Level::Warn)
+            Debug::warn(text);
+        else
+            Debug::error(text);
+    });
+    return true;
+}();
 }  // namespace
 
 const char* Debug::tag(Level l) {

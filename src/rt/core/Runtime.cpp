@@ -45,7 +45,23 @@ Runtime::Runtime(const Options& opts) : virtual_(opts.virtualClock), frameRate_(
 }
 
 Runtime::~Runtime() {
+    // Services may still use the loop while they shut down.
+    auto services = std::move(services_);
+    services_.clear();
+    services.clear();
     if (gCurrent == this) gCurrent = previous_;
+}
+
+std::shared_ptr<void> Runtime::service(const std::string& name) const {
+    auto it = services_.find(name);
+    return it == services_.end() ? nullptr : it->second;
+}
+
+void Runtime::setService(const std::string& name, std::shared_ptr<void> s) {
+    if (s)
+        services_[name] = std::move(s);
+    else
+        services_.erase(name);
 }
 
 Runtime& Runtime::current() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,11 @@ public:
     void stop() { stopRequested_ = true; }
     bool stopRequested() const { return stopRequested_; }
 
+    // Services that belong to this runtime (the HTTP client ...): kept by name
+    // and destroyed first when the runtime goes, so none outlives its loop.
+    std::shared_ptr<void> service(const std::string& name) const;
+    void setService(const std::string& name, std::shared_ptr<void> s);
+
 private:
     struct Timer;
     struct FrameListener;
@@ -107,6 +113,7 @@ private:
     std::vector<std::shared_ptr<FrameListener>> frameListeners_;
     std::vector<std::shared_ptr<FrameListener>> pollers_;
     Runtime* previous_ = nullptr;
+    std::map<std::string, std::shared_ptr<void>> services_;
 };
 
 }  // namespace rt

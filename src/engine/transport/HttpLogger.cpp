@@ -1,0 +1,114 @@
+#include "engine/transport/HttpLogger.h"
+
+#include <regex>
+
+#include "engine/debug/Debug.h"
+#include "engine/transport/HttpRequest.h"
+#include "rt/core/Runtime.h"
+
+namespace {
+const char* const kSecretFields[] = {"ak", "sat", "CSID", "access_token"};
+
+std::string hidden(bool set) { return set ? "***" : ""; }
+
+// Query pairs ("ak=...") and JSON members ("\"ak\":\"...\"") inside any text.
+std::string redactText(const std::string& text) {
+    static const std::regex pair(R"((^|[?&])(ak|sat|CSID|access_token)=([^&#]*))");
+    static const std::regex json(R"re("(ak|sat|CSID|access_token)"\s*:\s*"([^"\\]|\\.)*")re");
+    std::string out;
+    std::sregex_iterator end;
+    size_t last = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), pair); it != end; ++it) {
+        const auto& m = *it;
+        out.append(text, last, m.position() - last);
+        out += m[1].str() + m[2].str() + "=" + hidden(m[3].length() > 0);
+        last = m.position() + m.length();
+    }
+    out.append(text, last, std::string::npos);
+    return std::regex_replace(out, json, "\"$1\":\"***\"");
+}
+
+rt::Value redactValue(const rt::Value& v, int depth) {
+    if (depth > 32) return rt::Value("...");
+    if (v.isString()) return rt::Value(redactText(v.asString()));
+    if (!v.isContainer()) return v;
+    rt::Value out = v.isArray() ? rt::Value::array() : rt::Value::object();
+    if (const auto* items = v.items())
+        for (const auto& item : *items) out.push(redactValue(item, depth + 1));
+    if (const auto* members = v.members())
+        for (const auto& [name, value] : *members)
+            out.set(name, HttpLogger::isSecretField(name) ? rt::Value(hidden(!value.isNil() && value.toString() != ""))
+                                                          : redactValue(value, depth + 1));
+    return out;
+}
+
+std::string dump(const rt::Value& v) { return redactValue(v, 0).dump(); }
+}  // namespace
+
+bool HttpLogger::isSecretField(const std::string& name) {
+    for (const char* f : kSecretFields)
+        if (name == f) return true;
+    return false;
+}
+
+std::string HttpLogger::withoutSecrets(const std::string& url) { return redactText(url); }
+
+rt::Value HttpLogger::withoutSecrets(const rt::Value& body) { return redactValue(body, 0); }
+
+void HttpLogger::logRequest(const HttpRequest& request) {
+    notCompleated_.insert_or_assign(std::to_string(request.id()), HttpRequestLog(request));
+}
+
+void HttpLogger::logSuccess(const HttpRequest& request) { saveCompletedRequestData(request); }
+
+void HttpLogger::logIOError(const rt::Value& event, const HttpRequest& request) {
+    Debug::error("HttpLog - IO_ERROR. url:" + withoutSecrets(request.request().url) + "\nvariables:" +
+                 dump(request.request().logBody) + "\nerror:" + dump(event));
+    saveNotCompletedRequestData(request, event);
+}
+
+void HttpLogger::logSecurityError(const rt::Value& event, const HttpRequest& request) {
+    Debug::error("HttpLog - SECURITY_ERROR. url:" + withoutSecrets(request.request().url) + "\nvariables:" +
+                 dump(request.request().logBody) + "\nerror:" + dump(event));
+    saveNotCompletedRequestData(request, event);
+}
+
+void HttpLogger::logExecutionError(const std::string& error, const std::string& stack, const HttpRequest& request) {
+    Debug::error("Http::Request - CALLBACK ERROR. url:" + withoutSecrets(request.request().url) + "\nvariables:" +
+                 dump(request.request().logBody) + "\nerror:" + redactText(error) + "\nstack:" + stack);
+}
+
+void HttpLogger::saveCompletedRequestData(const HttpRequest& request) {
+    auto it = notCompleated_.find(std::to_string(request.id()));
+    if (it == notCompleated_.end()) return;
+    HttpRequestLog record = std::move(it->second);
+    notCompleated_.erase(it);
+    const rt::Value& answer = request.response();
+    bool empty = answer.isNil() || (answer.isString() && answer.asString().empty()) ||
+                 (answer.isBool() && !answer.asBool()) || (answer.isNumber() && answer.toNumber() == 0);
+    record.on_complete = empty ? rt::Value::object({{"no_data", "no_data"}}) : withoutSecrets(answer);
+    while (requestsLog_.size() >= requestsLogSize) requestsLog_.pop_front();
+    requestsLog_.push_back(std::move(record));
+}
+
+void HttpLogger::saveNotCompletedRequestData(const HttpRequest& request, const rt::Value& event) {
+    auto it = notCompleated_.find(std::to_string(request.id()));
+    if (it == notCompleated_.end()) return;
+    it->second.on_error =
+        rt::Value::object({{"type", event["type"]}, {"text", withoutSecrets(event["text"])}, {"time", HttpRequestLog::nowText()}});
+}
+
+void HttpLogger::clearLogs() {
+    double now = rt::Runtime::hasCurrent() ? rt::Runtime::current().now() : 0;
+    for (auto it = notCompleated_.begin(); it != notCompleated_.end();) {
+        if (now - it->second.startTime > 30000)
+            it = notCompleated_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void HttpLogger::reset() {
+    requestsLog_.clear();
+    notCompleated_.clear();
+}

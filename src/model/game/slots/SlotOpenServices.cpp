@@ -1,0 +1,26 @@
+#include "model/game/slots/SlotOpenServices.h"
+
+#include <memory>
+
+#include "engine/transport/HttpChecker.h"
+
+SlotOpenServices::SlotOpenServices() {
+    connectionAvailable = [] { return HttpChecker::connectionAvailable(); };
+    isPackLoaded = [](const std::string&, int) { return false; };
+    showMessageYesNo = [](const YesNo&) {};
+    text = [](const std::string& token) { return token; };
+}
+
+namespace {
+std::unique_ptr<SlotOpenServices>& instance() {
+    static std::unique_ptr<SlotOpenServices> s;
+    return s;
+}
+}  // namespace
+
+SlotOpenServices& SlotOpenServices::get() {
+    if (!instance()) reset();
+    return *instance();
+}
+
+void SlotOpenServices::reset() { instance().reset(new SlotOpenServices()); }

@@ -1,0 +1,106 @@
+#include "rt/render/PixelBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace rt {
+
+PixelBuffer::PixelBuffer(int width, int height, uint32_t argb)
+    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
+      pixels_(static_cast<size_t>(width_) * height_ * 4) {
+    if (argb) fill(argb);
+}
+
+uint32_t PixelBuffer::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+}
+
+void PixelBuffer::setPixel(int x, int y, uint32_t argb) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = (argb >> 16) & 0xff;
+    p[1] = (argb >> 8) & 0xff;
+    p[2] = argb & 0xff;
+    p[3] = argb >> 24;
+}
+
+void PixelBuffer::fill(uint32_t argb) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) setPixel(x, y, argb);
+}
+
+bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, std::string& error) {
+    if (!bytes || size == 0) {
+        error = "no image data";
+        return false;
+    }
+    if (size > 0x7fffffff) {
+        error = "image data too large";
+        return false;
+    }
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n)) {
+        const char* why = stbi_failure_reason();
+        error = why ? why : "unknown image format";
+        return false;
+    }
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+        error = "image size out of range: " + std::to_string(w) + "x" + std::to_string(h);
+        return false;
+    }
+    unsigned char* px = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
+    if (!px) {
+        const char* why = stbi_failure_reason();
+        error = why ? why : "cannot decode image";
+        return false;
+    }
+    out = PixelBuffer(w, h);
+    std::memcpy(out.data(), px, out.byteSize());
+    stbi_image_free(px);
+    return true;
+}
+
+namespace {
+void appendBytes(void* ctx, void* data, int size) {
+    auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+    auto* p = static_cast<uint8_t*>(data);
+    v->insert(v->end(), p, p + size);
+}
+}  // namespace
+
+std::vector<uint8_t> PixelBuffer::encodePng() const {
+    std::vector<uint8_t> out;
+    if (empty()) return out;
+    stbi_write_png_to_func(appendBytes, &out, width_, height_, 4, pixels_.data(), width_ * 4);
+    return out;
+}
+
+bool PixelBuffer::writePng(const std::string& path) const {
+    auto bytes = encodePng();
+    if (bytes.empty()) return false;
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(f);
+}
+
+PixelBuffer PixelBuffer::scaled(int width, int height) const {
+    PixelBuffer out(width, height);
+    if (empty() || out.empty()) return out;
+    for (int y = 0; y < out.height_; ++y) {
+        int sy = std::min(height_ - 1, static_cast<int>((y + 0.5) * height_ / out.height_));
+        for (int x = 0; x < out.width_; ++x) {
+            int sx = std::min(width_ - 1, static_cast<int>((x + 0.5) * width_ / out.width_));
+            std::memcpy(&out.pixels_[(static_cast<size_t>(y) * out.width_ + x) * 4],
+                        &pixels_[(static_cast<size_t>(sy) * width_ + sx) * 4], 4);
+        }
+    }
+    return out;
+}
+
+}  // namespace rt

@@ -1,0 +1,106 @@
+#include "rt/res/Texture.h"
+
+#include "rt/core/Log.h"
+
+namespace rt {
+
+namespace {
+uint64_t nextDataId = 1;
+
+std::shared_ptr<TextureData> makeData(PixelBuffer px) {
+    auto d = std::make_shared<TextureData>();
+    d->pixels = std::move(px);
+    d->id = nextDataId++;
+    return d;
+}
+}  // namespace
+
+TexturePtr Texture::fromPixels(PixelBuffer pixels, double scale) {
+    auto t = std::make_shared<Texture>();
+    t->region_ = Rect(0, 0, pixels.width(), pixels.height());
+    t->data_ = makeData(std::move(pixels));
+    t->scale_ = scale > 0 ? scale : 1;
+    return t;
+}
+
+TexturePtr Texture::fromBytes(const uint8_t* bytes, size_t size, const std::string& name, double scale) {
+    PixelBuffer px;
+    std::string error;
+    if (!PixelBuffer::decode(bytes, size, px, error)) {
+        Log::error("Texture - cannot decode image " + name + ": " + error);
+        return placeholder();
+    }
+    return fromPixels(std::move(px), scale);
+}
+
+TexturePtr Texture::fromColor(int width, int height, uint32_t argb, double scale) {
+    return fromPixels(PixelBuffer(width, height, argb), scale);
+}
+
+TexturePtr Texture::placeholder() {
+    auto t = fromColor(8, 8, 0xffff00ff);
+    t->placeholder_ = true;
+    return t;
+}
+
+TexturePtr Texture::fromTexture(const TexturePtr& parent, const Rect& region, const std::optional<Rect>& frame,
+                                bool rotated) {
+    auto t = std::make_shared<Texture>();
+    t->data_ = parent->data_;
+    t->scale_ = parent->scale_;
+    t->placeholder_ = parent->placeholder_;
+    double s = parent->scale_;
+    t->region_ = Rect(parent->region_.x + region.x * s, parent->region_.y + region.y * s, region.width * s,
+                      region.height * s);
+    t->frame_ = frame;
+    t->rotated_ = rotated;
+    return t;
+}
+
+double Texture::width() const {
+    if (frame_) return frame_->width;
+    return (rotated_ ? region_.height : region_.width) / scale_;
+}
+
+double Texture::height() const {
+    if (frame_) return frame_->height;
+    return (rotated_ ? region_.width : region_.height) / scale_;
+}
+
+Rect Texture::drawnArea() const {
+    double w = (rotated_ ? region_.height : region_.width) / scale_;
+    double h = (rotated_ ? region_.width : region_.height) / scale_;
+    if (frame_) return Rect(-frame_->x, -frame_->y, w, h);
+    return Rect(0, 0, w, h);
+}
+
+void Texture::cornerPixels(Point out[4]) const {
+    const Rect& r = region_;
+    Point tl(r.x, r.y), tr(r.right(), r.y), br(r.right(), r.bottom()), bl(r.x, r.bottom());
+    if (!rotated_) {
+        out[0] = tl, out[1] = tr, out[2] = br, out[3] = bl;
+    } else {
+        // Stored turned 90 degrees clockwise: the image's top row is the region's right column.
+        out[0] = tr, out[1] = br, out[2] = bl, out[3] = tl;
+    }
+}
+
+PixelBuffer Texture::copyPixels() const {
+    int w = static_cast<int>(width() * scale_ + 0.5), h = static_cast<int>(height() * scale_ + 0.5);
+    PixelBuffer out(w, h);
+    Point c[4];
+    cornerPixels(c);
+    Rect area = drawnArea();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double u = (x + 0.5) / scale_ - area.x, v = (y + 0.5) / scale_ - area.y;
+            if (u < 0 || v < 0 || u >= area.width || v >= area.height) continue;
+            double fu = u / area.width, fv = v / area.height;
+            double px = c[0].x + (c[1].x - c[0].x) * fu + (c[3].x - c[0].x) * fv;
+            double py = c[0].y + (c[1].y - c[0].y) * fu + (c[3].y - c[0].y) * fv;
+            out.setPixel(x, y, data_->pixels.pixel(static_cast<int>(px), static_cast<int>(py)));
+        }
+    return out;
+}
+
+}  // namespace rt

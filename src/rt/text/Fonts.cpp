@@ -1,0 +1,139 @@
+#include "rt/text/Fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "rt/core/Log.h"
+
+namespace rt {
+
+namespace {
+struct TtfData {
+    std::shared_ptr<Bytes> bytes;
+    std::map<int, TTF_Font*> sizes;
+};
+
+struct State {
+    std::map<std::string, BitmapFontPtr> bitmap;
+    std::map<std::string, TtfData> ttf;
+    std::set<std::string> warned;
+    bool defaultTried = false;
+    ~State() {
+        for (auto& [n, d] : ttf)
+            for (auto& [s, f] : d.sizes) TTF_CloseFont(f);
+    }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+bool initTtf() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) {
+        Log::error(std::string("Fonts - cannot start the font renderer: ") + TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
+TTF_Font* open(TtfData& d, int size) {
+    auto it = d.sizes.find(size);
+    if (it != d.sizes.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(d.bytes->data(), static_cast<int>(d.bytes->size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    if (f) d.sizes[size] = f;
+    return f;
+}
+}  // namespace
+
+void Fonts::registerBitmapFont(const std::string& name, BitmapFontPtr font) {
+    if (font) state().bitmap[name] = std::move(font);
+}
+
+bool Fonts::registerBitmapFont(const std::string& name, const std::string& fnt, const TexturePtr& page) {
+    std::string error;
+    auto font = BitmapFont::parse(fnt, page, error);
+    if (!font) {
+        Log::error("Fonts - the bitmap font " + name + " does not parse: " + error);
+        return false;
+    }
+    registerBitmapFont(name, font);
+    return true;
+}
+
+bool Fonts::registerTtf(const std::string& name, Bytes data) {
+    if (!initTtf()) return false;
+    TtfData d;
+    d.bytes = std::make_shared<Bytes>(std::move(data));
+    if (d.bytes->empty() || d.bytes->size() > 0x7fffffff || !open(d, 12)) {
+        Log::error("Fonts - the font " + name + " does not load: " + std::string(TTF_GetError()));
+        return false;
+    }
+    auto& slot = state().ttf[name];
+    for (auto& [s, f] : slot.sizes) TTF_CloseFont(f);
+    slot = std::move(d);
+    return true;
+}
+
+bool Fonts::registerTtfFile(const std::string& name, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::error("Fonts - no font file " + path);
+        return false;
+    }
+    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return registerTtf(name, std::move(data));
+}
+
+BitmapFontPtr Fonts::bitmapFont(const std::string& name) {
+    auto it = state().bitmap.find(name);
+    return it == state().bitmap.end() ? nullptr : it->second;
+}
+
+bool Fonts::hasTtf(const std::string& name) { return state().ttf.count(name) > 0; }
+
+std::string Fonts::defaultTtfPath() {
+    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"})
+        if (std::filesystem::exists(p)) return p;
+    return "";
+}
+
+TTF_Font* Fonts::ttf(const std::string& name, int size) {
+    State& s = state();
+    if (size < 1) size = 1;
+    auto it = s.ttf.find(name);
+    if (it == s.ttf.end()) {
+        if (name != DEFAULT && s.warned.insert(name).second)
+            Log::warn("Fonts - unknown font " + name + ", the default font is used");
+        it = s.ttf.find(DEFAULT);
+        if (it == s.ttf.end()) {
+            if (s.defaultTried) return nullptr;
+            s.defaultTried = true;
+            std::string path = defaultTtfPath();
+            if (path.empty() || !registerTtfFile(DEFAULT, path)) return nullptr;
+            it = s.ttf.find(DEFAULT);
+        }
+    }
+    return open(it->second, size);
+}
+
+void Fonts::reset() {
+    State& s = state();
+    for (auto& [n, d] : s.ttf)
+        for (auto& [sz, f] : d.sizes) TTF_CloseFont(f);
+    s.ttf.clear();
+    s.bitmap.clear();
+    s.warned.clear();
+    s.defaultTried = false;
+}
+
+}  // namespace rt

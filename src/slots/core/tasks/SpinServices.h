@@ -1,0 +1,73 @@
+#pragma once
+// What the spin's tasks need of the rest of the game, beyond the game model
+// and the controller: promotions, popups, the message box and reconnect dialog,
+// texts, statistics, the application state, the game API and its online gate,
+// sounds, tournaments, the player's id and outcome scenarios. The game API,
+// its online gate and the client version are the real ones from the start;
+// the game facade wires the rest (useScenarios for the scenarios) and until
+// then they do nothing. Tests replace any of them.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rt/core/Value.h"
+
+class GameModel;
+class ScenarioManager;
+
+class SpinServices {
+public:
+    using Answer = std::function<void(const rt::Value&)>;
+
+    // The player's current outcome scenario, as the report and the wait task see it.
+    struct Scenario {
+        int idScenario = 0;
+        bool substituteTaked = false;  // a substitute was drawn since its last update
+    };
+
+    // `showNextPromo` of the promotion scheduler: the code shown, or nothing.
+    std::function<std::optional<std::string>(std::string_view place)> showNextPromo;
+    // Opens a popup by class name through the popup queue.
+    std::function<void(std::string_view popup)> showPopup;
+    // The reconnect dialog: keeps `retry` for its button and is shown.
+    std::function<void(std::function<void()> retry)> showReconnect;
+    // The program-wide message box in its OK form (texts already resolved).
+    std::function<void(const std::string& message, const std::string& title)> showMessage;
+    // Token lookup.
+    std::function<std::string(std::string_view token)> T;
+    // `addEventToQueue` of the statistics hub.
+    std::function<void(const rt::Value& param, std::string_view type, std::string_view method)> addEventToQueue;
+    // Whether the application is in the foreground.
+    std::function<bool()> appIsActive;
+    // The client version of the running build.
+    std::function<std::string()> clientVersion;
+    // The online gate of game requests.
+    std::function<bool()> connectionAvailable;
+    // `callGame` of the game API; `error` gets {errorID, text}.
+    std::function<void(const std::string& action, const rt::Value& params, Answer callback, Answer error)> callGame;
+    // A sound of the "sounds_sound" collection, as a parallel instance.
+    std::function<void(std::string_view name)> playSound;
+    // Hides the current machine's paytable popup if it is open.
+    std::function<void()> hidePaytable;
+    // `updatePoints` of the tournament manager.
+    std::function<void(long long points)> updateTournamentPoints;
+    // The player's id without the network part.
+    std::function<std::string()> externalIDClean;
+    // Outcome scenarios.
+    std::function<std::optional<Scenario>()> currentScenario;
+    // Works out the current scenario's substitutes for the open machine unless done.
+    std::function<void(GameModel& model)> defineScenarioSubstitutes;
+    std::function<void(const rt::Value& activeScenarios)> updateScenarios;
+
+    // The scenario hooks reach this manager, which must outlive them.
+    void useScenarios(ScenarioManager& scenarios);
+
+    static SpinServices& get();
+    // Back to the defaults (tests call it between cases).
+    static void reset();
+
+private:
+    SpinServices();
+};

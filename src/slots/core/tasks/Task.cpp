@@ -1,0 +1,62 @@
+#include "slots/core/tasks/Task.h"
+
+#include "slots/core/managers/TaskManager.h"
+
+void Task::init(int priority, TaskManager* manager, Callback cb) {
+    _priority = priority;
+    taskmanager = manager;
+    _cb = std::move(cb);
+}
+
+void Task::start() { _run = true; }
+
+void Task::finish() {
+    _run = false;
+    // The callback may drop the scheduler's reference; stay alive until it returns.
+    auto keep = weak_from_this().lock();
+    if (_cb) {
+        auto cb = _cb;
+        cb();
+    }
+}
+
+void Task::stop() { _run = false; }
+
+void Task::force() {
+    if (_canForce) finish();
+}
+
+IGameController* Task::game() const { return taskmanager ? taskmanager->currentGame() : nullptr; }
+
+std::function<void()> Task::later(std::function<void()> fn) {
+    std::weak_ptr<Task> self = weak_from_this();
+    if (self.expired()) return fn;
+    return [self, fn = std::move(fn)] {
+        if (auto keep = self.lock()) fn();
+    };
+}
+
+std::function<void(const rt::Value&)> Task::later(std::function<void(const rt::Value&)> fn) {
+    std::weak_ptr<Task> self = weak_from_this();
+    if (self.expired()) return fn;
+    return [self, fn = std::move(fn)](const rt::Value& v) {
+        if (auto keep = self.lock()) fn(v);
+    };
+}
+
+std::function<void(const FwEvent&)> Task::listener(std::function<void(const FwEvent&)> fn) {
+    std::weak_ptr<Task> self = weak_from_this();
+    if (self.expired()) return fn;
+    return [self, fn = std::move(fn)](const FwEvent& e) {
+        if (auto keep = self.lock()) fn(e);
+    };
+}
+
+rt::TimerId Task::delay(double seconds, std::function<void()> fn) {
+    return rt::Runtime::current().setTimeout(seconds * 1000.0, later(std::move(fn)));
+}
+
+void Task::cancel(rt::TimerId& id) {
+    if (id != 0 && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(id);
+    id = 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Reports the evaluated spin to the game server ("processSpinResult", one
+// parameter `data`: base64 of the JSON report) and waits for the answer. The
+// spin goes on only once a call has succeeded: offline or after a failed call
+// the reconnect dialog retries, without limit, building the report afresh
+// each time. The answer is handed to a TaskUserUpdate queued at the reward's
+// priority, so it is applied after the reward.
+
+#include <string>
+#include <vector>
+
+#include "rt/core/Value.h"
+#include "slots/core/LineResult.h"
+#include "slots/core/tasks/Task.h"
+
+class GameModel;
+
+class TaskSendResult : public Task {
+public:
+    static constexpr const char* PROTOCOL_VERSION = "1.000.000";
+    static constexpr const char* ACTION = "processSpinResult";
+    // The stream error of a failed network request: expected offline, not logged.
+    static constexpr int STREAM_ERROR = 2032;
+
+    // rew: the spin's win in credits, rounded to two decimals; properties: the
+    // feature keys (bonusSector, bonusReward, respin, rewind) when present.
+    TaskSendResult(double rew, std::vector<LineResult> winningLines, rt::Value properties);
+
+    void start() override;
+    void tryCall();
+
+    // The report object for the current state of the model and the player.
+    rt::Value buildReport(GameModel& model) const;
+
+private:
+    void callBackend();
+    void callback(const rt::Value& answer);
+    void onError(const rt::Value& error);
+    void showReconnect();
+
+    double _rew;
+    std::vector<LineResult> _winningLines;
+    rt::Value _properties;
+};

@@ -1,0 +1,68 @@
+#include "slots/core/tasks/TaskWait.h"
+
+#include "Framework.h"
+#include "engine/events/ApplicationEventType.h"
+#include "model/game/slots/GameModel.h"
+#include "model/game/slots/HallModel.h"
+#include "slots/core/tasks/SpinServices.h"
+#include "slots/game/controller/IGameController.h"
+
+void TaskWait::start() {
+    Task::start();
+    IGameController* g = game();
+    GameModel& model = g->gameModel();
+    auto& services = SpinServices::get();
+    if (g->promoSpinCounter() == 100) services.showNextPromo("100spin");
+    double stake = model.currentBet();
+    if (stake > 0 && model.lastWin() / stake >= 10) services.showNextPromo("win_x10");
+    // Make the stake affordable.
+    while (model.credits() < model.currentBet() && model.betPos() > 0) model.setBetPos(model.betPos() - 1);
+    if (!services.appIsActive()) model.setIsAutoGame(false);
+    if (model.isGameWithoutUser()) {
+        double pause = model.lastWin() > 0 ? AUTO_WIN_PAUSE : model.autoTime();
+        timeOut = delay(pause, [this] { autoFinish(); });
+    }
+}
+
+void TaskWait::autoFinish() {
+    timeOut = 0;
+    if (game() && game()->gameModel().isGameWithoutUser()) finish();
+}
+
+void TaskWait::finish() {
+    IGameController* g = game();
+    if (!g) {
+        Task::finish();
+        return;
+    }
+    GameModel& model = g->gameModel();
+    auto& services = SpinServices::get();
+    if (services.currentScenario()) services.defineScenarioSubstitutes(model);
+
+    if (model.isFreeGame()) {
+        g->showStopBtn();
+        Task::finish();
+        return;
+    }
+    double stake = model.currentBet();
+    if (model.credits() >= stake) {
+        Framework::dispatchEventWith(ApplicationEventType::USER_FAKE_UPDATE,
+                                     rt::Value::object({{"credits", -stake}, {"rating", stake}}));
+        g->showStopBtn();
+        Task::finish();
+        return;
+    }
+    // Out of credits: no spin; the task stays current and running.
+    if (!services.showNextPromo("out_of_credits")) services.showPopup("NotEnoughCreditsDialog");
+    const auto& bets = model.currentHallModel() ? model.currentHallModel()->betValues() : std::vector<double>{};
+    bool belowMin = !bets.empty() && model.credits() < bets.front();
+    services.addEventToQueue(rt::Value::object({{"eid", services.externalIDClean()},
+                                                {"level", model.level()},
+                                                {"gameId", model.currentGameId()},
+                                                {"spin", stake},
+                                                {"ihcua", model.credits()},
+                                                {"isMinSpin", belowMin ? 1 : 0}}),
+                             "send", "user.bankrupt");
+}
+
+void TaskWait::destroy() { cancel(timeOut); }

@@ -1,0 +1,170 @@
+// Off-screen drawing: what the software renderer puts into pixels.
+
+#include <gtest/gtest.h>
+
+#include "rt/render/RecordingRenderer.h"
+#include "rt/render/SoftwareRenderer.h"
+#include "rt/res/Texture.h"
+#include "rt/scene/Image.h"
+#include "rt/scene/Painter.h"
+#include "rt/scene/Quad.h"
+#include "rt/scene/Stage.h"
+
+using namespace rt;
+
+namespace {
+
+int channel(uint32_t argb, int shift) { return (argb >> shift) & 0xff; }
+
+// A 4 x 4 texture: left half red, right half blue, bottom row green.
+TexturePtr quarters() {
+    PixelBuffer px(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) px.setPixel(x, y, y == 3 ? 0xff00ff00 : x < 2 ? 0xffff0000 : 0xff0000ff);
+    return Texture::fromPixels(std::move(px));
+}
+
+struct Frame {
+    Stage stage{64, 64, 0x000000};
+    SoftwareRenderer renderer{64, 64};
+    PixelBuffer pixels;
+    void draw() {
+        Painter p(renderer);
+        p.renderFrame(stage, 0xff000000 | stage.color());
+        ASSERT_TRUE(renderer.readPixels(pixels));
+    }
+};
+
+}  // namespace
+
+TEST(SoftwareRenderer, DrawsQuadsWithAlphaAndClearsTheRest) {
+    Frame f;
+    auto red = make<Quad>(20, 20, 0xff0000);
+    red->setPosition(10, 10);
+    f.stage.addChild(red);
+    auto white = make<Quad>(10, 10, 0xffffff);
+    white->setPosition(40, 40);
+    white->setAlpha(0.5);
+    f.stage.addChild(white);
+    f.draw();
+    EXPECT_EQ(f.pixels.pixel(15, 15), 0xffff0000u);
+    EXPECT_EQ(f.pixels.pixel(5, 5), 0xff000000u);
+    EXPECT_EQ(f.pixels.pixel(30, 30), 0xff000000u);  // right and bottom edges are exclusive
+    uint32_t half = f.pixels.pixel(45, 45);
+    EXPECT_NEAR(channel(half, 16), 128, 2);
+    EXPECT_NEAR(channel(half, 0), 128, 2);
+}
+
+TEST(SoftwareRenderer, DrawsASubTextureScaledAtItsPosition) {
+    Frame f;
+    auto tex = quarters();
+    // The right half (blue) and its bottom row (green), scaled 8 times.
+    auto sub = Texture::fromTexture(tex, Rect(2, 0, 2, 4));
+    auto img = make<Image>(sub);
+    img->setPosition(8, 4);
+    img->setScale(8);
+    f.stage.addChild(img);
+    f.draw();
+    EXPECT_EQ(img->width(), 16);
+    EXPECT_EQ(img->height(), 32);
+    EXPECT_EQ(f.pixels.pixel(12, 10), 0xff0000ffu);  // blue
+    EXPECT_EQ(f.pixels.pixel(12, 32), 0xff00ff00u);  // green bottom row
+    EXPECT_EQ(f.pixels.pixel(25, 10), 0xff000000u);  // right of the image
+    EXPECT_EQ(f.pixels.pixel(6, 10), 0xff000000u);   // left of it
+}
+
+TEST(SoftwareRenderer, ClipsToAMask) {
+    Frame f;
+    auto box = make<Sprite>();
+    box->setPosition(10, 10);
+    box->addChild(make<Quad>(40, 40, 0x00ff00));
+    box->setMask(make<Quad>(10, 40));  // in the box's coordinates: only its left 10 px show
+    f.stage.addChild(box);
+    f.draw();
+    EXPECT_EQ(f.pixels.pixel(15, 20), 0xff00ff00u);
+    EXPECT_EQ(f.pixels.pixel(25, 20), 0xff000000u);
+    // A mask moved to the right by a tween shows another strip.
+    box->mask()->setX(20);
+    f.draw();
+    EXPECT_EQ(f.pixels.pixel(15, 20), 0xff000000u);
+    EXPECT_EQ(f.pixels.pixel(35, 20), 0xff00ff00u);
+}
+
+TEST(SoftwareRenderer, NestedAlphaMultiplies) {
+    Frame f;
+    auto outer = make<Sprite>();
+    outer->setAlpha(0.5);
+    auto q = make<Quad>(10, 10, 0xffffff);
+    q->setAlpha(0.5);
+    outer->addChild(q);
+    f.stage.addChild(outer);
+    f.draw();
+    EXPECT_NEAR(channel(f.pixels.pixel(5, 5), 8), 64, 2);
+}
+
+TEST(SoftwareRenderer, UploadsChangedPixelsAgain) {
+    Frame f;
+    auto tex = Texture::fromColor(2, 2, 0xffff0000);
+    auto img = make<Image>(tex);
+    img->setScale(5);
+    f.stage.addChild(img);
+    f.draw();
+    EXPECT_EQ(f.pixels.pixel(3, 3), 0xffff0000u);
+    tex->pixels().fill(0xff0000ff);
+    tex->data()->changed();
+    f.draw();
+    EXPECT_EQ(f.pixels.pixel(3, 3), 0xff0000ffu);
+    // A lost device loses its copies; the next frame uploads them again.
+    f.renderer.releaseTextures();
+    f.draw();
+    EXPECT_EQ(f.pixels.pixel(3, 3), 0xff0000ffu);
+}
+
+TEST(Painter, WalksTheTreeInOrderWithClipsAndBlendModes) {
+    Stage stage(100, 100);
+    auto a = make<Quad>(10, 10);
+    a->setName("a");
+    auto group = make<Sprite>();
+    group->setBlendMode(BlendMode::ADD);
+    group->setMask(make<Quad>(5, 5));
+    auto b = make<Quad>(10, 10);
+    b->setName("b");
+    auto hidden = make<Quad>(10, 10);
+    hidden->setName("hidden");
+    hidden->setVisible(false);
+    auto clear = make<Quad>(10, 10);
+    clear->setName("clear");
+    clear->setAlpha(0);
+    group->addChild(b);
+    group->addChild(hidden);
+    group->addChild(clear);
+    stage.addChild(group);
+    stage.addChild(a);
+    RecordingRenderer rec(100, 100);
+    Painter(rec).renderFrame(stage, 0xff000000);
+    ASSERT_EQ(rec.commands.size(), 2u);
+    EXPECT_EQ(rec.commands[0].label, "b");
+    EXPECT_EQ(rec.commands[0].quad.blendMode, BlendMode::ADD);
+    ASSERT_TRUE(rec.commands[0].clip.has_value());
+    EXPECT_EQ(*rec.commands[0].clip, Rect(0, 0, 5, 5));
+    EXPECT_EQ(rec.commands[1].label, "a");
+    EXPECT_EQ(rec.commands[1].quad.blendMode, BlendMode::NORMAL);
+    EXPECT_FALSE(rec.commands[1].clip.has_value());
+}
+
+TEST(PixelBuffer, PngRoundTripAndBadBytes) {
+    PixelBuffer px(3, 2);
+    px.setPixel(0, 0, 0xff112233);
+    px.setPixel(2, 1, 0x80ffffff);
+    auto png = px.encodePng();
+    PixelBuffer back;
+    std::string error;
+    ASSERT_TRUE(PixelBuffer::decode(png.data(), png.size(), back, error)) << error;
+    EXPECT_EQ(back.width(), 3);
+    EXPECT_EQ(back.pixel(0, 0), 0xff112233u);
+    EXPECT_EQ(back.pixel(2, 1), 0x80ffffffu);
+    std::vector<uint8_t> truncated(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+    EXPECT_FALSE(PixelBuffer::decode(truncated.data(), truncated.size(), back, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(PixelBuffer::decode(nullptr, 0, back, error));
+}

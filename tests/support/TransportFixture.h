@@ -1,0 +1,69 @@
+#pragma once
+// A fresh transport for each test: core state reset, a test server with the
+// game API on loopback, settings pointing at it, a virtual clock for timers
+// (sockets are waited on for real through pumpUntil).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/transport/Http.h"
+#include "engine/transport/HttpChecker.h"
+#include "engine/transport/TransportLinks.h"
+#include "model/common/Urls.h"
+#include "support/CoreState.h"
+#include "support/NetWait.h"
+#include "testserver/GameApiServer.h"
+#include "testserver/TestServer.h"
+
+inline void resetTransport() {
+    resetCoreState();
+    EventDispatcherFW::reset();
+    Http::reset();
+    HttpChecker::reset();
+    TransportLinks::reset();
+    Urls::reset();
+}
+
+class TransportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetTransport();
+        ASSERT_TRUE(server.start());
+        api = std::make_unique<testserver::GameApiServer>(server);
+        Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());
+        Settings::setSetting("UDID", "device-1");
+        Settings::setSetting("NETWORK", "gst");
+        Settings::setSetting("GID", "g7");
+    }
+    void TearDown() override {
+        Http::reset();  // drops queued requests while this runtime lives
+        resetTransport();
+    }
+
+    static rt::Runtime::Options virtualClock() {
+        rt::Runtime::Options o;
+        o.virtualClock = true;
+        return o;
+    }
+    // Lets the loop run a little longer, so a second callback would show.
+    void settle(int ms = 30) {
+        pumpUntil(run, [] { return false; }, ms);
+    }
+    // Records the names of bus events as they are raised.
+    std::shared_ptr<std::vector<std::string>> recordEvents(std::initializer_list<std::string_view> names) {
+        auto log = std::make_shared<std::vector<std::string>>();
+        for (auto n : names) {
+            std::string name(n);
+            EventDispatcherFW::addEventListener(name, [log, name](const FwEvent&) { log->push_back(name); });
+        }
+        return log;
+    }
+
+    testserver::TestServer server;
+    std::unique_ptr<testserver::GameApiServer> api;
+    rt::Runtime run{virtualClock()};
+};

@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Writes the game-data sets: the built-in one that ships with the app
+(data/builtin/) and the test server's (tools/testserver/fixtures/).
+
+Both are small but complete: every table the client cuts, five machines of
+engine types 1, 2, 4, 5 and 6 (machine 2 disabled), 500 levels, five VIP
+statuses and two outcome scenarios. The server's set differs from the built-in
+one in its versions and a few values, so a test can tell which set is in force.
+
+Run from the repository root: python3 tools/gamedata/make_gamedata.py
+"""
+
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+SYMBOLS = [
+    ("cherry", 1), ("lemon", 2), ("orange", 3), ("plum", 4), ("bell", 5),
+    ("bar", 6), ("seven", 7), ("x2", 102), ("x3", 103),
+    ("scatter", 997), ("bonus", 998), ("wild", 999),
+]
+
+# Lines of a 5-reel machine on the 3 x 5 grid (cell = row * 5 + reel).
+LINES_5 = "5,6,7,8,9|0,1,2,3,4|10,11,12,13,14|0,6,12,8,4|10,6,2,8,14"
+
+
+def strip(machine, reel):
+    """Twelve positions; every reel shows every ordinary symbol."""
+    base = ["cherry", "lemon", "orange", "plum", "bell", "bar", "seven", "cherry", "lemon", "orange", "bell", "plum"]
+    special = {1: "x2", 2: "x3", 4: "wild", 5: "bonus", 6: "seven"}.get(machine, "bar")
+    s = base[reel:] + base[:reel]
+    s[9] = special
+    if machine == 1 and reel in (0, 2, 4):
+        s[11] = "scatter"
+    return s
+
+
+def reel_rows(machines, version, free=False):
+    rows = []
+    for m in machines:
+        if free and m != 1:
+            continue
+        for reel in range(1, 6):
+            s = strip(m, reel - 1)
+            if free:
+                s = s[::-1]
+            # Positions are written out of order and 10 apart: the client sorts
+            # them as numbers and numbers the strip from 0.
+            order = list(range(len(s)))
+            order = order[1::2] + order[0::2]
+            for j in order:
+                rows.append({
+                    "idGames": str(m), "reelNum": str(reel), "idPosition": str((j + 1) * 10),
+                    "codeSymbols": s[j], "chance": "3" if s[j] in ("cherry", "lemon") else "1",
+                    "version": str(version),
+                })
+    return rows
+
+
+PAYS = {"cherry": (0, 2, 5, 10), "lemon": (0, 2, 5, 10), "orange": (0, 3, 8, 15), "plum": (0, 3, 8, 15),
+        "bell": (0, 5, 10, 25), "bar": (0, 5, 15, 40), "seven": (0, 10, 25, 100), "scatter": (0, 5, 10, 15)}
+
+
+def paytable_rows(machines):
+    rows = []
+    for m in machines:
+        for code, (p2, p3, p4, p5) in PAYS.items():
+            rows.append({"idGames": str(m), "codeSymbols": code, "in_a_row_2": p2, "in_a_row_3": p3,
+                         "in_a_row_4": p4, "in_a_row_5": p5})
+    return rows
+
+
+def group_rows(machines, version):
+    rows = []
+    for m in machines:
+        gid = 0
+        for code, (p2, p3, p4, p5) in PAYS.items():
+            if code == "scatter":
+                continue
+            for count, pay in ((5, p5), (4, p4), (3, p3)):
+                gid += 1
+                accepted = code
+                rows.append({"idGames": str(m), "id": str(100 - gid * 3), "symbolGroup": "|".join([accepted] * count),
+                             "pay": pay, "version": str(version)})
+        if m == 1:
+            # A multiplier-only group: any multiplier on the first three reels.
+            rows.append({"idGames": "1", "id": "1", "symbolGroup": "|".join(["x2,x3"] * 3), "pay": 1,
+                         "version": str(version)})
+    return rows
+
+
+def halls(server):
+    wheel_rules = {str(k): {"reward": 100 * k, "chance": 1 if k % 2 else 2} for k in range(1, 23)}
+    rows = {
+        1: {"order_id": 1, "allowed_level": 1, "enabled": 1, "code": 101,
+            "settings": {"BETS": "50,100,500,1000" if not server else "50,100,500,1000,5000",
+                         "LINES": LINES_5, "SPIN_SPEED": 40, "START_COMBINATION": "0,0,0,0,0",
+                         "SUBSTITUTE_COMBINATIONS": json.dumps({"1": [6, 5, 4, 3, 2], "2": [0, 11, 10, 9, 8],
+                                                                "3": [1, 0, 11, 10, 9]})}},
+        2: {"order_id": 2, "allowed_level": 5, "enabled": 0, "code": 102,
+            "settings": {"BETS": "100,500,1000", "LINES": LINES_5}},
+        4: {"order_id": 3, "allowed_level": 3, "enabled": 1, "code": 104,
+            "settings": {"BETS": "100,500,1000", "LINES": LINES_5,
+                         "SUBSTITUTE_COMBINATIONS": json.dumps({"1": [0, 11, 10, 9, 8], "2": [6, 5, 4, 3, 2]})}},
+        5: {"order_id": 4, "allowed_level": 5, "enabled": 1, "code": 105,
+            "settings": {"BETS": "100,500,1000,5000", "LINES": LINES_5, "RULES": json.dumps(wheel_rules),
+                         "SUBSTITUTE_COMBINATIONS": json.dumps({"1": [9, 8, 7, 6, 5], "2": [6, 5, 4, 3, 2]})}},
+        6: {"order_id": 5, "allowed_level": 8, "enabled": 1, "code": 106,
+            "settings": {"BETS": "500,1000,5000", "LINES": LINES_5,
+                         "RULES": json.dumps({"1": 0.1, "2": 0.05, "3": 0.02})}},
+    }
+    return {str(k): dict({"id": str(k)}, **v) for k, v in rows.items()}
+
+
+def levels():
+    out = {}
+    lower = 0
+    for n in range(1, 501):
+        upper = lower + 1000 * n
+        out[str(n)] = {"id": str(n), "idLevels": str(n), "bonus": str(100 * n), "ratingLowerLimit": str(lower),
+                       "ratingUpperLimit": str(upper), "3hoursBonus": str(50 * n), "dailyBonus": str(200 * n)}
+        lower = upper
+    return out
+
+
+def vips():
+    limits = [0, 100, 500, 2000, 10000, 100000]
+    return {str(i): {"id": str(i), "code": "vip_status_%d" % i, "purchaseBonus": str(5 * (i - 1)),
+                     "dailyBonus": str(10 * (i - 1)), "pointLowerLimit": str(limits[i - 1]),
+                     "pointUpperLimit": str(limits[i])} for i in range(1, 6)}
+
+
+def scenarios(server):
+    return [
+        {"idScenario": "1", "levels_interval": "10", "trigger": "newbie", "settings": "0", "priority": "1",
+         "range": "50", "hitrate": "0.3" if not server else "0.35", "pay_min": "5", "pay_max": "50",
+         "max_credits": "100000", "max_complete_count": "3", "can_bankrot": "0"},
+        {"idScenario": "2", "levels_interval": "0", "trigger": "payer", "settings": "0", "priority": "2",
+         "range": "20", "hitrate": "0.1", "pay_min": "10", "pay_max": "100", "max_credits": "5000000",
+         "max_complete_count": "0", "can_bankrot": "1"},
+    ]
+
+
+def game_data(server):
+    version = 2 if server else 1
+    machines = [1, 2, 4, 5, 6]
+    return {
+        "levels": levels(),
+        "achievements": {},
+        "leagues": {},
+        "rooms": {},
+        "ranks": {},
+        "powerUps": [{"id": 1, "code": "booster_x2"}],
+        "items": {},
+        "collections": {"fruits": {"code": "fruits", "items": ["cherry", "lemon", "orange"], "enabled": 1}},
+        "viralRequestCodes": {},
+        "messages": [{"code": "gift", "type": "1"}, {"code": "help", "type": "2"}, {"code": "admin", "type": "3"}],
+        "giftDescriptions": {"gift": {"credits": 1000, "coins": 1, "boosters": 1},
+                             "help": {"credits": 500, "coins": 1, "boosters": 1}},
+        "halls": halls(server),
+        "promos": [],
+        "minigames": {},
+        "brokers": {"1": {"host": "broker1.invalid", "path": "/broker/"}},
+        "locations": {},
+        "worlds": {},
+        "symbols": [{"code": c, "intcode": str(i)} for c, i in SYMBOLS],
+        "paytable": paytable_rows(machines),
+        "groupsPaytable": group_rows(machines, version),
+        "reels": reel_rows(machines, version),
+        "freespinReels": reel_rows(machines, version, free=True),
+        "wheel": [{"idWheel": "1", "slotNum": str(k), "reward": str(1000 * k), "chance": "1"} for k in range(1, 9)],
+        "returnBonus": {"day1": 100, "day2": 120, "day3": 150, "day4": 175, "day5": 200},
+        "tutorialSettings": {},
+        "oneHourBonus": {"value": 500 if not server else 750},
+        "vips": vips(),
+        "scenarios": scenarios(server),
+    }
+
+
+TOKENS = {
+    "cannot_download_slot_title": "No connection",
+    "cannot_download_slot_message": "This slot is not downloaded yet. Connect to the internet to play it.",
+    "try_again": "TRY AGAIN",
+    "LATER": "LATER",
+    "slot_unlocked_title": "New slot unlocked!",
+    "slot_unlocked_description": "You can play a new slot now.",
+    "something_wrong_press_ok": "Something went wrong. Press OK.",
+    "connection_problem": "Connection problem",
+}
+
+
+def game_tokens():
+    return {k: {"all": {"en": v}} for k, v in TOKENS.items()}
+
+
+def dumps(value, depth=0, rows_at=2):
+    """Containers of containers open one level per line; a row is one line."""
+    compact = lambda v: json.dumps(v, ensure_ascii=False, separators=(",", ":"))
+    rows = value.values() if isinstance(value, dict) else value if isinstance(value, list) else []
+    if depth >= rows_at or not rows or not all(isinstance(r, (dict, list)) for r in rows):
+        return compact(value)
+    pad = " " * (depth + 1)
+    if isinstance(value, dict):
+        body = ",\n".join(pad + compact(k) + ":" + dumps(v, depth + 1, rows_at) for k, v in value.items())
+        return "{\n" + body + "\n" + " " * depth + "}"
+    return "[\n" + ",\n".join(pad + dumps(v, depth + 1, rows_at) for v in value) + "\n" + " " * depth + "]"
+
+
+def write(path, value, rows_at=2):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        f.write(dumps(value, 0, rows_at) + "\n")
+
+
+def main():
+    write("data/builtin/game_data.json", game_data(False))
+    write("data/builtin/game_tokens.json", game_tokens())
+    write("data/builtin/common_tokens.json", {"credits": {"de": "Credits", "fr": "crédits"},
+                                              "coins": {"de": "Münzen", "fr": "pièces"}})
+    write("data/builtin/countries.json", {"countries_usa": {"all": {"en": "United States"}},
+                                          "countries_deu": {"all": {"en": "Germany"}}})
+    write("data/builtin/describes.json", {})
+    write("data/builtin/viral_texts.json", {"viral_level_up": {"title": "Level up!", "message": "I reached a new level."},
+                                            "viral_big_win": {"title": "Big win!", "message": "I won big."}})
+    write("data/builtin/deposits.json", {
+        "depositsList": [{"code": "credits_1", "type": "credits", "group": "kassa", "tier": "t1", "amount": 10000}],
+        "depositsSettings": {"VERSION_DEPOSIT": "1", "EXCHANGE_RATE": "0.01"},
+        "tiers": {"t1": {"USD": 0.99}},
+    })
+    server = game_data(True)
+    write("tools/testserver/fixtures/setup/getGameData.json", {"gameData": server, "gameTokens": game_tokens()}, 3)
+    # A live answer that carries only some tables.
+    partial = {"halls": server["halls"], "scenarios": server["scenarios"], "oneHourBonus": server["oneHourBonus"],
+               "wheel": None}
+    write("tools/testserver/fixtures/game_data_partial.json", partial)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,97 @@
+#include "testserver/SpinResultServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "rt/codec/Amf3Writer.h"
+#include "rt/codec/Base64.h"
+#include "rt/core/Json.h"
+
+namespace testserver {
+
+SpinResultServer::SpinResultServer(GameApiServer& api) {
+    api.handleAction("game", "processSpinResult", [this](const httplib::Request& req) {
+        rt::Value a = answer(req.has_param("data") ? req.get_param_value("data") : std::string());
+        rt::Bytes bytes = rt::amf3::write(a).bytes;
+        return std::string(bytes.begin(), bytes.end());
+    });
+}
+
+void SpinResultServer::setPlayer(const Player& p) {
+    std::lock_guard<std::mutex> lock(mu_);
+    player_ = p;
+}
+
+SpinResultServer::Player SpinResultServer::player() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return player_;
+}
+
+void SpinResultServer::setLevels(std::vector<double> lowerLimits) {
+    std::lock_guard<std::mutex> lock(mu_);
+    levels_ = std::move(lowerLimits);
+}
+
+void SpinResultServer::setVipStatuses(std::vector<double> lowerLimits) {
+    std::lock_guard<std::mutex> lock(mu_);
+    vipStatuses_ = std::move(lowerLimits);
+}
+
+int SpinResultServer::reports() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return reports_;
+}
+
+rt::Value SpinResultServer::lastReport() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return last_;
+}
+
+int SpinResultServer::rank(const std::vector<double>& limits, double value, int base) {
+    int r = base;
+    for (size_t i = 0; i < limits.size(); ++i)
+        if (value >= limits[i]) r = base + 1 + static_cast<int>(i);
+    return r;
+}
+
+rt::Value SpinResultServer::error(const char* code, const char* message) {
+    return rt::Value::object({{"error", rt::Value::object({{"code", code}, {"message", message}})}});
+}
+
+rt::Value SpinResultServer::answer(const std::string& data) {
+    auto bytes = rt::base64::decode(data);
+    if (!bytes) return error(BAD_REPORT, "Bad spin report");
+    auto parsed = rt::json::parse(std::string(bytes->begin(), bytes->end()));
+    const rt::Value& r = parsed.value;
+    if (!parsed.ok || !r.isObject() || !r["spinResult"].isArray() || !r["bet"].isNumber() || !r["win"].isNumber())
+        return error(BAD_REPORT, "Bad spin report");
+    double bet = r["bet"].toNumber(), win = r["win"].toNumber();
+    if (!std::isfinite(bet) || !std::isfinite(win) || bet <= 0 || win < 0) return error(BAD_REPORT, "Bad spin report");
+
+    std::lock_guard<std::mutex> lock(mu_);
+    ++reports_;
+    last_ = r;
+    Player& p = player_;
+    if (p.credits < bet) return error(NO_CREDITS, "Not enough credits");
+    p.credits = p.credits - bet + win;
+    p.rating += bet;
+    if (!levels_.empty()) p.level = std::max(p.level, rank(levels_, p.rating, 1));
+    p.vipPoints += bet * VIP_SHARE;
+    if (!vipStatuses_.empty()) p.vipStatus = std::max(p.vipStatus, rank(vipStatuses_, p.vipPoints, 0));
+    p.moneyboxValue = std::floor(p.moneyboxValue + MONEYBOX_SHARE * bet);
+    p.totalWin += win;
+    p.maxWin = std::max(p.maxWin, win);
+    return rt::Value::object({{"spinResult", r["spinResult"]},
+                                     {"credits", p.credits},
+                                     {"rating", p.rating},
+                                     {"level", p.level},
+                                     {"vipPoints", p.vipPoints},
+                                     {"vipStatus", p.vipStatus},
+                                     {"moneyboxValue", p.moneyboxValue},
+                                     {"totalWin", p.totalWin},
+                                     {"maxWin", p.maxWin}});
+}
+
+}  // namespace testserver

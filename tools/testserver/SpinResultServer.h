@@ -1,0 +1,64 @@
+#pragma once
+// The game server's side of "processSpinResult" on a GameApiServer: it keeps
+// one player's balance, rating, level, VIP values and money box, applies each
+// decoded spin report to them (stake taken, win paid) and answers the
+// confirmed values as an AMF 3 object, the form the game server answers
+// objects in. A report it cannot read, or a stake the balance does not cover,
+// gets an error object {error: {code, message}} without "spinResult".
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "rt/core/Value.h"
+#include "testserver/GameApiServer.h"
+
+namespace testserver {
+
+class SpinResultServer {
+public:
+    struct Player {
+        double credits = 10000;
+        double rating = 0;
+        int level = 1;
+        double vipPoints = 0;
+        int vipStatus = 0;
+        double moneyboxValue = 0;
+        double totalWin = 0;
+        double maxWin = 0;
+    };
+
+    static constexpr double MONEYBOX_SHARE = 0.2;  // of the stake
+    static constexpr double VIP_SHARE = 0.01;      // VIP points per credit staked
+    static constexpr const char* BAD_REPORT = "1101";
+    static constexpr const char* NO_CREDITS = "1102";
+
+    // Registers the handler; `api` must outlive this object's use by the server.
+    explicit SpinResultServer(GameApiServer& api);
+
+    void setPlayer(const Player& p);
+    Player player() const;
+    // Rating lower limits of levels 2, 3, ...; empty: the level stays.
+    void setLevels(std::vector<double> lowerLimits);
+    // VIP point lower limits of statuses 1, 2, ...; empty: the status stays.
+    void setVipStatuses(std::vector<double> lowerLimits);
+
+    int reports() const;
+    // The last report as decoded (undefined before the first).
+    rt::Value lastReport() const;
+
+    // The answer to one request's `data` field.
+    rt::Value answer(const std::string& data);
+
+private:
+    static rt::Value error(const char* code, const char* message);
+    static int rank(const std::vector<double>& limits, double value, int base);
+
+    mutable std::mutex mu_;
+    Player player_;
+    std::vector<double> levels_, vipStatuses_;
+    int reports_ = 0;
+    rt::Value last_;
+};
+
+}  // namespace testserver
