@@ -23,8 +23,14 @@ const LineTables::Rule& CombinationEngineType1::rule() { return kRule; }
 
 std::optional<LineResult> CombinationEngineType1::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType1::checkFully(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
-    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;  // the common line
+    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
     return evaluate(lineIndex, grid, model);
 }
 

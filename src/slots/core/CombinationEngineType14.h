@@ -38,6 +38,7 @@ public:
     static int sectorForPoint(const Sectors& sectors, double point);
 
 private:
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
     bool prepare(GameModel& model);
     // The wheel's sector for this line, drawn now; 0 (logged) when none.

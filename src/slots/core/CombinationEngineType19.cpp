@@ -25,6 +25,12 @@ constexpr LineTables::Rule kIntrigueRule{countsAgainst, isMultiplierGroup, exces
 
 std::optional<LineResult> CombinationEngineType19::checkLine(int lineIndex, std::span<const int> grid,
                                                              GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType19::checkFully(int lineIndex, std::span<const int> grid,
+                                                              GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
     if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
     return evaluate(lineIndex, grid, model);

@@ -19,6 +19,7 @@ public:
     static bool isMultiply(int id) { return id >= MULTIPLY_TYPE && id <= 199; }
 
 private:
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
     // The product of the factors of the cells that matched group g in order.
     int64_t orderedFactor(int g, const int* cells) const;

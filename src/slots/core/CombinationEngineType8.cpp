@@ -19,6 +19,12 @@ constexpr LineTables::Rule kRule{
 
 std::optional<LineResult> CombinationEngineType8::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType8::checkFully(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
     if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
     return evaluate(lineIndex, grid, model);

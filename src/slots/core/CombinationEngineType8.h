@@ -20,6 +20,7 @@ public:
     static int factorOf(int id);
 
 private:
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
 
     LineTables tables_;

@@ -41,6 +41,12 @@ bool CombinationEngineType9::prepare(GameModel& model) {
 
 std::optional<LineResult> CombinationEngineType9::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType9::checkFully(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
     if (!prepare(model)) return std::nullopt;
     if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
     return evaluate(lineIndex, grid, model);

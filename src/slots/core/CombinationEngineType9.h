@@ -25,6 +25,7 @@ public:
     static int checkRewind(const CombinationEngineType6::RewindRules& rules, double chance, int group);
 
 private:
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
     bool prepare(GameModel& model);
 

@@ -159,6 +159,15 @@ public:
         out.all = gridMarks_ ? lineAll_[l] : 0;
         return true;
     }
+    // quiet() for a grid already worked out for these tables, with no calls,
+    // so that an engine's check of the common line stays a handful of loads.
+    // False also when anything has changed since: then ask quiet().
+    bool quietNow(int lineIndex, std::span<const int> grid, const GameModel& model) const {
+        const HallModel* hall = model.currentHallModel().get();
+        size_t l = static_cast<size_t>(lineIndex);
+        return hall == hall_ && hall && hall->tablesGeneration() == generation_ && current(grid, model) &&
+               l < lineCount_ && !((yield_[l / 64] >> (l % 64)) & 1);
+    }
     // True when the line surely yields nothing on `grid`, told from the work
     // on the model's grid buffer: it completes no group and shows none of the
     // rule's yield marks. False: look at its summary (also for any other grid).
