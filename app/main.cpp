@@ -1,19 +1,29 @@
-// The slots executable: reads the flags, sets up storage and runs the loop.
+// The slots executable: reads the flags, sets up storage, starts the
+// framework on a window or off screen and runs the loop.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "Framework.h"
+#include "FrameworkGpu.h"
+#include "IFwApplication.h"
 #include "engine/debug/Debug.h"
+#include "engine/debug/DeviceLoggingService.h"
+#include "engine/events/FwEventType.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/MobileUtils.h"
 #include "model/common/DeploymentSettings.h"
 #include "model/common/Settings.h"
+#include "model/common/SettingsMobile.h"
+#include "model/generated/MobileSettingsData.h"
 #include "rt/platform/BuildProperties.h"
 #include "rt/platform/Capabilities.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/UncaughtErrors.h"
 #include "rt/engine/Engine.h"
+#include "rt/engine/RuntimeStage.h"
 #include "rt/io/Storage.h"
 
 namespace {
@@ -155,6 +165,41 @@ void applyPlatformFlags(const Flags& f) {
     }
 }
 
+// The application object until the start-up shell exists: it offers the stage.
+class SlotsApplication : public IFwApplication {
+public:
+    explicit SlotsApplication(std::shared_ptr<rt::RuntimeStage> stage) : stage_(std::move(stage)) {}
+    std::shared_ptr<rt::RuntimeStage> stage() const override { return stage_; }
+
+private:
+    std::shared_ptr<rt::RuntimeStage> stage_;
+};
+
+// The device identity and the design sizes the framework starts with.
+void prepareSettings() {
+    SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
+    Settings::init(rt::Value::object({{"UDID", "use_shared_object"}, {"NETWORK", "gst"}}));
+    Settings::setSetting("APP_WIDTH", 854);
+    Settings::setSetting("APP_HEIGHT", 640);
+    Settings::LOBBY_WIDTH = 854;
+    Framework::sceneScalingMode = 2;
+}
+
+// Runs the loop; an error that nothing caught is reported and the loop goes on.
+void runLoop(rt::Runtime& runtime, long long frames) {
+    for (;;) {
+        try {
+            uint64_t done = runtime.frameCount();
+            if (frames > 0 && done >= static_cast<uint64_t>(frames)) return;
+            runtime.run(frames > 0 ? static_cast<uint64_t>(frames) - done : 0);
+            return;
+        } catch (...) {
+            if (!rt::UncaughtErrors::report(rt::UncaughtErrors::fromCurrentException())) throw;
+            if (runtime.stopRequested()) return;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,18 +219,44 @@ int main(int argc, char** argv) {
     }
 
     rt::Runtime runtime;
-    rt::Engine::Options display;
-    display.headless = flags.headless;
-    rt::Engine engine(runtime, display);
-    engine.start();
-    Debug::log("slots - started" + std::string(engine.headless() ? " headless" : ""));
+    prepareSettings();
+    const auto& caps = rt::Capabilities::info();
+    auto stage = std::make_shared<rt::RuntimeStage>(1138, 640, static_cast<int>(caps.screenResolutionX),
+                                                    static_cast<int>(caps.screenResolutionY));
+    Framework::setStage(stage);
+    Framework::preinitStage(stage);
+    bool initialized = false;
+    Framework::addEventListener(FwEventType::FRAMEWORK_INITIALIZED, [&initialized](const FwEvent&) {
+        initialized = true;
+        Debug::log("slots - framework initialized");
+    });
+    Framework::addEventListener(FwEventType::FRAMEWORK_DOUBLE_WINDOW, [](const FwEvent&) {
+        Debug::log("slots - blocked: another instance of the game has started on this device");
+    });
+    FrameworkGpu::engineOptions.headless = flags.headless;
+    SlotsApplication application(stage);
+    Framework::init(&application);
+    rt::Engine* engine = FrameworkGpu::fGpu();
+    if (!engine) {
+        std::fprintf(stderr, "slots: the display engine did not start\n");
+        return 1;
+    }
+    Debug::log("slots - started" + std::string(engine->headless() ? " headless" : ""));
     long long frames = flags.frames;
     if (frames == 0 && !flags.screenshot.empty()) frames = 1;
-    runtime.run(static_cast<uint64_t>(frames));
-    Debug::log("slots - stopped after " + std::to_string(runtime.frameCount()) + " frames");
+    runLoop(runtime, frames);
+    Debug::log("slots - stopped after " + std::to_string(runtime.frameCount()) + " frames" +
+               (initialized ? "" : " (the framework did not finish starting)"));
+    int rc = 0;
     if (!flags.screenshot.empty()) {
-        if (!engine.writeScreenshot(flags.screenshot)) return 1;
-        Debug::log("slots - screenshot written to " + flags.screenshot);
+        if (engine->writeScreenshot(flags.screenshot))
+            Debug::log("slots - screenshot written to " + flags.screenshot);
+        else
+            rc = 1;
     }
-    return 0;
+    // The engine lives on this loop: it goes before the loop does.
+    Framework::reset();
+    DeviceLoggingService::finalize();
+    Debug::setDebugger(nullptr);
+    return rc;
 }

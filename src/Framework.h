@@ -1,16 +1,31 @@
 #pragma once
-// The framework facade. Only its event-bus operations so far; they reach the
-// same listeners as those of `SocialNetwork`.
+// The framework facade: the event bus, and the process-wide state of the run
+// (the stage, the application object, the stage dimensions, the class
+// registry, the readiness flags, the design-size scaling and full screen).
+// `init` builds the single framework instance (a FrameworkGpu), whose start
+// ends, a few frames later, with "FwEventType::FRAMEWORK_INITIALIZED" on the
+// bus. Everything else is static.
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/events/EventDispatcherFW.h"
+#include "framework/LibraryClasses.h"
+#include "rt/core/UncaughtErrors.h"
+
+namespace rt {
+class RuntimeStage;
+}
+class ApplicationDimensions;
+class IFwApplication;
 
 class Framework {
 public:
-    Framework() = delete;
+    virtual ~Framework();
 
+    // The bus.
     static EventToken addEventListener(std::string_view type, EventListener listener) {
         return EventDispatcherFW::addEventListener(type, std::move(listener));
     }
@@ -29,4 +44,91 @@ public:
     static void dispatchEventWith(std::string_view type, const rt::Value& data = nullptr) {
         EventDispatcherFW::dispatchEventWith(type, data);
     }
+
+    // Building the framework: the first call keeps the application object and
+    // starts the framework; later calls do nothing.
+    static void init(IFwApplication* application);
+    static Framework* getInstance();
+
+    static const std::shared_ptr<rt::RuntimeStage>& stage();
+    static void setStage(std::shared_ptr<rt::RuntimeStage> stage);
+    static IFwApplication* application();
+    // Made on first read, with or without a stage.
+    static ApplicationDimensions& dimensions();
+    static bool isScenesCreated();
+    static bool stageIsHorizontal();
+
+    // Prepares the stage: the aspect rule, activity listeners, stage settings.
+    static void preinitStage(std::shared_ptr<rt::RuntimeStage> stage);
+
+    static void fullscreenModeOn();
+    static void fullscreenModeOff();
+    static void fullscreenModeChange();
+    static bool isFullscreen();
+    static bool isFullscreenInteractive();
+
+    // Activity and input watch.
+    static bool appIsActive();
+    static void updateStatisticTimeout();
+
+    // Preloader.
+    static void setLoadingProgress(int percent);
+    static void removePreloader();
+
+    // The runtime's version without its platform word: "32,0,0,100", or its parts.
+    static std::string getRunningRuntimeVersion();
+    static std::vector<std::string> getRunningRuntimeVersionParts();
+    // Whether the running runtime is at least that version.
+    static bool checkRunningVersion(const std::vector<int>& required);
+
+    // Process-wide flags and settings.
+    static inline bool userRegistered = true;
+    static inline bool applicationIsReady = false;
+    static inline std::string fullscreenMode = "fullScreenInteractive";
+    static inline int sceneScalingMode = 0;  // 0 automatic, 1 by width, 2 by height
+    static inline bool displayListClicked = false;
+    static LibraryClasses& libraryClasses();
+
+    // Idle times of the input watch.
+    static constexpr double END_SESSION_MS = 600000;
+    static constexpr double FUNNEL_IDLE_MS = 1800000;
+    static constexpr double DISPLAY_LIST_CLICK_MS = 10;
+    static constexpr double CAST_REDRAW_MS = 200;
+    // Uncaught errors: one ignored id, and the ids after which the handler stops listening.
+    static constexpr int IGNORED_ERROR_ID = 1502;
+    static const std::vector<int>& stopListeningErrorIds();
+
+    // Tears the framework down to "not built" (tests; the app at exit).
+    static void reset();
+
+protected:
+    Framework() = default;
+    // The start-up: the base steps; FrameworkGpu adds the GPU part.
+    virtual void start();
+
+    virtual void checkInitialization();
+    virtual void initStage(const std::shared_ptr<rt::RuntimeStage>& stage);
+    virtual void initDebugger();
+    virtual void initUncaughtErrorHandler();
+    virtual void onProtectedKeyEvent();
+    virtual void scenesCreated();
+    virtual void calculateOffsetsAndScaleFactor();
+    virtual void calculateOffsetsAndScaleFactorByHeight();
+    virtual void calculateOffsetsAndScaleFactorByWidth();
+    virtual void onResize();
+    virtual void onFullscreenModeChanged();
+    virtual void fullScreenInteractiveAccepted(bool fullScreen);
+
+    void checkDoubleWindow();
+    void dispatchInitialized();
+
+    // The start-up's own listeners go away with reset().
+    static uint64_t generation();
+
+private:
+    static void onActivate();
+    static void onDeactivate();
+    static void onMouseDown(bool onStage);
+    static void onUncaughtError(const rt::UncaughtError& error);
+    static void installLinks();
 };

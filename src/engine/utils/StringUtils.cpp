@@ -86,6 +86,18 @@ bool StringUtils::isBase64(std::string_view text) {
     return true;
 }
 
+std::vector<std::string> StringUtils::split(std::string_view text, char separator) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(separator, start);
+        out.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
 std::string StringUtils::ltrim(std::string_view t) {
     size_t i = 0;
     while (i < t.size() && isBlank(t[i])) ++i;

@@ -22,6 +22,8 @@ public:
     static std::string B64Decode(std::string_view text);
     static bool isBase64(std::string_view text);
 
+    // Every piece between separators, empty ones included ("a,,b" gives three).
+    static std::vector<std::string> split(std::string_view text, char separator);
     static std::string trim(std::string_view text);
     static std::string ltrim(std::string_view text);
     static std::string rtrim(std::string_view text);

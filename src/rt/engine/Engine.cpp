@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "rt/core/Log.h"
 #include "rt/engine/VectorLayer.h"
 #include "rt/input/Keyboard.h"
@@ -10,6 +12,7 @@
 #include "rt/render/SoftwareRenderer.h"
 #include "rt/render/WindowRenderer.h"
 #include "rt/scene/Painter.h"
+#include "rt/scene/RenderTexture.h"
 
 namespace rt {
 
@@ -88,7 +91,11 @@ void Engine::frame(double seconds) {
 void Engine::render() {
     renderer_->begin(0xff000000 | stage_->color());
     Painter painter(*renderer_);
-    painter.drawNode(*stage_, Matrix());
+    Matrix m;
+    if (!viewport_.isEmpty() && stage_->stageWidth() > 0 && stage_->stageHeight() > 0)
+        m = Matrix::translation(viewport_.x, viewport_.y) *
+            Matrix::scaling(viewport_.width / stage_->stageWidth(), viewport_.height / stage_->stageHeight());
+    painter.drawNode(*stage_, m);
     if (vector_) vector_->render(*renderer_);
     renderer_->end();
     ++framesDrawn_;
@@ -110,6 +117,56 @@ PixelBuffer Engine::drawToPixels(double scale) {
     return out;
 }
 
+PixelBuffer Engine::drawStage(double scale) {
+    if (scale <= 0) scale = 1;
+    int w = std::max(1, static_cast<int>(stage_->stageWidth() * scale));
+    int h = std::max(1, static_cast<int>(stage_->stageHeight() * scale));
+    SoftwareRenderer off(w, h);
+    PixelBuffer out;
+    if (!off.ok()) return out;
+    Painter painter(off);
+    painter.renderFrame(*stage_, 0xff000000 | stage_->color(), Matrix::scaling(scale, scale));
+    off.readPixels(out);
+    return out;
+}
+
+namespace {
+// Each output pixel the average of the input pixels it covers (premultiplied).
+PixelBuffer reduce(const PixelBuffer& in, int w, int h) {
+    PixelBuffer out(w, h);
+    double fx = double(in.width()) / w, fy = double(in.height()) / h;
+    for (int y = 0; y < h; ++y) {
+        int y0 = static_cast<int>(y * fy), y1 = std::max(y0 + 1, static_cast<int>((y + 1) * fy));
+        for (int x = 0; x < w; ++x) {
+            int x0 = static_cast<int>(x * fx), x1 = std::max(x0 + 1, static_cast<int>((x + 1) * fx));
+            double acc[4] = {0, 0, 0, 0};
+            int n = 0;
+            for (int sy = y0; sy < y1 && sy < in.height(); ++sy)
+                for (int sx = x0; sx < x1 && sx < in.width(); ++sx, ++n) {
+                    uint32_t p = in.pixel(sx, sy);
+                    double a = (p >> 24) / 255.0;
+                    acc[0] += ((p >> 16) & 0xff) * a, acc[1] += ((p >> 8) & 0xff) * a, acc[2] += (p & 0xff) * a;
+                    acc[3] += a;
+                }
+            if (n == 0 || acc[3] <= 0) continue;
+            auto c = [&](int i) { return static_cast<uint32_t>(std::lround(acc[i] / acc[3])) & 0xff; };
+            uint32_t a = static_cast<uint32_t>(std::lround(acc[3] / n * 255)) & 0xff;
+            out.setPixel(x, y, (a << 24) | (c(0) << 16) | (c(1) << 8) | c(2));
+        }
+    }
+    return out;
+}
+}  // namespace
+
+TexturePtr Engine::stageTexture(double scale) {
+    if (scale <= 0) scale = 0.5;
+    PixelBuffer full = drawStage(1);
+    if (full.empty()) return nullptr;
+    int w = std::max(1, static_cast<int>(full.width() * scale));
+    int h = std::max(1, static_cast<int>(full.height() * scale));
+    return Texture::fromPixels(w == full.width() && h == full.height() ? std::move(full) : reduce(full, w, h));
+}
+
 bool Engine::writeScreenshot(const std::string& path) {
     PixelBuffer px = drawToPixels(1);
     if (px.empty() || !px.writePng(path)) {
@@ -119,8 +176,15 @@ bool Engine::writeScreenshot(const std::string& path) {
     return true;
 }
 
+bool Engine::setFullScreen(bool on) {
+    auto* w = dynamic_cast<WindowRenderer*>(renderer_.get());
+    if (!w) return true;  // off screen there is nothing to change
+    return SDL_SetWindowFullscreen(w->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 void Engine::deviceReset() {
     renderer_->releaseTextures();
+    RenderTexture::restoreAll();
     stage_->dispatchEventWith(Event::CONTEXT_RESTORED);
 }
 
@@ -135,6 +199,31 @@ void Engine::key(bool down, int32_t sdlKey, uint16_t mods) {
     KeyboardEvent ev(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, code, ch, (mods & KMOD_CTRL) != 0,
                      (mods & KMOD_SHIFT) != 0, (mods & KMOD_ALT) != 0);
     stage_->dispatchEvent(ev);
+}
+
+void Engine::finger(int type, int64_t fingerId, float fx, float fy) {
+    // Finger positions come as parts of the window (0..1).
+    double x = fx * stage_->stageWidth(), y = fy * stage_->stageHeight();
+    auto it = fingers_.find(fingerId);
+    if (type == SDL_FINGERDOWN) {
+        if (it == fingers_.end()) {
+            int id = 1;  // the smallest free one
+            while (std::any_of(fingers_.begin(), fingers_.end(), [id](auto& f) { return f.second == id; })) ++id;
+            it = fingers_.emplace(fingerId, id).first;
+        }
+        dispatchEventWith(POINTER_DOWN, false,
+                          Value::object({{"x", x}, {"y", y}, {"onObject", vector_ && vector_->objectUnderPoint(x, y)}}));
+        router_.pointer({PointerEvent::Type::Down, x, y, it->second});
+        return;
+    }
+    if (it == fingers_.end()) return;  // a finger that went down before we listened
+    int id = it->second;
+    if (type == SDL_FINGERUP) {
+        fingers_.erase(it);
+        router_.pointer({PointerEvent::Type::Up, x, y, id});
+    } else {
+        router_.pointer({PointerEvent::Type::Move, x, y, id});
+    }
 }
 
 void Engine::handleSdlEvent(const SDL_Event& e) {
@@ -156,23 +245,35 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = renderer_->width(), h = renderer_->height();
                 if (w > 0 && h > 0) stage_->setSize(w, h);
+                if (w > 0 && h > 0) dispatchEventWith(WINDOW_RESIZED, false, Value::object({{"width", w}, {"height", h}}));
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 touches_.cancelAll();
+                fingers_.clear();
+                dispatchEventWith(WINDOW_FOCUS, false, false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                dispatchEventWith(WINDOW_FOCUS, false, true);
             }
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: deviceReset(); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: finger(e.type, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y); break;
+        // SDL also reports a finger as the mouse; the finger events serve.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             toStage(e.button.x, e.button.y, x, y);
+            dispatchEventWith(POINTER_DOWN, false,
+                              Value::object({{"x", x}, {"y", y}, {"onObject", vector_ && vector_->objectUnderPoint(x, y)}}));
             router_.mouseDown(x, y);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             toStage(e.button.x, e.button.y, x, y);
             router_.mouseUp(x, y);
             break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             toStage(e.motion.x, e.motion.y, x, y);
             router_.mouseMove(x, y);
             break;

@@ -4,6 +4,7 @@
 // Driven by the Runtime's frame event: advance the clock, "enterFrame", draw.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,11 @@ class VectorLayer;
 
 class Engine : public EventDispatcher {
 public:
+    // Window events the engine tells about (beside "rootCreated").
+    static constexpr const char* WINDOW_RESIZED = "windowResized";  // data {width, height}
+    static constexpr const char* WINDOW_FOCUS = "windowFocus";      // data: gained (boolean)
+    static constexpr const char* POINTER_DOWN = "pointerDown";      // data {x, y, onObject}
+
     struct Options {
         int width = 1138;
         int height = 640;
@@ -57,22 +63,35 @@ public:
 
     void setVectorLayer(VectorLayer* layer);
 
+    // Where the stage is drawn in the target, in target pixels; empty draws it at (0, 0) unscaled.
+    void setViewport(const Rect& viewport) { viewport_ = viewport; }
+    const Rect& viewport() const { return viewport_; }
+    // Full screen of the window; false when the window refuses (off screen: nothing to do, true).
+    bool setFullScreen(bool on);
+
     // One frame by hand: clock, "enterFrame", drawing.
     void frame(double seconds);
     void render();
     // The stage (and vector layer) drawn off screen at a scale.
     PixelBuffer drawToPixels(double scale = 1);
+    // The GPU tree alone, opaque, at stage size x scale.
+    PixelBuffer drawStage(double scale = 1);
+    // The GPU tree drawn at stage size and then reduced smoothly by the scale
+    // (0.5: half the size each way, a quarter of the pixels); null on failure.
+    TexturePtr stageTexture(double scale = 0.5);
     bool writeScreenshot(const std::string& path);
     uint64_t framesDrawn() const { return framesDrawn_; }
 
-    // Window events: quit, resize, device reset, mouse and keys.
+    // Window events: quit, resize, device reset, mouse, fingers and keys.
     void handleSdlEvent(const SDL_Event& event);
-    // A lost device: drop the GPU copies and tell the stage ("context3DCreate").
+    // A lost device: drop the GPU copies, redraw the render textures and tell
+    // the stage ("context3DCreate").
     void deviceReset();
 
 private:
     void pollEvents();
     void key(bool down, int32_t sdlKey, uint16_t mods);
+    void finger(int type, int64_t fingerId, float x, float y);
 
     Runtime& runtime_;
     bool headless_;
@@ -87,6 +106,9 @@ private:
     std::function<DisplayObjectPtr()> rootFactory_;
     DisplayObjectPtr root_;
     uint64_t framesDrawn_ = 0;
+    Rect viewport_;
+    // SDL's finger ids to touch ids (from 1; 0 is the mouse).
+    std::map<int64_t, int> fingers_;
     Engine* previous_ = nullptr;
 };
 

@@ -192,3 +192,10 @@ TEST(MathUtils, AgesFromBirthdays) {
     EXPECT_EQ(MathUtils::getFullYearsOld(MathUtils::getAssumedBirthday(70)), "70");
     EXPECT_EQ(MathUtils::getAssumedBirthday(0), "");
 }
+
+TEST(StringUtilsSplit, KeepsEmptyPieces) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(StringUtils::split("a,,b", ','), (V{"a", "", "b"}));
+    EXPECT_EQ(StringUtils::split("", ','), (V{""}));
+    EXPECT_EQ(StringUtils::split("1|2|", '|'), (V{"1", "2", ""}));
+}

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "rt/engine/Engine.h"
+#include <SDL.h>
+
 #include "rt/filter/ColorMatrixFilter.h"
+#include "rt/input/TouchEvent.h"
+#include "rt/scene/RenderTexture.h"
+#include "rt/scene/Image.h"
 #include "rt/scene/Quad.h"
 #include "support/TempDir.h"
 
@@ -104,4 +109,99 @@ TEST(Filters, ADesaturatedNodeIsDrawnGrey) {
     q->setFilter(nullptr);
     px = h.engine.drawToPixels();
     EXPECT_EQ(px.pixel(10, 10), 0xffff0000u);
+}
+
+namespace {
+SDL_Event fingerEvent(uint32_t type, int64_t finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+}  // namespace
+
+TEST(Engine, FingersBecomeTouchesOfTheirOwnAndTheMouseCopiesAreIgnored) {
+    Headless h;
+    auto left = make<Quad>(50, 50, 0xff0000);
+    auto right = make<Quad>(50, 50, 0x0000ff);
+    right->setX(50);
+    h.engine.stage().addChild(left);
+    h.engine.stage().addChild(right);
+    std::vector<std::pair<int, TouchPhase>> seenLeft, seenRight;
+    auto record = [](DisplayObject* node, std::vector<std::pair<int, TouchPhase>>& out) {
+        node->addEventListener(TouchEvent::TOUCH, [node, &out](Event& e) {
+            for (Touch* t : static_cast<TouchEvent&>(e).getTouches(node))
+                if (t->phase() != TouchPhase::Stationary) out.push_back({t->id(), t->phase()});
+        });
+    };
+    record(left.get(), seenLeft);
+    record(right.get(), seenRight);
+
+    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 7001, 0.1f, 0.5f));   // (10, 25)
+    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 7002, 0.9f, 0.5f));   // (90, 25)
+    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERMOTION, 7002, 0.8f, 0.5f));
+    SDL_Event copy{};
+    copy.type = SDL_MOUSEBUTTONDOWN;
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    copy.button.button = SDL_BUTTON_LEFT;
+    copy.button.x = 10;
+    copy.button.y = 25;
+    h.engine.handleSdlEvent(copy);
+    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERUP, 7001, 0.1f, 0.5f));
+    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERUP, 7002, 0.8f, 0.5f));
+    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERUP, 7003, 0.5f, 0.5f));  // never went down
+
+    using P = std::vector<std::pair<int, TouchPhase>>;
+    EXPECT_EQ(seenLeft, (P{{1, TouchPhase::Began}, {1, TouchPhase::Ended}}));
+    EXPECT_EQ(seenRight, (P{{2, TouchPhase::Began}, {2, TouchPhase::Moved}, {2, TouchPhase::Ended}}));
+    EXPECT_EQ(h.engine.touches().touchCount(), 0u);
+
+    // Ids are reused once their fingers are lifted.
+    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 9, 0.1f, 0.5f));
+    EXPECT_EQ(seenLeft.back(), std::make_pair(1, TouchPhase::Began));
+}
+
+TEST(Engine, TheStageTextureIsAReducedSmoothCopy) {
+    Headless h;
+    auto green = make<Quad>(20, 20, 0x00ff00);
+    h.engine.stage().addChild(green);
+    // One-pixel white columns at odd x: a smooth reduction greys them.
+    for (int x = 41; x < 61; x += 2) {
+        auto line = make<Quad>(1, 20, 0xffffff);
+        line->setX(x);
+        h.engine.stage().addChild(line);
+    }
+    auto shot = h.engine.stageTexture(0.5);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 50);
+    EXPECT_EQ(shot->height(), 25);
+    const PixelBuffer& px = shot->data()->pixels;
+    EXPECT_EQ(px.pixel(5, 5), 0xff00ff00u);
+    EXPECT_EQ(px.pixel(40, 5), 0xff000000u);
+    uint32_t grey = px.pixel(25, 5);
+    EXPECT_NEAR(int(grey & 0xff), 128, 2);
+    EXPECT_EQ(grey >> 24, 0xffu);
+    // Shown at scale 2 it covers the stage again.
+    auto img = make<Image>(shot);
+    img->setScale(2);
+    EXPECT_EQ(img->width(), 100);
+}
+
+TEST(Engine, ADeviceResetRedrawsRenderTextures) {
+    Headless h;
+    auto rtex = RenderTexture::create(10, 10);
+    int redrawn = 0;
+    rtex->setRestore([&](RenderTexture& t) {
+        ++redrawn;
+        auto q = make<Quad>(10, 10, 0x00ffff);
+        t.draw(*q);
+    });
+    auto img = make<Image>(rtex->texture());
+    h.engine.stage().addChild(img);
+    h.engine.deviceReset();
+    EXPECT_EQ(redrawn, 1);
+    PixelBuffer px = h.engine.drawToPixels();
+    EXPECT_EQ(px.pixel(5, 5), 0xff00ffffu);
 }

@@ -16,18 +16,6 @@
 
 namespace {
 
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
 std::string lower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -178,9 +166,9 @@ void HallManager::parseGroupsPaytable(const rt::Value& table) {
         for (const Row& r : list) {
             std::string key = std::to_string(++n);
             rt::Value positions = rt::Value::array();
-            for (const auto& position : split(r.symbolGroup, '|')) {
+            for (const auto& position : StringUtils::split(r.symbolGroup, '|')) {
                 rt::Value ids = rt::Value::array();
-                for (const auto& code : split(position, ',')) {
+                for (const auto& code : StringUtils::split(position, ',')) {
                     auto known = symbols_.find(code);
                     if (known == symbols_.end()) {
                         Debug::warn("HallManager::parse - groupsPaytable of machine " + std::to_string(id) +

@@ -3,24 +3,13 @@
 #include <cmath>
 
 #include "engine/debug/Debug.h"
+#include "engine/utils/StringUtils.h"
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/Json.h"
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 
 namespace {
-
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
 
 // A grid index from a line piece; anything else is -1 (a line that never wins).
 int indexOf(const std::string& piece) {
@@ -31,7 +20,7 @@ int indexOf(const std::string& piece) {
 
 rt::Value rewardObject(const rt::Value& rewards, const rt::Value& steps) {
     rt::Value rew = rt::Value::array();
-    for (auto& piece : split(rewards.toString(), ',')) rew.push(rt::Value(piece));
+    for (auto& piece : StringUtils::split(rewards.toString(), ',')) rew.push(rt::Value(piece));
     return rt::Value::object({{"rew", rew}, {"steps", rt::Value(steps.toNumber())}});
 }
 
@@ -94,7 +83,7 @@ rt::Value HallModel::parseJsonSetting(const char* key, bool requireObject) const
 void HallModel::applySettings() {
     const rt::Value& s = settings_;
     if (s["BETS"].toBool()) {
-        bets_ = split(s["BETS"].toString(), ',');
+        bets_ = StringUtils::split(s["BETS"].toString(), ',');
         for (auto& b : bets_) betValues_.push_back(numberOr0(rt::Value(b)));
     }
     if (s["SPIN_SPEED"].toBool()) spinSpeed_ = s["SPIN_SPEED"].toInt();
@@ -109,11 +98,11 @@ void HallModel::applySettings() {
     if (s["GAMBLE_REWARDS"].toBool()) gamble_ = rewardObject(s["GAMBLE_REWARDS"], s["GAMBLE_STEPS"]);
     if (s["SUBSTITUTE_COMBINATIONS"].toBool())
         substituteCombinations_ = parseJsonSetting("SUBSTITUTE_COMBINATIONS", true);
-    if (s["START_COMBINATION"].toBool()) startCombination_ = split(s["START_COMBINATION"].toString(), ',');
+    if (s["START_COMBINATION"].toBool()) startCombination_ = StringUtils::split(s["START_COMBINATION"].toString(), ',');
     if (s["LINES"].toBool()) {
-        for (auto& text : split(s["LINES"].toString(), '|')) {
+        for (auto& text : StringUtils::split(s["LINES"].toString(), '|')) {
             std::vector<int> line;
-            for (auto& piece : split(text, ',')) line.push_back(indexOf(piece));
+            for (auto& piece : StringUtils::split(text, ',')) line.push_back(indexOf(piece));
             lines_.push_back(std::move(line));
         }
     }

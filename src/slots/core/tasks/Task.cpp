@@ -1,5 +1,6 @@
 #include "slots/core/tasks/Task.h"
 
+#include "rt/engine/Engine.h"
 #include "slots/core/managers/TaskManager.h"
 
 void Task::init(int priority, TaskManager* manager, Callback cb) {
@@ -52,11 +53,24 @@ std::function<void(const FwEvent&)> Task::listener(std::function<void(const FwEv
     };
 }
 
+namespace {
+// Ids of delayed calls on the display's frame clock carry this bit; the others are loop timers.
+constexpr rt::TimerId kOnFrameClock = rt::TimerId{1} << 63;
+}  // namespace
+
 rt::TimerId Task::delay(double seconds, std::function<void()> fn) {
+    // The display's frame clock when there is one (it pauses with the display), else the loop's timers.
+    if (rt::Engine* engine = rt::Engine::current())
+        return kOnFrameClock | engine->clock().delayCall(seconds, later(std::move(fn)));
     return rt::Runtime::current().setTimeout(seconds * 1000.0, later(std::move(fn)));
 }
 
 void Task::cancel(rt::TimerId& id) {
-    if (id != 0 && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(id);
+    if (id & kOnFrameClock) {
+        if (rt::Engine* engine = rt::Engine::current())
+            engine->clock().removeByID(static_cast<uint32_t>(id & ~kOnFrameClock));
+    } else if (id != 0 && rt::Runtime::hasCurrent()) {
+        rt::Runtime::current().clearTimer(id);
+    }
     id = 0;
 }

@@ -36,7 +36,8 @@ protected:
     std::function<void()> later(std::function<void()> fn);
     std::function<void(const rt::Value&)> later(std::function<void(const rt::Value&)> fn);
     std::function<void(const FwEvent&)> listener(std::function<void(const FwEvent&)> fn);
-    // A delayed call on the loop's clock; `cancel` clears it and zeroes the id.
+    // A delayed call on the display's frame clock (the loop's timers without a
+    // display); `cancel` clears it and zeroes the id.
     rt::TimerId delay(double seconds, std::function<void()> fn);
     static void cancel(rt::TimerId& id);
 

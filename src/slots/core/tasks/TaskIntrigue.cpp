@@ -14,9 +14,9 @@ void TaskIntrigue::start() {
     const std::vector<int>* stops = model.currentSpinResult_1_line();
     int pos = stops && last >= 0 && static_cast<size_t>(last) < stops->size() ? (*stops)[static_cast<size_t>(last)] : 0;
     // Not cancelled on destroy: the last reel must come to rest whatever happens to the task.
-    rt::Runtime::current().setTimeout(ANTICIPATION_TIME * 1000.0, later([this, last, pos] {
+    delay(ANTICIPATION_TIME, [this, last, pos] {
         if (IGameController* c = game()) c->stopReel(last, pos);
-    }));
+    });
     SpinServices::get().playSound("intrigue_speedup");
 }
 

@@ -1,6 +1,7 @@
 // The wait, stop and evaluation steps: stakes, the out-of-credits path,
 // promotions, auto play and the stop timings.
 
+#include "rt/engine/Engine.h"
 #include "support/SpinFixture.h"
 
 using namespace slotfx;
@@ -267,6 +268,29 @@ TEST_F(SpinCycle, NearWinHoldsTheLastReelForTheAnticipation) {
     EXPECT_EQ(orders[2], begins + 2500);
     EXPECT_EQ(reportAt(), begins + 2800);  // evaluated once the last reel has stopped
     EXPECT_GT(game->timeOf("stopAnimation"), orders[2]);
+}
+
+TEST_F(SpinCycle, WithADisplayTheDelaysRunOnItsFrameClock) {
+    rt::Engine::Options eo;
+    eo.width = 64;
+    eo.height = 32;
+    rt::Engine engine(run, eo);
+    engine.start();
+    player(1e6);
+    open(plainMachine());
+    model->setNextResult({0, 1, 2});
+    game->tryStartSpin();
+    engine.clock().pause();
+    run.advance(5000);
+    EXPECT_TRUE(game->callsStarting("stopReel").empty());  // held with the paused clock
+    engine.clock().resume();
+    run.advance(1000);
+    ASSERT_EQ(game->callsStarting("stopReel").size(), 1u);
+    // A stop tap still cancels what is pending on that clock.
+    game->stopReelsForce();
+    run.advance(5000);
+    EXPECT_EQ(game->callsStarting("stopReel").size(), 3u);
+    game.reset();
 }
 
 TEST_F(SpinCycle, RespinMachinesHaveNoAnticipation) {

@@ -1,0 +1,45 @@
+#pragma once
+// The registry of classes by qualified name, through which product variants
+// and skinned artwork are found: a class is a `LibraryClass` record (its name
+// and how to make one). Classes the program knows are defined once with
+// `LibraryClass::define`, which is the lookup that registering a bare name uses.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct LibraryClass {
+    std::string qualifiedName;
+    std::function<std::shared_ptr<void>()> create;
+
+    // The program's classes by qualified name.
+    static std::shared_ptr<const LibraryClass> define(const std::string& qualifiedName,
+                                                      std::function<std::shared_ptr<void>()> create = {});
+    static std::shared_ptr<const LibraryClass> find(const std::string& qualifiedName);
+};
+
+using LibraryClassPtr = std::shared_ptr<const LibraryClass>;
+
+class LibraryClasses {
+public:
+    // A class, a qualified name, or a list of such (lists may nest).
+    struct Item;
+    using Items = std::vector<Item>;
+    struct Item : std::variant<LibraryClassPtr, std::string, Items> {
+        using variant::variant;
+        Item(const char* name) : variant(std::string(name)) {}
+    };
+
+    // Registering a name that no class defines throws std::invalid_argument.
+    void push(const Item& item);
+    void drop(const Item& item);
+    LibraryClassPtr getClassByName(const std::string& name) const;
+    size_t size() const { return classes_.size(); }
+    void clear() { classes_.clear(); }
+
+private:
+    std::map<std::string, LibraryClassPtr> classes_;
+};

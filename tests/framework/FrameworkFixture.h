@@ -1,0 +1,76 @@
+#pragma once
+// A framework started on a virtual stage and clock: fresh core state, the
+// storage in a temporary folder, the design size 854 x 640, the aspect rule
+// "any" unless a test says otherwise.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Framework.h"
+#include "FrameworkGpu.h"
+#include "FrameworkLinks.h"
+#include "IFwApplication.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/transport/HttpChecker.h"
+#include "engine/transport/TransportLinks.h"
+#include "framework/ApplicationDimensions.h"
+#include "rt/core/Runtime.h"
+#include "rt/engine/RuntimeStage.h"
+#include "support/CoreState.h"
+#include "support/TempDir.h"
+
+class TestApplication : public IFwApplication {
+public:
+    explicit TestApplication(std::shared_ptr<rt::RuntimeStage> stage) : stage_(std::move(stage)) {}
+    std::shared_ptr<rt::RuntimeStage> stage() const override { return stage_; }
+
+private:
+    std::shared_ptr<rt::RuntimeStage> stage_;
+};
+
+inline void resetFramework() {
+    resetCoreState();
+    EventDispatcherFW::reset();
+    HttpChecker::reset();
+    TransportLinks::reset();
+}
+
+class FrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetFramework();
+        Debug::setEcho(false);
+        dir.useAsStorageRoot();
+        MobileUtils::Descriptor d;
+        d.aspectRatio = "any";
+        MobileUtils::setDescriptor(d);
+        Settings::setSetting("APP_WIDTH", 854);
+        Settings::setSetting("APP_HEIGHT", 640);
+        Settings::setSetting("UDID", "");
+    }
+    void TearDown() override { resetFramework(); }
+
+    static rt::Runtime::Options virtualClock() {
+        rt::Runtime::Options o;
+        o.virtualClock = true;
+        return o;
+    }
+    // Boot order: the stage, its preparation, then the framework.
+    void start(int w, int h, int fullW = 0, int fullH = 0) {
+        stage = std::make_shared<rt::RuntimeStage>(w, h, fullW, fullH);
+        Framework::setStage(stage);
+        Framework::preinitStage(stage);
+        app = std::make_unique<TestApplication>(stage);
+        Framework::init(app.get());
+    }
+    // Runs n frames of the loop.
+    void frames(int n) { run.advance(run.frameIntervalMs() * n + 0.001); }
+
+    TempDir dir;
+    rt::Runtime run{virtualClock()};
+    std::shared_ptr<rt::RuntimeStage> stage;
+    std::unique_ptr<TestApplication> app;
+};
