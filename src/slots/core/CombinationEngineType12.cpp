@@ -12,7 +12,7 @@ constexpr LineTables::Rule kRule{
     },
     // The group's own first id, as the table holds it.
     [](const SymbolGroup& g) { return CombinationEngineType12::isMultiply(g.firstId()); },
-    [](int id) { return excessFactor(CombinationEngineType12::prepareSymbolId(id)); },
+    [](int id) { return multiplierFactor(CombinationEngineType12::prepareSymbolId(id)); },
     nullptr,
     LineTables::Match::Every,
     0,

@@ -16,11 +16,11 @@ bool isMultiplierGroup(const SymbolGroup& g) { return CombinationEngineType19::i
 constexpr LineTables::Rule kRule{
     countsAgainst,
     isMultiplierGroup,
-    excessFactor,
+    multiplierFactor,
     [](int id) -> uint8_t { return CombinationEngineType19::isMultiply(id) ? LineTables::kMarkSubstitute : 0; },
     LineTables::Match::InOrder,
 };
-constexpr LineTables::Rule kIntrigueRule{countsAgainst, isMultiplierGroup, excessFactor};
+constexpr LineTables::Rule kIntrigueRule{countsAgainst, isMultiplierGroup, multiplierFactor};
 }  // namespace
 
 std::optional<LineResult> CombinationEngineType19::checkLine(int lineIndex, std::span<const int> grid,

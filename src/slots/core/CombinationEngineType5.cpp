@@ -49,7 +49,7 @@ int CombinationEngineType5::sectorForPoint(const Sectors& sectors, double point)
         if (point <= chance) return k;
         point -= chance;
     }
-    Debug::error("wrong in calculating result of bonus(CombinationEngineType5)");
+    Debug::error("wrong in calculating result of bonus(CombinationEngineType5); no bonus");
     return 0;
 }
 
@@ -91,10 +91,13 @@ std::optional<LineResult> CombinationEngineType5::checkLine(int lineIndex, std::
     const size_t n = tables_.reels();
 
     if (s.all & kBonusMark) {
+        const int sector = sectorForPoint(sectors_, model.random().uniform() * totalChance_);
+        // The rules have no sector 0: such a line starts no wheel.
+        if (sector == 0) return std::nullopt;
         LineResult r = lineRecord(tables_, lineIndex);
         r.bonus = true;
-        r.winSector = sectorForPoint(sectors_, model.random().uniform() * totalChance_);
-        r.bRew = r.winSector > 0 ? sectors_[static_cast<size_t>(r.winSector - 1)].reward : 0;
+        r.winSector = sector;
+        r.bRew = sectors_[static_cast<size_t>(sector - 1)].reward;
         r.rew = 0;
         return r;
     }

@@ -12,7 +12,7 @@ constexpr LineTables::Rule kRule{
         return id != 0 && (g.rowHolds(pos, id) || (!multiplierGroup && CombinationEngineType9::isMultiply(id)));
     },
     [](const SymbolGroup& g) { return CombinationEngineType9::isMultiply(g.firstId()); },
-    excessFactor,
+    multiplierFactor,
     nullptr,
     LineTables::Match::Every,
     0,

@@ -13,7 +13,9 @@ namespace engine_support {
 // A multiplier 1xx multiplies by xx (at least 1); every other id by 1.
 inline int multiplierFactor(int id) { return id >= 100 && id <= 199 ? std::max(1, id - 100) : 1; }
 inline bool isMultiplier(int id) { return id >= 100 && id <= 199; }
-// max(1, id - 100), the factor of a matched cell in types 9, 12, 14 and 19.
+// max(1, id - 100) for every id above 100: type 14, whose multipliers are all of
+// them. Elsewhere only multipliers 1xx have a factor; a wild (999) in a group
+// row must not multiply a pay by 899.
 inline int excessFactor(int id) { return id > 101 ? id - 100 : 1; }
 
 // Numbers a line's record: its number and cells from 1.

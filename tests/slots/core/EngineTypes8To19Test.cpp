@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"all_multipliers_pay_first_ordinary_group", 9,
                  {{rowsOf(3, {105}), 20}, {rowsOf(3, {7}), 10}}, {102, 103, 104}, {2, 240, 24}},
         LineCase{"group_with_fewer_rows_than_reels_never_pays", 9, only(3, 7, 10), {7, 7, 7, 7, 7}, {0, 0, 0}},
-        LineCase{"empty_cell_matches_nothing", 9, {{{{7}, {0, 7}, {7}}, 10}}, {7, 0, 7}, {0, 0, 0}}));
+        LineCase{"empty_cell_matches_nothing", 9, {{{{7}, {0, 7}, {7}}, 10}}, {7, 0, 7}, {0, 0, 0}},
+        // A wild listed in a group row matches without multiplying the pay.
+        LineCase{"wild_in_a_group_row_has_no_factor", 9, {{rowsOf(5, {7, 999}), 10}}, {7, 999, 7, 999, 7},
+                 {1, 10, 0}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Type12, LaterEngineLines,
