@@ -36,27 +36,40 @@ std::optional<LineResult> CombinationEngineType1::checkFully(int lineIndex, std:
 
 std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
+    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
     LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
-    int g = tables_.firstOf(s);
-    if (g < 0 && !(s.any & LineTables::kMarkFactor)) return std::nullopt;
+    if (!tables_.summary(lineIndex, grid, model, s)) {
+        out.reset();
+        return out;
+    }
+    const int g = tables_.firstOf(s);
+    if (g < 0 && !(s.any & LineTables::kMarkFactor)) {
+        out.reset();
+        return out;
+    }
     int cells[LineTables::kMaxReels];
     tables_.cells(lineIndex, grid, cells);
     const size_t n = tables_.reels();
     if (g >= 0) {
-        int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
-        std::optional<LineResult> out = newRecord(tables_, lineIndex);
+        const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
+        setLine(*out, tables_, lineIndex);
         out->group = tables_.group(g).number;
         out->rew = tables_.group(g).pay * static_cast<double>(factor);
         if (factor > 1) out->multiplier = factor;
         return out;
     }
     // No group complete: the factor left by the last group tried pays by itself.
-    int last = static_cast<int>(tables_.groupCount()) - 1;
-    if (last < 0 || tables_.substituteGroup(last)) return std::nullopt;
-    int64_t factor = tables_.factorProduct(cells, n);
-    if (factor <= 1) return std::nullopt;
-    std::optional<LineResult> out = newRecord(tables_, lineIndex);
+    const int last = static_cast<int>(tables_.groupCount()) - 1;
+    if (last < 0 || tables_.substituteGroup(last)) {
+        out.reset();
+        return out;
+    }
+    const int64_t factor = tables_.factorProduct(cells, n);
+    if (factor <= 1) {
+        out.reset();
+        return out;
+    }
+    setLine(*out, tables_, lineIndex);
     out->group = 100;
     out->rew = static_cast<double>(factor);
     out->multiplier = factor;

@@ -92,13 +92,20 @@ std::optional<LineResult> CombinationEngineType14::checkFully(int lineIndex, std
 
 std::optional<LineResult> CombinationEngineType14::evaluate(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
+    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
     LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    if (!tables_.summary(lineIndex, grid, model, s)) {
+        out.reset();
+        return out;
+    }
     const int g = tables_.firstOf(s);
     const bool bonusLine = (s.all & kBonusMark) != 0;
-    if (g < 0 && !bonusLine) return std::nullopt;
+    if (g < 0 && !bonusLine) {
+        out.reset();
+        return out;
+    }
 
-    std::optional<LineResult> out = newRecord(tables_, lineIndex);
+    setLine(*out, tables_, lineIndex);
     LineResult& r = *out;
     bool bonus = false;
     if (bonusLine) {
@@ -111,7 +118,10 @@ std::optional<LineResult> CombinationEngineType14::evaluate(int lineIndex, std::
             r.rew = 0;
         }
     }
-    if (g < 0) return bonus ? out : std::nullopt;
+    if (g < 0) {
+        if (!bonus) out.reset();
+        return out;
+    }
 
     int cells[LineTables::kMaxReels];
     tables_.cells(lineIndex, grid, cells);

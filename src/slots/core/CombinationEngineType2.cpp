@@ -19,20 +19,43 @@ const LineTables::Rule& CombinationEngineType2::rule() { return kRule; }
 
 std::optional<LineResult> CombinationEngineType2::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return std::nullopt;
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType2::checkFully(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
+    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
+    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
+    return evaluate(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType2::evaluate(int lineIndex, std::span<const int> grid,
+                                                           GameModel& model) {
+    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
+    if (tables_.reels() < 2) {
+        out.reset();
+        return out;
+    }
     LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
-    int g = tables_.firstOf(s);
-    if (g < 0) return std::nullopt;
+    if (!tables_.summary(lineIndex, grid, model, s)) {
+        out.reset();
+        return out;
+    }
+    const int g = tables_.firstOf(s);
+    if (g < 0) {
+        out.reset();
+        return out;
+    }
     int cells[LineTables::kMaxReels];
     tables_.cells(lineIndex, grid, cells);
     const size_t n = tables_.reels();
-    int factor = tables_.factor(cells[n - 1]);
-    LineResult r = lineRecord(tables_, lineIndex);
-    r.group = tables_.group(g).number;
-    r.rew = tables_.group(g).pay * factor;
-    r.multiplier = factor;  // present on every win of this type, 1 included
-    return r;
+    const int factor = tables_.factor(cells[n - 1]);
+    setLine(*out, tables_, lineIndex);
+    out->group = tables_.group(g).number;
+    out->rew = tables_.group(g).pay * factor;
+    out->multiplier = factor;  // present on every win of this type, 1 included
+    return out;
 }
 
 bool CombinationEngineType2::checkIntrigue(GameModel& model) {

@@ -37,41 +37,65 @@ constexpr LineTables::Rule kRule{
     [](const SymbolGroup& g) { return g.firstId() > CombinationEngineType3::MULTIPLY_TYPE; },
     [](int id) { return std::max(1, CombinationEngineType3::multiplyCoefficient(id)); },
     [](int id) -> uint8_t { return CombinationEngineType3::isRespin(id) ? kRespinMark : 0; },
+    LineTables::Match::Every,
+    0,
+    nullptr,
+    LineTables::kMarkFactor | kRespinMark,  // the multiplier-only pay; respins
 };
 }  // namespace
 
 const LineTables::Rule& CombinationEngineType3::rule() { return kRule; }
 
-std::optional<LineResult> CombinationEngineType3::checkCombination(int lineIndex, const int* cells) const {
+bool CombinationEngineType3::checkCombination(const int* cells, LineOutcome& r) const {
     const size_t n = tables_.reels();
-    int g = tables_.firstComplete(cells, n);
+    const int g = tables_.firstComplete(cells, n);
     if (g >= 0) {
-        int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
-        LineResult r = lineRecord(tables_, lineIndex);
+        const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
         r.group = tables_.group(g).number;
         r.rew = tables_.group(g).pay * static_cast<double>(factor);
         if (factor > 1) r.multiplier = factor;
-        return r;
+        return true;
     }
-    int last = static_cast<int>(tables_.groupCount()) - 1;
-    if (last < 0 || tables_.substituteGroup(last)) return std::nullopt;
-    int64_t factor = tables_.factorProduct(cells, n);
-    if (factor <= 1) return std::nullopt;
-    LineResult r = lineRecord(tables_, lineIndex);
+    const int last = static_cast<int>(tables_.groupCount()) - 1;
+    if (last < 0 || tables_.substituteGroup(last)) return false;
+    const int64_t factor = tables_.factorProduct(cells, n);
+    if (factor <= 1) return false;
     r.group = 100;
     r.rew = static_cast<double>(factor);
     r.multiplier = factor;
-    return r;
+    return true;
 }
 
 std::optional<LineResult> CombinationEngineType3::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType3::checkFully(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
+    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
+    return evaluate(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType3::evaluate(int lineIndex, std::span<const int> grid,
+                                                           GameModel& model) {
+    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
     LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
-    if (tables_.firstOf(s) < 0 && !(s.any & (LineTables::kMarkFactor | kRespinMark))) return std::nullopt;
+    if (!tables_.summary(lineIndex, grid, model, s)) {
+        out.reset();
+        return out;
+    }
+    if (tables_.firstOf(s) < 0 && !(s.any & (LineTables::kMarkFactor | kRespinMark))) {
+        out.reset();
+        return out;
+    }
     int cells[LineTables::kMaxReels] = {};
-    if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
+    if (!tables_.cells(lineIndex, grid, cells)) {
+        out.reset();
+        return out;
+    }
     const size_t n = tables_.reels();
 
     // The respin symbol on the latest reel decides the count and the held reel.
@@ -82,21 +106,29 @@ std::optional<LineResult> CombinationEngineType3::checkLine(int lineIndex, std::
             heldReel = static_cast<int>(j);
         }
 
-    std::optional<LineResult> result = checkCombination(lineIndex, cells);
-    if (respinCount <= 0) return result;
+    LineResult& r = *out;
+    setLine(r, tables_, lineIndex);
+    const bool pays = checkCombination(cells, r);
+    if (respinCount <= 0) {
+        if (!pays) out.reset();
+        return out;
+    }
 
     // A line that wins respins yields a record even when it pays nothing itself,
-    // so the respins are shown and reported.
-    if (!result) result = lineRecord(tables_, lineIndex);
-    result->respinCount = respinCount;
-    for (auto& stops : model.getRespinCombinations(heldReel, respinCount)) {
-        model.fillSymbolGrid(stops, respinGrid_);
+    // so the respins are shown and reported. Each entry is the line on its own
+    // respin grid, with that respin's stops.
+    r.respinCount = respinCount;
+    for (int i = 0; i < respinCount; ++i) {
+        LineOutcome* e = r.respins.emplace_back();
+        if (!e) break;  // beyond any machine's count
+        setLine(*e, tables_, lineIndex);
+        const size_t reels = static_cast<size_t>(model.reelsCount());
+        int* stops = e->spinResult_1_line.resize(reels);
+        const size_t drawn = model.drawRespin(heldReel, std::span<int>(stops, e->spinResult_1_line.size()));
+        e->spinResult_1_line.resize(drawn);
+        model.fillSymbolGrid(e->spinResult_1_line, respinGrid_);
         int respinCells[LineTables::kMaxReels] = {};
-        std::optional<LineResult> entry;
-        if (tables_.cells(lineIndex, respinGrid_, respinCells)) entry = checkCombination(lineIndex, respinCells);
-        if (!entry) entry = lineRecord(tables_, lineIndex);
-        entry->spinResult_1_line = std::move(stops);
-        result->respins.push_back(std::move(*entry));
+        if (tables_.cells(lineIndex, respinGrid_, respinCells)) checkCombination(respinCells, *e);
     }
-    return result;
+    return out;
 }

@@ -23,7 +23,12 @@ public:
     static const LineTables::Rule& rule();
 
 private:
-    std::optional<LineResult> checkCombination(int lineIndex, const int* cells) const;
+    // A line that may yield, kept out of line so that the common line's check
+    // stays short.
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
+    // Sets the pay of `cells` on `r` (a record of the line); false: it pays nothing.
+    bool checkCombination(const int* cells, LineOutcome& r) const;
 
     LineTables tables_;
     std::vector<int> respinGrid_;

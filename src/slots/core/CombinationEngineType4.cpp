@@ -18,15 +18,34 @@ const LineTables::Rule& CombinationEngineType4::rule() { return kRule; }
 
 std::optional<LineResult> CombinationEngineType4::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType4::checkFully(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
+    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
+    return evaluate(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType4::evaluate(int lineIndex, std::span<const int> grid,
+                                                           GameModel& model) {
+    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
     LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
-    int g = tables_.firstOf(s);
-    if (g < 0) return std::nullopt;
-    LineResult r = lineRecord(tables_, lineIndex);
-    r.group = tables_.group(g).number;
-    r.rew = tables_.group(g).pay;
-    return r;
+    if (!tables_.summary(lineIndex, grid, model, s)) {
+        out.reset();
+        return out;
+    }
+    const int g = tables_.firstOf(s);
+    if (g < 0) {
+        out.reset();
+        return out;
+    }
+    setLine(*out, tables_, lineIndex);
+    out->group = tables_.group(g).number;
+    out->rew = tables_.group(g).pay;
+    return out;
 }
 
 bool CombinationEngineType4::checkIntrigue(GameModel& model) {

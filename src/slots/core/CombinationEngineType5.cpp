@@ -19,6 +19,10 @@ constexpr LineTables::Rule kRule{
     multiplierFactor,
     [](int id) -> uint8_t { return id == CombinationEngineType5::BONUS_TYPE ? kBonusMark : 0; },
     LineTables::Match::Count,
+    0,
+    nullptr,
+    0,
+    kBonusMark,  // a line of bonus symbols starts the wheel
 };
 }  // namespace
 
@@ -80,12 +84,31 @@ size_t CombinationEngineType5::countGroup(int g, const int* cells, size_t count,
 
 std::optional<LineResult> CombinationEngineType5::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType5::checkFully(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
     if (!prepare(model)) return std::nullopt;
+    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
+    return evaluate(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType5::evaluate(int lineIndex, std::span<const int> grid,
+                                                           GameModel& model) {
+    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
     LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    if (!tables_.summary(lineIndex, grid, model, s)) {
+        out.reset();
+        return out;
+    }
     // The first group whose count of counting positions equals its row count.
     const int g = tables_.firstOf(s);
-    if (g < 0 && !(s.all & kBonusMark)) return std::nullopt;
+    if (g < 0 && !(s.all & kBonusMark)) {
+        out.reset();
+        return out;
+    }
     int cells[LineTables::kMaxReels];
     tables_.cells(lineIndex, grid, cells);
     const size_t n = tables_.reels();
@@ -93,21 +116,24 @@ std::optional<LineResult> CombinationEngineType5::checkLine(int lineIndex, std::
     if (s.all & kBonusMark) {
         const int sector = sectorForPoint(sectors_, model.random().uniform() * totalChance_);
         // The rules have no sector 0: such a line starts no wheel.
-        if (sector == 0) return std::nullopt;
-        LineResult r = lineRecord(tables_, lineIndex);
-        r.bonus = true;
-        r.winSector = sector;
-        r.bRew = sectors_[static_cast<size_t>(sector - 1)].reward;
-        r.rew = 0;
-        return r;
+        if (sector == 0) {
+            out.reset();
+            return out;
+        }
+        setLine(*out, tables_, lineIndex);
+        out->bonus = true;
+        out->winSector = sector;
+        out->bRew = sectors_[static_cast<size_t>(sector - 1)].reward;
+        out->rew = 0;
+        return out;
     }
     int64_t factor = 1;
     countGroup(g, cells, n, factor);
-    LineResult r = lineRecord(tables_, lineIndex);
-    r.group = tables_.group(g).number;
-    r.rew = tables_.group(g).pay * static_cast<double>(factor);
-    if (factor > 1) r.multiplier = factor;
-    return r;
+    setLine(*out, tables_, lineIndex);
+    out->group = tables_.group(g).number;
+    out->rew = tables_.group(g).pay * static_cast<double>(factor);
+    if (factor > 1) out->multiplier = factor;
+    return out;
 }
 
 bool CombinationEngineType5::checkIntrigue(GameModel& model) {

@@ -38,6 +38,10 @@ private:
     // factor of the counted positions goes to `factor`.
     size_t countGroup(int g, const int* cells, size_t count, int64_t& factor) const;
     bool prepare(GameModel& model);
+    // A line that may yield, kept out of line so that the common line's check
+    // stays short.
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
 
     LineTables tables_;
     const HallModel* rulesHall_ = nullptr;

@@ -49,28 +49,48 @@ bool CombinationEngineType6::prepare(GameModel& model) {
 
 std::optional<LineResult> CombinationEngineType6::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType6::checkFully(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
     if (!prepare(model)) return std::nullopt;
+    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
+    return evaluate(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType6::evaluate(int lineIndex, std::span<const int> grid,
+                                                           GameModel& model) {
+    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
     LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
-    int g = tables_.firstOf(s);
-    if (g < 0) return std::nullopt;
+    if (!tables_.summary(lineIndex, grid, model, s)) {
+        out.reset();
+        return out;
+    }
+    const int g = tables_.firstOf(s);
+    if (g < 0) {
+        out.reset();
+        return out;
+    }
     int cells[LineTables::kMaxReels];
     tables_.cells(lineIndex, grid, cells);
     const size_t n = tables_.reels();
-    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
-    LineResult r = lineRecord(tables_, lineIndex);
+    const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
+    LineResult& r = *out;
+    setLine(r, tables_, lineIndex);
     r.group = tables_.group(g).number;
     r.rew = tables_.group(g).pay * static_cast<double>(factor);
     if (factor > 1) r.multiplier = factor;
 
-    double draw = std::round(model.random().uniform() * 100) / 100;
-    int count = rewindCountFor(draw, rules_);
+    const double draw = std::round(model.random().uniform() * 100) / 100;
+    const int count = rewindCountFor(draw, rules_);
     if (count > 0) {
         r.rewindCount = count;
         r.rewind = draw;
         r.rew *= 1 + count;
     }
-    return r;
+    return out;
 }
 
 bool CombinationEngineType6::checkIntrigue(GameModel& model) {

@@ -22,6 +22,10 @@ public:
 
 private:
     bool prepare(GameModel& model);
+    // A line that may yield, kept out of line so that the common line's check
+    // stays short.
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
 
     LineTables tables_;
     const HallModel* rulesHall_ = nullptr;

@@ -32,14 +32,21 @@ std::optional<LineResult> CombinationEngineType8::checkFully(int lineIndex, std:
 
 std::optional<LineResult> CombinationEngineType8::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
+    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
     LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    if (!tables_.summary(lineIndex, grid, model, s)) {
+        out.reset();
+        return out;
+    }
     const int g = tables_.firstOf(s);
-    if (g < 0) return std::nullopt;
+    if (g < 0) {
+        out.reset();
+        return out;
+    }
     int cells[LineTables::kMaxReels];
     tables_.cells(lineIndex, grid, cells);
     int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, tables_.reels());
-    std::optional<LineResult> out = newRecord(tables_, lineIndex);
+    setLine(*out, tables_, lineIndex);
     out->group = tables_.group(g).number;
     out->rew = tables_.group(g).pay * static_cast<double>(factor);
     if (factor > 1) out->multiplier = factor;

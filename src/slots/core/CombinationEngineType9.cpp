@@ -54,17 +54,27 @@ std::optional<LineResult> CombinationEngineType9::checkFully(int lineIndex, std:
 
 std::optional<LineResult> CombinationEngineType9::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
+    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
     LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    if (!tables_.summary(lineIndex, grid, model, s)) {
+        out.reset();
+        return out;
+    }
     const int g = tables_.firstOf(s);
-    if (g < 0 && !(s.any & LineTables::kMarkFactor)) return std::nullopt;
+    if (g < 0 && !(s.any & LineTables::kMarkFactor)) {
+        out.reset();
+        return out;
+    }
     int cells[LineTables::kMaxReels];
     tables_.cells(lineIndex, grid, cells);
     const size_t n = tables_.reels();
-    if (g < 0) return factorOnlyPay(tables_, lineIndex, cells);  // never draws rewinds
+    if (g < 0) {
+        factorOnlyPay(tables_, lineIndex, cells, out);  // never draws rewinds
+        return out;
+    }
 
     int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
-    std::optional<LineResult> out = newRecord(tables_, lineIndex);
+    setLine(*out, tables_, lineIndex);
     LineResult& r = *out;
     r.group = tables_.group(g).number;
     r.rew = tables_.group(g).pay * static_cast<double>(factor);

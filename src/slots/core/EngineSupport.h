@@ -19,9 +19,9 @@ inline bool isMultiplier(int id) { return id >= 100 && id <= 199; }
 inline int excessFactor(int id) { return id > 101 ? id - 100 : 1; }
 
 // Numbers a line's record: its number and cells from 1.
-inline void setLine(LineResult& r, const LineTables& t, int lineIndex) {
+inline void setLine(LineOutcome& r, const LineTables& t, int lineIndex) {
     r.id = lineIndex + 1;
-    for (int idx : t.lineIndices(lineIndex)) r.line.push_back(idx + 1);
+    r.line = t.lineNumbers(lineIndex);
 }
 inline LineResult lineRecord(const LineTables& t, int lineIndex) {
     LineResult r;
@@ -70,17 +70,19 @@ inline int64_t matchedFactor(const LineTables& t, int g, const int* cells, size_
 }
 
 // The multiplier-only pay: when no group is complete, the factor that the last
-// group of the table leaves, if above 1, pays by itself (group 100).
-inline std::optional<LineResult> factorOnlyPay(const LineTables& t, int lineIndex, const int* cells) {
+// group of the table leaves, if above 1, pays by itself (group 100). Fills
+// `out` (a fresh record) with it, else empties it.
+inline void factorOnlyPay(const LineTables& t, int lineIndex, const int* cells, std::optional<LineResult>& out) {
     int last = static_cast<int>(t.groupCount()) - 1;
-    if (last < 0) return std::nullopt;
-    int64_t factor = matchedFactor(t, last, cells, t.reels());
-    if (factor <= 1) return std::nullopt;
-    std::optional<LineResult> out = newRecord(t, lineIndex);
+    int64_t factor = last < 0 ? 1 : matchedFactor(t, last, cells, t.reels());
+    if (factor <= 1) {
+        out.reset();
+        return;
+    }
+    setLine(*out, t, lineIndex);
     out->group = 100;
     out->rew = static_cast<double>(factor);
     out->multiplier = factor;
-    return out;
 }
 
 }  // namespace engine_support

@@ -1,11 +1,16 @@
 #include "slots/core/LineResult.h"
 
-rt::Value toValue(const LineResult& r) {
+namespace {
+rt::Value intList(std::span<const int> v) {
+    rt::Value a = rt::Value::array();
+    for (int c : v) a.push(c);
+    return a;
+}
+
+rt::Value outcomeValue(const LineOutcome& r, std::span<const LineOutcome> respins, std::span<const int> scatters) {
     rt::Value v = rt::Value::object();
     v.set("id", r.id);
-    rt::Value line = rt::Value::array();
-    for (int c : r.line) line.push(c);
-    v.set("line", line);
+    v.set("line", intList(r.line));
     v.set("rew", r.rew);
     if (r.hasGroup()) v.set("group", r.group);
     if (r.hasMultiplier()) v.set("multiplier", r.multiplier);
@@ -17,22 +22,18 @@ rt::Value toValue(const LineResult& r) {
     if (r.respinCount > 0) {
         v.set("respinCount", r.respinCount);
         rt::Value list = rt::Value::array();
-        for (auto& e : r.respins) list.push(toValue(e));
+        for (auto& e : respins) list.push(toValue(e));
         v.set("respins", list);
     }
-    if (!r.spinResult_1_line.empty()) {
-        rt::Value stops = rt::Value::array();
-        for (int s : r.spinResult_1_line) stops.push(s);
-        v.set("spinResult_1_line", stops);
-    }
+    if (!r.spinResult_1_line.empty()) v.set("spinResult_1_line", intList(r.spinResult_1_line));
     if (r.rewindCount > 0) {
         v.set("rewindCount", r.rewindCount);
         v.set("rewind", r.rewind);
     }
-    if (!r.scatters.empty()) {
-        rt::Value cells = rt::Value::array();
-        for (int c : r.scatters) cells.push(c);
-        v.set("scatters", cells);
-    }
+    if (!scatters.empty()) v.set("scatters", intList(scatters));
     return v;
 }
+}  // namespace
+
+rt::Value toValue(const LineResult& r) { return outcomeValue(r, r.respins, r.scatters); }
+rt::Value toValue(const LineOutcome& r) { return outcomeValue(r, {}, {}); }

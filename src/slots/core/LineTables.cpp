@@ -39,6 +39,9 @@ bool LineTables::rebuild(const HallModel* hall, const Rule& rule) {
     for (size_t l = 0; l < lines_.size(); ++l)
         if (lineOk_[l])
             for (size_t j = 0; j < reels_; ++j) flat_[l * reels_ + j] = lines_[l][j];
+    lineNumbers_.assign(lines_.size(), LineCells());
+    for (size_t l = 0; l < lines_.size(); ++l)
+        for (int idx : lines_[l]) lineNumbers_[l].push_back(idx + 1);
 
     masks_.assign(reels_ * kIds * words_, 0);
     for (size_t pos = 0; pos < reels_; ++pos)
@@ -71,6 +74,7 @@ void LineTables::prepareSummaries() {
     eligible_.assign(words_, 0);
     substituteWords_.assign(words_, 0);
     required_.assign(words_ * (rule_.match == Match::InOrder ? kMaxReels + 1 : kPlanes), 0);
+    size_t rowsMin = kMaxReels + 1, rowsMax = 0;
     for (size_t g = 0; g < groups_.size(); ++g) {
         const size_t k = groups_[g].rows.size(), w = g / 64;
         const uint64_t bit = 1ull << (g % 64);
@@ -80,6 +84,8 @@ void LineTables::prepareSummaries() {
         if (ok) eligible_[w] |= bit;
         if (substitute_[g]) substituteWords_[w] |= bit;
         if (!ok) continue;
+        rowsMin = std::min(rowsMin, k);
+        rowsMax = std::max(rowsMax, k);
         if (rule_.match == Match::Count) {
             for (size_t p = 0; p < kPlanes; ++p)
                 if ((k >> p) & 1) required_[w * kPlanes + p] |= bit;
@@ -87,41 +93,75 @@ void LineTables::prepareSummaries() {
             required_[w * (kMaxReels + 1) + k] |= bit;
         }
     }
+    if (rowsMax == 0) rowsMin = 0;  // no eligible group
+    rowsMin_ = rowsMin;
+    rowsMax_ = rowsMax;
+    countIsAll_ = rule_.match == Match::Count && rowsMin == m;
 
     marks_.resize(kIds);
     for (size_t id = 0; id < kIds; ++id) marks_[id] = slowMarks(static_cast<int>(id));
 
-    // Each (position, cell) that a line counts is looked up once per grid.
+    // InOrder: at position j a group's cursor is at most j and, to reach its
+    // row count k within the m - j positions left, at least k - (m - j); one
+    // past its k it is lost for good. So only cursors from
+    // max(0, min k - (m - j)) to min(j, max k) can still change the outcome.
+    for (size_t j = 0; j < m && j < kMaxReels; ++j) {
+        const size_t left = m - j;
+        cursorMin_[j] = static_cast<uint8_t>(rowsMin > left ? rowsMin - left : 0);
+        cursorMax_[j] = static_cast<uint8_t>(std::min(j, rowsMax));
+    }
+
+    // Each (row, cell) that a line looks up is looked up once per grid.
     pairs_.clear();
     linePairs_.clear();
-    if (rule_.match == Match::Every && words_ == 1) {
+    pairPerLine_ = 0;
+    const bool inOrder = rule_.match == Match::InOrder;
+    if (words_ == 1 && m > 0 && reels_ <= kMaxReels && !(inOrder && rowsMax == 0)) {
+        for (size_t j = 0; j < m; ++j) pairPerLine_ += inOrder ? cursorMax_[j] - cursorMin_[j] + 1 : 1;
         std::vector<int> index(m * gridSize_, -1);
-        linePairs_.assign(lines_.size() * m, 0);
+        linePairs_.assign(lines_.size() * pairPerLine_, 0);
         for (size_t l = 0; l < lines_.size(); ++l) {
             if (!lineOk_[l]) continue;
+            uint16_t* out = linePairs_.data() + l * pairPerLine_;
             for (size_t j = 0; j < m; ++j) {
-                size_t key = j * gridSize_ + static_cast<size_t>(flat_[l * reels_ + j]);
-                if (index[key] < 0) {
-                    index[key] = static_cast<int>(pairs_.size());
-                    pairs_.push_back({j * kIds, j, static_cast<size_t>(flat_[l * reels_ + j])});
+                const size_t cell = static_cast<size_t>(flat_[l * reels_ + j]);
+                const size_t hi = inOrder ? cursorMax_[j] : j, lo = inOrder ? cursorMin_[j] : j;
+                for (size_t c = hi + 1; c-- > lo;) {
+                    const size_t key = c * gridSize_ + cell;
+                    if (index[key] < 0) {
+                        index[key] = static_cast<int>(pairs_.size());
+                        pairs_.push_back({static_cast<uint32_t>(c * kIds), static_cast<uint32_t>(c),
+                                          static_cast<uint32_t>(cell)});
+                    }
+                    *out++ = static_cast<uint16_t>(index[key]);
                 }
-                linePairs_[l * m + j] = static_cast<uint32_t>(index[key]);
             }
         }
     }
     pairMask_.assign(pairs_.size(), 0);
     cellMarks_.assign(gridSize_, 0);
+    cellPlain_.assign(gridSize_, ~0ull);
     lineComplete_.assign(lines_.size() * words_, 0);
-    lineAny_.assign(lines_.size(), 0);
-    lineAll_.assign(lines_.size(), 0);
     lineBad_.assign(lines_.size(), 0);
     for (size_t l = 0; l < lines_.size(); ++l) lineBad_[l] = !lineOk_[l];
-    yield_.assign((lines_.size() + 63) / 64, 0);
-    badBits_.assign(yield_.size(), 0);
-    for (size_t l = 0; l < lines_.size(); ++l)
-        if (!lineOk_[l]) badBits_[l / 64] |= 1ull << (l % 64);
+    lineWords_ = (lines_.size() + 63) / 64;
+    yield_.assign(lineWords_, 0);
+    badBits_.assign(lineWords_, 0);
+    goodLines_.assign(lineWords_, 0);
+    cellLines_.assign(gridSize_ * lineWords_, 0);
+    for (size_t l = 0; l < lines_.size(); ++l) {
+        const uint64_t bit = 1ull << (l % 64);
+        if (!lineOk_[l]) {
+            badBits_[l / 64] |= bit;
+            continue;
+        }
+        goodLines_[l / 64] |= bit;
+        for (size_t j = 0; j < reels_; ++j)
+            cellLines_[static_cast<size_t>(flat_[l * reels_ + j]) * lineWords_ + l / 64] |= bit;
+    }
     lineCount_ = lines_.size();
     gridShort_ = false;
+    gridMarks_ = false;
     scratch_.assign(words_, 0);
     gridModel_ = nullptr;
     gridData_ = nullptr;
@@ -188,6 +228,45 @@ void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_
     }
 }
 
+template <class LineMask>
+void LineTables::completeLines(LineMask&& lineMask) {
+    const size_t lines = lines_.size();
+    const uint16_t* lp = linePairs_.data();
+    uint64_t* out = lineComplete_.data();
+    for (size_t from = 0; from < lines; from += 64) {
+        const size_t to = std::min(lines, from + 64);
+        uint64_t bits = badBits_[from / 64];
+        for (size_t l = from; l < to; ++l, lp += pairPerLine_) {
+            // A line off the grid looks up pair 0 and is refused by its bad bit.
+            const uint64_t acc = lineMask(l, lp);
+            out[l] = acc;
+            bits |= static_cast<uint64_t>(acc != 0) << (l - from);
+        }
+        yield_[from / 64] = bits;
+    }
+}
+
+void LineTables::yieldByMarks(uint8_t gridMarks) {
+    const uint8_t ifAny = rule_.yieldIfAny & gridMarks, ifAll = rule_.yieldIfAll & gridMarks;
+    if (!ifAny && !ifAll) return;
+    uint64_t* yield = yield_.data();
+    const uint8_t* marks = cellMarks_.data();
+    if (ifAny)
+        for (size_t c = 0; c < gridSize_; ++c)
+            if (marks[c] & ifAny)
+                for (size_t w = 0; w < lineWords_; ++w) yield[w] |= cellLines_[c * lineWords_ + w];
+    // All of a line's cells share a mark of ifAll: no cell of it lacks that mark.
+    for (uint8_t left = ifAll; left; left &= static_cast<uint8_t>(left - 1)) {
+        const uint8_t bit = left & static_cast<uint8_t>(-left);
+        for (size_t w = 0; w < lineWords_; ++w) {
+            uint64_t lacking = 0;
+            for (size_t c = 0; c < gridSize_; ++c)
+                if (!(marks[c] & bit)) lacking |= cellLines_[c * lineWords_ + w];
+            yield[w] |= goodLines_[w] & ~lacking;
+        }
+    }
+}
+
 void LineTables::summarizeGrid(std::span<const int> grid) {
     const size_t lines = lines_.size();
     gridShort_ = grid.size() < gridSize_;
@@ -196,78 +275,93 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
         return;
     }
     const int* g = grid.data();
+    uint8_t gridMarks = 0;
+    for (size_t c = 0; c < gridSize_; ++c) gridMarks |= cellMarks_[c] = marks(g[c]);
+    gridMarks_ = gridMarks != 0;
+
     if (!pairs_.empty()) {
-        const size_t m = matched();
         const uint64_t* masks = masks_.data();
-        for (size_t p = 0; p < pairs_.size(); ++p) {
+        uint64_t* pm = pairMask_.data();
+        for (size_t p = 0, count = pairs_.size(); p < count; ++p) {
             const Pair& pr = pairs_[p];
             const int id = g[pr.cell];
-            pairMask_[p] = static_cast<unsigned>(id) < kIds ? masks[pr.base + static_cast<size_t>(id)]
-                                                            : slowMask(pr.pos, id, 0);
+            pm[p] = static_cast<unsigned>(id) < kIds ? masks[pr.base + static_cast<size_t>(id)] : slowMask(pr.row, id, 0);
         }
-        uint8_t gridMarks = 0;
-        for (size_t c = 0; c < gridSize_; ++c) gridMarks |= cellMarks_[c] = marks(g[c]);
         const uint64_t limit = eligible_[0];
-        const uint32_t* lp = linePairs_.data();
-        const uint64_t* pm = pairMask_.data();
-        uint64_t* out = lineComplete_.data();
-        uint64_t* yield = yield_.data();
-        std::copy(badBits_.begin(), badBits_.end(), yield_.begin());
-        // Lines of 5 and 3 positions, the usual machines, with the loop unrolled.
-        if (m == 5) {
-            for (size_t l = 0; l < lines; ++l, lp += 5) {
-                uint64_t acc = limit & pm[lp[0]] & pm[lp[1]] & pm[lp[2]] & pm[lp[3]] & pm[lp[4]];
-                out[l] = acc;
-                yield[l / 64] |= static_cast<uint64_t>(acc != 0) << (l % 64);
-            }
-        } else if (m == 3) {
-            for (size_t l = 0; l < lines; ++l, lp += 3) {
-                uint64_t acc = limit & pm[lp[0]] & pm[lp[1]] & pm[lp[2]];
-                out[l] = acc;
-                yield[l / 64] |= static_cast<uint64_t>(acc != 0) << (l % 64);
-            }
-        } else {
-            for (size_t l = 0; l < lines; ++l, lp += m) {
+        const size_t m = matched();
+        const bool every = rule_.match == Match::Every || countIsAll_;
+        if (every && m == 5) {
+            completeLines([&](size_t, const uint16_t* lp) {
+                return limit & pm[lp[0]] & pm[lp[1]] & pm[lp[2]] & pm[lp[3]] & pm[lp[4]];
+            });
+        } else if (every && m == 3) {
+            completeLines([&](size_t, const uint16_t* lp) { return limit & pm[lp[0]] & pm[lp[1]] & pm[lp[2]]; });
+        } else if (every) {
+            completeLines([&](size_t, const uint16_t* lp) {
                 uint64_t acc = limit;
                 for (size_t j = 0; j < m; ++j) acc &= pm[lp[j]];
-                out[l] = acc;
-                yield[l / 64] |= static_cast<uint64_t>(acc != 0) << (l % 64);
-            }
+                return acc;
+            });
+        } else if (rule_.match == Match::Count) {
+            const uint64_t* required = required_.data();
+            completeLines([&](size_t, const uint16_t* lp) {
+                // A bit-sliced counter per group: plane p holds bit p of its count.
+                uint64_t plane[kPlanes] = {};
+                for (size_t j = 0; j < m; ++j) {
+                    uint64_t carry = pm[lp[j]];
+                    for (size_t p = 0; p < kPlanes && carry; ++p) {
+                        const uint64_t t = plane[p] & carry;
+                        plane[p] ^= carry;
+                        carry = t;
+                    }
+                }
+                uint64_t eq = limit;
+                for (size_t p = 0; p < kPlanes; ++p) eq &= ~(plane[p] ^ required[p]);
+                return eq;
+            });
+        } else {  // InOrder
+            if (gridMarks & kMarkSubstitute)
+                for (size_t c = 0; c < gridSize_; ++c) cellPlain_[c] = (cellMarks_[c] & kMarkSubstitute) ? 0 : ~0ull;
+            else
+                std::fill(cellPlain_.begin(), cellPlain_.end(), ~0ull);
+            const uint64_t* required = required_.data();
+            const uint64_t substitutes = substituteWords_[0];
+            const uint64_t* plainOf = cellPlain_.data();
+            const size_t kLo = rowsMin_, kHi = rowsMax_;
+            completeLines([&](size_t l, const uint16_t* lp) {
+                // at[c]: the groups whose cursor stands at row c.
+                uint64_t at[kMaxReels + 1] = {};
+                at[0] = limit;
+                uint64_t plain = 0;  // groups with a matched symbol that is no substitute
+                const int* idx = flat_.data() + l * reels_;
+                for (size_t j = 0; j < m; ++j) {
+                    uint64_t hit = 0;
+                    for (size_t c = cursorMax_[j] + 1; c-- > cursorMin_[j];) {
+                        const uint64_t moved = at[c] & pm[*lp++];
+                        at[c + 1] |= moved;
+                        at[c] &= ~moved;
+                        hit |= moved;
+                    }
+                    plain |= hit & plainOf[idx[j]];
+                }
+                uint64_t done = 0;
+                for (size_t c = kLo; c <= kHi; ++c) done |= at[c] & required[c];
+                return done & (plain | substitutes);
+            });
         }
-        gridMarks_ = gridMarks != 0;
-        if (!gridMarks_) return;  // the usual grid: no cell with a mark
-        const uint8_t ifAny = rule_.yieldIfAny, ifAll = rule_.yieldIfAll;
-        for (size_t l = 0; l < lines; ++l) {
-            const int* idx = flat_.data() + l * reels_;
-            uint8_t a = 0, b = 0xff;
-            for (size_t j = 0; j < reels_; ++j) {
-                uint8_t mk = cellMarks_[static_cast<size_t>(idx[j])];
-                a |= mk;
-                b &= mk;
-            }
-            if (!reels_) b = 0;
-            lineAny_[l] = a;
-            lineAll_[l] = b;
-            yield[l / 64] |= static_cast<uint64_t>((a & ifAny) || (b & ifAll)) << (l % 64);
-        }
+        yieldByMarks(gridMarks);
         return;
     }
     int cells[kMaxReels];
+    std::copy(badBits_.begin(), badBits_.end(), yield_.begin());
     for (size_t l = 0; l < lines; ++l) {
         if (!this->cells(static_cast<int>(l), grid, cells)) continue;
-        summarize(cells, lineComplete_.data() + l * words_, lineAny_[l], lineAll_[l]);
-    }
-    gridMarks_ = true;
-    markYield();
-}
-
-void LineTables::markYield() {
-    std::fill(yield_.begin(), yield_.end(), 0);
-    const uint8_t ifAny = rule_.yieldIfAny, ifAll = rule_.yieldIfAll;
-    for (size_t l = 0; l < lines_.size(); ++l) {
+        uint8_t any = 0, all = 0;
+        uint64_t* out = lineComplete_.data() + l * words_;
+        summarize(cells, out, any, all);
         uint64_t done = 0;
-        for (size_t w = 0; w < words_; ++w) done |= lineComplete_[l * words_ + w];
-        bool may = lineBad_[l] || done || (lineAny_[l] & ifAny) || (lineAll_[l] & ifAll);
+        for (size_t w = 0; w < words_; ++w) done |= out[w];
+        const bool may = done || (any & rule_.yieldIfAny) || (all & rule_.yieldIfAll);
         yield_[l / 64] |= static_cast<uint64_t>(may) << (l % 64);
     }
 }

@@ -17,6 +17,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SymbolGroup.h"
+#include "slots/core/LineResult.h"
 
 class LineTables {
 public:
@@ -71,6 +72,8 @@ public:
     const SymbolGroup& group(int i) const { return groups_[static_cast<size_t>(i)]; }
     bool substituteGroup(int i) const { return substitute_[static_cast<size_t>(i)] != 0; }
     const std::vector<int>& lineIndices(int lineIndex) const { return lines_[static_cast<size_t>(lineIndex)]; }
+    // A line's cell numbers (cell index + 1), as its result lists them.
+    const LineCells& lineNumbers(int lineIndex) const { return lineNumbers_[static_cast<size_t>(lineIndex)]; }
 
     // Gathers the cells of a line into `out` (room for reels() ints). False when
     // the line is unknown, not one cell per reel, or leaves the grid.
@@ -155,17 +158,19 @@ public:
         size_t l = static_cast<size_t>(lineIndex);
         if (lineBad_[l] || gridShort_) return false;
         out.complete = lineComplete_.data() + l * words_;
-        out.any = gridMarks_ ? lineAny_[l] : 0;
-        out.all = gridMarks_ ? lineAll_[l] : 0;
+        out.any = out.all = 0;
+        if (gridMarks_) lineMarks(l, out.any, out.all);
         return true;
     }
     // quiet() for a grid already worked out for these tables, with no calls,
     // so that an engine's check of the common line stays a handful of loads.
-    // False also when anything has changed since: then ask quiet().
+    // False also when anything has changed since: then ask quiet(). (A stamp
+    // is never shared by two models, so the stamp also tells the model.)
     bool quietNow(int lineIndex, std::span<const int> grid, const GameModel& model) const {
+        if (grid.data() != gridData_ || model.gridStamp() != gridStamp_) return false;
         const HallModel* hall = model.currentHallModel().get();
-        size_t l = static_cast<size_t>(lineIndex);
-        return hall == hall_ && hall && hall->tablesGeneration() == generation_ && current(grid, model) &&
+        const size_t l = static_cast<size_t>(lineIndex);
+        return hall == hall_ && hall && hall->tablesGeneration() == generation_ && grid.size() == gridLen_ &&
                l < lineCount_ && !((yield_[l / 64] >> (l % 64)) & 1);
     }
     // True when the line surely yields nothing on `grid`, told from the work
@@ -205,7 +210,22 @@ private:
     // The summary words of one line's cells into `out`; its marks into any/all.
     void summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const;
     void summarizeGrid(std::span<const int> grid);
-    void markYield();
+    // The per-grid work of the usual machine (up to 64 groups), line by line.
+    template <class LineMask>
+    void completeLines(LineMask&& lineMask);
+    void yieldByMarks(uint8_t gridMarks);
+    // The OR and AND of the marks of a line's cells on the current grid.
+    void lineMarks(size_t l, uint8_t& any, uint8_t& all) const {
+        const int* idx = flat_.data() + l * reels_;
+        uint8_t a = 0, b = 0xff;
+        for (size_t j = 0; j < reels_; ++j) {
+            const uint8_t mk = cellMarks_[static_cast<size_t>(idx[j])];
+            a |= mk;
+            b &= mk;
+        }
+        any = a;
+        all = reels_ ? b : 0;
+    }
     bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
     bool current(std::span<const int> grid, const GameModel& model) const {
         return grid.data() == gridData_ && grid.size() == gridLen_ && &model == gridModel_ &&
@@ -226,6 +246,7 @@ private:
     std::vector<std::vector<int>> lines_;
     std::vector<uint8_t> lineOk_;
     std::vector<int> flat_;  // the lines' cell indices, reels_ per line
+    std::vector<LineCells> lineNumbers_;
     std::vector<uint64_t> masks_;
     std::vector<int> factors_;
     std::vector<uint8_t> marks_;
@@ -242,7 +263,6 @@ private:
     const int* gridData_ = nullptr;
     size_t gridLen_ = 0;
     std::vector<uint64_t> lineComplete_;  // lines x words
-    std::vector<uint8_t> lineAny_, lineAll_;
     std::vector<uint8_t> lineBad_;  // per line: it does not fit the grid
     bool gridShort_ = false;
     std::vector<uint64_t> yield_;  // per line, a bit: it may yield something
@@ -250,15 +270,30 @@ private:
     bool gridMarks_ = false;        // some cell of the grid has a mark
     size_t lineCount_ = 0;
     std::vector<uint64_t> scratch_;
-    // Cells counted (position, cell index) by some line, for the Every rule
-    // with one word: each is looked up once per grid.
+    // With one word of groups: the (position or row, cell index) pairs that
+    // some line looks up, each looked up once per grid.
     struct Pair {
-        size_t base;  // pos * kIds: the position's masks (one word)
-        size_t pos;
-        size_t cell;
+        uint32_t base;  // row * kIds: the row's masks (one word)
+        uint32_t row;
+        uint32_t cell;
     };
     std::vector<Pair> pairs_;
-    std::vector<uint32_t> linePairs_;   // lines x (reels - leaveOut): index into pairs_
+    // Per line, pairPerLine_ indices into pairs_: Every and Count one per
+    // position; InOrder one per (position, row cursor) that can still matter.
+    std::vector<uint16_t> linePairs_;
+    size_t pairPerLine_ = 0;
     std::vector<uint64_t> pairMask_;
-    std::vector<uint8_t> cellMarks_;  // per grid cell
+    // Count: every eligible group has a row per matched position (then the
+    // count is reached only by all of them, as for Every).
+    bool countIsAll_ = false;
+    // InOrder: per position, the cursors tried (cmax down to cmin), and the
+    // range of row counts of the eligible groups.
+    uint8_t cursorMin_[kMaxReels] = {}, cursorMax_[kMaxReels] = {};
+    size_t rowsMin_ = 0, rowsMax_ = 0;
+    std::vector<uint8_t> cellMarks_;   // per grid cell
+    std::vector<uint64_t> cellPlain_;  // per grid cell: all ones unless a substitute
+    // Per grid cell, the lines that hold it (lineWords_ words each).
+    std::vector<uint64_t> cellLines_;
+    std::vector<uint64_t> goodLines_;  // lines that fit the grid
+    size_t lineWords_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "model/game/slots/GameModel.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/debug/Debug.h"
@@ -188,12 +189,17 @@ int GameModel::weightedStop(size_t reel) {
 }
 
 void GameModel::drawWeighted(std::vector<int>& out) {
-    size_t n = static_cast<size_t>(reelsCount());
-    out.resize(n);
+    const size_t n = static_cast<size_t>(reelsCount());
+    if (out.size() != n) out.resize(n);
     const auto& w = hall_->weightedReels(isFreeGame());
-    for (size_t r = 0; r < n; ++r) {
-        double u = random_.uniform();
-        out[r] = r < w.size() ? w[r].draw(u) : 0;
+    const WeightedReel* reels = w.data();
+    const size_t have = std::min(n, w.size());
+    int* o = out.data();
+    size_t r = 0;
+    for (; r < have; ++r) o[r] = reels[r].draw(random_.uniform());
+    for (; r < n; ++r) {
+        random_.uniform();  // a reel without weights still takes its draw
+        o[r] = 0;
     }
 }
 
@@ -229,17 +235,23 @@ void GameModel::nextSpinResult(bool fromTaskStatistic) {
     hall_->hasCurrentResult = true;
 }
 
+size_t GameModel::drawRespin(int holdedReelId, std::span<int> out) {
+    if (!hall_) return 0;
+    const std::vector<int>* cur = currentSpinResult_1_line();
+    const size_t n = std::min(static_cast<size_t>(reelsCount()), out.size());
+    for (size_t r = 0; r < n; ++r) {
+        bool held = static_cast<int>(r) == holdedReelId && cur && r < cur->size();
+        out[r] = held ? (*cur)[r] : weightedStop(r);
+    }
+    return n;
+}
+
 std::vector<std::vector<int>> GameModel::getRespinCombinations(int holdedReelId, int respins) {
     std::vector<std::vector<int>> out;
     if (!hall_) return out;
-    const std::vector<int>* cur = currentSpinResult_1_line();
-    size_t n = static_cast<size_t>(reelsCount());
     for (int i = 0; i < respins; ++i) {
-        std::vector<int> stops(n);
-        for (size_t r = 0; r < n; ++r) {
-            bool held = static_cast<int>(r) == holdedReelId && cur && r < cur->size();
-            stops[r] = held ? (*cur)[r] : weightedStop(r);
-        }
+        std::vector<int> stops(static_cast<size_t>(reelsCount()));
+        drawRespin(holdedReelId, stops);
         out.push_back(std::move(stops));
     }
     return out;
@@ -247,21 +259,25 @@ std::vector<std::vector<int>> GameModel::getRespinCombinations(int holdedReelId,
 
 void GameModel::fillSymbolGrid(std::span<const int> stops, std::vector<int>& out) const {
     const auto& strips = curReelsConfig();
-    size_t n = static_cast<size_t>(reelsCount());
-    out.resize(n * slotsShowedOnReel);
+    const size_t n = static_cast<size_t>(reelsCount());
+    if (out.size() != n * slotsShowedOnReel) out.resize(n * slotsShowedOnReel);
+    int* top = out.data();
+    int* mid = top + n;
+    int* bottom = mid + n;
+    const std::vector<int>* strip = strips.data();
+    const size_t have = std::min(n, strips.size());
     for (size_t r = 0; r < n; ++r) {
-        const std::vector<int>* strip = r < strips.size() ? &strips[r] : nullptr;
-        size_t len = strip ? strip->size() : 0;
-        int s = r < stops.size() ? stops[r] : -1;
-        if (len == 0 || s < 0 || static_cast<size_t>(s) >= len) {
-            out[r] = out[n + r] = out[2 * n + r] = 0;
+        const size_t len = r < have ? strip[r].size() : 0;
+        const size_t st = r < stops.size() ? static_cast<size_t>(static_cast<unsigned>(stops[r])) : len;
+        // A negative stop, read unsigned, lies beyond every strip.
+        if (st >= len) {
+            top[r] = mid[r] = bottom[r] = 0;
             continue;
         }
-        size_t st = static_cast<size_t>(s);
-        const int* d = strip->data();
-        out[r] = d[st == 0 ? len - 1 : st - 1];
-        out[n + r] = d[st];
-        out[2 * n + r] = d[st + 1 == len ? 0 : st + 1];
+        const int* d = strip[r].data();
+        top[r] = d[st == 0 ? len - 1 : st - 1];
+        mid[r] = d[st];
+        bottom[r] = d[st + 1 == len ? 0 : st + 1];
     }
 }
 

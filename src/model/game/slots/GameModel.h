@@ -126,6 +126,9 @@ public:
     // `respins` results in which reel `holdedReelId` keeps the current stop and
     // every other reel gets a fresh weighted stop.
     std::vector<std::vector<int>> getRespinCombinations(int holdedReelId, int respins);
+    // One such result into `out` (one stop per reel, as many as fit), drawing
+    // as getRespinCombinations does; the count written (0 with no machine).
+    size_t drawRespin(int holdedReelId, std::span<int> out);
     // The grid of the current result, in a buffer reused from spin to spin.
     const std::vector<int>& spinResultSymbolsIds();
     // That buffer and a stamp that changes every time it is refilled and is

@@ -16,6 +16,7 @@ WeightedReel::WeightedReel(const std::vector<double>& weights) : n_(weights.size
     const size_t buckets = 4 * n_;
     scale_ = static_cast<double>(buckets) / total_;
     hint_.resize(buckets);
+    buckets_ = static_cast<double>(buckets);
     size_t p = 0;
     for (size_t b = 0; b < buckets; ++b) {
         // The stop of the bucket's lowest point, just above its lower edge.

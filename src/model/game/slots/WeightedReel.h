@@ -24,8 +24,11 @@ public:
         // the first position whose running sum reaches r, so the answer is the
         // search's in every case.
         const double x = r * scale_;
-        if (x < static_cast<double>(hint_.size())) {
-            const size_t p = hint_[static_cast<size_t>(x)];
+        if (x < buckets_) {
+            // A bucket spans a quarter of a stop on average: a step or two on
+            // finds the stop; a crowded bucket leaves it to the search.
+            size_t p = hint_[static_cast<size_t>(x)];
+            for (int k = 0; k < 3 && c[p] < r && p + 1 < n_; ++k) ++p;
             if (c[p] >= r && (p == 0 || c[p - 1] < r)) return static_cast<int>(p);
         }
         size_t lo = 0, len = n_;
@@ -47,6 +50,7 @@ private:
     std::vector<double> cumulative_;
     std::vector<uint32_t> hint_;  // per bucket of width total / size: a stop
     double scale_ = 0;            // buckets per unit of r
+    double buckets_ = 0;          // hint_.size()
     size_t n_ = 0;
     double total_ = 0;
     int lastPositive_ = 0;

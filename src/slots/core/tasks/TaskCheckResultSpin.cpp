@@ -1,6 +1,7 @@
 #include "slots/core/tasks/TaskCheckResultSpin.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "model/game/slots/GameModel.h"
@@ -15,7 +16,7 @@
 #include "slots/game/controller/IGameController.h"
 
 namespace {
-rt::Value intList(const std::vector<int>& v) {
+rt::Value intList(std::span<const int> v) {
     rt::Value a = rt::Value::array();
     for (int x : v) a.push(x);
     return a;
@@ -55,7 +56,7 @@ void TaskCheckResultSpin::start() {
                 }
                 properties.set("respin", respin);
             } else if (!r->scatters.empty()) {
-                scatters = r->scatters;
+                scatters = r->scatters.toVector();
             } else if (r->rewindCount > 0) {
                 properties.set("rewind", r->rewind);
                 winning.push_back(*r);
