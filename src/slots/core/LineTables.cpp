@@ -97,6 +97,8 @@ void LineTables::prepareSummaries() {
     rowsMin_ = rowsMin;
     rowsMax_ = rowsMax;
     countIsAll_ = rule_.match == Match::Count && rowsMin == m;
+    inOrderIsAll_ = rule_.match == Match::InOrder && rowsMin == m;
+    gridNeedsMarks_ = rule_.yieldIfAny || rule_.yieldIfAll || rule_.match == Match::InOrder;
 
     marks_.resize(kIds);
     for (size_t id = 0; id < kIds; ++id) marks_[id] = slowMarks(static_cast<int>(id));
@@ -166,6 +168,7 @@ void LineTables::prepareSummaries() {
     gridModel_ = nullptr;
     gridData_ = nullptr;
     gridLen_ = 0;
+    std::fill(std::begin(quietWords_), std::end(quietWords_), ~0ull);
 }
 
 void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const {
@@ -276,7 +279,8 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
     }
     const int* g = grid.data();
     uint8_t gridMarks = 0;
-    for (size_t c = 0; c < gridSize_; ++c) gridMarks |= cellMarks_[c] = marks(g[c]);
+    if (gridNeedsMarks_ || pairs_.empty())
+        for (size_t c = 0; c < gridSize_; ++c) gridMarks |= cellMarks_[c] = marks(g[c]);
     gridMarks_ = gridMarks != 0;
 
     if (!pairs_.empty()) {
@@ -287,9 +291,10 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
             const int id = g[pr.cell];
             pm[p] = static_cast<unsigned>(id) < kIds ? masks[pr.base + static_cast<size_t>(id)] : slowMask(pr.row, id, 0);
         }
-        const uint64_t limit = eligible_[0];
         const size_t m = matched();
-        const bool every = rule_.match == Match::Every || countIsAll_;
+        const bool every = rule_.match == Match::Every || countIsAll_ || inOrderIsAll_;
+        // InOrder with a row per position: complete are the groups with m rows.
+        const uint64_t limit = inOrderIsAll_ ? eligible_[0] & required_[m] : eligible_[0];
         if (every && m == 5) {
             completeLines([&](size_t, const uint16_t* lp) {
                 return limit & pm[lp[0]] & pm[lp[1]] & pm[lp[2]] & pm[lp[3]] & pm[lp[4]];
@@ -302,7 +307,7 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
                 for (size_t j = 0; j < m; ++j) acc &= pm[lp[j]];
                 return acc;
             });
-        } else if (rule_.match == Match::Count) {
+        } else if (rule_.match == Match::Count && !every) {
             const uint64_t* required = required_.data();
             completeLines([&](size_t, const uint16_t* lp) {
                 // A bit-sliced counter per group: plane p holds bit p of its count.
@@ -319,7 +324,7 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
                 for (size_t p = 0; p < kPlanes; ++p) eq &= ~(plane[p] ^ required[p]);
                 return eq;
             });
-        } else {  // InOrder
+        } else if (!every) {  // InOrder
             if (gridMarks & kMarkSubstitute)
                 for (size_t c = 0; c < gridSize_; ++c) cellPlain_[c] = (cellMarks_[c] & kMarkSubstitute) ? 0 : ~0ull;
             else
@@ -349,6 +354,20 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
                 return done & (plain | substitutes);
             });
         }
+        if (inOrderIsAll_ && (gridMarks & kMarkSubstitute)) {
+            // A line of substitutes alone completes only substitute groups.
+            for (size_t w = 0; w < lineWords_; ++w) {
+                uint64_t lacking = 0;
+                for (size_t c = 0; c < gridSize_; ++c)
+                    if (!(cellMarks_[c] & kMarkSubstitute)) lacking |= cellLines_[c * lineWords_ + w];
+                for (uint64_t only = goodLines_[w] & ~lacking; only; only &= only - 1) {
+                    const size_t l = w * 64 + static_cast<size_t>(__builtin_ctzll(only));
+                    lineComplete_[l] &= substituteWords_[0];
+                    if (!lineComplete_[l]) yield_[w] &= ~(1ull << (l % 64));
+                    yield_[w] |= badBits_[w];
+                }
+            }
+        }
         yieldByMarks(gridMarks);
         return;
     }
@@ -370,6 +389,12 @@ bool LineTables::refresh(std::span<const int> grid, const GameModel& model) {
     const std::vector<int>& buffer = model.gridBuffer();
     if (grid.data() != buffer.data() || grid.size() != buffer.size() || !grid.data()) return false;
     summarizeGrid(grid);
+    for (size_t w = 0; w < kQuietLines / 64; ++w) {
+        const size_t from = w * 64;
+        uint64_t none = 0;  // bits of numbers past the last line
+        if (from + 64 > lineCount_) none = from >= lineCount_ ? ~0ull : ~0ull << (lineCount_ - from);
+        quietWords_[w] = (w < yield_.size() ? yield_[w] : 0) | none;
+    }
     gridModel_ = &model;
     gridStamp_ = model.gridStamp();
     gridData_ = grid.data();

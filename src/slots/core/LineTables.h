@@ -158,20 +158,20 @@ public:
         size_t l = static_cast<size_t>(lineIndex);
         if (lineBad_[l] || gridShort_) return false;
         out.complete = lineComplete_.data() + l * words_;
-        out.any = out.all = 0;
-        if (gridMarks_) lineMarks(l, out.any, out.all);
+        lineMarks(l, out.any, out.all);
         return true;
     }
     // quiet() for a grid already worked out for these tables, with no calls,
     // so that an engine's check of the common line stays a handful of loads.
-    // False also when anything has changed since: then ask quiet(). (A stamp
-    // is never shared by two models, so the stamp also tells the model.)
+    // False also when anything has changed since: then ask quiet(). A stamp
+    // is never shared by two models and changes with the model's machine, so
+    // an unchanged stamp also means the same model and machine (the one the
+    // work was done for); only that machine's tables may have changed since.
     bool quietNow(int lineIndex, std::span<const int> grid, const GameModel& model) const {
-        if (grid.data() != gridData_ || model.gridStamp() != gridStamp_) return false;
-        const HallModel* hall = model.currentHallModel().get();
-        const size_t l = static_cast<size_t>(lineIndex);
-        return hall == hall_ && hall && hall->tablesGeneration() == generation_ && grid.size() == gridLen_ &&
-               l < lineCount_ && !((yield_[l / 64] >> (l % 64)) & 1);
+        if (grid.data() != gridData_ || model.gridStamp() != gridStamp_ || grid.size() != gridLen_) return false;
+        if (model.currentHallModel()->tablesGeneration() != generation_) return false;
+        const unsigned l = static_cast<unsigned>(lineIndex);
+        return l < kQuietLines && !((quietWords_[l / 64] >> (l % 64)) & 1);
     }
     // True when the line surely yields nothing on `grid`, told from the work
     // on the model's grid buffer: it completes no group and shows none of the
@@ -219,7 +219,7 @@ private:
         const int* idx = flat_.data() + l * reels_;
         uint8_t a = 0, b = 0xff;
         for (size_t j = 0; j < reels_; ++j) {
-            const uint8_t mk = cellMarks_[static_cast<size_t>(idx[j])];
+            const uint8_t mk = marks(gridData_[idx[j]]);
             a |= mk;
             b &= mk;
         }
@@ -266,6 +266,10 @@ private:
     std::vector<uint8_t> lineBad_;  // per line: it does not fit the grid
     bool gridShort_ = false;
     std::vector<uint64_t> yield_;  // per line, a bit: it may yield something
+    // The first kQuietLines bits of yield_, held here for quietNow; set for
+    // the numbers of no line.
+    static constexpr unsigned kQuietLines = 256;
+    uint64_t quietWords_[kQuietLines / 64] = {~0ull, ~0ull, ~0ull, ~0ull};
     std::vector<uint64_t> badBits_;  // per line, a bit: it does not fit the grid
     bool gridMarks_ = false;        // some cell of the grid has a mark
     size_t lineCount_ = 0;
@@ -286,6 +290,11 @@ private:
     // Count: every eligible group has a row per matched position (then the
     // count is reached only by all of them, as for Every).
     bool countIsAll_ = false;
+    // InOrder: every eligible group has a row per matched position, so a
+    // group is complete only when every position matches its row in turn.
+    bool inOrderIsAll_ = false;
+    // Cell marks are needed per grid: the rule yields by marks, or InOrder.
+    bool gridNeedsMarks_ = false;
     // InOrder: per position, the cursors tried (cmax down to cmin), and the
     // range of row counts of the eligible groups.
     uint8_t cursorMin_[kMaxReels] = {}, cursorMax_[kMaxReels] = {};

@@ -151,6 +151,7 @@ int GameModel::intrigueThreshold() const {
 // ---- operations ----
 
 void GameModel::setupModel(std::shared_ptr<HallModel> hall) {
+    ++gridStamp_;  // work kept on the grid was for the former machine
     hall_ = std::move(hall);
     if (!hall_) return;
     int def = hall_->defaultBet();

@@ -131,8 +131,9 @@ public:
     size_t drawRespin(int holdedReelId, std::span<int> out);
     // The grid of the current result, in a buffer reused from spin to spin.
     const std::vector<int>& spinResultSymbolsIds();
-    // That buffer and a stamp that changes every time it is refilled and is
-    // never shared by two models: line engines keep their work on a grid by it.
+    // That buffer and a stamp that changes every time it is refilled or the
+    // machine changes, and is never shared by two models: line engines keep
+    // their work on a grid by it.
     const std::vector<int>& gridBuffer() const { return grid_; }
     uint64_t gridStamp() const { return gridStamp_; }
     std::vector<int> spinResultSymbolsIds(std::span<const int> stops) const;
