@@ -47,11 +47,10 @@ std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::s
         out.reset();
         return out;
     }
-    int cells[LineTables::kMaxReels];
-    tables_.cells(lineIndex, grid, cells);
+    const int* cells = s.cells;
     const size_t n = tables_.reels();
     if (g >= 0) {
-        const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
+        const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
         setLine(*out, tables_, lineIndex);
         out->group = tables_.group(g).number;
         out->rew = tables_.group(g).pay * static_cast<double>(factor);

@@ -47,13 +47,12 @@ std::optional<LineResult> CombinationEngineType12::evaluate(int lineIndex, std::
         out.reset();
         return out;
     }
-    int cells[LineTables::kMaxReels];
-    tables_.cells(lineIndex, grid, cells);
+    const int* cells = s.cells;
     if (g < 0) {
         factorOnlyPay(tables_, lineIndex, cells, out);
         return out;
     }
-    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, tables_.reels());
+    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
     setLine(*out, tables_, lineIndex);
     out->group = tables_.group(g).number;
     out->rew = tables_.group(g).pay * static_cast<double>(factor);

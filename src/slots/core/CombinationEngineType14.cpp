@@ -123,8 +123,7 @@ std::optional<LineResult> CombinationEngineType14::evaluate(int lineIndex, std::
         return out;
     }
 
-    int cells[LineTables::kMaxReels];
-    tables_.cells(lineIndex, grid, cells);
+    const int* cells = s.cells;
     const size_t rows = tables_.group(g).rows.size();
     int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, rows);
     r.group = tables_.group(g).number;

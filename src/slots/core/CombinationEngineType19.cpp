@@ -61,8 +61,7 @@ std::optional<LineResult> CombinationEngineType19::evaluate(int lineIndex, std::
         out.reset();
         return out;
     }
-    int cells[LineTables::kMaxReels];
-    tables_.cells(lineIndex, grid, cells);
+    const int* cells = s.cells;
     int64_t factor = orderedFactor(g, cells);
     setLine(*out, tables_, lineIndex);
     out->group = tables_.group(g).number;

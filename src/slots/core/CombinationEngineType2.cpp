@@ -47,8 +47,7 @@ std::optional<LineResult> CombinationEngineType2::evaluate(int lineIndex, std::s
         out.reset();
         return out;
     }
-    int cells[LineTables::kMaxReels];
-    tables_.cells(lineIndex, grid, cells);
+    const int* cells = s.cells;
     const size_t n = tables_.reels();
     const int factor = tables_.factor(cells[n - 1]);
     setLine(*out, tables_, lineIndex);

@@ -109,8 +109,7 @@ std::optional<LineResult> CombinationEngineType5::evaluate(int lineIndex, std::s
         out.reset();
         return out;
     }
-    int cells[LineTables::kMaxReels];
-    tables_.cells(lineIndex, grid, cells);
+    const int* cells = s.cells;
     const size_t n = tables_.reels();
 
     if (s.all & kBonusMark) {

@@ -73,10 +73,7 @@ std::optional<LineResult> CombinationEngineType6::evaluate(int lineIndex, std::s
         out.reset();
         return out;
     }
-    int cells[LineTables::kMaxReels];
-    tables_.cells(lineIndex, grid, cells);
-    const size_t n = tables_.reels();
-    const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
+    const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
     LineResult& r = *out;
     setLine(r, tables_, lineIndex);
     r.group = tables_.group(g).number;

@@ -43,9 +43,7 @@ std::optional<LineResult> CombinationEngineType8::evaluate(int lineIndex, std::s
         out.reset();
         return out;
     }
-    int cells[LineTables::kMaxReels];
-    tables_.cells(lineIndex, grid, cells);
-    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, tables_.reels());
+    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
     setLine(*out, tables_, lineIndex);
     out->group = tables_.group(g).number;
     out->rew = tables_.group(g).pay * static_cast<double>(factor);

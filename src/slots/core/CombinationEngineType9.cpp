@@ -65,15 +65,13 @@ std::optional<LineResult> CombinationEngineType9::evaluate(int lineIndex, std::s
         out.reset();
         return out;
     }
-    int cells[LineTables::kMaxReels];
-    tables_.cells(lineIndex, grid, cells);
-    const size_t n = tables_.reels();
+    const int* cells = s.cells;
     if (g < 0) {
         factorOnlyPay(tables_, lineIndex, cells, out);  // never draws rewinds
         return out;
     }
 
-    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
+    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
     setLine(*out, tables_, lineIndex);
     LineResult& r = *out;
     r.group = tables_.group(g).number;

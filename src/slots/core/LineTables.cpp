@@ -233,7 +233,7 @@ void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_
 
 template <class LineMask>
 void LineTables::completeLines(LineMask&& lineMask) {
-    const size_t lines = lines_.size();
+    const size_t lines = lineCount_;
     const uint16_t* lp = linePairs_.data();
     uint64_t* out = lineComplete_.data();
     for (size_t from = 0; from < lines; from += 64) {
@@ -254,24 +254,28 @@ void LineTables::yieldByMarks(uint8_t gridMarks) {
     if (!ifAny && !ifAll) return;
     uint64_t* yield = yield_.data();
     const uint8_t* marks = cellMarks_.data();
+    // Without branches on the marks: they fall at random.
     if (ifAny)
-        for (size_t c = 0; c < gridSize_; ++c)
-            if (marks[c] & ifAny)
-                for (size_t w = 0; w < lineWords_; ++w) yield[w] |= cellLines_[c * lineWords_ + w];
+        for (size_t w = 0; w < lineWords_; ++w) {
+            uint64_t lines = 0;
+            for (size_t c = 0; c < gridSize_; ++c)
+                lines |= cellLines_[c * lineWords_ + w] & -static_cast<uint64_t>((marks[c] & ifAny) != 0);
+            yield[w] |= lines;
+        }
     // All of a line's cells share a mark of ifAll: no cell of it lacks that mark.
     for (uint8_t left = ifAll; left; left &= static_cast<uint8_t>(left - 1)) {
         const uint8_t bit = left & static_cast<uint8_t>(-left);
         for (size_t w = 0; w < lineWords_; ++w) {
             uint64_t lacking = 0;
             for (size_t c = 0; c < gridSize_; ++c)
-                if (!(marks[c] & bit)) lacking |= cellLines_[c * lineWords_ + w];
+                lacking |= cellLines_[c * lineWords_ + w] & -static_cast<uint64_t>((marks[c] & bit) == 0);
             yield[w] |= goodLines_[w] & ~lacking;
         }
     }
 }
 
 void LineTables::summarizeGrid(std::span<const int> grid) {
-    const size_t lines = lines_.size();
+    const size_t lines = lineCount_;
     gridShort_ = grid.size() < gridSize_;
     if (gridShort_) {
         std::fill(yield_.begin(), yield_.end(), ~0ull);  // let the summary refuse them
@@ -404,9 +408,8 @@ bool LineTables::refresh(std::span<const int> grid, const GameModel& model) {
 
 bool LineTables::summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out) {
     if (refresh(grid, model)) return summary(lineIndex, grid, model, out);
-    int cells[kMaxReels];
-    if (!this->cells(lineIndex, grid, cells)) return false;
-    summarize(cells, scratch_.data(), out.any, out.all);
+    if (!this->cells(lineIndex, grid, out.cells)) return false;
+    summarize(out.cells, scratch_.data(), out.any, out.all);
     out.complete = scratch_.data();
     return true;
 }

@@ -78,7 +78,7 @@ public:
     // Gathers the cells of a line into `out` (room for reels() ints). False when
     // the line is unknown, not one cell per reel, or leaves the grid.
     bool cells(int lineIndex, std::span<const int> grid, int* out) const {
-        if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= lines_.size()) return false;
+        if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= lineOk_.size()) return false;
         if (grid.size() < gridSize_ || !lineOk_[static_cast<size_t>(lineIndex)]) return false;
         const int* idx = flat_.data() + static_cast<size_t>(lineIndex) * reels_;
         const int* g = grid.data();
@@ -146,6 +146,7 @@ public:
         const uint64_t* complete = nullptr;  // words() words
         uint8_t any = 0;
         uint8_t all = 0;
+        int cells[kMaxReels];  // the line's cells, reels() of them
     };
     size_t words() const { return words_; }
     // The summary of line `lineIndex` on `grid`. When `grid` is `model`'s grid
@@ -153,14 +154,16 @@ public:
     // other grid is worked out for this line alone (valid until the next call).
     // False when the line is unknown, does not fit the grid or the grid is short.
     bool summary(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out) {
-        if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= lineBad_.size()) return false;
+        if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= lineCount_) return false;
         if (!current(grid, model)) return summarySlow(lineIndex, grid, model, out);
         size_t l = static_cast<size_t>(lineIndex);
         if (lineBad_[l] || gridShort_) return false;
         out.complete = lineComplete_.data() + l * words_;
-        lineMarks(l, out.any, out.all);
+        lineCellsAndMarks(l, out);
         return true;
     }
+    // The product of the factors of a summary's cells (1 unless one has a factor).
+    int64_t lineFactor(const Summary& s) const { return (s.any & kMarkFactor) ? factorProduct(s.cells, reels_) : 1; }
     // quiet() for a grid already worked out for these tables, with no calls,
     // so that an engine's check of the common line stays a handful of loads.
     // False also when anything has changed since: then ask quiet(). A stamp
@@ -214,17 +217,19 @@ private:
     template <class LineMask>
     void completeLines(LineMask&& lineMask);
     void yieldByMarks(uint8_t gridMarks);
-    // The OR and AND of the marks of a line's cells on the current grid.
-    void lineMarks(size_t l, uint8_t& any, uint8_t& all) const {
+    // A line's cells on the current grid, and the OR and AND of their marks.
+    void lineCellsAndMarks(size_t l, Summary& out) const {
         const int* idx = flat_.data() + l * reels_;
         uint8_t a = 0, b = 0xff;
         for (size_t j = 0; j < reels_; ++j) {
-            const uint8_t mk = marks(gridData_[idx[j]]);
+            const int id = gridData_[idx[j]];
+            out.cells[j] = id;
+            const uint8_t mk = marks(id);
             a |= mk;
             b &= mk;
         }
-        any = a;
-        all = reels_ ? b : 0;
+        out.any = a;
+        out.all = reels_ ? b : 0;
     }
     bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
     bool current(std::span<const int> grid, const GameModel& model) const {

@@ -79,3 +79,26 @@ TEST(NoAllocation, DrawAndLineChecksOfSpinsWithAndWithoutWins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NoAllocation, RespinLineDrawsAndHoldsItsRespinsInline) {
+    slotfx::freshServices();
+    auto hall = slotfx::lineMachine(3, 3, {{slotfx::rowsOf(3, {5}), 10}});
+    auto model = slotfx::modelOn(hall, 5);
+    model->setNextResult(slotfx::stopsShowing({5, 112, 5}));
+    model->nextSpinResult(false);
+    const std::vector<int>& grid = model->spinResultSymbolsIds();
+    auto& engine = hall->combinationEngine();
+    ASSERT_EQ(engine.checkLine(0, grid, *model)->respins.size(), 3u);  // sizes the respin grid
+    gAllocations = 0;
+    gCounting = true;
+    size_t respins = 0;
+    for (int i = 0; i < 500; ++i)
+        if (auto r = engine.checkLine(0, grid, *model)) respins += r->respins.size();
+    gCounting = false;
+    EXPECT_EQ(gAllocations, 0);
+    EXPECT_EQ(respins, 1500u);
+}
+
+}  // namespace

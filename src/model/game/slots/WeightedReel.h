@@ -25,10 +25,12 @@ public:
         // search's in every case.
         const double x = r * scale_;
         if (x < buckets_) {
-            // A bucket spans a quarter of a stop on average: a step or two on
-            // finds the stop; a crowded bucket leaves it to the search.
+            // A bucket spans a quarter of a stop on average: two steps on
+            // (without branches, which would be mispredicted) find the stop; a
+            // crowded bucket leaves it to the search.
             size_t p = hint_[static_cast<size_t>(x)];
-            for (int k = 0; k < 3 && c[p] < r && p + 1 < n_; ++k) ++p;
+            p += (c[p] < r) & (p + 1 < n_);
+            p += (c[p] < r) & (p + 1 < n_);
             if (c[p] >= r && (p == 0 || c[p - 1] < r)) return static_cast<int>(p);
         }
         size_t lo = 0, len = n_;
