@@ -135,7 +135,7 @@ void write(std::string& out, const Value& v, int indent, int depth, std::unorder
             return;
         }
         case Type::String: writeString(out, v.asString()); return;
-        case Type::Date: out += numberToString(v.dateMs()); return;
+        case Type::Date: out += std::isfinite(v.dateMs()) ? numberToString(v.dateMs()) : "null"; return;
         case Type::Xml: writeString(out, v.xmlText()); return;
         case Type::Bytes: {
             out += '[';

@@ -69,4 +69,6 @@ TEST(Json, WrittenTextAlwaysParsesBack) {
     }
     EXPECT_EQ(json::parse(json::stringify(Value(std::string("\xf0\x9f\x98\x80")))).value.asString(),
               "\xf0\x9f\x98\x80");
+    // an invalid date (AMF 3 can carry one) is written like a non-finite number
+    EXPECT_EQ(json::stringify(Value::array({Value::date(std::nan(""))})), "[null]");
 }
