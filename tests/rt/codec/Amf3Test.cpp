@@ -134,6 +134,19 @@ TEST_F(Amf3, WrittenTreesReadBackTheSame) {
     EXPECT_EQ(back["arr"]["named"].asString(), "member");
 }
 
+// Class and member names read from outside may hold any byte, NUL included;
+// each distinct set of traits must still get traits of its own when written.
+TEST_F(Amf3, TraitsWithOddNamesStayApart) {
+    Value tree = Value::array({
+        Value::object({{"__className", std::string(1, '\0')}}),
+        Value::object({{"x", 1}}),
+        Value::object({{"__className", "A"}, {std::string("b\0c", 3), 1}}),
+        Value::object({{"__className", "A"}, {"b", 2}, {"c", 3}}),
+    });
+    Value back = roundTrip(tree);
+    EXPECT_EQ(back, tree) << back.dump();
+}
+
 TEST_F(Amf3, CyclesRoundTrip) {
     Value a = Value::object();
     Value list = Value::array({a});
