@@ -68,15 +68,23 @@ std::string Reader::readUtf8(size_t n) {
     return utf8::sanitize(raw);
 }
 
+void Reader::spendText(size_t n) {
+    textBytes_ += n;
+    if (textBytes_ > opts_.maxTextBytes)
+        throw Error("AMF3: texts larger than " + std::to_string(opts_.maxTextBytes) + " bytes in all");
+}
+
 std::string Reader::readString() {
     uint32_t h = readU29();
     if ((h & 1) == 0) {
         uint32_t i = h >> 1;
         if (i >= strings_.size())
             throw Error("AMF3::getStringReference - Error : Undefined string reference '" + std::to_string(i) + "'");
+        spendText(strings_[i].size());
         return strings_[i];
     }
     std::string s = readUtf8(h >> 1);
+    spendText(s.size());
     if (!s.empty()) strings_.push_back(s);
     return s;
 }
@@ -203,7 +211,11 @@ Value Reader::readObject() {
         obj = opts_.externalizable(t.className, *this);
         objects_[slot] = obj;
     } else {
-        for (const auto& name : t.members) obj.set(name, readValue());
+        for (const auto& name : t.members) {
+            // Each object of a class holds its own copy of the member names.
+            if ((h & 3) == 1) spendText(name.size());
+            obj.set(name, readValue());
+        }
         if (t.dynamic) {
             for (;;) {
                 std::string name = readString();

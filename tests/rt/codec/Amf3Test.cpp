@@ -234,6 +234,41 @@ TEST_F(Amf3, NestingIsBounded) {
     EXPECT_NE(w.error.find("nesting"), std::string::npos) << w.error;
 }
 
+TEST_F(Amf3, TextRepeatedByReferenceIsBounded) {
+    // A few bytes of references may each stand for a long text; the texts they
+    // make must stay bounded, or a short answer could exhaust the memory.
+    const size_t len = size_t{1} << 20;
+    auto bigText = [&](Bytes& b) {
+        b.push_back(6);
+        uint32_t h = static_cast<uint32_t>(len << 1 | 1);  // U29 of 4 bytes
+        b.insert(b.end(), {static_cast<uint8_t>(0x80 | (h >> 22)), static_cast<uint8_t>(0x80 | ((h >> 15) & 0x7F)),
+                           static_cast<uint8_t>(0x80 | ((h >> 8) & 0x7F)), static_cast<uint8_t>(h & 0xFF)});
+        b.insert(b.end(), len, 'x');
+    };
+    const int repeats = 200;  // 200 MB of text from 1 MB of input
+    auto arrayOf = [&](int n) {
+        Bytes b{9};
+        uint32_t h = static_cast<uint32_t>(n << 1 | 1);
+        b.insert(b.end(), {static_cast<uint8_t>(0x80 | (h >> 7)), static_cast<uint8_t>(h & 0x7F), 1});
+        return b;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {{"values", arrayOf(repeats + 1)}, {"member names", arrayOf(repeats + 1)}};
+    bigText(cases[0].bytes);
+    for (int i = 0; i < repeats; ++i) cases[0].bytes.insert(cases[0].bytes.end(), {6, 0});
+    bigText(cases[1].bytes);
+    // A sealed object whose one member is named by the long text, then more of its kind.
+    cases[1].bytes.insert(cases[1].bytes.end(), {0x0A, 0x13, 1, 0, 1});
+    for (int i = 1; i < repeats; ++i) cases[1].bytes.insert(cases[1].bytes.end(), {0x0A, 1, 1});
+    for (const auto& c : cases) {
+        auto r = rt::amf3::read(c.bytes);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.error.find("larger than"), std::string::npos) << c.name << ": " << r.error;
+    }
+}
+
 TEST_F(Amf3, EmptyMemberNamesCannotBeWritten) {
     auto w = rt::amf3::write(Value::object({{"", 1}}));
     EXPECT_FALSE(w.ok);
