@@ -1,5 +1,7 @@
 #include "rt/codec/Amf3Reader.h"
 
+#include <charconv>
+
 #include <cstring>
 
 #include "rt/codec/Utf8.h"
@@ -167,12 +169,22 @@ Value Reader::readArray() {
     DepthGuard guard(depth_, opts_.maxDepth);
     Value a = Value::array();
     objects_.push_back(a);
+    // The named part comes first on the wire, but a numeric name must not push
+    // the dense elements out of place; dense elements win, as in the runtime.
+    std::vector<std::pair<std::string, Value>> named;
     for (;;) {
         std::string name = readString();
         if (name.empty()) break;
-        a.set(name, readValue());
+        named.emplace_back(std::move(name), readValue());
     }
-    for (uint32_t i = 0; i < dense; ++i) a.push(readValue());
+    for (uint32_t i = 0; i < dense; ++i) a.setAt(i, readValue());
+    for (auto& [name, value] : named) {
+        uint32_t index = 0;
+        auto r = std::from_chars(name.data(), name.data() + name.size(), index);
+        bool isIndex = r.ec == std::errc() && r.ptr == name.data() + name.size();
+        if (isIndex && index < dense) continue;
+        a.set(name, std::move(value));
+    }
     return a;
 }
 

@@ -68,6 +68,18 @@ TEST_F(Amf3, ArrayThatHoldsItself) {
     EXPECT_TRUE(r.value.at(0).strictEquals(r.value));
 }
 
+TEST_F(Amf3, NumericNamesDoNotShiftDenseElements) {
+    // dense ["a", "b"], named "5" = "x", "0" = "z" (the dense element wins), "k" = 1
+    auto r = readBytes({9, 5, 3, '5', 6, 3, 'x', 3, '0', 6, 3, 'z', 3, 'k', 4, 1, 1, 6, 3, 'a', 6, 3, 'b'});
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.value.size(), 6u);
+    EXPECT_EQ(r.value.at(0).asString(), "a");
+    EXPECT_EQ(r.value.at(1).asString(), "b");
+    EXPECT_TRUE(r.value.at(2).isUndefined());
+    EXPECT_EQ(r.value.at(5).asString(), "x");
+    EXPECT_EQ(r.value["k"].toInt(), 1);
+}
+
 TEST_F(Amf3, AnonymousDynamicObject) {
     auto r = readBytes({0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x01});
     ASSERT_TRUE(r.ok) << r.error;
