@@ -1,21 +1,26 @@
 // The payout simulation's inner loop: one draw and the check of every line of a
-// 5-reel, 3-row, 20-line machine of engine type 1.
+// 5-reel, 3-row, 20-line machine, for one machine of every engine type.
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/SlotConfig.h"
+#include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "support/SlotBenchMachine.h"
 
 namespace {
 
+// The argument is the machine id; the label names its engine type.
 void BM_SpinDrawAndCheckLines(benchmark::State& state) {
+    const int machine = static_cast<int>(state.range(0));
     SlotConfig::init();
-    auto hall = slotfx::twentyLineMachine(1);
+    auto hall = slotfx::twentyLineMachine(machine);
     GameModel model;
     model.random().seed(12345);
-    model.setCurrentGameId(1);
+    model.setCurrentGameId(machine);
     model.setupModel(hall);
     model.setCurrentLines(20);
     ICombinationEngine& engine = hall->combinationEngine();
@@ -31,10 +36,12 @@ void BM_SpinDrawAndCheckLines(benchmark::State& state) {
             }
     }
     benchmark::DoNotOptimize(pays);
-    state.SetItemsProcessed(state.iterations());
-    state.counters["pay_per_spin"] = benchmark::Counter(pays / static_cast<double>(state.iterations()));
-    state.counters["wins_per_spin"] = benchmark::Counter(static_cast<double>(wins) / static_cast<double>(state.iterations()));
+    const double spins = static_cast<double>(state.iterations());
+    state.SetLabel("engine type " + std::to_string(CombinationEngine::engineTypeForMachine(machine)));
+    state.counters["spins_per_second"] = benchmark::Counter(spins, benchmark::Counter::kIsRate);
+    state.counters["pay_per_spin"] = benchmark::Counter(pays / spins);
+    state.counters["wins_per_spin"] = benchmark::Counter(static_cast<double>(wins) / spins);
 }
-BENCHMARK(BM_SpinDrawAndCheckLines);
+BENCHMARK(BM_SpinDrawAndCheckLines)->ArgName("machine")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(8)->Arg(9)->Arg(12)->Arg(14)->Arg(19);
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include "slots/core/CombinationEngineType4.h"
 #include "slots/core/CombinationEngineType5.h"
 #include "slots/core/CombinationEngineType6.h"
+#include "slots/core/CombinationEngineType8.h"
+#include "slots/core/CombinationEngineType9.h"
+#include "slots/core/CombinationEngineType12.h"
+#include "slots/core/CombinationEngineType14.h"
+#include "slots/core/CombinationEngineType19.h"
 
 int CombinationEngine::engineTypeForMachine(int machineId) {
     switch (machineId) {
@@ -37,8 +42,12 @@ std::unique_ptr<ICombinationEngine> CombinationEngine::getCombinationEngineByID(
         case 4: return std::make_unique<CombinationEngineType4>();
         case 5: return std::make_unique<CombinationEngineType5>();
         case 6: return std::make_unique<CombinationEngineType6>();
+        case 8: return std::make_unique<CombinationEngineType8>();
+        case 9: return std::make_unique<CombinationEngineType9>();
+        case 12: return std::make_unique<CombinationEngineType12>();
+        case 14: return std::make_unique<CombinationEngineType14>();
+        case 19: return std::make_unique<CombinationEngineType19>();
         default:
-            // Engine types 8, 9, 12, 14 and 19 are not part of this build yet.
             Debug::warn("CombinationEngine::getCombinationEngineByID - no engine of type " + std::to_string(type) +
                         " for machine " + std::to_string(machineId) + "; using type 1");
             return std::make_unique<CombinationEngineType1>();

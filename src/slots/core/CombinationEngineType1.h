@@ -16,5 +16,10 @@ public:
     static const LineTables::Rule& rule();
 
 private:
+    // A line that may yield, kept out of line so that the common line's check
+    // stays short.
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
+
     LineTables tables_;
 };

@@ -9,6 +9,9 @@ constexpr LineTables::Rule kRule{
     [](const SymbolGroup& g, bool, size_t pos, int id) { return g.rowHolds(pos, id); },
     [](const SymbolGroup&) { return false; },
     multiplierFactor,
+    nullptr,
+    LineTables::Match::Every,
+    1,  // the multiplier reel
 };
 }  // namespace
 
@@ -17,11 +20,13 @@ const LineTables::Rule& CombinationEngineType2::rule() { return kRule; }
 std::optional<LineResult> CombinationEngineType2::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return std::nullopt;
-    int cells[LineTables::kMaxReels];
-    if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
-    const size_t n = tables_.reels();
-    int g = tables_.firstComplete(cells, n - 1);
+    LineTables::Summary s;
+    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    int g = tables_.firstOf(s);
     if (g < 0) return std::nullopt;
+    int cells[LineTables::kMaxReels];
+    tables_.cells(lineIndex, grid, cells);
+    const size_t n = tables_.reels();
     int factor = tables_.factor(cells[n - 1]);
     LineResult r = lineRecord(tables_, lineIndex);
     r.group = tables_.group(g).number;

@@ -29,12 +29,14 @@ int CombinationEngineType3::respinsValue(int id, int machineId) {
 }
 
 namespace {
+constexpr uint8_t kRespinMark = LineTables::kMarkOwn;
 constexpr LineTables::Rule kRule{
     [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
         return id != 0 && (g.rowHolds(pos, id) || (!multiplierGroup && CombinationEngineType3::isMultiply(id)));
     },
     [](const SymbolGroup& g) { return g.firstId() > CombinationEngineType3::MULTIPLY_TYPE; },
     [](int id) { return std::max(1, CombinationEngineType3::multiplyCoefficient(id)); },
+    [](int id) -> uint8_t { return CombinationEngineType3::isRespin(id) ? kRespinMark : 0; },
 };
 }  // namespace
 
@@ -65,6 +67,9 @@ std::optional<LineResult> CombinationEngineType3::checkCombination(int lineIndex
 std::optional<LineResult> CombinationEngineType3::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
+    LineTables::Summary s;
+    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    if (tables_.firstOf(s) < 0 && !(s.any & (LineTables::kMarkFactor | kRespinMark))) return std::nullopt;
     int cells[LineTables::kMaxReels] = {};
     if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
     const size_t n = tables_.reels();

@@ -19,9 +19,9 @@ const LineTables::Rule& CombinationEngineType4::rule() { return kRule; }
 std::optional<LineResult> CombinationEngineType4::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
-    int cells[LineTables::kMaxReels];
-    if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
-    int g = tables_.firstComplete(cells, tables_.reels());
+    LineTables::Summary s;
+    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    int g = tables_.firstOf(s);
     if (g < 0) return std::nullopt;
     LineResult r = lineRecord(tables_, lineIndex);
     r.group = tables_.group(g).number;

@@ -8,6 +8,7 @@
 using namespace engine_support;
 
 namespace {
+constexpr uint8_t kBonusMark = LineTables::kMarkOwn;
 constexpr LineTables::Rule kRule{
     [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
         if (id == 0 || g.rows.empty()) return false;
@@ -16,6 +17,8 @@ constexpr LineTables::Rule kRule{
     },
     [](const SymbolGroup& g) { return isMultiplier(g.firstId()); },
     multiplierFactor,
+    [](int id) -> uint8_t { return id == CombinationEngineType5::BONUS_TYPE ? kBonusMark : 0; },
+    LineTables::Match::Count,
 };
 }  // namespace
 
@@ -46,7 +49,7 @@ int CombinationEngineType5::sectorForPoint(const Sectors& sectors, double point)
         if (point <= chance) return k;
         point -= chance;
     }
-    Debug::error("wrong in calculating result of bonus(CombinationEngineType5)");
+    Debug::error("wrong in calculating result of bonus(CombinationEngineType5); no bonus");
     return 0;
 }
 
@@ -78,30 +81,33 @@ size_t CombinationEngineType5::countGroup(int g, const int* cells, size_t count,
 std::optional<LineResult> CombinationEngineType5::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
     if (!prepare(model)) return std::nullopt;
+    LineTables::Summary s;
+    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    // The first group whose count of counting positions equals its row count.
+    const int g = tables_.firstOf(s);
+    if (g < 0 && !(s.all & kBonusMark)) return std::nullopt;
     int cells[LineTables::kMaxReels];
-    if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
+    tables_.cells(lineIndex, grid, cells);
     const size_t n = tables_.reels();
 
-    if (std::all_of(cells, cells + n, [](int id) { return id == BONUS_TYPE; })) {
+    if (s.all & kBonusMark) {
+        const int sector = sectorForPoint(sectors_, model.random().uniform() * totalChance_);
+        // The rules have no sector 0: such a line starts no wheel.
+        if (sector == 0) return std::nullopt;
         LineResult r = lineRecord(tables_, lineIndex);
         r.bonus = true;
-        r.winSector = sectorForPoint(sectors_, model.random().uniform() * totalChance_);
-        r.bRew = r.winSector > 0 ? sectors_[static_cast<size_t>(r.winSector - 1)].reward : 0;
+        r.winSector = sector;
+        r.bRew = sectors_[static_cast<size_t>(sector - 1)].reward;
         r.rew = 0;
         return r;
     }
-    for (int g = 0, count = static_cast<int>(tables_.groupCount()); g < count; ++g) {
-        const auto& rows = tables_.group(g).rows;
-        if (rows.empty()) continue;
-        int64_t factor = 1;
-        if (countGroup(g, cells, n, factor) != rows.size()) continue;
-        LineResult r = lineRecord(tables_, lineIndex);
-        r.group = tables_.group(g).number;
-        r.rew = tables_.group(g).pay * static_cast<double>(factor);
-        if (factor > 1) r.multiplier = factor;
-        return r;
-    }
-    return std::nullopt;
+    int64_t factor = 1;
+    countGroup(g, cells, n, factor);
+    LineResult r = lineRecord(tables_, lineIndex);
+    r.group = tables_.group(g).number;
+    r.rew = tables_.group(g).pay * static_cast<double>(factor);
+    if (factor > 1) r.multiplier = factor;
+    return r;
 }
 
 bool CombinationEngineType5::checkIntrigue(GameModel& model) {

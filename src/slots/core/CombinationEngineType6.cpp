@@ -2,10 +2,24 @@
 
 #include <cmath>
 
-#include "slots/core/CombinationEngineType1.h"
 #include "slots/core/EngineSupport.h"
 
 using namespace engine_support;
+
+namespace {
+// Type 1's matching; only groups with a row per reel can win.
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
+        return id != 0 && (g.rowHolds(pos, id) || (!multiplierGroup && isMultiplier(id)));
+    },
+    [](const SymbolGroup& g) { return isMultiplier(g.firstId()); },
+    multiplierFactor,
+    nullptr,
+    LineTables::Match::Every,
+    0,
+    [](const SymbolGroup& g, size_t reels) { return g.rows.size() == reels; },
+};
+}  // namespace
 
 CombinationEngineType6::RewindRules CombinationEngineType6::rewindRulesFrom(const rt::Value& rules) {
     RewindRules r{};
@@ -24,7 +38,7 @@ int CombinationEngineType6::rewindCountFor(double draw, const RewindRules& rules
 
 bool CombinationEngineType6::prepare(GameModel& model) {
     const HallModel* hall = model.currentHallModel().get();
-    if (!tables_.prepare(hall, CombinationEngineType1::rule())) return false;
+    if (!tables_.prepare(hall, kRule)) return false;
     if (hall != rulesHall_ || hall->tablesGeneration() != rulesGeneration_) {
         rulesHall_ = hall;
         rulesGeneration_ = hall->tablesGeneration();
@@ -36,12 +50,13 @@ bool CombinationEngineType6::prepare(GameModel& model) {
 std::optional<LineResult> CombinationEngineType6::checkLine(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
     if (!prepare(model)) return std::nullopt;
-    int cells[LineTables::kMaxReels];
-    if (!tables_.cells(lineIndex, grid, cells)) return std::nullopt;
-    const size_t n = tables_.reels();
-    // Every group has a row per reel; one with another row count never wins.
-    int g = tables_.forEachComplete(cells, n, [&](int gi) { return tables_.group(gi).rows.size() == n; });
+    LineTables::Summary s;
+    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    int g = tables_.firstOf(s);
     if (g < 0) return std::nullopt;
+    int cells[LineTables::kMaxReels];
+    tables_.cells(lineIndex, grid, cells);
+    const size_t n = tables_.reels();
     int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
     LineResult r = lineRecord(tables_, lineIndex);
     r.group = tables_.group(g).number;

@@ -13,18 +13,74 @@ namespace engine_support {
 // A multiplier 1xx multiplies by xx (at least 1); every other id by 1.
 inline int multiplierFactor(int id) { return id >= 100 && id <= 199 ? std::max(1, id - 100) : 1; }
 inline bool isMultiplier(int id) { return id >= 100 && id <= 199; }
+// max(1, id - 100) for every id above 100: type 14, whose multipliers are all of
+// them. Elsewhere only multipliers 1xx have a factor; a wild (999) in a group
+// row must not multiply a pay by 899.
+inline int excessFactor(int id) { return id > 101 ? id - 100 : 1; }
 
-// The record of a line that yields something: its number and cells from 1.
-inline LineResult lineRecord(const LineTables& t, int lineIndex) {
-    LineResult r;
+// Numbers a line's record: its number and cells from 1.
+inline void setLine(LineResult& r, const LineTables& t, int lineIndex) {
     r.id = lineIndex + 1;
     for (int idx : t.lineIndices(lineIndex)) r.line.push_back(idx + 1);
+}
+inline LineResult lineRecord(const LineTables& t, int lineIndex) {
+    LineResult r;
+    setLine(r, t, lineIndex);
     return r;
+}
+// A record made in place, so that a paying line costs no move of it.
+inline std::optional<LineResult> newRecord(const LineTables& t, int lineIndex) {
+    std::optional<LineResult> out(std::in_place);
+    setLine(*out, t, lineIndex);
+    return out;
 }
 
 // The number of selected lines that the machine actually has.
 inline int playedLines(const GameModel& model, const LineTables& t) {
     return std::clamp(model.currentLines(), 0, static_cast<int>(t.lineCount()));
+}
+
+// The near-win test of the engines whose groups are matched position by
+// position: on a selected line, the cells of every reel but the last complete a
+// group whose pay x the factor of those cells reaches the machine's threshold.
+inline bool intrigueOnStoppedReels(const LineTables& t, GameModel& model) {
+    const auto& grid = model.spinResultSymbolsIds();
+    const double threshold = model.intrigueThreshold();
+    const size_t shown = t.reels() - 1;
+    int cells[LineTables::kMaxReels];
+    for (int l = 0, played = playedLines(model, t); l < played; ++l) {
+        if (!t.cells(l, grid, cells)) continue;
+        int hit = t.forEachComplete(cells, shown, [&](int g) {
+            int64_t factor = t.substituteGroup(g) ? 1 : t.factorProduct(cells, shown);
+            return t.group(g).pay * static_cast<double>(factor) >= threshold;
+        });
+        if (hit >= 0) return true;
+    }
+    return false;
+}
+
+// The product of the factors of the positions 0 .. count-1 that count for
+// group g (1 for a substitute group).
+inline int64_t matchedFactor(const LineTables& t, int g, const int* cells, size_t count) {
+    if (t.substituteGroup(g)) return 1;
+    int64_t f = 1;
+    for (size_t j = 0; j < count; ++j)
+        if (t.countsAt(j, cells[j], g)) f *= t.factor(cells[j]);
+    return f;
+}
+
+// The multiplier-only pay: when no group is complete, the factor that the last
+// group of the table leaves, if above 1, pays by itself (group 100).
+inline std::optional<LineResult> factorOnlyPay(const LineTables& t, int lineIndex, const int* cells) {
+    int last = static_cast<int>(t.groupCount()) - 1;
+    if (last < 0) return std::nullopt;
+    int64_t factor = matchedFactor(t, last, cells, t.reels());
+    if (factor <= 1) return std::nullopt;
+    std::optional<LineResult> out = newRecord(t, lineIndex);
+    out->group = 100;
+    out->rew = static_cast<double>(factor);
+    out->multiplier = factor;
+    return out;
 }
 
 }  // namespace engine_support

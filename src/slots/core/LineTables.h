@@ -2,18 +2,38 @@
 // A machine's lines and pay groups prepared for one engine type's matching rule,
 // so that evaluating a line is a few table look-ups: for every line position
 // and symbol id, a bit mask of the groups for which that cell counts there. The
-// groups that a line completes are the AND of its cells' masks; the lowest set
-// bit is the paying group. Rebuilt only when the machine's tables change.
+// groups that a line completes are the AND of its cells' masks (or, by the
+// rule, a count or an in-order walk over them); the lowest set bit is the paying
+// group. Rebuilt only when the machine's tables change.
+//
+// On the game model's own grid buffer the lines' outcomes are worked out once
+// per grid, for all lines together (see summary()), so that the check of a line
+// that yields nothing is a handful of loads.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SymbolGroup.h"
 
 class LineTables {
 public:
+    // How a group completes a line.
+    enum class Match : uint8_t {
+        Every,    // every position counts (those left out by `leaveOut` aside)
+        Count,    // as many positions count as the group has rows
+        InOrder,  // the rows are found in order along the line: at each position
+                  // the group's next unmatched row is tried (its last row once
+                  // past the end); the table's `pos` is that row cursor
+    };
+    // Cell marks: kMarkFactor is set for ids whose factor is not 1; the others
+    // come from the rule's `marks`.
+    static constexpr uint8_t kMarkFactor = 1;
+    static constexpr uint8_t kMarkSubstitute = 2;  // stands in for ordinary symbols
+    static constexpr uint8_t kMarkOwn = 4;         // first bit free for an engine
+
     struct Rule {
         // Whether a cell of `id` counts at line position `pos` for group `g`;
         // `substituteGroup` is the type's own test of the group (multiplier or
@@ -22,13 +42,24 @@ public:
         bool (*isSubstituteGroup)(const SymbolGroup& g);
         // A cell's factor, never below 1.
         int (*factor)(int id);
+        // Marks of an id besides kMarkFactor; null: none.
+        uint8_t (*marks)(int id) = nullptr;
+        Match match = Match::Every;
+        // Trailing positions that no group is matched on (a multiplier reel).
+        size_t leaveOut = 0;
+        // Groups that can complete a line of `reels` positions; null: all.
+        bool (*eligible)(const SymbolGroup& g, size_t reels) = nullptr;
+        // Marks by which a line that completes no group may still yield
+        // something: one of its cells has one of `yieldIfAny`, or all of its
+        // cells have one of `yieldIfAll`.
+        uint8_t yieldIfAny = 0;
+        uint8_t yieldIfAll = 0;
     };
     static constexpr int kMaxGroups = 512;
     static constexpr size_t kMaxReels = 16;
 
     // Prepares for `hall` unless already prepared for its current tables. One
-    // LineTables serves one rule.
-    // False when there is no machine.
+    // LineTables serves one rule. False when there is no machine.
     bool prepare(const HallModel* hall, const Rule& rule) {
         if (hall && hall == hall_ && hall->tablesGeneration() == generation_) return true;
         return rebuild(hall, rule);
@@ -106,6 +137,56 @@ public:
         return forEachComplete(cells, count, [](int) { return true; });
     }
 
+    // What a line shows on a grid: the groups it completes by the rule (only
+    // eligible ones) and the OR and AND of its cells' marks.
+    struct Summary {
+        const uint64_t* complete = nullptr;  // words() words
+        uint8_t any = 0;
+        uint8_t all = 0;
+    };
+    size_t words() const { return words_; }
+    // The summary of line `lineIndex` on `grid`. When `grid` is `model`'s grid
+    // buffer it comes from the work done once for all lines of that grid; any
+    // other grid is worked out for this line alone (valid until the next call).
+    // False when the line is unknown, does not fit the grid or the grid is short.
+    bool summary(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out) {
+        if (lineIndex < 0 || static_cast<size_t>(lineIndex) >= lineBad_.size()) return false;
+        if (!current(grid, model)) return summarySlow(lineIndex, grid, model, out);
+        size_t l = static_cast<size_t>(lineIndex);
+        if (lineBad_[l] || gridShort_) return false;
+        out.complete = lineComplete_.data() + l * words_;
+        out.any = gridMarks_ ? lineAny_[l] : 0;
+        out.all = gridMarks_ ? lineAll_[l] : 0;
+        return true;
+    }
+    // quiet() for a grid already worked out for these tables, with no calls,
+    // so that an engine's check of the common line stays a handful of loads.
+    // False also when anything has changed since: then ask quiet().
+    bool quietNow(int lineIndex, std::span<const int> grid, const GameModel& model) const {
+        const HallModel* hall = model.currentHallModel().get();
+        size_t l = static_cast<size_t>(lineIndex);
+        return hall == hall_ && hall && hall->tablesGeneration() == generation_ && current(grid, model) &&
+               l < lineCount_ && !((yield_[l / 64] >> (l % 64)) & 1);
+    }
+    // True when the line surely yields nothing on `grid`, told from the work
+    // on the model's grid buffer: it completes no group and shows none of the
+    // rule's yield marks. False: look at its summary (also for any other grid).
+    bool quiet(int lineIndex, std::span<const int> grid, const GameModel& model) {
+        if (!current(grid, model) && !refresh(grid, model)) return false;
+        size_t l = static_cast<size_t>(lineIndex);
+        return l < lineCount_ && !((yield_[l / 64] >> (l % 64)) & 1);
+    }
+    // The lowest complete group of a summary, or -1.
+    int firstOf(const Summary& s) const {
+        for (size_t w = 0; w < words_; ++w)
+            if (s.complete[w]) return static_cast<int>(w * 64) + __builtin_ctzll(s.complete[w]);
+        return -1;
+    }
+    // The marks of an id.
+    uint8_t marks(int id) const {
+        return static_cast<unsigned>(id) < kIds ? marks_[static_cast<size_t>(id)] : slowMarks(id);
+    }
+
 private:
     static constexpr size_t kIds = 1024;  // ids below this have table entries
 
@@ -118,7 +199,21 @@ private:
         return slowMask(pos, id, w);
     }
     uint64_t slowMask(size_t pos, int id, size_t w) const;
+    uint8_t slowMarks(int id) const;
     bool rebuild(const HallModel* hall, const Rule& rule);
+    void prepareSummaries();
+    // The summary words of one line's cells into `out`; its marks into any/all.
+    void summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const;
+    void summarizeGrid(std::span<const int> grid);
+    void markYield();
+    bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
+    bool current(std::span<const int> grid, const GameModel& model) const {
+        return grid.data() == gridData_ && grid.size() == gridLen_ && &model == gridModel_ &&
+               model.gridStamp() == gridStamp_;
+    }
+    // Works out the lines of `grid` when it is the model's grid buffer.
+    bool refresh(std::span<const int> grid, const GameModel& model);
+    size_t matched() const { return reels_ > rule_.leaveOut ? reels_ - rule_.leaveOut : 0; }
 
     const HallModel* hall_ = nullptr;
     uint64_t generation_ = 0;
@@ -133,4 +228,37 @@ private:
     std::vector<int> flat_;  // the lines' cell indices, reels_ per line
     std::vector<uint64_t> masks_;
     std::vector<int> factors_;
+    std::vector<uint8_t> marks_;
+    std::vector<uint64_t> eligible_;  // per word
+    std::vector<uint64_t> substituteWords_;  // per word: the substitute groups
+    // Count: the groups' row counts as bit planes, kPlanes per word.
+    // InOrder: per word, (kMaxReels + 1) masks of the groups with c rows.
+    static constexpr size_t kPlanes = 5;
+    std::vector<uint64_t> required_;
+
+    // The work on the model's grid buffer, by its stamp.
+    const GameModel* gridModel_ = nullptr;
+    uint64_t gridStamp_ = 0;
+    const int* gridData_ = nullptr;
+    size_t gridLen_ = 0;
+    std::vector<uint64_t> lineComplete_;  // lines x words
+    std::vector<uint8_t> lineAny_, lineAll_;
+    std::vector<uint8_t> lineBad_;  // per line: it does not fit the grid
+    bool gridShort_ = false;
+    std::vector<uint64_t> yield_;  // per line, a bit: it may yield something
+    std::vector<uint64_t> badBits_;  // per line, a bit: it does not fit the grid
+    bool gridMarks_ = false;        // some cell of the grid has a mark
+    size_t lineCount_ = 0;
+    std::vector<uint64_t> scratch_;
+    // Cells counted (position, cell index) by some line, for the Every rule
+    // with one word: each is looked up once per grid.
+    struct Pair {
+        size_t base;  // pos * kIds: the position's masks (one word)
+        size_t pos;
+        size_t cell;
+    };
+    std::vector<Pair> pairs_;
+    std::vector<uint32_t> linePairs_;   // lines x (reels - leaveOut): index into pairs_
+    std::vector<uint64_t> pairMask_;
+    std::vector<uint8_t> cellMarks_;  // per grid cell
 };

@@ -148,6 +148,16 @@ TEST_F(EngineFeatures, SectorDrawThatTakesNoSectorIsLoggedAsZero) {
     EXPECT_NE(Debug::getAllLog().find("wrong in calculating result of bonus(CombinationEngineType5)"), std::string::npos);
 }
 
+TEST_F(EngineFeatures, BonusLineWhoseSectorDrawFailsStartsNoWheel) {
+    // Chances that overflow the total leave the point past every sector.
+    std::vector<double> chances(22, 0);
+    chances[0] = chances[1] = 1e308;
+    auto hall = lineMachine(5, 3, {{rowsOf(3, {998}), 77}}, sectorRules(chances));
+    auto model = modelOn(hall);
+    EXPECT_FALSE(hall->combinationEngine().checkLine(0, middleGrid({998, 998, 998}), *model).has_value());
+    EXPECT_NE(Debug::getAllLog().find("bonus(CombinationEngineType5); no bonus"), std::string::npos);
+}
+
 // ---- type 6: rewinds ----
 
 TEST_F(EngineFeatures, RewindCountFromTheTwoDecimalDraw) {

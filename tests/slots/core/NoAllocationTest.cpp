@@ -27,6 +27,32 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
+double spinPays(GameModel& model, ICombinationEngine& engine) {
+    double pays = 0;
+    model.nextSpinResult(true);
+    const auto& grid = model.spinResultSymbolsIds();
+    for (int l = 0; l < 20; ++l)
+        if (auto r = engine.checkLine(l, grid, model)) pays += r->rew;
+    return pays;
+}
+
+TEST(NoAllocation, LaterEngineTypesToo) {
+    for (int machine : {8, 9, 12, 14, 19}) {
+        slotfx::freshServices();
+        auto hall = slotfx::twentyLineMachine(machine);
+        auto model = slotfx::modelOn(hall, 11);
+        auto& engine = hall->combinationEngine();
+        spinPays(*model, engine);  // first spin sizes the buffers and prepares the tables
+        gAllocations = 0;
+        gCounting = true;
+        double pays = 0;
+        for (int i = 0; i < 2000; ++i) pays += spinPays(*model, engine);
+        gCounting = false;
+        EXPECT_EQ(gAllocations, 0) << "machine " << machine;
+        EXPECT_GT(pays, 0) << "machine " << machine;
+    }
+}
+
 TEST(NoAllocation, DrawAndLineChecksOfSpinsWithAndWithoutWins) {
     for (int machine : {1, 2, 4, 5, 6}) {
         slotfx::freshServices();

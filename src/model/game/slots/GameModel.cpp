@@ -1,5 +1,7 @@
 #include "model/game/slots/GameModel.h"
 
+#include <atomic>
+
 #include "engine/debug/Debug.h"
 #include "model/game/slots/SlotConfig.h"
 #include "model/game/slots/SlotServices.h"
@@ -19,7 +21,16 @@ std::string stopsText(const std::vector<int>& stops) {
 }
 }  // namespace
 
-GameModel::GameModel() { reset(); }
+namespace {
+// Each model stamps its grids from its own range of 2^40, so no two models
+// (alive or gone) share a stamp unless one refills its grid 2^40 times.
+uint64_t nextStampBase() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1) << 40;
+}
+}  // namespace
+
+GameModel::GameModel() : gridStamp_(nextStampBase()) { reset(); }
 
 // ---- own fields ----
 
@@ -179,7 +190,11 @@ int GameModel::weightedStop(size_t reel) {
 void GameModel::drawWeighted(std::vector<int>& out) {
     size_t n = static_cast<size_t>(reelsCount());
     out.resize(n);
-    for (size_t r = 0; r < n; ++r) out[r] = weightedStop(r);
+    const auto& w = hall_->weightedReels(isFreeGame());
+    for (size_t r = 0; r < n; ++r) {
+        double u = random_.uniform();
+        out[r] = r < w.size() ? w[r].draw(u) : 0;
+    }
 }
 
 void GameModel::nextSpinResult(bool fromTaskStatistic) {
@@ -253,6 +268,7 @@ void GameModel::fillSymbolGrid(std::span<const int> stops, std::vector<int>& out
 const std::vector<int>& GameModel::spinResultSymbolsIds() {
     const std::vector<int>* cur = currentSpinResult_1_line();
     fillSymbolGrid(cur ? std::span<const int>(*cur) : std::span<const int>(), grid_);
+    ++gridStamp_;
     return grid_;
 }
 

@@ -5,6 +5,7 @@
 // The draw allocates nothing once a machine has spun, so a payout simulation
 // can run millions of spins.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -127,6 +128,10 @@ public:
     std::vector<std::vector<int>> getRespinCombinations(int holdedReelId, int respins);
     // The grid of the current result, in a buffer reused from spin to spin.
     const std::vector<int>& spinResultSymbolsIds();
+    // That buffer and a stamp that changes every time it is refilled and is
+    // never shared by two models: line engines keep their work on a grid by it.
+    const std::vector<int>& gridBuffer() const { return grid_; }
+    uint64_t gridStamp() const { return gridStamp_; }
     std::vector<int> spinResultSymbolsIds(std::span<const int> stops) const;
     // The grid of `stops` on the current strips into `out` (its capacity reused).
     // A stop off its strip shows empty cells (0).
@@ -157,4 +162,5 @@ private:
     std::optional<std::string> state_;
     rt::Random random_;
     std::vector<int> grid_;
+    uint64_t gridStamp_ = 0;
 };

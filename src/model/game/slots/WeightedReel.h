@@ -1,9 +1,11 @@
 #pragma once
 // One reel's stop weights, prepared so a weighted stop is a short search with no
 // allocation: r = u x total; the stop is the first position whose running sum of
-// weights reaches r (a boundary goes to the lower position).
+// weights reaches r (a boundary goes to the lower position), found through a
+// table of buckets over [0, total] in the usual case.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class WeightedReel {
@@ -18,6 +20,14 @@ public:
     int stopAt(double r) const {
         if (!(r > 0) || n_ == 0) return 0;
         const double* c = cumulative_.data();
+        // A bucket of r names a likely stop; it is taken only when it is exactly
+        // the first position whose running sum reaches r, so the answer is the
+        // search's in every case.
+        const double x = r * scale_;
+        if (x < static_cast<double>(hint_.size())) {
+            const size_t p = hint_[static_cast<size_t>(x)];
+            if (c[p] >= r && (p == 0 || c[p - 1] < r)) return static_cast<int>(p);
+        }
         size_t lo = 0, len = n_;
         while (len > 1) {
             size_t half = len / 2;
@@ -35,6 +45,8 @@ public:
 
 private:
     std::vector<double> cumulative_;
+    std::vector<uint32_t> hint_;  // per bucket of width total / size: a stop
+    double scale_ = 0;            // buckets per unit of r
     size_t n_ = 0;
     double total_ = 0;
     int lastPositive_ = 0;

@@ -1,0 +1,57 @@
+#include "slots/core/CombinationEngineType12.h"
+
+#include "slots/core/EngineSupport.h"
+
+using namespace engine_support;
+
+namespace {
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
+        int r = CombinationEngineType12::prepareSymbolId(id);
+        return r != 0 && (g.rowHolds(pos, r) || (!multiplierGroup && CombinationEngineType12::isMultiply(r)));
+    },
+    // The group's own first id, as the table holds it.
+    [](const SymbolGroup& g) { return CombinationEngineType12::isMultiply(g.firstId()); },
+    [](int id) { return multiplierFactor(CombinationEngineType12::prepareSymbolId(id)); },
+    nullptr,
+    LineTables::Match::Every,
+    0,
+    nullptr,
+    LineTables::kMarkFactor,  // the multiplier-only pay
+};
+}  // namespace
+
+std::optional<LineResult> CombinationEngineType12::checkLine(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType12::checkFully(int lineIndex, std::span<const int> grid,
+                                                              GameModel& model) {
+    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
+    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
+    return evaluate(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType12::evaluate(int lineIndex, std::span<const int> grid,
+                                                            GameModel& model) {
+    LineTables::Summary s;
+    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    const int g = tables_.firstOf(s);
+    if (g < 0 && !(s.any & LineTables::kMarkFactor)) return std::nullopt;
+    int cells[LineTables::kMaxReels];
+    tables_.cells(lineIndex, grid, cells);
+    if (g < 0) return factorOnlyPay(tables_, lineIndex, cells);
+    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, tables_.reels());
+    std::optional<LineResult> out = newRecord(tables_, lineIndex);
+    out->group = tables_.group(g).number;
+    out->rew = tables_.group(g).pay * static_cast<double>(factor);
+    if (factor > 1) out->multiplier = factor;
+    return out;
+}
+
+bool CombinationEngineType12::checkIntrigue(GameModel& model) {
+    if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
+    return intrigueOnStoppedReels(tables_, model);
+}

@@ -1,0 +1,145 @@
+#include "slots/core/CombinationEngineType14.h"
+
+#include <cmath>
+
+#include "engine/debug/Debug.h"
+#include "slots/core/EngineSupport.h"
+
+using namespace engine_support;
+
+namespace {
+constexpr uint8_t kBonusMark = LineTables::kMarkOwn;  // an id of 10 or more, as drawn
+
+constexpr LineTables::Rule kRule{
+    [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
+        if (pos >= g.rows.size()) return true;  // no row here: the position is skipped
+        int r = CombinationEngineType14::checkSymbol(id);
+        return r != 0 && (g.rowHolds(pos, r) || (!multiplierGroup && CombinationEngineType14::isMultiply(r)));
+    },
+    [](const SymbolGroup& g) { return CombinationEngineType14::isMultiply(g.firstId()); },
+    [](int id) { return excessFactor(CombinationEngineType14::checkSymbol(id)); },
+    [](int id) -> uint8_t { return id >= CombinationEngineType14::BONUS_TYPE ? kBonusMark : 0; },
+    LineTables::Match::Every,
+    0,
+    // Matches must equal the group's rows: a group of no rows, or of more rows
+    // than the line has positions, never pays.
+    [](const SymbolGroup& g, size_t reels) { return !g.rows.empty() && g.rows.size() <= reels; },
+    0,
+    kBonusMark,
+};
+}  // namespace
+
+std::vector<int> CombinationEngineType14::checkBonusGame(std::span<const int> ids) {
+    std::vector<int> positions;
+    for (size_t j = 0; j < ids.size(); ++j) {
+        if (ids[j] < BONUS_TYPE) return {};
+        positions.push_back(static_cast<int>(j) + 1);
+    }
+    return positions;
+}
+
+CombinationEngineType14::Sectors CombinationEngineType14::sectorsFromRules(const rt::Value& rules) {
+    Sectors s{};
+    for (int k = 1; k <= SECTORS; ++k) {
+        rt::Value rule = rules[std::to_string(k)];
+        double reward = rule["reward"].toNumber();
+        s[static_cast<size_t>(k - 1)] = {std::isnan(reward) ? 0 : reward, rule["chance"].toNumber()};
+    }
+    return s;
+}
+
+int CombinationEngineType14::sectorForPoint(const Sectors& sectors, double point) {
+    for (int k = 1; k <= SECTORS; ++k) {
+        double chance = sectors[static_cast<size_t>(k - 1)].chance;
+        if (point <= chance) return k;
+        point -= chance;
+    }
+    return 0;
+}
+
+bool CombinationEngineType14::prepare(GameModel& model) {
+    const HallModel* hall = model.currentHallModel().get();
+    if (!tables_.prepare(hall, kRule)) return false;
+    if (hall != rulesHall_ || hall->tablesGeneration() != rulesGeneration_) {
+        rulesHall_ = hall;
+        rulesGeneration_ = hall->tablesGeneration();
+        sectors_ = sectorsFromRules(hall->rules());
+        totalChance_ = 0;
+        for (auto& s : sectors_) totalChance_ += s.chance;
+    }
+    return true;
+}
+
+int CombinationEngineType14::calculateBonusReward(GameModel& model) {
+    int sector = sectorForPoint(sectors_, model.random().uniform() * totalChance_);
+    // The rules have no sector 0: the line then starts no wheel.
+    if (sector == 0) Debug::error("wrong in calculating result of bonus(CombinationEngineType14); no bonus");
+    return sector;
+}
+
+std::optional<LineResult> CombinationEngineType14::checkLine(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType14::checkFully(int lineIndex, std::span<const int> grid,
+                                                              GameModel& model) {
+    if (!prepare(model)) return std::nullopt;
+    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
+    return evaluate(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType14::evaluate(int lineIndex, std::span<const int> grid,
+                                                            GameModel& model) {
+    LineTables::Summary s;
+    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    const int g = tables_.firstOf(s);
+    const bool bonusLine = (s.all & kBonusMark) != 0;
+    if (g < 0 && !bonusLine) return std::nullopt;
+
+    std::optional<LineResult> out = newRecord(tables_, lineIndex);
+    LineResult& r = *out;
+    bool bonus = false;
+    if (bonusLine) {
+        int sector = calculateBonusReward(model);
+        if (sector > 0) {
+            bonus = true;
+            r.bonus = true;
+            r.winSector = sector;
+            r.bRew = sectors_[static_cast<size_t>(sector - 1)].reward;
+            r.rew = 0;
+        }
+    }
+    if (g < 0) return bonus ? out : std::nullopt;
+
+    int cells[LineTables::kMaxReels];
+    tables_.cells(lineIndex, grid, cells);
+    const size_t rows = tables_.group(g).rows.size();
+    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, rows);
+    r.group = tables_.group(g).number;
+    r.rew = tables_.group(g).pay * static_cast<double>(factor);
+    if (factor > 1) r.multiplier = factor;
+    return out;
+}
+
+bool CombinationEngineType14::checkIntrigue(GameModel& model) {
+    if (!prepare(model) || tables_.reels() < 2) return false;
+    const auto& grid = model.spinResultSymbolsIds();
+    const double threshold = model.intrigueThreshold();
+    const size_t shown = tables_.reels() - 1;
+    int cells[LineTables::kMaxReels];
+    for (int l = 0, played = playedLines(model, tables_); l < played; ++l) {
+        if (!tables_.cells(l, grid, cells)) continue;
+        if (std::all_of(cells, cells + shown, [](int id) { return id >= BONUS_TYPE; })) return true;
+        // A group whose rows all lie on the stopped reels and match there.
+        int hit = tables_.forEachComplete(cells, shown, [&](int g) {
+            const size_t rows = tables_.group(g).rows.size();
+            if (rows == 0 || rows > shown) return false;
+            int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, rows);
+            return tables_.group(g).pay * static_cast<double>(factor) >= threshold;
+        });
+        if (hit >= 0) return true;
+    }
+    return false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Type 14, the bonus-wheel engine of machine 14: a two-digit id (10 .. 100) is a
+// marked variant of the symbol of its tens digit; every id above 100 is a
+// multiplier that stands in for any symbol of an ordinary group and multiplies
+// by id - 100. A group pays when its rows match the first positions of the line
+// (positions beyond its rows are not looked at). A line whose every id is 10 or
+// more starts the wheel on a sector drawn at once; such a line may pay a group
+// as well.
+
+#include <array>
+
+#include "slots/core/ICombinationEngine.h"
+#include "slots/core/LineTables.h"
+
+class CombinationEngineType14 : public ICombinationEngine {
+public:
+    static constexpr int MULTIPLY_TYPE = 100;
+    static constexpr int BONUS_TYPE = 10;
+    static constexpr int SECTORS = 22;
+
+    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
+    bool checkIntrigue(GameModel& model) override;
+
+    static int checkSymbol(int id) { return id >= BONUS_TYPE && id <= MULTIPLY_TYPE ? id / 10 : id; }
+    // On the read id.
+    static bool isMultiply(int id) { return id > MULTIPLY_TYPE; }
+    // The positions from 1 of ids that all are 10 or more, else empty.
+    static std::vector<int> checkBonusGame(std::span<const int> ids);
+
+    struct Sector {
+        double reward = 0;
+        double chance = 0;  // not a number when the rules give none
+    };
+    using Sectors = std::array<Sector, SECTORS>;
+    static Sectors sectorsFromRules(const rt::Value& rules);
+    // The sector (1 .. 22) for a point in [0, total of the chances); 0 when the
+    // point passes every sector (chances that are not numbers).
+    static int sectorForPoint(const Sectors& sectors, double point);
+
+private:
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
+    bool prepare(GameModel& model);
+    // The wheel's sector for this line, drawn now; 0 (logged) when none.
+    int calculateBonusReward(GameModel& model);
+
+    LineTables tables_;
+    const HallModel* rulesHall_ = nullptr;
+    uint64_t rulesGeneration_ = 0;
+    Sectors sectors_{};
+    double totalChance_ = 0;
+};

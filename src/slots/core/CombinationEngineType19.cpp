@@ -1,0 +1,70 @@
+#include "slots/core/CombinationEngineType19.h"
+
+#include "slots/core/EngineSupport.h"
+
+using namespace engine_support;
+
+namespace {
+// Whether `id` counts against row `row` of g (its last row beyond the end).
+bool countsAgainst(const SymbolGroup& g, bool multiplierGroup, size_t row, int id) {
+    if (g.rows.empty() || id == 0) return false;
+    return g.rowHolds(std::min(row, g.rows.size() - 1), id) ||
+           (!multiplierGroup && CombinationEngineType19::isMultiply(id));
+}
+bool isMultiplierGroup(const SymbolGroup& g) { return CombinationEngineType19::isMultiply(g.firstId()); }
+
+constexpr LineTables::Rule kRule{
+    countsAgainst,
+    isMultiplierGroup,
+    multiplierFactor,
+    [](int id) -> uint8_t { return CombinationEngineType19::isMultiply(id) ? LineTables::kMarkSubstitute : 0; },
+    LineTables::Match::InOrder,
+};
+constexpr LineTables::Rule kIntrigueRule{countsAgainst, isMultiplierGroup, multiplierFactor};
+}  // namespace
+
+std::optional<LineResult> CombinationEngineType19::checkLine(int lineIndex, std::span<const int> grid,
+                                                             GameModel& model) {
+    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
+    return checkFully(lineIndex, grid, model);
+}
+
+std::optional<LineResult> CombinationEngineType19::checkFully(int lineIndex, std::span<const int> grid,
+                                                              GameModel& model) {
+    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
+    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
+    return evaluate(lineIndex, grid, model);
+}
+
+int64_t CombinationEngineType19::orderedFactor(int g, const int* cells) const {
+    if (tables_.substituteGroup(g)) return 1;
+    int64_t f = 1;
+    size_t cursor = 0;
+    for (size_t j = 0; j < tables_.reels(); ++j)
+        if (tables_.countsAt(cursor, cells[j], g)) {
+            f *= tables_.factor(cells[j]);
+            if (cursor + 1 < tables_.reels()) ++cursor;
+        }
+    return f;
+}
+
+std::optional<LineResult> CombinationEngineType19::evaluate(int lineIndex, std::span<const int> grid,
+                                                            GameModel& model) {
+    LineTables::Summary s;
+    if (!tables_.summary(lineIndex, grid, model, s)) return std::nullopt;
+    const int g = tables_.firstOf(s);
+    if (g < 0) return std::nullopt;
+    int cells[LineTables::kMaxReels];
+    tables_.cells(lineIndex, grid, cells);
+    int64_t factor = orderedFactor(g, cells);
+    std::optional<LineResult> out = newRecord(tables_, lineIndex);
+    out->group = tables_.group(g).number;
+    out->rew = tables_.group(g).pay * static_cast<double>(factor);
+    if (factor > 1) out->multiplier = factor;
+    return out;
+}
+
+bool CombinationEngineType19::checkIntrigue(GameModel& model) {
+    if (!intrigue_.prepare(model.currentHallModel().get(), kIntrigueRule) || intrigue_.reels() < 2) return false;
+    return intrigueOnStoppedReels(intrigue_, model);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Type 8: every id from 100 is a multiplier, read as its hundred (201 and 299
+// count as 200) with the hundreds digit as its factor; multipliers stand in for
+// any symbol of an ordinary group. A group pays when every reel matches.
+
+#include "slots/core/ICombinationEngine.h"
+#include "slots/core/LineTables.h"
+
+class CombinationEngineType8 : public ICombinationEngine {
+public:
+    static constexpr int MULTIPLY_TYPE = 100;
+
+    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
+    bool checkIntrigue(GameModel& model) override;
+
+    // The id as matched: an id from 100 is cut to its hundred.
+    static int readId(int id) { return id >= MULTIPLY_TYPE ? id / 100 * 100 : id; }
+    // On the read id.
+    static bool isMultiply(int id) { return id >= MULTIPLY_TYPE; }
+    static int factorOf(int id);
+
+private:
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
+
+    LineTables tables_;
+};

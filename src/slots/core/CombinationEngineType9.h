@@ -1,0 +1,36 @@
+#pragma once
+// Type 9: multipliers 100 .. 199 stand in for any symbol of an ordinary group
+// and multiply by id - 100; a group pays when all its rows match, one per reel;
+// a line that completes no group pays the factor of its multipliers. A win in
+// one of the rewind groups draws 0 to 3 rewinds by the machine's rules, each
+// paying the line once more.
+
+#include <array>
+
+#include "slots/core/CombinationEngineType6.h"
+#include "slots/core/ICombinationEngine.h"
+#include "slots/core/LineTables.h"
+
+class CombinationEngineType9 : public ICombinationEngine {
+public:
+    static constexpr int MULTIPLY_TYPE = 100;
+    static constexpr std::array<int, 5> rewindGroups = {4, 5, 6, 7, 11};
+
+    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
+    bool checkIntrigue(GameModel& model) override;
+
+    static bool isMultiply(int id) { return id >= MULTIPLY_TYPE && id <= 199; }
+    // The rewinds for a two-decimal draw won by group `group` (0 outside the
+    // rewind groups).
+    static int checkRewind(const CombinationEngineType6::RewindRules& rules, double chance, int group);
+
+private:
+    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
+    bool prepare(GameModel& model);
+
+    LineTables tables_;
+    const HallModel* rulesHall_ = nullptr;
+    uint64_t rulesGeneration_ = 0;
+    CombinationEngineType6::RewindRules rules_{};
+};
