@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/EventBusFacade.h"
 #include "framework/LibraryClasses.h"
 #include "rt/core/UncaughtErrors.h"
 
@@ -21,29 +21,9 @@ class RuntimeStage;
 class ApplicationDimensions;
 class IFwApplication;
 
-class Framework {
+class Framework : public EventBusFacade {
 public:
     virtual ~Framework();
-
-    // The bus.
-    static EventToken addEventListener(std::string_view type, EventListener listener) {
-        return EventDispatcherFW::addEventListener(type, std::move(listener));
-    }
-    static EventToken addEventListener(std::string_view type, EventListener listener, const void* owner) {
-        return EventDispatcherFW::addEventListener(type, std::move(listener), owner);
-    }
-    static EventToken addEventListener(std::string_view type, EventListener listener,
-                                       std::weak_ptr<const void> owner) {
-        return EventDispatcherFW::addEventListener(type, std::move(listener), std::move(owner));
-    }
-    static bool removeEventListener(std::string_view type, EventToken token) {
-        return EventDispatcherFW::removeEventListener(type, token);
-    }
-    static void removeEventListeners(const void* owner) { EventDispatcherFW::removeEventListeners(owner); }
-    static bool hasEventListener(std::string_view type) { return EventDispatcherFW::hasEventListener(type); }
-    static void dispatchEventWith(std::string_view type, const rt::Value& data = nullptr) {
-        EventDispatcherFW::dispatchEventWith(type, data);
-    }
 
     // Building the framework: the first call keeps the application object and
     // starts the framework; later calls do nothing.

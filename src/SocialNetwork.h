@@ -2,31 +2,9 @@
 // The social-network facade. Only its event-bus operations so far; they reach
 // the same listeners as those of `Framework`.
 
-#include <memory>
-#include <string_view>
+#include "engine/events/EventBusFacade.h"
 
-#include "engine/events/EventDispatcherFW.h"
-
-class SocialNetwork {
+class SocialNetwork : public EventBusFacade {
 public:
     SocialNetwork() = delete;
-
-    static EventToken addEventListener(std::string_view type, EventListener listener) {
-        return EventDispatcherFW::addEventListener(type, std::move(listener));
-    }
-    static EventToken addEventListener(std::string_view type, EventListener listener, const void* owner) {
-        return EventDispatcherFW::addEventListener(type, std::move(listener), owner);
-    }
-    static EventToken addEventListener(std::string_view type, EventListener listener,
-                                       std::weak_ptr<const void> owner) {
-        return EventDispatcherFW::addEventListener(type, std::move(listener), std::move(owner));
-    }
-    static bool removeEventListener(std::string_view type, EventToken token) {
-        return EventDispatcherFW::removeEventListener(type, token);
-    }
-    static void removeEventListeners(const void* owner) { EventDispatcherFW::removeEventListeners(owner); }
-    static bool hasEventListener(std::string_view type) { return EventDispatcherFW::hasEventListener(type); }
-    static void dispatchEventWith(std::string_view type, const rt::Value& data = nullptr) {
-        EventDispatcherFW::dispatchEventWith(type, data);
-    }
 };

@@ -108,6 +108,11 @@ void DeviceSettingsManager::loadSettingsFile() {
     std::string path = pathOf(SETTINGS_FILE);
     auto text = rt::Storage::readText(path);
     if (!text) {
+        if (rt::Storage::exists(path)) {
+            // There but unreadable: keep it aside rather than overwrite what it holds.
+            Debug::error("DeviceSettingsManager::init - \"" + path + "\" cannot be read; using the defaults");
+            std::rename(path.c_str(), (path + ".unreadable").c_str());
+        }
         s.settings = s.defaults;
         writeSettingsFile();
         return;

@@ -83,7 +83,8 @@ private:
     }
 
     static std::string literal(const rt::Value& v) {
-        if (v.isString()) return quoted(v.asString());
+        // A text may hold a query or a JSON answer with a secret field in it.
+        if (v.isString()) return quoted(SecretFilter::redactText(v.asString()));
         if (v.isDate()) return "Date.parse(" + quoted(dateText(v.dateMs())) + ")";
         return textForm(v);
     }

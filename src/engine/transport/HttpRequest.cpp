@@ -208,6 +208,7 @@ void HttpRequest::onFailure(const rt::HttpFailure& f) {
     rt::Value event = failureEvent(f);
     if (f.kind == rt::HttpFailureKind::Security) {
         state_ = FAILED;
+        failureTold_ = static_cast<bool>(functionSecurityError_);
         TransportLinks::addGameRequestDelta(url_, -1);
         HttpLogger::logSecurityError(event, *this);
         executeCallback(event, functionSecurityError_);
@@ -224,6 +225,7 @@ void HttpRequest::onFailure(const rt::HttpFailure& f) {
         return;
     }
     state_ = FAILED;
+    failureTold_ = static_cast<bool>(functionError_);
     TransportLinks::addGameRequestDelta(url_, -1);
     HttpLogger::logIOError(event, *this);
     executeCallback(event, functionError_);

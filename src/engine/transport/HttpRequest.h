@@ -58,6 +58,9 @@ public:
     bool hasLoader() const { return loader_ != 0; }
     const HttpCallback& functionComplete() const { return functionComplete_; }
     const HttpCallback& functionError() const { return functionError_; }
+    // Whether a failure went to a callback of the caller's (the error or the
+    // security-error one, whichever the failure called for).
+    bool failureTold() const { return failureTold_; }
 
     // Ids start again at 0 (tests).
     static void resetIds();
@@ -85,6 +88,7 @@ private:
     double timeBegin_;
     double timeCompleted_ = 0;
     int state_ = CREATED;
+    bool failureTold_ = false;
     rt::Value response_;
     Prepared prepared_;
     rt::HttpClient::RequestId loader_ = 0;

@@ -31,7 +31,7 @@ void HttpSyncQueue::poll() {
             head->executeCallback(head->response(), head->functionComplete());
             continue;
         }
-        if (head->state() == HttpRequest::FAILED && head->functionError()) {
+        if (head->state() == HttpRequest::FAILED && head->failureTold()) {
             // Already told through its error callback; told nothing more.
             queue_.pop_front();
             continue;

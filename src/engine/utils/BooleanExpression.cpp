@@ -26,25 +26,8 @@ std::vector<std::string> words(std::string_view s) {
     return out;
 }
 
-bool evaluate(std::string expr, const rt::Value& flags) {
-    // Innermost groups first: each becomes the word for its value.
-    for (;;) {
-        size_t open = expr.find('(');
-        if (open == std::string::npos) break;
-        int level = 0;
-        size_t close = std::string::npos;
-        for (size_t i = open; i < expr.size(); ++i) {
-            if (expr[i] == '(') ++level;
-            if (expr[i] == ')' && --level == 0) {
-                close = i;
-                break;
-            }
-        }
-        if (close == std::string::npos) close = expr.size();  // an unclosed group runs to the end
-        bool inner = evaluate(expr.substr(open + 1, close - open - 1), flags);
-        std::string rest = close < expr.size() ? expr.substr(close + 1) : std::string();
-        expr = expr.substr(0, open) + (inner ? " true " : " false ") + rest;
-    }
+// One pass over words without groups.
+bool flat(const std::string& expr, const rt::Value& flags) {
     bool result = true, negate = false, isAnd = true;
     for (const auto& w : words(expr)) {
         std::string op = upper(w);
@@ -65,6 +48,33 @@ bool evaluate(std::string expr, const rt::Value& flags) {
         }
     }
     return result;
+}
+
+// Innermost groups first: each becomes the word for its value. Done with a
+// stack of open parentheses rather than recursion, so the depth of the
+// grouping costs no call stack; a group left open runs to the end.
+bool evaluate(const std::string& expr, const rt::Value& flags) {
+    std::string out;
+    std::vector<size_t> open;
+    auto closeGroup = [&] {
+        size_t at = open.back();
+        open.pop_back();
+        bool inner = flat(out.substr(at + 1), flags);
+        out.resize(at);
+        out += inner ? " true " : " false ";
+    };
+    for (char c : expr) {
+        if (c == '(') {
+            open.push_back(out.size());
+            out += c;
+        } else if (c == ')' && !open.empty()) {
+            closeGroup();
+        } else {
+            out += c;
+        }
+    }
+    while (!open.empty()) closeGroup();
+    return flat(out, flags);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/debug/Debug.h"
+#include "engine/debug/TracerExtended.h"
 #include "rt/codec/Amf3Reader.h"
 #include "rt/codec/Amf3Writer.h"
 
@@ -84,7 +85,7 @@ rt::Value ObjectUtils::getKeys(const rt::Value& v) {
     return out;
 }
 
-std::string ObjectUtils::toString(const rt::Value& v, const std::string&) { return v.dump(); }
+std::string ObjectUtils::toString(const rt::Value& v, const std::string&) { return TracerExtended::obj(v); }
 
 rt::Value ObjectUtils::toObject(const rt::Value& v) {
     rt::Value out;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 std::optional<std::string> TimeFormatter::format(double seconds) const {
-    if (!(seconds > 0)) return std::nullopt;
+    if (!(seconds > 0) || std::isinf(seconds)) return std::nullopt;
     double t = std::floor(seconds);
     double days = std::floor(t / secondsInDay);
     t -= days * secondsInDay;
@@ -14,7 +14,8 @@ std::optional<std::string> TimeFormatter::format(double seconds) const {
 
     std::string out = pattern_;
     auto place = [&](const char* longForm, const char* shortForm, double value) {
-        std::string digits = std::to_string(static_cast<long long>(value));
+        // A huge or infinite duration from outside must not overflow the cast.
+        std::string digits = value < 1e15 ? std::to_string(static_cast<long long>(value)) : "999999999999999";
         size_t at = out.find(longForm);
         if (at != std::string::npos) {
             out.replace(at, 4, value < 10 ? "0" + digits : digits);

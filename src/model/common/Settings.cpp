@@ -1,5 +1,6 @@
 #include "model/common/Settings.h"
 
+#include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
 
 #include <chrono>
@@ -91,11 +92,16 @@ void Settings::initUserAuthData() {
 void Settings::initAdditionalData() {
     rt::Value raw = getSetting("ADDITIONAL_DATA");
     if (raw.isNil() || !raw.isString()) return;
-    auto parsed = rt::json::parse(StringUtils::B64Decode(raw.asString()));
-    if (!parsed.ok || !parsed.value.isObject()) return;
-    gMap.set("ADDITIONAL_DATA", parsed.value);
-    if (parsed.value.has("ads")) gMap.set("ADS", parsed.value.get("ads"));
-    if (parsed.value.has("run_level")) gMap.set("RUN_LEVEL", parsed.value.get("run_level"));
+    rt::Value parsed;
+    try {
+        parsed = JsonUtil::decode(StringUtils::B64Decode(raw.asString()));
+    } catch (const JsonUtil::ParseError&) {
+        return;  // a broken extra is ignored
+    }
+    if (!parsed.isObject()) return;
+    gMap.set("ADDITIONAL_DATA", parsed);
+    if (parsed.has("ads")) gMap.set("ADS", parsed.get("ads"));
+    if (parsed.has("run_level")) gMap.set("RUN_LEVEL", parsed.get("run_level"));
 }
 
 void Settings::reset() {

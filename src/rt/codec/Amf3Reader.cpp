@@ -1,5 +1,7 @@
 #include "rt/codec/Amf3Reader.h"
 
+#include <charconv>
+
 #include <cstring>
 
 #include "rt/codec/Utf8.h"
@@ -68,15 +70,23 @@ std::string Reader::readUtf8(size_t n) {
     return utf8::sanitize(raw);
 }
 
+void Reader::spendText(size_t n) {
+    textBytes_ += n;
+    if (textBytes_ > opts_.maxTextBytes)
+        throw Error("AMF3: texts larger than " + std::to_string(opts_.maxTextBytes) + " bytes in all");
+}
+
 std::string Reader::readString() {
     uint32_t h = readU29();
     if ((h & 1) == 0) {
         uint32_t i = h >> 1;
         if (i >= strings_.size())
             throw Error("AMF3::getStringReference - Error : Undefined string reference '" + std::to_string(i) + "'");
+        spendText(strings_[i].size());
         return strings_[i];
     }
     std::string s = readUtf8(h >> 1);
+    spendText(s.size());
     if (!s.empty()) strings_.push_back(s);
     return s;
 }
@@ -159,12 +169,22 @@ Value Reader::readArray() {
     DepthGuard guard(depth_, opts_.maxDepth);
     Value a = Value::array();
     objects_.push_back(a);
+    // The named part comes first on the wire, but a numeric name must not push
+    // the dense elements out of place; dense elements win, as in the runtime.
+    std::vector<std::pair<std::string, Value>> named;
     for (;;) {
         std::string name = readString();
         if (name.empty()) break;
-        a.set(name, readValue());
+        named.emplace_back(std::move(name), readValue());
     }
-    for (uint32_t i = 0; i < dense; ++i) a.push(readValue());
+    for (uint32_t i = 0; i < dense; ++i) a.setAt(i, readValue());
+    for (auto& [name, value] : named) {
+        uint32_t index = 0;
+        auto r = std::from_chars(name.data(), name.data() + name.size(), index);
+        bool isIndex = r.ec == std::errc() && r.ptr == name.data() + name.size();
+        if (isIndex && index < dense) continue;
+        a.set(name, std::move(value));
+    }
     return a;
 }
 
@@ -203,7 +223,11 @@ Value Reader::readObject() {
         obj = opts_.externalizable(t.className, *this);
         objects_[slot] = obj;
     } else {
-        for (const auto& name : t.members) obj.set(name, readValue());
+        for (const auto& name : t.members) {
+            // Each object of a class holds its own copy of the member names.
+            if ((h & 3) == 1) spendText(name.size());
+            obj.set(name, readValue());
+        }
         if (t.dynamic) {
             for (;;) {
                 std::string name = readString();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rt/codec/ClassAliases.h"
+#include "rt/codec/Decoded.h"
 #include "rt/core/Value.h"
 
 namespace rt::amf3 {
@@ -42,6 +43,9 @@ using ExternalReader = std::function<Value(const std::string& className, Reader&
 
 struct ReadOptions {
     size_t maxDepth = 256;
+    // All texts made, member names included: a reference is a byte or two
+    // that stands for a whole earlier text.
+    size_t maxTextBytes = kMaxDecodedBytes;
     const ClassAliases* aliases = nullptr;  // null: ClassAliases::global()
     ExternalReader externalizable;          // unset: externalizable objects are refused
 };
@@ -83,11 +87,13 @@ private:
     Value readArray();
     Value readObject();
     std::string readUtf8(size_t n);
+    void spendText(size_t n);
 
     std::span<const uint8_t> data_;
     ReadOptions opts_;
     size_t pos_ = 0;
     size_t depth_ = 0;
+    size_t textBytes_ = 0;
     std::vector<std::string> strings_;
     std::vector<Value> objects_;
     std::vector<Traits> traits_;

@@ -149,11 +149,10 @@ void Writer::writeObject(const Value& v) {
         for (const auto& m : members)
             if (m.first != kClassNameKey) sealed.push_back(&m);
         std::string alias = opts_.aliases->aliasFor(cls.asString());
-        std::string key = alias;
-        for (const auto* m : sealed) {
-            key += '\0';
-            key += m->first;
-        }
+        // Each name with its length before it: names may hold any byte, and
+        // two different traits must never share a key.
+        std::string key = "T" + std::to_string(alias.size()) + ":" + alias;
+        for (const auto* m : sealed) key += std::to_string(m->first.size()) + ":" + m->first;
         auto it = traits_.find(key);
         if (it != traits_.end()) {
             writeU29((it->second << 2) | 1);
@@ -169,7 +168,7 @@ void Writer::writeObject(const Value& v) {
         for (const auto* m : sealed) writeValue(m->second);
     } else {
         // Anonymous dynamic object: the traits are always the same.
-        static const std::string kAnon(1, '\0');
+        static const std::string kAnon = "D";  // typed keys begin with "T"
         auto it = traits_.find(kAnon);
         if (it != traits_.end()) {
             writeU29((it->second << 2) | 1);

@@ -93,10 +93,18 @@ void writeString(std::string& out, const std::string& s) {
             ++i;
             continue;
         }
-        // Copy a valid UTF-8 sequence; replace an invalid byte with U+FFFD.
-        size_t len = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+        // Copy a well-formed UTF-8 sequence (no overlong forms, surrogates or
+        // values above U+10FFFF, which the parser refuses); replace an
+        // ill-formed byte with U+FFFD.
+        size_t len = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+        unsigned char lo = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+        unsigned char hi = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
         bool valid = len > 0 && i + len <= s.size();
-        for (size_t k = 1; valid && k < len; ++k)
+        if (valid) {
+            unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
+            valid = c1 >= lo && c1 <= hi;
+        }
+        for (size_t k = 2; valid && k < len; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) valid = false;
         if (valid) {
             out.append(s, i, len);
@@ -127,7 +135,7 @@ void write(std::string& out, const Value& v, int indent, int depth, std::unorder
             return;
         }
         case Type::String: writeString(out, v.asString()); return;
-        case Type::Date: out += numberToString(v.dateMs()); return;
+        case Type::Date: out += std::isfinite(v.dateMs()) ? numberToString(v.dateMs()) : "null"; return;
         case Type::Xml: writeString(out, v.xmlText()); return;
         case Type::Bytes: {
             out += '[';

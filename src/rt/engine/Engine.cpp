@@ -204,9 +204,32 @@ void Engine::key(bool down, int32_t sdlKey, uint16_t mods) {
     stage_->dispatchEvent(ev);
 }
 
+PointerMapping Engine::pointerMapping() const {
+    PointerMapping m;
+    m.outputWidth = renderer_->width();
+    m.outputHeight = renderer_->height();
+    m.windowWidth = m.outputWidth, m.windowHeight = m.outputHeight;  // off screen: no window units
+    if (auto* w = dynamic_cast<WindowRenderer*>(renderer_.get())) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w->window(), &ww, &wh);
+        m.windowWidth = ww, m.windowHeight = wh;
+    }
+    m.viewport = viewport_;
+    m.stageWidth = stage_->stageWidth();
+    m.stageHeight = stage_->stageHeight();
+    return m;
+}
+
+void Engine::pointerDown(const PointerMapping::Place& at, int id) {
+    double x = at.native.x, y = at.native.y;
+    dispatchEventWith(POINTER_DOWN, false,
+                      Value::object({{"x", x}, {"y", y}, {"onObject", vector_ && vector_->objectUnderPoint(x, y)}}));
+    router_.pointer({PointerEvent::Type::Down, x, y, id}, at.stage);
+}
+
 void Engine::finger(int type, int64_t fingerId, float fx, float fy) {
     // Finger positions come as parts of the window (0..1).
-    double x = fx * stage_->stageWidth(), y = fy * stage_->stageHeight();
+    PointerMapping::Place at = pointerMapping().fromFraction(fx, fy);
     auto it = fingers_.find(fingerId);
     if (type == SDL_FINGERDOWN) {
         if (it == fingers_.end()) {
@@ -214,34 +237,24 @@ void Engine::finger(int type, int64_t fingerId, float fx, float fy) {
             while (std::any_of(fingers_.begin(), fingers_.end(), [id](auto& f) { return f.second == id; })) ++id;
             it = fingers_.emplace(fingerId, id).first;
         }
-        dispatchEventWith(POINTER_DOWN, false,
-                          Value::object({{"x", x}, {"y", y}, {"onObject", vector_ && vector_->objectUnderPoint(x, y)}}));
-        router_.pointer({PointerEvent::Type::Down, x, y, it->second});
+        pointerDown(at, it->second);
         return;
     }
     if (it == fingers_.end()) return;  // a finger that went down before we listened
     int id = it->second;
-    if (type == SDL_FINGERUP) {
-        fingers_.erase(it);
-        router_.pointer({PointerEvent::Type::Up, x, y, id});
-    } else {
-        router_.pointer({PointerEvent::Type::Move, x, y, id});
-    }
+    if (type == SDL_FINGERUP) fingers_.erase(it);
+    auto kind = type == SDL_FINGERUP ? PointerEvent::Type::Up : PointerEvent::Type::Move;
+    router_.pointer({kind, at.native.x, at.native.y, id}, at.stage);
 }
 
 void Engine::handleSdlEvent(const SDL_Event& e) {
-    // Window pixels to stage points (they differ on high-density screens).
-    auto toStage = [this](int x, int y, double& sx, double& sy) {
-        double fx = 1, fy = 1;
-        if (auto* w = dynamic_cast<WindowRenderer*>(renderer_.get())) {
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(w->window(), &ww, &wh);
-            if (ww > 0 && wh > 0) fx = double(stage_->stageWidth()) / ww, fy = double(stage_->stageHeight()) / wh;
-        }
-        sx = x * fx;
-        sy = y * fy;
+    auto mouse = [this](PointerEvent::Type kind, int x, int y) {
+        PointerMapping::Place at = pointerMapping().fromWindow(x, y);
+        if (kind == PointerEvent::Type::Down)
+            pointerDown(at, TouchProcessor::MOUSE);
+        else
+            router_.pointer({kind, at.native.x, at.native.y, TouchProcessor::MOUSE}, at.stage);
     };
-    double x = 0, y = 0;
     switch (e.type) {
         case SDL_QUIT: runtime_.stop(); break;
         case SDL_WINDOWEVENT:
@@ -265,27 +278,22 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
         // SDL also reports a finger as the mouse; the finger events serve.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            toStage(e.button.x, e.button.y, x, y);
-            dispatchEventWith(POINTER_DOWN, false,
-                              Value::object({{"x", x}, {"y", y}, {"onObject", vector_ && vector_->objectUnderPoint(x, y)}}));
-            router_.mouseDown(x, y);
+            mouse(PointerEvent::Type::Down, e.button.x, e.button.y);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            toStage(e.button.x, e.button.y, x, y);
-            router_.mouseUp(x, y);
+            mouse(PointerEvent::Type::Up, e.button.x, e.button.y);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            toStage(e.motion.x, e.motion.y, x, y);
-            router_.mouseMove(x, y);
+            mouse(PointerEvent::Type::Move, e.motion.x, e.motion.y);
             break;
         case SDL_MOUSEWHEEL:
             if (vector_) {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
-                toStage(mx, my, x, y);
-                vector_->wheel(x, y, e.wheel.y);
+                Point p = pointerMapping().fromWindow(mx, my).native;
+                vector_->wheel(p.x, p.y, e.wheel.y);
             }
             break;
         case SDL_TEXTINPUT:

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rt/core/Runtime.h"
+#include "rt/engine/PointerMapping.h"
 #include "rt/event/EventDispatcher.h"
 #include "rt/input/InputRouter.h"
 #include "rt/input/TouchProcessor.h"
@@ -27,7 +28,8 @@ public:
     // Window events the engine tells about (beside "rootCreated").
     static constexpr const char* WINDOW_RESIZED = "windowResized";  // data {width, height}
     static constexpr const char* WINDOW_FOCUS = "windowFocus";      // data: gained (boolean)
-    static constexpr const char* POINTER_DOWN = "pointerDown";      // data {x, y, onObject}
+    // data {x, y, onObject}: renderer pixels, the vector layer's (and the application stage's) coordinates
+    static constexpr const char* POINTER_DOWN = "pointerDown";
 
     struct Options {
         int width = 1138;
@@ -66,6 +68,8 @@ public:
     // Where the stage is drawn in the target, in target pixels; empty draws it at (0, 0) unscaled.
     void setViewport(const Rect& viewport) { viewport_ = viewport; }
     const Rect& viewport() const { return viewport_; }
+    // How window positions reach the vector layer and the GPU stage now.
+    PointerMapping pointerMapping() const;
     // Full screen of the window; false when the window refuses (off screen: nothing to do, true).
     bool setFullScreen(bool on);
 
@@ -92,6 +96,7 @@ private:
     void pollEvents();
     void key(bool down, int32_t sdlKey, uint16_t mods);
     void finger(int type, int64_t fingerId, float x, float y);
+    void pointerDown(const PointerMapping::Place& at, int id);
 
     Runtime& runtime_;
     bool headless_;

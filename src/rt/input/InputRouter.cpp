@@ -6,39 +6,43 @@ namespace rt {
 
 void InputRouter::setShieldActive(bool on) {
     shield_ = on;
-    pressed_ = dragging_ = false;
+    presses_.clear();
 }
 
 bool InputRouter::vectorObjectUnderPointer() const { return vector_ && vector_->objectUnderPoint(x_, y_); }
 
-void InputRouter::pointer(const PointerEvent& e) {
+void InputRouter::pointer(const PointerEvent& e, const Point& s) {
     x_ = e.x;
     y_ = e.y;
+    // The shield decides where the vector layer is hit, in its own coordinates.
     bool onVector = vector_ && vector_->objectUnderPoint(e.x, e.y);
     if (vector_) vector_->pointer(e);
     using T = PointerEvent::Type;
     if (shield_) {
+        auto press = presses_.find(e.id);
+        bool dragging = press != presses_.end() && press->second;
         switch (e.type) {
             case T::Down:
-                if (onVector) return;
-                pressed_ = true;
+                if (onVector) {
+                    if (press != presses_.end()) presses_.erase(press);
+                    return;
+                }
+                presses_[e.id] = false;
                 break;
             case T::Move:
-                if (pressed_) dragging_ = true;
-                if (onVector && !dragging_) return;
+                if (press != presses_.end()) press->second = dragging = true;
+                if (onVector && !dragging) return;
                 break;
-            case T::Up: {
-                bool blocked = onVector && !dragging_;
-                pressed_ = dragging_ = false;
-                if (blocked) return;
+            case T::Up:
+                if (press != presses_.end()) presses_.erase(press);
+                if (onVector && !dragging) return;
                 break;
-            }
         }
     }
     switch (e.type) {
-        case T::Down: touches_.begin(e.id, e.x, e.y); break;
-        case T::Move: touches_.move(e.id, e.x, e.y); break;
-        case T::Up: touches_.end(e.id, e.x, e.y); break;
+        case T::Down: touches_.begin(e.id, s.x, s.y); break;
+        case T::Move: touches_.move(e.id, s.x, s.y); break;
+        case T::Up: touches_.end(e.id, s.x, s.y); break;
     }
 }
 

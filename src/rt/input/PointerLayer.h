@@ -8,7 +8,7 @@ namespace rt {
 struct PointerEvent {
     enum class Type { Down, Move, Up };
     Type type = Type::Move;
-    double x = 0, y = 0;  // stage coordinates
+    double x = 0, y = 0;  // the vector layer's coordinates (renderer pixels)
     int id = 0;           // 0 is the mouse
 };
 

@@ -53,6 +53,8 @@ std::optional<std::string> Storage::resolveInside(const std::string& dir, std::s
 }
 
 std::optional<Bytes> Storage::readFile(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;  // opens, but reads as nothing
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -184,7 +184,9 @@ void LocalChannel::poll() {
 bool LocalChannel::send(const std::string& name, const std::string& message) {
     sockaddr_un addr;
     if (!fillAddress(pathFor(name), addr)) return false;
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking: a holder that is alive but not accepting (stopped, busy)
+    // fills its queue, and a blocking connect would then wait for it forever.
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && sameUser(fd);
     if (ok) {

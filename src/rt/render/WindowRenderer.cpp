@@ -13,8 +13,9 @@ WindowRenderer::WindowRenderer(const std::string& title, int width, int height) 
         Log::error(std::string("WindowRenderer - no video: ") + SDL_GetError());
         return;
     }
+    // The window is the device's screen: a fixed size (--screen), as a phone's is.
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::error(std::string("WindowRenderer - cannot open a window: ") + SDL_GetError());
         return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "rt/core/Json.h"
 #include "rt/core/Runtime.h"
 #include "support/CoreState.h"
@@ -101,6 +103,16 @@ TEST_F(DeviceSettingsTest, BrokenSettingsFileGivesDefaultsAndAWholeNewFile) {
         DeviceSettingsManager::setSetting("lang", "en");
         EXPECT_EQ(settingsText(), xml({{"lang", "en"}, {"hotfix", "xmlfix"}}));
     }
+}
+
+TEST_F(DeviceSettingsTest, UnreadableSettingsAreKeptAsideNotOverwritten) {
+    // A folder where the file should be cannot be read as one.
+    std::filesystem::create_directories(docs() + "settings.xml");
+    rt::Storage::writeFileAtomic(docs() + "settings.xml/keep", std::string("x"));
+    DeviceSettingsManager::init();
+    EXPECT_NE(Debug::getAllLog().find("cannot be read"), std::string::npos);
+    EXPECT_EQ(rt::Storage::readText(docs() + "settings.xml.unreadable/keep").value_or(""), "x");
+    EXPECT_EQ(settingsText(), xml({{"hotfix", "xmlfix"}}));
 }
 
 TEST_F(DeviceSettingsTest, SettingsBeforeInitAreIgnored) {

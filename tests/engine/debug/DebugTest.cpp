@@ -100,6 +100,9 @@ TEST_F(DebugTest, SecretsNeverReachTheLog) {
         {"data", rt::Value::object({{"sat", "SATSECRET2"}, {"CSID", "CSIDSECRET3"}})},
         {"list", rt::Value::array({rt::Value::object({{"access_token", "TOKSECRET4"}})})},
         {"empty", rt::Value::object({{"ak", ""}})},
+        // texts inside a dumped value: a request address and a raw answer
+        {"url", "http://h/api.game.php?action=spin&ak=AKSECRET1&r=1"},
+        {"answer", "{\"sat\":\"SATSECRET2\",\"ok\":1}"},
     });
     Debug::log(request);
     Debug::error(request);

@@ -96,6 +96,34 @@ TEST_F(HttpSyncQueueTest, AFailedRequestIsReportedOnce) {
     EXPECT_EQ(log, std::vector<std::string>{"7777"});
 }
 
+TEST_F(HttpSyncQueueTest, ASecurityFailureCountsAsToldOnlyWhenItsOwnCallbackHeardIt) {
+    // https to the plain test server fails its handshake: a security failure.
+    std::string tls = server.baseUrl();
+    tls.replace(0, 4, "https");
+    struct Case {
+        const char* name;
+        bool errorCallback, securityCallback;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"only an error callback", true, false, {"7777"}},
+        {"only a security-error callback", false, true, {"security"}},
+        {"both", true, true, {"security"}},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        HttpCallback error, security;
+        if (c.errorCallback) error = [this](const Value&) { log.push_back("error"); };
+        if (c.securityCallback) security = [this](const Value&) { log.push_back("security"); };
+        Http::SyncRequest(tls + "/fast", Value::object(),
+                          [this](const Value& a) { log.push_back(a["error"]["code"].toString()); }, {}, error,
+                          security);
+        ASSERT_TRUE(pumpUntil(run, [&] { return rt::HttpClient::current().pending() == 0; })) << c.name;
+        run.advance(10000);
+        EXPECT_EQ(log, c.expected) << c.name;
+        EXPECT_EQ(HttpSyncQueue::size(), 0u) << c.name;
+    }
+}
+
 TEST_F(HttpSyncQueueTest, RefusedByTheGateStillGetsTheTimeOut) {
     Settings::OFFLINE_BEHAVIOR = true;
     sync("/fast", "A");

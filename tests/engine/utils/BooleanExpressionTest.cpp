@@ -68,3 +68,18 @@ TEST(BooleanExpression, OperandsAndFlagValues) {
     EXPECT_FALSE(payer.has("false"));  // the caller's flags are untouched
     EXPECT_FALSE(BooleanExpression::exec("a", Value::null()));
 }
+
+// Conditions come from the server's promotion records: however deep the
+// grouping, the answer comes back and the program does not fall over.
+TEST(BooleanExpression, DeepGroupingIsEvaluatedWithoutRecursion) {
+    Value f = flags(true, false, false, false);
+    for (size_t depth : {size_t{200}, size_t{200000}}) {
+        std::string e = std::string(depth, '(') + "a" + std::string(depth, ')') + " AND NOT b";
+        EXPECT_TRUE(BooleanExpression::exec(e, f)) << depth;
+        std::string unclosed = std::string(depth, '(') + "b OR a";
+        EXPECT_TRUE(BooleanExpression::exec(unclosed, f)) << depth;
+    }
+    std::string many;
+    for (int i = 0; i < 50000; ++i) many += "(b) OR ";
+    EXPECT_TRUE(BooleanExpression::exec(many + "(a)", f));
+}

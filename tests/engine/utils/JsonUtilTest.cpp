@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/debug/Debug.h"
+#include "engine/debug/TracerExtended.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/Nil.h"
 #include "engine/utils/ObjectUtils.h"
@@ -171,6 +172,14 @@ TEST(ObjectUtils, ArrayConversions) {
     EXPECT_EQ(reset.at(0), Value(1));
     EXPECT_TRUE(reset.at(1).isArray());
     EXPECT_EQ(reset.at(2), Value::array());
+}
+
+TEST(ObjectUtils, ToStringIsTheMultiLineDump) {
+    Value v = Value::object({{"a", 1}, {"ak", "AKSECRET"}});
+    std::string text = ObjectUtils::toString(v);
+    EXPECT_EQ(text, TracerExtended::obj(v));
+    EXPECT_NE(text.find("\n{\n\ta: 1,\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("AKSECRET"), std::string::npos) << text;
 }
 
 TEST(Nil, FunctionTakesAnythingAndGivesNull) {

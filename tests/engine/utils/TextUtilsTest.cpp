@@ -151,6 +151,8 @@ TEST(TimeFormatter, Patterns) {
     for (const auto& c : cases) EXPECT_EQ(TimeFormatter(c.pattern).format(c.seconds), c.text) << c.pattern;
     EXPECT_EQ(TimeFormatter().format(0), std::nullopt);
     EXPECT_EQ(TimeFormatter().format(NAN), std::nullopt);
+    EXPECT_EQ(TimeFormatter().format(INFINITY), std::nullopt);
+    EXPECT_TRUE(TimeFormatter("*D*").format(1e300).has_value());  // no overflow of the day count
 }
 
 TEST(MathUtils, RoundingAndRandom) {

@@ -68,6 +68,18 @@ TEST_F(Amf3, ArrayThatHoldsItself) {
     EXPECT_TRUE(r.value.at(0).strictEquals(r.value));
 }
 
+TEST_F(Amf3, NumericNamesDoNotShiftDenseElements) {
+    // dense ["a", "b"], named "5" = "x", "0" = "z" (the dense element wins), "k" = 1
+    auto r = readBytes({9, 5, 3, '5', 6, 3, 'x', 3, '0', 6, 3, 'z', 3, 'k', 4, 1, 1, 6, 3, 'a', 6, 3, 'b'});
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.value.size(), 6u);
+    EXPECT_EQ(r.value.at(0).asString(), "a");
+    EXPECT_EQ(r.value.at(1).asString(), "b");
+    EXPECT_TRUE(r.value.at(2).isUndefined());
+    EXPECT_EQ(r.value.at(5).asString(), "x");
+    EXPECT_EQ(r.value["k"].toInt(), 1);
+}
+
 TEST_F(Amf3, AnonymousDynamicObject) {
     auto r = readBytes({0x0A, 0x0B, 0x01, 0x03, 'a', 0x04, 0x01, 0x01});
     ASSERT_TRUE(r.ok) << r.error;
@@ -132,6 +144,19 @@ TEST_F(Amf3, WrittenTreesReadBackTheSame) {
     EXPECT_TRUE(std::signbit(back["negZero"].asNumber()));
     EXPECT_TRUE(back["one"].strictEquals(back["two"]));  // shared stays shared
     EXPECT_EQ(back["arr"]["named"].asString(), "member");
+}
+
+// Class and member names read from outside may hold any byte, NUL included;
+// each distinct set of traits must still get traits of its own when written.
+TEST_F(Amf3, TraitsWithOddNamesStayApart) {
+    Value tree = Value::array({
+        Value::object({{"__className", std::string(1, '\0')}}),
+        Value::object({{"x", 1}}),
+        Value::object({{"__className", "A"}, {std::string("b\0c", 3), 1}}),
+        Value::object({{"__className", "A"}, {"b", 2}, {"c", 3}}),
+    });
+    Value back = roundTrip(tree);
+    EXPECT_EQ(back, tree) << back.dump();
 }
 
 TEST_F(Amf3, CyclesRoundTrip) {
@@ -232,6 +257,41 @@ TEST_F(Amf3, NestingIsBounded) {
     auto w = rt::amf3::write(top);
     EXPECT_FALSE(w.ok);
     EXPECT_NE(w.error.find("nesting"), std::string::npos) << w.error;
+}
+
+TEST_F(Amf3, TextRepeatedByReferenceIsBounded) {
+    // A few bytes of references may each stand for a long text; the texts they
+    // make must stay bounded, or a short answer could exhaust the memory.
+    const size_t len = size_t{1} << 20;
+    auto bigText = [&](Bytes& b) {
+        b.push_back(6);
+        uint32_t h = static_cast<uint32_t>(len << 1 | 1);  // U29 of 4 bytes
+        b.insert(b.end(), {static_cast<uint8_t>(0x80 | (h >> 22)), static_cast<uint8_t>(0x80 | ((h >> 15) & 0x7F)),
+                           static_cast<uint8_t>(0x80 | ((h >> 8) & 0x7F)), static_cast<uint8_t>(h & 0xFF)});
+        b.insert(b.end(), len, 'x');
+    };
+    const int repeats = 200;  // 200 MB of text from 1 MB of input
+    auto arrayOf = [&](int n) {
+        Bytes b{9};
+        uint32_t h = static_cast<uint32_t>(n << 1 | 1);
+        b.insert(b.end(), {static_cast<uint8_t>(0x80 | (h >> 7)), static_cast<uint8_t>(h & 0x7F), 1});
+        return b;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {{"values", arrayOf(repeats + 1)}, {"member names", arrayOf(repeats + 1)}};
+    bigText(cases[0].bytes);
+    for (int i = 0; i < repeats; ++i) cases[0].bytes.insert(cases[0].bytes.end(), {6, 0});
+    bigText(cases[1].bytes);
+    // A sealed object whose one member is named by the long text, then more of its kind.
+    cases[1].bytes.insert(cases[1].bytes.end(), {0x0A, 0x13, 1, 0, 1});
+    for (int i = 1; i < repeats; ++i) cases[1].bytes.insert(cases[1].bytes.end(), {0x0A, 1, 1});
+    for (const auto& c : cases) {
+        auto r = rt::amf3::read(c.bytes);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.error.find("larger than"), std::string::npos) << c.name << ": " << r.error;
+    }
 }
 
 TEST_F(Amf3, EmptyMemberNamesCannotBeWritten) {

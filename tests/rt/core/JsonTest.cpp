@@ -47,3 +47,28 @@ TEST(Json, InvalidUtf8IsReplacedOnWrite) {
     EXPECT_EQ(json::stringify(Value(std::string("a\xff" "b"))), "\"a\xEF\xBF\xBD" "b\"");
     EXPECT_EQ(json::stringify(Value(std::string("\xc3\xa9"))), "\"\xc3\xa9\"");
 }
+
+// Whatever the writer gives must parse again: stored files are read back with
+// the same strict parser, and one that fails is set aside as corrupt.
+TEST(Json, WrittenTextAlwaysParsesBack) {
+    const char* bad[] = {
+        "\xed\xa0\x80",      // a UTF-16 surrogate
+        "\xe0\x80\xaf",      // overlong three-byte form
+        "\xf0\x80\x80\xaf",  // overlong four-byte form
+        "\xf4\x90\x80\x80",  // above U+10FFFF
+        "\xf8\x88\x80",      // no such lead byte
+        "\xe2\x82",          // cut short
+    };
+    for (const char* b : bad) {
+        std::string text = std::string("a") + b + "z";
+        std::string written = json::stringify(Value(text));
+        auto r = json::parse(written);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.value.asString().front(), 'a');
+        EXPECT_EQ(r.value.asString().back(), 'z');
+    }
+    EXPECT_EQ(json::parse(json::stringify(Value(std::string("\xf0\x9f\x98\x80")))).value.asString(),
+              "\xf0\x9f\x98\x80");
+    // an invalid date (AMF 3 can carry one) is written like a non-finite number
+    EXPECT_EQ(json::stringify(Value::array({Value::date(std::nan(""))})), "[null]");
+}

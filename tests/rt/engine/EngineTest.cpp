@@ -11,6 +11,9 @@
 #include "rt/scene/RenderTexture.h"
 #include "rt/scene/Image.h"
 #include "rt/scene/Quad.h"
+#include "rt/vector/Sprite.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/Stage.h"
 #include "support/TempDir.h"
 
 using namespace rt;
@@ -204,4 +207,101 @@ TEST(Engine, ADeviceResetRedrawsRenderTextures) {
     EXPECT_EQ(redrawn, 1);
     PixelBuffer px = h.engine.drawToPixels();
     EXPECT_EQ(px.pixel(5, 5), 0xff00ffffu);
+}
+
+namespace {
+SDL_Event mouseButton(uint32_t type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+}  // namespace
+
+// The stage (1000 x 500) drawn at 0.4 into a viewport at (100, 50): a press
+// reaches the GPU node drawn under it, the vector layer hears renderer pixels.
+TEST(Engine, PressesReachWhatIsDrawnUnderThemThroughTheViewport) {
+    Runtime runtime{[] {
+        Runtime::Options o;
+        o.virtualClock = true;
+        return o;
+    }()};
+    Engine engine{runtime, [] {
+                      Engine::Options o;
+                      o.width = 1000;
+                      o.height = 500;
+                      return o;
+                  }()};
+    engine.setViewport(Rect(100, 50, 400, 200));
+    // Drawn at (340, 170)-(420, 210).
+    auto target = make<Quad>(200, 100, 0xff0000);
+    target->setPosition(600, 300);
+    // Where the press would land if window pixels were taken as stage units.
+    auto decoy = make<Quad>(100, 100, 0x0000ff);
+    decoy->setPosition(350, 150);
+    // Drawn at (200, 100)-(240, 140), under the vector dialog.
+    auto covered = make<Quad>(100, 100, 0x00ff00);
+    covered->setPosition(250, 125);
+    std::vector<std::string> log;
+    for (auto [node, name] : {std::pair{target.get(), "target"}, {decoy.get(), "decoy"}, {covered.get(), "covered"}}) {
+        engine.stage().addChild(node->self());
+        node->addEventListener(TouchEvent::TOUCH, [node, name, &log](Event& e) {
+            for (Touch* t : static_cast<TouchEvent&>(e).getTouches(node))
+                if (t->phase() == TouchPhase::Began || t->phase() == TouchPhase::Ended)
+                    log.push_back(std::string(name) + ":" + std::to_string(t->id()) +
+                                  (t->phase() == TouchPhase::Began ? ":began" : ":ended"));
+        });
+    }
+    auto vstage = make<vector::Stage>(1000, 500);
+    auto dialog = make<vector::Sprite>();
+    dialog->setPosition(200, 100);
+    dialog->graphics().beginFill(0x808080);
+    dialog->graphics().drawRect(0, 0, 40, 40);
+    dialog->graphics().endFill();
+    int dialogDowns = 0;
+    dialog->addEventListener(vector::MouseEvent::MOUSE_DOWN, [&](Event&) { ++dialogDowns; });
+    vstage->addChild(dialog);
+    engine.setVectorLayer(vstage.get());
+    engine.input().setShieldActive(true);
+    std::vector<Value> downs;
+    engine.addEventListener(Engine::POINTER_DOWN, [&](Event& e) { downs.push_back(e.data()); });
+
+    engine.render();
+    PixelBuffer px;
+    ASSERT_TRUE(engine.renderer().readPixels(px));
+    EXPECT_EQ(px.pixel(380, 190), 0xffff0000u) << "the target is drawn there";
+
+    engine.handleSdlEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 380, 190));
+    engine.handleSdlEvent(mouseButton(SDL_MOUSEBUTTONUP, 380, 190));
+    EXPECT_EQ(log, (std::vector<std::string>{"target:0:began", "target:0:ended"}));
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].get("x").toNumber(), 380);
+    EXPECT_EQ(downs[0].get("y").toNumber(), 190);
+    EXPECT_FALSE(downs[0].get("onObject").toBool());
+
+    // A finger on the vector dialog: the dialog hears it, the node drawn below does not.
+    log.clear();
+    engine.handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 11, 0.22f, 0.24f));  // (220, 120)
+    engine.handleSdlEvent(fingerEvent(SDL_FINGERUP, 11, 0.22f, 0.24f));
+    EXPECT_EQ(dialogDowns, 1);
+    EXPECT_TRUE(log.empty());
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_NEAR(downs[1].get("x").toNumber(), 220, 1e-3);
+    EXPECT_TRUE(downs[1].get("onObject").toBool());
+
+    // A finger on the target, as parts of the window.
+    engine.handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 12, 0.38f, 0.38f));  // (380, 190)
+    engine.handleSdlEvent(fingerEvent(SDL_FINGERUP, 12, 0.38f, 0.38f));
+    EXPECT_EQ(log, (std::vector<std::string>{"target:1:began", "target:1:ended"}));
+
+    // Without a viewport the stage is drawn unscaled and presses meet it there.
+    engine.setViewport(Rect());
+    log.clear();
+    engine.handleSdlEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 380, 190));
+    engine.handleSdlEvent(mouseButton(SDL_MOUSEBUTTONUP, 380, 190));
+    EXPECT_EQ(log, (std::vector<std::string>{"decoy:0:began", "decoy:0:ended"}));
+    engine.setVectorLayer(nullptr);
 }

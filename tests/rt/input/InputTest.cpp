@@ -204,6 +204,48 @@ TEST(ShieldRule, VectorObjectsKeepPointerEventsFromTheGpuTree) {
     w.router.mouseUp(150, 10);
 }
 
+TEST(ShieldRule, EachFingerKeepsItsOwnPress) {
+    World w;
+    auto gpu = w.quad("gpu", 0, 0, 200, 200);
+    w.stage->addChild(gpu);
+    FakeVector vec;
+    vec.area = Rect(100, 0, 100, 200);
+    w.router.setVectorLayer(&vec);
+    w.router.setShieldActive(true);
+    auto finger = [&](PointerEvent::Type type, int id, double x, double y) { w.router.pointer({type, x, y, id}); };
+    using T = PointerEvent::Type;
+    finger(T::Down, 1, 50, 10);  // on the bare stage
+    // A second finger on the popup does not inherit the first one's press...
+    finger(T::Down, 2, 150, 10);
+    finger(T::Move, 2, 160, 10);
+    finger(T::Up, 2, 160, 10);
+    // ...nor does its release end the first one's.
+    finger(T::Move, 1, 150, 10);
+    finger(T::Up, 1, 150, 10);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"gpu:began", "gpu:moved", "gpu:ended"}));
+    EXPECT_FALSE(w.touches.isPressed(1));
+    EXPECT_FALSE(w.touches.isPressed(2));
+}
+
+// The vector layer and the GPU tree each hear the point in their own coordinates.
+TEST(ShieldRule, DecidesOnTheVectorLayersPointAndHandsTheTreeItsOwn) {
+    World w;
+    auto gpu = w.quad("gpu", 0, 0, 50, 50);
+    w.stage->addChild(gpu);
+    FakeVector vec;
+    vec.area = Rect(0, 0, 50, 50);  // in vector coordinates
+    w.router.setVectorLayer(&vec);
+    w.router.setShieldActive(true);
+    // On the popup in vector coordinates, over the GPU node in stage units: shielded.
+    w.router.pointer({PointerEvent::Type::Down, 10, 10, 0}, Point(10, 10));
+    w.router.pointer({PointerEvent::Type::Up, 10, 10, 0}, Point(10, 10));
+    EXPECT_TRUE(w.log.empty());
+    // Off the popup in vector coordinates: the tree hears the stage point.
+    w.router.pointer({PointerEvent::Type::Down, 100, 100, 0}, Point(20, 20));
+    w.router.pointer({PointerEvent::Type::Up, 100, 100, 0}, Point(20, 20));
+    EXPECT_EQ(w.log, (std::vector<std::string>{"gpu:began", "gpu:ended"}));
+}
+
 TEST(ButtonTest, TriggersOnReleaseInsideAndShrinksWhilePressed) {
     World w;
     auto b = make<Button>(Texture::fromColor(40, 20, 0xffffffff));

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
 
 #include "rt/io/Storage.h"
 #include "rt/ipc/LocalChannel.h"
@@ -116,6 +118,22 @@ TEST_F(LocalChannelTest, APeerThatSendsNoLineIsDroppedInTime) {
     EXPECT_EQ(::read(fd, &c, 1), 0);  // closed by the holder
     ::close(fd);
     EXPECT_EQ(messages, 0);
+}
+
+TEST_F(LocalChannelTest, SendingToAHolderThatDoesNotAcceptNeverHangs) {
+    // A holder that is alive but stopped (its loop never runs) stops accepting;
+    // its queue of connections fills up and a sender must not wait for it.
+    rt::LocalChannel holder(run, "stopped");
+    ASSERT_EQ(holder.open(), rt::LocalChannel::OpenResult::Opened);
+    auto sends = std::async(std::launch::async, [] {
+        for (int i = 0; i < 40; ++i) rt::LocalChannel::send("stopped", "blockApp");
+    });
+    bool finished = sends.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    holder.close();  // frees a sender that is stuck, so the test itself ends
+    sends.wait();
+    EXPECT_TRUE(finished) << "send() waited for a holder that never accepts";
+    rt::LocalChannel later(run, "stopped");
+    EXPECT_EQ(later.open(), rt::LocalChannel::OpenResult::Opened);
 }
 
 }  // namespace

@@ -177,7 +177,10 @@ void HallManager::parseGroupsPaytable(const rt::Value& table) {
                     }
                     ids.push(known->second);
                 }
-                positions.push(ids);
+                // Last code first: the engines tell a multiplier group by the first id of its first position.
+                rt::Value reversed = rt::Value::array();
+                for (size_t k = ids.size(); k-- > 0;) reversed.push(ids.at(k));
+                positions.push(reversed);
             }
             symbolGroup.set(key, positions);
             combination.set(key, r.pay);

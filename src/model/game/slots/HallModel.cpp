@@ -4,6 +4,7 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/utils/StringUtils.h"
+#include "model/game/slots/SetupTables.h"
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/Json.h"
 #include "slots/core/CombinationEngine.h"
@@ -54,7 +55,7 @@ HallModel::HallModel(const rt::Value& row) {
     allowedLevel_ = row["allowed_level"].toInt();
     code_ = row["code"].toInt();
     settings_ = row["settings"].isObject() ? row["settings"] : rt::Value::object();
-    enabled_ = row["enabled"].toBool();
+    enabled_ = SetupTables::flag(row["enabled"]);  // the server may write "0"
     applySettings();
 }
 

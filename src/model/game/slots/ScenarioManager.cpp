@@ -69,8 +69,12 @@ ScenarioModel* ScenarioManager::curScenario() const {
 
 void ScenarioManager::update(const rt::Value& activeList) {
     active_.clear();
-    if (const auto* members = activeList.members()) {
-        for (const auto& [key, entry] : *members) {
+    // Every key, the array elements' too: an array read from AMF 3 keeps numeric
+    // keys (the scenario ids) among its elements.
+    if (activeList.isContainer()) {
+        for (const auto& key : activeList.keys()) {
+            rt::Value entry = activeList[key];
+            if (entry.isUndefined()) continue;  // a gap between array elements is no key
             auto id = SetupTables::wholeNumber(rt::Value(key));
             ScenarioModel* s = id ? getScenario(*id) : nullptr;
             if (!s || std::find(active_.begin(), active_.end(), s) != active_.end()) continue;

@@ -90,7 +90,7 @@ TEST_F(HallManagerTest, BuildsTheServerSetAndLogsEachStep) {
     EXPECT_EQ(one->paytable()["997"], Value::array({0, 0, 5, 10, 15}));
     // The multiplier group has the smallest id, so it is group 1.
     ASSERT_EQ(one->symbolGroups().size(), 22u);
-    EXPECT_EQ(one->symbolGroups()[0].rows, (std::vector<std::vector<int>>(3, {102, 103})));
+    EXPECT_EQ(one->symbolGroups()[0].rows, (std::vector<std::vector<int>>(3, {103, 102})));
     EXPECT_EQ(one->symbolGroups()[0].pay, 1);
     for (auto& [id, h] : m.halls()) {
         EXPECT_EQ(h->reels().size(), 5u) << id;
@@ -201,7 +201,9 @@ TEST_F(HallManagerTest, GroupsAreNumberedInTheOrderOfTheirIds) {
     ASSERT_EQ(g.size(), 4u);
     EXPECT_EQ(g[0].rows, (std::vector<std::vector<int>>{{}, {2}})) << "an unknown code is left out";
     EXPECT_EQ(g[1].pay, 12);
-    EXPECT_EQ(g[1].rows, (std::vector<std::vector<int>>{{1, 999}, {1, 999}, {1}}));
+    // Codes of a position are taken from the last to the first: the first id of
+    // the first position is what tells a multiplier group from an ordinary one.
+    EXPECT_EQ(g[1].rows, (std::vector<std::vector<int>>{{999, 1}, {999, 1}, {1}}));
     EXPECT_EQ(g[2].pay, 25);
     EXPECT_EQ(g[3].pay, 40);
     EXPECT_EQ(h->groupsPaytableVersion(), 3);

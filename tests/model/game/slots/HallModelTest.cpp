@@ -68,6 +68,19 @@ TEST_F(HallModelTest, MalformedJsonSettingsAreLoggedAndAbsentWhileOtherMachinesB
     EXPECT_NE(log.find("machine 7: SUBSTITUTE_COMBINATIONS is not an object"), std::string::npos);
 }
 
+TEST_F(HallModelTest, EnabledAsTheServerWritesIt) {
+    struct Case {
+        rt::Value value;
+        bool enabled;
+    };
+    for (const Case& c : {Case{1, true}, Case{0, false}, Case{"1", true}, Case{"0", false}, Case{true, true},
+                          Case{false, false}, Case{"", false}, Case{rt::Value(), false}}) {
+        rt::Value row = hallRow(3, rt::Value::object());
+        row.set("enabled", c.value);
+        EXPECT_EQ(HallModel(row).enabled(), c.enabled) << c.value.dump();
+    }
+}
+
 TEST_F(HallModelTest, WeightsAreCutToTheirStripsAndFreeStripsFallBack) {
     HallModel hall(hallRow(1, rt::Value::object()));
     hall.setReels({{1, 2}, {3, 4}});

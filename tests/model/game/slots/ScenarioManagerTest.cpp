@@ -4,6 +4,7 @@
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
+#include "rt/codec/Amf3Reader.h"
 #include "rt/core/Json.h"
 #include "support/GameDataFixtures.h"
 #include "support/SlotFixtures.h"
@@ -136,6 +137,39 @@ TEST_F(ScenarioManagerTest, CurrentScenarioIsTheFirstAvailableByPriority) {
         ScenarioModel* s = m->curScenario();
         EXPECT_EQ(s ? s->idScenario() : 0, c.current) << c.name;
     }
+}
+
+// The game server's active list keyed by scenario id as AMF 3 carries it: an
+// array whose ids are keys of its associative part, {"1": {range_left: 0},
+// "3": {range_left: 4}}. Read back, numeric keys land among the array's elements.
+Value amfActiveList() {
+    const std::string rangeLeft = "range_left";
+    rt::Bytes b = {0x09, 0x01};
+    auto entry = [&](char id, uint8_t range) {
+        b.insert(b.end(), {0x03, static_cast<uint8_t>(id), 0x0A, 0x0B, 0x01, 0x15});
+        b.insert(b.end(), rangeLeft.begin(), rangeLeft.end());
+        b.insert(b.end(), {0x04, range, 0x01});
+    };
+    entry('1', 0);
+    entry('3', 4);
+    b.push_back(0x01);
+    auto r = rt::amf3::read(b);
+    EXPECT_TRUE(r.ok) << r.error;
+    return r.value;
+}
+
+TEST_F(ScenarioManagerTest, ActiveListReadFromAmfArray) {
+    Value active = amfActiveList();
+    ASSERT_TRUE(active.isArray());
+    auto m = manager({{.id = 1}, {.id = 3, .priority = 2}}, active);
+    ASSERT_EQ(m->activeScenarios().size(), 2u);
+    ASSERT_TRUE(m->curScenario());
+    EXPECT_EQ(m->curScenario()->idScenario(), 3);
+    EXPECT_EQ(m->curScenario()->range_left(), 4);
+    m->update(Value::array());
+    EXPECT_FALSE(m->curScenario());
+    m->update(active);
+    EXPECT_EQ(m->activeScenarios().size(), 2u);
 }
 
 TEST_F(ScenarioManagerTest, UpdateRebuildsTheActiveListFromScratch) {
