@@ -21,18 +21,7 @@ constexpr LineTables::Rule kRule{
 
 const LineTables::Rule& CombinationEngineType1::rule() { return kRule; }
 
-std::optional<LineResult> CombinationEngineType1::checkLine(int lineIndex, std::span<const int> grid,
-                                                            GameModel& model) {
-    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
-    return checkFully(lineIndex, grid, model);
-}
-
-std::optional<LineResult> CombinationEngineType1::checkFully(int lineIndex, std::span<const int> grid,
-                                                             GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
-    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
-    return evaluate(lineIndex, grid, model);
-}
+bool CombinationEngineType1::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
 
 std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {

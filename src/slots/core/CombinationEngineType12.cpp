@@ -21,18 +21,7 @@ constexpr LineTables::Rule kRule{
 };
 }  // namespace
 
-std::optional<LineResult> CombinationEngineType12::checkLine(int lineIndex, std::span<const int> grid,
-                                                             GameModel& model) {
-    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
-    return checkFully(lineIndex, grid, model);
-}
-
-std::optional<LineResult> CombinationEngineType12::checkFully(int lineIndex, std::span<const int> grid,
-                                                              GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
-    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
-    return evaluate(lineIndex, grid, model);
-}
+bool CombinationEngineType12::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
 
 std::optional<LineResult> CombinationEngineType12::evaluate(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {

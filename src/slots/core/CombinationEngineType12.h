@@ -5,23 +5,20 @@
 // when every reel matches; a line that completes no group pays the factor of
 // its multipliers.
 
-#include "slots/core/ICombinationEngine.h"
-#include "slots/core/LineTables.h"
+#include "slots/core/TableEngine.h"
 
-class CombinationEngineType12 : public ICombinationEngine {
+class CombinationEngineType12 : public TableEngine<CombinationEngineType12> {
 public:
     static constexpr int MULTIPLY_TYPE = 100;
     static constexpr int SLIDE_TYPE = 10;
 
-    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
     bool checkIntrigue(GameModel& model) override;
 
     static int prepareSymbolId(int id) { return id >= SLIDE_TYPE && id <= MULTIPLY_TYPE ? id / 10 : id; }
     static bool isMultiply(int id) { return id >= MULTIPLY_TYPE && id <= 199; }
 
 private:
-    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    friend class TableEngine<CombinationEngineType12>;
+    bool prepare(GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
-
-    LineTables tables_;
 };

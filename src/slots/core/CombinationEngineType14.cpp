@@ -77,19 +77,6 @@ int CombinationEngineType14::calculateBonusReward(GameModel& model) {
     return sector;
 }
 
-std::optional<LineResult> CombinationEngineType14::checkLine(int lineIndex, std::span<const int> grid,
-                                                             GameModel& model) {
-    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
-    return checkFully(lineIndex, grid, model);
-}
-
-std::optional<LineResult> CombinationEngineType14::checkFully(int lineIndex, std::span<const int> grid,
-                                                              GameModel& model) {
-    if (!prepare(model)) return std::nullopt;
-    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
-    return evaluate(lineIndex, grid, model);
-}
-
 std::optional<LineResult> CombinationEngineType14::evaluate(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
     std::optional<LineResult> out(std::in_place);  // the one return value, made in place

@@ -9,16 +9,14 @@
 
 #include <array>
 
-#include "slots/core/ICombinationEngine.h"
-#include "slots/core/LineTables.h"
+#include "slots/core/TableEngine.h"
 
-class CombinationEngineType14 : public ICombinationEngine {
+class CombinationEngineType14 : public TableEngine<CombinationEngineType14> {
 public:
     static constexpr int MULTIPLY_TYPE = 100;
     static constexpr int BONUS_TYPE = 10;
     static constexpr int SECTORS = 22;
 
-    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
     bool checkIntrigue(GameModel& model) override;
 
     static int checkSymbol(int id) { return id >= BONUS_TYPE && id <= MULTIPLY_TYPE ? id / 10 : id; }
@@ -38,13 +36,12 @@ public:
     static int sectorForPoint(const Sectors& sectors, double point);
 
 private:
-    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    friend class TableEngine<CombinationEngineType14>;
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
     bool prepare(GameModel& model);
     // The wheel's sector for this line, drawn now; 0 (logged) when none.
     int calculateBonusReward(GameModel& model);
 
-    LineTables tables_;
     const HallModel* rulesHall_ = nullptr;
     uint64_t rulesGeneration_ = 0;
     Sectors sectors_{};

@@ -23,18 +23,7 @@ constexpr LineTables::Rule kRule{
 constexpr LineTables::Rule kIntrigueRule{countsAgainst, isMultiplierGroup, multiplierFactor};
 }  // namespace
 
-std::optional<LineResult> CombinationEngineType19::checkLine(int lineIndex, std::span<const int> grid,
-                                                             GameModel& model) {
-    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
-    return checkFully(lineIndex, grid, model);
-}
-
-std::optional<LineResult> CombinationEngineType19::checkFully(int lineIndex, std::span<const int> grid,
-                                                              GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
-    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
-    return evaluate(lineIndex, grid, model);
-}
+bool CombinationEngineType19::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
 
 int64_t CombinationEngineType19::orderedFactor(int g, const int* cells) const {
     if (tables_.substituteGroup(g)) return 1;

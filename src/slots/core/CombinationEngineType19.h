@@ -6,24 +6,22 @@
 // multiply by id - 100, but an ordinary group needs at least one match that is
 // no multiplier.
 
-#include "slots/core/ICombinationEngine.h"
-#include "slots/core/LineTables.h"
+#include "slots/core/TableEngine.h"
 
-class CombinationEngineType19 : public ICombinationEngine {
+class CombinationEngineType19 : public TableEngine<CombinationEngineType19> {
 public:
     static constexpr int MULTIPLY_TYPE = 100;
 
-    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
     bool checkIntrigue(GameModel& model) override;
 
     static bool isMultiply(int id) { return id >= MULTIPLY_TYPE && id <= 199; }
 
 private:
-    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    friend class TableEngine<CombinationEngineType19>;
+    bool prepare(GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
     // The product of the factors of the cells that matched group g in order.
     int64_t orderedFactor(int g, const int* cells) const;
 
-    LineTables tables_;     // by row cursor, for the line
     LineTables intrigue_;   // by position (the last row reused), for the near win
 };

@@ -17,18 +17,7 @@ constexpr LineTables::Rule kRule{
 
 const LineTables::Rule& CombinationEngineType2::rule() { return kRule; }
 
-std::optional<LineResult> CombinationEngineType2::checkLine(int lineIndex, std::span<const int> grid,
-                                                            GameModel& model) {
-    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
-    return checkFully(lineIndex, grid, model);
-}
-
-std::optional<LineResult> CombinationEngineType2::checkFully(int lineIndex, std::span<const int> grid,
-                                                             GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
-    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
-    return evaluate(lineIndex, grid, model);
-}
+bool CombinationEngineType2::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
 
 std::optional<LineResult> CombinationEngineType2::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {

@@ -66,18 +66,7 @@ bool CombinationEngineType3::checkCombination(const int* cells, LineOutcome& r) 
     return true;
 }
 
-std::optional<LineResult> CombinationEngineType3::checkLine(int lineIndex, std::span<const int> grid,
-                                                            GameModel& model) {
-    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
-    return checkFully(lineIndex, grid, model);
-}
-
-std::optional<LineResult> CombinationEngineType3::checkFully(int lineIndex, std::span<const int> grid,
-                                                             GameModel& model) {
-    if (!tables_.prepare(model.currentHallModel().get(), kRule)) return std::nullopt;
-    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
-    return evaluate(lineIndex, grid, model);
-}
+bool CombinationEngineType3::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
 
 std::optional<LineResult> CombinationEngineType3::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {

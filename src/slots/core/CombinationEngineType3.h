@@ -4,15 +4,13 @@
 // each respin's grid. Every id above 100 stands in for ordinary symbols, with
 // factors from a table of its own. No near-win test.
 
-#include "slots/core/ICombinationEngine.h"
-#include "slots/core/LineTables.h"
+#include "slots/core/TableEngine.h"
 
-class CombinationEngineType3 : public ICombinationEngine {
+class CombinationEngineType3 : public TableEngine<CombinationEngineType3> {
 public:
     static constexpr int MULTIPLY_TYPE = 100;
     static constexpr int RESPIN_TYPE = 110;
 
-    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
     bool checkIntrigue(GameModel& model) override { return false; }
 
     static int multiplyCoefficient(int id);
@@ -23,13 +21,11 @@ public:
     static const LineTables::Rule& rule();
 
 private:
-    // A line that may yield, kept out of line so that the common line's check
-    // stays short.
-    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    friend class TableEngine<CombinationEngineType3>;
+    bool prepare(GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
     // Sets the pay of `cells` on `r` (a record of the line); false: it pays nothing.
     bool checkCombination(const int* cells, LineOutcome& r) const;
 
-    LineTables tables_;
     std::vector<int> respinGrid_;
 };

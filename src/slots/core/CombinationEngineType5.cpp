@@ -82,19 +82,6 @@ size_t CombinationEngineType5::countGroup(int g, const int* cells, size_t count,
     return matched;
 }
 
-std::optional<LineResult> CombinationEngineType5::checkLine(int lineIndex, std::span<const int> grid,
-                                                            GameModel& model) {
-    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
-    return checkFully(lineIndex, grid, model);
-}
-
-std::optional<LineResult> CombinationEngineType5::checkFully(int lineIndex, std::span<const int> grid,
-                                                             GameModel& model) {
-    if (!prepare(model)) return std::nullopt;
-    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
-    return evaluate(lineIndex, grid, model);
-}
-
 std::optional<LineResult> CombinationEngineType5::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
     std::optional<LineResult> out(std::in_place);  // the one return value, made in place

@@ -6,16 +6,14 @@
 
 #include <array>
 
-#include "slots/core/ICombinationEngine.h"
-#include "slots/core/LineTables.h"
+#include "slots/core/TableEngine.h"
 
-class CombinationEngineType5 : public ICombinationEngine {
+class CombinationEngineType5 : public TableEngine<CombinationEngineType5> {
 public:
     static constexpr int SECTORS = 22;
     static constexpr int MULTIPLY_TYPE = 100;
     static constexpr int BONUS_TYPE = 998;
 
-    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
     bool checkIntrigue(GameModel& model) override;
 
     // The reel numbers from 1 of a line whose every cell is 998, else empty.
@@ -34,16 +32,13 @@ public:
     static const LineTables::Rule& rule();
 
 private:
+    friend class TableEngine<CombinationEngineType5>;
     // Counts positions 0 .. count-1 against group g, its last row reused; the
     // factor of the counted positions goes to `factor`.
     size_t countGroup(int g, const int* cells, size_t count, int64_t& factor) const;
     bool prepare(GameModel& model);
-    // A line that may yield, kept out of line so that the common line's check
-    // stays short.
-    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
 
-    LineTables tables_;
     const HallModel* rulesHall_ = nullptr;
     uint64_t rulesGeneration_ = 0;
     Sectors sectors_{};

@@ -5,14 +5,12 @@
 
 #include <array>
 
-#include "slots/core/ICombinationEngine.h"
-#include "slots/core/LineTables.h"
+#include "slots/core/TableEngine.h"
 
-class CombinationEngineType6 : public ICombinationEngine {
+class CombinationEngineType6 : public TableEngine<CombinationEngineType6> {
 public:
     static constexpr int MULTIPLY_TYPE = 100;
 
-    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
     bool checkIntrigue(GameModel& model) override;
 
     using RewindRules = std::array<double, 3>;  // chance of exactly 1, 2, 3 rewinds
@@ -21,13 +19,10 @@ public:
     static int rewindCountFor(double draw, const RewindRules& rules);
 
 private:
+    friend class TableEngine<CombinationEngineType6>;
     bool prepare(GameModel& model);
-    // A line that may yield, kept out of line so that the common line's check
-    // stays short.
-    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
 
-    LineTables tables_;
     const HallModel* rulesHall_ = nullptr;
     uint64_t rulesGeneration_ = 0;
     RewindRules rules_{};

@@ -3,14 +3,12 @@
 // count as 200) with the hundreds digit as its factor; multipliers stand in for
 // any symbol of an ordinary group. A group pays when every reel matches.
 
-#include "slots/core/ICombinationEngine.h"
-#include "slots/core/LineTables.h"
+#include "slots/core/TableEngine.h"
 
-class CombinationEngineType8 : public ICombinationEngine {
+class CombinationEngineType8 : public TableEngine<CombinationEngineType8> {
 public:
     static constexpr int MULTIPLY_TYPE = 100;
 
-    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
     bool checkIntrigue(GameModel& model) override;
 
     // The id as matched: an id from 100 is cut to its hundred.
@@ -20,8 +18,7 @@ public:
     static int factorOf(int id);
 
 private:
-    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    friend class TableEngine<CombinationEngineType8>;
+    bool prepare(GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
-
-    LineTables tables_;
 };

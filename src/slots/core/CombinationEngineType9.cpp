@@ -39,19 +39,6 @@ bool CombinationEngineType9::prepare(GameModel& model) {
     return true;
 }
 
-std::optional<LineResult> CombinationEngineType9::checkLine(int lineIndex, std::span<const int> grid,
-                                                            GameModel& model) {
-    if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
-    return checkFully(lineIndex, grid, model);
-}
-
-std::optional<LineResult> CombinationEngineType9::checkFully(int lineIndex, std::span<const int> grid,
-                                                             GameModel& model) {
-    if (!prepare(model)) return std::nullopt;
-    if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
-    return evaluate(lineIndex, grid, model);
-}
-
 std::optional<LineResult> CombinationEngineType9::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
     std::optional<LineResult> out(std::in_place);  // the one return value, made in place

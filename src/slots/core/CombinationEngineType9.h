@@ -8,15 +8,13 @@
 #include <array>
 
 #include "slots/core/CombinationEngineType6.h"
-#include "slots/core/ICombinationEngine.h"
-#include "slots/core/LineTables.h"
+#include "slots/core/TableEngine.h"
 
-class CombinationEngineType9 : public ICombinationEngine {
+class CombinationEngineType9 : public TableEngine<CombinationEngineType9> {
 public:
     static constexpr int MULTIPLY_TYPE = 100;
     static constexpr std::array<int, 5> rewindGroups = {4, 5, 6, 7, 11};
 
-    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) override;
     bool checkIntrigue(GameModel& model) override;
 
     static bool isMultiply(int id) { return id >= MULTIPLY_TYPE && id <= 199; }
@@ -25,11 +23,10 @@ public:
     static int checkRewind(const CombinationEngineType6::RewindRules& rules, double chance, int group);
 
 private:
-    [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model);
+    friend class TableEngine<CombinationEngineType9>;
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
     bool prepare(GameModel& model);
 
-    LineTables tables_;
     const HallModel* rulesHall_ = nullptr;
     uint64_t rulesGeneration_ = 0;
     CombinationEngineType6::RewindRules rules_{};
