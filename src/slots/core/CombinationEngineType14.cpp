@@ -38,40 +38,15 @@ std::vector<int> CombinationEngineType14::checkBonusGame(std::span<const int> id
     return positions;
 }
 
-CombinationEngineType14::Sectors CombinationEngineType14::sectorsFromRules(const rt::Value& rules) {
-    Sectors s{};
-    for (int k = 1; k <= SECTORS; ++k) {
-        rt::Value rule = rules[std::to_string(k)];
-        double reward = rule["reward"].toNumber();
-        s[static_cast<size_t>(k - 1)] = {std::isnan(reward) ? 0 : reward, rule["chance"].toNumber()};
-    }
-    return s;
-}
-
-int CombinationEngineType14::sectorForPoint(const Sectors& sectors, double point) {
-    for (int k = 1; k <= SECTORS; ++k) {
-        double chance = sectors[static_cast<size_t>(k - 1)].chance;
-        if (point <= chance) return k;
-        point -= chance;
-    }
-    return 0;
-}
-
 bool CombinationEngineType14::prepare(GameModel& model) {
     const HallModel* hall = model.currentHallModel().get();
     if (!tables_.prepare(hall, kRule)) return false;
-    if (hall != rulesHall_ || hall->tablesGeneration() != rulesGeneration_) {
-        rulesHall_ = hall;
-        rulesGeneration_ = hall->tablesGeneration();
-        sectors_ = sectorsFromRules(hall->rules());
-        totalChance_ = 0;
-        for (auto& s : sectors_) totalChance_ += s.chance;
-    }
+    wheel_.refresh(hall, WheelSectors::BadChance::NotANumber);
     return true;
 }
 
 int CombinationEngineType14::calculateBonusReward(GameModel& model) {
-    int sector = sectorForPoint(sectors_, model.random().uniform() * totalChance_);
+    int sector = wheel_.draw(model.random().uniform());
     // The rules have no sector 0: the line then starts no wheel.
     if (sector == 0) Debug::error("wrong in calculating result of bonus(CombinationEngineType14); no bonus");
     return sector;
@@ -101,7 +76,7 @@ std::optional<LineResult> CombinationEngineType14::evaluate(int lineIndex, std::
             bonus = true;
             r.bonus = true;
             r.winSector = sector;
-            r.bRew = sectors_[static_cast<size_t>(sector - 1)].reward;
+            r.bRew = wheel_.reward(sector);
             r.rew = 0;
         }
     }

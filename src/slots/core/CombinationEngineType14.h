@@ -7,15 +7,14 @@
 // more starts the wheel on a sector drawn at once; such a line may pay a group
 // as well.
 
-#include <array>
-
 #include "slots/core/TableEngine.h"
+#include "slots/core/WheelSectors.h"
 
 class CombinationEngineType14 : public TableEngine<CombinationEngineType14> {
 public:
     static constexpr int MULTIPLY_TYPE = 100;
     static constexpr int BONUS_TYPE = 10;
-    static constexpr int SECTORS = 22;
+    static constexpr int SECTORS = WheelSectors::COUNT;
 
     bool checkIntrigue(GameModel& model) override;
 
@@ -25,16 +24,6 @@ public:
     // The positions from 1 of ids that all are 10 or more, else empty.
     static std::vector<int> checkBonusGame(std::span<const int> ids);
 
-    struct Sector {
-        double reward = 0;
-        double chance = 0;  // not a number when the rules give none
-    };
-    using Sectors = std::array<Sector, SECTORS>;
-    static Sectors sectorsFromRules(const rt::Value& rules);
-    // The sector (1 .. 22) for a point in [0, total of the chances); 0 when the
-    // point passes every sector (chances that are not numbers).
-    static int sectorForPoint(const Sectors& sectors, double point);
-
 private:
     friend class TableEngine<CombinationEngineType14>;
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
@@ -42,8 +31,5 @@ private:
     // The wheel's sector for this line, drawn now; 0 (logged) when none.
     int calculateBonusReward(GameModel& model);
 
-    const HallModel* rulesHall_ = nullptr;
-    uint64_t rulesGeneration_ = 0;
-    Sectors sectors_{};
-    double totalChance_ = 0;
+    WheelSectors wheel_;  // chances that are not numbers make the draw fail
 };

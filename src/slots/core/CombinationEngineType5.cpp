@@ -37,36 +37,16 @@ std::vector<int> CombinationEngineType5::checkBonusGame(std::span<const int> cel
     return reels;
 }
 
-CombinationEngineType5::Sectors CombinationEngineType5::sectorsFromRules(const rt::Value& rules) {
-    Sectors s{};
-    for (int k = 1; k <= SECTORS; ++k) {
-        rt::Value rule = rules[std::to_string(k)];
-        double reward = rule["reward"].toNumber(), chance = rule["chance"].toNumber();
-        s[static_cast<size_t>(k - 1)] = {std::isnan(reward) ? 0 : reward, std::isnan(chance) ? 0 : chance};
-    }
-    return s;
-}
-
 int CombinationEngineType5::sectorForPoint(const Sectors& sectors, double point) {
-    for (int k = 1; k <= SECTORS; ++k) {
-        double chance = sectors[static_cast<size_t>(k - 1)].chance;
-        if (point <= chance) return k;
-        point -= chance;
-    }
-    Debug::error("wrong in calculating result of bonus(CombinationEngineType5); no bonus");
-    return 0;
+    int sector = WheelSectors::sectorForPoint(sectors, point);
+    if (sector == 0) Debug::error("wrong in calculating result of bonus(CombinationEngineType5); no bonus");
+    return sector;
 }
 
 bool CombinationEngineType5::prepare(GameModel& model) {
     const HallModel* hall = model.currentHallModel().get();
     if (!tables_.prepare(hall, kRule)) return false;
-    if (hall != rulesHall_ || hall->tablesGeneration() != rulesGeneration_) {
-        rulesHall_ = hall;
-        rulesGeneration_ = hall->tablesGeneration();
-        sectors_ = sectorsFromRules(hall->rules());
-        totalChance_ = 0;
-        for (auto& s : sectors_) totalChance_ += s.chance;
-    }
+    wheel_.refresh(hall, WheelSectors::BadChance::Zero);
     return true;
 }
 
@@ -100,16 +80,17 @@ std::optional<LineResult> CombinationEngineType5::evaluate(int lineIndex, std::s
     const size_t n = tables_.reels();
 
     if (s.all & kBonusMark) {
-        const int sector = sectorForPoint(sectors_, model.random().uniform() * totalChance_);
+        const int sector = wheel_.draw(model.random().uniform());
         // The rules have no sector 0: such a line starts no wheel.
         if (sector == 0) {
+            Debug::error("wrong in calculating result of bonus(CombinationEngineType5); no bonus");
             out.reset();
             return out;
         }
         setLine(*out, tables_, lineIndex);
         out->bonus = true;
         out->winSector = sector;
-        out->bRew = sectors_[static_cast<size_t>(sector - 1)].reward;
+        out->bRew = wheel_.reward(sector);
         out->rew = 0;
         return out;
     }

@@ -4,13 +4,12 @@
 // type 1, a group matching exactly as many positions as it has rows (its last row
 // serves the positions beyond).
 
-#include <array>
-
 #include "slots/core/TableEngine.h"
+#include "slots/core/WheelSectors.h"
 
 class CombinationEngineType5 : public TableEngine<CombinationEngineType5> {
 public:
-    static constexpr int SECTORS = 22;
+    static constexpr int SECTORS = WheelSectors::COUNT;
     static constexpr int MULTIPLY_TYPE = 100;
     static constexpr int BONUS_TYPE = 998;
 
@@ -19,14 +18,9 @@ public:
     // The reel numbers from 1 of a line whose every cell is 998, else empty.
     static std::vector<int> checkBonusGame(std::span<const int> cells);
 
-    struct Sector {
-        double reward = 0;
-        double chance = 0;
-    };
-    using Sectors = std::array<Sector, SECTORS>;
-    static Sectors sectorsFromRules(const rt::Value& rules);
-    // The sector (1 .. 22) for a point in [0, total of the chances); 0, with an
-    // error logged, when rounding leaves no sector.
+    using Sectors = WheelSectors::Sectors;
+    // The wheel's sector for a point; 0, with an error logged, when rounding
+    // leaves no sector.
     static int sectorForPoint(const Sectors& sectors, double point);
 
     static const LineTables::Rule& rule();
@@ -39,8 +33,5 @@ private:
     bool prepare(GameModel& model);
     [[gnu::noinline]] std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
 
-    const HallModel* rulesHall_ = nullptr;
-    uint64_t rulesGeneration_ = 0;
-    Sectors sectors_{};
-    double totalChance_ = 0;
+    WheelSectors wheel_;
 };
