@@ -36,8 +36,6 @@ std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::s
         out.reset();
         return out;
     }
-    const int* cells = s.cells;
-    const size_t n = tables_.reels();
     if (g >= 0) {
         const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
         setLine(*out, tables_, lineIndex);
@@ -52,7 +50,7 @@ std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::s
         out.reset();
         return out;
     }
-    const int64_t factor = tables_.factorProduct(cells, n);
+    const int64_t factor = tables_.lineFactor(s);  // s.any has kMarkFactor here
     if (factor <= 1) {
         out.reset();
         return out;

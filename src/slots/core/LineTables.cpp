@@ -162,13 +162,16 @@ void LineTables::prepareSummaries() {
             cellLines_[static_cast<size_t>(flat_[l * reels_ + j]) * lineWords_ + l / 64] |= bit;
     }
     lineCount_ = lines_.size();
+    direct_ = words_ == 1 && groups_.size() < 64 && lineCount_ <= kQuietLines && !pairs_.empty() &&
+              std::all_of(lineOk_.begin(), lineOk_.end(), [](uint8_t ok) { return ok != 0; });
     gridShort_ = false;
     gridMarks_ = false;
     scratch_.assign(words_, 0);
     gridModel_ = nullptr;
     gridData_ = nullptr;
     gridLen_ = 0;
-    std::fill(std::begin(quietWords_), std::end(quietWords_), ~0ull);
+    gridStamp_ = 0;
+    std::fill(std::begin(lineWord_), std::end(lineWord_), ~0ull);
 }
 
 void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const {
@@ -233,13 +236,18 @@ void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_
 
 template <class LineMask>
 void LineTables::completeLines(LineMask&& lineMask) {
-    const size_t lines = lineCount_;
+    const size_t lines = lineCount_, step = pairPerLine_;
     const uint16_t* lp = linePairs_.data();
+    if (direct_) {  // the line's word alone: quiet when 0
+        uint64_t* out = lineWord_;
+        for (size_t l = 0; l < lines; ++l, lp += step) out[l] = lineMask(l, lp);
+        return;
+    }
     uint64_t* out = lineComplete_.data();
     for (size_t from = 0; from < lines; from += 64) {
         const size_t to = std::min(lines, from + 64);
         uint64_t bits = badBits_[from / 64];
-        for (size_t l = from; l < to; ++l, lp += pairPerLine_) {
+        for (size_t l = from; l < to; ++l, lp += step) {
             // A line off the grid looks up pair 0 and is refused by its bad bit.
             const uint64_t acc = lineMask(l, lp);
             out[l] = acc;
@@ -249,10 +257,17 @@ void LineTables::completeLines(LineMask&& lineMask) {
     }
 }
 
+void LineTables::markYield(size_t w, uint64_t lines) {
+    if (!direct_) {
+        yield_[w] |= lines;
+        return;
+    }
+    for (; lines; lines &= lines - 1) lineWord_[w * 64 + static_cast<size_t>(__builtin_ctzll(lines))] |= kYieldBit;
+}
+
 void LineTables::yieldByMarks(uint8_t gridMarks) {
     const uint8_t ifAny = rule_.yieldIfAny & gridMarks, ifAll = rule_.yieldIfAll & gridMarks;
     if (!ifAny && !ifAll) return;
-    uint64_t* yield = yield_.data();
     const uint8_t* marks = cellMarks_.data();
     // Without branches on the marks: they fall at random.
     if (ifAny)
@@ -260,7 +275,7 @@ void LineTables::yieldByMarks(uint8_t gridMarks) {
             uint64_t lines = 0;
             for (size_t c = 0; c < gridSize_; ++c)
                 lines |= cellLines_[c * lineWords_ + w] & -static_cast<uint64_t>((marks[c] & ifAny) != 0);
-            yield[w] |= lines;
+            markYield(w, lines);
         }
     // All of a line's cells share a mark of ifAll: no cell of it lacks that mark.
     for (uint8_t left = ifAll; left; left &= static_cast<uint8_t>(left - 1)) {
@@ -269,7 +284,7 @@ void LineTables::yieldByMarks(uint8_t gridMarks) {
             uint64_t lacking = 0;
             for (size_t c = 0; c < gridSize_; ++c)
                 lacking |= cellLines_[c * lineWords_ + w] & -static_cast<uint64_t>((marks[c] & bit) == 0);
-            yield[w] |= goodLines_[w] & ~lacking;
+            markYield(w, goodLines_[w] & ~lacking);
         }
     }
 }
@@ -278,13 +293,22 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
     const size_t lines = lineCount_;
     gridShort_ = grid.size() < gridSize_;
     if (gridShort_) {
-        std::fill(yield_.begin(), yield_.end(), ~0ull);  // let the summary refuse them
+        // Let the summary refuse them.
+        std::fill(yield_.begin(), yield_.end(), ~0ull);
+        if (direct_) std::fill(lineWord_, lineWord_ + lines, ~0ull);
         return;
     }
     const int* g = grid.data();
     uint8_t gridMarks = 0;
-    if (gridNeedsMarks_ || pairs_.empty())
-        for (size_t c = 0; c < gridSize_; ++c) gridMarks |= cellMarks_[c] = marks(g[c]);
+    if (gridNeedsMarks_ || pairs_.empty()) {
+        // Locals: the byte stores could otherwise alias every member.
+        const uint8_t* idMarks = marks_.data();
+        uint8_t* cm = cellMarks_.data();
+        for (size_t c = 0, cells = gridSize_; c < cells; ++c) {
+            const int id = g[c];
+            gridMarks |= cm[c] = static_cast<unsigned>(id) < kIds ? idMarks[id] : slowMarks(id);
+        }
+    }
     gridMarks_ = gridMarks != 0;
 
     if (!pairs_.empty()) {
@@ -366,6 +390,10 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
                     if (!(cellMarks_[c] & kMarkSubstitute)) lacking |= cellLines_[c * lineWords_ + w];
                 for (uint64_t only = goodLines_[w] & ~lacking; only; only &= only - 1) {
                     const size_t l = w * 64 + static_cast<size_t>(__builtin_ctzll(only));
+                    if (direct_) {
+                        lineWord_[l] &= substituteWords_[0];
+                        continue;
+                    }
                     lineComplete_[l] &= substituteWords_[0];
                     if (!lineComplete_[l]) yield_[w] &= ~(1ull << (l % 64));
                     yield_[w] |= badBits_[w];
@@ -393,12 +421,9 @@ bool LineTables::refresh(std::span<const int> grid, const GameModel& model) {
     const std::vector<int>& buffer = model.gridBuffer();
     if (grid.data() != buffer.data() || grid.size() != buffer.size() || !grid.data()) return false;
     summarizeGrid(grid);
-    for (size_t w = 0; w < kQuietLines / 64; ++w) {
-        const size_t from = w * 64;
-        uint64_t none = 0;  // bits of numbers past the last line
-        if (from + 64 > lineCount_) none = from >= lineCount_ ? ~0ull : ~0ull << (lineCount_ - from);
-        quietWords_[w] = (w < yield_.size() ? yield_[w] : 0) | none;
-    }
+    if (!direct_)
+        for (size_t l = 0, n = std::min<size_t>(lineCount_, kQuietLines); l < n; ++l)
+            lineWord_[l] = ((yield_[l / 64] >> (l % 64)) & 1) ? ~0ull : 0;
     gridModel_ = &model;
     gridStamp_ = model.gridStamp();
     gridData_ = grid.data();
@@ -410,6 +435,6 @@ bool LineTables::summarySlow(int lineIndex, std::span<const int> grid, const Gam
     if (refresh(grid, model)) return summary(lineIndex, grid, model, out);
     if (!this->cells(lineIndex, grid, out.cells)) return false;
     summarize(out.cells, scratch_.data(), out.any, out.all);
-    out.complete = scratch_.data();
+    out.first = firstIn(scratch_.data());
     return true;
 }

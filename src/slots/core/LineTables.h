@@ -140,10 +140,10 @@ public:
         return forEachComplete(cells, count, [](int) { return true; });
     }
 
-    // What a line shows on a grid: the groups it completes by the rule (only
-    // eligible ones) and the OR and AND of its cells' marks.
+    // What a line shows on a grid: the lowest group it completes by the rule
+    // (only eligible ones) and the OR and AND of its cells' marks.
     struct Summary {
-        const uint64_t* complete = nullptr;  // words() words
+        int first = -1;  // the lowest complete group, or -1
         uint8_t any = 0;
         uint8_t all = 0;
         int cells[kMaxReels];  // the line's cells, reels() of them
@@ -158,23 +158,39 @@ public:
         if (!current(grid, model)) return summarySlow(lineIndex, grid, model, out);
         size_t l = static_cast<size_t>(lineIndex);
         if (lineBad_[l] || gridShort_) return false;
-        out.complete = lineComplete_.data() + l * words_;
+        if (direct_) {
+            const uint64_t groups = lineWord_[l] & ~kYieldBit;
+            out.first = groups ? __builtin_ctzll(groups) : -1;
+        } else {
+            out.first = firstIn(lineComplete_.data() + l * words_);
+        }
         lineCellsAndMarks(l, out);
         return true;
     }
     // The product of the factors of a summary's cells (1 unless one has a factor).
-    int64_t lineFactor(const Summary& s) const { return (s.any & kMarkFactor) ? factorProduct(s.cells, reels_) : 1; }
+    int64_t lineFactor(const Summary& s) const {
+        if (!(s.any & kMarkFactor)) return 1;
+        const int* fac = factors_.data();
+        int64_t f = 1;
+        for (size_t j = 0, n = reels_; j < n; ++j) {
+            const int id = s.cells[j];
+            f *= static_cast<unsigned>(id) < kIds ? fac[id] : rule_.factor(id);
+        }
+        return f;
+    }
     // quiet() for a grid already worked out for these tables, with no calls,
     // so that an engine's check of the common line stays a handful of loads.
     // False also when anything has changed since: then ask quiet(). A stamp
-    // is never shared by two models and changes with the model's machine, so
-    // an unchanged stamp also means the same model and machine (the one the
-    // work was done for); only that machine's tables may have changed since.
+    // is never shared by two models and changes with the model's machine and
+    // whenever the buffer is refilled or moved, so an unchanged stamp on the
+    // same buffer also means the same model, machine and cells (a span of
+    // another length on that buffer reads the same cells, or is too short for
+    // any line to yield); only that machine's tables may have changed since.
     bool quietNow(int lineIndex, std::span<const int> grid, const GameModel& model) const {
-        if (grid.data() != gridData_ || model.gridStamp() != gridStamp_ || grid.size() != gridLen_) return false;
+        if (model.gridStamp() != gridStamp_ || grid.data() != gridData_) return false;
         if (model.currentHallModel()->tablesGeneration() != generation_) return false;
         const unsigned l = static_cast<unsigned>(lineIndex);
-        return l < kQuietLines && !((quietWords_[l / 64] >> (l % 64)) & 1);
+        return l < kQuietLines && lineWord_[l] == 0;
     }
     // True when the line surely yields nothing on `grid`, told from the work
     // on the model's grid buffer: it completes no group and shows none of the
@@ -182,14 +198,11 @@ public:
     bool quiet(int lineIndex, std::span<const int> grid, const GameModel& model) {
         if (!current(grid, model) && !refresh(grid, model)) return false;
         size_t l = static_cast<size_t>(lineIndex);
-        return l < lineCount_ && !((yield_[l / 64] >> (l % 64)) & 1);
+        if (l >= lineCount_) return false;
+        return direct_ ? lineWord_[l] == 0 : !((yield_[l / 64] >> (l % 64)) & 1);
     }
     // The lowest complete group of a summary, or -1.
-    int firstOf(const Summary& s) const {
-        for (size_t w = 0; w < words_; ++w)
-            if (s.complete[w]) return static_cast<int>(w * 64) + __builtin_ctzll(s.complete[w]);
-        return -1;
-    }
+    int firstOf(const Summary& s) const { return s.first; }
     // The marks of an id.
     uint8_t marks(int id) const {
         return static_cast<unsigned>(id) < kIds ? marks_[static_cast<size_t>(id)] : slowMarks(id);
@@ -198,6 +211,11 @@ public:
 private:
     static constexpr size_t kIds = 1024;  // ids below this have table entries
 
+    int firstIn(const uint64_t* words) const {
+        for (size_t w = 0; w < words_; ++w)
+            if (words[w]) return static_cast<int>(w * 64) + __builtin_ctzll(words[w]);
+        return -1;
+    }
     uint64_t wordLimit(size_t w) const {
         size_t left = groups_.size() - w * 64;
         return left >= 64 ? ~0ull : ((1ull << left) - 1);
@@ -217,19 +235,26 @@ private:
     template <class LineMask>
     void completeLines(LineMask&& lineMask);
     void yieldByMarks(uint8_t gridMarks);
+    // Lines of word w (a bit each) that may yield by their marks.
+    void markYield(size_t w, uint64_t lines);
     // A line's cells on the current grid, and the OR and AND of their marks.
     void lineCellsAndMarks(size_t l, Summary& out) const {
-        const int* idx = flat_.data() + l * reels_;
+        // Locals: the stores into `out` could otherwise alias the members.
+        const size_t n = reels_;
+        const int* idx = flat_.data() + l * n;
+        const int* grid = gridData_;
+        const uint8_t* idMarks = marks_.data();
+        int* cells = out.cells;
         uint8_t a = 0, b = 0xff;
-        for (size_t j = 0; j < reels_; ++j) {
-            const int id = gridData_[idx[j]];
-            out.cells[j] = id;
-            const uint8_t mk = marks(id);
+        for (size_t j = 0; j < n; ++j) {
+            const int id = grid[idx[j]];
+            cells[j] = id;
+            const uint8_t mk = static_cast<unsigned>(id) < kIds ? idMarks[id] : slowMarks(id);
             a |= mk;
             b &= mk;
         }
         out.any = a;
-        out.all = reels_ ? b : 0;
+        out.all = n ? b : 0;
     }
     bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
     bool current(std::span<const int> grid, const GameModel& model) const {
@@ -267,14 +292,19 @@ private:
     uint64_t gridStamp_ = 0;
     const int* gridData_ = nullptr;
     size_t gridLen_ = 0;
-    std::vector<uint64_t> lineComplete_;  // lines x words
+    std::vector<uint64_t> lineComplete_;  // lines x words (unused when direct_)
     std::vector<uint8_t> lineBad_;  // per line: it does not fit the grid
     bool gridShort_ = false;
     std::vector<uint64_t> yield_;  // per line, a bit: it may yield something
-    // The first kQuietLines bits of yield_, held here for quietNow; set for
-    // the numbers of no line.
+    // Per line number below kQuietLines, for quietNow: 0 when the line is
+    // quiet on the current grid; all ones for the numbers of no line. When
+    // direct_ (one word of at most 63 groups, every line fits, at most
+    // kQuietLines lines), it is also the line's complete groups, with
+    // kYieldBit for a line that yields by its marks, and yield_ is unused.
     static constexpr unsigned kQuietLines = 256;
-    uint64_t quietWords_[kQuietLines / 64] = {~0ull, ~0ull, ~0ull, ~0ull};
+    static constexpr uint64_t kYieldBit = 1ull << 63;
+    uint64_t lineWord_[kQuietLines];
+    bool direct_ = false;
     std::vector<uint64_t> badBits_;  // per line, a bit: it does not fit the grid
     bool gridMarks_ = false;        // some cell of the grid has a mark
     size_t lineCount_ = 0;
