@@ -140,6 +140,24 @@ void LineTables::prepareSummaries() {
             }
         }
     }
+    // When every cell is looked up at one row only, pair i is cell i, so that
+    // the per-grid pass reads each cell once for its mask and its marks.
+    cellPairs_ = false;
+    if (pairs_.size() == gridSize_) {
+        std::vector<Pair> byCell(gridSize_);
+        std::vector<uint8_t> seen(gridSize_, 0);
+        bool once = true;
+        for (const Pair& p : pairs_) {
+            once = once && !seen[p.cell];
+            seen[p.cell] = 1;
+            byCell[p.cell] = p;
+        }
+        if (once) {
+            for (uint16_t& i : linePairs_) i = static_cast<uint16_t>(pairs_[i].cell);
+            pairs_ = std::move(byCell);
+            cellPairs_ = true;
+        }
+    }
     pairMask_.assign(pairs_.size(), 0);
     cellMarks_.assign(gridSize_, 0);
     cellPlain_.assign(gridSize_, ~0ull);
@@ -300,7 +318,35 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
     }
     const int* g = grid.data();
     uint8_t gridMarks = 0;
-    if (gridNeedsMarks_ || pairs_.empty()) {
+    if (cellPairs_) {
+        // Locals: the byte stores could otherwise alias every member.
+        const uint64_t* masks = masks_.data();
+        const Pair* pr = pairs_.data();
+        uint64_t* pm = pairMask_.data();
+        const size_t cells = gridSize_;
+        if (gridNeedsMarks_) {
+            const uint8_t* idMarks = marks_.data();
+            uint8_t* cm = cellMarks_.data();
+            for (size_t c = 0; c < cells; ++c) {
+                const int id = g[c];
+                uint8_t mk;
+                if (static_cast<unsigned>(id) < kIds) {
+                    pm[c] = masks[pr[c].base + static_cast<size_t>(id)];
+                    mk = idMarks[id];
+                } else {
+                    pm[c] = slowMask(pr[c].row, id, 0);
+                    mk = slowMarks(id);
+                }
+                gridMarks |= cm[c] = mk;
+            }
+        } else {
+            for (size_t c = 0; c < cells; ++c) {
+                const int id = g[c];
+                pm[c] = static_cast<unsigned>(id) < kIds ? masks[pr[c].base + static_cast<size_t>(id)]
+                                                         : slowMask(pr[c].row, id, 0);
+            }
+        }
+    } else if (gridNeedsMarks_ || pairs_.empty()) {
         // Locals: the byte stores could otherwise alias every member.
         const uint8_t* idMarks = marks_.data();
         uint8_t* cm = cellMarks_.data();
@@ -314,7 +360,7 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
     if (!pairs_.empty()) {
         const uint64_t* masks = masks_.data();
         uint64_t* pm = pairMask_.data();
-        for (size_t p = 0, count = pairs_.size(); p < count; ++p) {
+        for (size_t p = 0, count = cellPairs_ ? 0 : pairs_.size(); p < count; ++p) {
             const Pair& pr = pairs_[p];
             const int id = g[pr.cell];
             pm[p] = static_cast<unsigned>(id) < kIds ? masks[pr.base + static_cast<size_t>(id)] : slowMask(pr.row, id, 0);

@@ -224,8 +224,8 @@ private:
         if (static_cast<unsigned>(id) < kIds) return masks_[(pos * kIds + static_cast<size_t>(id)) * words_ + w];
         return slowMask(pos, id, w);
     }
-    uint64_t slowMask(size_t pos, int id, size_t w) const;
-    uint8_t slowMarks(int id) const;
+    [[gnu::noinline, gnu::cold]] uint64_t slowMask(size_t pos, int id, size_t w) const;
+    [[gnu::noinline, gnu::cold]] uint8_t slowMarks(int id) const;
     bool rebuild(const HallModel* hall, const Rule& rule);
     void prepareSummaries();
     // The summary words of one line's cells into `out`; its marks into any/all.
@@ -322,6 +322,7 @@ private:
     std::vector<uint16_t> linePairs_;
     size_t pairPerLine_ = 0;
     std::vector<uint64_t> pairMask_;
+    bool cellPairs_ = false;  // pair i is cell i (one row looked up per cell)
     // Count: every eligible group has a row per matched position (then the
     // count is reached only by all of them, as for Every).
     bool countIsAll_ = false;
