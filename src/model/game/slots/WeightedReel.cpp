@@ -1,9 +1,10 @@
 #include "model/game/slots/WeightedReel.h"
 
 #include <cmath>
+#include <limits>
 
 WeightedReel::WeightedReel(const std::vector<double>& weights) : n_(weights.size()) {
-    cumulative_.reserve(n_);
+    cumulative_.reserve(n_ + 1);
     double sum = 0;
     for (size_t j = 0; j < n_; ++j) {
         double w = weights[j] > 0 ? weights[j] : 0;  // also turns NaN into 0
@@ -24,4 +25,5 @@ WeightedReel::WeightedReel(const std::vector<double>& weights) : n_(weights.size
         while (p + 1 < n_ && cumulative_[p] <= low) ++p;
         hint_[b] = static_cast<uint32_t>(p);
     }
+    cumulative_.push_back(std::numeric_limits<double>::infinity());
 }

@@ -18,7 +18,7 @@ public:
     // a point beyond every running sum (rounding) is the last position of positive
     // weight, so every reel always gets a stop.
     int stopAt(double r) const {
-        if (!(r > 0) || n_ == 0) return 0;
+        if (!(r > 0)) return 0;
         const double* c = cumulative_.data();
         // A bucket of r names a likely stop; it is taken only when it is exactly
         // the first position whose running sum reaches r, so the answer is the
@@ -27,12 +27,14 @@ public:
         if (x < buckets_) {
             // A bucket spans a quarter of a stop on average: two steps on
             // (without branches, which would be mispredicted) find the stop; a
-            // crowded bucket leaves it to the search.
-            size_t p = hint_[static_cast<size_t>(x)];
-            p += (c[p] < r) & (p + 1 < n_);
-            p += (c[p] < r) & (p + 1 < n_);
-            if (c[p] >= r && (p == 0 || c[p - 1] < r)) return static_cast<int>(p);
+            // crowded bucket leaves it to the search. The running sums end in
+            // an infinity, so no step goes past it.
+            size_t p = hint_[static_cast<int64_t>(x)];
+            p += c[p] < r;
+            p += c[p] < r;
+            if (c[p] >= r && (p == 0 || c[p - 1] < r) && p < n_) return static_cast<int>(p);
         }
+        if (n_ == 0) return 0;
         size_t lo = 0, len = n_;
         while (len > 1) {
             size_t half = len / 2;
@@ -49,7 +51,7 @@ public:
     size_t size() const { return n_; }
 
 private:
-    std::vector<double> cumulative_;
+    std::vector<double> cumulative_;  // n_ running sums, then an infinity (with buckets)
     std::vector<uint32_t> hint_;  // per bucket of width total / size: a stop
     double scale_ = 0;            // buckets per unit of r
     double buckets_ = 0;          // hint_.size()
