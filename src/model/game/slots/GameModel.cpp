@@ -259,26 +259,28 @@ std::vector<std::vector<int>> GameModel::getRespinCombinations(int holdedReelId,
 }
 
 void GameModel::fillSymbolGrid(std::span<const int> stops, std::vector<int>& out) const {
-    const auto& strips = curReelsConfig();
     const size_t n = static_cast<size_t>(reelsCount());
     if (out.size() != n * slotsShowedOnReel) out.resize(n * slotsShowedOnReel);
+    if (n == 0) return;  // no machine
+    // The wrapped strips hold each stop's three cells in a row: no wrap to test.
+    const auto& strips = hall_->wrappedReels(isFreeGame());
     int* top = out.data();
     int* mid = top + n;
     int* bottom = mid + n;
     const std::vector<int>* strip = strips.data();
     const size_t have = std::min(n, strips.size());
     for (size_t r = 0; r < n; ++r) {
-        const size_t len = r < have ? strip[r].size() : 0;
+        const size_t len = r < have && !strip[r].empty() ? strip[r].size() - 2 : 0;
         const size_t st = r < stops.size() ? static_cast<size_t>(static_cast<unsigned>(stops[r])) : len;
         // A negative stop, read unsigned, lies beyond every strip.
         if (st >= len) {
             top[r] = mid[r] = bottom[r] = 0;
             continue;
         }
-        const int* d = strip[r].data();
-        top[r] = d[st == 0 ? len - 1 : st - 1];
-        mid[r] = d[st];
-        bottom[r] = d[st + 1 == len ? 0 : st + 1];
+        const int* d = strip[r].data() + st;
+        top[r] = d[0];
+        mid[r] = d[1];
+        bottom[r] = d[2];
     }
 }
 

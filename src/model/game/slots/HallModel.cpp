@@ -139,6 +139,22 @@ void HallModel::prepareWeights() {
     };
     baseWeighted_ = build(reels_, reelsChances_);
     freeWeighted_ = build(freespinReels_, freespinReelsChances_);
+    auto wrap = [](const std::vector<std::vector<int>>& strips) {
+        std::vector<std::vector<int>> out;
+        for (const auto& s : strips) {
+            std::vector<int> w;
+            if (!s.empty()) {
+                w.reserve(s.size() + 2);
+                w.push_back(s.back());
+                w.insert(w.end(), s.begin(), s.end());
+                w.push_back(s.front());
+            }
+            out.push_back(std::move(w));
+        }
+        return out;
+    };
+    baseWrapped_ = wrap(reels_);
+    freeWrapped_ = wrap(freespinReels_);
     generation_ = nextGeneration();
 }
 

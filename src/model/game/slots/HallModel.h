@@ -89,6 +89,12 @@ public:
     const std::vector<WeightedReel>& weightedReels(bool freeGame) const {
         return freeGame && !freespinReels_.empty() ? freeWeighted_ : baseWeighted_;
     }
+    // The strips with their last symbol put before and their first after, so
+    // that a stop's three cells are wrapped[stop .. stop + 2]; an empty strip
+    // stays empty. Aligned with freespinReels() or reels() as weightedReels.
+    const std::vector<std::vector<int>>& wrappedReels(bool freeGame) const {
+        return freeGame && !freespinReels_.empty() ? freeWrapped_ : baseWrapped_;
+    }
     const rt::Value& paytable() const { return paytable_; }
     const rt::Value& groupsPaytable() const { return groupsPaytable_; }
     const SymbolGroups& symbolGroups() const { return symbolGroups_; }
@@ -145,6 +151,7 @@ private:
     std::vector<std::vector<int>> reels_, freespinReels_;
     std::vector<std::vector<double>> reelsChances_, freespinReelsChances_;
     std::vector<WeightedReel> baseWeighted_, freeWeighted_;
+    std::vector<std::vector<int>> baseWrapped_, freeWrapped_;
     rt::Value paytable_;
     rt::Value groupsPaytable_;
     SymbolGroups symbolGroups_;
