@@ -63,6 +63,8 @@ uint64_t LineTables::slowMask(size_t pos, int id, size_t w) const {
     return bits;
 }
 
+int LineTables::slowFactor(int id) const { return rule_.factor(id); }
+
 uint8_t LineTables::slowMarks(int id) const {
     uint8_t m = rule_.marks ? rule_.marks(id) : 0;
     if (rule_.factor(id) != 1) m |= kMarkFactor;
@@ -482,5 +484,7 @@ bool LineTables::summarySlow(int lineIndex, std::span<const int> grid, const Gam
     if (!this->cells(lineIndex, grid, out.cells)) return false;
     summarize(out.cells, scratch_.data(), out.any, out.all);
     out.first = firstIn(scratch_.data());
+    out.factor = 1;
+    for (size_t j = 0; j < reels_; ++j) out.factor *= factor(out.cells[j]);
     return true;
 }

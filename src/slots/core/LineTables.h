@@ -144,6 +144,7 @@ public:
     // (only eligible ones) and the OR and AND of its cells' marks.
     struct Summary {
         int first = -1;  // the lowest complete group, or -1
+        int64_t factor = 1;  // the product of the cells' factors
         uint8_t any = 0;
         uint8_t all = 0;
         int cells[kMaxReels];  // the line's cells, reels() of them
@@ -168,16 +169,7 @@ public:
         return true;
     }
     // The product of the factors of a summary's cells (1 unless one has a factor).
-    int64_t lineFactor(const Summary& s) const {
-        if (!(s.any & kMarkFactor)) return 1;
-        const int* fac = factors_.data();
-        int64_t f = 1;
-        for (size_t j = 0, n = reels_; j < n; ++j) {
-            const int id = s.cells[j];
-            f *= static_cast<unsigned>(id) < kIds ? fac[id] : rule_.factor(id);
-        }
-        return f;
-    }
+    int64_t lineFactor(const Summary& s) const { return s.factor; }
     // quiet() for a grid already worked out for these tables, with no calls,
     // so that an engine's check of the common line stays a handful of loads.
     // False also when anything has changed since: then ask quiet(). A stamp
@@ -226,6 +218,7 @@ private:
     }
     [[gnu::noinline, gnu::cold]] uint64_t slowMask(size_t pos, int id, size_t w) const;
     [[gnu::noinline, gnu::cold]] uint8_t slowMarks(int id) const;
+    [[gnu::noinline, gnu::cold]] int slowFactor(int id) const;
     bool rebuild(const HallModel* hall, const Rule& rule);
     void prepareSummaries();
     // The summary words of one line's cells into `out`; its marks into any/all.
@@ -244,17 +237,27 @@ private:
         const int* idx = flat_.data() + l * n;
         const int* grid = gridData_;
         const uint8_t* idMarks = marks_.data();
+        const int* idFactors = factors_.data();
         int* cells = out.cells;
         uint8_t a = 0, b = 0xff;
+        int64_t f = 1;
         for (size_t j = 0; j < n; ++j) {
             const int id = grid[idx[j]];
             cells[j] = id;
-            const uint8_t mk = static_cast<unsigned>(id) < kIds ? idMarks[id] : slowMarks(id);
+            uint8_t mk;
+            if (static_cast<unsigned>(id) < kIds) {
+                mk = idMarks[id];
+                f *= idFactors[id];
+            } else {
+                mk = slowMarks(id);
+                f *= slowFactor(id);
+            }
             a |= mk;
             b &= mk;
         }
         out.any = a;
         out.all = n ? b : 0;
+        out.factor = f;
     }
     bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
     bool current(std::span<const int> grid, const GameModel& model) const {
