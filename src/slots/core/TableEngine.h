@@ -16,13 +16,19 @@ class TableEngine : public ICombinationEngine {
 public:
     std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) final {
         if (tables_.quietNow(lineIndex, grid, model)) return std::nullopt;  // the common line
-        return checkFully(lineIndex, grid, model);
+        return toFull(lineIndex, grid, model);
     }
 
 protected:
     LineTables tables_;
 
 private:
+    // Marked cold so that the common line's check saves no registers for it;
+    // the work is done in checkFully, which is not.
+    [[gnu::noinline, gnu::cold]] std::optional<LineResult> toFull(int lineIndex, std::span<const int> grid,
+                                                                 GameModel& model) {
+        return checkFully(lineIndex, grid, model);
+    }
     // Kept out of line so that the common line's check stays short.
     [[gnu::noinline]] std::optional<LineResult> checkFully(int lineIndex, std::span<const int> grid, GameModel& model) {
         Engine& self = static_cast<Engine&>(*this);
