@@ -79,17 +79,5 @@ std::optional<LineResult> CombinationEngineType6::evaluate(int lineIndex, std::s
 
 bool CombinationEngineType6::checkIntrigue(GameModel& model) {
     if (!prepare(model) || tables_.reels() < 2) return false;
-    const auto& grid = model.spinResultSymbolsIds();
-    const double threshold = model.intrigueThreshold();
-    const size_t shown = tables_.reels() - 1;
-    int cells[LineTables::kMaxReels];
-    for (int l = 0, played = playedLines(model, tables_); l < played; ++l) {
-        if (!tables_.cells(l, grid, cells)) continue;
-        int hit = tables_.forEachComplete(cells, shown, [&](int g) {
-            int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, shown);
-            return tables_.group(g).pay * static_cast<double>(factor) >= threshold;
-        });
-        if (hit >= 0) return true;
-    }
-    return false;
+    return intrigueOnStoppedReels(tables_, model);
 }
