@@ -32,19 +32,29 @@
 #include <optional>
 #include <span>
 
+#include "model/game/slots/GameModel.h"
 #include "slots/core/LineResult.h"
-
-class GameModel;
+#include "slots/core/QuietLines.h"
 
 class ICombinationEngine {
 public:
     virtual ~ICombinationEngine() = default;
 
-    // Evaluates line `lineIndex` (from 0) on `grid`.
-    virtual std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) = 0;
+    // Evaluates line `lineIndex` (from 0) on `grid`. A line that the engine has
+    // already found quiet on this grid is answered here, without a call.
+    std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) {
+        if (quiet_ && quiet_->quiet(lineIndex, grid, model)) return std::nullopt;
+        return evaluateLine(lineIndex, grid, model);
+    }
 
     // Whether the current spin shows a near win on a selected line: the cells of
     // every reel but the last complete a group whose pay x factor is at least the
     // machine's intrigue threshold.
     virtual bool checkIntrigue(GameModel& model) = 0;
+
+protected:
+    // checkLine for every line not known to be quiet.
+    virtual std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) = 0;
+    // The engine's record of quiet lines, if it keeps one.
+    const QuietLines* quiet_ = nullptr;
 };

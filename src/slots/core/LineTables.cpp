@@ -184,14 +184,31 @@ void LineTables::prepareSummaries() {
     lineCount_ = lines_.size();
     direct_ = words_ == 1 && groups_.size() < 64 && lineCount_ <= kQuietLines && !pairs_.empty() &&
               std::all_of(lineOk_.begin(), lineOk_.end(), [](uint8_t ok) { return ok != 0; });
+    // The usual machine: every position matched, one word of groups and
+    // every line fitting the grid. A line's yield by its marks then rides in
+    // bit 63 of its cells' masks: for "any" a cell sets it when it lacks the
+    // mark (the line's AND, flipped, tells whether one has it), for "all"
+    // when it has it.
+    const bool oneMark = !(rule_.yieldIfAny && rule_.yieldIfAll) && __builtin_popcount(rule_.yieldIfAll) <= 1;
+    const bool marksOnMatched = rule_.leaveOut == 0 || (!rule_.yieldIfAny && !rule_.yieldIfAll);
+    folded_ = direct_ && (rule_.match == Match::Every || countIsAll_) && marksOnMatched && oneMark;
+    foldMasks_.clear();
+    if (folded_) {
+        foldMasks_.resize(reels_ * kIds);
+        for (size_t pos = 0; pos < reels_; ++pos)
+            for (size_t id = 0; id < kIds; ++id)
+                foldMasks_[pos * kIds + id] = masks_[pos * kIds + id] | foldBit(marks_[id]);
+        foldLimit_ = eligible_[0] | (rule_.yieldIfAny || rule_.yieldIfAll ? kYieldBit : 0);
+        foldFlip_ = rule_.yieldIfAny ? kYieldBit : 0;
+    }
     gridShort_ = false;
     gridMarks_ = false;
     scratch_.assign(words_, 0);
     gridModel_ = nullptr;
-    gridData_ = nullptr;
     gridLen_ = 0;
-    gridStamp_ = 0;
-    std::fill(std::begin(lineWord_), std::end(lineWord_), ~0ull);
+    quiet_.stamp = 0;
+    quiet_.data = nullptr;
+    std::fill(std::begin(quiet_.word), std::end(quiet_.word), ~0ull);
 }
 
 void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const {
@@ -259,7 +276,7 @@ void LineTables::completeLines(LineMask&& lineMask) {
     const size_t lines = lineCount_, step = pairPerLine_;
     const uint16_t* lp = linePairs_.data();
     if (direct_) {  // the line's word alone: quiet when 0
-        uint64_t* out = lineWord_;
+        uint64_t* out = quiet_.word;
         for (size_t l = 0; l < lines; ++l, lp += step) out[l] = lineMask(l, lp);
         return;
     }
@@ -282,7 +299,7 @@ void LineTables::markYield(size_t w, uint64_t lines) {
         yield_[w] |= lines;
         return;
     }
-    for (; lines; lines &= lines - 1) lineWord_[w * 64 + static_cast<size_t>(__builtin_ctzll(lines))] |= kYieldBit;
+    for (; lines; lines &= lines - 1) quiet_.word[w * 64 + static_cast<size_t>(__builtin_ctzll(lines))] |= kYieldBit;
 }
 
 void LineTables::yieldByMarks(uint8_t gridMarks) {
@@ -315,10 +332,14 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
     if (gridShort_) {
         // Let the summary refuse them.
         std::fill(yield_.begin(), yield_.end(), ~0ull);
-        if (direct_) std::fill(lineWord_, lineWord_ + lines, ~0ull);
+        if (direct_) std::fill(quiet_.word, quiet_.word + lines, ~0ull);
         return;
     }
     const int* g = grid.data();
+    if (folded_) {
+        summarizeFolded(g);
+        return;
+    }
     uint8_t gridMarks = 0;
     if (cellPairs_) {
         // Locals: the byte stores could otherwise alias every member.
@@ -439,7 +460,7 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
                 for (uint64_t only = goodLines_[w] & ~lacking; only; only &= only - 1) {
                     const size_t l = w * 64 + static_cast<size_t>(__builtin_ctzll(only));
                     if (direct_) {
-                        lineWord_[l] &= substituteWords_[0];
+                        quiet_.word[l] &= substituteWords_[0];
                         continue;
                     }
                     lineComplete_[l] &= substituteWords_[0];
@@ -465,16 +486,69 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
     }
 }
 
+namespace {
+// The AND of a line's M pair masks (written out: -O2 keeps small loops).
+template <size_t M>
+uint64_t andOf(const uint64_t* pm, const uint16_t* lp) {
+    if constexpr (M == 3) return pm[lp[0]] & pm[lp[1]] & pm[lp[2]];
+    if constexpr (M == 4) return pm[lp[0]] & pm[lp[1]] & pm[lp[2]] & pm[lp[3]];
+    if constexpr (M == 5) return pm[lp[0]] & pm[lp[1]] & pm[lp[2]] & pm[lp[3]] & pm[lp[4]];
+}
+// Each line's word: the AND of its positions' pair masks, flipped.
+template <size_t M>
+void foldLines(const uint64_t* pm, const uint16_t* lp, size_t lines, size_t m, uint64_t limit, uint64_t flip,
+               uint64_t* out) {
+    if constexpr (M != 0) {
+        for (size_t l = 0; l < lines; ++l, lp += M) out[l] = (limit & andOf<M>(pm, lp)) ^ flip;
+    } else {
+        for (size_t l = 0; l < lines; ++l, lp += m) {
+            uint64_t acc = limit;
+            for (size_t j = 0; j < m; ++j) acc &= pm[lp[j]];
+            out[l] = acc ^ flip;
+        }
+    }
+}
+}  // namespace
+
+void LineTables::summarizeFolded(const int* g) {
+    // Locals: the stores could otherwise alias every member.
+    const uint64_t* fm = foldMasks_.data();
+    const Pair* pr = pairs_.data();
+    uint64_t* pm = pairMask_.data();
+    if (cellPairs_) {  // pair c is cell c
+        for (size_t c = 0, count = pairs_.size(); c < count; ++c) {
+            const int id = g[c];
+            pm[c] = static_cast<unsigned>(id) < kIds ? fm[pr[c].base + static_cast<size_t>(id)] : slowFolded(pr[c].row, id);
+        }
+    } else {
+        for (size_t p = 0, count = pairs_.size(); p < count; ++p) {
+            const int id = g[pr[p].cell];
+            pm[p] = static_cast<unsigned>(id) < kIds ? fm[pr[p].base + static_cast<size_t>(id)] : slowFolded(pr[p].row, id);
+        }
+    }
+    const uint16_t* lp = linePairs_.data();
+    const size_t lines = lineCount_, m = matched();
+    switch (m) {
+        case 3: return foldLines<3>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
+        case 4: return foldLines<4>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
+        case 5: return foldLines<5>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
+        default: return foldLines<0>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
+    }
+}
+
+uint64_t LineTables::slowFolded(size_t pos, int id) const { return slowMask(pos, id, 0) | foldBit(slowMarks(id)); }
+
 bool LineTables::refresh(std::span<const int> grid, const GameModel& model) {
     const std::vector<int>& buffer = model.gridBuffer();
     if (grid.data() != buffer.data() || grid.size() != buffer.size() || !grid.data()) return false;
     summarizeGrid(grid);
     if (!direct_)
         for (size_t l = 0, n = std::min<size_t>(lineCount_, kQuietLines); l < n; ++l)
-            lineWord_[l] = ((yield_[l / 64] >> (l % 64)) & 1) ? ~0ull : 0;
+            quiet_.word[l] = ((yield_[l / 64] >> (l % 64)) & 1) ? ~0ull : 0;
     gridModel_ = &model;
-    gridStamp_ = model.gridStamp();
-    gridData_ = grid.data();
+    quiet_.stamp = model.gridStamp();
+    quiet_.data = grid.data();
+    quiet_.generation = generation_;
     gridLen_ = grid.size();
     return true;
 }

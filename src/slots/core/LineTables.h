@@ -18,6 +18,7 @@
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SymbolGroup.h"
 #include "slots/core/LineResult.h"
+#include "slots/core/QuietLines.h"
 
 class LineTables {
 public:
@@ -160,7 +161,7 @@ public:
         size_t l = static_cast<size_t>(lineIndex);
         if (lineBad_[l] || gridShort_) return false;
         if (direct_) {
-            const uint64_t groups = lineWord_[l] & ~kYieldBit;
+            const uint64_t groups = quiet_.word[l] & ~kYieldBit;
             out.first = groups ? __builtin_ctzll(groups) : -1;
         } else {
             out.first = firstIn(lineComplete_.data() + l * words_);
@@ -170,20 +171,8 @@ public:
     }
     // The product of the factors of a summary's cells (1 unless one has a factor).
     int64_t lineFactor(const Summary& s) const { return s.factor; }
-    // quiet() for a grid already worked out for these tables, with no calls,
-    // so that an engine's check of the common line stays a handful of loads.
-    // False also when anything has changed since: then ask quiet(). A stamp
-    // is never shared by two models and changes with the model's machine and
-    // whenever the buffer is refilled or moved, so an unchanged stamp on the
-    // same buffer also means the same model, machine and cells (a span of
-    // another length on that buffer reads the same cells, or is too short for
-    // any line to yield); only that machine's tables may have changed since.
-    bool quietNow(int lineIndex, std::span<const int> grid, const GameModel& model) const {
-        if (model.gridStamp() != gridStamp_ || grid.data() != gridData_) return false;
-        if (model.currentHallModel()->tablesGeneration() != generation_) return false;
-        const unsigned l = static_cast<unsigned>(lineIndex);
-        return l < kQuietLines && lineWord_[l] == 0;
-    }
+    // The record of quiet lines that ICombinationEngine::checkLine reads.
+    const QuietLines& quietLines() const { return quiet_; }
     // True when the line surely yields nothing on `grid`, told from the work
     // on the model's grid buffer: it completes no group and shows none of the
     // rule's yield marks. False: look at its summary (also for any other grid).
@@ -191,7 +180,7 @@ public:
         if (!current(grid, model) && !refresh(grid, model)) return false;
         size_t l = static_cast<size_t>(lineIndex);
         if (l >= lineCount_) return false;
-        return direct_ ? lineWord_[l] == 0 : !((yield_[l / 64] >> (l % 64)) & 1);
+        return direct_ ? quiet_.word[l] == 0 : !((yield_[l / 64] >> (l % 64)) & 1);
     }
     // The lowest complete group of a summary, or -1.
     int firstOf(const Summary& s) const { return s.first; }
@@ -224,6 +213,14 @@ private:
     // The summary words of one line's cells into `out`; its marks into any/all.
     void summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const;
     void summarizeGrid(std::span<const int> grid);
+    void summarizeFolded(const int* grid);
+    [[gnu::noinline, gnu::cold]] uint64_t slowFolded(size_t pos, int id) const;
+    // Bit 63 of a cell's folded mask for its marks (see folded_).
+    uint64_t foldBit(uint8_t marks) const {
+        if (rule_.yieldIfAny) return (marks & rule_.yieldIfAny) ? 0 : kYieldBit;
+        if (rule_.yieldIfAll) return (marks & rule_.yieldIfAll) ? kYieldBit : 0;
+        return 0;
+    }
     // The per-grid work of the usual machine (up to 64 groups), line by line.
     template <class LineMask>
     void completeLines(LineMask&& lineMask);
@@ -235,7 +232,7 @@ private:
         // Locals: the stores into `out` could otherwise alias the members.
         const size_t n = reels_;
         const int* idx = flat_.data() + l * n;
-        const int* grid = gridData_;
+        const int* grid = quiet_.data;
         const uint8_t* idMarks = marks_.data();
         const int* idFactors = factors_.data();
         int* cells = out.cells;
@@ -261,8 +258,8 @@ private:
     }
     bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
     bool current(std::span<const int> grid, const GameModel& model) const {
-        return grid.data() == gridData_ && grid.size() == gridLen_ && &model == gridModel_ &&
-               model.gridStamp() == gridStamp_;
+        return grid.data() == quiet_.data && grid.size() == gridLen_ && &model == gridModel_ &&
+               model.gridStamp() == quiet_.stamp;
     }
     // Works out the lines of `grid` when it is the model's grid buffer.
     bool refresh(std::span<const int> grid, const GameModel& model);
@@ -292,22 +289,26 @@ private:
 
     // The work on the model's grid buffer, by its stamp.
     const GameModel* gridModel_ = nullptr;
-    uint64_t gridStamp_ = 0;
-    const int* gridData_ = nullptr;
     size_t gridLen_ = 0;
     std::vector<uint64_t> lineComplete_;  // lines x words (unused when direct_)
     std::vector<uint8_t> lineBad_;  // per line: it does not fit the grid
     bool gridShort_ = false;
     std::vector<uint64_t> yield_;  // per line, a bit: it may yield something
-    // Per line number below kQuietLines, for quietNow: 0 when the line is
-    // quiet on the current grid; all ones for the numbers of no line. When
-    // direct_ (one word of at most 63 groups, every line fits, at most
-    // kQuietLines lines), it is also the line's complete groups, with
+    // The work on the model's grid buffer, by its stamp: per line number, 0
+    // when the line is quiet on the current grid; all ones for the numbers of
+    // no line. When direct_ (one word of at most 63 groups, every line fits, at
+    // most kQuietLines lines), it is also the line's complete groups, with
     // kYieldBit for a line that yields by its marks, and yield_ is unused.
-    static constexpr unsigned kQuietLines = 256;
+    static constexpr unsigned kQuietLines = QuietLines::kLines;
     static constexpr uint64_t kYieldBit = 1ull << 63;
-    uint64_t lineWord_[kQuietLines];
+    QuietLines quiet_;
     bool direct_ = false;
+    // direct_, and every matched position counts for a group: the per-grid
+    // pass is a look-up per pair and an AND per line position, with the
+    // marks folded into the masks (foldMasks_, reels x kIds).
+    bool folded_ = false;
+    std::vector<uint64_t> foldMasks_;
+    uint64_t foldLimit_ = 0, foldFlip_ = 0;
     std::vector<uint64_t> badBits_;  // per line, a bit: it does not fit the grid
     bool gridMarks_ = false;        // some cell of the grid has a mark
     size_t lineCount_ = 0;

@@ -1,0 +1,36 @@
+#pragma once
+// Which lines of a model's grid buffer surely yield nothing, as an engine's
+// prepared tables last worked them out. ICombinationEngine::checkLine reads it
+// before any call, so that the common line of a grid costs a few loads.
+//
+// A stamp is never shared by two models and changes with the model's machine
+// and whenever the buffer is refilled or moved, so an unchanged stamp on the
+// same buffer also means the same model, machine and cells (a span of another
+// length on that buffer reads the same cells, or is too short for any line to
+// yield); only that machine's tables may have changed since, which their
+// generation tells.
+
+#include <cstdint>
+#include <span>
+
+#include "model/game/slots/GameModel.h"
+
+struct QuietLines {
+    static constexpr unsigned kLines = 256;
+
+    // True when line `lineIndex` surely yields nothing on `grid`; false also
+    // when anything has changed since the grid was worked out.
+    bool quiet(int lineIndex, std::span<const int> grid, const GameModel& model) const {
+        if (model.gridStamp() != stamp || grid.data() != data) return false;
+        if (model.currentHallModel()->tablesGeneration() != generation) return false;
+        const unsigned l = static_cast<unsigned>(lineIndex);
+        return l < kLines && word[l] == 0;
+    }
+
+    uint64_t stamp = 0;
+    const int* data = nullptr;
+    uint64_t generation = 0;
+    // Per line number: 0 when the line is quiet; non-zero otherwise and for the
+    // numbers of no line. The tables may keep more in it (see LineTables).
+    uint64_t word[kLines];
+};
