@@ -23,6 +23,59 @@ std::string stopsText(const std::vector<int>& stops) {
 }  // namespace
 
 namespace {
+// One weighted stop per reel of the play mode's tables into `out`.
+void drawStops(const HallModel::SpinTables& t, rt::Random& random, std::vector<int>& out) {
+    const size_t n = t.strips.size();
+    if (out.size() != n) out.resize(n);
+    // Locals the stores cannot alias, so the source's state stays in registers.
+    rt::Random rng = random;
+    const WeightedReel* reels = t.weights;
+    const size_t weighted = t.weighted;
+    int* o = out.data();
+    size_t r = 0;
+    for (; r < weighted; ++r) o[r] = reels[r].drawUniform(rng.uniform());
+    for (; r < n; ++r) {
+        rng.uniform();  // a reel without weights still takes its draw
+        o[r] = 0;
+    }
+    random = rng;
+}
+
+// Empty cells for the reels from `from` on of an n-reel grid.
+[[gnu::noinline, gnu::cold]] void clearReels(int* grid, size_t n, size_t from) {
+    for (size_t r = from; r < n; ++r) grid[r] = grid[n + r] = grid[2 * n + r] = 0;
+}
+
+// The grid of `stops` on the hall's current strips into `out`, row by row.
+// Inlined into each caller: a call would add a tenth to the simulation's grid.
+[[gnu::always_inline]] inline void fillGrid(const HallModel* hall, std::span<const int> stops, std::vector<int>& out) {
+    if (!hall) {  // no machine
+        out.clear();
+        return;
+    }
+    constexpr int rows = GameModel::slotsShowedOnReel;
+    static constexpr int kEmpty[rows] = {};
+    const std::vector<HallModel::SpinStrip>& strips = hall->spinTables(hall->isFreeGame).strips;
+    const size_t n = strips.size();
+    if (out.size() != n * rows) out.resize(n * rows);
+    int* top = out.data();
+    int* mid = top + n;
+    int* bottom = mid + n;
+    const HallModel::SpinStrip* strip = strips.data();
+    const size_t given = std::min(n, stops.size());
+    for (size_t r = 0; r < given; ++r) {
+        // The wrapped strip holds the stop's three cells in a row: no wrap to test.
+        // A negative stop, read unsigned, lies beyond every strip; a stop off its
+        // strip shows empty cells.
+        const size_t st = static_cast<unsigned>(stops[r]);
+        const int* d = st < strip[r].stops ? strip[r].cells + st : kEmpty;
+        top[r] = d[0];
+        mid[r] = d[1];
+        bottom[r] = d[2];
+    }
+    if (given < n) clearReels(top, n, given);  // fewer stops than reels
+}
+
 // Each model stamps its grids from its own range of 2^40, so no two models
 // (alive or gone) share a stamp unless one refills its grid 2^40 times.
 uint64_t nextStampBase() {
@@ -189,51 +242,37 @@ int GameModel::weightedStop(size_t reel) {
     return reel < w.size() ? w[reel].draw(u) : 0;
 }
 
-void GameModel::drawWeighted(std::vector<int>& out) {
-    const size_t n = static_cast<size_t>(reelsCount());
-    if (out.size() != n) out.resize(n);
-    const auto& w = hall_->weightedReels(isFreeGame());
-    const WeightedReel* reels = w.data();
-    const size_t have = std::min(n, w.size());
-    int* o = out.data();
-    size_t r = 0;
-    for (; r < have; ++r) o[r] = reels[r].draw(random_.uniform());
-    for (; r < n; ++r) {
-        random_.uniform();  // a reel without weights still takes its draw
-        o[r] = 0;
-    }
-}
-
 void GameModel::nextSpinResult(bool fromTaskStatistic) {
     if (!hall_) return;
+    // The payout simulation's spins have nothing forced and no scenario to ask.
+    const bool chosen = !(fromTaskStatistic && results_.empty()) && takeChosenResult(fromTaskStatistic);
+    if (!chosen) drawStops(hall_->spinTables(hall_->isFreeGame), random_, hall_->currentSpinResult_1_line);
+    hall_->hasCurrentResult = true;
+}
+
+bool GameModel::takeChosenResult(bool fromTaskStatistic) {
     std::vector<int>& current = hall_->currentSpinResult_1_line;
-    bool decided = false;
     if (!results_.empty()) {
         std::vector<int> forced = std::move(results_.front());
         results_.pop_front();
         if (fitsStrips(forced)) {
             current = std::move(forced);
-            decided = true;
-        } else {
-            Debug::warn("GameModel::nextSpinResult - forced result " + stopsText(forced) +
-                        " does not fit the reel strips; drawing instead");
+            return true;
         }
-        hall_->hasCurrentResult = true;
-        if (!decided) drawWeighted(current);
-        return;
+        Debug::warn("GameModel::nextSpinResult - forced result " + stopsText(forced) +
+                    " does not fit the reel strips; drawing instead");
+        return false;
     }
     if (!fromTaskStatistic && hall_->canReceiveSubstitutes(*this)) {
         std::vector<int> sub = SlotServices::get().takeSubstitute();
         if (fitsStrips(sub)) {
             current = std::move(sub);
-            decided = true;
-        } else {
-            Debug::warn("GameModel::nextSpinResult - substitute result " + stopsText(sub) +
-                        " does not fit the reel strips; drawing instead");
+            return true;
         }
+        Debug::warn("GameModel::nextSpinResult - substitute result " + stopsText(sub) +
+                    " does not fit the reel strips; drawing instead");
     }
-    if (!decided) drawWeighted(current);
-    hall_->hasCurrentResult = true;
+    return false;
 }
 
 size_t GameModel::drawRespin(int holdedReelId, std::span<int> out) {
@@ -259,34 +298,12 @@ std::vector<std::vector<int>> GameModel::getRespinCombinations(int holdedReelId,
 }
 
 void GameModel::fillSymbolGrid(std::span<const int> stops, std::vector<int>& out) const {
-    const size_t n = static_cast<size_t>(reelsCount());
-    if (out.size() != n * slotsShowedOnReel) out.resize(n * slotsShowedOnReel);
-    if (n == 0) return;  // no machine
-    // The wrapped strips hold each stop's three cells in a row: no wrap to test.
-    const auto& strips = hall_->wrappedReels(isFreeGame());
-    int* top = out.data();
-    int* mid = top + n;
-    int* bottom = mid + n;
-    const std::vector<int>* strip = strips.data();
-    const size_t have = std::min(n, strips.size());
-    for (size_t r = 0; r < n; ++r) {
-        const size_t len = r < have && !strip[r].empty() ? strip[r].size() - 2 : 0;
-        const size_t st = r < stops.size() ? static_cast<size_t>(static_cast<unsigned>(stops[r])) : len;
-        // A negative stop, read unsigned, lies beyond every strip.
-        if (st >= len) {
-            top[r] = mid[r] = bottom[r] = 0;
-            continue;
-        }
-        const int* d = strip[r].data() + st;
-        top[r] = d[0];
-        mid[r] = d[1];
-        bottom[r] = d[2];
-    }
+    fillGrid(hall_.get(), stops, out);
 }
 
 const std::vector<int>& GameModel::spinResultSymbolsIds() {
     const std::vector<int>* cur = currentSpinResult_1_line();
-    fillSymbolGrid(cur ? std::span<const int>(*cur) : std::span<const int>(), grid_);
+    fillGrid(hall_.get(), cur ? std::span<const int>(*cur) : std::span<const int>(), grid_);
     ++gridStamp_;
     return grid_;
 }

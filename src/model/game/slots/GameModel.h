@@ -152,7 +152,9 @@ public:
 
 private:
     bool fitsStrips(const std::vector<int>& stops) const;
-    void drawWeighted(std::vector<int>& out);
+    // Puts a forced or scenario result that fits into the current one; false
+    // when there is none (kept off the simulation's path).
+    [[gnu::noinline, gnu::cold]] bool takeChosenResult(bool fromTaskStatistic);
     int weightedStop(size_t reel);
 
     int currentLines_ = 0;

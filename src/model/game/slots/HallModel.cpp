@@ -1,5 +1,6 @@
 #include "model/game/slots/HallModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/debug/Debug.h"
@@ -155,6 +156,16 @@ void HallModel::prepareWeights() {
     };
     baseWrapped_ = wrap(reels_);
     freeWrapped_ = wrap(freespinReels_);
+    for (bool free : {false, true}) {
+        const auto& weighted = weightedReels(free);
+        const auto& wrapped = wrappedReels(free);
+        SpinTables& t = spinTables_[free ? 1 : 0];
+        t.weights = weighted.data();
+        t.weighted = std::min(reels_.size(), weighted.size());
+        t.strips.assign(reels_.size(), SpinStrip{nullptr, 0});
+        for (size_t r = 0; r < t.strips.size() && r < wrapped.size(); ++r)
+            if (!wrapped[r].empty()) t.strips[r] = SpinStrip{wrapped[r].data(), wrapped[r].size() - 2};
+    }
     generation_ = nextGeneration();
 }
 

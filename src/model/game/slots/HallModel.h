@@ -95,6 +95,19 @@ public:
     const std::vector<std::vector<int>>& wrappedReels(bool freeGame) const {
         return freeGame && !freespinReels_.empty() ? freeWrapped_ : baseWrapped_;
     }
+    // What a spin reads in one play mode, looked up once per machine rather than
+    // on every spin: the prepared weights of the first `weighted` reels (the
+    // others draw no stop) and one strip per reel of reels(), the grid's width.
+    struct SpinStrip {
+        const int* cells;  // the wrapped strip; null without one
+        size_t stops;      // stops on the strip; 0 without one, so none shows
+    };
+    struct SpinTables {
+        const WeightedReel* weights = nullptr;
+        size_t weighted = 0;
+        std::vector<SpinStrip> strips;
+    };
+    const SpinTables& spinTables(bool freeGame) const { return spinTables_[freeGame ? 1 : 0]; }
     const rt::Value& paytable() const { return paytable_; }
     const rt::Value& groupsPaytable() const { return groupsPaytable_; }
     const SymbolGroups& symbolGroups() const { return symbolGroups_; }
@@ -152,6 +165,7 @@ private:
     std::vector<std::vector<double>> reelsChances_, freespinReelsChances_;
     std::vector<WeightedReel> baseWeighted_, freeWeighted_;
     std::vector<std::vector<int>> baseWrapped_, freeWrapped_;
+    SpinTables spinTables_[2];  // base, free play; point into the four above
     rt::Value paytable_;
     rt::Value groupsPaytable_;
     SymbolGroups symbolGroups_;

@@ -3,27 +3,59 @@
 #include <cmath>
 #include <limits>
 
-WeightedReel::WeightedReel(const std::vector<double>& weights) : n_(weights.size()) {
-    cumulative_.reserve(n_ + 1);
+WeightedReel::WeightedReel(const std::vector<double>& weights) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const size_t n = weights.size();
+    sums_.reserve(n);
     double sum = 0;
-    for (size_t j = 0; j < n_; ++j) {
+    for (size_t j = 0; j < n; ++j) {
         double w = weights[j] > 0 ? weights[j] : 0;  // also turns NaN into 0
         if (w > 0) lastPositive_ = static_cast<int>(j);
         sum += w;
-        cumulative_.push_back(sum);
+        sums_.push_back(sum);
     }
     total_ = sum;
-    if (!(total_ > 0) || !std::isfinite(total_) || n_ >= (1u << 30)) return;
-    const size_t buckets = 4 * n_;
-    scale_ = static_cast<double>(buckets) / total_;
-    hint_.resize(buckets);
-    buckets_ = static_cast<double>(buckets);
-    size_t p = 0;
-    for (size_t b = 0; b < buckets; ++b) {
-        // The stop of the bucket's lowest point, just above its lower edge.
-        const double low = static_cast<double>(b) / scale_;
-        while (p + 1 < n_ && cumulative_[p] <= low) ++p;
-        hint_[b] = static_cast<uint32_t>(p);
+    if (!(total_ > 0) || !std::isfinite(total_) || n >= (1u << 30)) {
+        buckets_.push_back(Bucket{inf, 0, -inf, {0, 0}});  // holds no r: all go to the search
+        return;
     }
-    cumulative_.push_back(std::numeric_limits<double>::infinity());
+    // next[j]: the first stop after j of positive weight (j itself if none).
+    std::vector<uint32_t> next(n);
+    size_t following = n;
+    for (size_t j = n; j-- > 0;) {
+        next[j] = static_cast<uint32_t>(following < n ? following : j);
+        if (sums_[j] > (j ? sums_[j - 1] : 0)) following = j;
+    }
+    // Past 2^16 buckets (strips of over 16384 stops) they only grow crowded.
+    size_t count = 1;
+    while (count < 4 * n && count < (1u << 16)) count *= 2;
+    unitBuckets_ = static_cast<double>(count);
+    scale_ = static_cast<double>(count) / total_;
+    lastBucket_ = static_cast<double>(count);
+    buckets_.resize(count + 1);
+    const size_t lastPositive = static_cast<size_t>(lastPositive_);
+    size_t p = 0;
+    for (size_t b = 0; b <= count; ++b) {
+        // The stop of the bucket's lowest r, computed as the draw computes it
+        // for the bucket's lowest u.
+        const double low = static_cast<double>(b) / unitBuckets_ * total_;
+        while (p < lastPositive && sums_[p] < low) ++p;
+        const size_t q = next[p];
+        buckets_[b] = Bucket{p ? sums_[p - 1] : -inf, sums_[p], sums_[q],
+                             {static_cast<uint32_t>(p), static_cast<uint32_t>(q)}};
+    }
+}
+
+int WeightedReel::search(double r) const {
+    const size_t n = sums_.size();
+    if (!(r > 0) || n == 0) return 0;
+    const double* c = sums_.data();
+    size_t lo = 0, len = n;
+    while (len > 1) {
+        size_t half = len / 2;
+        lo = (c[lo + half - 1] < r) ? lo + half : lo;
+        len -= half;
+    }
+    if (c[lo] < r) return lastPositive_;
+    return static_cast<int>(lo);
 }

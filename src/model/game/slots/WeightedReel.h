@@ -17,45 +17,56 @@ public:
     // The stop for a point r in [0, total]. r of 0 (or a total of 0) is position 0;
     // a point beyond every running sum (rounding) is the last position of positive
     // weight, so every reel always gets a stop.
-    int stopAt(double r) const {
-        if (!(r > 0)) return 0;
-        const double* c = cumulative_.data();
-        // A bucket of r names a likely stop; it is taken only when it is exactly
-        // the first position whose running sum reaches r, so the answer is the
-        // search's in every case.
-        const double x = r * scale_;
-        if (x < buckets_) {
-            // A bucket spans a quarter of a stop on average: two steps on
-            // (without branches, which would be mispredicted) find the stop; a
-            // crowded bucket leaves it to the search. The running sums end in
-            // an infinity, so no step goes past it.
-            size_t p = hint_[static_cast<int64_t>(x)];
-            p += c[p] < r;
-            p += c[p] < r;
-            if (c[p] >= r && (p == 0 || c[p - 1] < r) && p < n_) return static_cast<int>(p);
-        }
-        if (n_ == 0) return 0;
-        size_t lo = 0, len = n_;
-        while (len > 1) {
-            size_t half = len / 2;
-            lo = (c[lo + half - 1] < r) ? lo + half : lo;
-            len -= half;
-        }
-        if (c[lo] < r) return lastPositive_;
-        return static_cast<int>(lo);
-    }
+    int stopAt(double r) const { return fromBucket(r, clampToTable(r * scale_)); }
     // A weighted stop for a uniform u in [0, 1).
-    int draw(double u) const { return stopAt(u * total_); }
+    int draw(double u) const { return fromBucket(u * total_, clampToTable(u * unitBuckets_)); }
+    // The same for a u known to be in [0, 1), as rt::Random::uniform gives: then
+    // u x 2^k names its bucket exactly, with nothing to clamp. Rounding is
+    // monotone, so r is at least the r of the bucket's lowest u, whose stop the
+    // bucket names first: only the upper end needs checking.
+    int drawUniform(double u) const {
+        const double r = u * total_;
+        const Bucket& b = buckets_[static_cast<size_t>(static_cast<int64_t>(u * unitBuckets_))];
+        if (r <= b.to) return static_cast<int>(b.stop[r > b.mid]);
+        return search(r);
+    }
 
     double total() const { return total_; }
-    size_t size() const { return n_; }
+    size_t size() const { return sums_.size(); }
 
 private:
-    std::vector<double> cumulative_;  // n_ running sums, then an infinity (with buckets)
-    std::vector<uint32_t> hint_;  // per bucket of width total / size: a stop
-    double scale_ = 0;            // buckets per unit of r
-    double buckets_ = 0;          // hint_.size()
-    size_t n_ = 0;
+    // A bucket names the stop holding its lowest r and the next stop of
+    // positive weight: r in (from, mid] is the first, r in (mid, to] the second,
+    // which is all a bucket narrower than every weight can hold. Any other r
+    // (a crowded bucket, or a point that is not the bucket's) is left to the
+    // search, so the answer is the search's in every case.
+    struct Bucket {
+        double from, mid, to;
+        uint32_t stop[2];
+    };
+
+    // A bucket index for any x: NaN and below the table give the first bucket,
+    // past it (rounding, r past the total, no buckets) the last.
+    int64_t clampToTable(double x) const {
+        x = x > 0 ? x : 0;
+        return static_cast<int64_t>(x < lastBucket_ ? x : lastBucket_);
+    }
+    int fromBucket(double r, int64_t bucket) const {
+        const Bucket& b = buckets_[static_cast<size_t>(bucket)];
+        // Indexing by the comparison, not branching on it: it goes either way at random.
+        if (b.from < r && r <= b.to) return static_cast<int>(b.stop[r > b.mid]);
+        return search(r);
+    }
+    // The binary search over the running sums.
+    [[gnu::noinline, gnu::cold]] int search(double r) const;
+
+    // 2^k over [0, total], 4 to 8 per stop, then one for r = total (or a
+    // single one that holds no r, without a usable total).
+    std::vector<Bucket> buckets_;
+    std::vector<double> sums_;  // the running sums
+    double unitBuckets_ = 0;    // 2^k: buckets per unit of u
+    double scale_ = 0;          // buckets per unit of r
+    double lastBucket_ = 0;     // buckets_.size() - 1
     double total_ = 0;
     int lastPositive_ = 0;
 };

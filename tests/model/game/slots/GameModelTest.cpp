@@ -8,6 +8,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "model/game/slots/GameModel.h"
+#include "support/RunningSumStop.h"
 #include "support/SlotFixtures.h"
 
 using namespace slotfx;
@@ -148,6 +149,60 @@ TEST_F(GameModelTest, SameSeedRepeatsTheRun) {
         b->nextSpinResult(true);
         ASSERT_EQ(*a->currentSpinResult_1_line(), *b->currentSpinResult_1_line());
     }
+}
+
+// Against a plain rendering of the rules: reel after reel takes the next
+// uniform (a reel without weights too, and draws 0); its stop is the running-sum
+// search of u x total over its weights cut to its strip; the grid shows the
+// rows around each stop, wrapped, and empty cells where a reel has no strip;
+// every refill moves the stamp on by one. Through a change of strips and free
+// play on strips fewer than the reels.
+TEST_F(GameModelTest, DrawsAndGridsFollowTheWeightsAndStripsReelByReel) {
+    using Strips = std::vector<std::vector<int>>;
+    using Weights = std::vector<std::vector<double>>;
+    auto hall = std::make_shared<HallModel>(hallRow(1, rt::Value::object({{"BETS", "50"}, {"LINES", "0,1,2"}})));
+    Strips base = {{10, 11, 12, 13, 14}, {20, 21, 22}, {30, 31, 32, 33, 34, 35}, {40, 41, 42, 43}, {}};
+    const Weights baseWeights = {{5, 1, 0, 3, 1}, {1, 2, 3, 4, 5, 6, 7}, {0, 0, 0, 0, 0, 0}};
+    const Weights freeWeights = {{1, 2, 3}, {0, 4, 0, 1}};
+    hall->setReels(base);
+    hall->setReelsChances(baseWeights);
+    auto model = modelOn(hall, 20240607);
+    rt::Random ref(20240607);
+    auto spin = [&](const Strips& strips, const Weights& weights, size_t reels, int spins) {
+        for (int i = 0; i < spins; ++i) {
+            model->nextSpinResult(true);
+            std::vector<int> stops, grid(3 * reels, 0);
+            for (size_t r = 0; r < reels; ++r) {
+                const double u = ref.uniform();
+                std::vector<double> w = r < strips.size() && r < weights.size() ? weights[r] : std::vector<double>{};
+                w.resize(r < strips.size() ? strips[r].size() : 0, 0.0);
+                double total = 0;
+                for (double x : w) total += x > 0 ? x : 0;
+                stops.push_back(slotfx::runningSumStop(w, u * total));
+                if (r >= strips.size() || strips[r].empty()) continue;
+                const auto& s = strips[r];
+                const size_t at = static_cast<size_t>(stops.back());
+                grid[r] = s[(at + s.size() - 1) % s.size()];
+                grid[reels + r] = s[at];
+                grid[2 * reels + r] = s[(at + 1) % s.size()];
+            }
+            ASSERT_EQ(*model->currentSpinResult_1_line(), stops) << "spin " << i;
+            const uint64_t stamp = model->gridStamp();
+            ASSERT_EQ(model->spinResultSymbolsIds(), grid) << "spin " << i;
+            ASSERT_EQ(model->gridStamp(), stamp + 1);
+        }
+    };
+    spin(base, baseWeights, 5, 500);
+    base = {{50, 51}, {60, 61, 62, 63, 64, 65, 66, 67}, {70, 71, 72}};
+    hall->setReels(base);
+    spin(base, baseWeights, 3, 500);
+    const Strips free = {{80, 81, 82}, {90, 91, 92, 93}};
+    hall->setFreespinReels(free);
+    hall->setFreespinReelsChances(freeWeights);
+    model->setIsFreeGame(true);
+    spin(free, freeWeights, 3, 500);
+    model->setIsFreeGame(false);
+    spin(base, baseWeights, 3, 100);
 }
 
 TEST_F(GameModelTest, RespinCombinationsHoldOneReel) {

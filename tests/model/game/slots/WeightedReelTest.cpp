@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "model/game/slots/WeightedReel.h"
+#include "rt/core/Random.h"
+#include "support/RunningSumStop.h"
 
 namespace {
 
@@ -41,6 +43,92 @@ TEST(WeightedStopDraw, LargestUniformStillGivesAPositionOfPositiveWeight) {
     EXPECT_EQ(reel.draw(almostOne), 2);
     EXPECT_EQ(reel.draw(0.0), 0);
     EXPECT_EQ(WeightedReel(std::vector<double>{}).draw(0.5), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Weight tables of every shape the bucket table must survive: zeros (leading,
+// trailing, in runs), equal and power-of-two weights whose running sums meet
+// bucket edges exactly, magnitudes far apart (crowded buckets), tiny and huge
+// totals, one stop, none.
+std::vector<std::vector<double>> weightTables() {
+    std::vector<std::vector<double>> tables = {{},
+                                               {0},
+                                               {7},
+                                               {0, 0, 3},
+                                               {3, 0, 0},
+                                               {1, 1, 1, 1, 1, 1, 1, 1},
+                                               {0.5, 0.25, 0.125, 0.125},
+                                               {1e-9, 1, 1e-9, 0, 1e-9, 5},
+                                               {1e-300, 2e-300, 0, 1e-310},
+                                               {1e300, 1e300, 3},
+                                               {1e308, 1e308}};  // a total that overflows
+    rt::Random g(424242);
+    for (int t = 0; t < 300; ++t) {
+        std::vector<double> w(1 + t % 67);
+        for (double& x : w) {
+            const uint64_t k = g.nextU64();
+            switch (t % 5) {
+                case 0: x = static_cast<double>(k % 6); break;                      // zeros among small integers
+                case 1: x = std::ldexp(1.0, static_cast<int>(k % 8)); break;       // dyadic sums
+                case 2: x = k % 3 == 0 ? 0 : g.uniform(); break;
+                case 3: x = std::ldexp(g.uniform(), static_cast<int>(k % 40) - 20); break;  // far apart
+                default: x = k % 7 == 0 ? -1.0 : static_cast<double>(k % 1000) / 10; break;
+            }
+        }
+        tables.push_back(w);
+    }
+    return tables;
+}
+
+TEST(WeightedStopTable, EveryPathGivesTheRunningSumSearchAnswer) {
+    const double inf = std::numeric_limits<double>::infinity();
+    rt::Random g(99);
+    for (const auto& w : weightTables()) {
+        const WeightedReel reel(w);
+        const double total = reel.total();
+        // Points: every running sum and its neighbours, the ends, beyond, junk.
+        std::vector<double> points = {0.0, -0.0, -1.0, kNaN, inf, -inf, total, 2 * total + 1, 1e308};
+        double sum = 0;
+        for (double x : w) {
+            sum += x > 0 ? x : 0;
+            points.insert(points.end(), {sum, std::nextafter(sum, -inf), std::nextafter(sum, inf)});
+        }
+        for (int i = 0; i < 200; ++i) points.push_back(g.uniform() * total);
+        for (double r : points) ASSERT_EQ(reel.stopAt(r), slotfx::runningSumStop(w, r)) << "r " << r;
+
+        // Uniforms: all of 1024 dyadic steps (every bucket edge of a table this
+        // size) and their neighbours, the largest below 1, random ones.
+        std::vector<double> us = {0.0, std::nextafter(1.0, 0.0)};
+        for (int j = 0; j < 1024; ++j) {
+            const double u = j / 1024.0;
+            us.insert(us.end(), {u, std::nextafter(u, 1.0)});
+            if (j) us.push_back(std::nextafter(u, 0.0));
+        }
+        for (int i = 0; i < 500; ++i) us.push_back(g.uniform());
+        for (double u : us) {
+            const int expected = slotfx::runningSumStop(w, u * total);
+            ASSERT_EQ(reel.drawUniform(u), expected) << "u " << u << " of " << w.size() << " stops";
+            ASSERT_EQ(reel.draw(u), expected) << "u " << u;
+        }
+        // draw() takes any u; only drawUniform needs [0, 1).
+        for (double u : {-0.5, 1.0, 1.5, kNaN, inf}) ASSERT_EQ(reel.draw(u), slotfx::runningSumStop(w, u * total));
+    }
+}
+
+TEST(WeightedStopTable, AStripLongerThanTheTableHoldsStillGivesTheSearchAnswer) {
+    rt::Random g(7);
+    std::vector<double> w(20000);
+    for (double& x : w) x = g.nextU64() % 4 == 0 ? 0 : g.uniform();
+    const WeightedReel reel(w);
+    for (int i = 0; i < 300; ++i) {
+        const double u = g.uniform();
+        ASSERT_EQ(reel.drawUniform(u), slotfx::runningSumStop(w, u * reel.total())) << "u " << u;
+        const double r = g.uniform() * reel.total();
+        ASSERT_EQ(reel.stopAt(r), slotfx::runningSumStop(w, r)) << "r " << r;
+    }
 }
 
 }  // namespace
