@@ -143,11 +143,12 @@ public:
 
     // What a line shows on a grid: the lowest group it completes by the rule
     // (only eligible ones) and the OR and AND of its cells' marks.
+    // Filled whole by summary() (left unset, it costs nothing to make).
     struct Summary {
-        int first = -1;  // the lowest complete group, or -1
-        int64_t factor = 1;  // the product of the cells' factors
-        uint8_t any = 0;
-        uint8_t all = 0;
+        int first;       // the lowest complete group, or -1
+        int64_t factor;  // the product of the cells' factors
+        uint8_t any;
+        uint8_t all;
         int cells[kMaxReels];  // the line's cells, reels() of them
     };
     size_t words() const { return words_; }
@@ -171,6 +172,33 @@ public:
     }
     // The product of the factors of a summary's cells (1 unless one has a factor).
     int64_t lineFactor(const Summary& s) const { return s.factor; }
+    // On a grid already worked out for tables that fold (see folded_): line
+    // `lineIndex`'s complete groups, with kYieldBit when it yields by its
+    // marks. False when that is not at hand: then use summary().
+    static constexpr uint64_t kYieldBit = 1ull << 63;
+    bool foldedWord(int lineIndex, std::span<const int> grid, const GameModel& model, uint64_t& word) const {
+        if (!folded_ || gridShort_ || !current(grid, model)) return false;
+        const size_t l = static_cast<size_t>(static_cast<unsigned>(lineIndex));
+        if (l >= lineCount_) return false;
+        word = quiet_.word[l];
+        return true;
+    }
+    // After foldedWord: the product of the factors of the line's cells.
+    int64_t foldedFactor(int lineIndex) const {
+        const size_t n = reels_;
+        const int* idx = flat_.data() + static_cast<size_t>(lineIndex) * n;
+        const int* grid = quiet_.data;
+        int64_t f = 1;
+        for (size_t j = 0; j < n; ++j) f *= factor(grid[idx[j]]);
+        return f;
+    }
+    // After foldedWord: the line's cells into out (room for reels()).
+    void foldedCells(int lineIndex, int* out) const {
+        const size_t n = reels_;
+        const int* idx = flat_.data() + static_cast<size_t>(lineIndex) * n;
+        for (size_t j = 0; j < n; ++j) out[j] = quiet_.data[idx[j]];
+    }
+
     // The record of quiet lines that ICombinationEngine::checkLine reads.
     const QuietLines& quietLines() const { return quiet_; }
     // True when the line surely yields nothing on `grid`, told from the work
@@ -300,7 +328,6 @@ private:
     // most kQuietLines lines), it is also the line's complete groups, with
     // kYieldBit for a line that yields by its marks, and yield_ is unused.
     static constexpr unsigned kQuietLines = QuietLines::kLines;
-    static constexpr uint64_t kYieldBit = 1ull << 63;
     QuietLines quiet_;
     bool direct_ = false;
     // direct_, and every matched position counts for a group: the per-grid

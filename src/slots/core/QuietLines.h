@@ -27,10 +27,16 @@ struct QuietLines {
         return l < kLines && word[l] == 0;
     }
 
+    // A record that never holds a grid (no model has stamp 0).
+    static const QuietLines& none() {
+        static const QuietLines empty{};
+        return empty;
+    }
+
     uint64_t stamp = 0;
     const int* data = nullptr;
     uint64_t generation = 0;
     // Per line number: 0 when the line is quiet; non-zero otherwise and for the
     // numbers of no line. The tables may keep more in it (see LineTables).
-    uint64_t word[kLines];
+    uint64_t word[kLines] = {};
 };
