@@ -21,7 +21,7 @@ inline int excessFactor(int id) { return id > 101 ? id - 100 : 1; }
 // Numbers a line's record: its number and cells from 1.
 inline void setLine(LineOutcome& r, const LineTables& t, int lineIndex) {
     r.id = lineIndex + 1;
-    r.line = t.lineNumbers(lineIndex);
+    r.line.copyWhole(t.lineNumbers(lineIndex));
 }
 inline LineResult lineRecord(const LineTables& t, int lineIndex) {
     LineResult r;

@@ -52,6 +52,12 @@ public:
     // machine's intrigue threshold.
     virtual bool checkIntrigue(GameModel& model) = 0;
 
+    // The machine that holds this engine. Only grids of models on it are
+    // remembered as quiet, since only its table changes are told.
+    virtual void setOwner(const HallModel* hall) { (void)hall; }
+    // The owner's tables changed: nothing known of a grid still holds.
+    virtual void forgetGrids() {}
+
 protected:
     // checkLine for every line not known to be quiet.
     virtual std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) = 0;

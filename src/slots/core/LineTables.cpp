@@ -39,7 +39,10 @@ bool LineTables::rebuild(const HallModel* hall, const Rule& rule) {
     for (size_t l = 0; l < lines_.size(); ++l)
         if (lineOk_[l])
             for (size_t j = 0; j < reels_; ++j) flat_[l * reels_ + j] = lines_[l][j];
-    lineNumbers_.assign(lines_.size(), LineCells());
+    LineCells zeros;  // every slot set, so that a record may copy them whole
+    std::fill_n(zeros.resize(LineCells::kCapacity), LineCells::kCapacity, 0);
+    zeros.clear();
+    lineNumbers_.assign(lines_.size(), zeros);
     for (size_t l = 0; l < lines_.size(); ++l)
         for (int idx : lines_[l]) lineNumbers_[l].push_back(idx + 1);
 
@@ -206,8 +209,9 @@ void LineTables::prepareSummaries() {
     scratch_.assign(words_, 0);
     gridModel_ = nullptr;
     gridLen_ = 0;
-    quiet_.stamp = 0;
-    quiet_.data = nullptr;
+    gridStamp_ = 0;
+    gridData_ = nullptr;
+    forgetGrid();
     std::fill(std::begin(quiet_.word), std::end(quiet_.word), ~0ull);
 }
 
@@ -546,10 +550,15 @@ bool LineTables::refresh(std::span<const int> grid, const GameModel& model) {
         for (size_t l = 0, n = std::min<size_t>(lineCount_, kQuietLines); l < n; ++l)
             quiet_.word[l] = ((yield_[l / 64] >> (l % 64)) & 1) ? ~0ull : 0;
     gridModel_ = &model;
-    quiet_.stamp = model.gridStamp();
-    quiet_.data = grid.data();
-    quiet_.generation = generation_;
+    gridStamp_ = model.gridStamp();
+    gridData_ = grid.data();
     gridLen_ = grid.size();
+    if (hall_ == owner_) {
+        quiet_.stamp = gridStamp_;
+        quiet_.data = gridData_;
+    } else {
+        forgetGrid();
+    }
     return true;
 }
 

@@ -187,7 +187,7 @@ public:
     int64_t foldedFactor(int lineIndex) const {
         const size_t n = reels_;
         const int* idx = flat_.data() + static_cast<size_t>(lineIndex) * n;
-        const int* grid = quiet_.data;
+        const int* grid = gridData_;
         int64_t f = 1;
         for (size_t j = 0; j < n; ++j) f *= factor(grid[idx[j]]);
         return f;
@@ -196,11 +196,22 @@ public:
     void foldedCells(int lineIndex, int* out) const {
         const size_t n = reels_;
         const int* idx = flat_.data() + static_cast<size_t>(lineIndex) * n;
-        for (size_t j = 0; j < n; ++j) out[j] = quiet_.data[idx[j]];
+        for (size_t j = 0; j < n; ++j) out[j] = gridData_[idx[j]];
     }
 
-    // The record of quiet lines that ICombinationEngine::checkLine reads.
+    // The record of quiet lines that ICombinationEngine::checkLine reads. It
+    // holds only grids of models on `owner`, whose table changes call
+    // forgetGrid(); any other machine's grid is worked out all the same but
+    // left out of it.
     const QuietLines& quietLines() const { return quiet_; }
+    void setOwner(const HallModel* owner) {
+        owner_ = owner;
+        forgetGrid();
+    }
+    void forgetGrid() {
+        quiet_.stamp = 0;
+        quiet_.data = nullptr;
+    }
     // True when the line surely yields nothing on `grid`, told from the work
     // on the model's grid buffer: it completes no group and shows none of the
     // rule's yield marks. False: look at its summary (also for any other grid).
@@ -260,7 +271,7 @@ private:
         // Locals: the stores into `out` could otherwise alias the members.
         const size_t n = reels_;
         const int* idx = flat_.data() + l * n;
-        const int* grid = quiet_.data;
+        const int* grid = gridData_;
         const uint8_t* idMarks = marks_.data();
         const int* idFactors = factors_.data();
         int* cells = out.cells;
@@ -286,8 +297,8 @@ private:
     }
     bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
     bool current(std::span<const int> grid, const GameModel& model) const {
-        return grid.data() == quiet_.data && grid.size() == gridLen_ && &model == gridModel_ &&
-               model.gridStamp() == quiet_.stamp;
+        return grid.data() == gridData_ && grid.size() == gridLen_ && &model == gridModel_ &&
+               model.gridStamp() == gridStamp_;
     }
     // Works out the lines of `grid` when it is the model's grid buffer.
     bool refresh(std::span<const int> grid, const GameModel& model);
@@ -317,6 +328,8 @@ private:
 
     // The work on the model's grid buffer, by its stamp.
     const GameModel* gridModel_ = nullptr;
+    uint64_t gridStamp_ = 0;
+    const int* gridData_ = nullptr;
     size_t gridLen_ = 0;
     std::vector<uint64_t> lineComplete_;  // lines x words (unused when direct_)
     std::vector<uint8_t> lineBad_;  // per line: it does not fit the grid
@@ -329,6 +342,7 @@ private:
     // kYieldBit for a line that yields by its marks, and yield_ is unused.
     static constexpr unsigned kQuietLines = QuietLines::kLines;
     QuietLines quiet_;
+    const HallModel* owner_ = nullptr;
     bool direct_ = false;
     // direct_, and every matched position counts for a group: the per-grid
     // pass is a look-up per pair and an AND per line position, with the

@@ -23,6 +23,9 @@ public:
 protected:
     TableEngine() { quiet_ = &tables_.quietLines(); }
 
+    void setOwner(const HallModel* hall) final { tables_.setOwner(hall); }
+    void forgetGrids() final { tables_.forgetGrid(); }
+
     LineTables tables_;
 
 private:
