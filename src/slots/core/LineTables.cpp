@@ -204,6 +204,14 @@ void LineTables::prepareSummaries() {
         foldLimit_ = eligible_[0] | (rule_.yieldIfAny || rule_.yieldIfAll ? kYieldBit : 0);
         foldFlip_ = rule_.yieldIfAny ? kYieldBit : 0;
     }
+    // Folded, with each position's pairs being the three cells of its own
+    // reel: the pass indexes its pair masks by cell.
+    reelAligned_ = folded_ && pairs_.size() == 3 * m;
+    for (const Pair& p : pairs_) reelAligned_ = reelAligned_ && p.cell % reels_ == p.row;
+    if (reelAligned_ && !cellPairs_) {
+        for (uint16_t& i : linePairs_) i = static_cast<uint16_t>(pairs_[i].cell);
+        pairMask_.assign(gridSize_, 0);
+    }
     gridShort_ = false;
     gridMarks_ = false;
     scratch_.assign(words_, 0);
@@ -519,7 +527,36 @@ void LineTables::summarizeFolded(const int* g) {
     const uint64_t* fm = foldMasks_.data();
     const Pair* pr = pairs_.data();
     uint64_t* pm = pairMask_.data();
-    if (cellPairs_) {  // pair c is cell c
+    const size_t lines = lineCount_, m = matched();
+    if (reelAligned_) {
+        // Position j's cells are reel j's three: a group can complete on some
+        // line only if each position has a cell for it, and a line can yield
+        // by a mark only if some cell (any) or each position (all) has it.
+        // Most grids show neither, and then every line is quiet.
+        const size_t n = reels_;
+        uint64_t some = foldLimit_, every = ~0ull;
+        for (size_t j = 0; j < m; ++j) {
+            const uint64_t* col = fm + j * kIds;
+            const int a = g[j], b = g[n + j], c = g[2 * n + j];
+            if ((static_cast<unsigned>(a) | static_cast<unsigned>(b) | static_cast<unsigned>(c)) < kIds) {
+                pm[j] = col[a];
+                pm[n + j] = col[b];
+                pm[2 * n + j] = col[c];
+            } else {
+                pm[j] = static_cast<unsigned>(a) < kIds ? col[a] : slowFolded(j, a);
+                pm[n + j] = static_cast<unsigned>(b) < kIds ? col[b] : slowFolded(j, b);
+                pm[2 * n + j] = static_cast<unsigned>(c) < kIds ? col[c] : slowFolded(j, c);
+            }
+            some &= pm[j] | pm[n + j] | pm[2 * n + j];
+            every &= pm[j] & pm[n + j] & pm[2 * n + j];
+        }
+        // With "any" marks bit 63 says a cell lacks the mark (see folded_).
+        const uint64_t may = foldFlip_ ? (some & ~kYieldBit) | (~every & kYieldBit) : some;
+        if (!may) {
+            std::fill(quiet_.word, quiet_.word + lines, 0);
+            return;
+        }
+    } else if (cellPairs_) {  // pair c is cell c
         for (size_t c = 0, count = pairs_.size(); c < count; ++c) {
             const int id = g[c];
             pm[c] = static_cast<unsigned>(id) < kIds ? fm[pr[c].base + static_cast<size_t>(id)] : slowFolded(pr[c].row, id);
@@ -531,7 +568,6 @@ void LineTables::summarizeFolded(const int* g) {
         }
     }
     const uint16_t* lp = linePairs_.data();
-    const size_t lines = lineCount_, m = matched();
     switch (m) {
         case 3: return foldLines<3>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
         case 4: return foldLines<4>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);

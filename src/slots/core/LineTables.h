@@ -350,6 +350,9 @@ private:
     bool folded_ = false;
     std::vector<uint64_t> foldMasks_;
     uint64_t foldLimit_ = 0, foldFlip_ = 0;
+    // folded_, and the pairs of position j are reel j's three cells (the
+    // usual lines); linePairs_ then name cells.
+    bool reelAligned_ = false;
     std::vector<uint64_t> badBits_;  // per line, a bit: it does not fit the grid
     bool gridMarks_ = false;        // some cell of the grid has a mark
     size_t lineCount_ = 0;
