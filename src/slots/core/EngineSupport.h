@@ -92,7 +92,8 @@ inline void factorOnlyPay(const LineTables& t, int lineIndex, const int* cells, 
 class MultiplierLine {
 public:
     // False when the line yields nothing for want of a fit (see summary()).
-    bool read(LineTables& t, int lineIndex, std::span<const int> grid, const GameModel& model) {
+    [[gnu::always_inline]] bool read(LineTables& t, int lineIndex, std::span<const int> grid,
+                                     const GameModel& model) {
         t_ = &t;
         line_ = lineIndex;
         uint64_t word;

@@ -188,9 +188,14 @@ public:
         const size_t n = reels_;
         const int* idx = flat_.data() + static_cast<size_t>(lineIndex) * n;
         const int* grid = gridData_;
-        int64_t f = 1;
-        for (size_t j = 0; j < n; ++j) f *= factor(grid[idx[j]]);
-        return f;
+        int64_t f = 1, g = 1;  // two chains of products: half the wait
+        size_t j = 0;
+        for (; j + 2 <= n; j += 2) {
+            f *= factor(grid[idx[j]]);
+            g *= factor(grid[idx[j + 1]]);
+        }
+        if (j < n) f *= factor(grid[idx[j]]);
+        return f * g;
     }
     // After foldedWord: the line's cells into out (room for reels()).
     void foldedCells(int lineIndex, int* out) const {
