@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType1.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
 
@@ -17,6 +18,7 @@ constexpr LineTables::Rule kRule{
     nullptr,
     LineTables::kMarkFactor,  // the multiplier-only pay
 };
+static_assert(kRule.yieldIfAny == LineTables::kMarkFactor && !kRule.yieldIfAll, "read as a MultiplierLine");
 }  // namespace
 
 const LineTables::Rule& CombinationEngineType1::rule() { return kRule; }
@@ -26,18 +28,13 @@ bool CombinationEngineType1::prepare(GameModel& model) { return tables_.prepare(
 std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
     std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
+    MultiplierLine line;
+    if (!line.read(tables_, lineIndex, grid, model) || (line.group() < 0 && !line.marked())) {
         out.reset();
         return out;
     }
-    const int g = tables_.firstOf(s);
-    if (g < 0 && !(s.any & LineTables::kMarkFactor)) {
-        out.reset();
-        return out;
-    }
-    if (g >= 0) {
-        const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
+    if (const int g = line.group(); g >= 0) {
+        const int64_t factor = tables_.substituteGroup(g) ? 1 : line.factor();
         setLine(*out, tables_, lineIndex);
         out->group = tables_.group(g).number;
         out->rew = tables_.group(g).pay * static_cast<double>(factor);
@@ -46,11 +43,7 @@ std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::s
     }
     // No group complete: the factor left by the last group tried pays by itself.
     const int last = static_cast<int>(tables_.groupCount()) - 1;
-    if (last < 0 || tables_.substituteGroup(last)) {
-        out.reset();
-        return out;
-    }
-    const int64_t factor = tables_.lineFactor(s);  // s.any has kMarkFactor here
+    const int64_t factor = last < 0 || tables_.substituteGroup(last) ? 1 : line.factor();
     if (factor <= 1) {
         out.reset();
         return out;
@@ -66,3 +59,5 @@ bool CombinationEngineType1::checkIntrigue(GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
     return intrigueOnStoppedReels(tables_, model);
 }
+
+template class TableEngine<CombinationEngineType1>;

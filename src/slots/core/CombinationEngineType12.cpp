@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType12.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
 
@@ -19,6 +20,7 @@ constexpr LineTables::Rule kRule{
     nullptr,
     LineTables::kMarkFactor,  // the multiplier-only pay
 };
+static_assert(kRule.yieldIfAny == LineTables::kMarkFactor && !kRule.yieldIfAll, "read as a MultiplierLine");
 }  // namespace
 
 bool CombinationEngineType12::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
@@ -26,22 +28,18 @@ bool CombinationEngineType12::prepare(GameModel& model) { return tables_.prepare
 std::optional<LineResult> CombinationEngineType12::evaluate(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
     std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
+    MultiplierLine line;
+    if (!line.read(tables_, lineIndex, grid, model) || (line.group() < 0 && !line.marked())) {
         out.reset();
         return out;
     }
-    const int g = tables_.firstOf(s);
-    if (g < 0 && !(s.any & LineTables::kMarkFactor)) {
-        out.reset();
-        return out;
-    }
-    const int* cells = s.cells;
+    const int g = line.group();
     if (g < 0) {
+        const int* cells = line.cells();
         factorOnlyPay(tables_, lineIndex, cells, out);
         return out;
     }
-    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
+    int64_t factor = tables_.substituteGroup(g) ? 1 : line.factor();
     setLine(*out, tables_, lineIndex);
     out->group = tables_.group(g).number;
     out->rew = tables_.group(g).pay * static_cast<double>(factor);
@@ -53,3 +51,5 @@ bool CombinationEngineType12::checkIntrigue(GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
     return intrigueOnStoppedReels(tables_, model);
 }
+
+template class TableEngine<CombinationEngineType12>;

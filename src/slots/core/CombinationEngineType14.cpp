@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType14.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include <cmath>
 
@@ -114,3 +115,5 @@ bool CombinationEngineType14::checkIntrigue(GameModel& model) {
     }
     return false;
 }
+
+template class TableEngine<CombinationEngineType14>;

@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType19.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
 
@@ -63,3 +64,5 @@ bool CombinationEngineType19::checkIntrigue(GameModel& model) {
     if (!intrigue_.prepare(model.currentHallModel().get(), kIntrigueRule) || intrigue_.reels() < 2) return false;
     return intrigueOnStoppedReels(intrigue_, model);
 }
+
+template class TableEngine<CombinationEngineType19>;

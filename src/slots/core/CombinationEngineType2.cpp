@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType2.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
 
@@ -62,3 +63,5 @@ bool CombinationEngineType2::checkIntrigue(GameModel& model) {
     }
     return false;
 }
+
+template class TableEngine<CombinationEngineType2>;

@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType3.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include <algorithm>
 
@@ -121,3 +122,5 @@ std::optional<LineResult> CombinationEngineType3::evaluate(int lineIndex, std::s
     }
     return out;
 }
+
+template class TableEngine<CombinationEngineType3>;

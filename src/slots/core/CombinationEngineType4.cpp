@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType4.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
 
@@ -50,3 +51,5 @@ bool CombinationEngineType4::checkIntrigue(GameModel& model) {
     }
     return false;
 }
+
+template class TableEngine<CombinationEngineType4>;

@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType5.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include <cmath>
 
@@ -121,3 +122,5 @@ bool CombinationEngineType5::checkIntrigue(GameModel& model) {
     }
     return false;
 }
+
+template class TableEngine<CombinationEngineType5>;

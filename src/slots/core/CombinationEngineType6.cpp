@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType6.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include <cmath>
 
@@ -81,3 +82,5 @@ bool CombinationEngineType6::checkIntrigue(GameModel& model) {
     if (!prepare(model) || tables_.reels() < 2) return false;
     return intrigueOnStoppedReels(tables_, model);
 }
+
+template class TableEngine<CombinationEngineType6>;

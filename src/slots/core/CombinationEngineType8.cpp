@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType8.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
 
@@ -44,3 +45,5 @@ bool CombinationEngineType8::checkIntrigue(GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
     return intrigueOnStoppedReels(tables_, model);
 }
+
+template class TableEngine<CombinationEngineType8>;

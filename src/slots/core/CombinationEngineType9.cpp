@@ -1,4 +1,5 @@
 #include "slots/core/CombinationEngineType9.h"
+#include "slots/core/TableEngineCheck.h"
 
 #include <cmath>
 
@@ -21,6 +22,7 @@ constexpr LineTables::Rule kRule{
     [](const SymbolGroup& g, size_t reels) { return g.rows.size() == reels; },
     LineTables::kMarkFactor,  // the multiplier-only pay
 };
+static_assert(kRule.yieldIfAny == LineTables::kMarkFactor && !kRule.yieldIfAll, "read as a MultiplierLine");
 }  // namespace
 
 int CombinationEngineType9::checkRewind(const CombinationEngineType6::RewindRules& rules, double chance, int group) {
@@ -42,23 +44,19 @@ bool CombinationEngineType9::prepare(GameModel& model) {
 std::optional<LineResult> CombinationEngineType9::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
     std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
+    MultiplierLine line;
+    if (!line.read(tables_, lineIndex, grid, model) || (line.group() < 0 && !line.marked())) {
         out.reset();
         return out;
     }
-    const int g = tables_.firstOf(s);
-    if (g < 0 && !(s.any & LineTables::kMarkFactor)) {
-        out.reset();
-        return out;
-    }
-    const int* cells = s.cells;
+    const int g = line.group();
     if (g < 0) {
+        const int* cells = line.cells();
         factorOnlyPay(tables_, lineIndex, cells, out);  // never draws rewinds
         return out;
     }
 
-    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
+    int64_t factor = tables_.substituteGroup(g) ? 1 : line.factor();
     setLine(*out, tables_, lineIndex);
     LineResult& r = *out;
     r.group = tables_.group(g).number;
@@ -79,3 +77,5 @@ bool CombinationEngineType9::checkIntrigue(GameModel& model) {
     if (!prepare(model) || tables_.reels() < 2) return false;
     return intrigueOnStoppedReels(tables_, model);
 }
+
+template class TableEngine<CombinationEngineType9>;

@@ -21,7 +21,7 @@ inline int excessFactor(int id) { return id > 101 ? id - 100 : 1; }
 // Numbers a line's record: its number and cells from 1.
 inline void setLine(LineOutcome& r, const LineTables& t, int lineIndex) {
     r.id = lineIndex + 1;
-    r.line = t.lineNumbers(lineIndex);
+    r.line.copyWhole(t.lineNumbers(lineIndex));
 }
 inline LineResult lineRecord(const LineTables& t, int lineIndex) {
     LineResult r;
@@ -84,5 +84,54 @@ inline void factorOnlyPay(const LineTables& t, int lineIndex, const int* cells, 
     out->rew = static_cast<double>(factor);
     out->multiplier = factor;
 }
+
+// What the multiplier engines (whose rule yields by kMarkFactor alone) need
+// of a line: its lowest complete group, whether a multiplier is on it, and on
+// demand its cells and the product of their factors. Read from the grid's
+// pass where the tables fold, else from the line's summary.
+class MultiplierLine {
+public:
+    // False when the line yields nothing for want of a fit (see summary()).
+    [[gnu::always_inline]] bool read(LineTables& t, int lineIndex, std::span<const int> grid,
+                                     const GameModel& model) {
+        t_ = &t;
+        line_ = lineIndex;
+        uint64_t word;
+        if (t.foldedWord(lineIndex, grid, model, word)) {
+            folded_ = true;
+            gathered_ = false;
+            const uint64_t groups = word & ~LineTables::kYieldBit;
+            group_ = groups ? __builtin_ctzll(groups) : -1;
+            marked_ = (word & LineTables::kYieldBit) != 0;
+            return true;
+        }
+        folded_ = false;
+        if (!t.summary(lineIndex, grid, model, s_)) return false;
+        group_ = s_.first;
+        marked_ = (s_.any & LineTables::kMarkFactor) != 0;
+        return true;
+    }
+    int group() const { return group_; }
+    bool marked() const { return marked_; }
+    // The product of the factors of all the line's cells.
+    int64_t factor() const {
+        if (!folded_) return t_->lineFactor(s_);
+        return marked_ ? t_->foldedFactor(line_) : 1;
+    }
+    const int* cells() {
+        if (folded_ && !gathered_) {
+            t_->foldedCells(line_, s_.cells);
+            gathered_ = true;
+        }
+        return s_.cells;
+    }
+
+private:
+    const LineTables* t_ = nullptr;
+    int line_ = 0;
+    bool folded_ = false, gathered_ = false, marked_ = false;
+    int group_ = -1;
+    LineTables::Summary s_;
+};
 
 }  // namespace engine_support

@@ -43,7 +43,7 @@ public:
     // Evaluates line `lineIndex` (from 0) on `grid`. A line that the engine has
     // already found quiet on this grid is answered here, without a call.
     std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) {
-        if (quiet_ && quiet_->quiet(lineIndex, grid, model)) return std::nullopt;
+        if (quiet_->quiet(lineIndex, grid, model)) return std::nullopt;
         return evaluateLine(lineIndex, grid, model);
     }
 
@@ -52,9 +52,15 @@ public:
     // machine's intrigue threshold.
     virtual bool checkIntrigue(GameModel& model) = 0;
 
+    // The machine that holds this engine. Only grids of models on it are
+    // remembered as quiet, since only its table changes are told.
+    virtual void setOwner(const HallModel* hall) { (void)hall; }
+    // The owner's tables changed: nothing known of a grid still holds.
+    virtual void forgetGrids() {}
+
 protected:
     // checkLine for every line not known to be quiet.
     virtual std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) = 0;
-    // The engine's record of quiet lines, if it keeps one.
-    const QuietLines* quiet_ = nullptr;
+    // The engine's record of quiet lines; by default one that knows none.
+    const QuietLines* quiet_ = &QuietLines::none();
 };

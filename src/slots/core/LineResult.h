@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -56,6 +57,14 @@ public:
     // A new value at the end; null when the list is full.
     T* emplace_back() {
         return n_ < N ? std::construct_at(v_ + n_++) : nullptr;
+    }
+    // Copies `o` by its whole storage, a few wide moves instead of a call; for
+    // a small list of plain values whose every slot was once set (as lists
+    // made by a table are).
+    void copyWhole(const InlineList& o) {
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) * N <= 64);
+        n_ = o.n_;
+        std::memcpy(static_cast<void*>(v_), static_cast<const void*>(o.v_), sizeof(v_));
     }
     void clear() { n_ = 0; }
     size_t size() const { return n_; }

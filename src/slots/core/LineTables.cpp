@@ -39,7 +39,10 @@ bool LineTables::rebuild(const HallModel* hall, const Rule& rule) {
     for (size_t l = 0; l < lines_.size(); ++l)
         if (lineOk_[l])
             for (size_t j = 0; j < reels_; ++j) flat_[l * reels_ + j] = lines_[l][j];
-    lineNumbers_.assign(lines_.size(), LineCells());
+    LineCells zeros;  // every slot set, so that a record may copy them whole
+    std::fill_n(zeros.resize(LineCells::kCapacity), LineCells::kCapacity, 0);
+    zeros.clear();
+    lineNumbers_.assign(lines_.size(), zeros);
     for (size_t l = 0; l < lines_.size(); ++l)
         for (int idx : lines_[l]) lineNumbers_[l].push_back(idx + 1);
 
@@ -201,13 +204,22 @@ void LineTables::prepareSummaries() {
         foldLimit_ = eligible_[0] | (rule_.yieldIfAny || rule_.yieldIfAll ? kYieldBit : 0);
         foldFlip_ = rule_.yieldIfAny ? kYieldBit : 0;
     }
+    // Folded, with each position's pairs being the three cells of its own
+    // reel: the pass indexes its pair masks by cell.
+    reelAligned_ = folded_ && pairs_.size() == 3 * m;
+    for (const Pair& p : pairs_) reelAligned_ = reelAligned_ && p.cell % reels_ == p.row;
+    if (reelAligned_ && !cellPairs_) {
+        for (uint16_t& i : linePairs_) i = static_cast<uint16_t>(pairs_[i].cell);
+        pairMask_.assign(gridSize_, 0);
+    }
     gridShort_ = false;
     gridMarks_ = false;
     scratch_.assign(words_, 0);
     gridModel_ = nullptr;
     gridLen_ = 0;
-    quiet_.stamp = 0;
-    quiet_.data = nullptr;
+    gridStamp_ = 0;
+    gridData_ = nullptr;
+    forgetGrid();
     std::fill(std::begin(quiet_.word), std::end(quiet_.word), ~0ull);
 }
 
@@ -515,7 +527,36 @@ void LineTables::summarizeFolded(const int* g) {
     const uint64_t* fm = foldMasks_.data();
     const Pair* pr = pairs_.data();
     uint64_t* pm = pairMask_.data();
-    if (cellPairs_) {  // pair c is cell c
+    const size_t lines = lineCount_, m = matched();
+    if (reelAligned_) {
+        // Position j's cells are reel j's three: a group can complete on some
+        // line only if each position has a cell for it, and a line can yield
+        // by a mark only if some cell (any) or each position (all) has it.
+        // Most grids show neither, and then every line is quiet.
+        const size_t n = reels_;
+        uint64_t some = foldLimit_, every = ~0ull;
+        for (size_t j = 0; j < m; ++j) {
+            const uint64_t* col = fm + j * kIds;
+            const int a = g[j], b = g[n + j], c = g[2 * n + j];
+            if ((static_cast<unsigned>(a) | static_cast<unsigned>(b) | static_cast<unsigned>(c)) < kIds) {
+                pm[j] = col[a];
+                pm[n + j] = col[b];
+                pm[2 * n + j] = col[c];
+            } else {
+                pm[j] = static_cast<unsigned>(a) < kIds ? col[a] : slowFolded(j, a);
+                pm[n + j] = static_cast<unsigned>(b) < kIds ? col[b] : slowFolded(j, b);
+                pm[2 * n + j] = static_cast<unsigned>(c) < kIds ? col[c] : slowFolded(j, c);
+            }
+            some &= pm[j] | pm[n + j] | pm[2 * n + j];
+            every &= pm[j] & pm[n + j] & pm[2 * n + j];
+        }
+        // With "any" marks bit 63 says a cell lacks the mark (see folded_).
+        const uint64_t may = foldFlip_ ? (some & ~kYieldBit) | (~every & kYieldBit) : some;
+        if (!may) {
+            std::fill(quiet_.word, quiet_.word + lines, 0);
+            return;
+        }
+    } else if (cellPairs_) {  // pair c is cell c
         for (size_t c = 0, count = pairs_.size(); c < count; ++c) {
             const int id = g[c];
             pm[c] = static_cast<unsigned>(id) < kIds ? fm[pr[c].base + static_cast<size_t>(id)] : slowFolded(pr[c].row, id);
@@ -527,7 +568,6 @@ void LineTables::summarizeFolded(const int* g) {
         }
     }
     const uint16_t* lp = linePairs_.data();
-    const size_t lines = lineCount_, m = matched();
     switch (m) {
         case 3: return foldLines<3>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
         case 4: return foldLines<4>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
@@ -546,10 +586,15 @@ bool LineTables::refresh(std::span<const int> grid, const GameModel& model) {
         for (size_t l = 0, n = std::min<size_t>(lineCount_, kQuietLines); l < n; ++l)
             quiet_.word[l] = ((yield_[l / 64] >> (l % 64)) & 1) ? ~0ull : 0;
     gridModel_ = &model;
-    quiet_.stamp = model.gridStamp();
-    quiet_.data = grid.data();
-    quiet_.generation = generation_;
+    gridStamp_ = model.gridStamp();
+    gridData_ = grid.data();
     gridLen_ = grid.size();
+    if (hall_ == owner_) {
+        quiet_.stamp = gridStamp_;
+        quiet_.data = gridData_;
+    } else {
+        forgetGrid();
+    }
     return true;
 }
 

@@ -143,11 +143,12 @@ public:
 
     // What a line shows on a grid: the lowest group it completes by the rule
     // (only eligible ones) and the OR and AND of its cells' marks.
+    // Filled whole by summary() (left unset, it costs nothing to make).
     struct Summary {
-        int first = -1;  // the lowest complete group, or -1
-        int64_t factor = 1;  // the product of the cells' factors
-        uint8_t any = 0;
-        uint8_t all = 0;
+        int first;       // the lowest complete group, or -1
+        int64_t factor;  // the product of the cells' factors
+        uint8_t any;
+        uint8_t all;
         int cells[kMaxReels];  // the line's cells, reels() of them
     };
     size_t words() const { return words_; }
@@ -171,8 +172,51 @@ public:
     }
     // The product of the factors of a summary's cells (1 unless one has a factor).
     int64_t lineFactor(const Summary& s) const { return s.factor; }
-    // The record of quiet lines that ICombinationEngine::checkLine reads.
+    // On a grid already worked out for tables that fold (see folded_): line
+    // `lineIndex`'s complete groups, with kYieldBit when it yields by its
+    // marks. False when that is not at hand: then use summary().
+    static constexpr uint64_t kYieldBit = 1ull << 63;
+    bool foldedWord(int lineIndex, std::span<const int> grid, const GameModel& model, uint64_t& word) const {
+        if (!folded_ || gridShort_ || !current(grid, model)) return false;
+        const size_t l = static_cast<size_t>(static_cast<unsigned>(lineIndex));
+        if (l >= lineCount_) return false;
+        word = quiet_.word[l];
+        return true;
+    }
+    // After foldedWord: the product of the factors of the line's cells.
+    int64_t foldedFactor(int lineIndex) const {
+        const size_t n = reels_;
+        const int* idx = flat_.data() + static_cast<size_t>(lineIndex) * n;
+        const int* grid = gridData_;
+        int64_t f = 1, g = 1;  // two chains of products: half the wait
+        size_t j = 0;
+        for (; j + 2 <= n; j += 2) {
+            f *= factor(grid[idx[j]]);
+            g *= factor(grid[idx[j + 1]]);
+        }
+        if (j < n) f *= factor(grid[idx[j]]);
+        return f * g;
+    }
+    // After foldedWord: the line's cells into out (room for reels()).
+    void foldedCells(int lineIndex, int* out) const {
+        const size_t n = reels_;
+        const int* idx = flat_.data() + static_cast<size_t>(lineIndex) * n;
+        for (size_t j = 0; j < n; ++j) out[j] = gridData_[idx[j]];
+    }
+
+    // The record of quiet lines that ICombinationEngine::checkLine reads. It
+    // holds only grids of models on `owner`, whose table changes call
+    // forgetGrid(); any other machine's grid is worked out all the same but
+    // left out of it.
     const QuietLines& quietLines() const { return quiet_; }
+    void setOwner(const HallModel* owner) {
+        owner_ = owner;
+        forgetGrid();
+    }
+    void forgetGrid() {
+        quiet_.stamp = 0;
+        quiet_.data = nullptr;
+    }
     // True when the line surely yields nothing on `grid`, told from the work
     // on the model's grid buffer: it completes no group and shows none of the
     // rule's yield marks. False: look at its summary (also for any other grid).
@@ -232,7 +276,7 @@ private:
         // Locals: the stores into `out` could otherwise alias the members.
         const size_t n = reels_;
         const int* idx = flat_.data() + l * n;
-        const int* grid = quiet_.data;
+        const int* grid = gridData_;
         const uint8_t* idMarks = marks_.data();
         const int* idFactors = factors_.data();
         int* cells = out.cells;
@@ -258,8 +302,8 @@ private:
     }
     bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
     bool current(std::span<const int> grid, const GameModel& model) const {
-        return grid.data() == quiet_.data && grid.size() == gridLen_ && &model == gridModel_ &&
-               model.gridStamp() == quiet_.stamp;
+        return grid.data() == gridData_ && grid.size() == gridLen_ && &model == gridModel_ &&
+               model.gridStamp() == gridStamp_;
     }
     // Works out the lines of `grid` when it is the model's grid buffer.
     bool refresh(std::span<const int> grid, const GameModel& model);
@@ -289,6 +333,8 @@ private:
 
     // The work on the model's grid buffer, by its stamp.
     const GameModel* gridModel_ = nullptr;
+    uint64_t gridStamp_ = 0;
+    const int* gridData_ = nullptr;
     size_t gridLen_ = 0;
     std::vector<uint64_t> lineComplete_;  // lines x words (unused when direct_)
     std::vector<uint8_t> lineBad_;  // per line: it does not fit the grid
@@ -300,8 +346,8 @@ private:
     // most kQuietLines lines), it is also the line's complete groups, with
     // kYieldBit for a line that yields by its marks, and yield_ is unused.
     static constexpr unsigned kQuietLines = QuietLines::kLines;
-    static constexpr uint64_t kYieldBit = 1ull << 63;
     QuietLines quiet_;
+    const HallModel* owner_ = nullptr;
     bool direct_ = false;
     // direct_, and every matched position counts for a group: the per-grid
     // pass is a look-up per pair and an AND per line position, with the
@@ -309,6 +355,9 @@ private:
     bool folded_ = false;
     std::vector<uint64_t> foldMasks_;
     uint64_t foldLimit_ = 0, foldFlip_ = 0;
+    // folded_, and the pairs of position j are reel j's three cells (the
+    // usual lines); linePairs_ then name cells.
+    bool reelAligned_ = false;
     std::vector<uint64_t> badBits_;  // per line, a bit: it does not fit the grid
     bool gridMarks_ = false;        // some cell of the grid has a mark
     size_t lineCount_ = 0;

@@ -7,8 +7,9 @@
 // and whenever the buffer is refilled or moved, so an unchanged stamp on the
 // same buffer also means the same model, machine and cells (a span of another
 // length on that buffer reads the same cells, or is too short for any line to
-// yield); only that machine's tables may have changed since, which their
-// generation tells.
+// yield). Only that machine's tables may have changed since: the record is
+// kept only for grids of the machine that owns the engine, which clears it
+// whenever its tables change.
 
 #include <cstdint>
 #include <span>
@@ -22,15 +23,19 @@ struct QuietLines {
     // when anything has changed since the grid was worked out.
     bool quiet(int lineIndex, std::span<const int> grid, const GameModel& model) const {
         if (model.gridStamp() != stamp || grid.data() != data) return false;
-        if (model.currentHallModel()->tablesGeneration() != generation) return false;
         const unsigned l = static_cast<unsigned>(lineIndex);
         return l < kLines && word[l] == 0;
     }
 
+    // A record that never holds a grid (no model has stamp 0).
+    static const QuietLines& none() {
+        static const QuietLines empty{};
+        return empty;
+    }
+
     uint64_t stamp = 0;
     const int* data = nullptr;
-    uint64_t generation = 0;
     // Per line number: 0 when the line is quiet; non-zero otherwise and for the
     // numbers of no line. The tables may keep more in it (see LineTables).
-    uint64_t word[kLines];
+    uint64_t word[kLines] = {};
 };

@@ -4,7 +4,9 @@
 // call; any other line prepares the tables, works the grid out if it is new,
 // and goes to the engine's evaluate(). An engine derives as
 // `class X : public TableEngine<X>` and gives, for this base alone (friend),
-// `bool prepare(GameModel&)` and `evaluate(...)`.
+// `bool prepare(GameModel&)` and `evaluate(...)`; its source includes
+// TableEngineCheck.h and instantiates `template class TableEngine<X>;`, so
+// that evaluate() is compiled into the one check.
 
 #include <optional>
 #include <span>
@@ -21,13 +23,11 @@ public:
 protected:
     TableEngine() { quiet_ = &tables_.quietLines(); }
 
+    void setOwner(const HallModel* hall) final { tables_.setOwner(hall); }
+    void forgetGrids() final { tables_.forgetGrid(); }
+
     LineTables tables_;
 
 private:
-    std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) final {
-        Engine& self = static_cast<Engine&>(*this);
-        if (!self.prepare(model)) return std::nullopt;
-        if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
-        return self.evaluate(lineIndex, grid, model);
-    }
+    std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) final;
 };

@@ -360,4 +360,31 @@ TEST(LineShortcut, ModelGridGivesWhatAPlainGridGives) {
     }
 }
 
+// A grid's lines stay known only while the tables they were worked out with
+// do: a change of the machine's pay groups is seen on the very same grid,
+// also when the engine belongs to another machine than the model's.
+TEST(LineShortcut, TableChangeIsSeenOnTheSameGrid) {
+    freshServices();
+    auto owner = mixedMachine(1);
+    auto other = mixedMachine(1);
+    for (auto* on : {owner.get(), other.get()}) {
+        SCOPED_TRACE(on == owner.get() ? "model on the engine's machine" : "model on another machine");
+        auto hall = on == owner.get() ? owner : other;
+        auto model = modelOn(hall, 5);
+        auto& engine = owner->combinationEngine();
+        hall->setGroupsPaytable(groupsTable({{rowsOf(5, {1}), 3}}));
+        model->setNextResult({3, 3, 3, 3, 3});  // the middle row: five 7s
+        model->nextSpinResult(false);
+        const std::vector<int>& grid = model->spinResultSymbolsIds();
+        ASSERT_EQ(grid[5], 7);
+        EXPECT_FALSE(engine.checkLine(0, grid, *model));
+        hall->setGroupsPaytable(groupsTable({{rowsOf(5, {7}), 9}}));
+        auto r = engine.checkLine(0, grid, *model);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->rew, 9);
+        hall->setGroupsPaytable(groupsTable({{rowsOf(5, {2}), 4}}));
+        EXPECT_FALSE(engine.checkLine(0, grid, *model));
+    }
+}
+
 }  // namespace

@@ -52,6 +52,7 @@ HallModel::HallModel(const rt::Value& row) {
     generation_ = nextGeneration();
     id_ = row["id"].toInt();
     engine_ = CombinationEngine::getCombinationEngineByID(id_);
+    if (engine_) engine_->setOwner(this);
     orderId_ = row["order_id"].toInt();
     allowedLevel_ = row["allowed_level"].toInt();
     code_ = row["code"].toInt();
@@ -166,7 +167,12 @@ void HallModel::prepareWeights() {
         for (size_t r = 0; r < t.strips.size() && r < wrapped.size(); ++r)
             if (!wrapped[r].empty()) t.strips[r] = SpinStrip{wrapped[r].data(), wrapped[r].size() - 2};
     }
+    tablesChanged();
+}
+
+void HallModel::tablesChanged() {
     generation_ = nextGeneration();
+    if (engine_) engine_->forgetGrids();  // what it knew of a grid came from the old tables
 }
 
 void HallModel::setGroupsPaytable(const rt::Value& table) {
@@ -193,7 +199,7 @@ void HallModel::setGroupsPaytable(const rt::Value& table) {
         }
         symbolGroups_.push_back(std::move(g));
     }
-    generation_ = nextGeneration();
+    tablesChanged();
 }
 
 int HallModel::defaultBetFor(int level, double credits) const {

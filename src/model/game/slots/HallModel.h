@@ -137,6 +137,7 @@ public:
 private:
     void applySettings();
     void prepareWeights();
+    void tablesChanged();
     rt::Value parseJsonSetting(const char* key, bool requireObject) const;
 
     int id_ = 0;
