@@ -188,14 +188,19 @@ public:
         const size_t n = reels_;
         const int* idx = flat_.data() + static_cast<size_t>(lineIndex) * n;
         const int* grid = gridData_;
-        int64_t f = 1, g = 1;  // two chains of products: half the wait
-        size_t j = 0;
-        for (; j + 2 <= n; j += 2) {
-            f *= factor(grid[idx[j]]);
-            g *= factor(grid[idx[j + 1]]);
+        if (n == 5) {  // the usual line: five table look-ups, multiplied as a tree
+            const unsigned a = static_cast<unsigned>(grid[idx[0]]), b = static_cast<unsigned>(grid[idx[1]]),
+                           c = static_cast<unsigned>(grid[idx[2]]), d = static_cast<unsigned>(grid[idx[3]]),
+                           e = static_cast<unsigned>(grid[idx[4]]);
+            static_assert((kIds & (kIds - 1)) == 0, "the OR below tests every id at once");
+            if ((a | b | c | d | e) < kIds) {
+                const int* fs = factors_.data();
+                return static_cast<int64_t>(fs[a]) * fs[b] * (static_cast<int64_t>(fs[c]) * fs[d]) * fs[e];
+            }
         }
-        if (j < n) f *= factor(grid[idx[j]]);
-        return f * g;
+        int64_t f = 1;
+        for (size_t j = 0; j < n; ++j) f *= factor(grid[idx[j]]);
+        return f;
     }
     // After foldedWord: the line's cells into out (room for reels()).
     void foldedCells(int lineIndex, int* out) const {
