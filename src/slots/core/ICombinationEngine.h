@@ -43,7 +43,11 @@ public:
     // Evaluates line `lineIndex` (from 0) on `grid`. A line that the engine has
     // already found quiet on this grid is answered here, without a call.
     std::optional<LineResult> checkLine(int lineIndex, std::span<const int> grid, GameModel& model) {
-        if (quiet_->quiet(lineIndex, grid, model)) return std::nullopt;
+        const QuietLines& q = *quiet_;
+        if (q.holds(grid, model) && static_cast<unsigned>(lineIndex) < QuietLines::kLines) {
+            if (q.word[lineIndex] == 0) return std::nullopt;
+            return evaluateKnown(lineIndex, grid, model);
+        }
         return evaluateLine(lineIndex, grid, model);
     }
 
@@ -61,6 +65,10 @@ public:
 protected:
     // checkLine for every line not known to be quiet.
     virtual std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) = 0;
+    // The same for a line of the grid the record holds (see QuietLines::holds).
+    virtual std::optional<LineResult> evaluateKnown(int lineIndex, std::span<const int> grid, GameModel& model) {
+        return evaluateLine(lineIndex, grid, model);
+    }
     // The engine's record of quiet lines; by default one that knows none.
     const QuietLines* quiet_ = &QuietLines::none();
 };

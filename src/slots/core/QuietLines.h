@@ -22,9 +22,13 @@ struct QuietLines {
     // True when line `lineIndex` surely yields nothing on `grid`; false also
     // when anything has changed since the grid was worked out.
     bool quiet(int lineIndex, std::span<const int> grid, const GameModel& model) const {
-        if (model.gridStamp() != stamp || grid.data() != data) return false;
         const unsigned l = static_cast<unsigned>(lineIndex);
-        return l < kLines && word[l] == 0;
+        return holds(grid, model) && l < kLines && word[l] == 0;
+    }
+    // Whether the record is of `grid` as it is now: then the tables that made
+    // it are prepared for the model's machine and have worked this grid out.
+    bool holds(std::span<const int> grid, const GameModel& model) const {
+        return model.gridStamp() == stamp && grid.data() == data;
     }
 
     // A record that never holds a grid (no model has stamp 0).

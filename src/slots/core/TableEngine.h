@@ -30,4 +30,5 @@ protected:
 
 private:
     std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) final;
+    std::optional<LineResult> evaluateKnown(int lineIndex, std::span<const int> grid, GameModel& model) final;
 };

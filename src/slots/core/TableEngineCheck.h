@@ -12,3 +12,11 @@ std::optional<LineResult> TableEngine<Engine>::evaluateLine(int lineIndex, std::
     if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
     return self.evaluate(lineIndex, grid, model);
 }
+
+// The record holds this grid: the tables (and the engine's own prepared
+// state, made with them) are ready for it.
+template <class Engine>
+std::optional<LineResult> TableEngine<Engine>::evaluateKnown(int lineIndex, std::span<const int> grid,
+                                                            GameModel& model) {
+    return static_cast<Engine&>(*this).evaluate(lineIndex, grid, model);
+}
