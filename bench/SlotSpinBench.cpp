@@ -3,7 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/SlotConfig.h"
@@ -42,6 +44,11 @@ void BM_SpinDrawAndCheckLines(benchmark::State& state) {
     state.counters["pay_per_spin"] = benchmark::Counter(pays / spins);
     state.counters["wins_per_spin"] = benchmark::Counter(static_cast<double>(wins) / spins);
 }
-BENCHMARK(BM_SpinDrawAndCheckLines)->ArgName("machine")->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(8)->Arg(9)->Arg(12)->Arg(14)->Arg(19);
+// With --benchmark_repetitions, "min" is the least disturbed run: on a shared
+// machine the others mostly measure the neighbours.
+BENCHMARK(BM_SpinDrawAndCheckLines)
+    ->ArgName("machine")
+    ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(8)->Arg(9)->Arg(12)->Arg(14)->Arg(19)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 }  // namespace
