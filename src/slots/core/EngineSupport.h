@@ -114,7 +114,7 @@ public:
     int group() const { return group_; }
     bool marked() const { return marked_; }
     // The product of the factors of all the line's cells.
-    int64_t factor() const {
+    [[gnu::always_inline]] int64_t factor() const {
         if (!folded_) return t_->lineFactor(s_);
         return marked_ ? t_->foldedFactor(line_) : 1;
     }
