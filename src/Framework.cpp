@@ -14,6 +14,7 @@
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/MobileUtils.h"
 #include "engine/utils/Time.h"
 #include "framework/ApplicationDimensions.h"
@@ -99,6 +100,7 @@ void Framework::installLinks() {
         return std::make_pair(double(dimensions().stageWidth()), double(dimensions().stageHeight()));
     };
     CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
+    ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
 }
 
 void Framework::init(IFwApplication* application) {
