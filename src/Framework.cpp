@@ -6,11 +6,13 @@
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
 #include "IFwApplication.h"
+#include "controller/utils/CacheColtroller.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
 #include "engine/debug/Exception.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
+#include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/utils/CapabilitiesFW.h"
@@ -101,6 +103,12 @@ void Framework::installLinks() {
     };
     CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
     ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
+    SourcesManager::forcedClean = [] {
+        if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
+    };
+    SourcesManager::registerLibraryClass = [](const std::string& name, const rt::library::ClassRef& cls) {
+        libraryClasses().push(LibraryClass::define(name, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
+    };
 }
 
 void Framework::init(IFwApplication* application) {

@@ -41,6 +41,8 @@ public:
     std::any content() const override { return {}; }
     bool isLoaded() const override { return content().has_value(); }
     std::string toString() const { return "[Asset id=" + id_ + ", url=" + url_ + "]"; }
+    // Disposed: released, and never to be stored again.
+    bool isDisposed() const { return disposed_; }
 
 protected:
     std::shared_ptr<rt::Bytes> bytes_;
@@ -58,8 +60,14 @@ protected:
     // Logs the text at error level and announces "fail".
     void onError(const std::string& text);
     void announce(const char* type) { dispatchEventWith(type); }
+    // The end of every dispose.
+    void removed() {
+        disposed_ = true;
+        announce(REMOVED);
+    }
     void releaseDownload();
 
 private:
     std::string id_, url_, urlAlt_, group_;
+    bool disposed_ = false;
 };

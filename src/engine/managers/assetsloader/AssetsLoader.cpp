@@ -68,7 +68,9 @@ void AssetsLoader::finish(const AssetPtr& asset) {
 void AssetsLoader::loadCompleteHandler(const AssetPtr& asset) {
     AssetPtr keep = asset;
     finish(keep);
-    if (storage_) storage_->setAsset(keep);
+    // A requester may have released it while hearing "complete" (a pack once
+    // unpacked, a source switched to its alternate): it is not stored then.
+    if (storage_ && !keep->isDisposed()) storage_->setAsset(keep);
     dispatchEventWith(CHANGE);
     loadNext();
 }

@@ -60,5 +60,5 @@ void ImageAsset::dispose() {
     releaseDownload();
     if (bitmap_) bitmap_->dispose();
     bitmap_.reset();
-    announce(REMOVED);
+    removed();
 }

@@ -35,5 +35,5 @@ void MovieAsset::dispose() {
     releaseDownload();
     // The library's classes stay registered where the caller put them.
     library_.reset();
-    announce(REMOVED);
+    removed();
 }

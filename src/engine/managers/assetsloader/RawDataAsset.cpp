@@ -26,5 +26,5 @@ void RawDataAsset::dispose() {
     releaseDownload();
     data_.reset();
     bytes_.reset();
-    announce(REMOVED);
+    removed();
 }

@@ -41,5 +41,5 @@ void SoundAsset::dispose() {
     releaseDownload();
     if (sound_) sound_->close();
     sound_.reset();
-    announce(REMOVED);
+    removed();
 }

@@ -25,7 +25,7 @@ public:
     void load() override { ++starts; }
     void dispose() override {
         ++disposals;
-        announce(REMOVED);
+        removed();
     }
     std::any content() const override { return done ? std::any(1) : std::any(); }
     void finish(bool ok = true) {

@@ -1,5 +1,12 @@
 #include "engine/managers/assetsloader/loaders/AssetDownload.h"
 
+#include "rt/core/Runtime.h"
+#include "rt/io/Storage.h"
+
+namespace {
+constexpr const char* kAppScheme = "app:/";
+}  // namespace
+
 AssetDownload::AssetDownload(std::string url, std::string urlAlt, std::string name, Handlers handlers)
     : url_(std::move(url)), urlAlt_(std::move(urlAlt)), name_(std::move(name)), handlers_(std::move(handlers)) {}
 
@@ -14,9 +21,14 @@ void AssetDownload::start() {
 void AssetDownload::cancel() {
     if (id_ != 0 && client_) client_->cancel(id_);
     id_ = 0;
+    local_ = false;
 }
 
 void AssetDownload::send(const std::string& url, bool alternate) {
+    if (url.rfind(kAppScheme, 0) == 0) {
+        readInstalled(url, alternate);
+        return;
+    }
     client_ = &rt::HttpClient::current();
     rt::HttpRequestSpec spec;
     spec.url = url;
@@ -48,4 +60,28 @@ void AssetDownload::send(const std::string& url, bool alternate) {
         if (self->handlers_.fail) self->handlers_.fail(text);
     };
     id_ = client_->send(std::move(spec), std::move(h));
+}
+
+void AssetDownload::readInstalled(const std::string& url, bool alternate) {
+    // "app:/" is the installed application's folder; the path may not leave it.
+    std::string relative = url.substr(std::string(kAppScheme).size());
+    if (size_t q = relative.find('?'); q != std::string::npos) relative.erase(q);
+    auto path = rt::Storage::resolveInside(rt::Storage::installDir(), relative);
+    std::optional<rt::Bytes> bytes = path ? rt::Storage::readFile(*path) : std::nullopt;
+    std::weak_ptr<AssetDownload> weak = weak_from_this();
+    // Reported on the loop, as a download would be.
+    local_ = true;
+    rt::Runtime::current().post([weak, alternate, bytes = std::move(bytes), url]() mutable {
+        auto self = weak.lock();
+        if (!self || !self->local_) return;
+        self->local_ = false;
+        if (bytes) {
+            self->progress_ = 1;
+            if (self->handlers_.complete) self->handlers_.complete(std::move(*bytes));
+        } else if (!alternate && !self->urlAlt_.empty()) {
+            self->send(self->urlAlt_, true);
+        } else if (self->handlers_.fail) {
+            self->handlers_.fail("not in the installed application: " + url);
+        }
+    });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One download of an asset: the primary address, once more on the alternate
 // address when the primary fails, then a failure. The address is requested as
-// it is given. Progress, completion and failure come on the loop.
+// it is given; an "app:/" address is read from the installed application's
+// folder. Progress, completion and failure come on the loop.
 
 #include <functional>
 #include <memory>
@@ -29,14 +30,16 @@ public:
     void cancel();
     double progress() const { return progress_; }
     const std::string& name() const { return name_; }
-    bool running() const { return id_ != 0; }
+    bool running() const { return id_ != 0 || local_; }
 
 private:
     void send(const std::string& url, bool alternate);
+    void readInstalled(const std::string& url, bool alternate);
 
     std::string url_, urlAlt_, name_;
     Handlers handlers_;
     rt::HttpClient::RequestId id_ = 0;
     rt::HttpClient* client_ = nullptr;
     double progress_ = 0;
+    bool local_ = false;  // a read of the installed folder is pending
 };
