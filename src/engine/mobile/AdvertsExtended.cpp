@@ -39,7 +39,7 @@ AdvertsExtended::AdvertsExtended() {
         }
     } catch (const std::exception& e) {
         auto* coded = dynamic_cast<const rt::CodedError*>(&e);
-        Debug::error("Error: ", coded ? coded->errorId() : 0, "\n", e.what(), "\n", "(no stack trace)");
+        Debug::error("Error: " + std::to_string(coded ? coded->errorId() : 0) + "\n" + e.what() + "\n(no stack trace)");
     }
 }
 
@@ -56,7 +56,7 @@ void AdvertsExtended::poll() {
         });
         return;
     }
-    Debug::log("Advertising ID: ", id ? *id : std::string("null"));
+    Debug::log("Advertising ID: " + (id ? *id : std::string("null")));
 }
 
 std::optional<std::string> AdvertsExtended::idfa() {

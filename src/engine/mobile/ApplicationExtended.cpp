@@ -32,8 +32,8 @@ std::optional<std::string> ApplicationExtended::udid() {
         if (id && !id->empty()) {
             nativeId_ = *id;
             udid_ = rt::md5::hex(*id);
-            Debug::log("ApplicationExtended::udid - native id: ", *nativeId_);
-            Debug::log("ApplicationExtended::udid - udid: ", *udid_);
+            Debug::log("ApplicationExtended::udid - native id: " + *nativeId_);
+            Debug::log("ApplicationExtended::udid - udid: " + *udid_);
         } else {
             Debug::error("ApplicationExtended::udid - the device gave no id; asking again on the next read");
         }

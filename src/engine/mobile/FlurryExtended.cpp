@@ -41,7 +41,7 @@ FlurryExtended::FlurryExtended() {
         Debug::warn("FlurryExtended: no usage-analytics keys in the deployment settings; events are dropped");
         return;
     }
-    Debug::log("FlurryExtended: ", usage.versionText());
+    Debug::log("FlurryExtended: " + usage.versionText());
     usage.setLogEnabled(MobileUtils::getInstance().MODE() != Settings::MODE_PRODUCTION);
     usage.setCrashReportingEnabled(true);
     usage.initialise(iosKey, androidKey);

@@ -39,7 +39,7 @@ MobileLocalNotificationsExtended::MobileLocalNotificationsExtended() {
         service().setup();
         service().requestAuthorisation();
     } catch (const std::exception& e) {
-        Debug::log("MobileLocalNotificationsExtended: set-up failed: ", e.what());
+        Debug::log(std::string("MobileLocalNotificationsExtended: set-up failed: ") + e.what());
     }
 }
 

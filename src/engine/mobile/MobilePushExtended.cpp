@@ -61,12 +61,12 @@ void MobilePushExtended::registerForNotifications() {
 }
 
 void MobilePushExtended::logPush(const std::string& kind, const rt::Value& push) {
-    Debug::log("MobilePushExtended::", kind, " payload: ", JsonUtil::encode(push), ", badge: ", push.get("badge").toString(),
-               ", title: ", push.get("title").toString());
+    Debug::log("MobilePushExtended::" + kind + " payload: " + JsonUtil::encode(push) +
+               ", badge: " + push.get("badge").toString() + ", title: " + push.get("title").toString());
 }
 
 void MobilePushExtended::onFailed(const std::string& errorId, const std::string& message) {
-    Debug::error("MobilePushExtended::onRegFailed, ", errorId, "=", message);
+    Debug::error("MobilePushExtended::onRegFailed, " + errorId + "=" + message);
 }
 
 void MobilePushExtended::onToken(const std::string& token) {

@@ -11,7 +11,7 @@ int SetupAppsFlyer::next() {
 
 void SetupAppsFlyer::registerType(int index, const std::string& code) {
     if (index < 0 || index >= static_cast<int>(codes_.size())) {
-        Debug::warn("SetupAppsFlyer::registerType index [", index, "] is out of bounds");
+        Debug::warn("SetupAppsFlyer::registerType index [" + std::to_string(index) + "] is out of bounds");
         return;
     }
     codes_[static_cast<size_t>(index)] = code;
@@ -21,9 +21,9 @@ std::optional<std::string> SetupAppsFlyer::getCode(int index) const {
     if (index >= 0 && index < static_cast<int>(codes_.size())) {
         const std::string& code = codes_[static_cast<size_t>(index)];
         if (!code.empty()) return code;
-        Debug::warn("SetupAppsFlyer::getCode index [", index, "] is not set");
+        Debug::warn("SetupAppsFlyer::getCode index [" + std::to_string(index) + "] is not set");
         return std::nullopt;
     }
-    Debug::warn("SetupAppsFlyer::getCode index [", index, "] is out of bounds");
+    Debug::warn("SetupAppsFlyer::getCode index [" + std::to_string(index) + "] is out of bounds");
     return std::nullopt;
 }

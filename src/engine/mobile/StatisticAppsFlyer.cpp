@@ -45,7 +45,7 @@ StatisticAppsFlyer::StatisticAppsFlyer() {
     }
     auto& service = rt::NativeServices::attribution();
     service.setListener([](const std::string& type, const std::string& data) {
-        Debug::log("StatisticAppsFlyer -- Event: ", type, "; Data: ", data);
+        Debug::log("StatisticAppsFlyer -- Event: " + type + "; Data: " + data);
     });
     listening_ = true;
     service.setDebug(MobileUtils::getInstance().MODE() != Settings::MODE_PRODUCTION);
@@ -70,7 +70,7 @@ void StatisticAppsFlyer::trackEvent(int eventId, const rt::Value& eventData) {
     auto name = setup_.getCode(eventId);
     if (!name) return;
     std::string json = eventData.isNil() ? std::string("{}") : JsonUtil::encode(eventData);
-    Debug::log("StatisticAppsflyer::trackEvent, ", *name, ": ", json);
+    Debug::log("StatisticAppsflyer::trackEvent, " + *name + ": " + json);
     rt::NativeServices::attribution().trackEvent(*name, json);
 }
 

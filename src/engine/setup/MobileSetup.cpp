@@ -35,7 +35,7 @@ void seed(const char* file, const std::function<rt::Value()>& read, const std::f
     if (!read().isNil()) return;
     write();
     if (read().isNil())
-        Debug::error("MobileSetup::checkInitialData - \"", file,
+        Debug::error(std::string("MobileSetup::checkInitialData - \"") + file +
                      "\" could not be written; the start goes on from the built-in data");
 }
 

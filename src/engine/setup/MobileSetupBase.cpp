@@ -50,8 +50,8 @@ void MobileSetupBase::settleIdentity(std::function<void()> then, int attempt) {
             return;
         }
         if (attempt % 10 == 0)
-            Debug::error("MobileSetupBase::init - no device id yet (attempt ", attempt + 1, "); asking again in ",
-                         IDENTITY_RETRY_MS, " ms");
+            Debug::error("MobileSetupBase::init - no device id yet (attempt " + std::to_string(attempt + 1) +
+                         "); asking again in 1000 ms");
         uint64_t gen = gGeneration;
         rt::Runtime::current().setTimeout(IDENTITY_RETRY_MS, [gen, attempt, then = std::move(then)]() mutable {
             if (gen == gGeneration) settleIdentity(std::move(then), attempt + 1);
