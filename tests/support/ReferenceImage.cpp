@@ -27,8 +27,7 @@ rt::PixelBuffer sideBySide(const rt::PixelBuffer& expected, const rt::PixelBuffe
             int diff = 0;
             for (int s : {0, 8, 16, 24}) diff = std::max(diff, std::abs(channel(e, s) - channel(a, s)));
             uint32_t grey = static_cast<uint32_t>((channel(e, 16) + channel(e, 8) + channel(e, 0)) / 12);
-            out.setPixel(2 * w + x, y,
-                         diff > tolerance ? 0xffff00ff : (0xff000000 | grey << 16 | grey << 8 | grey));
+            out.setPixel(2 * w + x, y, diff > tolerance ? 0xffff00ff : (0xff000000 | grey << 16 | grey << 8 | grey));
         }
     return out;
 }
@@ -55,8 +54,8 @@ std::string referenceOutputDir() { return std::string(SLOTS_BINARY_DIR) + "/test
     std::ifstream in(refPath, std::ios::binary);
     if (!in) {
         actual.writePng(base + ".actual.png");
-        return ::testing::AssertionFailure() << "no reference image " << refPath << "; the drawn image is "
-                                             << base << ".actual.png (SLOTS_UPDATE_REFERENCES=1 writes the reference)";
+        return ::testing::AssertionFailure() << "no reference image " << refPath << "; the drawn image is " << base
+                                             << ".actual.png (SLOTS_UPDATE_REFERENCES=1 writes the reference)";
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     rt::PixelBuffer expected;
@@ -84,11 +83,11 @@ std::string referenceOutputDir() { return std::string(SLOTS_BINARY_DIR) + "/test
     sideBySide(expected, actual, tolerance).writePng(base + ".diff.png");
     auto failure = ::testing::AssertionFailure();
     if (!sameSize)
-        failure << name << ": drawn " << actual.width() << "x" << actual.height() << ", reference "
-                << expected.width() << "x" << expected.height();
+        failure << name << ": drawn " << actual.width() << "x" << actual.height() << ", reference " << expected.width()
+                << "x" << expected.height();
     else
-        failure << name << ": " << differing << " pixels differ (largest channel difference " << worst
-                << ", tolerance " << tolerance << ")";
+        failure << name << ": " << differing << " pixels differ (largest channel difference " << worst << ", tolerance "
+                << tolerance << ")";
     return failure << "\n  actual:   " << base << ".actual.png\n  expected: " << base
                    << ".expected.png\n  side by side (expected | actual | difference): " << base << ".diff.png";
 }

@@ -20,5 +20,4 @@
 
 std::string referenceImagePath(const std::string& name);
 std::string referenceOutputDir();
-::testing::AssertionResult matchesReference(const rt::PixelBuffer& actual, const std::string& name,
-                                            int tolerance = 0);
+::testing::AssertionResult matchesReference(const rt::PixelBuffer& actual, const std::string& name, int tolerance = 0);

@@ -197,15 +197,16 @@ SkeletalBundleWriter BigWinBundle::writer() {
 
     addSlot("glow", "glow", "glow");
     boneTl.set("glow", Value::object({{"scale", Value::array({key(0, {{"x", 0.2}, {"y", 0.2}}, "easeOut"),
-                                                               key(0.35, {{"x", 1.5}, {"y", 1.3}}, "easeInOut"),
-                                                               key(1.4, {{"x", 1.3}, {"y", 1.15}}, "easeInOut"),
-                                                               key(DURATION, {{"x", 1.5}, {"y", 1.3}})})}}));
+                                                              key(0.35, {{"x", 1.5}, {"y", 1.3}}, "easeInOut"),
+                                                              key(1.4, {{"x", 1.3}, {"y", 1.15}}, "easeInOut"),
+                                                              key(DURATION, {{"x", 1.5}, {"y", 1.3}})})}}));
     slotTl.set("glow", Value::object({{"color", fadeInOut(0, DURATION, 0.25)}}));
 
     addSlot("rays", "rays", "rays");
-    boneTl.set("rays", Value::object({{"rotate", Value::array({key(0, {{"angle", 0}}), key(DURATION, {{"angle", 45}})})},
-                                      {"scale", Value::array({key(0, {{"x", 0.1}, {"y", 0.1}}, "easeOutBack"),
-                                                              key(0.5, {{"x", 1.1}, {"y", 1.1}})})}}));
+    boneTl.set("rays",
+               Value::object({{"rotate", Value::array({key(0, {{"angle", 0}}), key(DURATION, {{"angle", 45}})})},
+                              {"scale", Value::array({key(0, {{"x", 0.1}, {"y", 0.1}}, "easeOutBack"),
+                                                      key(0.5, {{"x", 1.1}, {"y", 1.1}})})}}));
     slotTl.set("rays", Value::object({{"color", fadeInOut(0.05, DURATION, 0.3)}}));
 
     // The burst: coins fly out on a wide ellipse and fall a little, stars closer in.
@@ -217,16 +218,17 @@ SkeletalBundleWriter BigWinBundle::writer() {
         double start = 0.04 * (i % 4);
         bones.push(bone(n, "root", 0, 0, 0.8 + 0.1 * (i % 3)));
         addSlot(n, n, "coin");
-        boneTl.set(n, Value::object(
-                          {{"translate", Value::array({key(0, {{"x", 0}, {"y", 0}}),
-                                                       key(start, {{"x", 0}, {"y", 0}}, "easeOut"),
-                                                       key(start + 0.9, {{"x", x}, {"y", y}}, "easeIn"),
-                                                       key(DURATION, {{"x", x * 1.15}, {"y", y * 1.1 + 70}})})},
-                           {"rotate", Value::array({key(0, {{"angle", 0}}), key(DURATION, {{"angle", i % 2 ? 300 : -300}})})},
-                           {"scale", Value::array({key(start, {{"x", 0.2}, {"y", 0.2}}, "easeOut"),
-                                                   key(start + 0.5, {{"x", 1}, {"y", 1}}),
-                                                   key(1.0 + 0.1 * i, {{"x", 0.25}, {"y", 1}}, "easeInOut"),
-                                                   key(1.2 + 0.1 * i, {{"x", 1}, {"y", 1}})})}}));
+        boneTl.set(
+            n, Value::object(
+                   {{"translate",
+                     Value::array({key(0, {{"x", 0}, {"y", 0}}), key(start, {{"x", 0}, {"y", 0}}, "easeOut"),
+                                   key(start + 0.9, {{"x", x}, {"y", y}}, "easeIn"),
+                                   key(DURATION, {{"x", x * 1.15}, {"y", y * 1.1 + 70}})})},
+                    {"rotate", Value::array({key(0, {{"angle", 0}}), key(DURATION, {{"angle", i % 2 ? 300 : -300}})})},
+                    {"scale", Value::array({key(start, {{"x", 0.2}, {"y", 0.2}}, "easeOut"),
+                                            key(start + 0.5, {{"x", 1}, {"y", 1}}),
+                                            key(1.0 + 0.1 * i, {{"x", 0.25}, {"y", 1}}, "easeInOut"),
+                                            key(1.2 + 0.1 * i, {{"x", 1}, {"y", 1}})})}}));
         slotTl.set(n, Value::object({{"color", fadeInOut(start, DURATION - 0.05, 0.12)}}));
     }
     for (int i = 0; i < 6; ++i) {
@@ -235,13 +237,14 @@ SkeletalBundleWriter BigWinBundle::writer() {
         double x = 175 * std::cos(a), y = 105 * std::sin(a);
         bones.push(bone(n, "root"));
         addSlot(n, n, "star");
-        boneTl.set(n, Value::object({{"translate", Value::array({key(0.1, {{"x", 0}, {"y", 0}}, "easeOutBack"),
-                                                                 key(0.8, {{"x", x}, {"y", y}})})},
-                                     {"rotate", Value::array({key(0, {{"angle", 0}}), key(DURATION, {{"angle", 144}})})},
-                                     {"scale", Value::array({key(0.1, {{"x", 0.1}, {"y", 0.1}}, "easeOut"),
-                                                             key(0.8, {{"x", 1.2}, {"y", 1.2}}, "easeInOut"),
-                                                             key(1.5, {{"x", 0.9}, {"y", 0.9}}, "easeInOut"),
-                                                             key(DURATION, {{"x", 1.1}, {"y", 1.1}})})}}));
+        boneTl.set(n,
+                   Value::object({{"translate", Value::array({key(0.1, {{"x", 0}, {"y", 0}}, "easeOutBack"),
+                                                              key(0.8, {{"x", x}, {"y", y}})})},
+                                  {"rotate", Value::array({key(0, {{"angle", 0}}), key(DURATION, {{"angle", 144}})})},
+                                  {"scale", Value::array({key(0.1, {{"x", 0.1}, {"y", 0.1}}, "easeOut"),
+                                                          key(0.8, {{"x", 1.2}, {"y", 1.2}}, "easeInOut"),
+                                                          key(1.5, {{"x", 0.9}, {"y", 0.9}}, "easeInOut"),
+                                                          key(DURATION, {{"x", 1.1}, {"y", 1.1}})})}}));
         slotTl.set(n, Value::object({{"color", fadeInOut(0.1, DURATION, 0.2)}}));
     }
 
@@ -267,20 +270,21 @@ SkeletalBundleWriter BigWinBundle::writer() {
         bones.push(bone(n, "root", spots[i][0], spots[i][1]));
         addSlot(n, n, "sparkle");
         double t0 = 0.5 + 0.25 * i;
-        boneTl.set(n, Value::object({{"scale", Value::array({key(0, {{"x", 0}, {"y", 0}}),
-                                                             key(t0, {{"x", 0}, {"y", 0}}, "easeOut"),
-                                                             key(t0 + 0.25, {{"x", 1.3}, {"y", 1.3}}, "easeIn"),
-                                                             key(t0 + 0.6, {{"x", 0}, {"y", 0}})})},
-                                     {"rotate", Value::array({key(t0, {{"angle", 0}}), key(t0 + 0.6, {{"angle", 90}})})}}));
+        boneTl.set(n,
+                   Value::object(
+                       {{"scale", Value::array({key(0, {{"x", 0}, {"y", 0}}), key(t0, {{"x", 0}, {"y", 0}}, "easeOut"),
+                                                key(t0 + 0.25, {{"x", 1.3}, {"y", 1.3}}, "easeIn"),
+                                                key(t0 + 0.6, {{"x", 0}, {"y", 0}})})},
+                        {"rotate", Value::array({key(t0, {{"angle", 0}}), key(t0 + 0.6, {{"angle", 90}})})}}));
     }
 
     Value anim = Value::object({{"duration", DURATION}, {"bones", boneTl}, {"slots", slotTl}});
-    w.setSkeleton(Value::object({{"skeleton", Value::object({{"name", NAME}, {"version", "1"}, {"width", 640},
-                                                             {"height", 400}, {"fps", 60}})},
-                                 {"bones", bones},
-                                 {"slots", slots},
-                                 {"attachments", attachments},
-                                 {"animations", Value::object({{ANIMATION, anim}})}}));
+    w.setSkeleton(Value::object(
+        {{"skeleton", Value::object({{"name", NAME}, {"version", "1"}, {"width", 640}, {"height", 400}, {"fps", 60}})},
+         {"bones", bones},
+         {"slots", slots},
+         {"attachments", attachments},
+         {"animations", Value::object({{ANIMATION, anim}})}}));
     return w;
 }
 

@@ -15,9 +15,8 @@ void SkeletalBundleWriter::addRegion(std::string name, rt::PixelBuffer pixels) {
 std::vector<SkeletalBundleWriter::Placed> SkeletalBundleWriter::pack(int& width, int& height) const {
     std::vector<size_t> order(regions_.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return regions_[a].second.height() > regions_[b].second.height();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return regions_[a].second.height() > regions_[b].second.height(); });
     int maxW = 0;
     long area = 0;
     for (auto& [n, px] : regions_) {
@@ -59,8 +58,8 @@ std::string SkeletalBundleWriter::atlasXml(const std::string& imagePath) const {
     std::string xml = "<TextureAtlas imagePath=\"" + imagePath + "\">\n";
     for (const auto& p : pack(w, h))
         xml += "  <SubTexture name=\"" + p.name + "\" x=\"" + std::to_string(p.x) + "\" y=\"" + std::to_string(p.y) +
-               "\" width=\"" + std::to_string(p.pixels->width()) + "\" height=\"" +
-               std::to_string(p.pixels->height()) + "\"/>\n";
+               "\" width=\"" + std::to_string(p.pixels->width()) + "\" height=\"" + std::to_string(p.pixels->height()) +
+               "\"/>\n";
     return xml + "</TextureAtlas>\n";
 }
 

@@ -14,8 +14,7 @@ std::array<double, 4> Animation::sample(const Timeline& tl, double time) {
     if (keys.empty()) return {};
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](double t, const Key& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](double t, const Key& k) { return t < k.time; });
     const Key& k1 = *next;
     const Key& k0 = *(next - 1);
     if (k0.stepped || k1.time <= k0.time) return k0.value;

@@ -24,7 +24,7 @@ public:
     };
     struct Timeline {
         Kind kind = Kind::Translate;
-        int target = 0;  // bone index, or slot index for colour
+        int target = 0;         // bone index, or slot index for colour
         std::vector<Key> keys;  // in time order
     };
 

@@ -21,7 +21,7 @@ class Skeleton;
 struct TrackEntry {
     std::shared_ptr<const Animation> animation;
     bool loop = false;
-    double time = 0;  // seconds since the animation was set
+    double time = 0;         // seconds since the animation was set
     bool completed = false;  // a non-looping pass ended
 };
 

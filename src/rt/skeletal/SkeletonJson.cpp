@@ -24,7 +24,10 @@ bool SkeletonJson::parseColor(const std::string& t, uint32_t& rgba) {
     if (t.size() != 6 && t.size() != 8) return false;
     uint32_t v = 0;
     for (char ch : t) {
-        int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+        int d = ch >= '0' && ch <= '9'   ? ch - '0'
+                : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                         : -1;
         if (d < 0) return false;
         v = v << 4 | static_cast<uint32_t>(d);
     }
@@ -92,7 +95,8 @@ SkeletonDataPtr SkeletonJson::readSkeletonData(std::string_view text) {
         sd.bone = data->findBone(str(s, "bone"));
         if (sd.bone < 0) return fail("slot " + sd.name + " names no known bone");
         sd.attachment = str(s, "attachment");
-        if (s.has("color") && !parseColor(str(s, "color"), sd.color)) return fail("slot " + sd.name + " has a bad colour");
+        if (s.has("color") && !parseColor(str(s, "color"), sd.color))
+            return fail("slot " + sd.name + " has a bad colour");
         data->slots.push_back(std::move(sd));
     }
     data->attachments.resize(data->slots.size());
@@ -108,7 +112,8 @@ SkeletonDataPtr SkeletonJson::readSkeletonData(std::string_view text) {
             Value a = list[attName];
             if (!a.isObject()) return fail("attachment " + attName + " is not an object");
             std::string type = str(a, "type");
-            if (!type.empty() && type != "region") return fail("attachment " + attName + " of the unknown type " + type);
+            if (!type.empty() && type != "region")
+                return fail("attachment " + attName + " of the unknown type " + type);
             RegionAttachment ra;
             ra.name = attName;
             std::string region = str(a, "region");
@@ -142,17 +147,26 @@ SkeletonDataPtr SkeletonJson::readSkeletonData(std::string_view text) {
         std::vector<Animation::Timeline> timelines;
         double duration = 0;
         auto readKeys = [&](const Value& keys, Animation::Kind kind, int target, const std::string& where) -> bool {
-            if (!keys.isArray()) { fail(where + " is not a list of keys"); return false; }
+            if (!keys.isArray()) {
+                fail(where + " is not a list of keys");
+                return false;
+            }
             Animation::Timeline tl;
             tl.kind = kind;
             tl.target = target;
             double last = -1;
             for (size_t k = 0; k < keys.size(); ++k) {
-                if (++keyCount > MAX_KEYS) { fail("too many keys"); return false; }
+                if (++keyCount > MAX_KEYS) {
+                    fail("too many keys");
+                    return false;
+                }
                 Value kv = keys[k];
                 Animation::Key key;
                 key.time = num(kv, "time", 0);
-                if (key.time < 0 || key.time < last) { fail(where + " has keys out of time order"); return false; }
+                if (key.time < 0 || key.time < last) {
+                    fail(where + " has keys out of time order");
+                    return false;
+                }
                 last = key.time;
                 switch (kind) {
                     case Animation::Kind::Translate:
@@ -166,9 +180,12 @@ SkeletonDataPtr SkeletonJson::readSkeletonData(std::string_view text) {
                         break;
                     case Animation::Kind::Color: {
                         uint32_t c = 0;
-                        if (!parseColor(str(kv, "color"), c)) { fail(where + " has a bad colour"); return false; }
-                        key.value = {((c >> 24) & 0xff) / 255.0, ((c >> 16) & 0xff) / 255.0,
-                                     ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
+                        if (!parseColor(str(kv, "color"), c)) {
+                            fail(where + " has a bad colour");
+                            return false;
+                        }
+                        key.value = {((c >> 24) & 0xff) / 255.0, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0,
+                                     (c & 0xff) / 255.0};
                         break;
                     }
                 }
@@ -176,7 +193,10 @@ SkeletonDataPtr SkeletonJson::readSkeletonData(std::string_view text) {
                 if (curve == "stepped")
                     key.stepped = true;
                 else if (!curve.empty() && curve != "linear") {
-                    if (!Easing::has(curve)) { fail(where + " names the unknown curve " + curve); return false; }
+                    if (!Easing::has(curve)) {
+                        fail(where + " names the unknown curve " + curve);
+                        return false;
+                    }
                     key.curve = Easing::byName(curve);
                 }
                 duration = std::max(duration, key.time);
@@ -190,9 +210,9 @@ SkeletonDataPtr SkeletonJson::readSkeletonData(std::string_view text) {
             int bone = data->findBone(boneName);
             if (bone < 0) return fail("animation " + animName + " moves the unknown bone " + boneName);
             Value tls = bt[boneName];
-            for (auto [key, kind] : {std::pair{"translate", Animation::Kind::Translate},
-                                     std::pair{"rotate", Animation::Kind::Rotate},
-                                     std::pair{"scale", Animation::Kind::Scale}}) {
+            for (auto [key, kind] :
+                 {std::pair{"translate", Animation::Kind::Translate}, std::pair{"rotate", Animation::Kind::Rotate},
+                  std::pair{"scale", Animation::Kind::Scale}}) {
                 if (tls.has(key) && !readKeys(tls[key], kind, bone, animName + "/" + boneName + "/" + key))
                     return nullptr;
             }
@@ -202,7 +222,8 @@ SkeletonDataPtr SkeletonJson::readSkeletonData(std::string_view text) {
             int slot = data->findSlot(slotName);
             if (slot < 0) return fail("animation " + animName + " colours the unknown slot " + slotName);
             Value tls = st[slotName];
-            if (tls.has("color") && !readKeys(tls["color"], Animation::Kind::Color, slot, animName + "/" + slotName + "/color"))
+            if (tls.has("color") &&
+                !readKeys(tls["color"], Animation::Kind::Color, slot, animName + "/" + slotName + "/color"))
                 return nullptr;
         }
         double given = num(an, "duration", -1);

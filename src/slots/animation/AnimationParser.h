@@ -11,8 +11,7 @@ class AnimationParser {
 public:
     // On top of the container.
     static SkeletalAnimationPtr getSkeletal(const std::string& name, const std::string& animationName,
-                                            const rt::SpritePtr& container, double scale = 1,
-                                            bool touchable = false);
+                                            const rt::SpritePtr& container, double scale = 1, bool touchable = false);
     // Null for a type other than "skeletal".
     static BaseAnimationPtr get(const AnimationData& data, const rt::SpritePtr& container, int index = -1);
 };

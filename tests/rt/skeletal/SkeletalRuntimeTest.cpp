@@ -85,12 +85,15 @@ TEST_F(SkeletonJsonTest, RefusesBrokenSkeletonsWithAReason) {
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "gone"}]})",
          "unknown attachment"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
-             "attachments": {"s": {"x": {"region": "missing"}}}})", "missing region"},
+             "attachments": {"s": {"x": {"region": "missing"}}}})",
+         "missing region"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "red"}]})", "bad colour"},
         {R"({"bones": [{"name": "a"}], "animations": {"m": {"bones": {"a": {"rotate":
-             [{"time": 1, "angle": 0}, {"time": 0.5, "angle": 1}]}}}}})", "out of time order"},
+             [{"time": 1, "angle": 0}, {"time": 0.5, "angle": 1}]}}}}})",
+         "out of time order"},
         {R"({"bones": [{"name": "a"}], "animations": {"m": {"bones": {"a": {"rotate":
-             [{"time": 0, "angle": 0, "curve": "wobbly"}]}}}}})", "unknown curve"},
+             [{"time": 0, "angle": 0, "curve": "wobbly"}]}}}}})",
+         "unknown curve"},
         {R"({"bones": [{"name": "a"}], "animations": {"m": {"bones": {"z": {}}}}})", "unknown bone"},
     };
     for (const auto& c : cases) {
@@ -108,7 +111,8 @@ TEST_F(SkeletonJsonTest, KeysAreHeldOutsideAndFollowTheirCurveBetween) {
                {3, {30, 0, 0, 0}, false, nullptr}};
     struct Case {
         double time, x;
-    } cases[] = {{-1, 0}, {0, 0}, {0.5, 5}, {1, 10}, {1.5, 10}, {2, 20}, {2.5, 20 + 10 * Easing::easeIn(0.5)}, {3, 30}, {9, 30}};
+    } cases[] = {{-1, 0}, {0, 0}, {0.5, 5}, {1, 10}, {1.5, 10}, {2, 20}, {2.5, 20 + 10 * Easing::easeIn(0.5)},
+                 {3, 30}, {9, 30}};
     for (auto c : cases) EXPECT_NEAR(Animation::sample(tl, c.time)[0], c.x, 1e-9) << c.time;
 }
 

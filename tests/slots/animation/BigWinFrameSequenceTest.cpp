@@ -60,7 +60,8 @@ TEST_F(BigWin, AHeadlessFrameSequenceMatchesTheReferenceAndEndsOnce) {
         rt::PixelBuffer small = sheet[i].scaled(w / 2, h / 2);
         for (int y = 0; y < h / 2; ++y)
             for (int x = 0; x < w / 2; ++x)
-                all.setPixel(static_cast<int>(i % cols) * w / 2 + x, static_cast<int>(i / cols) * h / 2 + y, small.pixel(x, y));
+                all.setPixel(static_cast<int>(i % cols) * w / 2 + x, static_cast<int>(i / cols) * h / 2 + y,
+                             small.pixel(x, y));
     }
     std::filesystem::create_directories(referenceOutputDir());
     EXPECT_TRUE(all.writePng(referenceOutputDir() + "/big_win_sequence.png"));

@@ -37,8 +37,10 @@ TEST_F(Bundles, BadArchivesLogTheirTextAndRegisterNothing) {
         std::string notLogged;
     } cases[] = {
         {"not a zip", text("plain bytes"), zipErr, ""},
-        {"two entries", zipOf({{"a.atlas", p.atlas}, {"a.png", p.png}}), loaded + "Insufficient number of files in zip-archive", ""},
-        {"four entries", zipOf({{"a.atlas", p.atlas}, {"a.json", p.json}, {"a.png", p.png}, {"readme.txt", text("hi")}}),
+        {"two entries", zipOf({{"a.atlas", p.atlas}, {"a.png", p.png}}),
+         loaded + "Insufficient number of files in zip-archive", ""},
+        {"four entries",
+         zipOf({{"a.atlas", p.atlas}, {"a.json", p.json}, {"a.png", p.png}, {"readme.txt", text("hi")}}),
          loaded + "Insufficient number of files in zip-archive", ""},
         {"two atlases, the later wins", zipOf({{"a.atlas", p.atlas}, {"b.atlas", p.atlas}, {"a.png", p.png}}),
          loaded + "No file of json in zip-archive", ""},
@@ -46,10 +48,13 @@ TEST_F(Bundles, BadArchivesLogTheirTextAndRegisterNothing) {
          loaded + "No file of texture in zip-archive", "No file of atlas"},
         {"no atlas", zipOf({{"a.json", p.json}, {"a.png", p.png}, {"y.txt", text("y")}}),
          loaded + "No file of atlas in zip-archive", ""},
-        {"a texture that does not decode", zipOf({{"a.atlas", p.atlas}, {"a.json", p.json}, {"a.png", text("not a png")}}),
+        {"a texture that does not decode",
+         zipOf({{"a.atlas", p.atlas}, {"a.json", p.json}, {"a.png", text("not a png")}}),
          "ZipToSkeletalAssetConverter::onLoaderError - ", ""},
         {"an entry beyond the size cap",
-         zipOf({{"a.atlas", p.atlas}, {"a.json", rt::Bytes(ZipToSkeletalAssetConverter::MAX_ENTRY_BYTES + 1, ' ')}, {"a.png", p.png}}),
+         zipOf({{"a.atlas", p.atlas},
+                {"a.json", rt::Bytes(ZipToSkeletalAssetConverter::MAX_ENTRY_BYTES + 1, ' ')},
+                {"a.png", p.png}}),
          zipErr + "entry a.json is too large", ""},
     };
     for (auto& c : cases) {
@@ -148,8 +153,8 @@ TEST_F(Bundles, AReplacedBundleLivesWhileAnInstanceUsesItAndGoesAfter) {
     std::weak_ptr<rt::TextureData> firstPixels = first.lock()->bitmap->data();
     ASSERT_TRUE(load("small", smallBundle()));
     EXPECT_NE(SkeletalParser::bundle("small"), first.lock());
-    EXPECT_FALSE(first.lock());             // the registry held the bundle itself
-    EXPECT_FALSE(firstPixels.expired());    // the instance still draws from its pixels
+    EXPECT_FALSE(first.lock());           // the registry held the bundle itself
+    EXPECT_FALSE(firstPixels.expired());  // the instance still draws from its pixels
     EXPECT_TRUE(instance->skeleton().valid());
     instance.reset();
     EXPECT_TRUE(firstPixels.expired());

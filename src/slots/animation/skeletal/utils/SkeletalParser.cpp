@@ -57,10 +57,13 @@ void SkeletalParser::onConverted(uint64_t id) {
     r.bundles[name] = bundle;
     if (preload) {
         std::string why;
-        if (auto vo = createSkeletalVO(*bundle, &why))
+        if (auto vo = createSkeletalVO(*bundle, &why)) {
             r.holders[name] = vo;
-        else
+        } else {
+            // The next look-up reads the new bundle again and reports it.
+            r.holders.erase(name);
             Debug::warn("SkeletalParser::parse - skeleton " + quoted(name) + " does not read: " + why);
+        }
     }
 }
 
@@ -73,8 +76,8 @@ SkeletalVOPtr SkeletalParser::createSkeletalVO(const SkeletalAssetBundle& bundle
     // Every page of the atlas is the bundle's one image, whatever the atlas calls it.
     auto atlas = std::make_shared<rt::TextureAtlas>(bundle.bitmap, std::string(atlasText));
     auto json = std::make_shared<rt::skeletal::SkeletonJson>(atlas);
-    auto data = json->readSkeletonData(
-        std::string_view(reinterpret_cast<const char*>(bundle.json.data()), bundle.json.size()));
+    auto data =
+        json->readSkeletonData(std::string_view(reinterpret_cast<const char*>(bundle.json.data()), bundle.json.size()));
     if (!data) {
         if (why) *why = json->error();
         return nullptr;

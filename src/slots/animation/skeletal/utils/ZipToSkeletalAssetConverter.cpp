@@ -73,10 +73,15 @@ std::string ZipToSkeletalAssetConverter::readZip(const rt::Bytes& bytes, rt::Byt
             break;
         }
         std::string entry = st.name;
-        enum { Atlas, Json, Png, Other } kind = entry.find(".atlas") != std::string::npos  ? Atlas
-                                                : entry.find(".json") != std::string::npos ? Json
-                                                : entry.find(".png") != std::string::npos  ? Png
-                                                                                           : Other;
+        enum {
+            Atlas,
+            Json,
+            Png,
+            Other
+        } kind = entry.find(".atlas") != std::string::npos  ? Atlas
+                 : entry.find(".json") != std::string::npos ? Json
+                 : entry.find(".png") != std::string::npos  ? Png
+                                                            : Other;
         if (kind == Other) continue;
         if (st.size > MAX_ENTRY_BYTES || total + st.size > MAX_TOTAL_BYTES) {
             problem = "entry " + entry + " is too large (" + std::to_string(st.size) + " bytes)";
