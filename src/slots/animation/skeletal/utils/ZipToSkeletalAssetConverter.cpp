@@ -45,7 +45,7 @@ std::string ZipToSkeletalAssetConverter::readZip(const rt::Bytes& bytes, rt::Byt
     if (!src) {
         std::string why = zip_error_strerror(&zerr);
         zip_error_fini(&zerr);
-        return why;
+        return why.empty() ? "Invalid event of error" : why;
     }
     zip_t* za = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
     if (!za) {
