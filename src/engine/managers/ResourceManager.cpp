@@ -93,11 +93,13 @@ bool ResourceManager::AddSourceByClass(const std::shared_ptr<rt::vector::Contain
     if (fit && w > 0 && h > 0) {
         double kw = parent->width() / w, kh = parent->height() / h;
         double k = kw <= kh ? kw : kh;
-        object->setWidth(w * k);
-        object->setHeight(h * k);
+        w *= k;
+        h *= k;
+        object->setWidth(w);
+        object->setHeight(h);
     }
     if (centre)
-        object->setPosition((parent->width() - object->width()) / 2, (parent->height() - object->height()) / 2);
+        object->setPosition((parent->width() - w) / 2, (parent->height() - h) / 2);
     else
         object->setPosition(0, 0);
     parent->addChild(object);
