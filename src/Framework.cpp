@@ -520,6 +520,7 @@ void Framework::reset() {
     s.instance.reset();
     s.dimensions.reset();
     s = State();
+    resources.reset();
     userRegistered = true;
     applicationIsReady = false;
     fullscreenMode = "fullScreenInteractive";

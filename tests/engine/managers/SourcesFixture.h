@@ -12,7 +12,7 @@
 #include "engine/managers/DeviceCacheManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "model/common/Settings.h"
-#include "packwriter/PackWriter.h"
+#include "content/PackWriter.h"
 #include "rt/core/StaticState.h"
 #include "support/CoreState.h"
 #include "support/NetWait.h"

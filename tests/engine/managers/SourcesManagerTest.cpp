@@ -52,7 +52,7 @@ TEST_F(SourcesManagerTest, DeveloperBuildsUseOneServerForBoth) {
 
 TEST_F(SourcesManagerTest, APackIsDownloadedCachedRecordedAndNotFetchedAgain) {
     rt::Bytes lobbyXml = text("<TextureAtlas imagePath=\"Lobby.png\"/>"), lobbyPng = png(4, 4);
-    serve("packs/Lobby_v001.pack", packwriter::writePack({{"sources/Lobby/Lobby.xml", lobbyXml},
+    serve("packs/Lobby_v001.pack", content::writePack({{"sources/Lobby/Lobby.xml", lobbyXml},
                                                           {"sources/Lobby/Lobby.png", lobbyPng}}));
     int status = -1;
     SourcesManager::getInstance().getPack("Lobby", 1, [&](const SourceHandlerPtr&, int st) { status = st; });
@@ -94,7 +94,7 @@ TEST_F(SourcesManagerTest, PackVersionsAgainstTheRecord) {
 }
 
 TEST_F(SourcesManagerTest, ThePrimaryFailingSwitchesToTheAlternate) {
-    serve("packs/Lobby_v001.pack", packwriter::writePack({{"sources/a.xml", text("<a/>")}}), true);
+    serve("packs/Lobby_v001.pack", content::writePack({{"sources/a.xml", text("<a/>")}}), true);
     int status = -1;
     SourcesManager::getInstance().getPack("Lobby", 1, [&](const SourceHandlerPtr&, int st) { status = st; });
     EXPECT_EQ(waitStatus(status), 1);
@@ -102,7 +102,7 @@ TEST_F(SourcesManagerTest, ThePrimaryFailingSwitchesToTheAlternate) {
 }
 
 TEST_F(SourcesManagerTest, ACutShortPackOrPictureFailsAndCanBeFetchedAgain) {
-    rt::Bytes pack = packwriter::writePack({{"sources/a.xml", text("<a/>")}, {"sources/b.png", png(8, 8)}});
+    rt::Bytes pack = content::writePack({{"sources/a.xml", text("<a/>")}, {"sources/b.png", png(8, 8)}});
     testserver::ContentServer content(server, install.path(), "/content");
     content.put("packs/Lobby_v001.pack", std::string(pack.begin(), pack.end()));
     rt::Bytes picture = png(32, 32);
@@ -135,7 +135,7 @@ TEST_F(SourcesManagerTest, ACutShortPackOrPictureFailsAndCanBeFetchedAgain) {
 }
 
 TEST_F(SourcesManagerTest, TwoRequestsForOnePackShareItsDownloadAndOutcome) {
-    serve("packs/Lobby_v001.pack", packwriter::writePack({{"sources/a.xml", text("<a/>")}}));
+    serve("packs/Lobby_v001.pack", content::writePack({{"sources/a.xml", text("<a/>")}}));
     std::vector<int> statuses;
     auto record = [&](const SourceHandlerPtr&, int st) { statuses.push_back(st); };
     SourcesManager::getInstance().getPack("Lobby", 1, record);
@@ -264,7 +264,7 @@ TEST_F(SourcesManagerTest, ABrokenRecordIsLoggedAndRewrittenWhole) {
 }
 
 TEST_F(SourcesManagerTest, APackThatRunsOutOfSpaceFailsAndKeepsWhatItSaved) {
-    rt::Bytes pack = packwriter::writePack({{"sources/1.xml", text("<a/>")},
+    rt::Bytes pack = content::writePack({{"sources/1.xml", text("<a/>")},
                                             {"sources/2.xml", text("<b/>")},
                                             {"sources/3.xml", text("<c/>")},
                                             {"sources/4.xml", text("<d/>")}});
@@ -282,7 +282,7 @@ TEST_F(SourcesManagerTest, APackThatRunsOutOfSpaceFailsAndKeepsWhatItSaved) {
 }
 
 TEST_F(SourcesManagerTest, AnEmptyPackIsRecordedAndReady) {
-    serve("packs/Empty_v001.pack", packwriter::writePack({}));
+    serve("packs/Empty_v001.pack", content::writePack({}));
     int status = -1;
     SourcesManager::getInstance().getPack("Empty", 1, [&](const SourceHandlerPtr&, int st) { status = st; });
     EXPECT_EQ(waitStatus(status), 1);
@@ -292,7 +292,7 @@ TEST_F(SourcesManagerTest, AnEmptyPackIsRecordedAndReady) {
 TEST_F(SourcesManagerTest, TheInstalledApplicationServesLocalRequests) {
     fs::create_directories(install.path() + "/packs");
     rt::Storage::writeFileAtomic(install.path() + "/packs/Lobby_v001.pack",
-                                 packwriter::writePack({{"sources/a.xml", text("<a/>")}}));
+                                 content::writePack({{"sources/a.xml", text("<a/>")}}));
     int status = -1;
     auto handler = SourcesManager::getInstance().getPack("Lobby", 1, [&](const SourceHandlerPtr&, int st) { status = st; }, true);
     EXPECT_EQ(handler->url(), "app:/packs/Lobby_v001.pack");

@@ -1,10 +1,10 @@
-#include "packwriter/PackWriter.h"
+#include "content/PackWriter.h"
 
 #include "rt/codec/Amf3Writer.h"
 #include "rt/codec/Lzma.h"
 #include "rt/io/Storage.h"
 
-namespace packwriter {
+namespace content {
 
 rt::Bytes writePack(const std::vector<Entry>& entries) {
     rt::Value pack = rt::Value::object();
@@ -27,4 +27,4 @@ bool readEntries(const std::string& root, const std::vector<std::string>& paths,
     return true;
 }
 
-}  // namespace packwriter
+}  // namespace content

@@ -9,7 +9,7 @@
 
 #include "rt/core/Value.h"
 
-namespace packwriter {
+namespace content {
 
 using Entry = std::pair<std::string, rt::Bytes>;
 
@@ -19,4 +19,4 @@ rt::Bytes writePack(const std::vector<Entry>& entries);
 bool readEntries(const std::string& root, const std::vector<std::string>& paths, std::vector<Entry>& out,
                  std::string& error);
 
-}  // namespace packwriter
+}  // namespace content

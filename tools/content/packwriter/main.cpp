@@ -2,7 +2,7 @@
 // each stored under its PATH.
 #include <cstdio>
 
-#include "packwriter/PackWriter.h"
+#include "content/PackWriter.h"
 #include "rt/io/Storage.h"
 
 int main(int argc, char** argv) {
@@ -11,13 +11,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<std::string> paths(argv + 3, argv + argc);
-    std::vector<packwriter::Entry> entries;
+    std::vector<content::Entry> entries;
     std::string error;
-    if (!packwriter::readEntries(argv[2], paths, entries, error)) {
+    if (!content::readEntries(argv[2], paths, entries, error)) {
         std::fprintf(stderr, "slots-packwriter: %s\n", error.c_str());
         return 1;
     }
-    if (!rt::Storage::writeFileAtomic(argv[1], packwriter::writePack(entries))) {
+    if (!rt::Storage::writeFileAtomic(argv[1], content::writePack(entries))) {
         std::fprintf(stderr, "slots-packwriter: cannot write %s\n", argv[1]);
         return 1;
     }
