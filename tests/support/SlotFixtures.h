@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Framework.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SlotConfig.h"
@@ -96,6 +97,7 @@ inline std::vector<int> middleGrid(const std::vector<int>& cells) {
 // Fresh services and configurations; a game model on `hall`.
 inline void freshServices() {
     SlotServices::reset();
+    Framework::setUser(nullptr);  // a fresh own player
     SlotConfig::reset();
     SlotConfig::init();
 }

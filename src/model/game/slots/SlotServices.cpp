@@ -1,18 +1,18 @@
 #include "model/game/slots/SlotServices.h"
 
+#include "engine/user/User.h"
 #include "Framework.h"
 
-SlotServices::SlotServices() : localUser_(rt::Value::object()) {
+SlotServices::SlotServices() {
     raise = [](std::string_view name) { Framework::dispatchEventWith(name); };
     pushPopup = [](std::string_view) {};
     setPromoPlace = [](std::string_view) {};
     getTournament = [] {};
-    updateRating = [this](double amount) {
-        setUserField("rating", userField("rating").toNumber() + amount);
+    updateRating = [](double amount) {
+        User& user = Framework::user();
+        user.setRating(user.rating() + amount);
     };
     applicationIsReady = [] { return false; };
-    userField = [this](std::string_view f) { return localUser_.get(f); };
-    setUserField = [this](std::string_view f, const rt::Value& v) { localUser_.set(f, v); };
     canReceiveSubstitutes = [](const HallModel&, const GameModel&) { return false; };
     takeSubstitute = [] { return std::vector<int>{}; };
 }

@@ -25,7 +25,6 @@ SpinServices::SpinServices() {
     playSound = [](std::string_view) {};
     hidePaytable = [] {};
     updateTournamentPoints = [](long long) {};
-    externalIDClean = [] { return std::string(); };
     currentScenario = [] { return std::optional<Scenario>(); };
     defineScenarioSubstitutes = [](GameModel&) {};
     updateScenarios = [](const rt::Value&) {};
