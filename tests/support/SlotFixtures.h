@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "Framework.h"
+#include "model/game/slots/levels/LevelsModel.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
+#include "model/game/slots/tournaments/TournamentServices.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SlotConfig.h"
@@ -98,6 +101,9 @@ inline std::vector<int> middleGrid(const std::vector<int>& cells) {
 inline void freshServices() {
     SlotServices::reset();
     Framework::setUser(nullptr);  // a fresh own player
+    LevelsModel::reset();
+    TournamentManager::reset();
+    TournamentServices::reset();
     SlotConfig::reset();
     SlotConfig::init();
 }

@@ -98,7 +98,7 @@ void GameModel::setCurrentLines(int v) {
 void GameModel::setBetPos(int v) {
     if (v < 0 || static_cast<size_t>(v) >= bets().size()) return;
     betPos_ = v;
-    SlotServices::get().getTournament();
+    SlotServices::get().getTournament(currentBet());
     raise("ApplicationEventType::USER_BET_UPDATE");
 }
 
@@ -222,7 +222,7 @@ void GameModel::setupModel(std::shared_ptr<HallModel> hall) {
         if (betPos_ < 0) betPos_ = 0;
     }
     results_.clear();
-    SlotServices::get().getTournament();
+    SlotServices::get().getTournament(currentBet());
 }
 
 void GameModel::setNextResult(std::vector<int> stops) {

@@ -1,17 +1,19 @@
 #include "model/game/slots/SlotServices.h"
 
-#include "engine/user/User.h"
+#include "model/game/slots/levels/LevelsModel.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
 #include "Framework.h"
 
 SlotServices::SlotServices() {
     raise = [](std::string_view name) { Framework::dispatchEventWith(name); };
     pushPopup = [](std::string_view) {};
     setPromoPlace = [](std::string_view) {};
-    getTournament = [] {};
-    updateRating = [](double amount) {
-        User& user = Framework::user();
-        user.setRating(user.rating() + amount);
+    getTournament = [](double bet) {
+        TournamentManager& tournaments = TournamentManager::getInstance();
+        tournaments.setCurrentBet(bet);
+        tournaments.getTournament();
     };
+    updateRating = [](double amount) { LevelsModel::getInstance().updateRating(amount); };
     applicationIsReady = [] { return false; };
     canReceiveSubstitutes = [](const HallModel&, const GameModel&) { return false; };
     takeSubstitute = [] { return std::vector<int>{}; };

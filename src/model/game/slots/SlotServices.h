@@ -2,8 +2,9 @@
 // What the slot models need of the rest of the game: the event bus, the popup
 // queue, the promotion place, tournaments, levels and the outcome scenarios.
 // The game facade wires these hooks to the real services; until then (and in
-// tests) events go to the global bus and the rest default to doing nothing.
-// The player is the real one, `Framework::user()`.
+// tests) events go to the global bus, levels and tournaments are the real
+// models (`LevelsModel`, `TournamentManager`) and the rest do nothing. The
+// player is the real one, `Framework::user()`.
 
 #include <functional>
 #include <string>
@@ -23,8 +24,8 @@ public:
     std::function<void(std::string_view popup)> pushPopup;
     // `setPlace` of the promotion scheduler.
     std::function<void(std::string_view place)> setPromoPlace;
-    // `getTournament` of the tournament manager (the current stake's category).
-    std::function<void()> getTournament;
+    // `getTournament` of the tournament manager for the current stake's category.
+    std::function<void(double bet)> getTournament;
     // `updateRating` of the levels model.
     std::function<void(double amount)> updateRating;
     // `applicationIsReady` of the framework.

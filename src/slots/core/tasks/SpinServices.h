@@ -51,7 +51,7 @@ public:
     std::function<void(std::string_view name)> playSound;
     // Hides the current machine's paytable popup if it is open.
     std::function<void()> hidePaytable;
-    // `updatePoints` of the tournament manager.
+    // `updatePoints` of the tournament manager (the real one by default).
     std::function<void(long long points)> updateTournamentPoints;
     // Outcome scenarios.
     std::function<std::optional<Scenario>()> currentScenario;

@@ -279,7 +279,7 @@ TEST_F(GameModelTest, StakeFollowsTheBetTextsAndNotTheLines) {
 
 TEST_F(GameModelTest, BetPositionOutsideTheListIsIgnored) {
     int tournaments = 0;
-    SlotServices::get().getTournament = [&] { ++tournaments; };
+    SlotServices::get().getTournament = [&](double) { ++tournaments; };
     auto model = modelOn(fiveSymbolMachine());
     events.clear();
     tournaments = 0;
