@@ -58,13 +58,14 @@ TournamentManager::TournamentManager() {
         run_ = &rt::Runtime::current();
         timer_ = run_->setInterval(TICK_MS, [this] { tick(); });
     }
-    winListener_ = EventDispatcherFW::addEventListener(ApplicationEventType::TOURNAMENT_WIN,
-                                                       [this](const FwEvent& e) { onWin(e); }, this);
+    // Held weakly through life_, so the listener goes with the manager.
+    winListener_ = EventDispatcherFW::addEventListener(
+        ApplicationEventType::TOURNAMENT_WIN, [this](const FwEvent& e) { onWin(e); },
+        std::weak_ptr<const void>(life_));
 }
 
 TournamentManager::~TournamentManager() {
     if (timer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(timer_);
-    EventDispatcherFW::removeEventListeners(this);
 }
 
 int TournamentManager::categoryOf(double bet) {

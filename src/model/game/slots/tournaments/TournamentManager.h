@@ -56,5 +56,6 @@ private:
     double currentBet_ = 0;
     rt::Runtime* run_ = nullptr;
     rt::TimerId timer_ = 0;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
     EventToken winListener_;
 };
