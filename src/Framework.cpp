@@ -15,6 +15,8 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
+#include "engine/user/FwUserVO.h"
+#include "engine/user/User.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/MobileUtils.h"
@@ -34,6 +36,7 @@ struct State {
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<Framework> instance;
     IFwApplication* application = nullptr;
+    std::shared_ptr<User> user;
     std::unique_ptr<ApplicationDimensions> dimensions;
     std::unique_ptr<DoubleSessionChecker> doubleSessionChecker;
     bool somethingClickedSended = false;
@@ -132,6 +135,14 @@ void Framework::setStage(std::shared_ptr<rt::RuntimeStage> stage) {
     st().stage = std::move(stage);
 }
 IFwApplication* Framework::application() { return st().application; }
+
+User& Framework::user() {
+    State& s = st();
+    if (!s.user) s.user = std::make_shared<User>(std::make_shared<FwUserVO>(), true);
+    return *s.user;
+}
+
+void Framework::setUser(std::shared_ptr<User> user) { st().user = std::move(user); }
 
 ApplicationDimensions& Framework::dimensions() {
     State& s = st();

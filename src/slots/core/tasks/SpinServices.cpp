@@ -7,6 +7,7 @@
 #include "model/common/Versions.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/ScenarioManager.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
 
 SpinServices::SpinServices() {
     showNextPromo = [](std::string_view) { return std::optional<std::string>(); };
@@ -24,8 +25,7 @@ SpinServices::SpinServices() {
     };
     playSound = [](std::string_view) {};
     hidePaytable = [] {};
-    updateTournamentPoints = [](long long) {};
-    externalIDClean = [] { return std::string(); };
+    updateTournamentPoints = [](long long points) { TournamentManager::getInstance().updatePoints(points); };
     currentScenario = [] { return std::optional<Scenario>(); };
     defineScenarioSubstitutes = [](GameModel&) {};
     updateScenarios = [](const rt::Value&) {};

@@ -2,6 +2,8 @@
 // reward applied on the device and the server's values copied into the player.
 
 #include "support/SpinFixture.h"
+#include "Framework.h"
+#include "engine/user/User.h"
 
 using namespace slotfx;
 
@@ -199,7 +201,7 @@ TEST_F(Report, RewardChangesCreditsRatingAndTournamentPoints) {
     player(100);
     open(twoLines());
     spinOnto({0, 1, 2});
-    SlotServices::get().setUserField("credits", 30);  // spent elsewhere during the spin
+    Framework::user().set("credits", 30);  // spent elsewhere during the spin
     answer(rt::Value::object({{"spinResult", 1}}));
     EXPECT_EQ(model->credits(), 0);
 }
@@ -225,8 +227,8 @@ TEST_F(Report, ServerValuesAreCopiedOnlyWhenPresentAndSane) {
     EXPECT_EQ(model->rating(), 110);  // an unreadable value is ignored
     EXPECT_EQ(model->vipStatus(), 0);
     EXPECT_EQ(active["3"]["range_left"], rt::Value(4));
-    EXPECT_EQ(SlotServices::get().userField("totalWin"), rt::Value(123456));
-    EXPECT_EQ(SlotServices::get().userField("maxWin"), rt::Value(999));
+    EXPECT_EQ(Framework::user().get("totalWin"), rt::Value(123456));
+    EXPECT_EQ(Framework::user().get("maxWin"), rt::Value(999));
     EXPECT_NE(Debug::getAllLog().find("ignored rating"), std::string::npos);
 }
 
