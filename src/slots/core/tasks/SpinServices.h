@@ -3,9 +3,9 @@
 // and the controller: promotions, popups, the message box and reconnect dialog,
 // texts, statistics, the application state, the game API and its online gate,
 // sounds, tournaments, the player's id and outcome scenarios. The game API,
-// its online gate and the client version are the real ones from the start;
-// the game facade wires the rest (useScenarios for the scenarios) and until
-// then they do nothing. Tests replace any of them.
+// its online gate, the statistics hub's queue and the client version are the
+// real ones from the start; the game facade wires the rest (useScenarios for
+// the scenarios) and until then they do nothing. Tests replace any of them.
 
 #include <functional>
 #include <optional>
