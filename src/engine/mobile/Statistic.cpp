@@ -313,7 +313,8 @@ void Statistic::send(const std::string& method, const rt::Value& data) {
     // A fresh copy each time: the caller's object stays as it was, and an old
     // signature or a secret never travels.
     rt::Value payload = rt::Value::object();
-    if (const auto* m = withoutSecrets(data).members())
+    const rt::Value clean = withoutSecrets(data);
+    if (const auto* m = clean.members())
         for (const auto& [k, v] : *m)
             if (k != "sig" && !v.isUndefined()) payload.set(k, v);
     payload.set("cid", s.cid);
