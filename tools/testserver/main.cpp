@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "slots-testserver: cannot listen on port %d\n", port);
         return 1;
     }
-    std::printf("slots-testserver: listening on %s (game API at %s)\n", server.baseUrl().c_str(),
-                api.baseUrl().c_str());
+    std::printf("slots-testserver: listening on %s (game API at %s, statistics at %s%s)\n", server.baseUrl().c_str(),
+                api.baseUrl().c_str(), statistics.url().c_str(), salt.empty() ? ", no salt" : "");
     std::signal(SIGINT, [](int) { gStop = 1; });
     std::signal(SIGTERM, [](int) { gStop = 1; });
     while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -70,6 +70,15 @@ State& st() {
 
 // Tickets outlive reset(), so an answer to a request of an earlier run never matches.
 uint64_t gNextTicket = 1;
+// The ticket of the row the pump is handing to a sender right now; a sender
+// called from anywhere else finds 0.
+uint64_t gDispatching = 0;
+
+uint64_t takeTicket() {
+    uint64_t t = gDispatching;
+    gDispatching = 0;
+    return t;
+}
 
 const rt::StaticState::Join joinReset{"Statistic", &Statistic::reset, rt::StaticState::Engine};
 
@@ -257,12 +266,14 @@ void Statistic::sendQueue() {
         if (row.type == EVENT_TYPE_FUNNEL || row.type == EVENT_TYPE_LOADING || row.type == EVENT_TYPE_SEND) {
             s.isSendingNow = true;
             s.inFlight = gNextTicket++;
+            gDispatching = s.inFlight;
             if (row.type == EVENT_TYPE_FUNNEL)
                 sendFunnelStatistic(row.param);
             else if (row.type == EVENT_TYPE_LOADING)
                 sendLoadingStatistic(row.param);
             else
                 send(row.method, row.param);
+            gDispatching = 0;
         }
     }
     if (!rt::Runtime::hasCurrent()) return;
@@ -297,7 +308,7 @@ void Statistic::send(const std::string& method, const rt::Value& data) {
     State& s = st();
     // The pump's row carries its ticket; a direct send has none and never
     // clears the flag of a row the pump started.
-    const uint64_t ticket = s.isSendingNow ? s.inFlight : 0;
+    const uint64_t ticket = takeTicket();
     const bool pumped = ticket != 0;
     auto drop = [&] { finish(ticket); };
     if (!s.exists) return drop();
@@ -362,13 +373,13 @@ rt::Value stepFields(const rt::Value& step, bool ilAndLsig, bool gid) {
 }  // namespace
 
 void Statistic::sendLoadingStatistic(const rt::Value& step) {
-    const uint64_t ticket = st().isSendingNow ? st().inFlight : 0;
+    const uint64_t ticket = takeTicket();
     if (Settings::MOBILE || !Settings::SAVE_LOADING_LOGS()) return finish(ticket);
     GameApi::callGeneral(GameApi::GENERAL__LT, stepFields(step, true, false), finisher(ticket), finisher(ticket));
 }
 
 void Statistic::sendFunnelStatistic(const rt::Value& step) {
-    const uint64_t ticket = st().isSendingNow ? st().inFlight : 0;
+    const uint64_t ticket = takeTicket();
     if (!HttpChecker::connectionAvailable()) return finish(ticket);
     GameApi::callGeneral(GameApi::GENERAL__LT, stepFields(step, !Settings::MOBILE, Settings::MOBILE),
                          finisher(ticket), finisher(ticket));

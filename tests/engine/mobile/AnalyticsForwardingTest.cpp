@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include "StatisticFixture.h"
 #include "engine/mobile/GADeviceUtilMobile.h"
 #include "engine/mobile/GameAnalyticsMobile.h"
+#include "engine/utils/JsonUtil.h"
+#include "engine/utils/StringUtils.h"
+#include "rt/codec/Md5.h"
 #include "rt/platform/Capabilities.h"
 #include "rt/platform/DesktopAnalytics.h"
 #include "rt/platform/NativeServices.h"
@@ -169,6 +174,30 @@ TEST_F(AnalyticsForwardingTest, EachPingAlsoSendsADesignEvent) {
     EXPECT_EQ(library()->events().back().get("currency").toString(), "USD");
     Statistic::sendGAEvent("other", "x");
     EXPECT_EQ(library()->events().size(), 4u);
+}
+
+TEST_F(AnalyticsForwardingTest, TheDirectPathPostsTheMappedVariablesSignedWithTheSecretKey) {
+    std::string path = std::string("/1/") + kGameKey + "/design";
+    server.on(path, [](const httplib::Request&) { return testserver::Reply{200, "{}"}; });
+    Settings::setSetting("STATISTIC_GA_SERVER_API", server.baseUrl() + "/1");
+    Settings::setSetting("GA_SETTINGS",
+                         StringUtils::B64Encode(R"({"user.level": {"category": "design", "variables": {"event_id": "lvl",)"
+                                                R"( "customData": [{"gaName": "amount", "statData": "bet"},)"
+                                                R"( {"gaName": "area", "statData": "lobby"}]}}})"));
+    createHub();
+    Statistic::sendGAStatistic(rt::Value::object({{"bet", 2.5}}), "user.level");
+    Statistic::sendGAStatistic(rt::Value::object(), "no.mapping");
+    ASSERT_TRUE(pumpUntil(run, [&] { return server.hits(path) == 1; }));
+    auto got = server.received(path)[0];
+    rt::Value body = JsonUtil::decode(got.body);
+    EXPECT_EQ(body.get("amount").toNumber(), 250);
+    EXPECT_EQ(body.get("area").toString(), "lobby");  // no such key: the text itself
+    EXPECT_FALSE(body.has("customData"));
+    EXPECT_EQ(body.get("user_id").toString(), "g7");
+    EXPECT_EQ(body.get("facebook_id").toString(), "42");
+    EXPECT_EQ(got.header("Authorization"), rt::md5::hex(got.body + kSecretKey));
+    EXPECT_EQ(got.body.find(kSecretKey), std::string::npos);
+    EXPECT_FALSE(got.hasParam("udid"));  // no query suffix
 }
 
 TEST(GADeviceUtilMobile, TheInitialRecordOfAnIosDeviceSplitsTheOsText) {

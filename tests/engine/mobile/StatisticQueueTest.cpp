@@ -250,6 +250,24 @@ TEST_F(StatisticTest, ADirectSendWhileOfflineWaitsInTheQueue) {
     EXPECT_FALSE(Statistic::isSendingNow());
 }
 
+TEST_F(StatisticTest, ADirectSendNeverFinishesTheRowThePumpHasInFlight) {
+    server.fault(StatisticServer::PATH, testserver::Fault{testserver::Fault::Kind::Delay, 300, 500, 1});
+    createHub();
+    Statistic::addEventToQueue(rt::Value::object(), Statistic::EVENT_TYPE_SEND, "user.showLobby");
+    Statistic::addEventToQueue(rt::Value::object(), Statistic::EVENT_TYPE_SEND, "user.ping");
+    run.advance(Statistic::PUMP_MS);
+    ASSERT_TRUE(Statistic::isSendingNow());
+    Statistic::send("deposit.completed", rt::Value::object({{"code", "converted"}, {"cost", 1000}}));
+    ASSERT_TRUE(pumpUntil(run, [&] { return stats->rows("deposit.completed").size() == 1; }));
+    settle();
+    EXPECT_TRUE(Statistic::isSendingNow());  // the first row is still on its way
+    run.advance(Statistic::PUMP_MS);
+    EXPECT_EQ(Statistic::queue().size(), 1u);
+    ASSERT_TRUE(waitForRows(3));
+    EXPECT_EQ(stats->rows()[2].method, "user.ping");
+    EXPECT_TRUE(stats->rows("deposit.completed")[0].verified);
+}
+
 TEST_F(StatisticTest, TheFunnelRuleRemembersTheLastActionForTheFunPageClick) {
     createHub();
     Statistic::addEventToQueue(rt::Value::object({{"action", "open"}, {"level", 3}}), Statistic::EVENT_TYPE_SEND,
