@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GameApi.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/transport/HttpChecker.h"
 #include "model/common/Versions.h"
 #include "model/game/slots/GameModel.h"
@@ -15,7 +16,9 @@ SpinServices::SpinServices() {
     showReconnect = [](std::function<void()>) {};
     showMessage = [](const std::string&, const std::string&) {};
     T = [](std::string_view token) { return std::string(token); };
-    addEventToQueue = [](const rt::Value&, std::string_view, std::string_view) {};
+    addEventToQueue = [](const rt::Value& param, std::string_view type, std::string_view method) {
+        Statistic::addEventToQueue(param, type, method);
+    };
     appIsActive = [] { return true; };
     clientVersion = [] { return Versions::getVersion(); };
     connectionAvailable = [] { return HttpChecker::connectionAvailable(); };

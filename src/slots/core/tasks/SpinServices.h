@@ -2,10 +2,11 @@
 // What the spin's tasks need of the rest of the game, beyond the game model
 // and the controller: promotions, popups, the message box and reconnect dialog,
 // texts, statistics, the application state, the game API and its online gate,
-// sounds, tournaments and outcome scenarios (the player is `Framework::user()`). The game API,
-// its online gate and the client version are the real ones from the start;
-// the game facade wires the rest (useScenarios for the scenarios) and until
-// then they do nothing. Tests replace any of them.
+// sounds, tournaments and outcome scenarios (the player is `Framework::user()`).
+// The game API, its online gate, the statistics hub's queue and the client
+// version are the real ones from the start; the game facade wires the rest
+// (useScenarios for the scenarios) and until then they do nothing. Tests
+// replace any of them.
 
 #include <functional>
 #include <optional>

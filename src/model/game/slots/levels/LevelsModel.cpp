@@ -5,6 +5,7 @@
 #include "Framework.h"
 #include "FrameworkLinks.h"
 #include "engine/events/ApplicationEventType.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
@@ -107,7 +108,7 @@ void LevelsModel::updateRating(double addRating) {
                                            {"uia", user.powerUpsCount()},
                                            {"bonus", rt::Value::object({{"bonusName", "LevelUpBingoBonus"}, {"bonus", reward}})},
                                            {"eid", user.externalID()}});
-    if (auto& addEvent = FrameworkLinks::get().addEvent) addEvent("user.level", "send", payload);
+    Statistic::addEventToQueue(payload, Statistic::EVENT_TYPE_SEND, "user.level");
     if (after->idLevel() <= 150)
         ExternalInterfaceManager::call("FBRequest",
                                        {rt::Value("sendEvent"), rt::Value::object({{"level", after->idLevel()}})});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/mobile/Statistic.h"
 #include "rt/platform/HostPage.h"
 
 #include "Framework.h"
@@ -42,9 +43,6 @@ protected:
         resetCoreState();
         EventDispatcherFW::reset();
         gamedatafx::useGameData(gamedatafx::serverGameData());
-        FrameworkLinks::get().addEvent = [this](const std::string& name, const std::string& type, const Value& p) {
-            stats.push_back(Value::object({{"name", name}, {"type", type}, {"payload", p}}));
-        };
         // A web page records the page calls (a phone answers them locally).
         Settings::MOBILE = false;
         rt::HostPage::install(std::make_shared<RecordingPage>(pageCalls));
@@ -70,7 +68,13 @@ protected:
         o.virtualClock = true;
         return o;
     }()};
-    std::vector<Value> stats;
+    // The statistics rows queued so far, as {name, type, payload}.
+    std::vector<Value> statRows() const {
+        std::vector<Value> out;
+        for (const auto& r : Statistic::queue())
+            out.push_back(Value::object({{"name", r.method}, {"type", r.type}, {"payload", r.param}}));
+        return out;
+    }
     std::vector<std::string> pageCalls;
     int levelUps = 0;
 };
@@ -97,7 +101,7 @@ TEST_F(LevelsModelTest, AStakeWithinTheLevelOnlyAddsRating) {
     EXPECT_EQ(user().level(), 1);
     EXPECT_EQ(user().credits(), 50);
     EXPECT_EQ(levelUps, 0);
-    EXPECT_TRUE(stats.empty());
+    EXPECT_TRUE(statRows().empty());
 }
 
 TEST_F(LevelsModelTest, AJumpOfSeveralLevelsPaysTheirSummedBonusesWithOneEvent) {
@@ -111,6 +115,7 @@ TEST_F(LevelsModelTest, AJumpOfSeveralLevelsPaysTheirSummedBonusesWithOneEvent) 
     EXPECT_EQ(user().rating(), 7500);
     EXPECT_EQ(user().credits(), 1000 + 200 + 300 + 400);
     EXPECT_EQ(levelUps, 1);
+    auto stats = statRows();
     ASSERT_EQ(stats.size(), 1u);
     EXPECT_EQ(stats[0]["name"].toString(), "user.level");
     EXPECT_EQ(stats[0]["type"].toString(), "send");
