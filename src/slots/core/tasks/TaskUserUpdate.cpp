@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "engine/debug/Debug.h"
+#include "rt/core/Numeric.h"
 #include "model/game/slots/SlotServices.h"
 #include "slots/core/tasks/SpinServices.h"
 
 namespace {
 // How the player keeps each field.
-enum class Kind { Number, NonNegative, Int, NonNegativeInt };
+// Whole numbers are kept as 32-bit (levels, statuses) or 64-bit ones (amounts).
+enum class Kind { Number, NonNegative, Int, NonNegativeInt, Int64, NonNegativeInt64 };
 
 struct Field {
     std::string_view key;
@@ -21,8 +23,8 @@ struct Field {
 // In the order they are applied; "activeScenarios" goes between moneyboxValue and totalWin.
 constexpr Field kBefore[] = {{"vipPoints", Kind::NonNegative}, {"vipStatus", Kind::NonNegativeInt},
                              {"credits", Kind::NonNegative},   {"rating", Kind::Number},
-                             {"level", Kind::Int},             {"moneyboxValue", Kind::NonNegativeInt}};
-constexpr Field kAfter[] = {{"totalWin", Kind::Int}, {"maxWin", Kind::Int}};
+                             {"level", Kind::Int},             {"moneyboxValue", Kind::NonNegativeInt64}};
+constexpr Field kAfter[] = {{"totalWin", Kind::Int64}, {"maxWin", Kind::Int64}};
 
 void apply(const rt::Value& answer, const Field& f) {
     if (!answer.has(f.key)) return;
@@ -31,11 +33,17 @@ void apply(const rt::Value& answer, const Field& f) {
         Debug::warn("TaskUserUpdate::start - ignored " + std::string(f.key) + " = " + answer[f.key].dump());
         return;
     }
-    if (f.kind == Kind::NonNegative || f.kind == Kind::NonNegativeInt) v = std::max(0.0, v);
-    if (f.kind == Kind::Int || f.kind == Kind::NonNegativeInt)
-        SlotServices::get().setUserField(f.key, static_cast<long long>(std::trunc(v)));
-    else
+    if (f.kind == Kind::NonNegative || f.kind == Kind::NonNegativeInt || f.kind == Kind::NonNegativeInt64)
+        v = std::max(0.0, v);
+    // A refused whole number is logged and the player keeps the field.
+    std::string what = "TaskUserUpdate::start - ignored " + std::string(f.key);
+    if (f.kind == Kind::Int || f.kind == Kind::NonNegativeInt) {
+        if (auto i = rt::checkedInteger<int32_t>(v, what)) SlotServices::get().setUserField(f.key, static_cast<long long>(*i));
+    } else if (f.kind == Kind::Int64 || f.kind == Kind::NonNegativeInt64) {
+        if (auto i = rt::checkedInteger<int64_t>(v, what)) SlotServices::get().setUserField(f.key, static_cast<long long>(*i));
+    } else {
         SlotServices::get().setUserField(f.key, v);
+    }
 }
 }  // namespace
 

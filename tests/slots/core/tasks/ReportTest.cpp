@@ -230,4 +230,22 @@ TEST_F(Report, ServerValuesAreCopiedOnlyWhenPresentAndSane) {
     EXPECT_NE(Debug::getAllLog().find("ignored rating"), std::string::npos);
 }
 
+TEST_F(Report, WholeNumbersOutOfRangeAreIgnored) {
+    player(5000, 4, 10, 3);
+    open(twoLines());
+    spinOnto({0, 1, 2});
+    int level = model->level();
+    int status = model->vipStatus();
+    answer(rt::Value::object({{"spinResult", 1},
+                              {"level", 1e300},
+                              {"vipStatus", 5e9},
+                              {"totalWin", -1e300},
+                              {"maxWin", 7}}));
+    EXPECT_EQ(model->level(), level);
+    EXPECT_EQ(model->vipStatus(), status);
+    EXPECT_EQ(SlotServices::get().userField("maxWin"), rt::Value(7));
+    EXPECT_NE(Debug::getAllLog().find("level"), std::string::npos);
+    EXPECT_NE(Debug::getAllLog().find("1e+300"), std::string::npos) << Debug::getAllLog();
+}
+
 }  // namespace
