@@ -206,9 +206,17 @@ void setUp() {
     }()};
     Debug::setEcho(false);
     rt::Log::setSink([](rt::Log::Level, const std::string&) {});
-    auto dir = std::filesystem::temp_directory_path() / ("slots-fuzz-" + std::to_string(::getpid()));
+    // In memory where there is such a folder: the settings target saves (and
+    // flushes) on every input.
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                          : std::filesystem::temp_directory_path();
+    static const std::filesystem::path dir = base / ("slots-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     rt::Storage::setRoot(dir.string());
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
     SlotConfig::init();
 }
 
