@@ -84,6 +84,8 @@ protected:
     bool online = true;
     std::optional<rt::Value> answerWith;     // answers every game call
     double answerDelayMs = 50;
+    rt::Value serverPlayer = rt::Value::object();  // what a read of the player gives
+    int playerReads = 0;
 
     void SetUp() override {
         freshServices();
@@ -125,6 +127,11 @@ protected:
                 calls.push_back({params, std::move(cb), std::move(err)});
             }
         };
+        s.readPlayer = [this](SpinServices::Answer cb, SpinServices::Answer) {
+            ++playerReads;
+            note("read player");
+            cb(serverPlayer);
+        };
         for (auto name : {ApplicationEventType::USER_FAKE_UPDATE, ApplicationEventType::SPIN_AWARD_RECEIVED,
                           ApplicationEventType::SHOW_GAMBLE_BTN})
             Framework::addEventListener(name, [this](const FwEvent& e) {
@@ -154,6 +161,8 @@ protected:
         messages.clear();
         online = true;
         answerWith.reset();
+        serverPlayer = rt::Value::object();
+        playerReads = 0;
         SetUp();
     }
 

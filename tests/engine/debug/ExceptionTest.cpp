@@ -55,7 +55,7 @@ TEST_F(ExceptionTest, ReportsWaitForTheSingleTableRequestThenGoOnePerSecondInOrd
     EXPECT_EQ(tableRequests().size(), 1u);
     EXPECT_EQ(reportedDefinitions(),
               (std::vector<std::string>{"report 1", "report 2", "report 3", "report 4", "report 5"}));
-    const auto& first = reports().front();
+    const auto first = reports().front();  // a copy: reports() is a temporary
     EXPECT_EQ(first.param("type"), "general");
     EXPECT_EQ(first.param("server"), "srv-7");
     EXPECT_EQ(first.param("eid"), "0");  // no user data yet

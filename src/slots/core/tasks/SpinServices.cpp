@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "Framework.h"
 #include "GameApi.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/transport/HttpChecker.h"
+#include "engine/transport/TransportLinks.h"
+#include "engine/user/User.h"
 #include "model/common/Versions.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/ScenarioManager.h"
@@ -25,6 +28,19 @@ SpinServices::SpinServices() {
     callGame = [](const std::string& action, const rt::Value& params, Answer callback, Answer error) {
         GameApi::callGame(action, params, callback ? HttpCallback(std::move(callback)) : HttpCallback(),
                           error ? HttpCallback(std::move(error)) : HttpCallback());
+    };
+    readPlayer = [](Answer callback, Answer error) {
+        rt::Value params = rt::Value::object(
+            {{"ak", TransportLinks::currentAuthKey()}, {"eid", Framework::user().externalIDClean()}});
+        GameApi::callSetup(
+            GameApi::SETUP__GET_USER_DATA, params,
+            HttpCallback([callback, error](const rt::Value& answer) {
+                if (answer["account"].isObject())
+                    callback(answer["account"]);
+                else if (error)
+                    error(rt::Value::object({{"errorID", 0}, {"text", "getUserData: no account record"}}));
+            }),
+            error ? HttpCallback(error) : HttpCallback());
     };
     playSound = [](std::string_view) {};
     hidePaytable = [] {};

@@ -48,6 +48,9 @@ public:
     std::function<bool()> connectionAvailable;
     // `callGame` of the game API; `error` gets {errorID, text}.
     std::function<void(const std::string& action, const rt::Value& params, Answer callback, Answer error)> callGame;
+    // Reads the own player's record from the server again (the setup action
+    // "getUserData"); `callback` gets its "account" record, `error` {errorID, text}.
+    std::function<void(Answer callback, Answer error)> readPlayer;
     // A sound of the "sounds_sound" collection, as a parallel instance.
     std::function<void(std::string_view name)> playSound;
     // Hides the current machine's paytable popup if it is open.

@@ -97,7 +97,7 @@ TEST_F(SpinServer, PlayerEndsWithTheServersConfirmedValues) {
     EXPECT_EQ(spins->reports(), 2);
 }
 
-TEST_F(SpinServer, RefusedSpinShowsTheMessageAndKeepsTheDeviceValues) {
+TEST_F(SpinServer, RefusedSpinShowsTheMessageAndTakesTheServersRecord) {
     SpinResultServer::Player p;
     p.credits = 50;  // the server does not cover a stake of 100
     spins->setPlayer(p);
@@ -106,30 +106,57 @@ TEST_F(SpinServer, RefusedSpinShowsTheMessageAndKeepsTheDeviceValues) {
     openMachine();
     spin({1, 2, 3});
     EXPECT_EQ(messages, (std::vector<std::string>{"something_wrong_press_ok"}));
-    EXPECT_EQ(model->credits(), 4900);  // as the reward left it
+    EXPECT_EQ(api->calls("setup", "getUserData").size(), 1u);
+    EXPECT_EQ(model->credits(), 50);  // the server's balance, not the device's guess
     EXPECT_EQ(spins->player().credits, 50);
 }
 
-TEST_F(SpinServer, ServerDownRetriesThroughTheReconnectDialog) {
-    std::function<void()> retry;
-    SpinServices::get().showReconnect = [&](std::function<void()> r) { retry = std::move(r); };
-    server.fault("/api.game.php", testserver::Fault{testserver::Fault::Kind::Fail, 0, 500, -1});
-    openMachine();
-    model->setNextResult(stopsShowing({1, 2, 3}));
-    game->tryStartSpin();
-    run.advance(2000);
-    ASSERT_TRUE(pumpUntil(run, [&] { return static_cast<bool>(retry); }));
-    EXPECT_FALSE(waiting());
-    server.clearFaults();
-    auto again = std::move(retry);
-    retry = nullptr;
-    again();
-    ASSERT_TRUE(pumpUntil(run, [&] { return waiting(); }));
-    EXPECT_EQ(model->credits(), spins->player().credits);
-    // The failed answer's report had reached the server too: the report has no
-    // id, so the retry is applied a second time.
-    EXPECT_EQ(spins->reports(), 2);
-    EXPECT_EQ(spins->player().credits, 10000 - 2 * 100);
+// The server applies the report and its answer is spoiled on the way: the
+// stake is taken once, and the device ends with the server's balance.
+TEST_F(SpinServer, ASpinIsChargedOnceWhateverBecomesOfItsAnswer) {
+    using Kind = testserver::Fault::Kind;
+    struct Case {
+        const char* name;
+        testserver::Fault fault;
+        bool retried;       // through the reconnect dialog, with the same report
+        bool playerReread;  // the answer confirmed nothing
+    } cases[] = {
+        {"dropped", {Kind::Drop, 0, 500, 1}, true, false},
+        {"server error", {Kind::Fail, 0, 500, 1}, true, false},
+        {"all answers fail for a while", {Kind::Fail, 0, 503, 3}, true, false},
+        {"garbled", {Kind::Garble, 0, 500, 1}, false, true},
+        {"late", {Kind::Delay, 1500, 500, 1}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.reset();
+        spins = std::make_unique<SpinResultServer>(*api);
+        size_t readsBefore = api->calls("setup", "getUserData").size();
+        size_t reportsBefore = api->calls("game", "processSpinResult").size();
+        int reconnects = 0;
+        SpinServices::get().showReconnect = [&](std::function<void()> r) {
+            ++reconnects;
+            run.post(std::move(r));  // the player presses retry at once
+        };
+        api->fault("game", "processSpinResult", c.fault);
+        openMachine();
+        spin({1, 2, 3});  // pays nothing
+        auto s = spins->player();
+        EXPECT_EQ(spins->reports(), 1);
+        EXPECT_EQ(s.credits, 10000 - 100);
+        EXPECT_EQ(model->credits(), s.credits);
+        EXPECT_EQ(reconnects > 0, c.retried);
+        EXPECT_EQ(spins->repeats(), reconnects);  // each retry answered from the first application
+        EXPECT_EQ(api->calls("setup", "getUserData").size() - readsBefore, c.playerReread ? 1u : 0u);
+        auto reports = api->calls("game", "processSpinResult");
+        ASSERT_GT(reports.size(), reportsBefore);
+        for (size_t i = reportsBefore; i < reports.size(); ++i)
+            EXPECT_EQ(reports[i].param("data"), reports[reportsBefore].param("data"));
+        // The next spin is a new one and is charged.
+        spin({1, 2, 3});
+        EXPECT_EQ(spins->reports(), 2);
+        EXPECT_EQ(model->credits(), 10000 - 200);
+    }
 }
 
 TEST_F(SpinServer, UnreadableReportsAreRefused) {
