@@ -1,0 +1,30 @@
+#include "controller/game/slots/server/BingoRoomLinks.h"
+
+#include <memory>
+
+#include "rt/core/StaticState.h"
+
+namespace {
+std::unique_ptr<BingoRoomLinks>& instance() {
+    static std::unique_ptr<BingoRoomLinks> s;
+    return s;
+}
+const rt::StaticState::Join joinReset{"BingoRoomLinks", &BingoRoomLinks::reset, rt::StaticState::Slots};
+}  // namespace
+
+BingoRoomLinks::BingoRoomLinks() {
+    currentHall = [] { return Hall{}; };
+    noobUserList = [this] { return bots_; };
+    clearNoobUserList = [this] { bots_ = rt::Value::object(); };
+    isBallExists = [](const std::string&) { return false; };
+    noobRoundId = [] { return -1; };
+    tutorial = [] { return false; };
+    availablePowerUps = [] { return rt::Value::object(); };
+}
+
+BingoRoomLinks& BingoRoomLinks::get() {
+    if (!instance()) instance().reset(new BingoRoomLinks());
+    return *instance();
+}
+
+void BingoRoomLinks::reset() { instance().reset(new BingoRoomLinks()); }
