@@ -1,5 +1,6 @@
 #include "controller/game/slots/server/HttpServerProvider.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -50,7 +51,7 @@ std::string HttpServerProvider::getB64EncodeData(const rt::Value& data, bool com
 std::string HttpServerProvider::stamp() {
     double ms = rt::Runtime::hasCurrent() ? rt::Runtime::current().wallTimeMs() : 0;
     char time[32];
-    std::snprintf(time, sizeof time, "%.0f", ms);
+    std::snprintf(time, sizeof time, "%.0f", std::floor(ms));
     char fraction[32];
     std::snprintf(fraction, sizeof fraction, "%.16f", rt::Random::shared().uniform());
     std::string digits(fraction + 2);  // without "0."
