@@ -16,7 +16,6 @@ BingoRoomLinks::BingoRoomLinks() {
     currentHall = [] { return Hall{}; };
     noobUserList = [this] { return bots_; };
     clearNoobUserList = [this] { bots_ = rt::Value::object(); };
-    isBallExists = [](const std::string&) { return false; };
     noobRoundId = [] { return -1; };
     tutorial = [] { return false; };
     availablePowerUps = [] { return rt::Value::object(); };

@@ -3,7 +3,7 @@
 // exist: the game model's current bingo hall and room settings, its list of
 // bots for the next round, its drawn balls and round id, whether the bingo
 // tutorial runs, and the player's bingo boosters. The defaults are an empty
-// hall (no cooling, no awards), no bots, no drawn balls, round -1, no tutorial.
+// hall (no cooling, no awards), no bots, round -1, no tutorial.
 
 #include <functional>
 #include <string>
@@ -24,7 +24,8 @@ public:
     // Bot id -> number of cards, for the next round; emptied by the emulator.
     std::function<rt::Value()> noobUserList;
     std::function<void()> clearNoobUserList;
-    // `isBallExists` of the game model: the ball (as text) has been drawn.
+    // `isBallExists` of the game model: the ball (as text) has been drawn;
+    // unset, the balls the emulator has dropped.
     std::function<bool(const std::string& ball)> isBallExists;
     std::function<int()> noobRoundId;
     std::function<bool()> tutorial;

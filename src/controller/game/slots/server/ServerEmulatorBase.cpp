@@ -42,6 +42,9 @@ std::string join(const std::vector<std::string>& items) {
     return out;
 }
 
+// Members of an object (size() counts only an array's dense part).
+size_t count(const rt::Value& v) { return v.keys().size(); }
+
 void answer(const IRequestProvider::Callback& cb, const rt::Value& value) {
     if (cb) cb(value);
 }
@@ -151,7 +154,7 @@ void ServerEmulatorBase::clearRoom() {
         players += bots[id].toNumber();
     }
     usersList_.push_back(ownEntry());
-    players += static_cast<double>(cards_.size());
+    players += static_cast<double>(count(cards_));
     bingoCountToStopRound_ = static_cast<int>(std::ceil(players * WIN_RATIO));
 
     if (Game::noobRoundEnabled && noobRoundsCount() == -1) {
@@ -211,7 +214,7 @@ void ServerEmulatorBase::createBalls() {
         noobRoundsCount() == 0 ? FIRST_BINGO_BALL_FIRST_ROUND : FIRST_BINGO_BALL_SECOND_ROUND;
     std::vector<std::string> planned;
     auto isPlanned = [&](const std::string& b) { return std::find(planned.begin(), planned.end(), b) != planned.end(); };
-    const int cardCount = static_cast<int>(cards_.size());
+    const int cardCount = static_cast<int>(count(cards_));
     for (int b = 0; b < BINGO_COUNT_FIRST_ROUND && cardCount > 0; ++b) {
         rt::Value card = cards_[std::to_string(draw(cardCount - 1))];
         const auto& line = BINGO_ARRAY()[static_cast<size_t>(draw(12))];
@@ -333,7 +336,7 @@ void ServerEmulatorBase::bingo(int cardId, const rt::Value& fields, Callback cb)
                                                            {"place", place}}));
     rt::Value result = rt::Value::object(
         {{id, rt::Value::object({{"winLines", rt::Value::object({{"1", "0|6|12|18|24"}})}})}});
-    if (places_.size() >= cards_.size()) {
+    if (places_.size() >= count(cards_)) {
         userRoundOver();
         clearRoom();
     }
@@ -419,7 +422,7 @@ void ServerEmulatorBase::updateCell(int cardId, int cellId, const rt::Value& fie
 }
 
 void ServerEmulatorBase::updateCards(const rt::Value& fields) {
-    if (cards_.size() == 0 || !fields.isObject()) return;
+    if (count(cards_) == 0 || !fields.isObject()) return;
     for (const auto& cardId : fields.keys()) {
         rt::Value card = cards_[cardId];
         if (!card.isObject() || !fields[cardId].isObject()) continue;
@@ -467,7 +470,7 @@ void ServerEmulatorBase::userRoundOver() {
     const std::string id = externalID();
     if (std::find(usersAwards_.begin(), usersAwards_.end(), id) == usersAwards_.end()) usersAwards_.push_back(id);
     usersList_.erase(std::remove(usersList_.begin(), usersList_.end(), entry), usersList_.end());
-    resultData_ = rt::Value::object({{"cardsCount", static_cast<int>(cards_.size())},
+    resultData_ = rt::Value::object({{"cardsCount", static_cast<int>(count(cards_))},
                                      {"places", join(places_)},
                                      {"coins", coins_},
                                      {"credits", credits_}});
