@@ -13,8 +13,6 @@ SlotServices::SlotServices() : localUser_(rt::Value::object()) {
     applicationIsReady = [] { return false; };
     userField = [this](std::string_view f) { return localUser_.get(f); };
     setUserField = [this](std::string_view f, const rt::Value& v) { localUser_.set(f, v); };
-    canReceiveSubstitutes = [](const HallModel&, const GameModel&) { return false; };
-    takeSubstitute = [] { return std::vector<int>{}; };
 }
 
 namespace {

@@ -1,19 +1,15 @@
 #pragma once
-// What the slot models need of the rest of the game: the event bus, the popup
-// queue, the promotion place, tournaments, levels, the current player and the
-// outcome scenarios. The game facade wires these hooks to the real services;
-// until then (and in tests) events go to the global bus and the rest default to
-// doing nothing, with the player's fields kept in a local object.
+// What the slot models need of the rest of the game until it lands: the event
+// bus, the popup queue, the promotion place, tournaments, levels and the
+// current player (the outcome scenarios are the game facade's). Until then
+// (and in tests) events go to the global bus and the rest default to doing
+// nothing, with the player's fields kept in a local object.
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "rt/core/Value.h"
-
-class HallModel;
-class GameModel;
 
 class SlotServices {
 public:
@@ -33,9 +29,6 @@ public:
     // "vipPoints", "moneyboxValue").
     std::function<rt::Value(std::string_view field)> userField;
     std::function<void(std::string_view field, const rt::Value& value)> setUserField;
-    // Outcome scenarios: whether this spin takes a substitute, and taking one.
-    std::function<bool(const HallModel& hall, const GameModel& model)> canReceiveSubstitutes;
-    std::function<std::vector<int>()> takeSubstitute;
 
     static SlotServices& get();
     // Back to the defaults (tests call it between cases).

@@ -5,8 +5,6 @@
 #include "GameApi.h"
 #include "engine/transport/HttpChecker.h"
 #include "model/common/Versions.h"
-#include "model/game/slots/GameModel.h"
-#include "model/game/slots/ScenarioManager.h"
 
 SpinServices::SpinServices() {
     showNextPromo = [](std::string_view) { return std::optional<std::string>(); };
@@ -26,22 +24,6 @@ SpinServices::SpinServices() {
     hidePaytable = [] {};
     updateTournamentPoints = [](long long) {};
     externalIDClean = [] { return std::string(); };
-    currentScenario = [] { return std::optional<Scenario>(); };
-    defineScenarioSubstitutes = [](GameModel&) {};
-    updateScenarios = [](const rt::Value&) {};
-}
-
-void SpinServices::useScenarios(ScenarioManager& scenarios) {
-    ScenarioManager* m = &scenarios;
-    currentScenario = [m]() -> std::optional<Scenario> {
-        const ScenarioModel* s = m->curScenario();
-        if (!s) return std::nullopt;
-        return Scenario{s->idScenario(), s->substituteTaked()};
-    };
-    defineScenarioSubstitutes = [m](GameModel& model) {
-        if (auto& hall = model.currentHallModel()) m->prepareSubstitutes(*hall, model);
-    };
-    updateScenarios = [m](const rt::Value& active) { m->update(active); };
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #include "slots/core/tasks/TaskSendResult.h"
 
+#include "GameFacade.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
+#include "model/game/slots/ScenarioManager.h"
 #include "slots/core/managers/TaskManager.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/core/tasks/TaskShowSpinReward.h"
@@ -93,9 +95,10 @@ rt::Value TaskSendResult::buildReport(GameModel& model) const {
     });
     if (const auto* props = _properties.members())
         for (const auto& [key, value] : *props) report.set(key, value);
-    if (auto sc = SpinServices::get().currentScenario()) {
-        report.set("scenario", sc->idScenario);
-        if (sc->substituteTaked) report.set("fromScenario", 1);
+    const ScenarioManager* scenarios = GameFacade::scenarioManager();
+    if (const ScenarioModel* sc = scenarios ? scenarios->curScenario() : nullptr) {
+        report.set("scenario", sc->idScenario());
+        if (sc->substituteTaked()) report.set("fromScenario", 1);
     }
     return report;
 }

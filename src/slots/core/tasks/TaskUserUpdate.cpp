@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "GameFacade.h"
 #include "engine/debug/Debug.h"
+#include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SlotServices.h"
 #include "slots/core/tasks/SpinServices.h"
 
@@ -43,7 +45,8 @@ void TaskUserUpdate::start() {
     Task::start();
     if (dataObj.isObject()) {
         for (const Field& f : kBefore) apply(dataObj, f);
-        if (dataObj.has("activeScenarios")) SpinServices::get().updateScenarios(dataObj["activeScenarios"]);
+        ScenarioManager* scenarios = GameFacade::scenarioManager();
+        if (scenarios && dataObj.has("activeScenarios")) scenarios->update(dataObj["activeScenarios"]);
         for (const Field& f : kAfter) apply(dataObj, f);
     }
     finish();

@@ -50,6 +50,9 @@ protected:
     void TearDown() override {
         rt::StaticState::resetAll();  // lets go of the facade while this runtime lives
         TransportTest::TearDown();
+        // Requests still arriving (a time-out report) must not reach the
+        // game API or the brokers after they are gone.
+        server.stop();
     }
 
     // The facade built and the broker address set, as the start does.
