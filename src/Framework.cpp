@@ -6,14 +6,19 @@
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
 #include "IFwApplication.h"
+#include "controller/utils/CacheColtroller.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
 #include "engine/debug/Exception.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
+#include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
+#include "engine/user/FwUserVO.h"
+#include "engine/user/User.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/MobileUtils.h"
 #include "engine/utils/Time.h"
 #include "framework/ApplicationDimensions.h"
@@ -31,6 +36,7 @@ struct State {
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<Framework> instance;
     IFwApplication* application = nullptr;
+    std::shared_ptr<User> user;
     std::unique_ptr<ApplicationDimensions> dimensions;
     std::unique_ptr<DoubleSessionChecker> doubleSessionChecker;
     bool somethingClickedSended = false;
@@ -99,6 +105,13 @@ void Framework::installLinks() {
         return std::make_pair(double(dimensions().stageWidth()), double(dimensions().stageHeight()));
     };
     CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
+    ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
+    SourcesManager::forcedClean = [] {
+        if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
+    };
+    SourcesManager::registerLibraryClass = [](const std::string& name, const rt::library::ClassRef& cls) {
+        libraryClasses().push(LibraryClass::define(name, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
+    };
 }
 
 void Framework::init(IFwApplication* application) {
@@ -122,6 +135,14 @@ void Framework::setStage(std::shared_ptr<rt::RuntimeStage> stage) {
     st().stage = std::move(stage);
 }
 IFwApplication* Framework::application() { return st().application; }
+
+User& Framework::user() {
+    State& s = st();
+    if (!s.user) s.user = std::make_shared<User>(std::make_shared<FwUserVO>(), true);
+    return *s.user;
+}
+
+void Framework::setUser(std::shared_ptr<User> user) { st().user = std::move(user); }
 
 ApplicationDimensions& Framework::dimensions() {
     State& s = st();
@@ -510,6 +531,7 @@ void Framework::reset() {
     s.instance.reset();
     s.dimensions.reset();
     s = State();
+    resources.reset();
     userRegistered = true;
     applicationIsReady = false;
     fullscreenMode = "fullScreenInteractive";

@@ -9,6 +9,9 @@
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/levels/LevelsModel.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
+#include "model/game/slots/vips/VipsModel.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -16,6 +19,8 @@ struct Members {
     bool initialized = false;
     std::unique_ptr<GameModel> model;
     std::unique_ptr<ServerProxy> request;
+    // The singletons built by initialize (their getters give none before).
+    bool levels = false, vips = false, tournament = false;
     std::unique_ptr<HallManager> halls;
     std::unique_ptr<ScenarioManager> scenarioManager;
 };
@@ -30,7 +35,10 @@ GameModel* GameFacade::model() { return m().model.get(); }
 IRequestProvider* GameFacade::request() { return m().request.get(); }
 IServerEmulator* GameFacade::emulator() { return m().request ? m().request->emulator() : nullptr; }
 IHttpServer* GameFacade::httpServer() { return m().request ? m().request->httpServer() : nullptr; }
+LevelsModel* GameFacade::levels() { return m().levels ? &LevelsModel::getInstance() : nullptr; }
+VipsModel* GameFacade::vips() { return m().vips ? &VipsModel::getInstance() : nullptr; }
 HallManager* GameFacade::halls() { return m().halls.get(); }
+TournamentManager* GameFacade::tournament() { return m().tournament ? &TournamentManager::getInstance() : nullptr; }
 ScenarioManager* GameFacade::scenarioManager() { return m().scenarioManager.get(); }
 bool GameFacade::initialized() { return m().initialized; }
 
@@ -47,12 +55,16 @@ void GameFacade::initialize() {
     links.dataResolver.create();
     links.sceneManager.create();
     links.achievementsManager.create();
-    links.levelsModel.create();
-    links.vipsModel.create();
+    LevelsModel::getInstance();
+    s.levels = true;
+    VipsModel::getInstance();
+    s.vips = true;
     s.halls = std::make_unique<HallManager>();
+    LevelsModel::getInstance().setHalls(s.halls.get());  // level rises unlock machines
     links.wheelDailyBonus.create();
     links.hourlyBonus.create();
-    links.tournamentManager.create();
+    TournamentManager::getInstance();
+    s.tournament = true;
     s.scenarioManager = std::make_unique<ScenarioManager>();
     SlotConfig::init();
 }
@@ -72,9 +84,11 @@ void GameFacade::finalize() {
     s.model.reset();
     links.sceneManager.drop();
     links.achievementsManager.drop();
-    links.levelsModel.drop();
+    s.levels = false;
+    LevelsModel::reset();
     s.halls.reset();
-    links.vipsModel.drop();
+    s.vips = false;
+    VipsModel::reset();
     s.scenarioManager.reset();
 }
 
@@ -82,6 +96,8 @@ void GameFacade::reset() {
     auto& s = m();
     if (s.request) s.request->close();
     s.scenarioManager.reset();
+    if (s.halls && s.levels) LevelsModel::getInstance().setHalls(nullptr);
+    s.levels = s.vips = s.tournament = false;
     s.halls.reset();
     s.request.reset();
     s.model.reset();

@@ -17,6 +17,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
+#include "engine/user/User.h"
+#include "engine/user/UserConsts.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
 #include "rt/core/Runtime.h"
@@ -110,7 +112,7 @@ protected:
             note("stat " + std::string(method));
         };
         s.connectionAvailable = [this] { return online; };
-        s.externalIDClean = [] { return std::string("4711"); };
+        Framework::user().setExternalID("4711");
         s.callGame = [this](const std::string& action, const rt::Value& params, SpinServices::Answer cb,
                             SpinServices::Answer err) {
             EXPECT_EQ(action, "processSpinResult");
@@ -128,12 +130,12 @@ protected:
             Framework::addEventListener(name, [this](const FwEvent& e) {
                 note("event " + e.type.substr(e.type.find("::") + 2) + (e.data.isNil() ? "" : " " + e.data.dump()));
             });
-        auto& user = SlotServices::get();
-        auto setField = user.setUserField;
-        user.setUserField = [this, setField](std::string_view f, const rt::Value& v) {
-            setField(f, v);
-            note("user " + std::string(f) + " " + v.toString());
-        };
+        User& user = Framework::user();
+        user.removeEventListeners(this);
+        user.addEventListener(
+            UserConsts::EVENT_VALUE_CHANGED,
+            [this](const FwEvent& e) { note("user " + e.data["field"].toString() + " " + e.data["value"].toString()); },
+            this);
     }
 
     void TearDown() override { game.reset(); }
@@ -161,11 +163,10 @@ protected:
 
     // The player before the machine opens.
     void player(double credits, int level = 5, double rating = 1000, double moneybox = 0) {
-        auto& u = SlotServices::get();
-        u.setUserField("credits", credits);
-        u.setUserField("level", level);
-        u.setUserField("rating", rating);
-        u.setUserField("moneyboxValue", moneybox);
+        Framework::user().set("credits", credits);
+        Framework::user().set("level", level);
+        Framework::user().set("rating", rating);
+        Framework::user().set("moneyboxValue", moneybox);
     }
 
     // Opens `h` with every line selected and the bet at `betPos`.

@@ -1,8 +1,9 @@
 #pragma once
-// What the transport reads of parts that live above it: the current user's
-// auth key, whether the application is active, the latency record. The
+// What the transport reads of parts that live above it: whether the
+// application is active and whether the player uses the social network. The
 // application wires these at start; tests set them; reset() restores the
-// stand-alone defaults (no key, active, no latency record).
+// stand-alone defaults (active, guest). The auth key is the own player's
+// (`Framework::user()`).
 
 #include <functional>
 #include <string>
@@ -11,24 +12,15 @@
 
 class TransportLinks {
 public:
-    static inline std::function<std::string()> authKey;
     static inline std::function<bool()> appIsActive;
-    static inline std::function<void(const std::string& url, double ms)> gameRequestDelta;
-    // A page function of the host-page bridge ("navigateToUrl" ...).
-    static inline std::function<void(const std::string& function, const rt::Value& args)> externalCall;
+    // `isFacebook` of the social network (the latency probes pick their server by it).
+    static inline std::function<bool()> isFacebook;
 
-    static std::string currentAuthKey() { return authKey ? authKey() : std::string(); }
+    static std::string currentAuthKey();
     static bool isAppActive() { return appIsActive ? appIsActive() : true; }
-    static void addGameRequestDelta(const std::string& url, double ms) {
-        if (gameRequestDelta) gameRequestDelta(url, ms);
-    }
-    static void callExternal(const std::string& function, const rt::Value& args) {
-        if (externalCall) externalCall(function, args);
-    }
+    static bool usesSocialNetwork() { return isFacebook ? isFacebook() : false; }
     static void reset() {
-        authKey = nullptr;
         appIsActive = nullptr;
-        gameRequestDelta = nullptr;
-        externalCall = nullptr;
+        isFacebook = nullptr;
     }
 };

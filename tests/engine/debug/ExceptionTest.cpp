@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Framework.h"
+#include "engine/user/User.h"
 
 #include "IFwApplication.h"
 #include "engine/debug/Exception.h"
@@ -14,7 +16,7 @@ protected:
     void SetUp() override {
         TransportTest::SetUp();
         Debug::setEcho(false);
-        TransportLinks::authKey = [] { return std::string("key-1"); };
+        Framework::user().set("authKey", "key-1");
     }
     // The switch-table requests and the reports, in arrival order.
     std::vector<testserver::Received> tableRequests() const { return filtered(true); }

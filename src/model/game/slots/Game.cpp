@@ -1,5 +1,6 @@
 #include "model/game/slots/Game.h"
 
+#include "Framework.h"
 #include "GameFacade.h"
 #include "controller/game/slots/server/HttpServerProvider.h"
 #include "controller/game/slots/server/IHttpServer.h"
@@ -7,11 +8,11 @@
 #include "engine/data/SharedObjectManager.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/user/User.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
 #include "model/game/slots/SlotOpenServices.h"
-#include "model/game/slots/SlotServices.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -34,7 +35,7 @@ void Game::reset() {
 bool Game::isNoobRound() {
     if (!noobRoundEnabled) return false;
     if (noobRoundRunning) return true;
-    const int count = SlotServices::get().userField("noobRoundsCount").toInt();
+    const int count = Framework::user().get("noobRoundsCount").toInt();
     return count == 0 || count == 1;
 }
 

@@ -1,5 +1,7 @@
 #include "model/game/slots/HallModel.h"
 
+#include "Framework.h"
+#include "engine/user/User.h"
 #include <algorithm>
 #include <cmath>
 
@@ -219,8 +221,8 @@ int HallModel::defaultBetFor(int level, double credits) const {
 }
 
 int HallModel::defaultBet() const {
-    auto& s = SlotServices::get();
-    return defaultBetFor(s.userField("level").toInt(), s.userField("credits").toNumber());
+    User& user = Framework::user();
+    return defaultBetFor(user.level(), user.credits());
 }
 
 bool HallModel::canReceiveSubstitutes(const GameModel& model) const {

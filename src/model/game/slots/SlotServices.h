@@ -1,9 +1,10 @@
 #pragma once
-// What the slot models need of the rest of the game until it lands: the event
-// bus, the popup queue, the promotion place, tournaments, levels and the
-// current player (the outcome scenarios are the game facade's). Until then
-// (and in tests) events go to the global bus and the rest default to doing
-// nothing, with the player's fields kept in a local object.
+// What the slot models need of the rest of the game: the event bus, the popup
+// queue, the promotion place, tournaments and levels. Until those land (and in
+// tests) events go to the global bus, levels and tournaments are the real
+// models (`LevelsModel`, `TournamentManager`) and the rest do nothing. The
+// player is the real one, `Framework::user()`; the outcome scenarios are the
+// game facade's.
 
 #include <functional>
 #include <string>
@@ -19,16 +20,12 @@ public:
     std::function<void(std::string_view popup)> pushPopup;
     // `setPlace` of the promotion scheduler.
     std::function<void(std::string_view place)> setPromoPlace;
-    // `getTournament` of the tournament manager (the current stake's category).
-    std::function<void()> getTournament;
+    // `getTournament` of the tournament manager for the current stake's category.
+    std::function<void(double bet)> getTournament;
     // `updateRating` of the levels model.
     std::function<void(double amount)> updateRating;
     // `applicationIsReady` of the framework.
     std::function<bool()> applicationIsReady;
-    // The current player's fields ("credits", "level", "rating", "vipStatus",
-    // "vipPoints", "moneyboxValue").
-    std::function<rt::Value(std::string_view field)> userField;
-    std::function<void(std::string_view field, const rt::Value& value)> setUserField;
 
     static SlotServices& get();
     // Back to the defaults (tests call it between cases).
@@ -36,5 +33,4 @@ public:
 
 private:
     SlotServices();
-    rt::Value localUser_;
 };

@@ -5,6 +5,7 @@
 #include "GameApi.h"
 #include "engine/transport/HttpChecker.h"
 #include "model/common/Versions.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
 
 SpinServices::SpinServices() {
     showNextPromo = [](std::string_view) { return std::optional<std::string>(); };
@@ -22,8 +23,7 @@ SpinServices::SpinServices() {
     };
     playSound = [](std::string_view) {};
     hidePaytable = [] {};
-    updateTournamentPoints = [](long long) {};
-    externalIDClean = [] { return std::string(); };
+    updateTournamentPoints = [](long long points) { TournamentManager::getInstance().updatePoints(points); };
 }
 
 namespace {

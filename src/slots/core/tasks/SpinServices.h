@@ -2,10 +2,10 @@
 // What the spin's tasks need of the rest of the game, beyond the game model
 // and the controller: promotions, popups, the message box and reconnect dialog,
 // texts, statistics, the application state, the game API and its online gate,
-// sounds, tournaments and the player's id (the outcome scenarios are the game
-// facade's). The game API, its online gate and the client version are the
-// real ones from the start; the rest do nothing until their services land.
-// Tests replace any of them.
+// sounds and tournaments (the player is `Framework::user()`, the outcome
+// scenarios are the game facade's). The game API, its online gate, the client
+// version and the tournaments are the real ones from the start; the rest do
+// nothing until their services land. Tests replace any of them.
 
 #include <functional>
 #include <optional>
@@ -43,10 +43,8 @@ public:
     std::function<void(std::string_view name)> playSound;
     // Hides the current machine's paytable popup if it is open.
     std::function<void()> hidePaytable;
-    // `updatePoints` of the tournament manager.
+    // `updatePoints` of the tournament manager (the real one by default).
     std::function<void(long long points)> updateTournamentPoints;
-    // The player's id without the network part.
-    std::function<std::string()> externalIDClean;
 
     static SpinServices& get();
     // Back to the defaults (tests call it between cases).

@@ -1,6 +1,8 @@
 #include "slots/core/tasks/TaskSendResult.h"
 
+#include "Framework.h"
 #include "GameFacade.h"
+#include "engine/user/User.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
@@ -111,7 +113,7 @@ void TaskSendResult::callBackend() {
     rt::Value data = rt::Value::object({{"data", StringUtils::B64Encode(JsonUtil::encode(buildReport(model)))}});
     services.callGame(ACTION, data, later([this](const rt::Value& a) { callback(a); }),
                       later([this](const rt::Value& e) { onError(e); }));
-    services.addEventToQueue(rt::Value::object({{"eid", services.externalIDClean()},
+    services.addEventToQueue(rt::Value::object({{"eid", Framework::user().externalIDClean()},
                                                 {"gameId", model.currentGameId()},
                                                 {"level", model.level()},
                                                 {"bet", model.currentBet()},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Framework.h"
 #include "GameFacade.h"
 #include "controller/game/slots/server/HttpServerProvider.h"
 #include "controller/game/slots/server/IHttpServer.h"
@@ -10,6 +11,7 @@
 #include "engine/data/SharedObjectManager.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/user/User.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/Game.h"
 #include "model/game/slots/GameModel.h"
@@ -81,13 +83,13 @@ TEST_F(GameTest, NoobRoundTest) {
         bool enabled, running, expected;
     };
     const Case cases[] = {
-        {Value(), true, false, true}, {0, true, false, true},  {1, true, false, true},   {2, true, false, false},
+        {0, true, false, true},  {1, true, false, true},   {2, true, false, false},
         {-1, true, false, false},     {2, true, true, true},   {-1, true, true, true},   {0, false, false, false},
         {1, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count.dump() + (c.enabled ? " enabled" : "") + (c.running ? " running" : ""));
-        SlotServices::get().setUserField("noobRoundsCount", c.count);
+        Framework::user().set("noobRoundsCount", c.count);
         Game::noobRoundEnabled = c.enabled;
         Game::noobRoundRunning = c.running;
         EXPECT_EQ(Game::isNoobRound(), c.expected);

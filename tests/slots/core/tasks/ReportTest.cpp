@@ -1,7 +1,9 @@
 // The spin report on the wire, the handling of its answer and failures, the
 // reward applied on the device and the server's values copied into the player.
 
+#include "Framework.h"
 #include "GameFacade.h"
+#include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "rt/core/StaticState.h"
@@ -31,7 +33,7 @@ protected:
                                           {"max_credits", "1000000"}, {"levels_interval", "0"},
                                           {"max_complete_count", "0"}, {"can_bankrot", "1"}}));
         CommonVariables::Scenarios = table;
-        SlotServices::get().setUserField("activeScenarios", active);
+        Framework::user().set("activeScenarios", active);
         GameFacade::initialize();
         return *GameFacade::scenarioManager();
     }
@@ -222,7 +224,7 @@ TEST_F(Report, RewardChangesCreditsRatingAndTournamentPoints) {
     player(100);
     open(twoLines());
     spinOnto({0, 1, 2});
-    SlotServices::get().setUserField("credits", 30);  // spent elsewhere during the spin
+    Framework::user().set("credits", 30);  // spent elsewhere during the spin
     answer(rt::Value::object({{"spinResult", 1}}));
     EXPECT_EQ(model->credits(), 0);
 }
@@ -249,8 +251,8 @@ TEST_F(Report, ServerValuesAreCopiedOnlyWhenPresentAndSane) {
     ASSERT_EQ(m.activeScenarios().size(), 1u);
     EXPECT_EQ(m.activeScenarios()[0]->idScenario(), 3);
     EXPECT_EQ(m.activeScenarios()[0]->range_left(), 4);
-    EXPECT_EQ(SlotServices::get().userField("totalWin"), rt::Value(123456));
-    EXPECT_EQ(SlotServices::get().userField("maxWin"), rt::Value(999));
+    EXPECT_EQ(Framework::user().get("totalWin"), rt::Value(123456));
+    EXPECT_EQ(Framework::user().get("maxWin"), rt::Value(999));
     EXPECT_NE(Debug::getAllLog().find("ignored rating"), std::string::npos);
 }
 

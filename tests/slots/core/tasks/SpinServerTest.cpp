@@ -3,6 +3,8 @@
 // player ends up holding the server's confirmed values.
 
 #include <gtest/gtest.h>
+#include "Framework.h"
+#include "engine/user/User.h"
 
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/utils/JsonUtil.h"
@@ -22,15 +24,14 @@ class SpinServer : public TransportTest {
 protected:
     void SetUp() override {
         TransportTest::SetUp();
-        TransportLinks::authKey = [] { return std::string("key-1"); };
         spins = std::make_unique<SpinResultServer>(*api);
         freshServices();
         SpinServices::reset();
-        auto& u = SlotServices::get();
-        u.setUserField("credits", 5000);
-        u.setUserField("level", 3);
-        u.setUserField("rating", 100);
-        u.setUserField("moneyboxValue", 0);
+        Framework::user().set("authKey", "key-1");
+        Framework::user().set("credits", 5000);
+        Framework::user().set("level", 3);
+        Framework::user().set("rating", 100);
+        Framework::user().set("moneyboxValue", 0);
     }
     void TearDown() override {
         game.reset();
@@ -80,7 +81,7 @@ TEST_F(SpinServer, PlayerEndsWithTheServersConfirmedValues) {
     EXPECT_EQ(model->level(), 3);
     EXPECT_EQ(model->moneyBox(), 20);
     EXPECT_EQ(model->vipPoints(), 1);
-    EXPECT_EQ(SlotServices::get().userField("totalWin").toNumber(), 1000);
+    EXPECT_EQ(Framework::user().get("totalWin").toNumber(), 1000);
 
     // The request as the server saw it.
     auto calls = api->calls("game", "processSpinResult");

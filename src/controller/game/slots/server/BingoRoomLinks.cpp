@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "Framework.h"
+#include "engine/user/FwUserBingoBoosters.h"
+#include "engine/user/User.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -18,7 +21,7 @@ BingoRoomLinks::BingoRoomLinks() {
     clearNoobUserList = [this] { bots_ = rt::Value::object(); };
     noobRoundId = [] { return -1; };
     tutorial = [] { return false; };
-    availablePowerUps = [] { return rt::Value::object(); };
+    availablePowerUps = [] { return Framework::user().bingoBoosters().toObject(); };
 }
 
 BingoRoomLinks& BingoRoomLinks::get() {

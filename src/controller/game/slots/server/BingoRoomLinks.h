@@ -3,7 +3,8 @@
 // exist: the game model's current bingo hall and room settings, its list of
 // bots for the next round, its drawn balls and round id, whether the bingo
 // tutorial runs, and the player's bingo boosters. The defaults are an empty
-// hall (no cooling, no awards), no bots, round -1, no tutorial.
+// hall (no cooling, no awards), no bots, round -1, no tutorial, and the own
+// player's boosters.
 
 #include <functional>
 #include <string>

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Framework.h"
 #include "GameApi.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/debug/Debug.h"
@@ -10,11 +11,11 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/transport/URLParser.h"
+#include "engine/user/User.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
-#include "model/game/slots/SlotServices.h"
 #include "model/game/slots/SetupTables.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
@@ -27,10 +28,7 @@ rt::Runtime* gRuntime = nullptr;
 
 const rt::StaticState::Join joinReset{"Broker", &Broker::reset, rt::StaticState::Slots};
 
-int playerBrokerId() {
-    rt::Value id = SlotServices::get().userField("brokerId");
-    return id.isNil() ? 1 : id.toInt();
-}
+int playerBrokerId() { return Framework::user().brokerId(); }
 
 void raise(std::string_view name) { EventDispatcherFW::dispatchEventWith(name); }
 
@@ -78,7 +76,7 @@ void Broker::onUserBrokerUpdated(const rt::Value& received) {
         return;
     }
     std::string scheme = Settings::MODE() == "LOCAL" ? "http://" : Settings::PROTO();
-    SlotServices::get().setUserField("brokerId", *id);
+    Framework::user().setBrokerId(*id);
     std::string host = row["host"].toString();
     if (Settings::OFFLINE_BEHAVIOR) {
         try {

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Framework.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/events/EventDispatcherFW.h"
+#include "engine/user/User.h"
 #include "model/game/slots/Game.h"
-#include "model/game/slots/SlotServices.h"
 
 namespace {
 constexpr int FREE_CELL = 12;
 
-rt::Value userField(std::string_view name) { return SlotServices::get().userField(name); }
-std::string externalID() { return userField("externalID").isNil() ? "" : userField("externalID").toString(); }
-int noobRoundsCount() { return userField("noobRoundsCount").toInt(); }
+std::string externalID() { return Framework::user().externalID(); }
+int noobRoundsCount() { return Framework::user().get("noobRoundsCount").toInt(); }
 
 rt::Value freeCell(const char* powerUp) {
     return rt::Value::object({{"value", "0"},

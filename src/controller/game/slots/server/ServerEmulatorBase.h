@@ -5,7 +5,7 @@
 // round's result. It answers getRoomState, getCards, bingo, applyPowerUp and
 // updateCell itself and passes the other seven operations on, unchanged, to
 // the provider it wraps. Hall values, bots and drawn balls come through
-// BingoRoomLinks; the player's fields through SlotServices.
+// BingoRoomLinks; the player is `Framework::user()`.
 //
 // Freeing cells for a power-up is bounded: a card without a cell that can
 // take one frees nothing, and a card stops after MAX_POWER_UP_PICKS picks.

@@ -6,6 +6,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
 
 using rt::Value;
 
@@ -165,7 +166,7 @@ TEST_F(GameFacadeTest, TheBrokerSwitchMovesLaterRequestsToTheNewAddress) {
     ASSERT_EQ(api->calls("game", "updateUsersBroker").size(), 1u);
     EXPECT_EQ(api->calls("game", "updateUsersBroker")[0].param("newBrokerId"), "2");
     EXPECT_EQ(broker->playerBroker(), 2);
-    EXPECT_EQ(SlotServices::get().userField("brokerId").toInt(), 2);
+    EXPECT_EQ(Framework::user().get("brokerId").toInt(), 2);
     EXPECT_FALSE(GameFacade::httpServer()->isRequestTimeoutSet());
 
     Value answer;
@@ -188,13 +189,15 @@ protected:
         // Each member notes itself and whether what it needs exists already.
         links.dataResolver.create = note("DataResolver", [] { return GameFacade::request() != nullptr; });
         links.sceneManager.create = note("SceneManagerSlots", [] { return true; });
-        links.achievementsManager.create = note("AchievementsManagerSlots", [] { return true; });
-        links.levelsModel.create = note("LevelsModel", [] { return true; });
-        links.vipsModel.create = note("VipsModel", [] { return GameFacade::halls() == nullptr; });
-        links.wheelDailyBonus.create = note("WheelDailyBonus", [] { return GameFacade::halls() != nullptr; });
-        links.hourlyBonus.create = note("HourlyBonus", [] { return true; });
-        links.tournamentManager.create = note("TournamentManager", [] {
-            return GameFacade::scenarioManager() == nullptr && SlotConfig::getConfigById(1) == nullptr;
+        // Levels and VIP statuses come between the achievements and the halls.
+        links.achievementsManager.create = note("AchievementsManagerSlots", [] { return GameFacade::levels() == nullptr; });
+        links.wheelDailyBonus.create = note("WheelDailyBonus", [] {
+            return GameFacade::levels() && GameFacade::vips() && GameFacade::halls();
+        });
+        // The tournaments come after the hourly bonus, the scenarios last.
+        links.hourlyBonus.create = note("HourlyBonus", [] {
+            return GameFacade::tournament() == nullptr && GameFacade::scenarioManager() == nullptr &&
+                   SlotConfig::getConfigById(1) == nullptr;
         });
     }
     std::vector<std::string> order;
@@ -203,9 +206,11 @@ protected:
 TEST_F(GameFacadeCreation, MembersAreCreatedInOrder) {
     GameFacade::initialize();
     const std::vector<std::string> expected = {"DataResolver", "SceneManagerSlots", "AchievementsManagerSlots",
-                                               "LevelsModel",  "VipsModel",         "WheelDailyBonus",
-                                               "HourlyBonus",  "TournamentManager"};
+                                               "WheelDailyBonus", "HourlyBonus"};
     EXPECT_EQ(order, expected);
+    EXPECT_NE(GameFacade::levels(), nullptr);
+    EXPECT_NE(GameFacade::vips(), nullptr);
+    EXPECT_NE(GameFacade::tournament(), nullptr);
     EXPECT_TRUE(GameFacade::initialized());
     ASSERT_NE(GameFacade::model(), nullptr);
     ASSERT_NE(GameFacade::request(), nullptr);
@@ -227,7 +232,7 @@ TEST_F(GameFacadeCreation, ASecondInitializeKeepsEveryMemberAndWarnsEachTime) {
     EXPECT_EQ(GameFacade::model(), model);
     EXPECT_EQ(GameFacade::request(), request);
     EXPECT_EQ(GameFacade::halls(), halls);
-    EXPECT_EQ(order.size(), 8u);
+    EXPECT_EQ(order.size(), 5u);
     const std::string log = Debug::getAllLog();
     const std::string warning = "GameFacade::initialize - the facade has been already initialized";
     size_t n = 0;
@@ -243,25 +248,30 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
 
     std::vector<std::string> dropped;
     auto& links = GameFacadeLinks::get();
-    links.levelsModel.drop = [&] { dropped.push_back("LevelsModel"); };
-    links.tournamentManager.drop = [&] { dropped.push_back("TournamentManager"); };
+    links.achievementsManager.drop = [&] { dropped.push_back("AchievementsManagerSlots"); };
+    links.hourlyBonus.drop = [&] { dropped.push_back("HourlyBonus"); };
     GameFacade::initialize();
+    TournamentManager* tournament = GameFacade::tournament();
     GameFacade::finalize();
     EXPECT_FALSE(GameFacade::initialized());
     EXPECT_EQ(GameFacade::model(), nullptr);
     EXPECT_EQ(GameFacade::request(), nullptr);
     EXPECT_EQ(GameFacade::halls(), nullptr);
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
-    EXPECT_EQ(dropped, std::vector<std::string>{"LevelsModel"}) << "the tournaments stay";
+    EXPECT_EQ(GameFacade::levels(), nullptr);
+    EXPECT_EQ(GameFacade::vips(), nullptr);
+    EXPECT_EQ(dropped, std::vector<std::string>{"AchievementsManagerSlots"}) << "the time bonuses stay";
+    EXPECT_EQ(&TournamentManager::getInstance(), tournament) << "the tournaments stay";
 }
 
 TEST_F(GameFacadeCreation, AnErrorWhileAMemberIsBuiltEndsInitializeThere) {
-    GameFacadeLinks::get().levelsModel.create = [] { throw std::runtime_error("levels table unreadable"); };
+    GameFacadeLinks::get().wheelDailyBonus.create = [] { throw std::runtime_error("wheel table unreadable"); };
     EXPECT_THROW(GameFacade::initialize(), std::runtime_error);
     EXPECT_TRUE(GameFacade::initialized());
     EXPECT_NE(GameFacade::model(), nullptr);
     EXPECT_NE(GameFacade::request(), nullptr);
-    EXPECT_EQ(GameFacade::halls(), nullptr);
+    EXPECT_NE(GameFacade::halls(), nullptr);
+    EXPECT_EQ(GameFacade::tournament(), nullptr);
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"DataResolver", "SceneManagerSlots", "AchievementsManagerSlots"}));
 }
@@ -271,7 +281,7 @@ TEST_F(GameFacadeCreation, AMachineWithMalformedRulesIsBuiltWithoutRulesAndTheFa
     data["halls"]["4"]["settings"].set("RULES", "{\"1\": {");
     gamedatafx::useGameData(data);
     GameFacade::initialize();
-    EXPECT_EQ(order.size(), 8u);
+    EXPECT_EQ(order.size(), 5u);
     ASSERT_NE(GameFacade::halls(), nullptr);
     ASSERT_NE(GameFacade::halls()->getHallById(4), nullptr);
     EXPECT_TRUE(GameFacade::halls()->getHallById(4)->rules().isUndefined());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Framework.h"
 #include "GameFacade.h"
 #include "controller/game/slots/server/Broker.h"
 #include "controller/game/slots/server/HttpServerProvider.h"
@@ -18,6 +19,7 @@
 #include "engine/events/FwEventType.h"
 #include "model/common/SettingsMobile.h"
 #include "engine/events/ApplicationEventType.h"
+#include "engine/user/User.h"
 #include "model/game/slots/Game.h"
 #include "engine/debug/Debug.h"
 #include "model/common/Settings.h"
@@ -37,7 +39,7 @@ protected:
         TransportTest::SetUp();
         SlotServices::reset();
         SlotConfig::reset();
-        TransportLinks::authKey = [] { return std::string(KEY); };
+        Framework::user().set("authKey", KEY);
         Settings::SCREEN_TYPE = "screen_type_small";
         Settings::setSetting("PROTO", "http://");
         broker = std::make_unique<testserver::BrokerServer>(server, *api);

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Framework.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
 #include "controller/game/slots/server/IServerProvider.h"
 #include "controller/game/slots/server/ServerEmulator.h"
 #include "engine/events/EventDispatcherFW.h"
+#include "engine/user/User.h"
 #include "model/game/slots/Game.h"
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/Runtime.h"
@@ -51,7 +53,7 @@ protected:
         resetCoreState();
         EventDispatcherFW::reset();
         SlotServices::reset();
-        SlotServices::get().setUserField("externalID", "me|gst");
+        Framework::user().set("externalID", "me|gst");
         auto& links = BingoRoomLinks::get();
         links.currentHall = [this] { return hall; };
         emulator = std::make_unique<ServerEmulator>(&inner);

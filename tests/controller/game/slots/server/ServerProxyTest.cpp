@@ -30,7 +30,7 @@ TEST_F(ServerProxyTest, AfterConstructionTheHttpProviderIsChosenAndNothingWaits)
 TEST_F(ServerProxyTest, LogOutReachesTheBrokerWithItsForceWhetherOrNotTheEmulatorIsInBetween) {
     for (Value count : {Value(0), Value(2)}) {
         SCOPED_TRACE(count.dump());
-        SlotServices::get().setUserField("noobRoundsCount", count);
+        Framework::user().set("noobRoundsCount", count);
         ASSERT_EQ(Game::isNoobRound(), count.toInt() == 0);
         const size_t before = hits(1, "logOut");
         Value answer;
@@ -150,7 +150,7 @@ TEST_F(BrokerTest, AnUnknownBrokerLeavesTheAddressButStillAnnouncesTheChange) {
     Broker::updateGameServerUrl(9);
     ASSERT_TRUE(pumpUntil(run, [&] { return events->size() == 1; }));
     EXPECT_EQ(Broker::URL(), before);
-    EXPECT_EQ(SlotServices::get().userField("brokerId").toInt(), 1);
+    EXPECT_EQ(Framework::user().get("brokerId").toInt(), 1);
 }
 
 TEST_F(BrokerTest, AMoveThatAsksForUserDataAnnouncesTheChangeOnlyAfterIt) {
