@@ -5,7 +5,7 @@
 #include "Framework.h"
 #include "FrameworkLinks.h"
 #include "engine/events/ApplicationEventType.h"
-#include "engine/transport/TransportLinks.h"
+#include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/HallManager.h"
@@ -109,8 +109,8 @@ void LevelsModel::updateRating(double addRating) {
                                            {"eid", user.externalID()}});
     if (auto& addEvent = FrameworkLinks::get().addEvent) addEvent("user.level", "send", payload);
     if (after->idLevel() <= 150)
-        TransportLinks::callExternal("FBRequest",
-                                     rt::Value::array({"sendEvent", rt::Value::object({{"level", after->idLevel()}})}));
+        ExternalInterfaceManager::call("FBRequest",
+                                       {rt::Value("sendEvent"), rt::Value::object({{"level", after->idLevel()}})});
 }
 
 double LevelsModel::customRatinglevelProgress(int lvl, int rating) const {

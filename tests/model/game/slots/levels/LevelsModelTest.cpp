@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "rt/platform/HostPage.h"
+
 #include "Framework.h"
 #include "FrameworkLinks.h"
 #include "engine/events/ApplicationEventType.h"
@@ -23,6 +25,18 @@ namespace {
 // 150: 11175000-11325000, 500: 124750000-125250000; bonus = 100 x level.
 class LevelsModelTest : public ::testing::Test {
 protected:
+    struct RecordingPage : rt::HostPage {
+        explicit RecordingPage(std::vector<std::string>& calls) : calls(calls) {}
+        Value call(const std::string& f, const std::vector<Value>& args) override {
+            Value list = Value::array();
+            for (const auto& a : args) list.push(a);
+            calls.push_back(f + " " + list.dump());
+            return Value();
+        }
+        void addCallback(const std::string&, Callback) override {}
+        std::vector<std::string>& calls;
+    };
+
     void SetUp() override {
         rt::StaticState::resetAll();
         resetCoreState();
@@ -31,9 +45,9 @@ protected:
         FrameworkLinks::get().addEvent = [this](const std::string& name, const std::string& type, const Value& p) {
             stats.push_back(Value::object({{"name", name}, {"type", type}, {"payload", p}}));
         };
-        TransportLinks::externalCall = [this](const std::string& f, const Value& args) {
-            pageCalls.push_back(f + " " + args.dump());
-        };
+        // A web page records the page calls (a phone answers them locally).
+        Settings::MOBILE = false;
+        rt::HostPage::install(std::make_shared<RecordingPage>(pageCalls));
         EventDispatcherFW::addEventListener(ApplicationEventType::LEVEL_UP, [this](const FwEvent&) { ++levelUps; });
     }
     void TearDown() override {
