@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "GameFacade.h"
 #include "engine/debug/Debug.h"
+#include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SlotConfig.h"
 #include "model/game/slots/SlotServices.h"
 
@@ -266,7 +268,8 @@ bool GameModel::takeChosenResult(bool fromTaskStatistic) {
         return false;
     }
     if (!fromTaskStatistic && hall_->canReceiveSubstitutes(*this)) {
-        std::vector<int> sub = SlotServices::get().takeSubstitute();
+        ScenarioManager* scenarios = GameFacade::scenarioManager();
+        std::vector<int> sub = scenarios ? scenarios->takeSubstitute() : std::vector<int>{};
         if (fitsStrips(sub)) {
             current = std::move(sub);
             return true;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameFacade.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/StringUtils.h"
+#include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SetupTables.h"
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/Json.h"
@@ -228,5 +230,6 @@ int HallModel::defaultBet() const {
 
 bool HallModel::canReceiveSubstitutes(const GameModel& model) const {
     if (!hasSubstituteCombinations()) return false;
-    return SlotServices::get().canReceiveSubstitutes(*this, model);
+    ScenarioManager* scenarios = GameFacade::scenarioManager();
+    return scenarios && scenarios->canReceiveSubstitutes(*this, model);
 }

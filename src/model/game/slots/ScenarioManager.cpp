@@ -159,11 +159,3 @@ std::vector<int> ScenarioManager::takeSubstitute() {
     ScenarioModel* sc = curScenario();
     return sc ? sc->takeSubstitute(random_.uniform()) : std::vector<int>{};
 }
-
-void ScenarioManager::connect() {
-    auto& s = SlotServices::get();
-    s.canReceiveSubstitutes = [this](const HallModel& hall, const GameModel& model) {
-        return canReceiveSubstitutes(hall, model);
-    };
-    s.takeSubstitute = [this] { return takeSubstitute(); };
-}

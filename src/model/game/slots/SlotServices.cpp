@@ -15,8 +15,6 @@ SlotServices::SlotServices() {
     };
     updateRating = [](double amount) { LevelsModel::getInstance().updateRating(amount); };
     applicationIsReady = [] { return false; };
-    canReceiveSubstitutes = [](const HallModel&, const GameModel&) { return false; };
-    takeSubstitute = [] { return std::vector<int>{}; };
 }
 
 namespace {

@@ -1,20 +1,16 @@
 #pragma once
 // What the slot models need of the rest of the game: the event bus, the popup
-// queue, the promotion place, tournaments, levels and the outcome scenarios.
-// The game facade wires these hooks to the real services; until then (and in
+// queue, the promotion place, tournaments and levels. Until those land (and in
 // tests) events go to the global bus, levels and tournaments are the real
 // models (`LevelsModel`, `TournamentManager`) and the rest do nothing. The
-// player is the real one, `Framework::user()`.
+// player is the real one, `Framework::user()`; the outcome scenarios are the
+// game facade's.
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "rt/core/Value.h"
-
-class HallModel;
-class GameModel;
 
 class SlotServices {
 public:
@@ -30,9 +26,6 @@ public:
     std::function<void(double amount)> updateRating;
     // `applicationIsReady` of the framework.
     std::function<bool()> applicationIsReady;
-    // Outcome scenarios: whether this spin takes a substitute, and taking one.
-    std::function<bool(const HallModel& hall, const GameModel& model)> canReceiveSubstitutes;
-    std::function<std::vector<int>()> takeSubstitute;
 
     static SlotServices& get();
     // Back to the defaults (tests call it between cases).

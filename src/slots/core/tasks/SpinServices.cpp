@@ -9,8 +9,6 @@
 #include "engine/transport/TransportLinks.h"
 #include "engine/user/User.h"
 #include "model/common/Versions.h"
-#include "model/game/slots/GameModel.h"
-#include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 
 SpinServices::SpinServices() {
@@ -45,22 +43,6 @@ SpinServices::SpinServices() {
     playSound = [](std::string_view) {};
     hidePaytable = [] {};
     updateTournamentPoints = [](long long points) { TournamentManager::getInstance().updatePoints(points); };
-    currentScenario = [] { return std::optional<Scenario>(); };
-    defineScenarioSubstitutes = [](GameModel&) {};
-    updateScenarios = [](const rt::Value&) {};
-}
-
-void SpinServices::useScenarios(ScenarioManager& scenarios) {
-    ScenarioManager* m = &scenarios;
-    currentScenario = [m]() -> std::optional<Scenario> {
-        const ScenarioModel* s = m->curScenario();
-        if (!s) return std::nullopt;
-        return Scenario{s->idScenario(), s->substituteTaked()};
-    };
-    defineScenarioSubstitutes = [m](GameModel& model) {
-        if (auto& hall = model.currentHallModel()) m->prepareSubstitutes(*hall, model);
-    };
-    updateScenarios = [m](const rt::Value& active) { m->update(active); };
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "slots/core/tasks/TaskSendResult.h"
 
 #include "Framework.h"
+#include "GameFacade.h"
 #include "engine/user/User.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/JsonUtil.h"
@@ -8,6 +9,7 @@
 #include "rt/core/Json.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
+#include "model/game/slots/ScenarioManager.h"
 #include "slots/core/managers/TaskManager.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/core/tasks/TaskShowSpinReward.h"
@@ -101,9 +103,10 @@ rt::Value TaskSendResult::buildReport(GameModel& model) const {
     });
     if (const auto* props = _properties.members())
         for (const auto& [key, value] : *props) report.set(key, value);
-    if (auto sc = SpinServices::get().currentScenario()) {
-        report.set("scenario", sc->idScenario);
-        if (sc->substituteTaked) report.set("fromScenario", 1);
+    const ScenarioManager* scenarios = GameFacade::scenarioManager();
+    if (const ScenarioModel* sc = scenarios ? scenarios->curScenario() : nullptr) {
+        report.set("scenario", sc->idScenario());
+        if (sc->substituteTaked()) report.set("fromScenario", 1);
     }
     return report;
 }

@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/debug/Debug.h"
 #include "Framework.h"
+#include "GameFacade.h"
+#include "engine/debug/Debug.h"
 #include "engine/user/User.h"
 #include "engine/user/UserDataParser.h"
+#include "model/game/slots/ScenarioManager.h"
 #include "slots/core/tasks/SpinServices.h"
 
 namespace {
@@ -33,7 +35,8 @@ void TaskUserUpdate::start() {
     Task::start();
     if (dataObj.isObject()) {
         for (std::string_view key : kBefore) applyField(dataObj, key);
-        if (dataObj.has("activeScenarios")) SpinServices::get().updateScenarios(dataObj["activeScenarios"]);
+        ScenarioManager* scenarios = GameFacade::scenarioManager();
+        if (scenarios && dataObj.has("activeScenarios")) scenarios->update(dataObj["activeScenarios"]);
         for (std::string_view key : kAfter) applyField(dataObj, key);
     }
     finish();

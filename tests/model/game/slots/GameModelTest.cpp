@@ -81,42 +81,6 @@ TEST_F(GameModelTest, ForcedResultOffTheStripsIsRefusedAndDrawn) {
     }
 }
 
-TEST_F(GameModelTest, ScenarioSubstituteIsTakenOutsideTheStatisticsRun) {
-    auto hall = std::make_shared<HallModel>(hallRow(
-        1, rt::Value::object({{"BETS", "50"}, {"LINES", "3,4,5"}, {"SUBSTITUTE_COMBINATIONS", "{\"1\":[3,3,3]}"}})));
-    hall->setReels({{10, 11, 12, 13, 14}, {20, 21, 22, 23, 24}, {30, 31, 32, 33, 34}});
-    hall->setReelsChances({{1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}});
-    auto& s = SlotServices::get();
-    std::vector<int> substitute = {3, 3, 3};
-    s.canReceiveSubstitutes = [](const HallModel&, const GameModel&) { return true; };
-    s.takeSubstitute = [&] { return substitute; };
-    auto model = modelOn(hall);
-
-    model->nextSpinResult(false);
-    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{3, 3, 3}));
-    model->nextSpinResult(true);
-    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{0, 0, 0}));
-
-    // A forced result wins over the scenario.
-    model->setNextResult({1, 2, 3});
-    model->nextSpinResult(false);
-    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{1, 2, 3}));
-
-    // A server-given substitute off the strips is refused and drawn.
-    substitute = {3, 9, 3};
-    model->nextSpinResult(false);
-    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{0, 0, 0}));
-    EXPECT_NE(Debug::getAllLog().find("substitute result 3,9,3"), std::string::npos);
-}
-
-TEST_F(GameModelTest, MachineWithoutSubstituteCombinationsNeverAsksTheScenario) {
-    bool asked = false;
-    SlotServices::get().canReceiveSubstitutes = [&](const HallModel&, const GameModel&) { return asked = true; };
-    auto model = modelOn(fiveSymbolMachine());
-    model->nextSpinResult(false);
-    EXPECT_FALSE(asked);
-}
-
 TEST_F(GameModelTest, SeededDrawsFollowTheStopWeights) {
     const std::vector<std::vector<double>> weights = {{5, 1, 0, 3, 1}, {1, 1, 1, 1, 1}, {0, 0, 0.25, 0.5, 0.25}};
     auto model = modelOn(fiveSymbolMachine(weights), 20240531);

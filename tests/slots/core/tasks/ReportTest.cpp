@@ -1,9 +1,13 @@
 // The spin report on the wire, the handling of its answer and failures, the
 // reward applied on the device and the server's values copied into the player.
 
-#include "support/SpinFixture.h"
 #include "Framework.h"
+#include "GameFacade.h"
 #include "engine/user/User.h"
+#include "model/common/CommonVariables.h"
+#include "model/game/slots/ScenarioManager.h"
+#include "rt/core/StaticState.h"
+#include "support/SpinFixture.h"
 
 using namespace slotfx;
 
@@ -14,6 +18,24 @@ protected:
     void SetUp() override {
         SpinFixture::SetUp();
         SpinServices::get().clientVersion = [] { return std::string("1.000.133"); };
+    }
+    void TearDown() override {
+        SpinFixture::TearDown();
+        rt::StaticState::resetAll();
+        CommonVariables::reset();
+    }
+    // The facade's scenarios: these ids known, the player's active list.
+    ScenarioManager& scenarios(const std::vector<int>& ids, rt::Value active) {
+        rt::Value table = rt::Value::array();
+        for (int id : ids)
+            table.push(rt::Value::object({{"idScenario", std::to_string(id)}, {"priority", "1"}, {"range", "10"},
+                                          {"hitrate", "0"}, {"pay_min", "0"}, {"pay_max", "0"},
+                                          {"max_credits", "1000000"}, {"levels_interval", "0"},
+                                          {"max_complete_count", "0"}, {"can_bankrot", "1"}}));
+        CommonVariables::Scenarios = table;
+        Framework::user().set("activeScenarios", active);
+        GameFacade::initialize();
+        return *GameFacade::scenarioManager();
     }
     // Two lines (middle and top rows), group 5 x3 pays 10 stakes.
     std::shared_ptr<HallModel> twoLines(rt::Value extra = rt::Value::object()) {
@@ -33,7 +55,8 @@ protected:
 TEST_F(Report, FixedSpinGoesOutExactly) {
     player(5000, 3, 1000);
     open(twoLines());
-    SpinServices::get().currentScenario = [] { return SpinServices::Scenario{17, true}; };
+    // Scenario 17 is current and a substitute was drawn since its last update.
+    scenarios({17}, rt::Value::object({{"17", rt::Value::object({{"range_left", 5}})}})).getScenario(17)->takeSubstitute(0);
     spinOnto({4, 4, 4});  // middle row 5 5 5
     ASSERT_EQ(sent.size(), 1u);
     const std::string json =
@@ -234,8 +257,7 @@ TEST_F(Report, RewardChangesCreditsRatingAndTournamentPoints) {
 TEST_F(Report, ServerValuesAreCopiedOnlyWhenPresentAndSane) {
     player(5000, 4, 10, 3);
     open(twoLines());
-    rt::Value active;
-    SpinServices::get().updateScenarios = [&](const rt::Value& a) { active = a; };
+    ScenarioManager& m = scenarios({3}, rt::Value::object());
     spinOnto({0, 1, 2});
     answer(rt::Value::object({{"spinResult", 1},
                               {"credits", -5},
@@ -251,7 +273,9 @@ TEST_F(Report, ServerValuesAreCopiedOnlyWhenPresentAndSane) {
     EXPECT_EQ(model->moneyBox(), 7);
     EXPECT_EQ(model->rating(), 110);  // an unreadable value is ignored
     EXPECT_EQ(model->vipStatus(), 0);
-    EXPECT_EQ(active["3"]["range_left"], rt::Value(4));
+    ASSERT_EQ(m.activeScenarios().size(), 1u);
+    EXPECT_EQ(m.activeScenarios()[0]->idScenario(), 3);
+    EXPECT_EQ(m.activeScenarios()[0]->range_left(), 4);
     EXPECT_EQ(Framework::user().get("totalWin"), rt::Value(123456));
     EXPECT_EQ(Framework::user().get("maxWin"), rt::Value(999));
     EXPECT_NE(Debug::getAllLog().find("ignored rating"), std::string::npos);
