@@ -10,6 +10,8 @@
 #include "engine/debug/DeviceLoggingService.h"
 #include "engine/debug/Exception.h"
 #include "engine/debug/TracerExtended.h"
+#include "engine/mobile/Statistic.h"
+#include "engine/mobile/StatisticLinks.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/MobileUtils.h"
 #include "engine/utils/Time.h"
@@ -23,6 +25,8 @@
 inline void resetCoreState() {
     Framework::reset();
     FrameworkLinks::reset();
+    Statistic::reset();
+    StatisticLinks::reset();
     Exception::reset();
     Time::reset();
     GameData::reset();

@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "Framework.h"
+#include "model/game/slots/levels/LevelsModel.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
+#include "model/game/slots/tournaments/TournamentServices.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SlotConfig.h"
@@ -96,6 +100,10 @@ inline std::vector<int> middleGrid(const std::vector<int>& cells) {
 // Fresh services and configurations; a game model on `hall`.
 inline void freshServices() {
     SlotServices::reset();
+    Framework::setUser(nullptr);  // a fresh own player
+    LevelsModel::reset();
+    TournamentManager::reset();
+    TournamentServices::reset();
     SlotConfig::reset();
     SlotConfig::init();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// What the transport reads of parts that live above it: the current user's
-// auth key, whether the application is active, whether the player uses the
-// social network. The application wires these at start; tests set them;
-// reset() restores the stand-alone defaults (no key, active, guest).
+// What the transport reads of parts that live above it: whether the
+// application is active and whether the player uses the social network. The
+// application wires these at start; tests set them; reset() restores the
+// stand-alone defaults (active, guest). The auth key is the own player's
+// (`Framework::user()`).
 
 #include <functional>
 #include <string>
@@ -11,16 +12,14 @@
 
 class TransportLinks {
 public:
-    static inline std::function<std::string()> authKey;
     static inline std::function<bool()> appIsActive;
     // `isFacebook` of the social network (the latency probes pick their server by it).
     static inline std::function<bool()> isFacebook;
 
-    static std::string currentAuthKey() { return authKey ? authKey() : std::string(); }
+    static std::string currentAuthKey();
     static bool isAppActive() { return appIsActive ? appIsActive() : true; }
     static bool usesSocialNetwork() { return isFacebook ? isFacebook() : false; }
     static void reset() {
-        authKey = nullptr;
         appIsActive = nullptr;
         isFacebook = nullptr;
     }

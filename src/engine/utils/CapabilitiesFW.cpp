@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/mobile/Statistic.h"
 #include "model/common/Settings.h"
 #include "rt/platform/BuildProperties.h"
 #include "rt/platform/Capabilities.h"
@@ -152,6 +153,8 @@ void CapabilitiesFW::prepareDeviceInfo() {
         for (char& c : os) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         d.text = os;
     }
+    // The statistics take the device model and OS from it.
+    Statistic::getMobileData();
 }
 
 const rt::Value& CapabilitiesFW::deviceInfoObject() { return dev().info; }

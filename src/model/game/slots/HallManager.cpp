@@ -1,5 +1,6 @@
 #include "model/game/slots/HallManager.h"
 
+#include "engine/user/User.h"
 #include <algorithm>
 #include <cctype>
 
@@ -250,7 +251,7 @@ std::shared_ptr<HallModel> HallManager::getHallByOrder(size_t n) const {
 
 bool HallManager::isHallAvailable(int id) const {
     auto hall = getHallById(id);
-    return hall && SlotServices::get().userField("level").toInt() >= hall->allowed_level();
+    return hall && Framework::user().level() >= hall->allowed_level();
 }
 
 bool HallManager::isOpened(const HallModel& hall) const {

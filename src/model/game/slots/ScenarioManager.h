@@ -7,7 +7,7 @@
 // The two scenario operations of the machine model live here, since they need
 // the manager: defineScenarioSubstitutes prices the machine's substitute
 // results into the current scenario, canReceiveSubstitutes decides each spin.
-// connect() hands both, and takeSubstitute, to the slot models' seam.
+// The machine and game models reach the game facade's manager.
 // A substitute list belongs to the machine it was priced for: on any other
 // machine it is priced again before it is used.
 
@@ -50,10 +50,6 @@ public:
     bool canReceiveSubstitutes(const HallModel& hall, const GameModel& model);
     // A substitute of the current scenario (empty when it has none).
     std::vector<int> takeSubstitute();
-
-    // The slot models' scenario hooks now reach this manager, which must
-    // outlive them (the facade keeps it for the run; tests reset the hooks).
-    void connect();
 
     // The draws of the hit rate and of the substitute taken.
     rt::Random& random() { return random_; }

@@ -1,9 +1,12 @@
 #include "slots/core/tasks/TaskWait.h"
 
 #include "Framework.h"
+#include "GameFacade.h"
+#include "engine/user/User.h"
 #include "engine/events/ApplicationEventType.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
+#include "model/game/slots/ScenarioManager.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/game/controller/IGameController.h"
 
@@ -37,7 +40,9 @@ void TaskWait::finish() {
     }
     GameModel& model = g->gameModel();
     auto& services = SpinServices::get();
-    if (services.currentScenario()) services.defineScenarioSubstitutes(model);
+    ScenarioManager* scenarios = GameFacade::scenarioManager();
+    if (scenarios && scenarios->curScenario() && model.currentHallModel())
+        scenarios->prepareSubstitutes(*model.currentHallModel(), model);
 
     if (model.isFreeGame()) {
         g->showStopBtn();
@@ -56,7 +61,7 @@ void TaskWait::finish() {
     if (!services.showNextPromo("out_of_credits")) services.showPopup("NotEnoughCreditsDialog");
     const auto& bets = model.currentHallModel() ? model.currentHallModel()->betValues() : std::vector<double>{};
     bool belowMin = !bets.empty() && model.credits() < bets.front();
-    services.addEventToQueue(rt::Value::object({{"eid", services.externalIDClean()},
+    services.addEventToQueue(rt::Value::object({{"eid", Framework::user().externalIDClean()},
                                                 {"level", model.level()},
                                                 {"gameId", model.currentGameId()},
                                                 {"spin", stake},

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Framework.h"
+#include "engine/user/User.h"
 
 #include <cmath>
 #include <string>
@@ -77,42 +79,6 @@ TEST_F(GameModelTest, ForcedResultOffTheStripsIsRefusedAndDrawn) {
         EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{2, 2, 2}));
         EXPECT_NE(Debug::getAllLog().find("GameModel::nextSpinResult - forced result"), std::string::npos);
     }
-}
-
-TEST_F(GameModelTest, ScenarioSubstituteIsTakenOutsideTheStatisticsRun) {
-    auto hall = std::make_shared<HallModel>(hallRow(
-        1, rt::Value::object({{"BETS", "50"}, {"LINES", "3,4,5"}, {"SUBSTITUTE_COMBINATIONS", "{\"1\":[3,3,3]}"}})));
-    hall->setReels({{10, 11, 12, 13, 14}, {20, 21, 22, 23, 24}, {30, 31, 32, 33, 34}});
-    hall->setReelsChances({{1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}});
-    auto& s = SlotServices::get();
-    std::vector<int> substitute = {3, 3, 3};
-    s.canReceiveSubstitutes = [](const HallModel&, const GameModel&) { return true; };
-    s.takeSubstitute = [&] { return substitute; };
-    auto model = modelOn(hall);
-
-    model->nextSpinResult(false);
-    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{3, 3, 3}));
-    model->nextSpinResult(true);
-    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{0, 0, 0}));
-
-    // A forced result wins over the scenario.
-    model->setNextResult({1, 2, 3});
-    model->nextSpinResult(false);
-    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{1, 2, 3}));
-
-    // A server-given substitute off the strips is refused and drawn.
-    substitute = {3, 9, 3};
-    model->nextSpinResult(false);
-    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{0, 0, 0}));
-    EXPECT_NE(Debug::getAllLog().find("substitute result 3,9,3"), std::string::npos);
-}
-
-TEST_F(GameModelTest, MachineWithoutSubstituteCombinationsNeverAsksTheScenario) {
-    bool asked = false;
-    SlotServices::get().canReceiveSubstitutes = [&](const HallModel&, const GameModel&) { return asked = true; };
-    auto model = modelOn(fiveSymbolMachine());
-    model->nextSpinResult(false);
-    EXPECT_FALSE(asked);
 }
 
 TEST_F(GameModelTest, SeededDrawsFollowTheStopWeights) {
@@ -247,8 +213,8 @@ protected:
 TEST_P(DefaultStake, ByLevelAndCredits) {
     const auto& c = GetParam();
     auto hall = std::make_shared<HallModel>(hallRow(1, rt::Value::object({{"BETS", c.bets}, {"LINES", "0"}})));
-    SlotServices::get().setUserField("level", c.level);
-    SlotServices::get().setUserField("credits", c.credits);
+    Framework::user().set("level", c.level);
+    Framework::user().set("credits", c.credits);
     EXPECT_EQ(hall->defaultBet(), c.defaultBet);
     GameModel model;
     model.setupModel(hall);
@@ -277,7 +243,7 @@ TEST_F(GameModelTest, StakeFollowsTheBetTextsAndNotTheLines) {
 
 TEST_F(GameModelTest, BetPositionOutsideTheListIsIgnored) {
     int tournaments = 0;
-    SlotServices::get().getTournament = [&] { ++tournaments; };
+    SlotServices::get().getTournament = [&](double) { ++tournaments; };
     auto model = modelOn(fiveSymbolMachine());
     events.clear();
     tournaments = 0;
@@ -327,7 +293,7 @@ TEST_F(GameModelTest, PlayerValuesGoThroughThePlayer) {
     auto model = modelOn(fiveSymbolMachine());
     model->setBetPos(1);
     model->setCredits(1000);
-    EXPECT_EQ(SlotServices::get().userField("credits").toNumber(), 1000);
+    EXPECT_EQ(Framework::user().get("credits").toNumber(), 1000);
     model->setRating(5);
     model->addRating();
     EXPECT_EQ(model->rating(), 105);

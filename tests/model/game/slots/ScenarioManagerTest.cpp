@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "Framework.h"
+#include "GameFacade.h"
 #include "engine/debug/Debug.h"
+#include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "rt/codec/Amf3Reader.h"
 #include "rt/core/Json.h"
+#include "rt/core/StaticState.h"
 #include "support/GameDataFixtures.h"
 #include "support/SlotFixtures.h"
 
@@ -64,33 +68,45 @@ const std::vector<Group> kGroups = {{rowsOf(3, {1}), 10}, {rowsOf(3, {2}), 20}, 
 class ScenarioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        rt::StaticState::resetAll();
         slotfx::freshServices();
         CommonVariables::reset();
         Debug::reset();
     }
     void TearDown() override {
+        rt::StaticState::resetAll();
         SlotServices::reset();
         CommonVariables::reset();
+    }
+    // The same tables, and the game facade's manager on them (the one the models reach).
+    ScenarioManager& facadeManager(const std::vector<Rules>& rows, Value active) {
+        Value table = Value::array();
+        for (auto& r : rows) table.push(scenarioRow(r));
+        CommonVariables::Scenarios = table;
+        Framework::user().set("activeScenarios", active);
+        GameFacade::initialize();
+        GameFacade::scenarioManager()->random().seed(7);
+        return *GameFacade::scenarioManager();
     }
     // The scenarios table and the player's active list, then a manager on them.
     std::unique_ptr<ScenarioManager> manager(const std::vector<Rules>& rows, Value active) {
         Value table = Value::array();
         for (auto& r : rows) table.push(scenarioRow(r));
         CommonVariables::Scenarios = table;
-        SlotServices::get().setUserField("activeScenarios", active);
+        Framework::user().set("activeScenarios", active);
         auto m = std::make_unique<ScenarioManager>();
         m->random().seed(7);
         return m;
     }
     static void player(double credits, int level) {
-        SlotServices::get().setUserField("credits", credits);
-        SlotServices::get().setUserField("level", level);
+        Framework::user().set("credits", credits);
+        Framework::user().set("level", level);
     }
 };
 
 TEST_F(ScenarioManagerTest, BuildsTheServerScenariosAndTheActiveOnes) {
     gamedatafx::useGameData(gamedatafx::serverGameData());
-    SlotServices::get().setUserField("activeScenarios", Value::object({{"2", entry(4)}, {"1", entry(0)}, {"9", entry(3)}}));
+    Framework::user().set("activeScenarios", Value::object({{"2", entry(4)}, {"1", entry(0)}, {"9", entry(3)}}));
     ScenarioManager m;
     ASSERT_TRUE(m.getScenario(1) && m.getScenario(2));
     const ScenarioModel& one = *m.getScenario(1);
@@ -295,7 +311,7 @@ TEST_F(ScenarioManagerTest, HitRateIsTheShareOfSpinsThatTakeASubstitute) {
 }
 
 TEST_F(ScenarioManagerTest, NoSubstituteWithoutAUsableList) {
-    auto m = manager({{.hitrate = 1, .payMin = 1000, .payMax = 2000}}, Value::object({{"1", entry(5)}}));
+    ScenarioManager* m = &facadeManager({{.hitrate = 1, .payMin = 1000, .payMax = 2000}}, Value::object({{"1", entry(5)}}));
     auto hall = slotfx::lineMachine(1, 3, kGroups,
                                     Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({stopsShowing({1, 1, 1})})}}));
     auto plain = slotfx::lineMachine(1, 3, kGroups);
@@ -310,7 +326,6 @@ TEST_F(ScenarioManagerTest, NoSubstituteWithoutAUsableList) {
     EXPECT_FALSE(m->canReceiveSubstitutes(*plain, *model)) << "a machine without substitute results";
 
     // The draw falls back to the weighted stops.
-    m->connect();
     model->nextSpinResult(false);
     EXPECT_FALSE(m->curScenario()->substituteTaked());
 }
@@ -318,14 +333,13 @@ TEST_F(ScenarioManagerTest, NoSubstituteWithoutAUsableList) {
 // A list priced on one machine is never used on another: the scenario is
 // priced again for the machine that is open.
 TEST_F(ScenarioManagerTest, SubstitutesBelongToTheMachineTheyWerePricedFor) {
-    auto m = manager({{.hitrate = 1, .payMin = 10, .payMax = 10}}, Value::object({{"1", entry(5)}}));
+    ScenarioManager* m = &facadeManager({{.hitrate = 1, .payMin = 10, .payMax = 10}}, Value::object({{"1", entry(5)}}));
     auto first = slotfx::lineMachine(
         1, 3, kGroups, Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({stopsShowing({1, 1, 1})})}}));
     auto second = slotfx::lineMachine(
         4, 3, {{rowsOf(3, {2}), 10}},
         Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({stopsShowing({1, 1, 1}), stopsShowing({2, 2, 2})})}}));
     player(100000, 1);
-    m->connect();
 
     auto model = slotfx::modelOn(first);
     m->defineScenarioSubstitutes(*first, *model);
@@ -357,14 +371,13 @@ TEST_F(ScenarioManagerTest, TakingASubstituteKeepsTheList) {
 // The server's set end to end: its scenario steers spins of its machine 1.
 TEST_F(ScenarioManagerTest, ServerScenarioSteersSpinsOfTheServerMachines) {
     gamedatafx::useGameData(gamedatafx::serverGameData());
-    HallManager halls;
     Value active = Value::object({{"1", entry(5)}});
-    SlotServices::get().setUserField("activeScenarios", active);
-    ScenarioManager m;
+    Framework::user().set("activeScenarios", active);
+    GameFacade::initialize();
+    ScenarioManager& m = *GameFacade::scenarioManager();
     m.random().seed(3);
-    m.connect();
     player(50000, 2);
-    auto hall = halls.getHallById(1);
+    auto hall = GameFacade::halls()->getHallById(1);
     auto model = slotfx::modelOn(hall);
     m.prepareSubstitutes(*hall, *model);
     const auto& list = *m.curScenario()->substitutes();
@@ -380,6 +393,46 @@ TEST_F(ScenarioManagerTest, ServerScenarioSteersSpinsOfTheServerMachines) {
     }
     EXPECT_GT(taken, 40);
     EXPECT_LT(taken, 110);
+}
+
+// The game model takes the facade's substitute outside the statistics run,
+// after a forced result, and never one that no longer fits the strips.
+TEST_F(ScenarioManagerTest, TheGameModelTakesTheFacadesSubstituteOutsideTheStatisticsRun) {
+    ScenarioManager& m = facadeManager({{.payMin = 0, .payMax = 1000}}, Value::object({{"1", entry(50)}}));
+    player(50000, 2);
+    const std::vector<int> sub = stopsShowing({3, 3, 3});
+    auto hall = slotfx::lineMachine(1, 3, kGroups,
+                                    Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({sub})}}));
+    auto model = slotfx::modelOn(hall);
+    m.defineScenarioSubstitutes(*hall, *model);
+    ASSERT_EQ(m.curScenario()->substitutes()->size(), 1u);
+
+    model->setNextResult({1, 2, 3});
+    model->nextSpinResult(false);
+    EXPECT_EQ(*model->currentSpinResult_1_line(), (std::vector<int>{1, 2, 3})) << "a forced result wins";
+    EXPECT_FALSE(m.curScenario()->substituteTaked());
+    model->nextSpinResult(true);
+    EXPECT_FALSE(m.curScenario()->substituteTaked()) << "the statistics run draws";
+    model->nextSpinResult(false);
+    EXPECT_EQ(*model->currentSpinResult_1_line(), sub);
+    EXPECT_TRUE(m.curScenario()->substituteTaked());
+
+    // The strips changed after the pricing: the old substitute is refused and the spin drawn.
+    std::vector<std::vector<int>> strips(3, std::vector<int>(2, 1));
+    hall->setReels(strips);
+    hall->setReelsChances(std::vector<std::vector<double>>(3, std::vector<double>(2, 1.0)));
+    model->nextSpinResult(false);
+    EXPECT_NE(*model->currentSpinResult_1_line(), sub);
+    EXPECT_NE(Debug::getAllLog().find("substitute result"), std::string::npos);
+}
+
+TEST_F(ScenarioManagerTest, AMachineWithoutSubstituteCombinationsNeverAsksTheScenario) {
+    ScenarioManager& m = facadeManager({{.hitrate = 1}}, Value::object({{"1", entry(50)}}));
+    player(50000, 2);
+    auto hall = slotfx::lineMachine(1, 3, kGroups);
+    auto model = slotfx::modelOn(hall);
+    for (int spin = 0; spin < 20; ++spin) model->nextSpinResult(false);
+    EXPECT_FALSE(m.curScenario()->substituteTaked());
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The game's long-lived services, created once by `initialize` in a fixed
+// order and handed out by static getters for the rest of the run: the game
+// model, the game-server client, the levels, VIP statuses, machine registry,
+// tournaments and outcome scenarios (and, through GameFacadeLinks, the
+// members still to land).
+// The machine registry and the scenarios read the game data tables and the
+// player's active scenarios as they are built, so initialize runs after those
+// are in place. Nothing here catches: an error while a member is built ends
+// initialize there, with the facade marked initialised.
+
+class GameModel;
+class HallManager;
+class IHttpServer;
+class IRequestProvider;
+class IServerEmulator;
+class LevelsModel;
+class ScenarioManager;
+class ServerProxy;
+class TournamentManager;
+class VipsModel;
+
+class GameFacade {
+public:
+    // Null before initialize.
+    static GameModel* model();
+    static IRequestProvider* request();
+    // Read from the request provider at each call.
+    static IServerEmulator* emulator();
+    static IHttpServer* httpServer();
+    static LevelsModel* levels();
+    static VipsModel* vips();
+    static HallManager* halls();
+    static TournamentManager* tournament();
+    static ScenarioManager* scenarioManager();
+
+    static bool initialized();
+    // Creates the members once; a later call only logs a warning.
+    static void initialize();
+    // Closes the request provider, cleans the game model and drops the members
+    // (the daily wheel, hourly bonus and tournaments stay).
+    static void finalize();
+
+    static void reset();
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The members of the game facade whose classes have not landed yet. The
+// facade calls each `create` at its place in the creation order (and `drop`
+// on finalize, for the members finalize drops); the defaults do nothing.
+//
+// - dataResolver: the bingo room's typed broker answers (DataResolver).
+// - sceneManager, achievementsManager: SceneManagerSlots, AchievementsManagerSlots.
+// - wheelDailyBonus, hourlyBonus: the lobby's time bonuses.
+
+#include <functional>
+
+class GameFacadeLinks {
+public:
+    struct Member {
+        std::function<void()> create = [] {};
+        std::function<void()> drop = [] {};
+    };
+
+    Member dataResolver;
+    Member sceneManager;
+    Member achievementsManager;
+    Member wheelDailyBonus;
+    Member hourlyBonus;
+
+    static GameFacadeLinks& get();
+    static void reset();
+};

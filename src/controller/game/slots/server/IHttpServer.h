@@ -1,0 +1,12 @@
+#pragma once
+// The control of the HTTP provider's request watchdog.
+
+class IHttpServer {
+public:
+    virtual ~IHttpServer() = default;
+    // Disarms the watchdog if it is armed; nothing else happens.
+    virtual void stopRequestTimeout() = 0;
+    // Ends the watchdog at once as if it had expired, with no request to repeat.
+    virtual void forceToStopRequestTimeout() = 0;
+    virtual bool isRequestTimeoutSet() const = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The typed broker answers, one entry per broker request row (same id): so far
+// only each entry's key; the containers and field tables come with the bingo
+// room's response model.
+
+#include <string>
+#include <vector>
+
+#include "engine/utils/EnumerableType.h"
+
+class DataContainerType : public EnumerableType {
+public:
+    static constexpr int NOOB_ROUND = 0, USER_DATA = 1, GAME_STATE = 2, ROOM_STATE = 3, USER_AWARD = 4, CARDS = 5,
+                         LOG_OUT = 6, BINGO = 7, USED_BOOSTER = 8, UPDATED_CELL = 9;
+
+    DataContainerType(int id, std::string key) : EnumerableType(id), key_(std::move(key)) {}
+    const std::string& key() const { return key_; }
+
+    static size_t size();
+    // Null for an id outside 0..9.
+    static const DataContainerType* getType(int id);
+    // Drops the entries; the next lookup builds them again.
+    static void empty();
+    static void reset() { empty(); }
+
+private:
+    static const std::vector<DataContainerType>& types();
+    std::string key_;
+};
