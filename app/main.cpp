@@ -20,6 +20,7 @@
 #include "model/generated/MobileSettingsData.h"
 #include "rt/platform/BuildProperties.h"
 #include "rt/platform/Capabilities.h"
+#include "rt/audio/AudioOutput.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/UncaughtErrors.h"
 #include "rt/engine/Engine.h"
@@ -234,6 +235,8 @@ int main(int argc, char** argv) {
         Debug::log("slots - blocked: another instance of the game has started on this device");
     });
     FrameworkGpu::engineOptions.headless = flags.headless;
+    // Headless runs have no sound device: sounds play out silently.
+    if (flags.headless) rt::AudioOutput::setDriver("dummy");
     SlotsApplication application(stage);
     Framework::init(&application);
     rt::Engine* engine = FrameworkGpu::fGpu();

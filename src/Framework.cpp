@@ -14,6 +14,7 @@
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/user/FwUserVO.h"
@@ -406,7 +407,7 @@ void Framework::onActivate() {
     State& s = st();
     s.appIsActive = true;
     if (Settings::MOBILE) {
-        FrameworkLinks::get().setVolumeLevel(std::clamp(s.temporarySoundLevel, 0.0, 1.0));
+        SoundManager::setVolumeLevel(std::clamp(s.temporarySoundLevel, 0.0, 1.0));
         // Whenever the player returns, an update offer or a required update can appear.
         if (applicationIsReady) Versions::getVersions();
     }
@@ -417,8 +418,8 @@ void Framework::onDeactivate() {
     State& s = st();
     s.appIsActive = false;
     if (Settings::MOBILE) {
-        s.temporarySoundLevel = FrameworkLinks::get().volumeLevel();
-        FrameworkLinks::get().setVolumeLevel(0);
+        s.temporarySoundLevel = SoundManager::volumeLevel();
+        SoundManager::setVolumeLevel(0);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the framework reads and drives of parts that live above it: the layer
 // roots of both display trees, the GPU mouse shield, the attribution service,
-// the sound volume, the profile-loading pool and the preloader. Those parts
+// the profile-loading pool and the preloader. Those parts
 // wire these hooks when they exist; until then (and in tests) the defaults below keep the values here,
 // so the framework's effects can be read back. reset() restores them.
 
@@ -40,9 +40,6 @@ public:
     // Attribution service: a named event.
     std::function<void(const std::string& name)> attributionEvent;
 
-    // `volumeLevel` of the sound manager (0..1); setting it stores "soundLevel".
-    std::function<double()> volumeLevel;
-    std::function<void(double)> setVolumeLevel;
 
     // `init` of the profile-loading pool.
     std::function<void()> initSocialNetworkPool;
@@ -59,7 +56,6 @@ public:
         SceneScale scene, sceneGpu;
         std::vector<std::string> attribution;
         int poolInits = 0, castUpdates = 0, shieldActivations = 0;
-        double volume = 1;
         bool inCast = false;
     };
     static Record& record();

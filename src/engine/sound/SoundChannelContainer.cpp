@@ -7,10 +7,7 @@ SoundChannelContainer::~SoundChannelContainer() {
 void SoundChannelContainer::setChannel(std::shared_ptr<rt::AudioChannel> channel, std::function<void()> onComplete) {
     channel_ = std::move(channel);
     if (!channel_) return;
-    channel_->onComplete = [this, onComplete = std::move(onComplete)] {
-        channel_->onComplete = nullptr;
-        if (onComplete) onComplete();
-    };
+    channel_->onComplete = std::move(onComplete);
 }
 
 void SoundChannelContainer::stop() {

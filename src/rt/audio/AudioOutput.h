@@ -21,7 +21,8 @@ public:
     // Stops at once; no completion follows.
     virtual void stop() = 0;
     virtual bool playing() const = 0;
-    // Called once on the loop when the sound has played out (with its loops).
+    // Called once on the loop when the sound has played out (with its loops);
+    // an output takes it out of the channel before calling it.
     std::function<void()> onComplete;
 };
 

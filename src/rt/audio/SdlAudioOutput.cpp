@@ -48,7 +48,10 @@ public:
     void finish() {
         if (!playing_) return;
         playing_ = false;
-        if (onComplete) onComplete();
+        // Taken out first: the callback may drop whoever holds this channel.
+        auto done = std::move(onComplete);
+        onComplete = nullptr;
+        if (done) done();
     }
     int id() const { return id_; }
 
