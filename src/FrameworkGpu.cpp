@@ -4,6 +4,8 @@
 
 #include "FrameworkLinks.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/GpuInputLinks.h"
+#include "engine/display/GpuMouseShield.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/common/Settings.h"
@@ -68,7 +70,16 @@ void FrameworkGpu::onGpuInitialized() {
     // Textures are registered at their natural size: the scaling has not run yet.
     assetManager = std::make_shared<rt::AssetManager>(FrameworkLinks::get().sceneGpuScale().scaleFactor);
     // Presses on objects of the vector layer stay off the GPU tree.
-    gpu().engine->input().setShieldActive(true);
+    GpuMouseShield::activate(gpu().engine->input());
+    GpuInputLinks::textureStore = [] { return assetManager; };
+    GpuInputLinks::vectorObjectUnderPointer = [] {
+        return gpu().engine && gpu().engine->input().vectorObjectUnderPointer();
+    };
+    GpuInputLinks::takeDisplayListClicked = [] {
+        bool clicked = Framework::displayListClicked;
+        Framework::displayListClicked = false;
+        return clicked;
+    };
     Framework::checkInitialization();
 }
 

@@ -33,7 +33,6 @@ FrameworkLinks::FrameworkLinks() {
     };
     sceneGpuScale = [] { return record().sceneGpu; };
     sceneGpuAlignChildren = [] { ++record().sceneGpu.alignments; };
-    activateGpuMouseShield = [] { ++record().shieldActivations; };
     attributionEvent = [](const std::string& name) { record().attribution.push_back(name); };
     initSocialNetworkPool = [] { ++record().poolInits; };
     setPreloaderProgress = [](int) { return false; };

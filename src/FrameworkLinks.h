@@ -35,7 +35,6 @@ public:
     std::function<void()> sceneGpuAlignChildren;
 
     // `activate` of the GPU mouse shield.
-    std::function<void()> activateGpuMouseShield;
 
     // Attribution service: a named event.
     std::function<void(const std::string& name)> attributionEvent;
@@ -55,7 +54,7 @@ public:
     struct Record {
         SceneScale scene, sceneGpu;
         std::vector<std::string> attribution;
-        int poolInits = 0, castUpdates = 0, shieldActivations = 0;
+        int poolInits = 0, castUpdates = 0;
         bool inCast = false;
     };
     static Record& record();

@@ -107,8 +107,12 @@ TEST_F(AssetsLoaderTest, TwelveAssetsLoadInBatchesOfFiveFiveAndTwo) {
     for (int i = 0; i < 12; ++i) {
         list[i]->finish();
         sizes.push_back(loader->queueSize());
-        if (i == 3) EXPECT_EQ(list[5]->starts, 0) << "the next batch waits for the whole batch";
-        if (i == 4) EXPECT_EQ(starts(list), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
+        if (i == 3) {
+            EXPECT_EQ(list[5]->starts, 0) << "the next batch waits for the whole batch";
+        }
+        if (i == 4) {
+            EXPECT_EQ(starts(list), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
+        }
     }
     EXPECT_EQ(starts(list), std::vector<int>(12, 1));
     EXPECT_EQ(sizes, (std::vector<size_t>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
