@@ -10,6 +10,9 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev libzip-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core
+  # The demo content generator (tools/democontent): its faces, emoji, card
+  # faces and MP3 encoder.
+  fonts-noto-core fonts-vlgothic fonts-noto-color-emoji gnome-cards-data libmp3lame-dev
 )
 
 missing=()
