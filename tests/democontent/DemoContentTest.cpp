@@ -229,9 +229,12 @@ TEST_F(DemoContentTest, FontsLoadUnderEveryNameAndDrawTheScreensTexts) {
     const auto texts = screenTexts(&misses);
     auto drawsAll = [&](const std::string& name) {
         for (const auto& [lang, t] : texts)
-            if ((lang == "jp") == (name == "JapaneseSans")) EXPECT_TRUE(FontManager::fontHasGlyphs(name, t)) << name << " cannot draw " << t;
+            if ((lang == "jp") == (name == "JapaneseSans")) {
+                EXPECT_TRUE(FontManager::fontHasGlyphs(name, t)) << name << " cannot draw " << t;
+            }
     };
-    for (const char* name : {"BigNoodleTitlingCyr", "HelveticaNeueCyr", "a_FuturaRound Bold", "JapaneseSans"}) drawsAll(name);
+    for (const char* name : {"BigNoodleTitlingCyr", "HelveticaNeueCyr", "a_FuturaRound Bold", "JapaneseSans"})
+        drawsAll(name);
 
     // The bitmap font of the GPU tree then takes the display font's name.
     auto& s = SourcesManager::getInstance();
