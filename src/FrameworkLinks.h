@@ -1,6 +1,6 @@
 #pragma once
-// What the framework reads and drives of parts that live above it: the layer
-// roots of both display trees, the GPU mouse shield, the statistics hub, the
+// What the framework reads and drives of parts that live above it: the GPU
+// mouse shield, the statistics hub, the
 // attribution service, the sound volume, the profile-loading pool and the
 // preloader. Those parts wire these hooks when they
 // exist; until then (and in tests) the defaults below keep the values here,
@@ -10,31 +10,10 @@
 #include <string>
 
 #include "rt/core/Value.h"
-#include "rt/scene/DisplayObject.h"
+#include <vector>
 
 class FrameworkLinks {
 public:
-    // The scaling state of a layer root (`Scene` of the vector list, `SceneGpu` of the GPU tree).
-    struct SceneScale {
-        double scaleFactor = 1;
-        double offsetX = 0;
-        double offsetY = 0;
-        int alignments = 0;  // times alignChildren ran (default hooks)
-    };
-
-    // `Scene`: the scaling state, alignChildren, the popup backdrop.
-    std::function<void(double scaleFactor, double offsetX, double offsetY)> setSceneScale;
-    std::function<SceneScale()> sceneScale;
-    std::function<void()> sceneAlignChildren;
-    std::function<bool()> sceneInCast;
-    std::function<void()> sceneUpdateCast;
-
-    // `SceneGpu`: the root the GPU engine makes, its scaling state and alignChildren.
-    std::function<rt::DisplayObjectPtr()> makeSceneGpu;
-    std::function<void(double scaleFactor, double offsetX, double offsetY)> setSceneGpuScale;
-    std::function<SceneScale()> sceneGpuScale;
-    std::function<void()> sceneGpuAlignChildren;
-
     // `activate` of the GPU mouse shield.
     std::function<void()> activateGpuMouseShield;
 
@@ -67,16 +46,13 @@ public:
 
     // What the default hooks recorded (tests read it).
     struct Record {
-        SceneScale scene, sceneGpu;
         std::vector<int> loadingSteps, funnelSteps;
         std::vector<std::string> events, attribution;
         bool sendingEndSession = false;
         bool initialDataSended = false;
-        int pingsStopped = 0, sessionStarts = 0, poolInits = 0, castUpdates = 0,
-            shieldActivations = 0;
+        int pingsStopped = 0, sessionStarts = 0, poolInits = 0, shieldActivations = 0;
         std::vector<rt::Value> clicks;
         double volume = 1;
-        bool inCast = false;
     };
     static Record& record();
 
