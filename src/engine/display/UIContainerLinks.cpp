@@ -15,4 +15,7 @@ UIContainerLinks::UIContainerLinks() {
     popupQueueKnows = [](const UIContainer&) { return false; };
     showPopup = [](UIContainer&) {};
     removePopupFromDisplayList = [](UIContainer&) {};
+    playSound = [](const std::string& name, const std::string& collection) {
+        get().played.push_back(collection + ":" + name);
+    };
 }
