@@ -131,14 +131,17 @@ UIContainer::Ptr UIContainer::getInstance(const std::string& qualifiedName, cons
     return made;
 }
 
-std::string UIContainer::instanceNameOf(const std::string& qualifiedName) {
-    auto at = qualifiedName.rfind("::");
-    std::string name = at == std::string::npos ? qualifiedName : qualifiedName.substr(at + 2);
+std::string UIContainer::withoutProductSuffix(const std::string& name) {
     std::string suffix = Settings::PNAME_UCFIRST();
     if (!suffix.empty() && name.size() > suffix.size() &&
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        name.resize(name.size() - suffix.size());
+        return name.substr(0, name.size() - suffix.size());
     return name;
+}
+
+std::string UIContainer::instanceNameOf(const std::string& qualifiedName) {
+    auto at = qualifiedName.rfind("::");
+    return withoutProductSuffix(at == std::string::npos ? qualifiedName : qualifiedName.substr(at + 2));
 }
 
 std::vector<std::string> UIContainer::skinnedClassNames(const std::string& className, const std::string& skin) {

@@ -71,6 +71,8 @@ public:
     static std::map<std::string, Ptr>& instances();
     // The short name of a qualified name: after "::", the product suffix cut.
     static std::string instanceNameOf(const std::string& qualifiedName);
+    // The name with a trailing product suffix ("Tandrimo") cut.
+    static std::string withoutProductSuffix(const std::string& name);
 
     // Class names tried for a skinned symbol, in order; the first the library holds.
     static std::vector<std::string> skinnedClassNames(const std::string& className, const std::string& skin = "");

@@ -7,6 +7,7 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/FontManager.h"
+#include "engine/managers/ResourceManager.h"
 #include "model/common/Settings.h"
 #include "rt/core/Json.h"
 #include "rt/core/Runtime.h"
@@ -261,6 +262,18 @@ TEST_F(LocaleClipsTest, ASwitchWaitsForTheFontsOfTheLanguage) {
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(notReady);
     EXPECT_FALSE(Locale::isRelocalizing());  // a new switch may start
+}
+
+TEST_F(LocaleClipsTest, SymbolsOfTheResourceManagerAreLocalizedOnceTheTablesAreBuilt) {
+    Value describes = Locale::getDescribes(), tokens = Locale::getGameTokens();
+    EXPECT_FALSE(ResourceManager::localizeContainer);
+    Locale::init();
+    ASSERT_TRUE(ResourceManager::localizeContainer);
+    Locale::setDescribes(describes);
+    Locale::setGameTokens(tokens);
+    auto root = shop();
+    ResourceManager::localizeContainer(root, "Dialogs_dialog_Shop", "");
+    EXPECT_EQ(title->text(), "Shop");
 }
 
 TEST_F(LocaleClipsTest, FontProblemsAreLoggedPerField) {

@@ -31,14 +31,6 @@ bool landscape() {
     return d.stageWidth() > d.stageHeight();
 }
 
-std::string withoutSuffix(const std::string& qualified) {
-    std::string suffix = Settings::PNAME_UCFIRST();
-    if (!suffix.empty() && qualified.size() > suffix.size() &&
-        qualified.compare(qualified.size() - suffix.size(), suffix.size(), suffix) == 0)
-        return qualified.substr(0, qualified.size() - suffix.size());
-    return qualified;
-}
-
 }  // namespace
 
 std::map<std::string, UIContainer::Ptr>& UIContainerSB::instances() { return ownMap(); }
@@ -59,19 +51,24 @@ UIContainerSB::~UIContainerSB() {
     EventDispatcherFW::removeEventListener("ORIENTATION_CHANGED", afterOrientation_);
 }
 
+UIParametersPtr UIContainerSB::pickRecord(const std::map<std::string, UIParametersPtr>& table,
+                                          const std::string& instanceName, bool landscape) {
+    auto row = table.end();
+    if (!landscape) row = table.find(instanceName + "Vertical");
+    if (row == table.end()) row = table.find(instanceName);
+    return row == table.end() ? nullptr : row->second;
+}
+
 void UIContainerSB::chooseParameters() {
     if (dialogParameters()) return;
-    const auto& table = ResourcesConfig::dialogsParameters();
-    auto row = table.end();
-    if (!landscape()) row = table.find(INSTANCE_NAME + "Vertical");
-    if (row == table.end()) row = table.find(INSTANCE_NAME);
-    setDialogParameters(row != table.end() ? row->second : std::make_shared<UIParameters>());
+    UIParametersPtr row = pickRecord(ResourcesConfig::dialogsParameters(), INSTANCE_NAME, landscape());
+    setDialogParameters(row ? row : std::make_shared<UIParameters>());
 }
 
 void UIContainerSB::constructed() {
     chooseParameters();
     UIParametersPtr p = dialogParameters();
-    dialogGpu = SceneElementGpu::create("dialog_" + withoutSuffix(qualifiedClassName()), p->scene, p->index);
+    dialogGpu = SceneElementGpu::create("dialog_" + withoutProductSuffix(qualifiedClassName()), p->scene, p->index);
     dialogGpu->setTouchable(interactive() && _interactionTurnedOn);
     if (modal_) dialogGpu->addModalFon();
     if (putOnStageForConstruction_) SceneGpu::showChild(dialogGpu->name());

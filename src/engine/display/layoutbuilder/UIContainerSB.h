@@ -86,6 +86,11 @@ public:
     // A text field found is styled once more.
     static rt::DisplayObjectPtr findElement(const rt::DisplayObjectPtr& root, const std::string& path);
 
+    // The row a layout dialog takes: in portrait its name + "Vertical" when the
+    // table has one, else its name; null when there is neither.
+    static UIParametersPtr pickRecord(const std::map<std::string, UIParametersPtr>& table,
+                                      const std::string& instanceName, bool landscape);
+
     static void reset();
 
 protected:

@@ -7,6 +7,7 @@
 #include "FrameworkLinks.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
+#include "engine/display/scene/LayerRegistry.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -19,15 +20,11 @@
 
 namespace {
 
-struct Record {
-    SceneElementPtr element;
-    std::optional<int> index;
-    std::string layer;
-};
+using Registry = LayerRegistry<SceneElement>;
 
 struct State {
     rt::vector::StagePtr stage;
-    std::map<std::string, Record> children;
+    Registry children{"Scene"};
     double offsetX = 0, offsetY = 0, scaleFactor = 1;
     std::vector<std::string> castLayers;
     std::vector<SceneElementPtr> castElements;
@@ -67,18 +64,9 @@ void report(const std::string& type, const std::exception& e) {
 
 }  // namespace
 
-const std::vector<std::string>& Scene::layers() {
-    static const std::vector<std::string> names{"UNDERLAYING", "BACKGROUND", "BACKGROUND_OVER", "PRIMARY",
-                                                "PRIMARY_OVER", "POPUPS",     "POPUPS_OVER",     "OVERALL"};
-    return names;
-}
+const std::vector<std::string>& Scene::layers() { return Registry::layers(); }
 
-std::optional<int> Scene::layerBase(const std::string& layer) {
-    const auto& names = layers();
-    auto it = std::find(names.begin(), names.end(), layer);
-    if (it == names.end()) return std::nullopt;
-    return static_cast<int>(it - names.begin()) * 1000;
-}
+std::optional<int> Scene::layerBase(const std::string& layer) { return Registry::layerBase(layer); }
 
 void Scene::setStage(rt::vector::StagePtr stage) { st().stage = std::move(stage); }
 const rt::vector::StagePtr& Scene::stage() { return st().stage; }
@@ -110,19 +98,7 @@ double Scene::dragPrecision() {
 const rt::vector::BitmapPtr& Scene::castBitmap() { return st().castBitmap; }
 
 void Scene::registerChild(const SceneElementPtr& element, const std::string& layer, int index) {
-    if (!element) return;
-    const std::string& name = element->name();
-    if (name.find("instance") != std::string::npos) {
-        Debug::error("Scene::registerChild - Wrong scene child name: " + name);
-        return;
-    }
-    auto& children = st().children;
-    if (children.count(name)) {
-        Debug::error("Scene::registerChild - scene already has child with name: " + name);
-        return;
-    }
-    std::optional<int> base = layerBase(layer);
-    children[name] = Record{element, base ? std::optional<int>(*base + index) : std::nullopt, layer};
+    st().children.add(element, layer, index);
 }
 
 void Scene::unregisterChild(const std::string& name) {
@@ -143,26 +119,13 @@ void Scene::moveElementToLayer(const SceneElementPtr& element, const std::string
     if (visible) showChild(name);
 }
 
-SceneElementPtr Scene::getChild(const std::string& name) {
-    auto it = st().children.find(name);
-    return it == st().children.end() ? nullptr : it->second.element;
-}
+SceneElementPtr Scene::getChild(const std::string& name) { return st().children.element(name); }
 
-std::optional<int> Scene::compositeIndex(const std::string& name) {
-    auto it = st().children.find(name);
-    return it == st().children.end() ? std::nullopt : it->second.index;
-}
+std::optional<int> Scene::compositeIndex(const std::string& name) { return st().children.compositeIndex(name); }
 
 int Scene::getPreviousChildrenIndex(int ci) {
     auto& s = st();
-    if (!s.stage) return 0;
-    const auto& kids = s.stage->children();
-    for (size_t i = 0; i < kids.size(); ++i) {
-        auto it = s.children.find(kids[i]->name());
-        if (it == s.children.end() || it->second.element.get() != kids[i].get() || !it->second.index) continue;
-        if (*it->second.index >= ci) return static_cast<int>(i);
-    }
-    return static_cast<int>(kids.size());
+    return s.stage ? s.children.placement(s.stage->children(), ci) : 0;
 }
 
 void Scene::placeOnStage(const rt::vector::DisplayObjectPtr& object, int ci) {
@@ -174,12 +137,12 @@ void Scene::placeOnStage(const rt::vector::DisplayObjectPtr& object, int ci) {
 
 void Scene::showChild(const std::string& name) {
     auto& s = st();
-    auto it = s.children.find(name);
-    if (it == s.children.end()) {
+    const Registry::Record* found = s.children.find(name);
+    if (!found) {
         Debug::error("Scene::showChild - child " + name + " not registered");
         return;
     }
-    Record& r = it->second;
+    Registry::Record r = *found;
     r.element->redraw();
     if (!contains(s.castLayers, r.layer)) {
         if (!s.stage) {
@@ -200,9 +163,8 @@ void Scene::showChild(const std::string& name) {
 
 void Scene::hideChild(const std::string& name) {
     auto& s = st();
-    auto it = s.children.find(name);
-    if (it == s.children.end()) return;
-    SceneElementPtr element = it->second.element;
+    SceneElementPtr element = s.children.element(name);
+    if (!element) return;
     if (element->parent()) element->parent()->removeChild(element.get());
     auto& cast = s.castElements;
     auto at = std::find_if(cast.begin(), cast.end(), [&](const SceneElementPtr& e) { return e->name() == name; });
@@ -223,7 +185,7 @@ bool Scene::checkChildVisibility(const SceneElement* element) {
 
 void Scene::alignChildren() {
     auto& s = st();
-    for (auto& [name, r] : s.children) r.element->redraw();
+    for (const auto& [name, r] : s.children.records()) r.element->redraw();
     if (s.castBitmap && s.stage && s.castBitmap->height() > 0) {
         double ratio = s.castBitmap->width() / s.castBitmap->height();
         s.castBitmap->setHeight(s.stage->stageHeight());
@@ -298,12 +260,11 @@ void Scene::castDo(const std::vector<std::string>& layers, const std::vector<std
     s.castLayers = layers;
     s.keep.clear();
     for (const auto& child : s.stage->children()) {
-        auto it = s.children.find(child->name());
-        if (it == s.children.end() || it->second.element.get() != child.get()) continue;
-        if (!contains(layers, it->second.layer)) continue;
-        s.castElements.push_back(it->second.element);
-        if (it->second.index) s.castPosition = *it->second.index;
-        if (contains(keepOnStage, it->second.layer)) s.keep.push_back(it->second.element.get());
+        const Registry::Record* r = s.children.recordOf(child);
+        if (!r || !contains(layers, r->layer)) continue;
+        s.castElements.push_back(r->element);
+        if (r->index) s.castPosition = *r->index;
+        if (contains(keepOnStage, r->layer)) s.keep.push_back(r->element.get());
     }
     if (s.castElements.empty()) {
         // Nothing to stand for: no picture (it would stay on screen with no

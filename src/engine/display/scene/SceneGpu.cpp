@@ -5,7 +5,7 @@
 #include "FrameworkLinks.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
-#include "engine/display/scene/Scene.h"
+#include "engine/display/scene/LayerRegistry.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
@@ -14,15 +14,11 @@
 
 namespace {
 
-struct Record {
-    SceneElementGpuPtr element;
-    std::optional<int> index;
-    std::string layer;
-};
+using Registry = LayerRegistry<SceneElementGpu>;
 
 struct State {
     rt::SpritePtr scene = rt::make<rt::Sprite>();
-    std::map<std::string, Record> children;
+    Registry children{"SceneGpu"};
     double offsetX = 0, offsetY = 0, scaleFactor = 1;
     rt::TexturePtr shot;
     rt::ImagePtr shotImage;
@@ -65,18 +61,7 @@ void SceneGpu::setOffsetY(double v) { st().offsetY = v; }
 void SceneGpu::setScaleFactor(double v) { st().scaleFactor = v; }
 
 void SceneGpu::registerChild(const SceneElementGpuPtr& element, const std::string& layer, int index) {
-    if (!element) return;
-    const std::string& name = element->name();
-    if (name.find("instance") != std::string::npos) {
-        Debug::error("SceneGpu::registerChild - Wrong scene child name: " + name);
-        return;
-    }
-    if (st().children.count(name)) {
-        Debug::error("SceneGpu::registerChild - scene already has child with name: " + name);
-        return;
-    }
-    std::optional<int> base = Scene::layerBase(layer);
-    st().children[name] = Record{element, base ? std::optional<int>(*base + index) : std::nullopt, layer};
+    st().children.add(element, layer, index);
 }
 
 void SceneGpu::unregisterChild(const std::string& name) {
@@ -94,47 +79,32 @@ void SceneGpu::moveElementToLayer(const SceneElementGpuPtr& element, const std::
     if (visible) showChild(name);
 }
 
-SceneElementGpuPtr SceneGpu::getChild(const std::string& name) {
-    auto it = st().children.find(name);
-    return it == st().children.end() ? nullptr : it->second.element;
-}
+SceneElementGpuPtr SceneGpu::getChild(const std::string& name) { return st().children.element(name); }
 
-std::optional<int> SceneGpu::compositeIndex(const std::string& name) {
-    auto it = st().children.find(name);
-    return it == st().children.end() ? std::nullopt : it->second.index;
-}
+std::optional<int> SceneGpu::compositeIndex(const std::string& name) { return st().children.compositeIndex(name); }
 
-int SceneGpu::getPreviousChildrenIndex(int ci) {
-    auto& s = st();
-    const auto& kids = s.scene->children();
-    for (size_t i = 0; i < kids.size(); ++i) {
-        auto it = s.children.find(kids[i]->name());
-        if (it == s.children.end() || it->second.element.get() != kids[i].get() || !it->second.index) continue;
-        if (*it->second.index >= ci) return static_cast<int>(i);
-    }
-    return static_cast<int>(kids.size());
-}
+int SceneGpu::getPreviousChildrenIndex(int ci) { return st().children.placement(st().scene->children(), ci); }
 
 void SceneGpu::showChild(const std::string& name) {
     auto& s = st();
-    auto it = s.children.find(name);
-    if (it == s.children.end()) {
+    const Registry::Record* r = s.children.find(name);
+    if (!r) {
         Debug::error("SceneGpu::showChild - child " + name + " not registered");
         return;
     }
-    auto element = it->second.element;
+    auto element = r->element;
+    auto index = r->index;
     element->redraw();
     if (element->parent()) element->removeFromParent();
-    if (it->second.index)
-        s.scene->addChildAt(element, getPreviousChildrenIndex(*it->second.index));
+    if (index)
+        s.scene->addChildAt(element, getPreviousChildrenIndex(*index));
     else
         s.scene->addChild(element);
 }
 
 void SceneGpu::hideChild(const std::string& name) {
-    auto it = st().children.find(name);
-    if (it == st().children.end()) return;
-    if (it->second.element->parent()) it->second.element->removeFromParent();
+    auto element = st().children.element(name);
+    if (element && element->parent()) element->removeFromParent();
 }
 
 bool SceneGpu::checkChildVisibility(const rt::DisplayObject* element) { return element && element->parent(); }
@@ -143,7 +113,7 @@ void SceneGpu::alignChildren() {
     auto& s = st();
     Debug::log("Scale update: scaleFactor " + num(s.scaleFactor) + " offsetX " + num(s.offsetX) + " offsetY " +
                num(s.offsetY));
-    for (auto& [name, r] : s.children) r.element->redraw();
+    for (const auto& [name, r] : s.children.records()) r.element->redraw();
 }
 
 void SceneGpu::storeScreenShot() {
@@ -206,12 +176,11 @@ void SceneGpu::castDo(const std::vector<std::string>& layers, const std::vector<
     }
     std::vector<SceneElementGpuPtr> moving;
     for (const auto& child : s.scene->children()) {
-        auto it = s.children.find(child->name());
-        if (it == s.children.end() || it->second.element.get() != child.get()) continue;
-        if (!contains(layers, it->second.layer)) continue;
-        s.castElements.push_back(it->second.element);
-        if (it->second.index) s.castPosition = *it->second.index;
-        if (!contains(keepOnStage, it->second.layer)) moving.push_back(it->second.element);
+        const Registry::Record* r = s.children.recordOf(child);
+        if (!r || !contains(layers, r->layer)) continue;
+        s.castElements.push_back(r->element);
+        if (r->index) s.castPosition = *r->index;
+        if (!contains(keepOnStage, r->layer)) moving.push_back(r->element);
     }
     s.castSprite = rt::make<rt::Sprite>();
     s.castSprite->setName("castSprite");

@@ -224,6 +224,16 @@ TEST_F(UIContainerSBTest, TheRecordComesFromThePlacementTableOrIsTheDefault) {
     EXPECT_EQ(portrait->dialogParameters()->index, 66);
 }
 
+TEST_F(UIContainerSBTest, PortraitTakesTheVerticalRowWhenThereIsOne) {
+    auto row = std::make_shared<UIParameters>(UIParameters().setIndex(1));
+    auto vertical = std::make_shared<UIParameters>(UIParameters().setIndex(2));
+    std::map<std::string, UIParametersPtr> table{{"Shop", row}, {"ShopVertical", vertical}, {"Bank", row}};
+    EXPECT_EQ(UIContainerSB::pickRecord(table, "Shop", true), row);
+    EXPECT_EQ(UIContainerSB::pickRecord(table, "Shop", false), vertical);
+    EXPECT_EQ(UIContainerSB::pickRecord(table, "Bank", false), row);
+    EXPECT_FALSE(UIContainerSB::pickRecord(table, "Missing", false));
+}
+
 TEST_F(UIContainerSBTest, FadesRunOnTheFrameClock) {
     struct Fading : DemoDialogSB {
         using DemoDialogSB::DemoDialogSB;
