@@ -1,10 +1,10 @@
 #pragma once
-// What the framework reads and drives of parts that live above it: the GPU
-// mouse shield, the statistics hub, the
+// What the framework (and the cast of the scene roots) reads and drives of
+// parts that live above it: the GPU mouse shield, the statistics hub, the
 // attribution service, the sound volume, the profile-loading pool and the
-// preloader. Those parts wire these hooks when they
-// exist; until then (and in tests) the defaults below keep the values here,
-// so the framework's effects can be read back. reset() restores them.
+// preloader. Those parts wire these hooks when they exist; until then (and in
+// tests) the defaults below keep the values here, so the framework's effects
+// can be read back. reset() restores them.
 
 #include <functional>
 #include <string>

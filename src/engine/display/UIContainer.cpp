@@ -18,6 +18,9 @@
 namespace {
 
 std::map<std::string, UIContainer::Ptr>& instanceMap() {
+    // The bus is made first so that it outlives the dialogs, which leave it when they go.
+    static EventDispatcher& bus = EventDispatcherFW::bus();
+    (void)bus;
     static std::map<std::string, UIContainer::Ptr> map;
     return map;
 }

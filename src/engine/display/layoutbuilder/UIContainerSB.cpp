@@ -20,6 +20,9 @@ namespace {
 constexpr size_t MAX_LAYOUT_BYTES = size_t{4} << 20;
 
 std::map<std::string, UIContainer::Ptr>& ownMap() {
+    // The bus is made first so that it outlives the dialogs, which leave it when they go.
+    static EventDispatcher& bus = EventDispatcherFW::bus();
+    (void)bus;
     static std::map<std::string, UIContainer::Ptr> map;
     return map;
 }
