@@ -212,6 +212,35 @@ TEST_F(CastTest, TheCastCoversTheCentralWideDesignWidthOnly) {
     EXPECT_EQ(shot->bitmapData()->width(), 1138);
 }
 
+TEST_F(CastTest, AResizeFitsThePictureToTheStageHeight) {
+    stageOf(854, 640);
+    box("lobby", "PRIMARY", 0);
+    Scene::castDo(behind);
+    list->setSize(1280, 960);
+    Scene::alignChildren();
+    const auto& bitmap = *Scene::castBitmap();
+    EXPECT_DOUBLE_EQ(bitmap.height(), 960);
+    EXPECT_DOUBLE_EQ(bitmap.width(), 854 * 1.5);
+    EXPECT_DOUBLE_EQ(bitmap.x(), (1280 - 854 * 1.5) / 2);
+}
+
+TEST_F(CastTest, TheGpuCastHoldsItsLayersAsideUntilTheUndo) {
+    stageOf(854, 640);
+    for (auto [name, layer] : {std::pair{"lobby", "PRIMARY"}, {"kept", "BACKGROUND"}, {"popup", "POPUPS"}}) {
+        SceneElementGpu::create(name, layer, 0);
+        SceneGpu::showChild(name);
+    }
+    SceneGpu::castDo({"PRIMARY", "BACKGROUND"}, {"BACKGROUND"});
+    EXPECT_EQ(done, (std::vector<bool>{false}));  // the GPU cast makes no picture
+    EXPECT_TRUE(SceneGpu::inCast());
+    EXPECT_EQ(orderGpu(), (Names{"kept", "popup", "castSprite"}));
+    frames(1);
+    EXPECT_DOUBLE_EQ(FrameworkLinks::record().volume, 0.4);
+    SceneGpu::castUndo();
+    EXPECT_EQ(orderGpu(), (Names{"kept", "lobby", "popup"}));
+    EXPECT_DOUBLE_EQ(FrameworkLinks::record().volume, 0.8);
+}
+
 TEST_F(SceneFixture, TheGpuTreeHasTheSameLayers) {
     stageOf(854, 640);
     for (auto [name, layer, index] : {std::tuple{"b", "POPUPS", 0}, {"a", "PRIMARY", 0}, {"c", "PRIMARY", 0}}) {
