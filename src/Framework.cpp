@@ -10,6 +10,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
 #include "engine/debug/Exception.h"
+#include "engine/display/scene/Scene.h"
+#include "engine/display/scene/SceneGpu.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -65,6 +67,13 @@ State& st() {
 uint64_t gGeneration = 0;
 
 std::string num(double v) { return rt::numberToString(v); }
+
+void setSceneScale(double scale, double x, double y) {
+    Scene::setScaleFactor(scale);
+    Scene::setOffsetX(x);
+    Scene::setOffsetY(y);
+    Scene::alignChildren();
+}
 
 rt::Runtime* loop() { return rt::Runtime::hasCurrent() ? &rt::Runtime::current() : nullptr; }
 
@@ -292,8 +301,7 @@ void Framework::calculateOffsetsAndScaleFactorByHeight() {
         return;
     }
     double scale = h / ah;
-    FrameworkLinks::get().setSceneScale(scale, (w - aw * scale) / 2, 0);
-    FrameworkLinks::get().sceneAlignChildren();
+    setSceneScale(scale, (w - aw * scale) / 2, 0);
 }
 
 void Framework::calculateOffsetsAndScaleFactorByWidth() {
@@ -304,8 +312,7 @@ void Framework::calculateOffsetsAndScaleFactorByWidth() {
         return;
     }
     double scale = w / aw;
-    FrameworkLinks::get().setSceneScale(scale, 0, (h - ah * scale) / 2);
-    FrameworkLinks::get().sceneAlignChildren();
+    setSceneScale(scale, 0, (h - ah * scale) / 2);
 }
 
 void Framework::onResize() {
@@ -316,11 +323,11 @@ void Framework::onResize() {
     if (!s.isScenesCreated) return;
     calculateOffsetsAndScaleFactor();
     EventDispatcherFW::dispatchEventWith("resize", rt::Value::object({{"width", w}, {"height", h}}));
-    if (FrameworkLinks::get().sceneInCast()) {
+    if (Scene::inCast()) {
         clearTimer(s.castUpdatedTime);
         s.castUpdatedTime = setTimer(CAST_REDRAW_MS, [] {
             st().castUpdatedTime = 0;
-            FrameworkLinks::get().sceneUpdateCast();
+            Scene::updateCast();
         });
     }
 }
@@ -529,6 +536,9 @@ void Framework::reset() {
         for (auto id : s.stageListeners) s.stage->removeEventListener(id);
     s.doubleSessionChecker.reset();
     FrameworkGpu::resetGpu();
+    // The layer roots belong to the framework's run.
+    Scene::reset();
+    SceneGpu::reset();
     s.instance.reset();
     s.dimensions.reset();
     s = State();

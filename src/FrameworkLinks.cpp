@@ -1,7 +1,5 @@
 #include "FrameworkLinks.h"
 
-#include "rt/scene/Sprite.h"
-
 FrameworkLinks& FrameworkLinks::get() {
     static FrameworkLinks links;
     return links;
@@ -18,21 +16,6 @@ void FrameworkLinks::reset() {
 }
 
 FrameworkLinks::FrameworkLinks() {
-    setSceneScale = [](double s, double x, double y) {
-        auto& r = record().scene;
-        r.scaleFactor = s, r.offsetX = x, r.offsetY = y;
-    };
-    sceneScale = [] { return record().scene; };
-    sceneAlignChildren = [] { ++record().scene.alignments; };
-    sceneInCast = [] { return record().inCast; };
-    sceneUpdateCast = [] { ++record().castUpdates; };
-    makeSceneGpu = [] { return rt::make<rt::Sprite>(); };
-    setSceneGpuScale = [](double s, double x, double y) {
-        auto& r = record().sceneGpu;
-        r.scaleFactor = s, r.offsetX = x, r.offsetY = y;
-    };
-    sceneGpuScale = [] { return record().sceneGpu; };
-    sceneGpuAlignChildren = [] { ++record().sceneGpu.alignments; };
     attributionEvent = [](const std::string& name) { record().attribution.push_back(name); };
     initSocialNetworkPool = [] { ++record().poolInits; };
     setPreloaderProgress = [](int) { return false; };
