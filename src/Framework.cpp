@@ -5,6 +5,7 @@
 
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
+#include "GameApi.h"
 #include "IFwApplication.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
@@ -21,6 +22,7 @@
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/platform/Capabilities.h"
 
@@ -99,6 +101,12 @@ void Framework::installLinks() {
         return std::make_pair(double(dimensions().stageWidth()), double(dimensions().stageHeight()));
     };
     CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
+    Exception::links().additionalData = []() -> std::optional<rt::Value> {
+        IFwApplication* app = Framework::application();
+        if (!app) return std::nullopt;
+        return app->errorAdditionalData();
+    };
+    GameApi::install();
 }
 
 void Framework::init(IFwApplication* application) {
@@ -516,3 +524,5 @@ void Framework::reset() {
     sceneScalingMode = 0;
     displayListClicked = false;
 }
+
+static const rt::StaticState::Join joinReset{"Framework", &Framework::reset, rt::StaticState::System};

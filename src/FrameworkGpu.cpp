@@ -110,4 +110,5 @@ void FrameworkGpu::resetGpu() {
     g.engine.reset();
     g.rootListener = 0;
     assetManager = std::make_shared<rt::AssetManager>(1);
+    engineOptions = rt::Engine::Options{};
 }

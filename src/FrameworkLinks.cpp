@@ -1,5 +1,6 @@
 #include "FrameworkLinks.h"
 
+#include "rt/core/StaticState.h"
 #include "rt/scene/Sprite.h"
 
 FrameworkLinks& FrameworkLinks::get() {
@@ -53,3 +54,5 @@ FrameworkLinks::FrameworkLinks() {
     setPreloaderProgress = [](int) { return false; };
     removePreloader = [] { return false; };
 }
+
+static const rt::StaticState::Join joinReset{"FrameworkLinks", &FrameworkLinks::reset, rt::StaticState::System};

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh transport for each test: core state reset, a test server with the
+// A fresh transport for each test: the one reset, a test server with the
 // game API on loopback, settings pointing at it, a virtual clock for timers
 // (sockets are waited on for real through pumpUntil).
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameApi.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/transport/Http.h"
 #include "engine/transport/HttpChecker.h"
@@ -19,13 +20,10 @@
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
 
+// The one reset, then the game API wired into the core as the start-up does.
 inline void resetTransport() {
     resetCoreState();
-    EventDispatcherFW::reset();
-    Http::reset();
-    HttpChecker::reset();
-    TransportLinks::reset();
-    Urls::reset();
+    GameApi::install();
 }
 
 class TransportTest : public ::testing::Test {
@@ -40,8 +38,7 @@ protected:
         Settings::setSetting("GID", "g7");
     }
     void TearDown() override {
-        Http::reset();  // drops queued requests while this runtime lives
-        resetTransport();
+        resetCoreState();  // drops queued requests and timers while this runtime lives
     }
 
     static rt::Runtime::Options virtualClock() {

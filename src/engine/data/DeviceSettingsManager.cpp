@@ -13,6 +13,7 @@
 #include "engine/utils/MobileUtils.h"
 #include "rt/core/Json.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/io/Storage.h"
 
 namespace {
@@ -336,3 +337,5 @@ void DeviceSettingsManager::deleteCustomDataFile(const std::string& fileName) {
 }
 
 void DeviceSettingsManager::reset() { st() = State{}; }
+
+static const rt::StaticState::Join joinReset{"DeviceSettingsManager", &DeviceSettingsManager::reset, rt::StaticState::Engine};

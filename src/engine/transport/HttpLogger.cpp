@@ -5,6 +5,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/transport/HttpRequest.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 const char* const kSecretFields[] = {"ak", "sat", "CSID", "access_token"};
@@ -112,3 +113,5 @@ void HttpLogger::reset() {
     requestsLog_.clear();
     notCompleated_.clear();
 }
+
+static const rt::StaticState::Join joinReset{"HttpLogger", &HttpLogger::reset, rt::StaticState::Engine};

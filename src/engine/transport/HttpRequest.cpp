@@ -18,6 +18,7 @@
 #include "rt/codec/Base64.h"
 #include "rt/codec/Utf8.h"
 #include "rt/codec/Zlib.h"
+#include "rt/core/StaticState.h"
 #include "rt/net/Multipart.h"
 #include "rt/net/UrlEncoding.h"
 
@@ -256,3 +257,5 @@ void HttpRequest::release() {
     // A synchronous request is held by the queue until it delivers.
     self_.reset();
 }
+
+static const rt::StaticState::Join joinReset{"HttpRequest", &HttpRequest::resetIds, rt::StaticState::Engine};

@@ -17,18 +17,9 @@ public:
     // A page function of the host-page bridge ("navigateToUrl" ...).
     static inline std::function<void(const std::string& function, const rt::Value& args)> externalCall;
 
-    static std::string currentAuthKey() { return authKey ? authKey() : std::string(); }
-    static bool isAppActive() { return appIsActive ? appIsActive() : true; }
-    static void addGameRequestDelta(const std::string& url, double ms) {
-        if (gameRequestDelta) gameRequestDelta(url, ms);
-    }
-    static void callExternal(const std::string& function, const rt::Value& args) {
-        if (externalCall) externalCall(function, args);
-    }
-    static void reset() {
-        authKey = nullptr;
-        appIsActive = nullptr;
-        gameRequestDelta = nullptr;
-        externalCall = nullptr;
-    }
+    static std::string currentAuthKey();
+    static bool isAppActive();
+    static void addGameRequestDelta(const std::string& url, double ms);
+    static void callExternal(const std::string& function, const rt::Value& args);
+    static void reset();
 };

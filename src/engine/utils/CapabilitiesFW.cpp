@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 #include "rt/platform/BuildProperties.h"
 #include "rt/platform/Capabilities.h"
 
@@ -163,3 +164,5 @@ void CapabilitiesFW::reset() {
     onDeviceInfoLoaded = nullptr;
     dev() = DeviceState{};
 }
+
+static const rt::StaticState::Join joinReset{"CapabilitiesFW", &CapabilitiesFW::reset, rt::StaticState::Engine};

@@ -132,7 +132,6 @@ class LaterEngines : public ::testing::Test {
 protected:
     void SetUp() override {
         freshServices();
-        Debug::reset();
     }
 };
 

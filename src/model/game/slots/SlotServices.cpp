@@ -1,9 +1,12 @@
 #include "model/game/slots/SlotServices.h"
 
-#include "Framework.h"
+#include <memory>
+
+#include "engine/events/EventDispatcherFW.h"
+#include "rt/core/StaticState.h"
 
 SlotServices::SlotServices() : localUser_(rt::Value::object()) {
-    raise = [](std::string_view name) { Framework::dispatchEventWith(name); };
+    raise = [](std::string_view name) { EventDispatcherFW::dispatchEventWith(name); };
     pushPopup = [](std::string_view) {};
     setPromoPlace = [](std::string_view) {};
     getTournament = [] {};
@@ -18,18 +21,17 @@ SlotServices::SlotServices() : localUser_(rt::Value::object()) {
 }
 
 namespace {
-SlotServices*& instance() {
-    static SlotServices* s = nullptr;
+std::unique_ptr<SlotServices>& instance() {
+    static std::unique_ptr<SlotServices> s;
     return s;
 }
 }  // namespace
 
 SlotServices& SlotServices::get() {
-    if (!instance()) instance() = new SlotServices();
+    if (!instance()) instance().reset(new SlotServices());
     return *instance();
 }
 
-void SlotServices::reset() {
-    delete instance();
-    instance() = new SlotServices();
-}
+void SlotServices::reset() { instance().reset(new SlotServices()); }
+
+static const rt::StaticState::Join joinReset{"SlotServices", &SlotServices::reset, rt::StaticState::Slots};

@@ -7,6 +7,7 @@
 #include "model/common/Versions.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/ScenarioManager.h"
+#include "rt/core/StaticState.h"
 
 SpinServices::SpinServices() {
     showNextPromo = [](std::string_view) { return std::optional<std::string>(); };
@@ -57,3 +58,5 @@ SpinServices& SpinServices::get() {
 }
 
 void SpinServices::reset() { instance().reset(new SpinServices()); }
+
+static const rt::StaticState::Join joinReset{"SpinServices", &SpinServices::reset, rt::StaticState::Slots};

@@ -65,12 +65,6 @@ class ScenarioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         slotfx::freshServices();
-        CommonVariables::reset();
-        Debug::reset();
-    }
-    void TearDown() override {
-        SlotServices::reset();
-        CommonVariables::reset();
     }
     // The scenarios table and the player's active list, then a manager on them.
     std::unique_ptr<ScenarioManager> manager(const std::vector<Rules>& rows, Value active) {

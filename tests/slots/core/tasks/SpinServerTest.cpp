@@ -24,8 +24,7 @@ protected:
         TransportTest::SetUp();
         TransportLinks::authKey = [] { return std::string("key-1"); };
         spins = std::make_unique<SpinResultServer>(*api);
-        freshServices();
-        SpinServices::reset();
+        SlotConfig::init();
         auto& u = SlotServices::get();
         u.setUserField("credits", 5000);
         u.setUserField("level", 3);
@@ -34,7 +33,6 @@ protected:
     }
     void TearDown() override {
         game.reset();
-        SpinServices::reset();
         TransportTest::TearDown();
     }
     void openMachine() {
