@@ -54,7 +54,10 @@ void usage(FILE* out) {
                  "  --build-prop FILE Android build properties (default /system/build.prop)\n"
                  "  --deployment FILE deployment secrets and switches (JSON)\n"
                  "  --help            show this text\n"
-                 "  --version         show the version\n");
+                 "  --version         show the version\n"
+                 "\n"
+                 "The data folder is --data-dir, else $SLOTS_DATA_DIR, else $XDG_DATA_HOME/slots,\n"
+                 "else ~/.local/share/slots.\n");
 }
 
 bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
