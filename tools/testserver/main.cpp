@@ -18,7 +18,7 @@ volatile std::sig_atomic_t gStop = 0;
 int main(int argc, char** argv) {
     int port = 8080;
     std::string root;
-    std::string fixtures = SLOTS_FIXTURES_DIR;
+    std::string fixtures = testserver::GameApiServer::defaultFixturesDir();
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
