@@ -6,19 +6,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# layer  path pattern under src/ (bash glob; first match wins)
+# layer  path pattern under src/ (bash glob; the first match wins, so a
+# file or folder placed apart from its parent folder comes first)
 LAYERS='
 1 rt/*
+4 engine/mobile/*
+4 engine/setup/*
+4 model/common/ResourcesConfig.*
 2 engine/*
 2 model/common/*
 2 model/generated/*
-3 framework/*
+2 framework/*
+2 controller/utils/*
 3 Framework.*
 3 FrameworkGpu.*
 3 FrameworkLinks.*
 3 GameApi.*
 3 IFwApplication.*
 3 SocialNetwork.*
+3 FontAssets.*
+3 Font_*
 4 model/game/*
 4 slots/*
 5 network/*

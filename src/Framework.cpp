@@ -7,14 +7,17 @@
 #include "FrameworkLinks.h"
 #include "GameApi.h"
 #include "IFwApplication.h"
+#include "controller/utils/CacheColtroller.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
 #include "engine/debug/Exception.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
+#include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/MobileUtils.h"
 #include "engine/utils/Time.h"
 #include "framework/ApplicationDimensions.h"
@@ -107,6 +110,13 @@ void Framework::installLinks() {
         return app->errorAdditionalData();
     };
     GameApi::install();
+    ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
+    SourcesManager::forcedClean = [] {
+        if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
+    };
+    SourcesManager::registerLibraryClass = [](const std::string& name, const rt::library::ClassRef& cls) {
+        libraryClasses().push(LibraryClass::define(name, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
+    };
 }
 
 void Framework::init(IFwApplication* application) {
@@ -518,6 +528,7 @@ void Framework::reset() {
     s.instance.reset();
     s.dimensions.reset();
     s = State();
+    resources.reset();
     userRegistered = true;
     applicationIsReady = false;
     fullscreenMode = "fullScreenInteractive";

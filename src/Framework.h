@@ -68,6 +68,9 @@ public:
     static inline int sceneScalingMode = 0;  // 0 automatic, 1 by width, 2 by height
     static inline bool displayListClicked = false;
     static LibraryClasses& libraryClasses();
+    // The resource configuration object the application makes at start;
+    // only kept alive here.
+    static inline std::shared_ptr<void> resources;
 
     // Idle times of the input watch.
     static constexpr double END_SESSION_MS = 600000;

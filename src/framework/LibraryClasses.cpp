@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "rt/core/StaticState.h"
+
 namespace {
-std::map<std::string, LibraryClassPtr>& defined() {
-    static std::map<std::string, LibraryClassPtr> all;
+std::map<std::string, std::shared_ptr<LibraryClass>>& defined() {
+    static std::map<std::string, std::shared_ptr<LibraryClass>> all;
     return all;
 }
 }  // namespace
@@ -12,8 +14,13 @@ std::map<std::string, LibraryClassPtr>& defined() {
 LibraryClassPtr LibraryClass::define(const std::string& qualifiedName, std::function<std::shared_ptr<void>()> create) {
     auto& all = defined();
     auto it = all.find(qualifiedName);
-    if (it != all.end()) return it->second;
-    auto cls = std::make_shared<const LibraryClass>(LibraryClass{qualifiedName, std::move(create)});
+    if (it != all.end()) {
+        // A class named before its module defined it (a registration by name
+        // at start-up) gets its maker now; every holder sees it.
+        if (!it->second->create && create) it->second->create = std::move(create);
+        return it->second;
+    }
+    auto cls = std::make_shared<LibraryClass>(LibraryClass{qualifiedName, std::move(create)});
     all.emplace(qualifiedName, cls);
     return cls;
 }
@@ -23,6 +30,10 @@ LibraryClassPtr LibraryClass::find(const std::string& qualifiedName) {
     auto it = all.find(qualifiedName);
     return it == all.end() ? nullptr : it->second;
 }
+
+void LibraryClass::reset() { defined().clear(); }
+
+static const rt::StaticState::Join joinReset{"LibraryClass", &LibraryClass::reset, rt::StaticState::System};
 
 void LibraryClasses::push(const Item& item) {
     if (auto* cls = std::get_if<LibraryClassPtr>(&item)) {

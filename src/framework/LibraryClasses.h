@@ -15,10 +15,13 @@ struct LibraryClass {
     std::string qualifiedName;
     std::function<std::shared_ptr<void>()> create;
 
-    // The program's classes by qualified name.
+    // The program's classes by qualified name. Defining a name again gives the
+    // first class; a first definition without a maker takes the later one's.
     static std::shared_ptr<const LibraryClass> define(const std::string& qualifiedName,
                                                       std::function<std::shared_ptr<void>()> create = {});
     static std::shared_ptr<const LibraryClass> find(const std::string& qualifiedName);
+    // No class defined (a fresh run defines them again at start-up).
+    static void reset();
 };
 
 using LibraryClassPtr = std::shared_ptr<const LibraryClass>;

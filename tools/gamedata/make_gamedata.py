@@ -187,6 +187,30 @@ TOKENS = {
     "slot_unlocked_description": "You can play a new slot now.",
     "something_wrong_press_ok": "Something went wrong. Press OK.",
     "connection_problem": "Connection problem",
+    # The names of the code table's items (TOKEN_ITEMS).
+    "slot_name_101": "Fruit Parade",
+    "slot_name_102": "Lucky Sevens",
+    "slot_name_104": "Golden Reels",
+    "slot_name_105": "Wheel of Gems",
+    "slot_name_106": "Rewind Riches",
+    "credits_1_title": "10000 credits",
+    "fruits_cherry_title": "Cherry",
+    "fruits_lemon_title": "Lemon",
+    "fruits_orange_title": "Orange",
+}
+
+# Token ids by item code: a hall's code, a product's code + "_title", a
+# collection's code + "_" + item + "_title".
+TOKEN_ITEMS = {
+    "101": "slot_name_101",
+    "102": "slot_name_102",
+    "104": "slot_name_104",
+    "105": "slot_name_105",
+    "106": "slot_name_106",
+    "credits_1_title": "credits_1_title",
+    "fruits_cherry_title": "fruits_cherry_title",
+    "fruits_lemon_title": "fruits_lemon_title",
+    "fruits_orange_title": "fruits_orange_title",
 }
 
 
@@ -217,6 +241,7 @@ def write(path, value, rows_at=2):
 def main():
     write("data/builtin/game_data.json", game_data(False))
     write("data/builtin/game_tokens.json", game_tokens())
+    write("data/builtin/token_items.json", TOKEN_ITEMS)
     write("data/builtin/common_tokens.json", {"credits": {"de": "Credits", "fr": "crédits"},
                                               "coins": {"de": "Münzen", "fr": "pièces"}})
     write("data/builtin/countries.json", {"countries_usa": {"all": {"en": "United States"}},

@@ -10,6 +10,7 @@
 #include "engine/transport/HttpSyncQueue.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/ExternalInterfaceManager.h"
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
 #include "rt/core/Runtime.h"
@@ -105,7 +106,7 @@ void Http::navigateToUrl(const rt::Value& url, const std::string& window) {
         rt::Value data = url["data"];
         if (data.isContainer()) address += (address.find('?') != std::string::npos ? "&" : "?") + buildQuery(data);
     }
-    TransportLinks::callExternal("navigateToUrl", rt::Value::array({address, window}));
+    ExternalInterfaceManager::call("navigateToUrl", {rt::Value(address), rt::Value(window)});
 }
 
 void Http::reset() {

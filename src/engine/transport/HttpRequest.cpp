@@ -13,6 +13,7 @@
 #include "engine/transport/HttpChecker.h"
 #include "engine/transport/HttpLogger.h"
 #include "engine/transport/HttpMethod.h"
+#include "engine/transport/Ping.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/utils/StringUtils.h"
 #include "rt/codec/Base64.h"
@@ -185,7 +186,7 @@ rt::Value HttpRequest::decode(const rt::Bytes& received, bool deserialize) {
 
 void HttpRequest::onComplete(rt::HttpResponse& r) {
     loader_ = 0;
-    TransportLinks::addGameRequestDelta(url_, clock() - timeBegin_);
+    Ping::addGameRequestDelta(url_, clock() - timeBegin_);
     response_ = decode(r.body, deserialize_);
     timeCompleted_ = clock();
     HttpLogger::logSuccess(*this);
@@ -210,7 +211,7 @@ void HttpRequest::onFailure(const rt::HttpFailure& f) {
     if (f.kind == rt::HttpFailureKind::Security) {
         state_ = FAILED;
         failureTold_ = static_cast<bool>(functionSecurityError_);
-        TransportLinks::addGameRequestDelta(url_, -1);
+        Ping::addGameRequestDelta(url_, -1);
         HttpLogger::logSecurityError(event, *this);
         executeCallback(event, functionSecurityError_);
         return;
@@ -227,7 +228,7 @@ void HttpRequest::onFailure(const rt::HttpFailure& f) {
     }
     state_ = FAILED;
     failureTold_ = static_cast<bool>(functionError_);
-    TransportLinks::addGameRequestDelta(url_, -1);
+    Ping::addGameRequestDelta(url_, -1);
     HttpLogger::logIOError(event, *this);
     executeCallback(event, functionError_);
 }

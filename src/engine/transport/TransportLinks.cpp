@@ -4,18 +4,12 @@
 
 std::string TransportLinks::currentAuthKey() { return authKey ? authKey() : std::string(); }
 bool TransportLinks::isAppActive() { return appIsActive ? appIsActive() : true; }
-void TransportLinks::addGameRequestDelta(const std::string& url, double ms) {
-    if (gameRequestDelta) gameRequestDelta(url, ms);
-}
-void TransportLinks::callExternal(const std::string& function, const rt::Value& args) {
-    if (externalCall) externalCall(function, args);
-}
+bool TransportLinks::usesSocialNetwork() { return isFacebook ? isFacebook() : false; }
 
 void TransportLinks::reset() {
     authKey = nullptr;
     appIsActive = nullptr;
-    gameRequestDelta = nullptr;
-    externalCall = nullptr;
+    isFacebook = nullptr;
 }
 
 static const rt::StaticState::Join joinReset{"TransportLinks", &TransportLinks::reset, rt::StaticState::Engine};

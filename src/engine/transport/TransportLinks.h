@@ -1,8 +1,8 @@
 #pragma once
 // What the transport reads of parts that live above it: the current user's
-// auth key, whether the application is active, the latency record. The
-// application wires these at start; tests set them; reset() restores the
-// stand-alone defaults (no key, active, no latency record).
+// auth key, whether the application is active, whether the player uses the
+// social network. The application wires these at start; tests set them;
+// reset() restores the stand-alone defaults (no key, active, guest).
 
 #include <functional>
 #include <string>
@@ -13,13 +13,11 @@ class TransportLinks {
 public:
     static inline std::function<std::string()> authKey;
     static inline std::function<bool()> appIsActive;
-    static inline std::function<void(const std::string& url, double ms)> gameRequestDelta;
-    // A page function of the host-page bridge ("navigateToUrl" ...).
-    static inline std::function<void(const std::string& function, const rt::Value& args)> externalCall;
+    // `isFacebook` of the social network (the latency probes pick their server by it).
+    static inline std::function<bool()> isFacebook;
 
     static std::string currentAuthKey();
     static bool isAppActive();
-    static void addGameRequestDelta(const std::string& url, double ms);
-    static void callExternal(const std::string& function, const rt::Value& args);
+    static bool usesSocialNetwork();
     static void reset();
 };

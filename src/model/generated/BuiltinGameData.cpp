@@ -30,6 +30,7 @@ rt::Value BuiltinGameData::describes() { return parseFile("describes.json"); }
 rt::Value BuiltinGameData::commonTokens() { return parseFile("common_tokens.json"); }
 rt::Value BuiltinGameData::countries() { return parseFile("countries.json"); }
 rt::Value BuiltinGameData::viralTexts() { return parseFile("viral_texts.json"); }
+rt::Value BuiltinGameData::tokenItems() { return parseFile("token_items.json"); }
 
 rt::Bytes BuiltinGameData::catalogueBytes() {
     // The catalogue is kept as JSON in the source tree for review; the build

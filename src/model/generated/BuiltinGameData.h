@@ -14,6 +14,8 @@ public:
     static rt::Value commonTokens();
     static rt::Value countries();
     static rt::Value viralTexts();
+    // Token ids by item code (the localization's code table).
+    static rt::Value tokenItems();
     // The shop catalogue in the form the build carries it: zlib-compressed AMF 3.
     static rt::Bytes catalogueBytes();
 };

@@ -1,5 +1,6 @@
 #include "model/generated/MobileSettingsData.h"
 
+#include <cctype>
 #include <string>
 
 #include "model/common/DeploymentSettings.h"
@@ -20,6 +21,10 @@ std::string setupServer(const std::string& mode, bool beta) {
     std::string host = mode == "DEVELOP" ? "dev-setup.tandrimo.example" : "setup.tandrimo.example";
     return "https://" + std::string(beta ? "beta-" : "") + host + "/";
 }
+std::string flurryKeyName(std::string vendor) {
+    for (char& ch : vendor) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return "FLURRY_API_KEY_" + vendor;
+}
 }  // namespace
 
 rt::Value MobileSettingsData::mobileSettings() {
@@ -37,9 +42,14 @@ rt::Value MobileSettingsData::mobileSettings() {
                                  {"INITIAL_SERVER_RELEASE", setupServer(mode, false)},
                                  {"INITIAL_SERVER_BETA", setupServer(mode, true)},
                                  {"GOOGLE_PLAY_CLIENT_ID", "100000000001-tandrimo.apps.example"},
-                                 {"APPSFLYER_DEVELOPER_KEY", "tandrimoAppsFlyerKey"},
-                                 {"FLURRY_API_KEY", std::string("FLURRY") + vendor},
                              }));
+            // The attribution and usage-analytics keys belong to the operator's
+            // accounts: they come with the deployment, absent without it.
+            rt::Value row = byMode.get(mode);
+            if (rt::Value key = DeploymentSettings::get("APPSFLYER_DEVELOPER_KEY"); !key.isNil())
+                row.set("APPSFLYER_DEVELOPER_KEY", key.toString());
+            if (rt::Value key = DeploymentSettings::get(flurryKeyName(vendor)); !key.isNil())
+                row.set("FLURRY_API_KEY", key.toString());
         }
         table.set(vendor, byMode);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in mobile settings (vendor -> mode -> name -> text) and the
 // developer settings merged over them in mode "LOCAL". Secrets are not here:
-// the developer access token comes from the deployment settings.
+// the developer access token and the attribution and usage-analytics keys
+// come from the deployment settings.
 
 #include "rt/core/Value.h"
 

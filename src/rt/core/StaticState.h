@@ -15,12 +15,12 @@ namespace rt {
 
 class StaticState {
 public:
-    // Layers, lowest first, as the includes run (ARCHITECTURE.md, "Layers");
-    // resetAll walks them from the top down. Runtime: rt/. Engine: engine/.
-    // Model: model/common, model/generated. System: the top level (Framework,
-    // FrameworkGpu, FrameworkLinks, GameApi) and framework/. Slots:
-    // model/game and slots/. Application: network/, controller/, view/,
-    // Dialogs/ and app/.
+    // Layers, lowest first, roughly as the includes run (ARCHITECTURE.md,
+    // "Layers"); resetAll walks them from the top down. Runtime: rt/.
+    // Engine: engine/. Model: model/common, model/generated. System: the top
+    // level (Framework, FrameworkLinks, GameApi ...), framework/ and
+    // controller/utils. Slots: model/game and slots/. Application: the
+    // start-up, network/, controller/, view/, Dialogs/ and app/.
     enum Layer { Runtime = 0, Engine = 10, Model = 20, System = 30, Slots = 40, Application = 50 };
 
     // Registers `reset` under `name` (names are unique; a second join of one

@@ -66,7 +66,14 @@ void EventDispatcher::invokeListeners(Event& event) {
         if (!e->removed && e->type == event.type()) walk.push_back(e);
     if (walk.empty()) return;
     auto alive = keepAlive();
-    ++dispatching_;
+    // A listener that throws still ends this walk properly.
+    struct Walking {
+        EventDispatcher& d;
+        explicit Walking(EventDispatcher& dd) : d(dd) { ++d.dispatching_; }
+        ~Walking() {
+            if (--d.dispatching_ == 0 && d.dirty_) d.compact();
+        }
+    } walking(*this);
     event.currentTarget_ = this;
     for (auto& e : walk) {
         if (e->removed) continue;
@@ -83,8 +90,6 @@ void EventDispatcher::invokeListeners(Event& event) {
         fn(event);
         if (event.immediatePropagationStopped()) break;
     }
-    --dispatching_;
-    if (dispatching_ == 0 && dirty_) compact();
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {

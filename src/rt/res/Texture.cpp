@@ -6,14 +6,21 @@ namespace rt {
 
 namespace {
 uint64_t nextDataId = 1;
+size_t liveData = 0;
 
 std::shared_ptr<TextureData> makeData(PixelBuffer px) {
-    auto d = std::make_shared<TextureData>();
+    ++liveData;
+    std::shared_ptr<TextureData> d(new TextureData(), [](TextureData* p) {
+        --liveData;
+        delete p;
+    });
     d->pixels = std::move(px);
     d->id = nextDataId++;
     return d;
 }
 }  // namespace
+
+size_t Texture::liveCount() { return liveData; }
 
 TexturePtr Texture::fromPixels(PixelBuffer pixels, double scale) {
     auto t = std::make_shared<Texture>();

@@ -38,6 +38,8 @@ public:
                                   const std::optional<Rect>& frame = std::nullopt, bool rotated = false);
     // Magenta square shown where an image could not be had.
     static TexturePtr placeholder();
+    // Pixel stores alive now, made by these factories (the runtime's own texture count).
+    static size_t liveCount();
 
     // Size in points (the trim frame's size when trimmed).
     double width() const;

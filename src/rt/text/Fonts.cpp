@@ -95,6 +95,55 @@ bool Fonts::registerTtfFile(const std::string& name, const std::string& path) {
     return registerTtf(name, std::move(data));
 }
 
+std::optional<Fonts::TtfFace> Fonts::describeTtf(const Bytes& data) {
+    if (data.empty() || data.size() > 0x7fffffff || !initTtf()) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, 12) : nullptr;
+    if (!f) return std::nullopt;
+    const char* family = TTF_FontFaceFamilyName(f);
+    const char* style = TTF_FontFaceStyleName(f);
+    TtfFace face{family ? family : "", style ? style : ""};
+    TTF_CloseFont(f);
+    return face;
+}
+
+namespace {
+std::vector<uint32_t> codePoints(const std::string& text) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        auto b = static_cast<unsigned char>(text[i]);
+        int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        uint32_t cp = n == 1 ? b : b & (0x7F >> n);
+        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+}  // namespace
+
+bool Fonts::hasGlyphs(const std::string& name, const std::string& text) {
+    State& s = state();
+    auto t = s.ttf.find(name);
+    if (t != s.ttf.end()) {
+        TTF_Font* f = open(t->second, 12);
+        if (!f) return false;
+        for (uint32_t cp : codePoints(text))
+            if (!TTF_GlyphIsProvided32(f, cp)) return false;
+        return true;
+    }
+    auto b = s.bitmap.find(name);
+    if (b == s.bitmap.end()) return false;
+    for (uint32_t cp : codePoints(text))
+        if (!b->second->glyph(cp)) return false;
+    return true;
+}
+
 BitmapFontPtr Fonts::bitmapFont(const std::string& name) {
     auto it = state().bitmap.find(name);
     return it == state().bitmap.end() ? nullptr : it->second;

@@ -2,6 +2,7 @@
 // Fonts by name: bitmap fonts and TrueType fonts (SDL2_ttf). A text field
 // whose font is unknown or did not load uses the default TrueType font.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,18 @@ public:
     // TrueType data; data that does not load logs an error and is not registered.
     static bool registerTtf(const std::string& name, Bytes data);
     static bool registerTtfFile(const std::string& name, const std::string& path);
+
+    // The face names TrueType data declare (family "DejaVu Sans", style
+    // "Bold"); none when the data do not load.
+    struct TtfFace {
+        std::string family;
+        std::string style;
+    };
+    static std::optional<TtfFace> describeTtf(const Bytes& data);
+    // Whether the font registered under the name (TrueType first, then
+    // bitmap) has a glyph for every character of the UTF-8 text; false for
+    // an unknown name (never the default font's answer).
+    static bool hasGlyphs(const std::string& name, const std::string& text);
 
     static BitmapFontPtr bitmapFont(const std::string& name);
     static bool hasTtf(const std::string& name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rt/core/Log.h"
+#include "rt/core/UncaughtErrors.h"
 #include "rt/time/DelayedCall.h"
 
 namespace rt {
@@ -114,7 +116,13 @@ void FrameClock::advanceTime(double seconds) {
     for (size_t i = 0; i < n && i < objects_.size(); ++i) {
         AnimatablePtr o = objects_[i];  // keeps it alive while it runs
         if (!o || o->removed_) continue;
-        o->advanceTime(dt);
+        try {
+            o->advanceTime(dt);
+        } catch (...) {
+            // One failing animation or callback must not end the frame for the rest.
+            UncaughtError e = UncaughtErrors::fromCurrentException();
+            if (!UncaughtErrors::report(e)) Log::error("FrameClock - uncaught error: " + e.text);
+        }
         if (!o->removed_ && o->isComplete()) {
             detach(*o);
             for (auto& slot : objects_)

@@ -68,15 +68,29 @@ TEST_F(SettingsMobileTest, TheBuiltInTokenAnswersNothingUnlessSwitchedOn) {
 }
 
 TEST_F(SettingsMobileTest, VendorRows) {
+    deployment(R"({"FLURRY_API_KEY_ANDROID": "FA", "FLURRY_API_KEY_IOS": "FI", "FLURRY_API_KEY_AMAZON": "FZ"})");
     install("Slots");
     CapabilitiesFW::CUSTOM_VENDOR = "amazon";
-    EXPECT_EQ(SettingsMobile::FLURRY_API_KEY_ANDOID(), "FLURRYandroid");
-    EXPECT_EQ(SettingsMobile::FLURRY_API_KEY_IOS(), "FLURRYios");
+    // the usage-analytics keys are the android and ios rows' whatever the vendor
+    EXPECT_EQ(SettingsMobile::FLURRY_API_KEY_ANDOID(), "FA");
+    EXPECT_EQ(SettingsMobile::FLURRY_API_KEY_IOS(), "FI");
     EXPECT_EQ(SettingsMobile::MARKET_URL(), MobileSettingsData::mobileSettings()["amazon"]["PRODUCTION"]["MARKET_URL"].asString());
     Settings::MOBILE = false;  // the web build has no row
     EXPECT_EQ(SettingsMobile::MARKET_URL(), "");
     EXPECT_EQ(SettingsMobile::APP_ID_MOBILE(), "");
     EXPECT_FALSE(SettingsMobile::ADMOB_PUBLISHER_ID().empty());
+}
+
+TEST_F(SettingsMobileTest, ServiceKeysComeOnlyFromTheDeployment) {
+    install("Slots");
+    EXPECT_EQ(SettingsMobile::APPSFLYER_DEVELOPER_KEY(), "");
+    EXPECT_EQ(SettingsMobile::FLURRY_API_KEY_ANDOID(), "");
+    EXPECT_EQ(SettingsMobile::FLURRY_API_KEY_IOS(), "");
+    deployment(R"({"APPSFLYER_DEVELOPER_KEY": "dev-key", "FLURRY_API_KEY_ANDROID": "FA"})");
+    install("Slots");
+    EXPECT_EQ(SettingsMobile::APPSFLYER_DEVELOPER_KEY(), "dev-key");
+    EXPECT_EQ(SettingsMobile::FLURRY_API_KEY_ANDOID(), "FA");
+    EXPECT_EQ(SettingsMobile::FLURRY_API_KEY_IOS(), "");
 }
 
 TEST_F(SettingsMobileTest, MergeGoesIntoNestedRecords) {

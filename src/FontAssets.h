@@ -1,0 +1,7 @@
+#pragma once
+// The fonts compiled into the program, registered once at framework start.
+
+class FontAssets {
+public:
+    static void init();
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Country names as game tokens: "countries_" + the three-letter code, from
+// the built-in country table (COUNTRIES_TOKENS of Settings, in the form of the
+// game token table: id -> variant -> language -> text).
+
+class Countries {
+public:
+    // Adds every country's texts to the localization's game token table.
+    static void addTokensCountries();
+};

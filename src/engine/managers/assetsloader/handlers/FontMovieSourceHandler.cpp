@@ -1,0 +1,8 @@
+#include "engine/managers/assetsloader/handlers/FontMovieSourceHandler.h"
+
+#include "engine/managers/assetsloader/SourcesManager.h"
+
+void FontMovieSourceHandler::useLibrary(const rt::library::ArtworkLibraryPtr& library) {
+    if (library->getDefinition(fontName) && SourcesManager::registerApplicationFont)
+        SourcesManager::registerApplicationFont(library, fontName);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A pack: LZMA around one AMF 3 object of entry paths to bytes. Each entry
+// goes into the device cache under the MD5 of its path, then the pack is
+// recorded as installed.
+
+#include "engine/managers/assetsloader/handlers/SourceHandler.h"
+
+class PackSourceHandler : public SourceHandler {
+public:
+    PackSourceHandler(std::string uri, std::string uriAlt, std::string packName, int version)
+        : SourceHandler(std::move(uri), std::move(uriAlt)), packName(std::move(packName)), version(version) {
+        name = this->packName;
+    }
+
+    std::string packName;
+    int version;
+
+    // The pack's object, or null (logged) when the bytes are empty or unreadable.
+    rt::Value parseBites(const std::shared_ptr<rt::Bytes>& bytes) const;
+    // True when every entry is in the cache and the pack is recorded.
+    bool saveToCache(const rt::Value& pack) const;
+
+protected:
+    void processSource(const AssetPtr& loaded) override;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The advertising identifier of the phone build (no adverts are shown). On
+// Android and Amazon the "admob" platform is set up first; then the id is read
+// every 1000 ms until the device knows it.
+
+#include <optional>
+#include <string>
+
+class AdvertsExtended {
+public:
+    static constexpr double POLL_MS = 1000;
+
+    static AdvertsExtended& getInstance();
+
+    // "" while not yet known or unsupported; nullopt once the device answered null.
+    std::optional<std::string> idfa();
+    bool polling() const { return polling_; }
+
+    static void reset();
+
+private:
+    AdvertsExtended();
+    void poll();
+
+    std::optional<std::string> idfa_ = std::string();
+    bool polling_ = false;
+};

@@ -1,0 +1,29 @@
+#include "rt/platform/DesktopAdvertising.h"
+
+#include "rt/platform/NativeServices.h"
+
+namespace rt {
+
+bool DesktopAdvertising::isSupported() {
+    NativeServices::note("advertising.isSupported");
+    return supported_;
+}
+
+bool DesktopAdvertising::isPlatformSupported(const std::string& platform) {
+    NativeServices::note("advertising.isPlatformSupported " + platform);
+    return platformSupported_;
+}
+
+void DesktopAdvertising::initialisePlatform(const std::string& platform, const std::string& publisherId) {
+    NativeServices::note("advertising.initialisePlatform " + platform);
+    platform_ = platform;
+    publisher_ = publisherId;
+}
+
+std::optional<std::string> DesktopAdvertising::uniqueId(const std::string& kind) {
+    NativeServices::note("advertising.uniqueId " + kind);
+    ++reads_;
+    return id_;
+}
+
+}  // namespace rt

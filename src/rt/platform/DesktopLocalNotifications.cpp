@@ -1,0 +1,134 @@
+#include "rt/platform/DesktopLocalNotifications.h"
+
+#include <algorithm>
+
+#include "rt/core/Log.h"
+#include "rt/platform/NativeServices.h"
+
+namespace rt {
+
+DesktopLocalNotifications::DesktopLocalNotifications() : alive_(std::make_shared<bool>(true)) {}
+
+DesktopLocalNotifications::~DesktopLocalNotifications() {
+    *alive_ = false;
+    for (const auto& [id, p] : pending_) clearTimer(p);
+}
+
+bool DesktopLocalNotifications::isSupported() {
+    NativeServices::note("notifications.isSupported");
+    return supported_;
+}
+
+void DesktopLocalNotifications::setListener(Listener listener) {
+    NativeServices::note("notifications.setListener");
+    listener_ = std::move(listener);
+}
+
+void DesktopLocalNotifications::setup() { NativeServices::note("notifications.setup"); }
+
+void DesktopLocalNotifications::requestAuthorisation() {
+    NativeServices::note("notifications.requestAuthorisation");
+    ++requests_;
+    if (status_ != NOT_DETERMINED || !autoAnswer_ || !Runtime::hasCurrent()) return;
+    bool granted = *autoAnswer_;
+    std::weak_ptr<bool> alive = alive_;
+    Runtime::current().post([this, alive, granted] {
+        auto a = alive.lock();
+        if (a && *a && status_ == NOT_DETERMINED) answer(granted);
+    });
+}
+
+std::string DesktopLocalNotifications::authorisationStatus() { return status_; }
+
+bool DesktopLocalNotifications::canOpenDeviceSettings() { return canOpenSettings_; }
+
+bool DesktopLocalNotifications::openDeviceSettings() {
+    NativeServices::note("notifications.openDeviceSettings");
+    if (!canOpenSettings_) return false;
+    settingsOpened_ = true;
+    return true;
+}
+
+void DesktopLocalNotifications::answer(bool granted) {
+    status_ = granted ? AUTHORISED : DENIED;
+    if (listener_.statusChanged) listener_.statusChanged(status_);
+}
+
+void DesktopLocalNotifications::notify(const Notification& n) {
+    NativeServices::note("notifications.notify " + std::to_string(n.id));
+    if (auto it = pending_.find(n.id); it != pending_.end()) {
+        clearTimer(it->second);
+        pending_.erase(it);
+    }
+    Pending p{n, 0, 0};
+    if (Runtime::hasCurrent()) {
+        Runtime& run = Runtime::current();
+        runtime_ = &run;
+        double delayMs = std::max(0.0, n.delaySeconds) * 1000;
+        p.dueMs = run.now() + delayMs;
+        std::weak_ptr<bool> alive = alive_;
+        int id = n.id;
+        p.timer = run.setTimeout(delayMs, [this, alive, id] {
+            auto a = alive.lock();
+            if (a && *a) fire(id);
+        });
+    } else {
+        Log::warn("DesktopLocalNotifications: no clock; notification " + std::to_string(n.id) + " will not fire");
+    }
+    pending_[n.id] = std::move(p);
+}
+
+void DesktopLocalNotifications::fire(int id) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    NativeServices::note("notifications.fired " + std::to_string(id));
+    delivered_.push_back(it->second.notification);
+    pending_.erase(it);
+}
+
+bool DesktopLocalNotifications::open(int id) {
+    for (const auto& n : delivered_) {
+        if (n.id != id) continue;
+        if (listener_.opened) listener_.opened(n.payload.value_or(""));
+        return true;
+    }
+    return false;
+}
+
+void DesktopLocalNotifications::cancel(int id) {
+    NativeServices::note("notifications.cancel " + std::to_string(id));
+    if (auto it = pending_.find(id); it != pending_.end()) {
+        clearTimer(it->second);
+        pending_.erase(it);
+    }
+}
+
+void DesktopLocalNotifications::cancelAll() {
+    NativeServices::note("notifications.cancelAll");
+    for (const auto& [id, p] : pending_) clearTimer(p);
+    pending_.clear();
+}
+
+void DesktopLocalNotifications::registerApp() {
+    NativeServices::note("notifications.register");
+    registered_ = true;
+}
+
+void DesktopLocalNotifications::unregisterApp() {
+    NativeServices::note("notifications.unregister");
+    registered_ = false;
+}
+
+std::vector<DesktopLocalNotifications::Pending> DesktopLocalNotifications::pending() const {
+    std::vector<Pending> out;
+    for (const auto& [id, p] : pending_) out.push_back(p);
+    std::stable_sort(out.begin(), out.end(), [](const Pending& a, const Pending& b) { return a.dueMs < b.dueMs; });
+    return out;
+}
+
+void DesktopLocalNotifications::clearTimer(const Pending& p) {
+    // Only on the loop that still runs the timer; a finished loop took its timers with it.
+    if (p.timer && runtime_ && Runtime::hasCurrent() && &Runtime::current() == runtime_) runtime_->clearTimer(p.timer);
+}
+
+}  // namespace rt

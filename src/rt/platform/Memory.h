@@ -1,0 +1,22 @@
+#pragma once
+// The process's memory as the runtime sees it: the resident set, and a request
+// to hand freed memory back to the system (the nearest thing to a collection
+// that a program without a collector has). Tests set the reading.
+
+#include <cstdint>
+#include <functional>
+
+namespace rt {
+
+class Memory {
+public:
+    // Resident bytes of this process (0 when it cannot be read).
+    static uint64_t totalMemory();
+    // Returns freed heap pages to the system.
+    static void collect();
+    // Replaces the reading (tests); null restores the system's.
+    static void setReader(std::function<uint64_t()> reader);
+    static void reset();
+};
+
+}  // namespace rt

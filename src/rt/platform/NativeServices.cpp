@@ -1,0 +1,77 @@
+#include "rt/platform/NativeServices.h"
+
+#include "rt/core/StaticState.h"
+#include "rt/platform/DesktopAdvertising.h"
+#include "rt/platform/DesktopAttribution.h"
+#include "rt/platform/DesktopDeviceId.h"
+#include "rt/platform/DesktopLocalNotifications.h"
+#include "rt/platform/DesktopPush.h"
+#include "rt/platform/DesktopUsageAnalytics.h"
+
+namespace rt {
+
+namespace {
+struct State {
+    std::shared_ptr<DeviceIdService> device;
+    std::shared_ptr<AdvertisingService> advertising;
+    std::shared_ptr<UsageAnalyticsService> usage;
+    std::shared_ptr<PushService> push;
+    std::shared_ptr<LocalNotificationService> notifications;
+    std::shared_ptr<AttributionService> attribution;
+    std::vector<std::string> journal;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+template <class Desktop, class Service>
+Service& orDesktop(std::shared_ptr<Service>& slot) {
+    if (!slot) slot = std::make_shared<Desktop>();
+    return *slot;
+}
+
+template <class Desktop, class Service>
+Desktop* desktopOf(std::shared_ptr<Service>& slot) {
+    orDesktop<Desktop>(slot);
+    return dynamic_cast<Desktop*>(slot.get());
+}
+
+const StaticState::Join joinReset{"NativeServices", &NativeServices::reset, StaticState::Runtime};
+}  // namespace
+
+DeviceIdService& NativeServices::device() { return orDesktop<DesktopDeviceId>(st().device); }
+AdvertisingService& NativeServices::advertising() { return orDesktop<DesktopAdvertising>(st().advertising); }
+UsageAnalyticsService& NativeServices::usageAnalytics() { return orDesktop<DesktopUsageAnalytics>(st().usage); }
+PushService& NativeServices::push() { return orDesktop<DesktopPush>(st().push); }
+LocalNotificationService& NativeServices::localNotifications() {
+    return orDesktop<DesktopLocalNotifications>(st().notifications);
+}
+AttributionService& NativeServices::attribution() { return orDesktop<DesktopAttribution>(st().attribution); }
+
+void NativeServices::setDevice(std::shared_ptr<DeviceIdService> s) { st().device = std::move(s); }
+void NativeServices::setAdvertising(std::shared_ptr<AdvertisingService> s) { st().advertising = std::move(s); }
+void NativeServices::setUsageAnalytics(std::shared_ptr<UsageAnalyticsService> s) { st().usage = std::move(s); }
+void NativeServices::setPush(std::shared_ptr<PushService> s) { st().push = std::move(s); }
+void NativeServices::setLocalNotifications(std::shared_ptr<LocalNotificationService> s) {
+    st().notifications = std::move(s);
+}
+void NativeServices::setAttribution(std::shared_ptr<AttributionService> s) { st().attribution = std::move(s); }
+
+DesktopDeviceId* NativeServices::desktopDevice() { return desktopOf<DesktopDeviceId>(st().device); }
+DesktopAdvertising* NativeServices::desktopAdvertising() { return desktopOf<DesktopAdvertising>(st().advertising); }
+DesktopUsageAnalytics* NativeServices::desktopUsageAnalytics() {
+    return desktopOf<DesktopUsageAnalytics>(st().usage);
+}
+DesktopPush* NativeServices::desktopPush() { return desktopOf<DesktopPush>(st().push); }
+DesktopLocalNotifications* NativeServices::desktopLocalNotifications() {
+    return desktopOf<DesktopLocalNotifications>(st().notifications);
+}
+DesktopAttribution* NativeServices::desktopAttribution() { return desktopOf<DesktopAttribution>(st().attribution); }
+
+const std::vector<std::string>& NativeServices::journal() { return st().journal; }
+void NativeServices::note(std::string line) { st().journal.push_back(std::move(line)); }
+
+void NativeServices::reset() { st() = State{}; }
+
+}  // namespace rt

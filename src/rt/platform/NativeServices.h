@@ -1,0 +1,58 @@
+#pragma once
+// The device's native services as the program reaches them: identity,
+// advertising id, usage analytics, remote push, local notifications and
+// install attribution. Each is a desktop stand-in until something else is
+// installed; the stand-ins note every call in one journal, in call order, so a
+// test can read back what the program asked of them and when.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class DeviceIdService;
+class AdvertisingService;
+class UsageAnalyticsService;
+class PushService;
+class LocalNotificationService;
+class AttributionService;
+class DesktopDeviceId;
+class DesktopAdvertising;
+class DesktopUsageAnalytics;
+class DesktopPush;
+class DesktopLocalNotifications;
+class DesktopAttribution;
+
+class NativeServices {
+public:
+    static DeviceIdService& device();
+    static AdvertisingService& advertising();
+    static UsageAnalyticsService& usageAnalytics();
+    static PushService& push();
+    static LocalNotificationService& localNotifications();
+    static AttributionService& attribution();
+
+    static void setDevice(std::shared_ptr<DeviceIdService> s);
+    static void setAdvertising(std::shared_ptr<AdvertisingService> s);
+    static void setUsageAnalytics(std::shared_ptr<UsageAnalyticsService> s);
+    static void setPush(std::shared_ptr<PushService> s);
+    static void setLocalNotifications(std::shared_ptr<LocalNotificationService> s);
+    static void setAttribution(std::shared_ptr<AttributionService> s);
+
+    // The stand-ins in use (each made on first use); null once replaced.
+    static DesktopDeviceId* desktopDevice();
+    static DesktopAdvertising* desktopAdvertising();
+    static DesktopUsageAnalytics* desktopUsageAnalytics();
+    static DesktopPush* desktopPush();
+    static DesktopLocalNotifications* desktopLocalNotifications();
+    static DesktopAttribution* desktopAttribution();
+
+    // "service.operation[ argument]" lines of the stand-ins, oldest first.
+    static const std::vector<std::string>& journal();
+    static void note(std::string line);
+
+    static void reset();
+};
+
+}  // namespace rt

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "FontAssets.h"
+#include "Font_BigNoodleTitling.h"
+#include "engine/debug/Debug.h"
+#include "engine/debug/Exception.h"
+#include "engine/managers/FontManager.h"
+#include "model/common/Settings.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
+#include "rt/text/Fonts.h"
+#include "support/CoreState.h"
+
+namespace {
+
+// A bitmap font of the letters A and B.
+FontManager::FontClass blocks() {
+    std::string error;
+    auto font = rt::BitmapFont::parse(
+        "info face=\"Blocks\" size=10\n"
+        "common lineHeight=10 base=8 scaleW=16 scaleH=8 pages=1\n"
+        "page id=0 file=\"blocks.png\"\n"
+        "char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=1 xadvance=10 page=0\n"
+        "char id=66 x=8 y=0 width=4 height=8 xoffset=0 yoffset=1 xadvance=10 page=0\n",
+        rt::Texture::fromColor(16, 8, 0xffffffff), error);
+    EXPECT_TRUE(font) << error;
+    return {nullptr, font};
+}
+
+class FontManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::StaticState::resetAll();
+        resetCoreState();
+        rt::Fonts::reset();
+        Debug::setEcho(false);
+        Settings::setSetting("MODE", "PRODUCTION");
+    }
+    void TearDown() override { rt::StaticState::resetAll(); }
+
+    rt::Runtime run{[] {
+        rt::Runtime::Options o;
+        o.virtualClock = true;
+        return o;
+    }()};
+};
+
+TEST_F(FontManagerTest, TheDisplayFontIsFoundByAliasAndOwnName) {
+    FontAssets::init();
+    const std::string alias = Font_BigNoodleTitling::ALIAS;
+    ASSERT_TRUE(FontManager::isFontRegistered(alias));
+    const std::string own = FontManager::getFontName(alias);
+    EXPECT_FALSE(own.empty());
+    EXPECT_NE(own, alias);
+    EXPECT_TRUE(FontManager::isFontRegistered(own));
+    EXPECT_EQ(FontManager::getFont(alias), FontManager::getFont(own));
+    EXPECT_EQ(FontManager::getFontType(alias), "embedded");
+    EXPECT_EQ(FontManager::getFontType(own), "embedded");
+    EXPECT_EQ(FontManager::getFontStyle(alias), "bold");
+    // The runtime draws with it under its own name.
+    EXPECT_TRUE(rt::Fonts::hasTtf(own));
+    EXPECT_TRUE(FontManager::fontHasGlyphs(alias, "Level 12: 1.000.000"));
+    EXPECT_FALSE(FontManager::fontHasGlyphs(alias, "\xE6\xBC\xA2"));  // a CJK ideograph
+}
+
+TEST_F(FontManagerTest, ALaterFontTakesOverTheAlias) {
+    FontManager::registerApplicationFont(Font_BigNoodleTitling::font(), "Digits");
+    const std::string first = FontManager::getFontName("Digits");
+    ASSERT_TRUE(FontManager::registerApplicationFont(blocks(), "Digits"));
+    EXPECT_EQ(FontManager::getFontName("Digits"), "Blocks");
+    EXPECT_EQ(FontManager::getFontType("Digits"), "bitmap");
+    EXPECT_TRUE(FontManager::fontHasGlyphs("Digits", "ABBA"));
+    EXPECT_FALSE(FontManager::fontHasGlyphs("Digits", "ABC"));
+    // The first font stays reachable by its own name.
+    EXPECT_TRUE(FontManager::isFontRegistered(first));
+}
+
+TEST_F(FontManagerTest, DataThatDoNotLoadRegisterNothing) {
+    FontManager::FontClass broken{[] { return rt::Bytes{1, 2, 3}; }, nullptr};
+    EXPECT_FALSE(FontManager::registerApplicationFont(broken, "Broken"));
+    EXPECT_FALSE(FontManager::isFontRegistered("Broken"));
+}
+
+TEST_F(FontManagerTest, AMissingFontIsReportedAndThrowsOutsideProduction) {
+    EXPECT_FALSE(FontManager::isFontRegistered("Nope"));
+    EXPECT_TRUE(Exception::QUEUE().empty()) << "isFontRegistered only answers";
+
+    EXPECT_EQ(FontManager::getFont("Nope"), nullptr);
+    EXPECT_EQ(FontManager::getFontName("Nope"), "");
+    EXPECT_FALSE(FontManager::fontHasGlyphs("Nope", "A"));
+    ASSERT_FALSE(Exception::QUEUE().empty());
+    EXPECT_EQ(Exception::QUEUE().front()["type"].toString(), "fonts");
+    EXPECT_EQ(Exception::QUEUE().front()["definition"].toString(), "FontManager can not found font with name: Nope");
+
+    Settings::setSetting("MODE", "LOCAL");
+    EXPECT_THROW(FontManager::getFontStyle("Nope"), std::runtime_error);
+    EXPECT_THROW(FontManager::getFontType("Nope"), std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Writes pack files: LZMA (the byte-array layout) around one AMF 3 object
+// whose members are entry paths ("sources/Lobby/Lobby.xml") and whose values
+// are the files' bytes.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rt/core/Value.h"
+
+namespace content {
+
+using Entry = std::pair<std::string, rt::Bytes>;
+
+rt::Bytes writePack(const std::vector<Entry>& entries);
+// Entries read from files under root, named by their paths relative to it;
+// false (with the reason) when a file cannot be read.
+bool readEntries(const std::string& root, const std::vector<std::string>& paths, std::vector<Entry>& out,
+                 std::string& error);
+
+}  // namespace content
