@@ -33,19 +33,24 @@ void BM_SpinDrawAndCheckLines(benchmark::State& state) {
         const auto& grid = model.spinResultSymbolsIds();
         for (int l = 0; l < 20; ++l)
             if (auto r = engine.checkLine(l, grid, model)) {
-                pays += r->rew;
+                // What the payout simulation counts: the line, its wheel, its respins.
+                pays += r->rew + r->bRew;
+                for (const auto& e : r->respins) pays += e.rew;
                 ++wins;
             }
     }
-    benchmark::DoNotOptimize(pays);
+    // `pays` feeds a counter, so the loop cannot drop it (and DoNotOptimize on a
+    // double can garble it under GCC: google/benchmark issue 903).
     const double spins = static_cast<double>(state.iterations());
     state.SetLabel("engine type " + std::to_string(CombinationEngine::engineTypeForMachine(machine)));
     state.counters["spins_per_second"] = benchmark::Counter(spins, benchmark::Counter::kIsRate);
+    // Pays are multiples of the stake: the machine's return to player.
     state.counters["pay_per_spin"] = benchmark::Counter(pays / spins);
     state.counters["wins_per_spin"] = benchmark::Counter(static_cast<double>(wins) / spins);
 }
 // With --benchmark_repetitions, "min" is the least disturbed run: on a shared
-// machine the others mostly measure the neighbours.
+// machine the others mostly measure the neighbours. Its spins_per_second is
+// that run's (see BenchMain.cpp).
 BENCHMARK(BM_SpinDrawAndCheckLines)
     ->ArgName("machine")
     ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(8)->Arg(9)->Arg(12)->Arg(14)->Arg(19)

@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 # file or folder placed apart from its parent folder comes first)
 LAYERS='
 1 rt/*
-4 engine/mobile/*
+3 engine/mobile/*
+3 engine/user/*
 4 engine/setup/*
 4 model/common/ResourcesConfig.*
 2 engine/*

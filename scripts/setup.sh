@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libpugixml-dev libzip-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

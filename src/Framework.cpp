@@ -14,8 +14,11 @@
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
+#include "engine/user/FwUserVO.h"
+#include "engine/user/User.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/MobileUtils.h"
@@ -36,6 +39,7 @@ struct State {
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<Framework> instance;
     IFwApplication* application = nullptr;
+    std::shared_ptr<User> user;
     std::unique_ptr<ApplicationDimensions> dimensions;
     std::unique_ptr<DoubleSessionChecker> doubleSessionChecker;
     bool somethingClickedSended = false;
@@ -98,12 +102,14 @@ Framework::~Framework() = default;
 uint64_t Framework::generation() { return gGeneration; }
 
 void Framework::installLinks() {
+    TransportLinks::authKey = [] { return Framework::user().authKey(); };
     TransportLinks::appIsActive = [] { return Framework::appIsActive(); };
     CapabilitiesFW::stageSize = []() -> std::optional<std::pair<double, double>> {
         if (!st().stage) return std::nullopt;
         return std::make_pair(double(dimensions().stageWidth()), double(dimensions().stageHeight()));
     };
     CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
+    CapabilitiesFW::onDeviceKnown = [] { Statistic::getMobileData(); };
     Exception::links().additionalData = []() -> std::optional<rt::Value> {
         IFwApplication* app = Framework::application();
         if (!app) return std::nullopt;
@@ -140,6 +146,14 @@ void Framework::setStage(std::shared_ptr<rt::RuntimeStage> stage) {
     st().stage = std::move(stage);
 }
 IFwApplication* Framework::application() { return st().application; }
+
+User& Framework::user() {
+    State& s = st();
+    if (!s.user) s.user = std::make_shared<User>(std::make_shared<FwUserVO>(), true);
+    return *s.user;
+}
+
+void Framework::setUser(std::shared_ptr<User> user) { st().user = std::move(user); }
 
 ApplicationDimensions& Framework::dimensions() {
     State& s = st();
@@ -345,7 +359,8 @@ void Framework::dispatchInitialized() {
 
 // Full screen.
 void Framework::fullscreenModeOn() {
-    FrameworkLinks::get().somethingClicked(rt::Value::object({{"button", "fullScreen"}}));
+    Statistic::setSomethingClickedData(rt::Value::object({{"button", "fullScreen"}}));
+    Statistic::somethingClicked();
     if (Settings::MOBILE) return;
     auto& stage = st().stage;
     if (!stage || stage->displayState() != rt::RuntimeStage::NORMAL) return;
@@ -422,7 +437,7 @@ void Framework::onMouseDown(bool onStage) {
     State& s = st();
     if (!s.somethingClickedSended) {
         s.somethingClickedSended = true;
-        FrameworkLinks::get().loadingStep(90);
+        Statistic::addEventToQueue(90, Statistic::EVENT_TYPE_LOADING);
         FrameworkLinks::get().attributionEvent("af_first_click");
     }
     updateStatisticTimeout();
@@ -439,24 +454,22 @@ void Framework::onMouseDown(bool onStage) {
 
 void Framework::updateStatisticTimeout() {
     State& s = st();
-    FrameworkLinks& links = FrameworkLinks::get();
     clearTimer(s.somethingClickedTimeout);
     s.somethingClickedTimeout = setTimer(END_SESSION_MS, [] {
         st().somethingClickedTimeout = 0;
-        FrameworkLinks& l = FrameworkLinks::get();
-        l.addEvent("user.endSession", "send", rt::Value::object());
-        l.setSendingEndSession(true);
-        l.stopPing();
+        Statistic::addEventToQueue(rt::Value::object(), Statistic::EVENT_TYPE_SEND, "user.endSession");
+        Statistic::setSendingEndSession(true);
+        Statistic::stopPing();
     });
     clearTimer(s.somethingClickedTimeoutFunnel);
     s.somethingClickedTimeoutFunnel = setTimer(FUNNEL_IDLE_MS, [] {
         st().somethingClickedTimeoutFunnel = 0;
-        FrameworkLinks::get().funnelStep(250);
+        Statistic::addEventToQueue(250, Statistic::EVENT_TYPE_FUNNEL);
     });
-    if (links.isSendingEndSession()) {
-        links.setInitialDataSended(false);
-        links.sendUserInitialData();
-        links.setSendingEndSession(false);
+    if (Statistic::isSendingEndSession()) {
+        Statistic::setInitialDataSended(false);
+        Statistic::sendUserInitialData();
+        Statistic::setSendingEndSession(false);
     }
 }
 

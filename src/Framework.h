@@ -20,6 +20,7 @@ class RuntimeStage;
 }
 class ApplicationDimensions;
 class IFwApplication;
+class User;
 
 class Framework : public EventBusFacade {
 public:
@@ -33,6 +34,10 @@ public:
     static const std::shared_ptr<rt::RuntimeStage>& stage();
     static void setStage(std::shared_ptr<rt::RuntimeStage> stage);
     static IFwApplication* application();
+    // The own player for the whole run; made on first read over a fresh own
+    // player's value object until the application sets its own.
+    static User& user();
+    static void setUser(std::shared_ptr<User> user);
     // Made on first read, with or without a stage.
     static ApplicationDimensions& dimensions();
     static bool isScenesCreated();

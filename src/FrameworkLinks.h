@@ -1,9 +1,8 @@
 #pragma once
 // What the framework reads and drives of parts that live above it: the layer
-// roots of both display trees, the GPU mouse shield, the statistics hub, the
-// attribution service, the sound volume, the profile-loading pool and the
-// preloader. Those parts wire these hooks when they
-// exist; until then (and in tests) the defaults below keep the values here,
+// roots of both display trees, the GPU mouse shield, the attribution service,
+// the sound volume, the profile-loading pool and the preloader. Those parts
+// wire these hooks when they exist; until then (and in tests) the defaults below keep the values here,
 // so the framework's effects can be read back. reset() restores them.
 
 #include <functional>
@@ -38,16 +37,6 @@ public:
     // `activate` of the GPU mouse shield.
     std::function<void()> activateGpuMouseShield;
 
-    // Statistics hub: a loading or funnel step, a queued event, the session marks.
-    std::function<void(int step)> loadingStep;
-    std::function<void(int step)> funnelStep;
-    std::function<void(const std::string& name, const std::string& type, const rt::Value& payload)> addEvent;
-    std::function<bool()> isSendingEndSession;
-    std::function<void(bool)> setSendingEndSession;
-    std::function<void()> stopPing;
-    std::function<void(bool)> setInitialDataSended;
-    std::function<void()> sendUserInitialData;
-    std::function<void(const rt::Value& click)> somethingClicked;
     // Attribution service: a named event.
     std::function<void(const std::string& name)> attributionEvent;
 
@@ -68,13 +57,8 @@ public:
     // What the default hooks recorded (tests read it).
     struct Record {
         SceneScale scene, sceneGpu;
-        std::vector<int> loadingSteps, funnelSteps;
-        std::vector<std::string> events, attribution;
-        bool sendingEndSession = false;
-        bool initialDataSended = false;
-        int pingsStopped = 0, sessionStarts = 0, poolInits = 0, castUpdates = 0,
-            shieldActivations = 0;
-        std::vector<rt::Value> clicks;
+        std::vector<std::string> attribution;
+        int poolInits = 0, castUpdates = 0, shieldActivations = 0;
         double volume = 1;
         bool inCast = false;
     };

@@ -3,6 +3,7 @@
 #include "FrameworkFixture.h"
 #include "engine/debug/Exception.h"
 #include "engine/events/FwEventType.h"
+#include "engine/mobile/Statistic.h"
 #include "rt/core/UncaughtErrors.h"
 #include "rt/platform/Capabilities.h"
 
@@ -20,6 +21,13 @@ protected:
         FrameworkGpu::fGpu()->stop();
     }
     FrameworkLinks::Record& rec() { return FrameworkLinks::record(); }
+    // The statistics rows queued so far, as "type method" or "type step".
+    static std::vector<std::string> rows() {
+        std::vector<std::string> out;
+        for (const auto& r : Statistic::queue())
+            out.push_back(r.type + " " + (r.method.empty() ? r.param.toString() : r.method));
+        return out;
+    }
 };
 
 TEST_F(FrameworkActivityTest, TheBackgroundMutesAndTheReturnRestoresTheVolume) {
@@ -51,7 +59,7 @@ TEST_F(FrameworkActivityTest, EveryReturnChecksTheVersionOnceTheAppIsReady) {
 TEST_F(FrameworkActivityTest, TheFirstPressOfTheRunIsReportedOnce) {
     stage->mouseDown(10, 10, false);
     stage->mouseDown(20, 20, false);
-    EXPECT_EQ(rec().loadingSteps, std::vector<int>{90});
+    EXPECT_EQ(rows(), std::vector<std::string>{"loading 90"});
     EXPECT_EQ(rec().attribution, std::vector<std::string>{"af_first_click"});
 }
 
@@ -67,30 +75,41 @@ TEST_F(FrameworkActivityTest, APressOnTheVectorLayerSetsTheFlagFor10Ms) {
 }
 
 TEST_F(FrameworkActivityTest, IdleTimersEndTheSessionAndMarkTheFunnelThenAPressStartsItAgain) {
+    // The hub exists with a server to post to; the gate stays closed, so the
+    // rows that need the network wait in the queue.
+    Settings::setSetting("STATISTIC_CID", "cid");
+    Settings::setSetting("STATISTIC_SALT", "salt");
+    Settings::setSetting("STATISTIC_SERVER_API", "http://127.0.0.1:1/stat");
+    Statistic::getInstance();
     stage->mouseDown(1, 1, false);
-    run.advance(599999);
-    EXPECT_TRUE(rec().events.empty());
+    run.advance(1000);  // the phone's loading row drains without a request
+    EXPECT_TRUE(rows().empty());
+    run.advance(598999);
+    EXPECT_TRUE(rows().empty());
     run.advance(1);
-    EXPECT_EQ(rec().events, std::vector<std::string>{"user.endSession"});
-    EXPECT_EQ(rec().pingsStopped, 1);
-    EXPECT_TRUE(rec().sendingEndSession);
+    EXPECT_EQ(rows(), std::vector<std::string>{"send user.endSession"});
+    EXPECT_FALSE(Statistic::pingRunning());
+    EXPECT_TRUE(Statistic::isSendingEndSession());
     run.advance(1200001);
-    EXPECT_EQ(rec().funnelSteps, std::vector<int>{250});
+    EXPECT_EQ(rows(), (std::vector<std::string>{"send user.endSession", "funnel 250"}));
     run.advance(3600000);
-    EXPECT_EQ(rec().events.size(), 1u);  // once per quiet period
-    EXPECT_EQ(rec().funnelSteps.size(), 1u);
+    EXPECT_EQ(rows().size(), 2u);  // once per quiet period
 
     stage->mouseDown(1, 1, false);
-    EXPECT_EQ(rec().events, (std::vector<std::string>{"user.endSession", "user.session"}));
-    EXPECT_FALSE(rec().sendingEndSession);
-    EXPECT_FALSE(rec().initialDataSended);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"send user.endSession", "funnel 250", "send user.session"}));
+    EXPECT_FALSE(Statistic::isSendingEndSession());
+    EXPECT_TRUE(Statistic::initialDataSended());
+    EXPECT_TRUE(Statistic::pingRunning());
     // A press within the ten minutes only restarts the timers.
     run.advance(500000);
     stage->mouseDown(1, 1, false);
     run.advance(500000);
-    EXPECT_EQ(rec().events.size(), 2u);
+    size_t pings = 0;
+    for (const auto& r : rows()) pings += r == "send user.ping";
+    EXPECT_EQ(pings, 16u);
+    EXPECT_EQ(rows().size(), 3u + pings);
     run.advance(100001);
-    EXPECT_EQ(rec().events.size(), 3u);
+    EXPECT_EQ(rows().back(), "send user.endSession");
 }
 
 TEST_F(FrameworkActivityTest, UncaughtErrorsBecomeReportsUntilAStoppingId) {

@@ -14,6 +14,8 @@
 #include "engine/debug/DeviceLoggingService.h"
 #include "engine/debug/Exception.h"
 #include "engine/debug/TracerExtended.h"
+#include "engine/mobile/Statistic.h"
+#include "engine/mobile/StatisticLinks.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/MobileUtils.h"
 #include "engine/utils/Time.h"

@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "Framework.h"
+#include "model/game/slots/levels/LevelsModel.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
+#include "model/game/slots/tournaments/TournamentServices.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SlotConfig.h"

@@ -17,6 +17,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
+#include "engine/user/User.h"
+#include "engine/user/UserConsts.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
 #include "rt/core/Runtime.h"
@@ -82,6 +84,8 @@ protected:
     bool online = true;
     std::optional<rt::Value> answerWith;     // answers every game call
     double answerDelayMs = 50;
+    rt::Value serverPlayer = rt::Value::object();  // what a read of the player gives
+    int playerReads = 0;
 
     void SetUp() override {
         freshServices();
@@ -107,7 +111,7 @@ protected:
             note("stat " + std::string(method));
         };
         s.connectionAvailable = [this] { return online; };
-        s.externalIDClean = [] { return std::string("4711"); };
+        Framework::user().setExternalID("4711");
         s.callGame = [this](const std::string& action, const rt::Value& params, SpinServices::Answer cb,
                             SpinServices::Answer err) {
             EXPECT_EQ(action, "processSpinResult");
@@ -120,17 +124,22 @@ protected:
                 calls.push_back({params, std::move(cb), std::move(err)});
             }
         };
+        s.readPlayer = [this](SpinServices::Answer cb, SpinServices::Answer) {
+            ++playerReads;
+            note("read player");
+            cb(serverPlayer);
+        };
         for (auto name : {ApplicationEventType::USER_FAKE_UPDATE, ApplicationEventType::SPIN_AWARD_RECEIVED,
                           ApplicationEventType::SHOW_GAMBLE_BTN})
             Framework::addEventListener(name, [this](const FwEvent& e) {
                 note("event " + e.type.substr(e.type.find("::") + 2) + (e.data.isNil() ? "" : " " + e.data.dump()));
             });
-        auto& user = SlotServices::get();
-        auto setField = user.setUserField;
-        user.setUserField = [this, setField](std::string_view f, const rt::Value& v) {
-            setField(f, v);
-            note("user " + std::string(f) + " " + v.toString());
-        };
+        User& user = Framework::user();
+        user.removeEventListeners(this);
+        user.addEventListener(
+            UserConsts::EVENT_VALUE_CHANGED,
+            [this](const FwEvent& e) { note("user " + e.data["field"].toString() + " " + e.data["value"].toString()); },
+            this);
     }
 
     void TearDown() override { game.reset(); }
@@ -149,6 +158,8 @@ protected:
         messages.clear();
         online = true;
         answerWith.reset();
+        serverPlayer = rt::Value::object();
+        playerReads = 0;
         SetUp();
     }
 
@@ -158,11 +169,10 @@ protected:
 
     // The player before the machine opens.
     void player(double credits, int level = 5, double rating = 1000, double moneybox = 0) {
-        auto& u = SlotServices::get();
-        u.setUserField("credits", credits);
-        u.setUserField("level", level);
-        u.setUserField("rating", rating);
-        u.setUserField("moneyboxValue", moneybox);
+        Framework::user().set("credits", credits);
+        Framework::user().set("level", level);
+        Framework::user().set("rating", rating);
+        Framework::user().set("moneyboxValue", moneybox);
     }
 
     // Opens `h` with every line selected and the bet at `betPos`.

@@ -14,16 +14,19 @@
 #include "engine/transport/Http.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/transport/TransportLinks.h"
+#include "engine/user/User.h"
 #include "model/common/Urls.h"
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
 
-// The one reset, then the game API wired into the core as the start-up does.
+// The one reset, then the game API and the own player's auth key wired into
+// the core as the start-up does.
 inline void resetTransport() {
     resetCoreState();
     GameApi::install();
+    TransportLinks::authKey = [] { return Framework::user().authKey(); };
 }
 
 class TransportTest : public ::testing::Test {

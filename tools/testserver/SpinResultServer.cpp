@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "rt/codec/Amf3Writer.h"
 #include "rt/codec/Base64.h"
@@ -13,8 +14,13 @@ namespace testserver {
 
 SpinResultServer::SpinResultServer(GameApiServer& api) {
     api.handleAction("game", "processSpinResult", [this](const httplib::Request& req) {
-        rt::Value a = answer(req.has_param("data") ? req.get_param_value("data") : std::string());
+        rt::Value a = answer(req.has_param("data") ? req.get_param_value("data") : std::string(),
+                             req.has_param("ak") ? req.get_param_value("ak") : std::string());
         rt::Bytes bytes = rt::amf3::write(a).bytes;
+        return std::string(bytes.begin(), bytes.end());
+    });
+    api.handleAction("setup", "getUserData", [this](const httplib::Request&) {
+        rt::Bytes bytes = rt::amf3::write(userData()).bytes;
         return std::string(bytes.begin(), bytes.end());
     });
 }
@@ -44,6 +50,24 @@ int SpinResultServer::reports() const {
     return reports_;
 }
 
+int SpinResultServer::repeats() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return repeats_;
+}
+
+rt::Value SpinResultServer::userData() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    const Player& p = player_;
+    return rt::Value::object({{"account", rt::Value::object({{"credits", p.credits},
+                                                             {"rating", p.rating},
+                                                             {"level", p.level},
+                                                             {"vipPoints", p.vipPoints},
+                                                             {"vipStatus", p.vipStatus},
+                                                             {"moneyboxValue", p.moneyboxValue},
+                                                             {"totalWin", p.totalWin},
+                                                             {"maxWin", p.maxWin}})}});
+}
+
 rt::Value SpinResultServer::lastReport() const {
     std::lock_guard<std::mutex> lock(mu_);
     return last_;
@@ -60,7 +84,7 @@ rt::Value SpinResultServer::error(const char* code, const char* message) {
     return rt::Value::object({{"error", rt::Value::object({{"code", code}, {"message", message}})}});
 }
 
-rt::Value SpinResultServer::answer(const std::string& data) {
+rt::Value SpinResultServer::answer(const std::string& data, const std::string& player) {
     auto bytes = rt::base64::decode(data);
     if (!bytes) return error(BAD_REPORT, "Bad spin report");
     auto parsed = rt::json::parse(std::string(bytes->begin(), bytes->end()));
@@ -71,6 +95,14 @@ rt::Value SpinResultServer::answer(const std::string& data) {
     if (!std::isfinite(bet) || !std::isfinite(win) || bet <= 0 || win < 0) return error(BAD_REPORT, "Bad spin report");
 
     std::lock_guard<std::mutex> lock(mu_);
+    std::optional<std::tuple<std::string, std::string, double>> key;
+    if (r["spinNumber"].isNumber()) key.emplace(player, r["gameId"].toString(), r["spinNumber"].toNumber());
+    if (key) {
+        if (auto it = applied_.find(*key); it != applied_.end()) {
+            ++repeats_;
+            return it->second;
+        }
+    }
     ++reports_;
     last_ = r;
     Player& p = player_;
@@ -83,7 +115,7 @@ rt::Value SpinResultServer::answer(const std::string& data) {
     p.moneyboxValue = std::floor(p.moneyboxValue + MONEYBOX_SHARE * bet);
     p.totalWin += win;
     p.maxWin = std::max(p.maxWin, win);
-    return rt::Value::object({{"spinResult", r["spinResult"]},
+    rt::Value result = rt::Value::object({{"spinResult", r["spinResult"]},
                                      {"credits", p.credits},
                                      {"rating", p.rating},
                                      {"level", p.level},
@@ -92,6 +124,8 @@ rt::Value SpinResultServer::answer(const std::string& data) {
                                      {"moneyboxValue", p.moneyboxValue},
                                      {"totalWin", p.totalWin},
                                      {"maxWin", p.maxWin}});
+    if (key) applied_.emplace(*key, result);
+    return result;
 }
 
 }  // namespace testserver

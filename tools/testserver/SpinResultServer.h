@@ -5,9 +5,14 @@
 // confirmed values as an AMF 3 object, the form the game server answers
 // objects in. A report it cannot read, or a stake the balance does not cover,
 // gets an error object {error: {code, message}} without "spinResult".
+// A report is applied once per player (its auth key), machine and spin number:
+// a repeat (a retry after a lost answer) gets the answer the first one got.
+// The setup action "getUserData" answers the record as {account: {...}}.
 
+#include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "rt/core/Value.h"
@@ -43,12 +48,16 @@ public:
     // VIP point lower limits of statuses 1, 2, ...; empty: the status stays.
     void setVipStatuses(std::vector<double> lowerLimits);
 
+    // Reports applied, and repeats answered from an earlier application.
     int reports() const;
+    int repeats() const;
     // The last report as decoded (undefined before the first).
     rt::Value lastReport() const;
 
-    // The answer to one request's `data` field.
-    rt::Value answer(const std::string& data);
+    // The answer to one request's `data` field from the player with that key.
+    rt::Value answer(const std::string& data, const std::string& player = "");
+    // The player's record as "getUserData" answers it.
+    rt::Value userData() const;
 
 private:
     static rt::Value error(const char* code, const char* message);
@@ -58,7 +67,9 @@ private:
     Player player_;
     std::vector<double> levels_, vipStatuses_;
     int reports_ = 0;
+    int repeats_ = 0;
     rt::Value last_;
+    std::map<std::tuple<std::string, std::string, double>, rt::Value> applied_;  // (player, gameId, spinNumber)
 };
 
 }  // namespace testserver

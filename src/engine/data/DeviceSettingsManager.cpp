@@ -82,6 +82,10 @@ void DeviceSettingsManager::init() {
     } else {
         rt::Storage::makeDirs(s.folder);
     }
+    // Saves killed before their rename left temporaries (some whole copies of
+    // the settings with the auth key).
+    if (size_t n = rt::Storage::removeStaleTemporaries(s.folder))
+        Debug::log("DeviceSettingsManager::init - removed " + std::to_string(n) + " unfinished save(s)");
     loadSettingsFile();
 }
 
@@ -147,6 +151,12 @@ std::string DeviceSettingsManager::getSetting(const std::string& name) {
 void DeviceSettingsManager::setSetting(const std::string& name, const std::string& value) {
     State& s = st();
     if (!s.initialized) return;
+    // XML has no way to hold a NUL byte: the file would read back cut short.
+    if (name.find('\0') != std::string::npos || value.find('\0') != std::string::npos) {
+        Debug::error("DeviceSettingsManager::setSetting - refused \"" + std::string(name.c_str()) +
+                     "\": a NUL byte cannot be stored");
+        return;
+    }
     auto it = findSetting(s.settings, name);
     if (it == s.settings.end() || it->second.empty()) {
         if (it != s.settings.end()) s.settings.erase(it);
@@ -226,8 +236,12 @@ void DeviceSettingsManager::save(const std::string& fileName, const rt::Value& d
         }
         bytes = std::move(*encoded);
     } else {
-        std::string text = data.isString() ? data.asString() : rt::json::stringify(data);
-        bytes.assign(text.begin(), text.end());
+        auto text = data.isString() ? std::optional<std::string>(data.asString()) : rt::json::stringifyWhole(data);
+        if (!text) {
+            Debug::error("DeviceSettingsManager::save - " + fileName + " would be longer than it can be read back");
+            return;
+        }
+        bytes.assign(text->begin(), text->end());
     }
     if (!async || !rt::Runtime::hasCurrent()) {
         s.pending.erase(path);  // this newer content wins over a waiting one

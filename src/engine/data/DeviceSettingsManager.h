@@ -21,6 +21,7 @@ public:
     static bool initialized();
 
     static std::string getSetting(const std::string& name);
+    // A name or value with a NUL byte is refused (logged): the file cannot hold one.
     static void setSetting(const std::string& name, const std::string& value);
     static void deleteSetting(const std::string& name);
     static rt::Value getAllSettings();

@@ -35,7 +35,7 @@ std::string SecretFilter::placeholder(const rt::Value& v) {
     return set ? std::string(kHidden) : std::string();
 }
 
-std::string SecretFilter::redactText(std::string_view text) {
+std::string SecretFilter::redactText(std::string_view text, std::string_view hidden) {
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
@@ -67,7 +67,7 @@ std::string SecretFilter::redactText(std::string_view text) {
                 std::string_view value = text.substr(k, vEnd - k);
                 bool empty = value.empty() || value == "\"\"" || value == "null";
                 out.append(text.substr(i, k - i));
-                out += empty ? std::string(value) : "\"" + std::string(kHidden) + "\"";
+                out += empty ? std::string(value) : "\"" + std::string(hidden) + "\"";
                 i = vEnd;
                 continue;
             }
@@ -78,7 +78,7 @@ std::string SecretFilter::redactText(std::string_view text) {
                    text[vEnd] != '\r' && text[vEnd] != '"' && text[vEnd] != ',')
                 ++vEnd;
             out.append(text.substr(i, len + 1));
-            if (vEnd > j + 1) out += kHidden;
+            if (vEnd > j + 1) out += hidden;
             i = vEnd;
             continue;
         }

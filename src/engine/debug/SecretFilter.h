@@ -13,6 +13,7 @@ public:
     static bool isSecretField(std::string_view name);
     // What a log shows in place of a secret value.
     static std::string placeholder(const rt::Value& v);
-    // The text with the value of every secret field in query or JSON form hidden.
-    static std::string redactText(std::string_view text);
+    // The text with the value of every secret field in query or JSON form
+    // replaced by `hidden`; one pass, so any length of text is safe.
+    static std::string redactText(std::string_view text, std::string_view hidden = "[hidden]");
 };

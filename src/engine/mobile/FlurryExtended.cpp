@@ -4,7 +4,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/mobile/ApplicationExtended.h"
-#include "engine/mobile/MobileLinks.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/MobileUtils.h"
 #include "model/common/Settings.h"
@@ -50,13 +50,13 @@ FlurryExtended::FlurryExtended() {
     sessionStarted_ = true;
 
     EventDispatcherFW::addEventListener(
-        MobileLinks::FLURRY_LOG_EVENT,
+        Statistic::FLURRY_LOG_EVENT,
         [](const FwEvent& e) {
             rt::NativeServices::usageAnalytics().logEvent(e.data.get("type").toString(), memberOrNull(e.data, "objects"));
         },
         this);
     EventDispatcherFW::addEventListener(
-        MobileLinks::FLURRY_LOG_ERROR,
+        Statistic::FLURRY_LOG_ERROR,
         [](const FwEvent& e) {
             rt::NativeServices::usageAnalytics().logError(e.data.get("type").toString(), memberOrNull(e.data, "message"));
         },

@@ -1,6 +1,5 @@
 #include "engine/mobile/MobileLinks.h"
 
-#include "engine/events/EventDispatcherFW.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -8,11 +7,6 @@ const rt::StaticState::Join joinReset{"MobileLinks", &MobileLinks::reset, rt::St
 }
 
 MobileLinks::MobileLinks() {
-    setPushToken = [](const std::string& token) { record().pushToken = token; };
-    sendReclamIds = [] { ++record().reclamIdsSent; };
-    flurryEvent = [](const std::string& type, const rt::Value& objects) {
-        EventDispatcherFW::dispatchEventWith(FLURRY_LOG_EVENT, rt::Value::object({{"type", type}, {"objects", objects}}));
-    };
     ownPlayerInited = [] { return record().ownPlayerInited; };
 }
 

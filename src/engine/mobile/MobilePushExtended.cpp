@@ -5,6 +5,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/mobile/MobileLinks.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/common/SettingsMobile.h"
@@ -71,10 +72,9 @@ void MobilePushExtended::onFailed(const std::string& errorId, const std::string&
 
 void MobilePushExtended::onToken(const std::string& token) {
     token_ = token;
-    MobileLinks& links = MobileLinks::get();
-    links.setPushToken(token);
-    if (links.ownPlayerInited()) {
-        links.sendReclamIds();
+    Statistic::setMobilePushToken(token);
+    if (MobileLinks::get().ownPlayerInited()) {
+        Statistic::sendReclamIds();
         return;
     }
     if (reportWaiting_) return;  // one report covers every token that came before the profile
@@ -84,7 +84,7 @@ void MobilePushExtended::onToken(const std::string& token) {
         [this](const FwEvent& e) {
             e.removeCurrentListener();
             reportWaiting_ = false;
-            MobileLinks::get().sendReclamIds();
+            Statistic::sendReclamIds();
         },
         this);
 }

@@ -5,8 +5,8 @@
 #include "engine/mobile/AdvertsExtended.h"
 #include "engine/mobile/ApplicationExtended.h"
 #include "engine/mobile/FlurryExtended.h"
-#include "engine/mobile/MobileLinks.h"
 #include "engine/mobile/MobilePushExtended.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/mobile/StatisticAppsFlyer.h"
 #include "engine/setup/SetupLinks.h"
 #include "engine/utils/CapabilitiesFW.h"
@@ -73,7 +73,7 @@ void MobileSetupBase::settleIdentity(std::function<void()> then, int attempt) {
     DeviceSettingsManager::setSetting("network", network);
 
     rt::Value store = configurationStore(deviceId, externalId, network, authKey);
-    MobileLinks::get().flurryEvent("onAddedToStage", rt::Value::object());
+    Statistic::flurryEvent("onAddedToStage", rt::Value::object());
     SetupLinks::get().initSetupClient();
     Settings::init(store);
     if (then) then();

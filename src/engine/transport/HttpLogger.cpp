@@ -1,8 +1,9 @@
 #include "engine/transport/HttpLogger.h"
 
-#include <regex>
+#include <unordered_map>
 
 #include "engine/debug/Debug.h"
+#include "engine/debug/SecretFilter.h"
 #include "engine/transport/HttpRequest.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
@@ -12,38 +13,43 @@ const char* const kSecretFields[] = {"ak", "sat", "CSID", "access_token"};
 
 std::string hidden(bool set) { return set ? "***" : ""; }
 
-// Query pairs ("ak=...") and JSON members ("\"ak\":\"...\"") inside any text.
-std::string redactText(const std::string& text) {
-    static const std::regex pair(R"((^|[?&])(ak|sat|CSID|access_token)=([^&#]*))");
-    static const std::regex json(R"re("(ak|sat|CSID|access_token)"\s*:\s*"([^"\\]|\\.)*")re");
-    std::string out;
-    std::sregex_iterator end;
-    size_t last = 0;
-    for (std::sregex_iterator it(text.begin(), text.end(), pair); it != end; ++it) {
-        const auto& m = *it;
-        out.append(text, last, m.position() - last);
-        out += m[1].str() + m[2].str() + "=" + hidden(m[3].length() > 0);
-        last = m.position() + m.length();
-    }
-    out.append(text, last, std::string::npos);
-    return std::regex_replace(out, json, "\"$1\":\"***\"");
-}
+// Query pairs ("ak=...") and JSON members ("\"ak\":\"...\"") inside any text,
+// in one pass over it.
+std::string redactText(const std::string& text) { return SecretFilter::redactText(text, "***"); }
 
-rt::Value redactValue(const rt::Value& v, int depth) {
+// A copy with secrets left out that keeps the answer's sharing: each shared
+// part is filtered once, so the work follows the answer's size.
+rt::Value redactValue(const rt::Value& v, int depth, std::unordered_map<const void*, rt::Value>& done) {
     if (depth > 32) return rt::Value("...");
     if (v.isString()) return rt::Value(redactText(v.asString()));
     if (!v.isContainer()) return v;
+    if (auto it = done.find(v.identity()); it != done.end()) return it->second;
     rt::Value out = v.isArray() ? rt::Value::array() : rt::Value::object();
+    done.emplace(v.identity(), out);
     if (const auto* items = v.items())
-        for (const auto& item : *items) out.push(redactValue(item, depth + 1));
+        for (const auto& item : *items) out.push(redactValue(item, depth + 1, done));
     if (const auto* members = v.members())
         for (const auto& [name, value] : *members)
             out.set(name, HttpLogger::isSecretField(name) ? rt::Value(hidden(!value.isNil() && value.toString() != ""))
-                                                          : redactValue(value, depth + 1));
+                                                          : redactValue(value, depth + 1, done));
     return out;
 }
 
-std::string dump(const rt::Value& v) { return redactValue(v, 0).dump(); }
+rt::Value redactValue(const rt::Value& v) {
+    std::unordered_map<const void*, rt::Value> done;
+    return redactValue(v, 0, done);
+}
+
+std::string dump(const rt::Value& v) { return redactValue(v).dump(); }
+
+// What the log keeps of an answer: the filtered value when its text is short,
+// else the start of that text.
+rt::Value logged(const rt::Value& answer) {
+    rt::Value filtered = redactValue(answer);
+    std::string text = filtered.dump(HttpLogger::answerLogBytes);
+    if (text.size() <= HttpLogger::answerLogBytes) return filtered;
+    return rt::Value(text);
+}
 }  // namespace
 
 bool HttpLogger::isSecretField(const std::string& name) {
@@ -54,7 +60,7 @@ bool HttpLogger::isSecretField(const std::string& name) {
 
 std::string HttpLogger::withoutSecrets(const std::string& url) { return redactText(url); }
 
-rt::Value HttpLogger::withoutSecrets(const rt::Value& body) { return redactValue(body, 0); }
+rt::Value HttpLogger::withoutSecrets(const rt::Value& body) { return redactValue(body); }
 
 void HttpLogger::logRequest(const HttpRequest& request) {
     notCompleated_.insert_or_assign(std::to_string(request.id()), HttpRequestLog(request));
@@ -87,7 +93,7 @@ void HttpLogger::saveCompletedRequestData(const HttpRequest& request) {
     const rt::Value& answer = request.response();
     bool empty = answer.isNil() || (answer.isString() && answer.asString().empty()) ||
                  (answer.isBool() && !answer.asBool()) || (answer.isNumber() && answer.toNumber() == 0);
-    record.on_complete = empty ? rt::Value::object({{"no_data", "no_data"}}) : withoutSecrets(answer);
+    record.on_complete = empty ? rt::Value::object({{"no_data", "no_data"}}) : logged(answer);
     while (requestsLog_.size() >= requestsLogSize) requestsLog_.pop_front();
     requestsLog_.push_back(std::move(record));
 }

@@ -17,6 +17,8 @@ class HttpRequest;
 class HttpLogger {
 public:
     static constexpr size_t requestsLogSize = 20;
+    // How much of each answer the log keeps.
+    static constexpr size_t answerLogBytes = 4096;
 
     static void logRequest(const HttpRequest& request);
     static void logSuccess(const HttpRequest& request);

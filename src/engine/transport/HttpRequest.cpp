@@ -69,12 +69,9 @@ HttpRequest::HttpRequest(std::string url, rt::Value variables, HttpCallback func
     if (variables_.isNil() || (variables_.isString() && variables_.asString().empty())) variables_ = rt::Value::object();
 }
 
-HttpRequest::~HttpRequest() {
-    if (runtime_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == runtime_) {
-        if (loader_) rt::HttpClient::of(*runtime_).cancel(loader_);
-        if (retryTimer_) runtime_->clearTimer(retryTimer_);
-    }
-}
+// Nothing to stop: while a transfer or a retry is pending, its closure holds
+// this request, so the request only goes once they have gone.
+HttpRequest::~HttpRequest() = default;
 
 void HttpRequest::resetIds() { nextId_ = 0; }
 
@@ -87,7 +84,6 @@ void HttpRequest::execute() {
                                          rt::Value::object({{"url", url_}, {"variables", variables_}}));
     HttpLogger::logRequest(*this);
     runtime_ = &rt::Runtime::current();
-    self_ = shared_from_this();
     send();
 }
 
@@ -135,7 +131,8 @@ void HttpRequest::send() {
     spec.headers = prepared_.headers;
     if (spec.method != HttpMethod::GET) spec.body = prepared_.body;
     spec.limits = Http::limits;
-    std::weak_ptr<HttpRequest> weak = self_;
+    std::weak_ptr<HttpRequest> weak = weak_from_this();
+    std::shared_ptr<HttpRequest> self = shared_from_this();
     state_ = SENT;
     loader_ = rt::HttpClient::of(*runtime_).send(
         std::move(spec), {[weak](uint64_t loaded, uint64_t total) {
@@ -153,12 +150,8 @@ void HttpRequest::send() {
                                   }
                               }
                           },
-                          [weak](rt::HttpResponse& r) {
-                              if (auto self = weak.lock()) self->onComplete(r);
-                          },
-                          [weak](const rt::HttpFailure& f) {
-                              if (auto self = weak.lock()) self->onFailure(f);
-                          }});
+                          [self](rt::HttpResponse& r) { self->onComplete(r); },
+                          [self](const rt::HttpFailure& f) { self->onFailure(f); }});
 }
 
 rt::Value HttpRequest::decode(const rt::Bytes& received, bool deserialize) {
@@ -217,12 +210,10 @@ void HttpRequest::onFailure(const rt::HttpFailure& f) {
         return;
     }
     if (--retryCount_ >= 0) {
-        std::weak_ptr<HttpRequest> weak = self_;
-        retryTimer_ = runtime_->setTimeout(1000, [weak] {
-            if (auto self = weak.lock()) {
-                self->retryTimer_ = 0;
-                self->send();
-            }
+        std::shared_ptr<HttpRequest> self = shared_from_this();
+        retryTimer_ = runtime_->setTimeout(1000, [self] {
+            self->retryTimer_ = 0;
+            self->send();
         });
         return;
     }
@@ -234,8 +225,8 @@ void HttpRequest::onFailure(const rt::HttpFailure& f) {
 }
 
 void HttpRequest::executeCallback(const rt::Value& response, const HttpCallback& callback) {
-    // Keep this request alive through its own callback.
-    auto keep = self_;
+    // Keep this request alive through its own callback and the release after it.
+    auto keep = weak_from_this().lock();
     if (!Http::BLOCK && callback) {
         try {
             callback(response, variables_);
@@ -255,8 +246,6 @@ void HttpRequest::release() {
     }
     loader_ = 0;
     retryTimer_ = 0;
-    // A synchronous request is held by the queue until it delivers.
-    self_.reset();
 }
 
 static const rt::StaticState::Join joinReset{"HttpRequest", &HttpRequest::resetIds, rt::StaticState::Engine};

@@ -94,7 +94,9 @@ private:
     rt::HttpClient::RequestId loader_ = 0;
     rt::TimerId retryTimer_ = 0;
     rt::Runtime* runtime_ = nullptr;
-    std::shared_ptr<HttpRequest> self_;  // alive while under way
+    // Under way, a request is held by its transfer's and its retry timer's
+    // closures, which its runtime owns: a request cancelled, finished, or
+    // outlived by its runtime is freed with them, never kept by itself.
 
     static inline int nextId_ = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// What the transport reads of parts that live above it: the current user's
-// auth key, whether the application is active, whether the player uses the
-// social network. The application wires these at start; tests set them;
-// reset() restores the stand-alone defaults (no key, active, guest).
+// What the transport reads of parts that live above it: the own player's auth
+// key (`Framework::user()`), whether the application is active and whether the
+// player uses the social network. The framework wires these at start; tests
+// set them; reset() restores the stand-alone defaults (no key, active, guest).
 
 #include <functional>
 #include <string>

@@ -14,6 +14,7 @@
 std::optional<std::string> CapabilitiesFW::CUSTOM_VENDOR;
 std::function<std::optional<std::pair<double, double>>()> CapabilitiesFW::stageSize;
 std::function<void()> CapabilitiesFW::onDeviceInfoLoaded;
+std::function<void()> CapabilitiesFW::onDeviceKnown;
 
 namespace {
 const std::array<const char*, 16> kIosModels = {"iPhone1,1", "iPhone1", "iPhone2", "iPhone3", "iPhone4", "iPhone7,1",
@@ -153,6 +154,7 @@ void CapabilitiesFW::prepareDeviceInfo() {
         for (char& c : os) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         d.text = os;
     }
+    if (onDeviceKnown) onDeviceKnown();
 }
 
 const rt::Value& CapabilitiesFW::deviceInfoObject() { return dev().info; }
@@ -162,6 +164,7 @@ void CapabilitiesFW::reset() {
     CUSTOM_VENDOR.reset();
     stageSize = nullptr;
     onDeviceInfoLoaded = nullptr;
+    onDeviceKnown = nullptr;
     dev() = DeviceState{};
 }
 

@@ -54,12 +54,18 @@ rt::Value cloneRec(const rt::Value& v, const ObjectUtils::Filter& filter,
 
 bool isKept(const rt::Value& v) { return v.isNumber() || v.isString() || v.isBool(); }
 
-// A container met again on its own path converts to an empty array.
-rt::Value toArrayRec(const rt::Value& v, bool resetKeys, std::unordered_set<const void*>& path) {
+// A container met again on its own path converts to an empty array; one met
+// again elsewhere (shared) converts once and is shared in the result.
+using Converted = std::unordered_map<const void*, rt::Value>;
+rt::Value toArrayRec(const rt::Value& v, bool resetKeys, std::unordered_set<const void*>& path, Converted& done) {
     rt::Value out = rt::Value::array();
     if (!v.isContainer() || !path.insert(v.identity()).second) return out;
+    if (auto it = done.find(v.identity()); it != done.end()) {
+        path.erase(v.identity());
+        return it->second;
+    }
     auto put = [&](const std::string& name, const rt::Value& m, bool index, size_t i) {
-        rt::Value c = isKept(m) ? m : toArrayRec(m, resetKeys, path);
+        rt::Value c = isKept(m) ? m : toArrayRec(m, resetKeys, path, done);
         if (resetKeys)
             out.push(c);
         else if (index)
@@ -71,6 +77,7 @@ rt::Value toArrayRec(const rt::Value& v, bool resetKeys, std::unordered_set<cons
         for (size_t i = 0; i < v.size(); ++i) put({}, v.at(i), true, i);
     for (const auto& [name, m] : *v.members()) put(name, m, false, 0);
     path.erase(v.identity());
+    done.emplace(v.identity(), out);
     return out;
 }
 
@@ -117,7 +124,8 @@ rt::Value ObjectUtils::arrayToObject(const rt::Value& v) {
 
 rt::Value ObjectUtils::toArray(const rt::Value& v, bool resetKeys) {
     std::unordered_set<const void*> path;
-    return toArrayRec(v, resetKeys, path);
+    Converted done;
+    return toArrayRec(v, resetKeys, path, done);
 }
 
 size_t ObjectUtils::getLength(const rt::Value& v) {

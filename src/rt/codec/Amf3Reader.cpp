@@ -102,8 +102,20 @@ uint32_t Reader::readLength(const char* what) {
 Value Reader::objectRef(uint32_t index) const {
     if (index >= objects_.size())
         throw Error("AMF3::getObjectReference - Error : Undefined object reference '" + std::to_string(index) + "'");
+    if (open_[index])
+        throw Error("AMF3: reference " + std::to_string(index) + " to a container that is still being read (a cycle)");
     return objects_[index];
 }
+
+namespace {
+// Marks an entry of the objects table open while its container is read.
+struct OpenMark {
+    std::vector<bool>& open;
+    size_t slot;
+    OpenMark(std::vector<bool>& o, size_t s) : open(o), slot(s) { open[slot] = true; }
+    ~OpenMark() { open[slot] = false; }
+};
+}  // namespace
 
 Value Reader::readValue() {
     uint8_t marker = readByte();
@@ -128,6 +140,7 @@ Value Reader::readValue() {
             }
             Value v = Value::xml(readUtf8(h >> 1));
             objects_.push_back(v);
+            open_.push_back(false);
             return v;
         }
         case kDate: {
@@ -138,6 +151,7 @@ Value Reader::readValue() {
             }
             Value v = Value::date(readDouble());
             objects_.push_back(v);
+            open_.push_back(false);
             return v;
         }
         case kByteArray: {
@@ -148,6 +162,7 @@ Value Reader::readValue() {
             }
             Value v = Value::bytes(readBytes(h >> 1));
             objects_.push_back(v);
+            open_.push_back(false);
             return v;
         }
         case kArray: return readArray();
@@ -169,6 +184,8 @@ Value Reader::readArray() {
     DepthGuard guard(depth_, opts_.maxDepth);
     Value a = Value::array();
     objects_.push_back(a);
+    open_.push_back(false);
+    OpenMark mark(open_, objects_.size() - 1);
     // The named part comes first on the wire, but a numeric name must not push
     // the dense elements out of place; dense elements win, as in the runtime.
     std::vector<std::pair<std::string, Value>> named;
@@ -217,6 +234,8 @@ Value Reader::readObject() {
     Value obj = Value::object();
     size_t slot = objects_.size();
     objects_.push_back(obj);
+    open_.push_back(false);
+    OpenMark mark(open_, slot);
     if (t.externalizable) {
         if (!opts_.externalizable)
             throw Error("AMF3: externalizable class '" + t.className + "' cannot be read");

@@ -96,6 +96,9 @@ private:
     size_t textBytes_ = 0;
     std::vector<std::string> strings_;
     std::vector<Value> objects_;
+    // Whether each entry of objects_ is a container still being read: a
+    // reference to one would make a cycle, which reference counting never frees.
+    std::vector<bool> open_;
     std::vector<Traits> traits_;
 };
 

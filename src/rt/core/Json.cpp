@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include "rt/core/Log.h"
 #include <unordered_set>
 #include <vector>
 
@@ -123,7 +124,11 @@ void newline(std::string& out, int indent, int depth) {
     out.append(static_cast<size_t>(indent * depth), ' ');
 }
 
-void write(std::string& out, const Value& v, int indent, int depth, std::unordered_set<const void*>& path) {
+// Shared parts are spelled out each time they occur (JSON has no references),
+// so writing stops once the text passes maxBytes.
+void write(std::string& out, const Value& v, int indent, int depth, std::unordered_set<const void*>& path,
+           size_t maxBytes) {
+    if (out.size() > maxBytes) return;
     switch (v.type()) {
         case Type::Undefined:
         case Type::Null: out += "null"; return;
@@ -159,23 +164,25 @@ void write(std::string& out, const Value& v, int indent, int depth, std::unorder
     if (v.isArray()) {
         out += '[';
         for (const auto& item : *v.items()) {
+            if (out.size() > maxBytes) break;
             if (!first) out += ',';
             first = false;
             newline(out, indent, depth + 1);
-            write(out, item, indent, depth + 1, path);
+            write(out, item, indent, depth + 1, path, maxBytes);
         }
         if (!first) newline(out, indent, depth);
         out += ']';
     } else {
         out += '{';
         for (const auto& kv : *v.members()) {
+            if (out.size() > maxBytes) break;
             if (kv.second.isUndefined()) continue;
             if (!first) out += ',';
             first = false;
             newline(out, indent, depth + 1);
             writeString(out, kv.first);
             out += indent > 0 ? ": " : ":";
-            write(out, kv.second, indent, depth + 1, path);
+            write(out, kv.second, indent, depth + 1, path, maxBytes);
         }
         if (!first) newline(out, indent, depth);
         out += '}';
@@ -208,10 +215,22 @@ ParseResult parse(std::string_view text, const ParseOptions& opts) {
     return r;
 }
 
-std::string stringify(const Value& v, int indent) {
+std::optional<std::string> stringifyWhole(const Value& v, int indent, size_t maxBytes) {
     std::string out;
     std::unordered_set<const void*> path;
-    write(out, v, indent, 0, path);
+    write(out, v, indent, 0, path, maxBytes);
+    if (out.size() > maxBytes) return std::nullopt;
+    return out;
+}
+
+std::string stringify(const Value& v, int indent, size_t maxBytes) {
+    std::string out;
+    std::unordered_set<const void*> path;
+    write(out, v, indent, 0, path, maxBytes);
+    if (out.size() > maxBytes) {
+        Log::error("json::stringify - the text is longer than " + std::to_string(maxBytes) + " bytes; cut there");
+        out.resize(maxBytes);
+    }
     return out;
 }
 

@@ -27,6 +27,11 @@ ParseResult parse(std::string_view text, const ParseOptions& opts = {});
 // undefined members left out (null in arrays), NaN and infinities as null,
 // dates as their time in ms, bytes as an array of numbers, cycles as null.
 // indent 0 gives the compact form.
-std::string stringify(const Value& v, int indent = 0);
+// A text that would be longer than maxBytes is cut there, with a logged error.
+inline constexpr size_t kMaxTextBytes = size_t{64} << 20;
+std::string stringify(const Value& v, int indent = 0, size_t maxBytes = kMaxTextBytes);
+// The whole text, or nothing when it would be longer than maxBytes (for files:
+// a cut text would not read back).
+std::optional<std::string> stringifyWhole(const Value& v, int indent = 0, size_t maxBytes = kMaxTextBytes);
 
 }  // namespace rt::json

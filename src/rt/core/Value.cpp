@@ -439,7 +439,10 @@ void quote(std::string& out, const std::string& s) {
     out += '"';
 }
 
-void dumpTo(std::string& out, const Value& v, std::unordered_set<const void*>& path, int depth) {
+// Spells shared parts out each time they occur, so the text is bounded by
+// maxBytes rather than by the tree: past it nothing more is written.
+void dumpTo(std::string& out, const Value& v, std::unordered_set<const void*>& path, int depth, size_t maxBytes) {
+    if (out.size() > maxBytes) return;
     switch (v.type()) {
         case Type::String: quote(out, v.asString()); return;
         case Type::Date: out += "Date(" + numberToString(v.dateMs()) + ")"; return;
@@ -461,20 +464,21 @@ void dumpTo(std::string& out, const Value& v, std::unordered_set<const void*>& p
     bool first = true;
     if (v.isArray()) {
         out += '[';
-        for (size_t i = 0; i < v.size(); ++i) {
+        for (size_t i = 0; i < v.size() && out.size() <= maxBytes; ++i) {
             if (!first) out += ',';
             first = false;
-            dumpTo(out, v.at(i), path, depth + 1);
+            dumpTo(out, v.at(i), path, depth + 1, maxBytes);
         }
     } else {
         out += '{';
     }
     for (const auto& kv : *v.members()) {
+        if (out.size() > maxBytes) break;
         if (!first) out += ',';
         first = false;
         quote(out, kv.first);
         out += ':';
-        dumpTo(out, kv.second, path, depth + 1);
+        dumpTo(out, kv.second, path, depth + 1, maxBytes);
     }
     out += v.isArray() ? ']' : '}';
     path.erase(v.identity());
@@ -504,10 +508,14 @@ const void* Value::identity() const {
     return (isContainer() || isBytes() || isXml()) ? ref_.get() : nullptr;
 }
 
-std::string Value::dump() const {
+std::string Value::dump(size_t maxBytes) const {
     std::string out;
     std::unordered_set<const void*> path;
-    dumpTo(out, *this, path, 0);
+    dumpTo(out, *this, path, 0, maxBytes);
+    if (out.size() > maxBytes) {
+        out.resize(maxBytes);
+        out += "<truncated>";
+    }
     return out;
 }
 

@@ -126,7 +126,9 @@ public:
     const void* identity() const;
 
     // A readable one-line text for diagnostics; cycles are marked, not followed.
-    std::string dump() const;
+    // A text longer than maxBytes is cut there and ends in "<truncated>".
+    static constexpr size_t kDumpLimit = size_t{1} << 20;
+    std::string dump(size_t maxBytes = kDumpLimit) const;
 
 private:
     Type type_ = Type::Undefined;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "rt/core/Json.h"
+#include "rt/core/Log.h"
 #include "rt/io/Storage.h"
 
 namespace rt {
@@ -69,7 +70,12 @@ bool SharedObjectStore::remove(std::string_view key) {
 
 bool SharedObjectStore::flush() {
     if (!dirty_) return true;
-    if (!Storage::writeFileAtomic(path_, json::stringify(data_), true)) return false;
+    auto text = json::stringifyWhole(data_);
+    if (!text) {
+        Log::error("SharedObjectStore - " + path_ + " would be longer than it can be read back; not written");
+        return false;
+    }
+    if (!Storage::writeFileAtomic(path_, *text, true)) return false;
     dirty_ = false;
     return true;
 }

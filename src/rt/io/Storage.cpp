@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -100,8 +102,18 @@ bool Storage::writeFileAtomic(const std::string& path, const void* data, size_t 
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // The rename lives in the folder: flush it too.
+    std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
 }
 
 bool Storage::exists(const std::string& path) {
@@ -126,6 +138,33 @@ std::vector<std::string> Storage::list(const std::string& dir) {
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         out.push_back(it->path().filename().string());
     return out;
+}
+
+bool Storage::isTemporaryName(std::string_view name) {
+    size_t digits = 0;
+    while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[name.size() - 1 - digits]))) ++digits;
+    if (digits == 0 || digits > 6) return false;
+    std::string_view rest = name.substr(0, name.size() - digits);
+    constexpr std::string_view kTmp = ".tmp";
+    return rest.size() > kTmp.size() && rest.substr(rest.size() - kTmp.size()) == kTmp;
+}
+
+size_t Storage::removeStaleTemporaries(const std::string& dir, int minAgeSeconds) {
+    std::error_code ec;
+    size_t removed = 0;
+    auto now = fs::file_time_type::clock::now();
+    for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || !isTemporaryName(it->path().filename().string())) continue;
+        auto written = it->last_write_time(ec);
+        if (ec || now - written < std::chrono::seconds(minAgeSeconds)) {
+            ec.clear();
+            continue;
+        }
+        if (fs::remove(it->path(), ec)) ++removed;
+        ec.clear();
+    }
+    return removed;
 }
 
 long long Storage::freeSpace(const std::string& dir) {

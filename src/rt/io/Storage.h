@@ -34,7 +34,9 @@ public:
     static std::optional<Bytes> readFile(const std::string& path);
     static std::optional<std::string> readText(const std::string& path);
     // Writes through a temporary file, flush and rename, so a crash or a full
-    // disk leaves the old file whole. ownerOnly creates it readable by the owner only.
+    // disk leaves the old file whole; the folder is flushed after the rename, so
+    // a finished save survives a power loss. ownerOnly creates it readable by
+    // the owner only.
     static bool writeFileAtomic(const std::string& path, const void* data, size_t size, bool ownerOnly = false);
     static bool writeFileAtomic(const std::string& path, std::string_view text, bool ownerOnly = false) {
         return writeFileAtomic(path, text.data(), text.size(), ownerOnly);
@@ -47,6 +49,12 @@ public:
     static bool makeDirs(const std::string& dir);
     static std::vector<std::string> list(const std::string& dir);
     static long long freeSpace(const std::string& dir);
+    // Removes, in dir and below, the temporaries of atomic writes that never
+    // reached their rename (a killed save) and are older than minAgeSeconds, so
+    // a save under way in another instance keeps its own. Returns how many went.
+    static size_t removeStaleTemporaries(const std::string& dir, int minAgeSeconds = 60);
+    // Whether a file name is that of such a temporary ("<name>.tmp<digits>").
+    static bool isTemporaryName(std::string_view fileName);
 };
 
 }  // namespace rt

@@ -1,3 +1,4 @@
+#include "rt/core/Numeric.h"
 #include "rt/library/ArtworkLibrary.h"
 
 #include <zip.h>
@@ -44,6 +45,12 @@ std::string text(const Value& v, const char* key, const std::string& fallback = 
 double arg(const Value& cmd, size_t i, double fallback = 0) {
     Value a = cmd[static_cast<int>(i)];
     return a.isNumber() ? a.asNumber() : fallback;
+}
+// Colours and counts are whole numbers of the file: out of range is an error
+// and the default.
+uint32_t colour(double v, uint32_t fallback) { return integerOr<uint32_t>(v, fallback, "ArtworkLibrary - colour"); }
+int whole(double v, int fallback, const char* what) {
+    return integerOr<int>(v, fallback, std::string("ArtworkLibrary - ") + what);
 }
 }  // namespace
 
@@ -346,12 +353,12 @@ std::vector<FilterPtr> ArtworkLibrary::Build::filters(const Value& list) {
     for (size_t i = 0; i < list.size(); ++i) {
         Value f = list[static_cast<int>(i)];
         std::string t = text(f, "type");
-        int q = static_cast<int>(num(f, "quality", 1));
+        int q = whole(num(f, "quality", 1), 1, "filter quality");
         if (t == "blur") {
             out.push_back(std::make_shared<BlurFilter>(num(f, "blurX", 4), num(f, "blurY", 4), q));
         } else if (t == "glow" || t == "dropShadow") {
             GlowFilter::Options o = t == "glow" ? GlowFilter::Options() : GlowFilter::dropShadow();
-            o.color = static_cast<uint32_t>(num(f, "color", o.color));
+            o.color = colour(num(f, "color", o.color), o.color);
             o.alpha = num(f, "alpha", o.alpha);
             o.blurX = num(f, "blurX", o.blurX), o.blurY = num(f, "blurY", o.blurY);
             o.strength = num(f, "strength", o.strength);
@@ -376,9 +383,9 @@ void ArtworkLibrary::Build::graphics(Graphics& g, const Value& cmds) {
     for (size_t i = 0; i < cmds.size(); ++i) {
         Value c = cmds[static_cast<int>(i)];
         std::string op = c[0].asString();
-        if (op == "beginFill") g.beginFill(static_cast<uint32_t>(arg(c, 1)), arg(c, 2, 1));
+        if (op == "beginFill") g.beginFill(colour(arg(c, 1), 0), arg(c, 2, 1));
         else if (op == "endFill") g.endFill();
-        else if (op == "lineStyle") g.lineStyle(c[1].isNumber() ? arg(c, 1) : NAN, static_cast<uint32_t>(arg(c, 2)), arg(c, 3, 1));
+        else if (op == "lineStyle") g.lineStyle(c[1].isNumber() ? arg(c, 1) : NAN, colour(arg(c, 2), 0), arg(c, 3, 1));
         else if (op == "moveTo") g.moveTo(arg(c, 1), arg(c, 2));
         else if (op == "lineTo") g.lineTo(arg(c, 1), arg(c, 2));
         else if (op == "curveTo") g.curveTo(arg(c, 1), arg(c, 2), arg(c, 3), arg(c, 4));
@@ -455,7 +462,7 @@ void ArtworkLibrary::Build::textField(TextField& t, const Value& n) {
         vector::TextFormat tf;
         if (f["font"].isString()) tf.font = f["font"].asString();
         if (f["size"].isNumber()) tf.size = f["size"].asNumber();
-        if (f["color"].isNumber()) tf.color = static_cast<uint32_t>(f["color"].asNumber());
+        if (f["color"].isNumber()) tf.color = checkedInteger<uint32_t>(f["color"].asNumber(), "ArtworkLibrary - colour");
         if (f["bold"].isBool()) tf.bold = f["bold"].asBool();
         if (f["italic"].isBool()) tf.italic = f["italic"].asBool();
         if (f["align"].isString()) tf.align = f["align"].asString();
@@ -467,13 +474,13 @@ void ArtworkLibrary::Build::textField(TextField& t, const Value& n) {
     t.setMultiline(flag(n, "multiline", false));
     t.setWordWrap(flag(n, "wordWrap", false));
     t.setDisplayAsPassword(flag(n, "password", false));
-    t.setMaxChars(static_cast<int>(num(n, "maxChars", 0)));
+    t.setMaxChars(whole(num(n, "maxChars", 0), 0, "maxChars"));
     if (n["restrict"].isString()) t.setRestrict(n["restrict"].asString());
     t.setSelectable(flag(n, "selectable", true));
     t.setEmbedFonts(flag(n, "embedFonts", false));
     t.setAutoSize(text(n, "autoSize", "none"));
-    if (flag(n, "border", false)) t.setBorder(true, static_cast<uint32_t>(num(n, "borderColor", 0)));
-    if (flag(n, "background", false)) t.setBackground(true, static_cast<uint32_t>(num(n, "backgroundColor", 0xffffff)));
+    if (flag(n, "border", false)) t.setBorder(true, colour(num(n, "borderColor", 0), 0));
+    if (flag(n, "background", false)) t.setBackground(true, colour(num(n, "backgroundColor", 0xffffff), 0xffffff));
     t.setText(text(n, "text"));
 }
 

@@ -15,10 +15,22 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The body so far and its cap; a body past the cap ends the transfer.
+struct BodySink {
+    Bytes* body = nullptr;
+    size_t max = 0;
+    bool overflowed = false;
+};
+
 size_t onBody(char* data, size_t size, size_t n, void* user) {
-    auto* body = static_cast<Bytes*>(user);
-    body->insert(body->end(), data, data + size * n);
-    return size * n;
+    auto* sink = static_cast<BodySink*>(user);
+    size_t len = size * n;
+    if (len > sink->max - std::min(sink->max, sink->body->size())) {
+        sink->overflowed = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
+    sink->body->insert(sink->body->end(), data, data + len);
+    return len;
 }
 
 size_t onHeader(char* data, size_t size, size_t n, void* user) {
@@ -51,6 +63,7 @@ struct HttpClient::Transfer {
     HttpHandlers handlers;
     HttpResponse response;
     char error[CURL_ERROR_SIZE] = {0};
+    BodySink sink;
     curl_off_t reportedLoaded = -1;
 
     ~Transfer() {
@@ -140,7 +153,10 @@ HttpClient::RequestId HttpClient::send(HttpRequestSpec spec, HttpHandlers handle
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, s.limits.lowSpeedSeconds);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, s.limits.totalMs);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->response.body);
+    t->sink = BodySink{&t->response.body, s.limits.maxBodyBytes, false};
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->sink);
+    // An announced length above the cap fails before any of the body comes.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.limits.maxBodyBytes));
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t->response.headers);
 
@@ -209,6 +225,10 @@ void HttpClient::finish(Transfer& t, int code) {
     f.kind = kindOf(code);
     f.code = code;
     f.message = t.error[0] ? std::string(t.error) : std::string(curl_easy_strerror(static_cast<CURLcode>(code)));
+    if (t.sink.overflowed || code == CURLE_FILESIZE_EXCEEDED) {
+        f.kind = HttpFailureKind::Io;
+        f.message = "the answer is larger than " + std::to_string(t.spec.limits.maxBodyBytes) + " bytes";
+    }
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     f.httpStatus = static_cast<int>(status);

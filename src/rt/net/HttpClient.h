@@ -24,6 +24,8 @@ struct HttpLimits {
     long lowSpeedSeconds = 30;
     // The whole request, from sending to the last byte; 0 for none.
     long totalMs = 60000;
+    // The largest answer body taken.
+    size_t maxBodyBytes = size_t{64} << 20;
 };
 
 struct HttpRequestSpec {

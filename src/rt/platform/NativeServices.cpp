@@ -2,6 +2,7 @@
 
 #include "rt/core/StaticState.h"
 #include "rt/platform/DesktopAdvertising.h"
+#include "rt/platform/DesktopAnalytics.h"
 #include "rt/platform/DesktopAttribution.h"
 #include "rt/platform/DesktopDeviceId.h"
 #include "rt/platform/DesktopLocalNotifications.h"
@@ -18,6 +19,8 @@ struct State {
     std::shared_ptr<PushService> push;
     std::shared_ptr<LocalNotificationService> notifications;
     std::shared_ptr<AttributionService> attribution;
+    std::function<std::shared_ptr<AnalyticsService>()> analyticsMaker;
+    std::shared_ptr<AnalyticsService> lastAnalytics;
     std::vector<std::string> journal;
 };
 State& st() {
@@ -68,6 +71,16 @@ DesktopLocalNotifications* NativeServices::desktopLocalNotifications() {
     return desktopOf<DesktopLocalNotifications>(st().notifications);
 }
 DesktopAttribution* NativeServices::desktopAttribution() { return desktopOf<DesktopAttribution>(st().attribution); }
+
+std::shared_ptr<AnalyticsService> NativeServices::newAnalytics() {
+    State& s = st();
+    s.lastAnalytics = s.analyticsMaker ? s.analyticsMaker() : std::make_shared<DesktopAnalytics>();
+    return s.lastAnalytics;
+}
+void NativeServices::setAnalyticsMaker(std::function<std::shared_ptr<AnalyticsService>()> maker) {
+    st().analyticsMaker = std::move(maker);
+}
+DesktopAnalytics* NativeServices::desktopAnalytics() { return dynamic_cast<DesktopAnalytics*>(st().lastAnalytics.get()); }
 
 const std::vector<std::string>& NativeServices::journal() { return st().journal; }
 void NativeServices::note(std::string line) { st().journal.push_back(std::move(line)); }

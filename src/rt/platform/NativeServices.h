@@ -1,10 +1,11 @@
 #pragma once
 // The device's native services as the program reaches them: identity,
-// advertising id, usage analytics, remote push, local notifications and
-// install attribution. Each is a desktop stand-in until something else is
+// advertising id, usage analytics, remote push, local notifications,
+// install attribution and the analytics library. Each is a desktop stand-in until something else is
 // installed; the stand-ins note every call in one journal, in call order, so a
 // test can read back what the program asked of them and when.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,12 +18,14 @@ class UsageAnalyticsService;
 class PushService;
 class LocalNotificationService;
 class AttributionService;
+class AnalyticsService;
 class DesktopDeviceId;
 class DesktopAdvertising;
 class DesktopUsageAnalytics;
 class DesktopPush;
 class DesktopLocalNotifications;
 class DesktopAttribution;
+class DesktopAnalytics;
 
 class NativeServices {
 public:
@@ -40,6 +43,11 @@ public:
     static void setLocalNotifications(std::shared_ptr<LocalNotificationService> s);
     static void setAttribution(std::shared_ptr<AttributionService> s);
 
+    // The analytics library: each `newAnalytics` makes a new core (a desktop
+    // stand-in unless a maker is installed).
+    static std::shared_ptr<AnalyticsService> newAnalytics();
+    static void setAnalyticsMaker(std::function<std::shared_ptr<AnalyticsService>()> maker);
+
     // The stand-ins in use (each made on first use); null once replaced.
     static DesktopDeviceId* desktopDevice();
     static DesktopAdvertising* desktopAdvertising();
@@ -47,6 +55,8 @@ public:
     static DesktopPush* desktopPush();
     static DesktopLocalNotifications* desktopLocalNotifications();
     static DesktopAttribution* desktopAttribution();
+    // The last analytics core made, when it is the desktop stand-in.
+    static DesktopAnalytics* desktopAnalytics();
 
     // "service.operation[ argument]" lines of the stand-ins, oldest first.
     static const std::vector<std::string>& journal();

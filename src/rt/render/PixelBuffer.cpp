@@ -50,7 +50,7 @@ bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, st
         error = why ? why : "unknown image format";
         return false;
     }
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
         error = "image size out of range: " + std::to_string(w) + "x" + std::to_string(h);
         return false;
     }

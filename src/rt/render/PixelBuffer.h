@@ -10,6 +10,9 @@ namespace rt {
 
 class PixelBuffer {
 public:
+    // The largest side of an image taken from outside (decoded, or sized by a file).
+    static constexpr int kMaxSide = 16384;
+
     PixelBuffer() = default;
     PixelBuffer(int width, int height, uint32_t argb = 0);
 

@@ -1,6 +1,8 @@
 #include "rt/res/Texture.h"
 
 #include "rt/core/Log.h"
+#include "rt/core/Numeric.h"
+#include "rt/core/Value.h"
 
 namespace rt {
 
@@ -93,7 +95,16 @@ void Texture::cornerPixels(Point out[4]) const {
 }
 
 PixelBuffer Texture::copyPixels() const {
-    int w = static_cast<int>(width() * scale_ + 0.5), h = static_cast<int>(height() * scale_ + 0.5);
+    auto side = [](double v) {
+        auto i = integerOf<int>(v + 0.5);
+        return i && *i >= 0 && *i <= PixelBuffer::kMaxSide ? *i : -1;
+    };
+    int w = side(width() * scale_), h = side(height() * scale_);
+    if (w < 0 || h < 0) {
+        Log::error("Texture - a copy of " + numberToString(width() * scale_) + " x " +
+                   numberToString(height() * scale_) + " pixels is too large; nothing copied");
+        return PixelBuffer();
+    }
     PixelBuffer out(w, h);
     Point c[4];
     cornerPixels(c);

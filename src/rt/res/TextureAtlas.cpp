@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
+
 #include "rt/core/Log.h"
 
 namespace rt {
@@ -35,10 +37,19 @@ void TextureAtlas::addRegion(const std::string& name, const Rect& region, const 
                              bool rotated) {
     removeRegion(name);
     double w = texture_->width(), h = texture_->height();
+    // A trim frame sizes the copies made of the texture: finite, and no larger
+    // than an image may be.
+    auto frameOk = [](const Rect& f) {
+        return std::isfinite(f.x) && std::isfinite(f.y) && f.width > 0 && f.height > 0 &&
+               f.width <= PixelBuffer::kMaxSide && f.height <= PixelBuffer::kMaxSide;
+    };
     TexturePtr t;
     if (region.width <= 0 || region.height <= 0 || region.x < 0 || region.y < 0 || region.right() > w + 1e-6 ||
         region.bottom() > h + 1e-6) {
         Log::error("TextureAtlas - region " + name + " of the atlas " + name_ + " lies outside its image");
+        t = Texture::placeholder();
+    } else if (frame && !frameOk(*frame)) {
+        Log::error("TextureAtlas - region " + name + " of the atlas " + name_ + " has an unusable frame");
         t = Texture::placeholder();
     } else {
         t = Texture::fromTexture(texture_, region, frame, rotated);

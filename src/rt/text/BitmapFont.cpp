@@ -2,7 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include <optional>
 #include <sstream>
+
+#include "rt/core/Numeric.h"
 
 namespace rt {
 
@@ -43,6 +46,8 @@ double num(const std::map<std::string, std::string>& f, const char* key) {
         return 0;
     }
 }
+// A char id of the file; one out of range is left out with an error.
+std::optional<uint32_t> charId(double v) { return checkedInteger<uint32_t>(v, "BitmapFont - char id"); }
 }  // namespace
 
 const BitmapFont::Glyph* BitmapFont::glyph(uint32_t id) const {
@@ -82,14 +87,16 @@ BitmapFontPtr BitmapFont::parse(const std::string& fnt, const TexturePtr& page, 
         font->base_ = root.child("common").attribute("base").as_double();
         font->pageFile_ = root.child("pages").child("page").attribute("file").as_string();
         for (auto c : root.child("chars").children("char"))
-            font->addGlyph(c.attribute("id").as_uint(),
-                           Rect(c.attribute("x").as_double(), c.attribute("y").as_double(),
-                                c.attribute("width").as_double(), c.attribute("height").as_double()),
-                           c.attribute("xoffset").as_double(), c.attribute("yoffset").as_double(),
-                           c.attribute("xadvance").as_double());
-        for (auto k : root.child("kernings").children("kerning"))
-            font->kernings_[{k.attribute("first").as_uint(), k.attribute("second").as_uint()}] =
-                k.attribute("amount").as_double();
+            if (auto id = charId(c.attribute("id").as_double()))
+                font->addGlyph(*id,
+                               Rect(c.attribute("x").as_double(), c.attribute("y").as_double(),
+                                    c.attribute("width").as_double(), c.attribute("height").as_double()),
+                               c.attribute("xoffset").as_double(), c.attribute("yoffset").as_double(),
+                               c.attribute("xadvance").as_double());
+        for (auto k : root.child("kernings").children("kerning")) {
+            auto first = charId(k.attribute("first").as_double()), second = charId(k.attribute("second").as_double());
+            if (first && second) font->kernings_[{*first, *second}] = k.attribute("amount").as_double();
+        }
     } else {
         std::istringstream in(fnt);
         std::string line;
@@ -108,12 +115,12 @@ BitmapFontPtr BitmapFont::parse(const std::string& fnt, const TexturePtr& page, 
             } else if (tag == "page") {
                 font->pageFile_ = f["file"];
             } else if (tag == "char") {
-                font->addGlyph(static_cast<uint32_t>(num(f, "id")),
-                               Rect(num(f, "x"), num(f, "y"), num(f, "width"), num(f, "height")), num(f, "xoffset"),
-                               num(f, "yoffset"), num(f, "xadvance"));
+                if (auto id = charId(num(f, "id")))
+                    font->addGlyph(*id, Rect(num(f, "x"), num(f, "y"), num(f, "width"), num(f, "height")),
+                                   num(f, "xoffset"), num(f, "yoffset"), num(f, "xadvance"));
             } else if (tag == "kerning") {
-                font->kernings_[{static_cast<uint32_t>(num(f, "first")), static_cast<uint32_t>(num(f, "second"))}] =
-                    num(f, "amount");
+                auto first = charId(num(f, "first")), second = charId(num(f, "second"));
+                if (first && second) font->kernings_[{*first, *second}] = num(f, "amount");
             }
         }
         if (!sawInfo) {

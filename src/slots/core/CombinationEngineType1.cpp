@@ -27,32 +27,20 @@ bool CombinationEngineType1::prepare(GameModel& model) { return tables_.prepare(
 
 std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    MultiplierLine line;
-    if (!line.read(tables_, lineIndex, grid, model) || (line.group() < 0 && !line.marked())) {
-        out.reset();
-        return out;
-    }
-    if (const int g = line.group(); g >= 0) {
-        const int64_t factor = tables_.substituteGroup(g) ? 1 : line.factor();
-        setLine(*out, tables_, lineIndex);
-        out->group = tables_.group(g).number;
-        out->rew = tables_.group(g).pay * static_cast<double>(factor);
-        if (factor > 1) out->multiplier = factor;
-        return out;
-    }
-    // No group complete: the factor left by the last group tried pays by itself.
-    const int last = static_cast<int>(tables_.groupCount()) - 1;
-    const int64_t factor = last < 0 || tables_.substituteGroup(last) ? 1 : line.factor();
-    if (factor <= 1) {
-        out.reset();
-        return out;
-    }
-    setLine(*out, tables_, lineIndex);
-    out->group = 100;
-    out->rew = static_cast<double>(factor);
-    out->multiplier = factor;
-    return out;
+    return yieldOf<MultiplierLine>(lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
+        if (const int g = line.group(); g >= 0) {
+            payGroup(r, g, tables_.substituteGroup(g) ? 1 : line.factor());
+            return true;
+        }
+        // No group complete: the factor left by the last group tried pays by itself.
+        const int last = static_cast<int>(tables_.groupCount()) - 1;
+        const int64_t factor = last < 0 || tables_.substituteGroup(last) ? 1 : line.factor();
+        if (factor <= 1) return false;
+        r.group = 100;
+        r.rew = static_cast<double>(factor);
+        r.multiplier = factor;
+        return true;
+    });
 }
 
 bool CombinationEngineType1::checkIntrigue(GameModel& model) {

@@ -27,24 +27,12 @@ bool CombinationEngineType12::prepare(GameModel& model) { return tables_.prepare
 
 std::optional<LineResult> CombinationEngineType12::evaluate(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    MultiplierLine line;
-    if (!line.read(tables_, lineIndex, grid, model) || (line.group() < 0 && !line.marked())) {
-        out.reset();
-        return out;
-    }
-    const int g = line.group();
-    if (g < 0) {
-        const int* cells = line.cells();
-        factorOnlyPay(tables_, lineIndex, cells, out);
-        return out;
-    }
-    int64_t factor = tables_.substituteGroup(g) ? 1 : line.factor();
-    setLine(*out, tables_, lineIndex);
-    out->group = tables_.group(g).number;
-    out->rew = tables_.group(g).pay * static_cast<double>(factor);
-    if (factor > 1) out->multiplier = factor;
-    return out;
+    return yieldOf<MultiplierLine>(lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
+        const int g = line.group();
+        if (g < 0) return factorOnlyPay(tables_, line.cells(), r);
+        payGroup(r, g, tables_.substituteGroup(g) ? 1 : line.factor());
+        return true;
+    });
 }
 
 bool CombinationEngineType12::checkIntrigue(GameModel& model) {

@@ -55,44 +55,25 @@ int CombinationEngineType14::calculateBonusReward(GameModel& model) {
 
 std::optional<LineResult> CombinationEngineType14::evaluate(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
-        out.reset();
-        return out;
-    }
-    const int g = tables_.firstOf(s);
-    const bool bonusLine = (s.all & kBonusMark) != 0;
-    if (g < 0 && !bonusLine) {
-        out.reset();
-        return out;
-    }
-
-    setLine(*out, tables_, lineIndex);
-    LineResult& r = *out;
-    bool bonus = false;
-    if (bonusLine) {
-        int sector = calculateBonusReward(model);
-        if (sector > 0) {
-            bonus = true;
-            r.bonus = true;
-            r.winSector = sector;
-            r.bRew = wheel_.reward(sector);
-            r.rew = 0;
+    using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
+    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+        bool bonus = false;
+        if (line.s.all & kBonusMark) {
+            int sector = calculateBonusReward(model);
+            if (sector > 0) {
+                bonus = true;
+                r.bonus = true;
+                r.winSector = sector;
+                r.bRew = wheel_.reward(sector);
+                r.rew = 0;
+            }
         }
-    }
-    if (g < 0) {
-        if (!bonus) out.reset();
-        return out;
-    }
-
-    const int* cells = s.cells;
-    const size_t rows = tables_.group(g).rows.size();
-    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, rows);
-    r.group = tables_.group(g).number;
-    r.rew = tables_.group(g).pay * static_cast<double>(factor);
-    if (factor > 1) r.multiplier = factor;
-    return out;
+        const int g = line.group();
+        if (g < 0) return bonus;
+        const size_t rows = tables_.group(g).rows.size();
+        payGroup(r, g, tables_.substituteGroup(g) ? 1 : tables_.factorProduct(line.s.cells, rows));
+        return true;
+    });
 }
 
 bool CombinationEngineType14::checkIntrigue(GameModel& model) {

@@ -40,24 +40,11 @@ int64_t CombinationEngineType19::orderedFactor(int g, const int* cells) const {
 
 std::optional<LineResult> CombinationEngineType19::evaluate(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
-        out.reset();
-        return out;
-    }
-    const int g = tables_.firstOf(s);
-    if (g < 0) {
-        out.reset();
-        return out;
-    }
-    const int* cells = s.cells;
-    int64_t factor = orderedFactor(g, cells);
-    setLine(*out, tables_, lineIndex);
-    out->group = tables_.group(g).number;
-    out->rew = tables_.group(g).pay * static_cast<double>(factor);
-    if (factor > 1) out->multiplier = factor;
-    return out;
+    using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
+    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+        payGroup(r, line.group(), orderedFactor(line.group(), line.s.cells));
+        return true;
+    });
 }
 
 bool CombinationEngineType19::checkIntrigue(GameModel& model) {

@@ -22,29 +22,15 @@ bool CombinationEngineType2::prepare(GameModel& model) { return tables_.prepare(
 
 std::optional<LineResult> CombinationEngineType2::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    if (tables_.reels() < 2) {
-        out.reset();
-        return out;
-    }
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
-        out.reset();
-        return out;
-    }
-    const int g = tables_.firstOf(s);
-    if (g < 0) {
-        out.reset();
-        return out;
-    }
-    const int* cells = s.cells;
-    const size_t n = tables_.reels();
-    const int factor = tables_.factor(cells[n - 1]);
-    setLine(*out, tables_, lineIndex);
-    out->group = tables_.group(g).number;
-    out->rew = tables_.group(g).pay * factor;
-    out->multiplier = factor;  // present on every win of this type, 1 included
-    return out;
+    using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
+    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+        const size_t n = tables_.reels();
+        if (n < 2) return false;
+        const int factor = tables_.factor(line.s.cells[n - 1]);
+        payGroup(r, line.group(), factor);
+        r.multiplier = factor;  // present on every win of this type, 1 included
+        return true;
+    });
 }
 
 bool CombinationEngineType2::checkIntrigue(GameModel& model) {

@@ -71,56 +71,41 @@ bool CombinationEngineType3::prepare(GameModel& model) { return tables_.prepare(
 
 std::optional<LineResult> CombinationEngineType3::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
-        out.reset();
-        return out;
-    }
-    if (tables_.firstOf(s) < 0 && !(s.any & (LineTables::kMarkFactor | kRespinMark))) {
-        out.reset();
-        return out;
-    }
-    int cells[LineTables::kMaxReels] = {};
-    if (!tables_.cells(lineIndex, grid, cells)) {
-        out.reset();
-        return out;
-    }
-    const size_t n = tables_.reels();
+    using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
+    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line&) {
+        int cells[LineTables::kMaxReels] = {};
+        if (!tables_.cells(lineIndex, grid, cells)) return false;
+        const size_t n = tables_.reels();
 
-    // The respin symbol on the latest reel decides the count and the held reel.
-    int respinCount = 0, heldReel = -1;
-    for (size_t j = 0; j < n; ++j)
-        if (isRespin(cells[j])) {
-            respinCount = respinsValue(cells[j], model.currentGameId());
-            heldReel = static_cast<int>(j);
+        // The respin symbol on the latest reel decides the count and the held reel.
+        int respinCount = 0, heldReel = -1;
+        for (size_t j = 0; j < n; ++j)
+            if (isRespin(cells[j])) {
+                respinCount = respinsValue(cells[j], model.currentGameId());
+                heldReel = static_cast<int>(j);
+            }
+
+        const bool pays = checkCombination(cells, r);
+        if (respinCount <= 0) return pays;
+
+        // A line that wins respins yields a record even when it pays nothing
+        // itself, so the respins are shown and reported. Each entry is the line
+        // on its own respin grid, with that respin's stops.
+        r.respinCount = respinCount;
+        for (int i = 0; i < respinCount; ++i) {
+            LineOutcome* e = r.respins.emplace_back();
+            if (!e) break;  // beyond any machine's count
+            setLine(*e, tables_, lineIndex);
+            const size_t reels = static_cast<size_t>(model.reelsCount());
+            int* stops = e->spinResult_1_line.resize(reels);
+            const size_t drawn = model.drawRespin(heldReel, std::span<int>(stops, e->spinResult_1_line.size()));
+            e->spinResult_1_line.resize(drawn);
+            model.fillSymbolGrid(e->spinResult_1_line, respinGrid_);
+            int respinCells[LineTables::kMaxReels] = {};
+            if (tables_.cells(lineIndex, respinGrid_, respinCells)) checkCombination(respinCells, *e);
         }
-
-    LineResult& r = *out;
-    setLine(r, tables_, lineIndex);
-    const bool pays = checkCombination(cells, r);
-    if (respinCount <= 0) {
-        if (!pays) out.reset();
-        return out;
-    }
-
-    // A line that wins respins yields a record even when it pays nothing itself,
-    // so the respins are shown and reported. Each entry is the line on its own
-    // respin grid, with that respin's stops.
-    r.respinCount = respinCount;
-    for (int i = 0; i < respinCount; ++i) {
-        LineOutcome* e = r.respins.emplace_back();
-        if (!e) break;  // beyond any machine's count
-        setLine(*e, tables_, lineIndex);
-        const size_t reels = static_cast<size_t>(model.reelsCount());
-        int* stops = e->spinResult_1_line.resize(reels);
-        const size_t drawn = model.drawRespin(heldReel, std::span<int>(stops, e->spinResult_1_line.size()));
-        e->spinResult_1_line.resize(drawn);
-        model.fillSymbolGrid(e->spinResult_1_line, respinGrid_);
-        int respinCells[LineTables::kMaxReels] = {};
-        if (tables_.cells(lineIndex, respinGrid_, respinCells)) checkCombination(respinCells, *e);
-    }
-    return out;
+        return true;
+    });
 }
 
 template class TableEngine<CombinationEngineType3>;

@@ -21,21 +21,11 @@ bool CombinationEngineType4::prepare(GameModel& model) { return tables_.prepare(
 
 std::optional<LineResult> CombinationEngineType4::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
-        out.reset();
-        return out;
-    }
-    const int g = tables_.firstOf(s);
-    if (g < 0) {
-        out.reset();
-        return out;
-    }
-    setLine(*out, tables_, lineIndex);
-    out->group = tables_.group(g).number;
-    out->rew = tables_.group(g).pay;
-    return out;
+    using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
+    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+        payGroup(r, line.group(), 1);
+        return true;
+    });
 }
 
 bool CombinationEngineType4::checkIntrigue(GameModel& model) {

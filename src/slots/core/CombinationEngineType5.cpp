@@ -65,43 +65,28 @@ size_t CombinationEngineType5::countGroup(int g, const int* cells, size_t count,
 
 std::optional<LineResult> CombinationEngineType5::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
-        out.reset();
-        return out;
-    }
-    // The first group whose count of counting positions equals its row count.
-    const int g = tables_.firstOf(s);
-    if (g < 0 && !(s.all & kBonusMark)) {
-        out.reset();
-        return out;
-    }
-    const int* cells = s.cells;
-    const size_t n = tables_.reels();
-
-    if (s.all & kBonusMark) {
-        const int sector = wheel_.draw(model.random().uniform());
-        // The rules have no sector 0: such a line starts no wheel.
-        if (sector == 0) {
-            Debug::error("wrong in calculating result of bonus(CombinationEngineType5); no bonus");
-            out.reset();
-            return out;
+    // A line of bonus symbols, or the first group whose count of counting
+    // positions equals its row count.
+    using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
+    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+        if (line.s.all & kBonusMark) {
+            const int sector = wheel_.draw(model.random().uniform());
+            // The rules have no sector 0: such a line starts no wheel.
+            if (sector == 0) {
+                Debug::error("wrong in calculating result of bonus(CombinationEngineType5); no bonus");
+                return false;
+            }
+            r.bonus = true;
+            r.winSector = sector;
+            r.bRew = wheel_.reward(sector);
+            r.rew = 0;
+            return true;
         }
-        setLine(*out, tables_, lineIndex);
-        out->bonus = true;
-        out->winSector = sector;
-        out->bRew = wheel_.reward(sector);
-        out->rew = 0;
-        return out;
-    }
-    int64_t factor = 1;
-    countGroup(g, cells, n, factor);
-    setLine(*out, tables_, lineIndex);
-    out->group = tables_.group(g).number;
-    out->rew = tables_.group(g).pay * static_cast<double>(factor);
-    if (factor > 1) out->multiplier = factor;
-    return out;
+        int64_t factor = 1;
+        countGroup(line.group(), line.s.cells, tables_.reels(), factor);
+        payGroup(r, line.group(), factor);
+        return true;
+    });
 }
 
 bool CombinationEngineType5::checkIntrigue(GameModel& model) {

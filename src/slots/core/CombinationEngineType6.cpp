@@ -50,32 +50,19 @@ bool CombinationEngineType6::prepare(GameModel& model) {
 
 std::optional<LineResult> CombinationEngineType6::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
-        out.reset();
-        return out;
-    }
-    const int g = tables_.firstOf(s);
-    if (g < 0) {
-        out.reset();
-        return out;
-    }
-    const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
-    LineResult& r = *out;
-    setLine(r, tables_, lineIndex);
-    r.group = tables_.group(g).number;
-    r.rew = tables_.group(g).pay * static_cast<double>(factor);
-    if (factor > 1) r.multiplier = factor;
-
-    const double draw = std::round(model.random().uniform() * 100) / 100;
-    const int count = rewindCountFor(draw, rules_);
-    if (count > 0) {
-        r.rewindCount = count;
-        r.rewind = draw;
-        r.rew *= 1 + count;
-    }
-    return out;
+    using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
+    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+        const int g = line.group();
+        payGroup(r, g, tables_.substituteGroup(g) ? 1 : tables_.lineFactor(line.s));
+        const double draw = std::round(model.random().uniform() * 100) / 100;
+        const int count = rewindCountFor(draw, rules_);
+        if (count > 0) {
+            r.rewindCount = count;
+            r.rewind = draw;
+            r.rew *= 1 + count;
+        }
+        return true;
+    });
 }
 
 bool CombinationEngineType6::checkIntrigue(GameModel& model) {

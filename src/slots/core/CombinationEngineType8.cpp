@@ -22,23 +22,12 @@ bool CombinationEngineType8::prepare(GameModel& model) { return tables_.prepare(
 
 std::optional<LineResult> CombinationEngineType8::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    LineTables::Summary s;
-    if (!tables_.summary(lineIndex, grid, model, s)) {
-        out.reset();
-        return out;
-    }
-    const int g = tables_.firstOf(s);
-    if (g < 0) {
-        out.reset();
-        return out;
-    }
-    int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.lineFactor(s);
-    setLine(*out, tables_, lineIndex);
-    out->group = tables_.group(g).number;
-    out->rew = tables_.group(g).pay * static_cast<double>(factor);
-    if (factor > 1) out->multiplier = factor;
-    return out;
+    using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
+    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+        const int g = line.group();
+        payGroup(r, g, tables_.substituteGroup(g) ? 1 : tables_.lineFactor(line.s));
+        return true;
+    });
 }
 
 bool CombinationEngineType8::checkIntrigue(GameModel& model) {

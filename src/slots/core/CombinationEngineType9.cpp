@@ -43,34 +43,19 @@ bool CombinationEngineType9::prepare(GameModel& model) {
 
 std::optional<LineResult> CombinationEngineType9::evaluate(int lineIndex, std::span<const int> grid,
                                                            GameModel& model) {
-    std::optional<LineResult> out(std::in_place);  // the one return value, made in place
-    MultiplierLine line;
-    if (!line.read(tables_, lineIndex, grid, model) || (line.group() < 0 && !line.marked())) {
-        out.reset();
-        return out;
-    }
-    const int g = line.group();
-    if (g < 0) {
-        const int* cells = line.cells();
-        factorOnlyPay(tables_, lineIndex, cells, out);  // never draws rewinds
-        return out;
-    }
-
-    int64_t factor = tables_.substituteGroup(g) ? 1 : line.factor();
-    setLine(*out, tables_, lineIndex);
-    LineResult& r = *out;
-    r.group = tables_.group(g).number;
-    r.rew = tables_.group(g).pay * static_cast<double>(factor);
-    if (factor > 1) r.multiplier = factor;
-
-    double chance = std::round(model.random().uniform() * 100) / 100;
-    int count = checkRewind(rules_, chance, r.group);
-    if (count > 0) {
-        r.rewindCount = count;
-        r.rewind = chance;
-        r.rew *= 1 + count;
-    }
-    return out;
+    return yieldOf<MultiplierLine>(lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
+        const int g = line.group();
+        if (g < 0) return factorOnlyPay(tables_, line.cells(), r);  // never draws rewinds
+        payGroup(r, g, tables_.substituteGroup(g) ? 1 : line.factor());
+        double chance = std::round(model.random().uniform() * 100) / 100;
+        int count = checkRewind(rules_, chance, r.group);
+        if (count > 0) {
+            r.rewindCount = count;
+            r.rewind = chance;
+            r.rew *= 1 + count;
+        }
+        return true;
+    });
 }
 
 bool CombinationEngineType9::checkIntrigue(GameModel& model) {

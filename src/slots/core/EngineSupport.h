@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "model/game/slots/GameModel.h"
 #include "slots/core/LineResult.h"
@@ -22,17 +23,6 @@ inline int excessFactor(int id) { return id > 101 ? id - 100 : 1; }
 inline void setLine(LineOutcome& r, const LineTables& t, int lineIndex) {
     r.id = lineIndex + 1;
     r.line.copyWhole(t.lineNumbers(lineIndex));
-}
-inline LineResult lineRecord(const LineTables& t, int lineIndex) {
-    LineResult r;
-    setLine(r, t, lineIndex);
-    return r;
-}
-// A record made in place, so that a paying line costs no move of it.
-inline std::optional<LineResult> newRecord(const LineTables& t, int lineIndex) {
-    std::optional<LineResult> out(std::in_place);
-    setLine(*out, t, lineIndex);
-    return out;
 }
 
 // The number of selected lines that the machine actually has.
@@ -70,20 +60,31 @@ inline int64_t matchedFactor(const LineTables& t, int g, const int* cells, size_
 }
 
 // The multiplier-only pay: when no group is complete, the factor that the last
-// group of the table leaves, if above 1, pays by itself (group 100). Fills
-// `out` (a fresh record) with it, else empties it.
-inline void factorOnlyPay(const LineTables& t, int lineIndex, const int* cells, std::optional<LineResult>& out) {
+// group of the table leaves, if above 1, pays by itself (group 100). False,
+// with `r` untouched, when it leaves none.
+inline bool factorOnlyPay(const LineTables& t, const int* cells, LineOutcome& r) {
     int last = static_cast<int>(t.groupCount()) - 1;
     int64_t factor = last < 0 ? 1 : matchedFactor(t, last, cells, t.reels());
-    if (factor <= 1) {
-        out.reset();
-        return;
-    }
-    setLine(*out, t, lineIndex);
-    out->group = 100;
-    out->rew = static_cast<double>(factor);
-    out->multiplier = factor;
+    if (factor <= 1) return false;
+    r.group = 100;
+    r.rew = static_cast<double>(factor);
+    r.multiplier = factor;
+    return true;
 }
+
+// A line read whole from its summary (see LineTables::summary), for
+// TableEngine::yieldOf. It may yield when it completes a group or shows the
+// rule's yield marks: `IfAny` on one of its cells, `IfAll` on all of them.
+template <uint8_t IfAny, uint8_t IfAll>
+struct SummaryLine {
+    [[gnu::always_inline]] bool read(LineTables& t, int lineIndex, std::span<const int> grid, const GameModel& model) {
+        return t.summary(lineIndex, grid, model, s);
+    }
+    bool mayYield() const { return s.first >= 0 || (s.any & IfAny) || (s.all & IfAll); }
+    int group() const { return s.first; }
+
+    LineTables::Summary s;
+};
 
 // What the multiplier engines (whose rule yields by kMarkFactor alone) need
 // of a line: its lowest complete group, whether a multiplier is on it, and on
@@ -113,6 +114,7 @@ public:
     }
     int group() const { return group_; }
     bool marked() const { return marked_; }
+    bool mayYield() const { return group_ >= 0 || marked_; }
     // The product of the factors of all the line's cells.
     [[gnu::always_inline]] int64_t factor() const {
         if (!folded_) return t_->lineFactor(s_);

@@ -213,7 +213,6 @@ void LineTables::prepareSummaries() {
         pairMask_.assign(gridSize_, 0);
     }
     gridShort_ = false;
-    gridMarks_ = false;
     scratch_.assign(words_, 0);
     gridModel_ = nullptr;
     gridLen_ = 0;
@@ -284,7 +283,7 @@ void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_
 }
 
 template <class LineMask>
-void LineTables::completeLines(LineMask&& lineMask) {
+inline void LineTables::completeLines(LineMask&& lineMask) {
     const size_t lines = lineCount_, step = pairPerLine_;
     const uint16_t* lp = linePairs_.data();
     if (direct_) {  // the line's word alone: quiet when 0
@@ -338,26 +337,40 @@ void LineTables::yieldByMarks(uint8_t gridMarks) {
     }
 }
 
+// The per-grid pass takes one of three paths, chosen by prepareSummaries:
+//   folded     the usual machine, engine types 1 to 6, 8, 9, 12 and 14 when
+//              every group has a row per reel (as on the benchmark's): one
+//              word of at most 63 groups, at most 256 lines, all on the grid,
+//              every matched position counting, the yield marks folded into
+//              the masks. A look-up per pair and an AND per position.
+//   pairs      any other machine of up to 64 groups: type 19's in-order match,
+//              type 5 with groups shorter than the line, a line off the grid,
+//              64 groups, more lines, or yield marks that do not fold. Each
+//              (row, cell) pair is looked up once, then each line is completed
+//              from its pairs by the rule's match.
+//   each line  more than 64 groups: each line's summary on its own.
 void LineTables::summarizeGrid(std::span<const int> grid) {
-    const size_t lines = lineCount_;
     gridShort_ = grid.size() < gridSize_;
     if (gridShort_) {
         // Let the summary refuse them.
         std::fill(yield_.begin(), yield_.end(), ~0ull);
-        if (direct_) std::fill(quiet_.word, quiet_.word + lines, ~0ull);
+        if (direct_) std::fill(quiet_.word, quiet_.word + lineCount_, ~0ull);
         return;
     }
-    const int* g = grid.data();
-    if (folded_) {
-        summarizeFolded(g);
-        return;
-    }
+    if (folded_) return summarizeFolded(grid.data());
+    if (pairs_.empty()) return summarizeEachLine(grid);
+    summarizePairs(grid.data());
+}
+
+void LineTables::summarizePairs(const int* g) { completeFromPairs(lookUpPairs(g)); }
+
+inline uint8_t LineTables::lookUpPairs(const int* g) {
+    // Locals: the byte stores could otherwise alias every member.
+    const uint64_t* masks = masks_.data();
+    const Pair* pr = pairs_.data();
+    uint64_t* pm = pairMask_.data();
     uint8_t gridMarks = 0;
-    if (cellPairs_) {
-        // Locals: the byte stores could otherwise alias every member.
-        const uint64_t* masks = masks_.data();
-        const Pair* pr = pairs_.data();
-        uint64_t* pm = pairMask_.data();
+    if (cellPairs_) {  // pair c is cell c: one read of it for its mask and its marks
         const size_t cells = gridSize_;
         if (gridNeedsMarks_) {
             const uint8_t* idMarks = marks_.data();
@@ -381,8 +394,9 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
                                                          : slowMask(pr[c].row, id, 0);
             }
         }
-    } else if (gridNeedsMarks_ || pairs_.empty()) {
-        // Locals: the byte stores could otherwise alias every member.
+        return gridMarks;
+    }
+    if (gridNeedsMarks_) {
         const uint8_t* idMarks = marks_.data();
         uint8_t* cm = cellMarks_.data();
         for (size_t c = 0, cells = gridSize_; c < cells; ++c) {
@@ -390,103 +404,112 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
             gridMarks |= cm[c] = static_cast<unsigned>(id) < kIds ? idMarks[id] : slowMarks(id);
         }
     }
-    gridMarks_ = gridMarks != 0;
+    for (size_t p = 0, count = pairs_.size(); p < count; ++p) {
+        const int id = g[pr[p].cell];
+        pm[p] = static_cast<unsigned>(id) < kIds ? masks[pr[p].base + static_cast<size_t>(id)]
+                                                 : slowMask(pr[p].row, id, 0);
+    }
+    return gridMarks;
+}
 
-    if (!pairs_.empty()) {
-        const uint64_t* masks = masks_.data();
-        uint64_t* pm = pairMask_.data();
-        for (size_t p = 0, count = cellPairs_ ? 0 : pairs_.size(); p < count; ++p) {
-            const Pair& pr = pairs_[p];
-            const int id = g[pr.cell];
-            pm[p] = static_cast<unsigned>(id) < kIds ? masks[pr.base + static_cast<size_t>(id)] : slowMask(pr.row, id, 0);
-        }
-        const size_t m = matched();
-        const bool every = rule_.match == Match::Every || countIsAll_ || inOrderIsAll_;
-        // InOrder with a row per position: complete are the groups with m rows.
-        const uint64_t limit = inOrderIsAll_ ? eligible_[0] & required_[m] : eligible_[0];
-        if (every && m == 5) {
-            completeLines([&](size_t, const uint16_t* lp) {
-                return limit & pm[lp[0]] & pm[lp[1]] & pm[lp[2]] & pm[lp[3]] & pm[lp[4]];
-            });
-        } else if (every && m == 3) {
-            completeLines([&](size_t, const uint16_t* lp) { return limit & pm[lp[0]] & pm[lp[1]] & pm[lp[2]]; });
-        } else if (every) {
-            completeLines([&](size_t, const uint16_t* lp) {
-                uint64_t acc = limit;
-                for (size_t j = 0; j < m; ++j) acc &= pm[lp[j]];
-                return acc;
-            });
-        } else if (rule_.match == Match::Count && !every) {
-            const uint64_t* required = required_.data();
-            completeLines([&](size_t, const uint16_t* lp) {
-                // A bit-sliced counter per group: plane p holds bit p of its count.
-                uint64_t plane[kPlanes] = {};
-                for (size_t j = 0; j < m; ++j) {
-                    uint64_t carry = pm[lp[j]];
-                    for (size_t p = 0; p < kPlanes && carry; ++p) {
-                        const uint64_t t = plane[p] & carry;
-                        plane[p] ^= carry;
-                        carry = t;
-                    }
-                }
-                uint64_t eq = limit;
-                for (size_t p = 0; p < kPlanes; ++p) eq &= ~(plane[p] ^ required[p]);
-                return eq;
-            });
-        } else if (!every) {  // InOrder
-            if (gridMarks & kMarkSubstitute)
-                for (size_t c = 0; c < gridSize_; ++c) cellPlain_[c] = (cellMarks_[c] & kMarkSubstitute) ? 0 : ~0ull;
-            else
-                std::fill(cellPlain_.begin(), cellPlain_.end(), ~0ull);
-            const uint64_t* required = required_.data();
-            const uint64_t substitutes = substituteWords_[0];
-            const uint64_t* plainOf = cellPlain_.data();
-            const size_t kLo = rowsMin_, kHi = rowsMax_;
-            completeLines([&](size_t l, const uint16_t* lp) {
-                // at[c]: the groups whose cursor stands at row c.
-                uint64_t at[kMaxReels + 1] = {};
-                at[0] = limit;
-                uint64_t plain = 0;  // groups with a matched symbol that is no substitute
-                const int* idx = flat_.data() + l * reels_;
-                for (size_t j = 0; j < m; ++j) {
-                    uint64_t hit = 0;
-                    for (size_t c = cursorMax_[j] + 1; c-- > cursorMin_[j];) {
-                        const uint64_t moved = at[c] & pm[*lp++];
-                        at[c + 1] |= moved;
-                        at[c] &= ~moved;
-                        hit |= moved;
-                    }
-                    plain |= hit & plainOf[idx[j]];
-                }
-                uint64_t done = 0;
-                for (size_t c = kLo; c <= kHi; ++c) done |= at[c] & required[c];
-                return done & (plain | substitutes);
-            });
-        }
-        if (inOrderIsAll_ && (gridMarks & kMarkSubstitute)) {
-            // A line of substitutes alone completes only substitute groups.
-            for (size_t w = 0; w < lineWords_; ++w) {
-                uint64_t lacking = 0;
-                for (size_t c = 0; c < gridSize_; ++c)
-                    if (!(cellMarks_[c] & kMarkSubstitute)) lacking |= cellLines_[c * lineWords_ + w];
-                for (uint64_t only = goodLines_[w] & ~lacking; only; only &= only - 1) {
-                    const size_t l = w * 64 + static_cast<size_t>(__builtin_ctzll(only));
-                    if (direct_) {
-                        quiet_.word[l] &= substituteWords_[0];
-                        continue;
-                    }
-                    lineComplete_[l] &= substituteWords_[0];
-                    if (!lineComplete_[l]) yield_[w] &= ~(1ull << (l % 64));
-                    yield_[w] |= badBits_[w];
+inline void LineTables::completeFromPairs(uint8_t gridMarks) {
+    const uint64_t* pm = pairMask_.data();
+    const size_t m = matched();
+    const bool every = rule_.match == Match::Every || countIsAll_ || inOrderIsAll_;
+    // InOrder with a row per position: complete are the groups with m rows.
+    const uint64_t limit = inOrderIsAll_ ? eligible_[0] & required_[m] : eligible_[0];
+    if (every && m == 5) {
+        completeLines([&](size_t, const uint16_t* lp) {
+            return limit & pm[lp[0]] & pm[lp[1]] & pm[lp[2]] & pm[lp[3]] & pm[lp[4]];
+        });
+    } else if (every && m == 3) {
+        completeLines([&](size_t, const uint16_t* lp) { return limit & pm[lp[0]] & pm[lp[1]] & pm[lp[2]]; });
+    } else if (every) {
+        completeLines([&](size_t, const uint16_t* lp) {
+            uint64_t acc = limit;
+            for (size_t j = 0; j < m; ++j) acc &= pm[lp[j]];
+            return acc;
+        });
+    } else if (rule_.match == Match::Count) {
+        const uint64_t* required = required_.data();
+        completeLines([&](size_t, const uint16_t* lp) {
+            // A bit-sliced counter per group: plane p holds bit p of its count.
+            uint64_t plane[kPlanes] = {};
+            for (size_t j = 0; j < m; ++j) {
+                uint64_t carry = pm[lp[j]];
+                for (size_t p = 0; p < kPlanes && carry; ++p) {
+                    const uint64_t t = plane[p] & carry;
+                    plane[p] ^= carry;
+                    carry = t;
                 }
             }
-        }
-        yieldByMarks(gridMarks);
-        return;
+            uint64_t eq = limit;
+            for (size_t p = 0; p < kPlanes; ++p) eq &= ~(plane[p] ^ required[p]);
+            return eq;
+        });
+    } else {
+        completeInOrder(limit, gridMarks);
     }
+    if (inOrderIsAll_ && (gridMarks & kMarkSubstitute)) onlySubstitutes();
+    yieldByMarks(gridMarks);
+}
+
+inline void LineTables::completeInOrder(uint64_t limit, uint8_t gridMarks) {
+    if (gridMarks & kMarkSubstitute)
+        for (size_t c = 0; c < gridSize_; ++c) cellPlain_[c] = (cellMarks_[c] & kMarkSubstitute) ? 0 : ~0ull;
+    else
+        std::fill(cellPlain_.begin(), cellPlain_.end(), ~0ull);
+    const uint64_t* pm = pairMask_.data();
+    const size_t m = matched();
+    const uint64_t* required = required_.data();
+    const uint64_t substitutes = substituteWords_[0];
+    const uint64_t* plainOf = cellPlain_.data();
+    const size_t kLo = rowsMin_, kHi = rowsMax_;
+    completeLines([&](size_t l, const uint16_t* lp) {
+        // at[c]: the groups whose cursor stands at row c.
+        uint64_t at[kMaxReels + 1] = {};
+        at[0] = limit;
+        uint64_t plain = 0;  // groups with a matched symbol that is no substitute
+        const int* idx = flat_.data() + l * reels_;
+        for (size_t j = 0; j < m; ++j) {
+            uint64_t hit = 0;
+            for (size_t c = cursorMax_[j] + 1; c-- > cursorMin_[j];) {
+                const uint64_t moved = at[c] & pm[*lp++];
+                at[c + 1] |= moved;
+                at[c] &= ~moved;
+                hit |= moved;
+            }
+            plain |= hit & plainOf[idx[j]];
+        }
+        uint64_t done = 0;
+        for (size_t c = kLo; c <= kHi; ++c) done |= at[c] & required[c];
+        return done & (plain | substitutes);
+    });
+}
+
+void LineTables::onlySubstitutes() {
+    // A line of substitutes alone completes only substitute groups.
+    for (size_t w = 0; w < lineWords_; ++w) {
+        uint64_t lacking = 0;
+        for (size_t c = 0; c < gridSize_; ++c)
+            if (!(cellMarks_[c] & kMarkSubstitute)) lacking |= cellLines_[c * lineWords_ + w];
+        for (uint64_t only = goodLines_[w] & ~lacking; only; only &= only - 1) {
+            const size_t l = w * 64 + static_cast<size_t>(__builtin_ctzll(only));
+            if (direct_) {
+                quiet_.word[l] &= substituteWords_[0];
+                continue;
+            }
+            lineComplete_[l] &= substituteWords_[0];
+            if (!lineComplete_[l]) yield_[w] &= ~(1ull << (l % 64));
+            yield_[w] |= badBits_[w];
+        }
+    }
+}
+
+void LineTables::summarizeEachLine(std::span<const int> grid) {
     int cells[kMaxReels];
     std::copy(badBits_.begin(), badBits_.end(), yield_.begin());
-    for (size_t l = 0; l < lines; ++l) {
+    for (size_t l = 0; l < lineCount_; ++l) {
         if (!this->cells(static_cast<int>(l), grid, cells)) continue;
         uint8_t any = 0, all = 0;
         uint64_t* out = lineComplete_.data() + l * words_;

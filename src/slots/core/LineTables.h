@@ -263,6 +263,19 @@ private:
     void summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const;
     void summarizeGrid(std::span<const int> grid);
     void summarizeFolded(const int* grid);
+    // The paths of summarizeGrid that are not folded: the pairs' masks (and
+    // the cells' marks where needed), returning the OR of the grid's marks;
+    // the lines from them, by the rule's match.
+    // One call from summarizeGrid (which then stays small for the folded
+    // path); the steps are inlined into it.
+    void summarizePairs(const int* grid);
+    [[gnu::always_inline]] uint8_t lookUpPairs(const int* grid);
+    [[gnu::always_inline]] void completeFromPairs(uint8_t gridMarks);
+    [[gnu::always_inline]] void completeInOrder(uint64_t limit, uint8_t gridMarks);
+    // InOrder with a row per position: lines of substitutes alone.
+    void onlySubstitutes();
+    // More than one word of groups: each line on its own.
+    void summarizeEachLine(std::span<const int> grid);
     [[gnu::noinline, gnu::cold]] uint64_t slowFolded(size_t pos, int id) const;
     // Bit 63 of a cell's folded mask for its marks (see folded_).
     uint64_t foldBit(uint8_t marks) const {
@@ -272,7 +285,7 @@ private:
     }
     // The per-grid work of the usual machine (up to 64 groups), line by line.
     template <class LineMask>
-    void completeLines(LineMask&& lineMask);
+    [[gnu::always_inline]] void completeLines(LineMask&& lineMask);
     void yieldByMarks(uint8_t gridMarks);
     // Lines of word w (a bit each) that may yield by their marks.
     void markYield(size_t w, uint64_t lines);
@@ -364,7 +377,6 @@ private:
     // usual lines); linePairs_ then name cells.
     bool reelAligned_ = false;
     std::vector<uint64_t> badBits_;  // per line, a bit: it does not fit the grid
-    bool gridMarks_ = false;        // some cell of the grid has a mark
     size_t lineCount_ = 0;
     std::vector<uint64_t> scratch_;
     // With one word of groups: the (position or row, cell index) pairs that

@@ -6,11 +6,13 @@
 // `class X : public TableEngine<X>` and gives, for this base alone (friend),
 // `bool prepare(GameModel&)` and `evaluate(...)`; its source includes
 // TableEngineCheck.h and instantiates `template class TableEngine<X>;`, so
-// that evaluate() is compiled into the one check.
+// that evaluate() is compiled into the one check. An evaluate() is the
+// engine's part of yieldOf(): what a line that may yield pays.
 
 #include <optional>
 #include <span>
 
+#include "slots/core/EngineSupport.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/LineTables.h"
 
@@ -25,6 +27,31 @@ protected:
 
     void setOwner(const HallModel* hall) final { tables_.setOwner(hall); }
     void forgetGrids() final { tables_.forgetGrid(); }
+
+    // The frame of every evaluation: the record, made in place as the one
+    // return value; the line read as a `Line` (engine_support::SummaryLine or
+    // MultiplierLine) and nothing when it cannot yield; else the record
+    // numbered and handed to `fill(record, line)`, which gives false when the
+    // line yields nothing after all.
+    template <class Line, class Fill>
+    [[gnu::always_inline]] std::optional<LineResult> yieldOf(int lineIndex, std::span<const int> grid,
+                                                             const GameModel& model, Fill&& fill) {
+        std::optional<LineResult> out(std::in_place);
+        Line line;
+        if (!line.read(tables_, lineIndex, grid, model) || !line.mayYield()) {
+            out.reset();
+            return out;
+        }
+        engine_support::setLine(*out, tables_, lineIndex);
+        if (!fill(*out, line)) out.reset();
+        return out;
+    }
+    // A record's pay: group g times `factor`, which it shows when above 1.
+    void payGroup(LineOutcome& r, int g, int64_t factor) const {
+        r.group = tables_.group(g).number;
+        r.rew = tables_.group(g).pay * static_cast<double>(factor);
+        if (factor > 1) r.multiplier = factor;
+    }
 
     LineTables tables_;
 

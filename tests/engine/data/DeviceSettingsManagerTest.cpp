@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -81,6 +82,33 @@ TEST_F(DeviceSettingsTest, ValuesAreEscapedAndReadBack) {
     EXPECT_NE(settingsText().find("value=\"a &quot;quoted&quot; &lt;b&gt; &amp; 'c'&#xA;next\"/>"), std::string::npos);
     restart();
     EXPECT_EQ(DeviceSettingsManager::getSetting("firstName"), odd);
+}
+
+// XML cannot carry a NUL byte: such a value (or name) is refused when set, so
+// what the device holds is what it reads back at the next start.
+TEST_F(DeviceSettingsTest, NulBytesAreRefusedWhenSet) {
+    DeviceSettingsManager::init();
+    DeviceSettingsManager::setSetting("nick", "before");
+    Debug::reset();
+    DeviceSettingsManager::setSetting("nick", std::string("ab\0cd", 5));
+    DeviceSettingsManager::setSetting(std::string("k\0x", 3), "v");
+    EXPECT_EQ(DeviceSettingsManager::getSetting("nick"), "before");
+    EXPECT_NE(Debug::getAllLog().find("NUL"), std::string::npos) << Debug::getAllLog();
+    std::string held = DeviceSettingsManager::getAllSettings().dump();
+    restart();
+    EXPECT_EQ(DeviceSettingsManager::getAllSettings().dump(), held);
+}
+
+// Temporaries of saves killed before their rename (some whole copies of the
+// settings with the auth key) go at the next start.
+TEST_F(DeviceSettingsTest, StartRemovesStaleTemporaries) {
+    std::string stale = docs() + "settings.xml.tmp654321";
+    ASSERT_TRUE(rt::Storage::writeFileAtomic(stale, std::string("<settings/>")));
+    struct timespec times[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, stale.c_str(), times, 0), 0);
+    DeviceSettingsManager::init();
+    EXPECT_FALSE(rt::Storage::exists(stale));
+    EXPECT_TRUE(rt::Storage::exists(docs() + "settings.xml"));
 }
 
 TEST_F(DeviceSettingsTest, BrokenSettingsFileGivesDefaultsAndAWholeNewFile) {

@@ -90,6 +90,7 @@ TEST_F(DebugTest, DumpShapes) {
     EXPECT_NE(TracerExtended::obj(rt::Value::object({{"__className", "com.game.UserVO"}, {"id", 1}}))
                   .find("Object type is: [com.game::UserVO]"),
               std::string::npos);
+    selfArray.resize(0);  // reference counting frees no cycle: the test breaks its own
 }
 
 TEST_F(DebugTest, SecretsNeverReachTheLog) {

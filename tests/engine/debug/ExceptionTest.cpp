@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Framework.h"
+#include "engine/user/User.h"
 
 #include "IFwApplication.h"
 #include "engine/debug/Exception.h"
@@ -14,7 +16,7 @@ protected:
     void SetUp() override {
         TransportTest::SetUp();
         Debug::setEcho(false);
-        TransportLinks::authKey = [] { return std::string("key-1"); };
+        Framework::user().set("authKey", "key-1");
     }
     // The switch-table requests and the reports, in arrival order.
     std::vector<testserver::Received> tableRequests() const { return filtered(true); }
@@ -53,7 +55,7 @@ TEST_F(ExceptionTest, ReportsWaitForTheSingleTableRequestThenGoOnePerSecondInOrd
     EXPECT_EQ(tableRequests().size(), 1u);
     EXPECT_EQ(reportedDefinitions(),
               (std::vector<std::string>{"report 1", "report 2", "report 3", "report 4", "report 5"}));
-    const auto& first = reports().front();
+    const auto first = reports().front();  // a copy: reports() is a temporary
     EXPECT_EQ(first.param("type"), "general");
     EXPECT_EQ(first.param("server"), "srv-7");
     EXPECT_EQ(first.param("eid"), "0");  // no user data yet

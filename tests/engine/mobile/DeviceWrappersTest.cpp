@@ -3,7 +3,7 @@
 #include "engine/mobile/AdvertsExtended.h"
 #include "engine/mobile/ApplicationExtended.h"
 #include "engine/mobile/FlurryExtended.h"
-#include "engine/mobile/MobileLinks.h"
+#include "engine/mobile/Statistic.h"
 #include "rt/codec/Md5.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/platform/DesktopAdvertising.h"
@@ -159,9 +159,9 @@ TEST_F(UsageAnalyticsTest, SessionsFollowTheForeground) {
 
 TEST_F(UsageAnalyticsTest, BusEventsAndErrorsAreLoggedWithNullWhenMissing) {
     FlurryExtended::getInstance();
-    MobileLinks::get().flurryEvent("languageChanged", rt::Value::object({{"from", "en"}, {"to", "de"}}));
-    EventDispatcherFW::dispatchEventWith(MobileLinks::FLURRY_LOG_EVENT, rt::Value::object({{"type", "bare"}}));
-    EventDispatcherFW::dispatchEventWith(MobileLinks::FLURRY_LOG_ERROR, rt::Value::object({{"type", "oops"}}));
+    Statistic::flurryEvent("languageChanged", rt::Value::object({{"from", "en"}, {"to", "de"}}));
+    EventDispatcherFW::dispatchEventWith(Statistic::FLURRY_LOG_EVENT, rt::Value::object({{"type", "bare"}}));
+    EventDispatcherFW::dispatchEventWith(Statistic::FLURRY_LOG_ERROR, rt::Value::object({{"type", "oops"}}));
     ASSERT_EQ(usage().events().size(), 3u);
     EXPECT_EQ(usage().events()[1].first, "languageChanged");
     EXPECT_EQ(usage().events()[1].second.get("to").toString(), "de");
@@ -193,7 +193,7 @@ TEST_F(UsageAnalyticsTest, OffWhereItCannotRunEveryEventIsDropped) {
         Settings::STANDALONE = c.standalone;
         rt::NativeServices::desktopUsageAnalytics()->setSupported(c.supported);
         FlurryExtended::getInstance();
-        MobileLinks::get().flurryEvent("x", rt::Value::null());
+        Statistic::flurryEvent("x", rt::Value::null());
         stage->deactivate();
         stage->activate();
         EXPECT_EQ(logged(c.warning), 1u);

@@ -4,13 +4,31 @@
 #include "engine/mobile/MobileLinks.h"
 #include "engine/mobile/MobileLocalNotificationsExtended.h"
 #include "engine/mobile/MobilePushExtended.h"
+#include "engine/mobile/Statistic.h"
 #include "rt/platform/DesktopLocalNotifications.h"
 #include "rt/platform/DesktopPush.h"
 #include "support/MobileFixture.h"
+#include "support/NetWait.h"
+#include "testserver/GameApiServer.h"
 
 namespace {
 
-using RemotePushTest = MobileFixture;
+// The device-identifier reports reach a game API on loopback.
+class RemotePushTest : public MobileFixture {
+protected:
+    void SetUp() override {
+        MobileFixture::SetUp();
+        ASSERT_TRUE(server.start());
+        api = std::make_unique<testserver::GameApiServer>(server);
+        Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());
+    }
+    size_t reports() {
+        pumpUntil(*run, [] { return false; }, 30);
+        return api->calls("game", "saveReclamIds").size();
+    }
+    testserver::TestServer server;
+    std::unique_ptr<testserver::GameApiServer> api;
+};
 
 TEST_F(RemotePushTest, InitialisesWithTheMobileSettingsKeys) {
     MobilePushExtended& push = MobilePushExtended::getInstance();
@@ -32,21 +50,22 @@ TEST_F(RemotePushTest, ATokenBeforeTheProfileIsReportedOnceItLoads) {
     push.registerForNotifications();
     run->pump();
     EXPECT_EQ(push.token(), std::string("second"));
-    EXPECT_EQ(MobileLinks::record().pushToken, "second");
-    EXPECT_EQ(MobileLinks::record().reclamIdsSent, 0);
+    EXPECT_EQ(Statistic::mobile_push_token(), "second");
+    EXPECT_EQ(reports(), 0u);
 
     EventDispatcherFW::dispatchEventWith(MobileLinks::EXTERNAL_USER_DATA_LOADED);
-    EXPECT_EQ(MobileLinks::record().reclamIdsSent, 1);
+    ASSERT_TRUE(pumpUntil(*run, [&] { return api->calls("game", "saveReclamIds").size() == 1; }));
+    EXPECT_EQ(api->calls("game", "saveReclamIds")[0].param("nid"), "second");
     EventDispatcherFW::dispatchEventWith(MobileLinks::EXTERNAL_USER_DATA_LOADED);
-    EXPECT_EQ(MobileLinks::record().reclamIdsSent, 1);  // the listener went with the report
+    EXPECT_EQ(reports(), 1u);  // the listener went with the report
 
     push.registerForNotifications();  // the player is known now: reported at once
     run->pump();
-    EXPECT_EQ(MobileLinks::record().reclamIdsSent, 1);
+    EXPECT_EQ(reports(), 1u);
     MobileLinks::record().ownPlayerInited = true;
     push.registerForNotifications();
     run->pump();
-    EXPECT_EQ(MobileLinks::record().reclamIdsSent, 2);
+    ASSERT_TRUE(pumpUntil(*run, [&] { return api->calls("game", "saveReclamIds").size() == 2; }));
 }
 
 TEST_F(RemotePushTest, AFailedRegistrationIsOnlyLogged) {
@@ -57,7 +76,7 @@ TEST_F(RemotePushTest, AFailedRegistrationIsOnlyLogged) {
     run->pump();
     EXPECT_EQ(logged("MobilePushExtended::onRegFailed, 7=SERVICE_NOT_AVAILABLE"), 1u);
     EXPECT_FALSE(push.token().has_value());
-    EXPECT_EQ(MobileLinks::record().reclamIdsSent, 0);
+    EXPECT_EQ(reports(), 0u);
 }
 
 TEST_F(RemotePushTest, IncomingPushesAreOnlyLogged) {

@@ -45,11 +45,10 @@ TEST(AmfUtil, ByteCases) {
     }
 }
 
-TEST(AmfUtil, ArrayHoldingItself) {
+TEST(AmfUtil, ArrayHoldingItselfIsRefused) {
+    // A cycle would never be freed.
     Value v = read({0x09, 0x03, 0x01, 0x09, 0x00});
-    ASSERT_TRUE(v.isArray());
-    ASSERT_EQ(v.size(), 1u);
-    EXPECT_TRUE(v[0].strictEquals(v));
+    EXPECT_FALSE(v.isArray());
 }
 
 TEST(AmfUtil, TypedObjectsCarryTheirClassAndShareTraits) {

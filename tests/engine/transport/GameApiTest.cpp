@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Framework.h"
+#include "engine/user/User.h"
 
 #include "GameApi.h"
 #include "support/TransportFixture.h"
@@ -12,9 +14,8 @@ class GameApiTest : public TransportTest {
 protected:
     void SetUp() override {
         TransportTest::SetUp();
-        TransportLinks::authKey = [this] { return authKey; };
+        Framework::user().set("authKey", "key-1");
     }
-    std::string authKey = "key-1";
 };
 
 TEST_F(GameApiTest, GameActionArrivesWithActionKeyAndSuffixAndItsAnswerComesBackDecoded) {
@@ -92,7 +93,7 @@ TEST_F(GameApiTest, OfflineWithAKnownUserAnswersAtOnceWithAnEmptyObject) {
 
 TEST_F(GameApiTest, OfflineBeforeAuthorisationSendsNothingAndCallsNothing) {
     Settings::OFFLINE_BEHAVIOR = true;
-    authKey = "";
+    Framework::user().set("authKey", "");
     int calls = 0;
     GameApi::callGame("auth", Value::object(), [&](const Value&) { ++calls; }, [&](const Value&) { ++calls; });
     settle(50);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "support/SharedTree.h"
 #include "support/TransportFixture.h"
 #include "engine/debug/Debug.h"
 #include "engine/transport/HttpLogger.h"
@@ -98,6 +99,45 @@ TEST(HttpLoggerSecrets, TextsAndObjectsLoseOnlyTheSecretValues) {
         {Value("track=1&back=2"), R"("track=1&back=2")"},
     };
     for (const auto& c : cases) EXPECT_EQ(HttpLogger::withoutSecrets(c.in).dump(), c.out);
+}
+
+// The filter runs on every answer: its cost follows the answer's size, never
+// the number of ways through its shared parts or the length of one text.
+TEST(HttpLoggerSecrets, FilterIsLinearInTheAnswer) {
+    Value small = HttpLogger::withoutSecrets(testsupport::sharedTree(4));
+    EXPECT_TRUE(small.at(0).strictEquals(small.at(1)));
+    EXPECT_TRUE(small.at(0).at(0).at(0).strictEquals(small.at(1).at(1).at(1)));
+    Value deep = HttpLogger::withoutSecrets(testsupport::sharedTree(26));
+    EXPECT_TRUE(deep.at(0).strictEquals(deep.at(1)));
+
+    const std::string longValue(200000, 'x');
+    struct Case {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"{\"ak\":\"" + longValue + "\",\"n\":1}", R"({"ak":"***","n":1})"},
+        {"a=1&sat=" + longValue, "a=1&sat=***"},
+        {longValue, longValue},
+        {std::string(100000, '\\'), std::string(100000, '\\')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpLogger::withoutSecrets(c.in), c.out);
+}
+
+TEST_F(HttpLoggerTest, RequestLogKeepsABoundedPrefixOfEachAnswer) {
+    const std::string big(200000, 'y');
+    server.on("/big", [&](const httplib::Request&) { return Reply{200, big}; });
+    server.on("/small", [](const httplib::Request&) { return Reply{200, "[5]"}; });
+    Value bigAnswer, smallAnswer;
+    Http::Request(server.baseUrl() + "/big", Value::object(), [&](const Value& a) { bigAnswer = a; });
+    Http::Request(server.baseUrl() + "/small", Value::object(), [&](const Value& a) { smallAnswer = a; });
+    ASSERT_TRUE(pumpUntil(run, [&] { return !bigAnswer.isUndefined() && !smallAnswer.isUndefined(); }));
+    EXPECT_EQ(bigAnswer.toString(), big);  // the caller gets it whole
+    ASSERT_EQ(HttpLogger::requestsLog().size(), 2u);
+    for (const auto& r : HttpLogger::requestsLog()) {
+        std::string kept = r.on_complete.dump();
+        EXPECT_LE(kept.size(), HttpLogger::answerLogBytes + 16);
+        if (r.url.find("/small") != std::string::npos) EXPECT_EQ(kept, R"("[5]")");
+    }
 }
 
 }  // namespace

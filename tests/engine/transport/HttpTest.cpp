@@ -284,3 +284,41 @@ TEST_F(HttpTest, RequestedEventCarriesTheCallersAddressAndVariables) {
 }
 
 }  // namespace
+
+namespace {
+
+// A request under way is held by its transfer and its retry timer, so it goes
+// when it finishes, when it is dropped from the synchronous queue, and when its
+// runtime goes before it could finish.
+TEST_F(HttpTest, RequestsNeverKeepThemselvesAlive) {
+    server.on("/ok", [](const httplib::Request&) { return Reply{200, "fine"}; });
+    server.on("/slow", [](const httplib::Request&) { return Reply{200, "late", "text/plain", 5000}; });
+    std::string dead = "http://127.0.0.1:" + std::to_string(testserver::TestServer::deadPort()) + "/x";
+    std::weak_ptr<HttpRequest> finished, inFlight, retrying;
+    {
+        rt::Runtime own{virtualClock()};
+        bool done = false;
+        auto a = std::make_shared<HttpRequest>(server.baseUrl() + "/ok", Value::object(),
+                                               [&](const Value&) { done = true; });
+        a->execute();
+        finished = a;
+        auto b = std::make_shared<HttpRequest>(server.baseUrl() + "/slow");
+        b->execute();
+        inFlight = b;
+        auto c = std::make_shared<HttpRequest>(dead, Value::object(), HttpCallback{}, HttpCallback{}, HttpCallback{},
+                                               HttpCallback{}, "", Value{}, true, false, std::vector<HttpFileData>{}, 5);
+        c->execute();
+        retrying = c;
+        Http::SyncRequest(server.baseUrl() + "/slow", Value::object());
+        a.reset(), b.reset(), c.reset();
+        ASSERT_TRUE(pumpUntil(own, [&] { return done && finished.expired(); }));
+        pumpUntil(own, [] { return false; }, 200);  // the dead address fails at once; its retry waits
+        EXPECT_FALSE(retrying.expired());
+        Http::reset();  // the synchronous queue lets go of its request
+    }
+    EXPECT_TRUE(finished.expired());
+    EXPECT_TRUE(inFlight.expired());
+    EXPECT_TRUE(retrying.expired());
+}
+
+}  // namespace

@@ -136,6 +136,9 @@ TEST(ObjectUtils, CloneObjectMakesPlainDeepCopies) {
     cyclic.set("me", cyclic);
     Value c = ObjectUtils::cloneObject(cyclic);
     EXPECT_TRUE(c["me"].strictEquals(c));
+    // Reference counting frees no cycle: the test breaks its own.
+    cyclic.remove("me");
+    c.remove("me");
 }
 
 TEST(ObjectUtils, AmfCopiesKeepRegisteredTypes) {

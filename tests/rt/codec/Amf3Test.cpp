@@ -4,6 +4,7 @@
 
 #include "rt/codec/Amf3Reader.h"
 #include "rt/codec/Amf3Writer.h"
+#include "support/SharedTree.h"
 
 namespace {
 
@@ -61,11 +62,24 @@ TEST_F(Amf3, StringReferencesSkipTheEmptyText) {
     EXPECT_EQ(r.value, Value::array({"", "x", "x"}));
 }
 
-TEST_F(Amf3, ArrayThatHoldsItself) {
-    auto r = readBytes({9, 3, 1, 9, 0});
-    ASSERT_TRUE(r.ok) << r.error;
-    ASSERT_EQ(r.value.size(), 1u);
-    EXPECT_TRUE(r.value.at(0).strictEquals(r.value));
+// A reference counted tree cannot free a cycle, so a container that refers to
+// itself (directly or through a child) is refused; shared parts that are not
+// cycles stay shared.
+TEST_F(Amf3, ReferencesToAnOpenContainerAreRefused) {
+    const std::initializer_list<int> cycles[] = {
+        {9, 3, 1, 9, 0},                          // an array holding itself
+        {10, 11, 1, 3, 0x73, 10, 0, 1},           // {s: itself}
+        {9, 3, 1, 10, 11, 1, 3, 0x61, 9, 0, 1},   // [ {a: the outer array} ]
+    };
+    for (const auto& c : cycles) {
+        auto r = readBytes(c);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find("cycle"), std::string::npos) << r.error;
+    }
+    auto shared = rt::amf3::read(testsupport::sharedTreeAmf(3));
+    ASSERT_TRUE(shared.ok) << shared.error;
+    EXPECT_TRUE(shared.value.at(0).strictEquals(shared.value.at(1)));
+    EXPECT_TRUE(shared.value.at(0).at(0).at(0).strictEquals(shared.value.at(1).at(1).at(1)));
 }
 
 TEST_F(Amf3, NumericNamesDoNotShiftDenseElements) {
@@ -159,15 +173,18 @@ TEST_F(Amf3, TraitsWithOddNamesStayApart) {
     EXPECT_EQ(back, tree) << back.dump();
 }
 
-TEST_F(Amf3, CyclesRoundTrip) {
-    Value a = Value::object();
-    Value list = Value::array({a});
-    a.set("self", a);
-    a.set("list", list);
+TEST_F(Amf3, SharedPartsRoundTripAndCyclesAreNotReadBack) {
+    Value a = Value::object({{"n", 1}});
+    Value list = Value::array({a, a});
     Value back = roundTrip(list);
-    Value first = back.at(0);
-    EXPECT_TRUE(first["self"].strictEquals(first));
-    EXPECT_TRUE(first["list"].strictEquals(back));
+    EXPECT_TRUE(back.at(0).strictEquals(back.at(1)));
+
+    a.set("list", list);  // now a cycle
+    auto w = rt::amf3::write(list);
+    ASSERT_TRUE(w.ok) << w.error;
+    auto r = rt::amf3::read(w.bytes);
+    EXPECT_FALSE(r.ok);
+    a.remove("list");  // frees the test's own cycle
 }
 
 TEST_F(Amf3, UnknownMarkersGiveNullAfterOneByte) {

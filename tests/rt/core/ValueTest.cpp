@@ -5,6 +5,7 @@
 
 #include "rt/core/Json.h"
 #include "rt/core/Value.h"
+#include "support/SharedTree.h"
 
 using rt::Value;
 
@@ -101,4 +102,28 @@ TEST(Value, CyclesAreSafeToDumpCopyAndCompare) {
     EXPECT_FALSE(c.strictEquals(o));
     EXPECT_TRUE(c.deepEquals(o));
     EXPECT_EQ(rt::json::stringify(o), "{\"self\":null,\"list\":[null]}");
+    // Reference counting frees no cycle: the test breaks its own.
+    for (Value v : {o, c}) {
+        v["list"].resize(0);
+        v.remove("self");
+    }
+}
+
+// A tree from outside whose parts are shared many times over: copies and
+// compares visit each part once; texts, which must spell every part out, stop
+// at their bound.
+TEST(Value, SharedPartsAreWalkedOnceOrUpToABound) {
+    Value t = testsupport::sharedTree(22);  // 4 million leaves when spelled out
+    ASSERT_EQ(t.size(), 2u);
+    std::string d = t.dump();
+    EXPECT_LE(d.size(), Value::kDumpLimit + 16);
+    EXPECT_NE(d.find("<truncated>"), std::string::npos);
+    std::string j = rt::json::stringify(t, 0, 4096);
+    EXPECT_LE(j.size(), 4096u);
+    Value c = t.deepCopy();
+    EXPECT_TRUE(c.at(0).strictEquals(c.at(1)));
+    EXPECT_TRUE(c.deepEquals(t));
+    Value deep = testsupport::sharedTree(26);
+    EXPECT_LE(deep.dump().size(), Value::kDumpLimit + 16);
+    EXPECT_TRUE(deep.deepCopy().deepEquals(deep));
 }

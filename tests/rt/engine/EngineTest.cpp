@@ -246,7 +246,9 @@ TEST(Engine, PressesReachWhatIsDrawnUnderThemThroughTheViewport) {
     auto covered = make<Quad>(100, 100, 0x00ff00);
     covered->setPosition(250, 125);
     std::vector<std::string> log;
-    for (auto [node, name] : {std::pair{target.get(), "target"}, {decoy.get(), "decoy"}, {covered.get(), "covered"}}) {
+    for (auto entry : {std::pair{target.get(), "target"}, {decoy.get(), "decoy"}, {covered.get(), "covered"}}) {
+        auto* node = entry.first;  // plain names: clang 14 cannot capture structured bindings
+        const char* name = entry.second;
         engine.stage().addChild(node->self());
         node->addEventListener(TouchEvent::TOUCH, [node, name, &log](Event& e) {
             for (Touch* t : static_cast<TouchEvent&>(e).getTouches(node))

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -16,6 +17,32 @@ TEST(Storage, AtomicWriteReplacesWholeFile) {
     ASSERT_TRUE(Storage::writeFileAtomic(f, std::string("second")));
     EXPECT_EQ(*Storage::readText(f), "second");
     EXPECT_EQ(Storage::list(dir.file("a/b")), std::vector<std::string>{"data.json"});  // no temporary left
+}
+
+// A save killed before its rename leaves its temporary; the next start removes
+// the old ones (a temporary of a save under way is young and stays).
+TEST(Storage, StaleTemporariesAreRemoved) {
+    TempDir dir;
+    auto make = [&](const std::string& rel, bool old) {
+        std::string f = dir.file(rel);
+        ASSERT_TRUE(Storage::writeFileAtomic(f, std::string("x")));
+        if (old) {
+            struct timespec times[2] = {{1000, 0}, {1000, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), times, 0), 0);
+        }
+    };
+    make("settings.xml.tmp123456", true);
+    make("sub/user.vo.tmp7", true);
+    make("young.json.tmp42", false);
+    make("settings.xml", true);
+    make("notes.tmp", true);
+    make("a.tmp12x", true);
+    make(".tmp1234", true);
+    EXPECT_EQ(Storage::removeStaleTemporaries(dir.path()), 2u);
+    EXPECT_FALSE(Storage::exists(dir.file("settings.xml.tmp123456")));
+    EXPECT_FALSE(Storage::exists(dir.file("sub/user.vo.tmp7")));
+    for (const char* kept : {"young.json.tmp42", "settings.xml", "notes.tmp", "a.tmp12x", ".tmp1234"})
+        EXPECT_TRUE(Storage::exists(dir.file(kept))) << kept;
 }
 
 TEST(Storage, FailedWriteLeavesTheOldFile) {

@@ -204,6 +204,29 @@ TEST_F(ArtworkLibraryTest, MissingImageGivesAnEmptyBitmap) {
     EXPECT_TRUE(broken->create("Test_dialog_Box"));
 }
 
+// Colours are whole numbers from the file: a negative or huge one is an error
+// and the colour's default (black) is drawn.
+TEST_F(ArtworkLibraryTest, ColoursOutOfRangeGiveTheDefault) {
+    for (const char* colour : {"-16711936", "1e20", "4294967296"}) {
+        SCOPED_TRACE(colour);
+        std::string table = std::string(R"({"symbols": {"S": {"type": "sprite", "children": [
+            {"type": "shape", "graphics": [["lineStyle", 4, )") + colour + R"(], ["beginFill", )" + colour +
+                            R"(], ["drawRect", 0, 0, 40, 40]]}]}}})";
+        LogCapture log;
+        auto lib = ArtworkLibrary::load(zipOf({{"library.json", text(table)}}), "C");
+        ASSERT_TRUE(lib->ok()) << lib->error();
+        auto sprite = lib->create("S").object;
+        ASSERT_TRUE(sprite);
+        auto stage = make<Stage>(50, 50);
+        stage->addChild(sprite);
+        PixelBuffer px = stage->drawToPixels();
+        EXPECT_EQ(px.pixel(20, 20), 0xff000000u);
+        EXPECT_EQ(px.pixel(0, 20), 0xff000000u);  // the line
+        EXPECT_TRUE(log.mentions("colour")) << (log.errors.empty() ? "" : log.errors[0]);
+        stage->removeChildren();
+    }
+}
+
 TEST_F(ArtworkLibraryTest, SelfContainingSymbolStops) {
     const char* table = R"({"symbols": {"Loop": {"type": "sprite", "children": [{"type": "symbol", "symbol": "Loop"}]}}})";
     LogCapture log;

@@ -189,6 +189,27 @@ TEST_F(HttpClientTest, LowSpeedLimitEndsATrickle) {
     EXPECT_EQ(out.failure->kind, HttpFailureKind::Io);
 }
 
+// An answer larger than the body cap fails as an input-output error, whether
+// its length is announced or not.
+TEST_F(HttpClientTest, BodiesAboveTheCapFail) {
+    EXPECT_GE(rt::HttpLimits{}.maxBodyBytes, size_t{64} << 20);  // the largest content pack fits
+    server.on("/big", [](const httplib::Request&) { return Reply{200, std::string(5000, 'b')}; });
+    for (const char* path : {"/big", "/hello"}) {
+        auto s = spec("GET", path);
+        s.limits.maxBodyBytes = 4096;
+        auto out = fetch(s);
+        if (std::string(path) == "/hello") {
+            ASSERT_TRUE(out.response);
+            EXPECT_EQ(std::string(out.response->body.begin(), out.response->body.end()), "hello");
+            continue;
+        }
+        ASSERT_TRUE(out.failure);
+        EXPECT_EQ(out.failure->kind, HttpFailureKind::Io);
+        EXPECT_NE(out.failure->message.find("larger than"), std::string::npos) << out.failure->message;
+        EXPECT_EQ(out.callbacks, 1);
+    }
+}
+
 TEST_F(HttpClientTest, CallbacksNeverRunInsideSend) {
     bool called = false;
     HttpRequestSpec s;

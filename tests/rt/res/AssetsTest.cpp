@@ -83,6 +83,39 @@ TEST(TextureAtlas, BadInputLogsAndFallsBack) {
     EXPECT_FALSE(atlas.getTexture("ok")->isPlaceholder());
 }
 
+// Sizes from a file are bounded before anything is allocated for them.
+TEST(TextureAtlas, FrameSizesAreChecked) {
+    struct Case {
+        const char* frame;
+        bool accepted;
+    } cases[] = {
+        {R"(frameX="-1" frameY="-1" frameWidth="10" frameHeight="10")", true},
+        {R"(frameX="0" frameY="0" frameWidth="1e9" frameHeight="1e9")", false},
+        {R"(frameX="0" frameY="0" frameWidth="30000" frameHeight="4")", false},
+        {R"(frameX="0" frameY="0" frameWidth="-4" frameHeight="4")", false},
+        {R"(frameX="nan" frameY="0" frameWidth="4" frameHeight="4")", false},
+        {R"(frameX="0" frameY="-inf" frameWidth="4" frameHeight="4")", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        Debug::reset();
+        std::string xml = std::string(R"(<TextureAtlas><SubTexture name="f" x="0" y="0" width="8" height="8" )") +
+                          c.frame + "/></TextureAtlas>";
+        TextureAtlas atlas(Texture::fromColor(16, 16, 0xffffffff), xml, "frames");
+        auto t = atlas.getTexture("f");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->isPlaceholder(), !c.accepted);
+        if (!c.accepted) EXPECT_NE(Debug::getAllLog().find("frame"), std::string::npos) << Debug::getAllLog();
+        EXPECT_FALSE(t->copyPixels().empty());
+    }
+    // A texture made in code with a frame too large for an image copies as nothing, with an error.
+    Debug::reset();
+    auto huge = Texture::fromTexture(Texture::fromColor(4, 4, 0xffffffff), Rect(0, 0, 4, 4), Rect(0, 0, 1e6, 1e6));
+    EXPECT_TRUE(huge->copyPixels().empty());
+    EXPECT_NE(Debug::getAllLog().find("too large"), std::string::npos) << Debug::getAllLog();
+    EXPECT_TRUE(PixelBuffer(-3, 5).empty());
+}
+
 TEST(AssetManager, LooksUpPlainTexturesThenAtlasesInStoreOrder) {
     AssetManager assets;
     assets.addTextureAtlas("lobby", png(16, 16, 0xffffffff), kAtlasXml);

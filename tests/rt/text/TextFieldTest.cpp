@@ -7,6 +7,7 @@
 #include "rt/render/SoftwareRenderer.h"
 #include "rt/scene/Painter.h"
 #include "rt/scene/Stage.h"
+#include "rt/text/BitmapFont.h"
 #include "rt/text/Fonts.h"
 #include "rt/text/TextField.h"
 #include "support/CoreState.h"
@@ -126,6 +127,40 @@ TEST_F(TextFieldTest, XmlFontsParseAndBadFontsAreRefused) {
         EXPECT_FALSE(Fonts::registerBitmapFont("Bad", c.data, page()));
         EXPECT_NE(Debug::getAllLog().find("the bitmap font Bad does not parse"), std::string::npos);
         EXPECT_EQ(Fonts::bitmapFont("Bad"), nullptr);
+    }
+}
+
+// Char ids and kerning pairs are whole numbers: ones out of range or not
+// finite are left out with an error, the rest of the font stays.
+TEST_F(TextFieldTest, FontIdsOutOfRangeAreLeftOut) {
+    const std::string bad[] = {"-5", "inf", "-inf", "nan", "1e20", "4294967296"};
+    for (bool xml : {false, true}) {
+        std::string fnt = xml ? "<font><info face=\"F\" size=\"10\"/><common lineHeight=\"10\"/><chars>"
+                              : "info face=F size=10\ncommon lineHeight=10\n";
+        auto ch = [&](const std::string& id) {
+            return xml ? "<char id=\"" + id + "\" x=\"0\" y=\"0\" width=\"8\" height=\"8\" xadvance=\"10\"/>"
+                       : "char id=" + id + " x=0 y=0 width=8 height=8 xadvance=10\n";
+        };
+        auto kern = [&](const std::string& a, const std::string& b) {
+            return xml ? "<kerning first=\"" + a + "\" second=\"" + b + "\" amount=\"-3\"/>"
+                       : "kerning first=" + a + " second=" + b + " amount=-3\n";
+        };
+        fnt += ch("65");
+        for (const auto& id : bad) fnt += ch(id);
+        if (xml) fnt += "</chars><kernings>";
+        for (const auto& id : bad) fnt += kern(id, "65") + kern("65", id);
+        fnt += kern("65", "65");
+        if (xml) fnt += "</kernings></font>";
+        SCOPED_TRACE(fnt);
+        Debug::reset();
+        std::string error;
+        auto font = BitmapFont::parse(fnt, page(), error);
+        ASSERT_TRUE(font) << error;
+        EXPECT_EQ(font->glyphCount(), 1u);
+        EXPECT_EQ(font->kerning(65, 65), -3);
+        EXPECT_EQ(font->kerning(0xfffffffbu, 65), 0);
+        EXPECT_EQ(font->kerning(0, 65), 0);
+        EXPECT_NE(Debug::getAllLog().find("char id"), std::string::npos) << Debug::getAllLog();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "slots/core/CombinationEngineType19.h"
 #include "slots/core/CombinationEngineType8.h"
 #include "slots/core/CombinationEngineType9.h"
+#include "support/SlotBenchMachine.h"
 #include "support/SlotFixtures.h"
 
 using namespace slotfx;
@@ -330,32 +331,40 @@ std::shared_ptr<HallModel> mixedMachine(int id) {
     return hall;
 }
 
+// The mixed machine reaches every special case; the benchmark's machine plays
+// as a real one does, its wild on many of the paying lines.
 TEST(LineShortcut, ModelGridGivesWhatAPlainGridGives) {
-    for (int machine : {1, 2, 3, 4, 5, 6, 8, 9, 12, 14, 19}) {
-        freshServices();
-        auto hall = mixedMachine(machine);
-        auto model = modelOn(hall, 77);
-        auto& engine = hall->combinationEngine();
-        int yielded = 0;
-        for (int spin = 0; spin < 1500; ++spin) {
-            model->nextSpinResult(true);
-            const std::vector<int>& grid = model->spinResultSymbolsIds();
-            const std::vector<int> copy = grid;
-            for (int l = 0; l < 6; ++l) {
-                rt::Random before = model->random();
-                auto viaModel = engine.checkLine(l, grid, *model);
-                rt::Random after = model->random();
-                model->random() = before;
-                auto viaCopy = engine.checkLine(l, copy, *model);
-                model->random() = after;
-                ASSERT_EQ(viaModel.has_value(), viaCopy.has_value()) << machine << " spin " << spin << " line " << l;
-                if (!viaModel) continue;
-                ++yielded;
-                ASSERT_EQ(rt::json::stringify(toValue(*viaModel)), rt::json::stringify(toValue(*viaCopy)))
-                    << machine << " spin " << spin << " line " << l;
+    const std::pair<const char*, std::shared_ptr<HallModel> (*)(int)> makers[] = {
+        {"mixed machine", mixedMachine}, {"benchmark machine", twentyLineMachine}};
+    for (const auto& [name, make] : makers) {
+        for (int machine : {1, 2, 3, 4, 5, 6, 8, 9, 12, 14, 19}) {
+            SCOPED_TRACE(name);
+            freshServices();
+            auto hall = make(machine);
+            auto model = modelOn(hall, 77);
+            auto& engine = hall->combinationEngine();
+            const int lines = static_cast<int>(hall->lines().size());
+            int yielded = 0;
+            for (int spin = 0; spin < 1500; ++spin) {
+                model->nextSpinResult(true);
+                const std::vector<int>& grid = model->spinResultSymbolsIds();
+                const std::vector<int> copy = grid;
+                for (int l = 0; l < lines; ++l) {
+                    rt::Random before = model->random();
+                    auto viaModel = engine.checkLine(l, grid, *model);
+                    rt::Random after = model->random();
+                    model->random() = before;
+                    auto viaCopy = engine.checkLine(l, copy, *model);
+                    model->random() = after;
+                    ASSERT_EQ(viaModel.has_value(), viaCopy.has_value()) << machine << " spin " << spin << " line " << l;
+                    if (!viaModel) continue;
+                    ++yielded;
+                    ASSERT_EQ(rt::json::stringify(toValue(*viaModel)), rt::json::stringify(toValue(*viaCopy)))
+                        << machine << " spin " << spin << " line " << l;
+                }
             }
+            EXPECT_GT(yielded, 100) << machine;
         }
-        EXPECT_GT(yielded, 100) << machine;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "model/game/slots/GameModel.h"
 
+#include "Framework.h"
+#include "engine/user/User.h"
 #include <algorithm>
 #include <atomic>
 
@@ -96,7 +98,7 @@ void GameModel::setCurrentLines(int v) {
 void GameModel::setBetPos(int v) {
     if (v < 0 || static_cast<size_t>(v) >= bets().size()) return;
     betPos_ = v;
-    SlotServices::get().getTournament();
+    SlotServices::get().getTournament(currentBet());
     raise("ApplicationEventType::USER_BET_UPDATE");
 }
 
@@ -115,21 +117,21 @@ void GameModel::setState(const std::string& v) {
 
 // ---- player ----
 
-double GameModel::credits() const { return SlotServices::get().userField("credits").toNumber(); }
+double GameModel::credits() const { return Framework::user().credits(); }
 void GameModel::setCredits(double v) {
-    SlotServices::get().setUserField("credits", v);
+    Framework::user().setCredits(v);
     raise("ApplicationEventType::USER_MONEY_UPDATE");
 }
-int GameModel::level() const { return SlotServices::get().userField("level").toInt(); }
-void GameModel::setLevel(int v) { SlotServices::get().setUserField("level", v); }
-double GameModel::rating() const { return SlotServices::get().userField("rating").toNumber(); }
-void GameModel::setRating(double v) { SlotServices::get().setUserField("rating", v); }
-int GameModel::vipStatus() const { return SlotServices::get().userField("vipStatus").toInt(); }
-void GameModel::setVipStatus(int v) { SlotServices::get().setUserField("vipStatus", v); }
-int GameModel::vipPoints() const { return SlotServices::get().userField("vipPoints").toInt(); }
-void GameModel::setVipPoints(int v) { SlotServices::get().setUserField("vipPoints", v); }
-double GameModel::moneyBox() const { return SlotServices::get().userField("moneyboxValue").toNumber(); }
-void GameModel::setMoneyBox(double v) { SlotServices::get().setUserField("moneyboxValue", v); }
+int GameModel::level() const { return Framework::user().level(); }
+void GameModel::setLevel(int v) { Framework::user().setLevel(v); }
+double GameModel::rating() const { return Framework::user().rating(); }
+void GameModel::setRating(double v) { Framework::user().setRating(v); }
+int GameModel::vipStatus() const { return Framework::user().vipStatus(); }
+void GameModel::setVipStatus(int v) { Framework::user().setVipStatus(v); }
+int GameModel::vipPoints() const { return static_cast<int>(Framework::user().vipPoints()); }
+void GameModel::setVipPoints(int v) { Framework::user().setVipPoints(v); }
+double GameModel::moneyBox() const { return Framework::user().moneyboxValue(); }
+void GameModel::setMoneyBox(double v) { Framework::user().setMoneyboxValue(v); }
 
 // ---- machine play state ----
 
@@ -220,7 +222,7 @@ void GameModel::setupModel(std::shared_ptr<HallModel> hall) {
         if (betPos_ < 0) betPos_ = 0;
     }
     results_.clear();
-    SlotServices::get().getTournament();
+    SlotServices::get().getTournament(currentBet());
 }
 
 void GameModel::setNextResult(std::vector<int> stops) {

@@ -1,8 +1,10 @@
 #include "model/game/slots/HallManager.h"
 
+#include "engine/user/User.h"
 #include <algorithm>
 #include <cctype>
 
+#include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
@@ -251,7 +253,7 @@ std::shared_ptr<HallModel> HallManager::getHallByOrder(size_t n) const {
 
 bool HallManager::isHallAvailable(int id) const {
     auto hall = getHallById(id);
-    return hall && SlotServices::get().userField("level").toInt() >= hall->allowed_level();
+    return hall && Framework::user().level() >= hall->allowed_level();
 }
 
 bool HallManager::isOpened(const HallModel& hall) const {

@@ -1,5 +1,7 @@
 #include "model/game/slots/HallModel.h"
 
+#include "Framework.h"
+#include "engine/user/User.h"
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,7 @@
 #include "model/game/slots/SetupTables.h"
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/Json.h"
+#include "rt/core/Numeric.h"
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 
@@ -205,20 +208,22 @@ void HallModel::setGroupsPaytable(const rt::Value& table) {
 int HallModel::defaultBetFor(int level, double credits) const {
     if (betValues_.empty()) return 0;
     double smallest = betValues_.front(), largest = betValues_.back();
-    if (level < 4) return static_cast<int>(smallest);
+    // Bets come from the game data: one that is no usable whole number gives 0.
+    auto bet = [](double b) { return rt::integerOr<int>(b, 0, "HallModel::defaultBet - bet"); };
+    if (level < 4) return bet(smallest);
     for (const auto& row : defaultBetConfig()) {
         if (row.creditsUpTo >= credits) {
-            if (row.bet > largest) return static_cast<int>(largest);
-            if (row.bet < smallest) return static_cast<int>(smallest);
-            return static_cast<int>(row.bet);
+            if (row.bet > largest) return bet(largest);
+            if (row.bet < smallest) return bet(smallest);
+            return bet(row.bet);
         }
     }
-    return static_cast<int>(largest);  // credits beyond every bound (infinite or NaN)
+    return bet(largest);  // credits beyond every bound (infinite or NaN)
 }
 
 int HallModel::defaultBet() const {
-    auto& s = SlotServices::get();
-    return defaultBetFor(s.userField("level").toInt(), s.userField("credits").toNumber());
+    User& user = Framework::user();
+    return defaultBetFor(user.level(), user.credits());
 }
 
 bool HallModel::canReceiveSubstitutes(const GameModel& model) const {

@@ -1,5 +1,7 @@
 #include "model/game/slots/ScenarioManager.h"
 
+#include "Framework.h"
+#include "engine/user/User.h"
 #include <algorithm>
 
 #include "engine/debug/Debug.h"
@@ -49,7 +51,7 @@ ScenarioManager::ScenarioManager() {
         int id = model->idScenario();
         known_[id] = std::move(model);
     }
-    update(SlotServices::get().userField("activeScenarios"));
+    update(Framework::user().activeScenarios());
     Debug::log("ScenarioManager::scenarios parsed");
     for (ScenarioModel* s : active_)
         Debug::log("Active scenario:: id = " + std::to_string(s->idScenario()) +
@@ -142,9 +144,9 @@ bool ScenarioManager::canReceiveSubstitutes(const HallModel& hall, const GameMod
     if (!hall.hasSubstituteCombinations()) return false;
     ScenarioModel* sc = curScenario();
     if (!sc || !sc->hasSubstitutesFor(hall.id()) || sc->substitutes()->empty()) return false;
-    auto& user = SlotServices::get();
-    double credits = user.userField("credits").toNumber();
-    int level = user.userField("level").toInt();
+    User& user = Framework::user();
+    double credits = user.credits();
+    int level = user.level();
     if (!(credits < sc->max_credits())) return false;
     if (sc->levels_interval() != 0 && !(level < sc->levels_interval())) return false;
     if (random_.uniform() < sc->hitrate()) return true;

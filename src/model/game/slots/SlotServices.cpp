@@ -3,19 +3,21 @@
 #include <memory>
 
 #include "engine/events/EventDispatcherFW.h"
+#include "model/game/slots/levels/LevelsModel.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
 #include "rt/core/StaticState.h"
 
-SlotServices::SlotServices() : localUser_(rt::Value::object()) {
+SlotServices::SlotServices() {
     raise = [](std::string_view name) { EventDispatcherFW::dispatchEventWith(name); };
     pushPopup = [](std::string_view) {};
     setPromoPlace = [](std::string_view) {};
-    getTournament = [] {};
-    updateRating = [this](double amount) {
-        setUserField("rating", userField("rating").toNumber() + amount);
+    getTournament = [](double bet) {
+        TournamentManager& tournaments = TournamentManager::getInstance();
+        tournaments.setCurrentBet(bet);
+        tournaments.getTournament();
     };
+    updateRating = [](double amount) { LevelsModel::getInstance().updateRating(amount); };
     applicationIsReady = [] { return false; };
-    userField = [this](std::string_view f) { return localUser_.get(f); };
-    setUserField = [this](std::string_view f, const rt::Value& v) { localUser_.set(f, v); };
     canReceiveSubstitutes = [](const HallModel&, const GameModel&) { return false; };
     takeSubstitute = [] { return std::vector<int>{}; };
 }

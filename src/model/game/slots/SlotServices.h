@@ -1,9 +1,10 @@
 #pragma once
 // What the slot models need of the rest of the game: the event bus, the popup
-// queue, the promotion place, tournaments, levels, the current player and the
-// outcome scenarios. The game facade wires these hooks to the real services;
-// until then (and in tests) events go to the global bus and the rest default to
-// doing nothing, with the player's fields kept in a local object.
+// queue, the promotion place, tournaments, levels and the outcome scenarios.
+// The game facade wires these hooks to the real services; until then (and in
+// tests) events go to the global bus, levels and tournaments are the real
+// models (`LevelsModel`, `TournamentManager`) and the rest do nothing. The
+// player is the real one, `Framework::user()`.
 
 #include <functional>
 #include <string>
@@ -23,16 +24,12 @@ public:
     std::function<void(std::string_view popup)> pushPopup;
     // `setPlace` of the promotion scheduler.
     std::function<void(std::string_view place)> setPromoPlace;
-    // `getTournament` of the tournament manager (the current stake's category).
-    std::function<void()> getTournament;
+    // `getTournament` of the tournament manager for the current stake's category.
+    std::function<void(double bet)> getTournament;
     // `updateRating` of the levels model.
     std::function<void(double amount)> updateRating;
     // `applicationIsReady` of the framework.
     std::function<bool()> applicationIsReady;
-    // The current player's fields ("credits", "level", "rating", "vipStatus",
-    // "vipPoints", "moneyboxValue").
-    std::function<rt::Value(std::string_view field)> userField;
-    std::function<void(std::string_view field, const rt::Value& value)> setUserField;
     // Outcome scenarios: whether this spin takes a substitute, and taking one.
     std::function<bool(const HallModel& hall, const GameModel& model)> canReceiveSubstitutes;
     std::function<std::vector<int>()> takeSubstitute;
@@ -43,5 +40,4 @@ public:
 
 private:
     SlotServices();
-    rt::Value localUser_;
 };

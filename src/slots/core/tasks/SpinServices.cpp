@@ -2,11 +2,16 @@
 
 #include <memory>
 
+#include "Framework.h"
 #include "GameApi.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/transport/HttpChecker.h"
+#include "engine/transport/TransportLinks.h"
+#include "engine/user/User.h"
 #include "model/common/Versions.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/ScenarioManager.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
 #include "rt/core/StaticState.h"
 
 SpinServices::SpinServices() {
@@ -15,7 +20,9 @@ SpinServices::SpinServices() {
     showReconnect = [](std::function<void()>) {};
     showMessage = [](const std::string&, const std::string&) {};
     T = [](std::string_view token) { return std::string(token); };
-    addEventToQueue = [](const rt::Value&, std::string_view, std::string_view) {};
+    addEventToQueue = [](const rt::Value& param, std::string_view type, std::string_view method) {
+        Statistic::addEventToQueue(param, type, method);
+    };
     appIsActive = [] { return true; };
     clientVersion = [] { return Versions::getVersion(); };
     connectionAvailable = [] { return HttpChecker::connectionAvailable(); };
@@ -23,10 +30,22 @@ SpinServices::SpinServices() {
         GameApi::callGame(action, params, callback ? HttpCallback(std::move(callback)) : HttpCallback(),
                           error ? HttpCallback(std::move(error)) : HttpCallback());
     };
+    readPlayer = [](Answer callback, Answer error) {
+        rt::Value params = rt::Value::object(
+            {{"ak", TransportLinks::currentAuthKey()}, {"eid", Framework::user().externalIDClean()}});
+        GameApi::callSetup(
+            GameApi::SETUP__GET_USER_DATA, params,
+            HttpCallback([callback, error](const rt::Value& answer) {
+                if (answer["account"].isObject())
+                    callback(answer["account"]);
+                else if (error)
+                    error(rt::Value::object({{"errorID", 0}, {"text", "getUserData: no account record"}}));
+            }),
+            error ? HttpCallback(error) : HttpCallback());
+    };
     playSound = [](std::string_view) {};
     hidePaytable = [] {};
-    updateTournamentPoints = [](long long) {};
-    externalIDClean = [] { return std::string(); };
+    updateTournamentPoints = [](long long points) { TournamentManager::getInstance().updatePoints(points); };
     currentScenario = [] { return std::optional<Scenario>(); };
     defineScenarioSubstitutes = [](GameModel&) {};
     updateScenarios = [](const rt::Value&) {};

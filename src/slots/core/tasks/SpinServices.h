@@ -2,10 +2,11 @@
 // What the spin's tasks need of the rest of the game, beyond the game model
 // and the controller: promotions, popups, the message box and reconnect dialog,
 // texts, statistics, the application state, the game API and its online gate,
-// sounds, tournaments, the player's id and outcome scenarios. The game API,
-// its online gate and the client version are the real ones from the start;
-// the game facade wires the rest (useScenarios for the scenarios) and until
-// then they do nothing. Tests replace any of them.
+// sounds, tournaments and outcome scenarios (the player is `Framework::user()`).
+// The game API, its online gate, the statistics hub's queue and the client
+// version are the real ones from the start; the game facade wires the rest
+// (useScenarios for the scenarios) and until then they do nothing. Tests
+// replace any of them.
 
 #include <functional>
 #include <optional>
@@ -47,14 +48,15 @@ public:
     std::function<bool()> connectionAvailable;
     // `callGame` of the game API; `error` gets {errorID, text}.
     std::function<void(const std::string& action, const rt::Value& params, Answer callback, Answer error)> callGame;
+    // Reads the own player's record from the server again (the setup action
+    // "getUserData"); `callback` gets its "account" record, `error` {errorID, text}.
+    std::function<void(Answer callback, Answer error)> readPlayer;
     // A sound of the "sounds_sound" collection, as a parallel instance.
     std::function<void(std::string_view name)> playSound;
     // Hides the current machine's paytable popup if it is open.
     std::function<void()> hidePaytable;
-    // `updatePoints` of the tournament manager.
+    // `updatePoints` of the tournament manager (the real one by default).
     std::function<void(long long points)> updateTournamentPoints;
-    // The player's id without the network part.
-    std::function<std::string()> externalIDClean;
     // Outcome scenarios.
     std::function<std::optional<Scenario>()> currentScenario;
     // Works out the current scenario's substitutes for the open machine unless done.

@@ -9,6 +9,7 @@
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "model/game/slots/GameModel.h"
+#include "model/game/slots/levels/LevelsModel.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/game/controller/IGameController.h"
 
@@ -20,6 +21,15 @@ int64_t wholeOf(const rt::Value& v) {
 }
 std::string whole(int64_t v) { return std::to_string(v); }
 }  // namespace
+
+TaskCalculateStatistic::TaskCalculateStatistic() : Task(false, false) {
+    levelValue = [](double rating) {
+        const LevelsModel& levels = LevelsModel::getInstance();
+        const LevelVO* level = levels.getLevelByRating(rating);
+        if (!level) return 0.0;
+        return level->idLevel() + levels.customRatinglevelProgress(level->idLevel(), static_cast<int>(std::trunc(rating)));
+    };
+}
 
 TaskCalculateStatistic::~TaskCalculateStatistic() { frames_.cancel(); }
 

@@ -24,7 +24,7 @@ class TaskCalculateStatistic : public Task {
 public:
     static constexpr int SPINS_LIMIT = 20000000;
 
-    TaskCalculateStatistic() : Task(false, false) {}
+    TaskCalculateStatistic();
     ~TaskCalculateStatistic() override;
 
     // {spins, credits, bet}, before start().
@@ -32,8 +32,8 @@ public:
     void start() override;
     void destroy() override;
 
-    // The level value that a rating reaches (the level's id plus its progress,
-    // from the levels model); the controller wires it. Unset: 0.
+    // The level value that a rating reaches: the level's id plus its progress
+    // in the levels model. Tests replace it; unset gives 0.
     std::function<double(double rating)> levelValue;
 
     int spinsPerFrame = 250;

@@ -1,8 +1,11 @@
 #include "slots/core/tasks/TaskSendResult.h"
 
+#include "Framework.h"
+#include "engine/user/User.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
+#include "rt/core/Json.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "slots/core/managers/TaskManager.h"
@@ -10,6 +13,11 @@
 #include "slots/core/tasks/TaskShowSpinReward.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
 #include "slots/game/controller/IGameController.h"
+
+namespace {
+// How much of an answer that confirms nothing goes to the log.
+constexpr size_t kLoggedAnswerBytes = 4096;
+}  // namespace
 
 TaskSendResult::TaskSendResult(double rew, std::vector<LineResult> winningLines, rt::Value properties)
     : Task(false, false), _rew(rew), _winningLines(std::move(winningLines)), _properties(std::move(properties)) {}
@@ -105,10 +113,12 @@ void TaskSendResult::callBackend() {
     if (!g) return;
     GameModel& model = g->gameModel();
     auto& services = SpinServices::get();
-    rt::Value data = rt::Value::object({{"data", StringUtils::B64Encode(JsonUtil::encode(buildReport(model)))}});
-    services.callGame(ACTION, data, later([this](const rt::Value& a) { callback(a); }),
+    // A retry sends the very report the server may already have applied.
+    if (_request.isUndefined())
+        _request = rt::Value::object({{"data", StringUtils::B64Encode(JsonUtil::encode(buildReport(model)))}});
+    services.callGame(ACTION, _request.shallowCopy(), later([this](const rt::Value& a) { callback(a); }),
                       later([this](const rt::Value& e) { onError(e); }));
-    services.addEventToQueue(rt::Value::object({{"eid", services.externalIDClean()},
+    services.addEventToQueue(rt::Value::object({{"eid", Framework::user().externalIDClean()},
                                                 {"gameId", model.currentGameId()},
                                                 {"level", model.level()},
                                                 {"bet", model.currentBet()},
@@ -122,12 +132,29 @@ void TaskSendResult::callback(const rt::Value& answer) {
     auto& services = SpinServices::get();
     if (!answer.isObject() || !answer.has("spinResult")) {
         services.showMessage(services.T("something_wrong_press_ok"), services.T("connection_problem"));
-        Debug::error("TaskSendResult error " + JsonUtil::encode(answer));
+        Debug::error("TaskSendResult error " + rt::json::stringify(answer, 0, kLoggedAnswerBytes));
+        readPlayer();
+        return;
     }
+    update(answer);
+}
+
+void TaskSendResult::update(const rt::Value& values) {
     auto reward = taskmanager->getTaskByClass<TaskShowSpinReward>();
     int at = reward ? reward->priority() : priority();
-    taskmanager->addTask(std::make_shared<TaskUserUpdate>(answer), at);
+    taskmanager->addTask(std::make_shared<TaskUserUpdate>(values), at);
     finish();
+}
+
+void TaskSendResult::readPlayer() {
+    SpinServices::get().readPlayer(later([this](const rt::Value& account) {
+                                       if (isRun()) update(account);
+                                   }),
+                                   later([this](const rt::Value& error) {
+                                       if (!isRun()) return;
+                                       Debug::warn("TaskSendResult::readPlayer - " + error["text"].toString());
+                                       SpinServices::get().showReconnect(later([this] { readPlayer(); }));
+                                   }));
 }
 
 void TaskSendResult::onError(const rt::Value& error) {

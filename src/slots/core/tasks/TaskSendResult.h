@@ -2,9 +2,12 @@
 // Reports the evaluated spin to the game server ("processSpinResult", one
 // parameter `data`: base64 of the JSON report) and waits for the answer. The
 // spin goes on only once a call has succeeded: offline or after a failed call
-// the reconnect dialog retries, without limit, building the report afresh
-// each time. The answer is handed to a TaskUserUpdate queued at the reward's
-// priority, so it is applied after the reward.
+// the reconnect dialog retries, without limit, with the same report (the
+// server applies a spin number once and answers a repeat with its first
+// result). The answer is handed to a TaskUserUpdate queued at the reward's
+// priority, so it is applied after the reward. An answer without
+// "spinResult" confirms nothing: the player is read from the server again
+// before the next spin, so the device shows the server's balance.
 
 #include <string>
 #include <vector>
@@ -37,8 +40,11 @@ private:
     void callback(const rt::Value& answer);
     void onError(const rt::Value& error);
     void showReconnect();
+    void readPlayer();
+    void update(const rt::Value& values);
 
     double _rew;
     std::vector<LineResult> _winningLines;
     rt::Value _properties;
+    rt::Value _request;  // the call's parameters, made once and sent again unchanged
 };

@@ -1,50 +1,40 @@
 #include "slots/core/tasks/TaskUserUpdate.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "engine/debug/Debug.h"
-#include "model/game/slots/SlotServices.h"
+#include "Framework.h"
+#include "engine/user/User.h"
+#include "engine/user/UserDataParser.h"
 #include "slots/core/tasks/SpinServices.h"
 
 namespace {
-// How the player keeps each field.
-enum class Kind { Number, NonNegative, Int, NonNegativeInt };
-
-struct Field {
-    std::string_view key;
-    Kind kind;
-};
-
 // In the order they are applied; "activeScenarios" goes between moneyboxValue and totalWin.
-constexpr Field kBefore[] = {{"vipPoints", Kind::NonNegative}, {"vipStatus", Kind::NonNegativeInt},
-                             {"credits", Kind::NonNegative},   {"rating", Kind::Number},
-                             {"level", Kind::Int},             {"moneyboxValue", Kind::NonNegativeInt}};
-constexpr Field kAfter[] = {{"totalWin", Kind::Int}, {"maxWin", Kind::Int}};
+constexpr std::string_view kBefore[] = {"vipPoints", "vipStatus", "credits", "rating", "level", "moneyboxValue"};
+constexpr std::string_view kAfter[] = {"totalWin", "maxWin"};
 
-void apply(const rt::Value& answer, const Field& f) {
-    if (!answer.has(f.key)) return;
-    double v = answer[f.key].toNumber();
-    if (!std::isfinite(v)) {
-        Debug::warn("TaskUserUpdate::start - ignored " + std::string(f.key) + " = " + answer[f.key].dump());
+// The player keeps each field in its own type (balances never below 0); a
+// value that does not fit it is left out.
+void applyField(const rt::Value& answer, std::string_view key) {
+    if (!answer.has(key)) return;
+    User& user = Framework::user();
+    const UserVOFieldDef* def = user.fieldDefinition(key);
+    rt::Value v = answer[key];
+    if (!def || !UserDataParser::fits(def->type, v)) {
+        Debug::warn("TaskUserUpdate::start - ignored " + std::string(key) + " = " + v.dump());
         return;
     }
-    if (f.kind == Kind::NonNegative || f.kind == Kind::NonNegativeInt) v = std::max(0.0, v);
-    if (f.kind == Kind::Int || f.kind == Kind::NonNegativeInt)
-        SlotServices::get().setUserField(f.key, static_cast<long long>(std::trunc(v)));
-    else
-        SlotServices::get().setUserField(f.key, v);
+    user.set(key, v);
 }
 }  // namespace
 
 void TaskUserUpdate::start() {
     Task::start();
     if (dataObj.isObject()) {
-        for (const Field& f : kBefore) apply(dataObj, f);
+        for (std::string_view key : kBefore) applyField(dataObj, key);
         if (dataObj.has("activeScenarios")) SpinServices::get().updateScenarios(dataObj["activeScenarios"]);
-        for (const Field& f : kAfter) apply(dataObj, f);
+        for (std::string_view key : kAfter) applyField(dataObj, key);
     }
     finish();
 }

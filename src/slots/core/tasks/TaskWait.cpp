@@ -1,6 +1,7 @@
 #include "slots/core/tasks/TaskWait.h"
 
 #include "Framework.h"
+#include "engine/user/User.h"
 #include "engine/events/ApplicationEventType.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
@@ -56,7 +57,7 @@ void TaskWait::finish() {
     if (!services.showNextPromo("out_of_credits")) services.showPopup("NotEnoughCreditsDialog");
     const auto& bets = model.currentHallModel() ? model.currentHallModel()->betValues() : std::vector<double>{};
     bool belowMin = !bets.empty() && model.credits() < bets.front();
-    services.addEventToQueue(rt::Value::object({{"eid", services.externalIDClean()},
+    services.addEventToQueue(rt::Value::object({{"eid", Framework::user().externalIDClean()},
                                                 {"level", model.level()},
                                                 {"gameId", model.currentGameId()},
                                                 {"spin", stake},

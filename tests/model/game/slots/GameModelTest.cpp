@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Framework.h"
+#include "engine/user/User.h"
 
 #include <cmath>
 #include <string>
@@ -246,8 +248,8 @@ protected:
 TEST_P(DefaultStake, ByLevelAndCredits) {
     const auto& c = GetParam();
     auto hall = std::make_shared<HallModel>(hallRow(1, rt::Value::object({{"BETS", c.bets}, {"LINES", "0"}})));
-    SlotServices::get().setUserField("level", c.level);
-    SlotServices::get().setUserField("credits", c.credits);
+    Framework::user().set("level", c.level);
+    Framework::user().set("credits", c.credits);
     EXPECT_EQ(hall->defaultBet(), c.defaultBet);
     GameModel model;
     model.setupModel(hall);
@@ -276,7 +278,7 @@ TEST_F(GameModelTest, StakeFollowsTheBetTextsAndNotTheLines) {
 
 TEST_F(GameModelTest, BetPositionOutsideTheListIsIgnored) {
     int tournaments = 0;
-    SlotServices::get().getTournament = [&] { ++tournaments; };
+    SlotServices::get().getTournament = [&](double) { ++tournaments; };
     auto model = modelOn(fiveSymbolMachine());
     events.clear();
     tournaments = 0;
@@ -326,7 +328,7 @@ TEST_F(GameModelTest, PlayerValuesGoThroughThePlayer) {
     auto model = modelOn(fiveSymbolMachine());
     model->setBetPos(1);
     model->setCredits(1000);
-    EXPECT_EQ(SlotServices::get().userField("credits").toNumber(), 1000);
+    EXPECT_EQ(Framework::user().get("credits").toNumber(), 1000);
     model->setRating(5);
     model->addRating();
     EXPECT_EQ(model->rating(), 105);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Framework.h"
+#include "engine/user/User.h"
 
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
@@ -246,12 +248,11 @@ TEST_F(HallManagerTest, TwoRisesBeforeAnAwardShowOnePopupOfTheLatestMachine) {
 TEST_F(HallManagerTest, AvailableFromTheUnlockLevel) {
     gamedatafx::useGameData(tables({hall(1, 1), hall(2, 4)}));
     HallManager m;
-    auto& s = SlotServices::get();
-    s.setUserField("level", 3);
+    Framework::user().set("level", 3);
     EXPECT_TRUE(m.isHallAvailable(1));
     EXPECT_FALSE(m.isHallAvailable(2));
     EXPECT_FALSE(m.isHallAvailable(9));
-    s.setUserField("level", 4);
+    Framework::user().set("level", 4);
     EXPECT_TRUE(m.isHallAvailable(2));
 }
 

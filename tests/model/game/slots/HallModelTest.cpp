@@ -15,6 +15,14 @@ protected:
     }
 };
 
+// Bets are whole numbers of the game data; one out of range is no stake.
+TEST_F(HallModelTest, BetsOutOfRangeGiveNoDefaultStake) {
+    HallModel hall(hallRow(4, rt::Value::object({{"BETS", "1e300"}, {"LINES", "0,1,2"}})));
+    EXPECT_EQ(hall.defaultBetFor(2, 100), 0);
+    EXPECT_EQ(hall.defaultBetFor(10, 1e9), 0);
+    EXPECT_NE(Debug::getAllLog().find("bet"), std::string::npos);
+}
+
 TEST_F(HallModelTest, ReadsItsSettings) {
     HallModel hall(hallRow(4, rt::Value::object({
                                   {"BETS", "50, 100,500"},

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include "Framework.h"
+#include "engine/user/User.h"
 
 #include "engine/debug/Debug.h"
 #include "model/common/CommonVariables.h"
@@ -71,20 +73,20 @@ protected:
         Value table = Value::array();
         for (auto& r : rows) table.push(scenarioRow(r));
         CommonVariables::Scenarios = table;
-        SlotServices::get().setUserField("activeScenarios", active);
+        Framework::user().set("activeScenarios", active);
         auto m = std::make_unique<ScenarioManager>();
         m->random().seed(7);
         return m;
     }
     static void player(double credits, int level) {
-        SlotServices::get().setUserField("credits", credits);
-        SlotServices::get().setUserField("level", level);
+        Framework::user().set("credits", credits);
+        Framework::user().set("level", level);
     }
 };
 
 TEST_F(ScenarioManagerTest, BuildsTheServerScenariosAndTheActiveOnes) {
     gamedatafx::useGameData(gamedatafx::serverGameData());
-    SlotServices::get().setUserField("activeScenarios", Value::object({{"2", entry(4)}, {"1", entry(0)}, {"9", entry(3)}}));
+    Framework::user().set("activeScenarios", Value::object({{"2", entry(4)}, {"1", entry(0)}, {"9", entry(3)}}));
     ScenarioManager m;
     ASSERT_TRUE(m.getScenario(1) && m.getScenario(2));
     const ScenarioModel& one = *m.getScenario(1);
@@ -353,7 +355,7 @@ TEST_F(ScenarioManagerTest, ServerScenarioSteersSpinsOfTheServerMachines) {
     gamedatafx::useGameData(gamedatafx::serverGameData());
     HallManager halls;
     Value active = Value::object({{"1", entry(5)}});
-    SlotServices::get().setUserField("activeScenarios", active);
+    Framework::user().set("activeScenarios", active);
     ScenarioManager m;
     m.random().seed(3);
     m.connect();

@@ -2,6 +2,8 @@
 // reward applied on the device and the server's values copied into the player.
 
 #include "support/SpinFixture.h"
+#include "Framework.h"
+#include "engine/user/User.h"
 
 using namespace slotfx;
 
@@ -92,23 +94,45 @@ TEST_F(Report, TotalIsRoundedAfterTheStakeOnTheWireAndBeforeItOnTheDevice) {
     EXPECT_EQ(model->lastWin(), 13);
 }
 
-TEST_F(Report, AnswerWithoutSpinResultShowsTheMessageAndGoesOn) {
+// An answer without "spinResult" confirms nothing: its values are not taken,
+// the player is read from the server again before the next spin.
+TEST_F(Report, AnswerWithoutSpinResultShowsTheMessageAndReadsThePlayer) {
     const char* answers[] = {R"({"credits":321})", R"("true")"};
     for (const char* text : answers) {
         fresh();
         player(5000, 4, 50, 0);
+        serverPlayer = rt::Value::object({{"credits", 4800}, {"level", 4}});
         open(twoLines());
         spinOnto({0, 1, 2});
         messages.clear();
         answer(JsonUtil::decode(text));
         EXPECT_EQ(messages, (std::vector<std::string>{"T(connection_problem): T(something_wrong_press_ok)"})) << text;
         EXPECT_NE(Debug::getAllLog().find(std::string("TaskSendResult error ") + text), std::string::npos) << text;
+        EXPECT_EQ(playerReads, 1);
         EXPECT_EQ(current(), "wait:10");
-        // Only what the answer holds is copied; the rest stays as the reward left it.
-        EXPECT_EQ(model->credits(), std::string(text) == R"("true")" ? 4900 : 321);
+        EXPECT_EQ(model->credits(), 4800);  // the server's, not the answer's nor the device's
         EXPECT_EQ(model->rating(), 150);
         EXPECT_EQ(model->level(), 4);
     }
+    // A read that fails goes through the reconnect dialog; the spin waits.
+    fresh();
+    player(5000, 4, 50, 0);
+    int reads = 0;
+    SpinServices::get().readPlayer = [&](SpinServices::Answer cb, SpinServices::Answer err) {
+        if (++reads == 1)
+            err(rt::Value::object({{"errorID", 2032}, {"text", "offline"}}));
+        else
+            cb(rt::Value::object({{"credits", 4700}}));
+    };
+    open(twoLines());
+    spinOnto({0, 1, 2});
+    answer(rt::Value::object({{"error", 1}}));
+    EXPECT_EQ(reconnectShown, 1);
+    EXPECT_EQ(current(), "report:40");
+    reconnectRetry();
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(current(), "wait:10");
+    EXPECT_EQ(model->credits(), 4700);
 }
 
 TEST_F(Report, FailedCallRetriesThroughTheReconnectDialog) {
@@ -124,10 +148,13 @@ TEST_F(Report, FailedCallRetriesThroughTheReconnectDialog) {
     reconnectRetry();
     EXPECT_EQ(reconnectShown, 2);
     EXPECT_EQ(sent.size(), 1u);
-    // Online: sent afresh, with a second statistics row.
+    // Online: sent again, with a second statistics row; the report is the one
+    // the server may already have applied, even though the player changed since.
     online = true;
+    Framework::user().set("credits", 1234);
     reconnectRetry();
     EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]["data"].toString(), sent[0]["data"].toString());
     EXPECT_EQ(std::count_if(stats.begin(), stats.end(), [](const rt::Value& s) { return s["method"] == rt::Value("user.spin"); }), 2);
     EXPECT_EQ(JsonUtil::encode(report(1)), JsonUtil::encode(report(0)));
     answer(serverAnswer(77));
@@ -199,7 +226,7 @@ TEST_F(Report, RewardChangesCreditsRatingAndTournamentPoints) {
     player(100);
     open(twoLines());
     spinOnto({0, 1, 2});
-    SlotServices::get().setUserField("credits", 30);  // spent elsewhere during the spin
+    Framework::user().set("credits", 30);  // spent elsewhere during the spin
     answer(rt::Value::object({{"spinResult", 1}}));
     EXPECT_EQ(model->credits(), 0);
 }
@@ -225,9 +252,27 @@ TEST_F(Report, ServerValuesAreCopiedOnlyWhenPresentAndSane) {
     EXPECT_EQ(model->rating(), 110);  // an unreadable value is ignored
     EXPECT_EQ(model->vipStatus(), 0);
     EXPECT_EQ(active["3"]["range_left"], rt::Value(4));
-    EXPECT_EQ(SlotServices::get().userField("totalWin"), rt::Value(123456));
-    EXPECT_EQ(SlotServices::get().userField("maxWin"), rt::Value(999));
+    EXPECT_EQ(Framework::user().get("totalWin"), rt::Value(123456));
+    EXPECT_EQ(Framework::user().get("maxWin"), rt::Value(999));
     EXPECT_NE(Debug::getAllLog().find("ignored rating"), std::string::npos);
+}
+
+TEST_F(Report, WholeNumbersOutOfRangeAreIgnored) {
+    player(5000, 4, 10, 3);
+    open(twoLines());
+    spinOnto({0, 1, 2});
+    int level = model->level();
+    int status = model->vipStatus();
+    answer(rt::Value::object({{"spinResult", 1},
+                              {"level", 1e300},
+                              {"vipStatus", 5e9},
+                              {"totalWin", -1e300},
+                              {"maxWin", 7}}));
+    EXPECT_EQ(model->level(), level);
+    EXPECT_EQ(model->vipStatus(), status);
+    EXPECT_EQ(Framework::user().get("maxWin").toNumber(), 7);
+    EXPECT_NE(Debug::getAllLog().find("level"), std::string::npos);
+    EXPECT_NE(Debug::getAllLog().find("1e+300"), std::string::npos) << Debug::getAllLog();
 }
 
 }  // namespace

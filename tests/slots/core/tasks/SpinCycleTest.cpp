@@ -2,6 +2,8 @@
 // promotions, auto play and the stop timings.
 
 #include "rt/engine/Engine.h"
+#include "Framework.h"
+#include "engine/user/User.h"
 #include "support/SpinFixture.h"
 
 using namespace slotfx;
@@ -73,7 +75,7 @@ TEST_P(Bankrupt, NoSpinAndOneRow) {
               R"({"eid":"4711","level":6,"gameId":4,"spin":)" + rt::numberToString(c.spin) + R"(,"ihcua":)" +
                   rt::numberToString(c.credits) + R"(,"isMinSpin":)" + std::to_string(c.isMinSpin) + "}");
     // A later request tries again.
-    SlotServices::get().setUserField("credits", 100000);
+    Framework::user().set("credits", 100000);
     game->tryStartSpin();
     EXPECT_EQ(game->callsStarting("startSpin").size(), 1u);
 }

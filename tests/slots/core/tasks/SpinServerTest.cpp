@@ -3,6 +3,8 @@
 // player ends up holding the server's confirmed values.
 
 #include <gtest/gtest.h>
+#include "Framework.h"
+#include "engine/user/User.h"
 
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/utils/JsonUtil.h"
@@ -22,14 +24,13 @@ class SpinServer : public TransportTest {
 protected:
     void SetUp() override {
         TransportTest::SetUp();
-        TransportLinks::authKey = [] { return std::string("key-1"); };
         spins = std::make_unique<SpinResultServer>(*api);
         SlotConfig::init();
-        auto& u = SlotServices::get();
-        u.setUserField("credits", 5000);
-        u.setUserField("level", 3);
-        u.setUserField("rating", 100);
-        u.setUserField("moneyboxValue", 0);
+        Framework::user().set("authKey", "key-1");
+        Framework::user().set("credits", 5000);
+        Framework::user().set("level", 3);
+        Framework::user().set("rating", 100);
+        Framework::user().set("moneyboxValue", 0);
     }
     void TearDown() override {
         game.reset();
@@ -78,7 +79,7 @@ TEST_F(SpinServer, PlayerEndsWithTheServersConfirmedValues) {
     EXPECT_EQ(model->level(), 3);
     EXPECT_EQ(model->moneyBox(), 20);
     EXPECT_EQ(model->vipPoints(), 1);
-    EXPECT_EQ(SlotServices::get().userField("totalWin").toNumber(), 1000);
+    EXPECT_EQ(Framework::user().get("totalWin").toNumber(), 1000);
 
     // The request as the server saw it.
     auto calls = api->calls("game", "processSpinResult");
@@ -94,7 +95,7 @@ TEST_F(SpinServer, PlayerEndsWithTheServersConfirmedValues) {
     EXPECT_EQ(spins->reports(), 2);
 }
 
-TEST_F(SpinServer, RefusedSpinShowsTheMessageAndKeepsTheDeviceValues) {
+TEST_F(SpinServer, RefusedSpinShowsTheMessageAndTakesTheServersRecord) {
     SpinResultServer::Player p;
     p.credits = 50;  // the server does not cover a stake of 100
     spins->setPlayer(p);
@@ -103,30 +104,57 @@ TEST_F(SpinServer, RefusedSpinShowsTheMessageAndKeepsTheDeviceValues) {
     openMachine();
     spin({1, 2, 3});
     EXPECT_EQ(messages, (std::vector<std::string>{"something_wrong_press_ok"}));
-    EXPECT_EQ(model->credits(), 4900);  // as the reward left it
+    EXPECT_EQ(api->calls("setup", "getUserData").size(), 1u);
+    EXPECT_EQ(model->credits(), 50);  // the server's balance, not the device's guess
     EXPECT_EQ(spins->player().credits, 50);
 }
 
-TEST_F(SpinServer, ServerDownRetriesThroughTheReconnectDialog) {
-    std::function<void()> retry;
-    SpinServices::get().showReconnect = [&](std::function<void()> r) { retry = std::move(r); };
-    server.fault("/api.game.php", testserver::Fault{testserver::Fault::Kind::Fail, 0, 500, -1});
-    openMachine();
-    model->setNextResult(stopsShowing({1, 2, 3}));
-    game->tryStartSpin();
-    run.advance(2000);
-    ASSERT_TRUE(pumpUntil(run, [&] { return static_cast<bool>(retry); }));
-    EXPECT_FALSE(waiting());
-    server.clearFaults();
-    auto again = std::move(retry);
-    retry = nullptr;
-    again();
-    ASSERT_TRUE(pumpUntil(run, [&] { return waiting(); }));
-    EXPECT_EQ(model->credits(), spins->player().credits);
-    // The failed answer's report had reached the server too: the report has no
-    // id, so the retry is applied a second time.
-    EXPECT_EQ(spins->reports(), 2);
-    EXPECT_EQ(spins->player().credits, 10000 - 2 * 100);
+// The server applies the report and its answer is spoiled on the way: the
+// stake is taken once, and the device ends with the server's balance.
+TEST_F(SpinServer, ASpinIsChargedOnceWhateverBecomesOfItsAnswer) {
+    using Kind = testserver::Fault::Kind;
+    struct Case {
+        const char* name;
+        testserver::Fault fault;
+        bool retried;       // through the reconnect dialog, with the same report
+        bool playerReread;  // the answer confirmed nothing
+    } cases[] = {
+        {"dropped", {Kind::Drop, 0, 500, 1}, true, false},
+        {"server error", {Kind::Fail, 0, 500, 1}, true, false},
+        {"all answers fail for a while", {Kind::Fail, 0, 503, 3}, true, false},
+        {"garbled", {Kind::Garble, 0, 500, 1}, false, true},
+        {"late", {Kind::Delay, 1500, 500, 1}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.reset();
+        spins = std::make_unique<SpinResultServer>(*api);
+        size_t readsBefore = api->calls("setup", "getUserData").size();
+        size_t reportsBefore = api->calls("game", "processSpinResult").size();
+        int reconnects = 0;
+        SpinServices::get().showReconnect = [&](std::function<void()> r) {
+            ++reconnects;
+            run.post(std::move(r));  // the player presses retry at once
+        };
+        api->fault("game", "processSpinResult", c.fault);
+        openMachine();
+        spin({1, 2, 3});  // pays nothing
+        auto s = spins->player();
+        EXPECT_EQ(spins->reports(), 1);
+        EXPECT_EQ(s.credits, 10000 - 100);
+        EXPECT_EQ(model->credits(), s.credits);
+        EXPECT_EQ(reconnects > 0, c.retried);
+        EXPECT_EQ(spins->repeats(), reconnects);  // each retry answered from the first application
+        EXPECT_EQ(api->calls("setup", "getUserData").size() - readsBefore, c.playerReread ? 1u : 0u);
+        auto reports = api->calls("game", "processSpinResult");
+        ASSERT_GT(reports.size(), reportsBefore);
+        for (size_t i = reportsBefore; i < reports.size(); ++i)
+            EXPECT_EQ(reports[i].param("data"), reports[reportsBefore].param("data"));
+        // The next spin is a new one and is charged.
+        spin({1, 2, 3});
+        EXPECT_EQ(spins->reports(), 2);
+        EXPECT_EQ(model->credits(), 10000 - 200);
+    }
 }
 
 TEST_F(SpinServer, UnreadableReportsAreRefused) {

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The sanitizer round of CI, in its own build folder (build-fuzz, clang):
+#   1. everything built with AddressSanitizer and UndefinedBehaviorSanitizer
+#      (plus libFuzzer's coverage hooks, so the same libraries serve step 3);
+#   2. the whole test suite run once under them;
+#   3. each fuzz target of tests/fuzz run for FUZZ_SECONDS (default 15), seeded
+#      from the project's fixtures and the kept corpus in tests/fuzz/corpus.
+# Exits non-zero on a failing test or on any crash, leak or sanitizer report;
+# what a target found is left in build-fuzz/fuzz/<target>/artifacts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
+SECONDS_PER_TARGET=${FUZZ_SECONDS:-15}
+jobs=${FUZZ_JOBS:-$(nproc 2>/dev/null || echo 4)}
+
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSLOTS_FUZZ=ON -DSLOTS_BUILD_BENCH=OFF
+fi
+start=$(date +%s)
+cmake --build "$BUILD_DIR" -j "$jobs"
+echo "fuzz.sh: sanitizer build $(( $(date +%s) - start )) s"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+start=$(date +%s)
+# A window test loads the system's GL driver, whose leaks LeakSanitizer cannot
+# name once it is unloaded: that one runs without the leak check.
+window='^SamePictures\.WindowAndOffScreen'
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$jobs" -E "$window"
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir "$BUILD_DIR" --output-on-failure -R "$window"
+echo "fuzz.sh: sanitizer suite $(( $(date +%s) - start )) s"
+
+# Seeds: the kept corpus and the fixtures each parser reads.
+fixtures=tools/testserver/fixtures
+seeds_for() {
+  case "$1" in
+    json|json_lenient) echo "$fixtures/setup $fixtures/game $fixtures/general data/builtin" ;;
+    answer) echo "$fixtures/game $fixtures/general $fixtures/setup/getClientVersions.json" ;;
+    game_data) echo "$fixtures/setup/getGameData.json $fixtures/game_data_partial.json" ;;
+    *) echo "" ;;
+  esac
+}
+
+status=0
+summary=""
+for exe in "$BUILD_DIR"/tests/fuzz_*; do
+  name=${exe##*/fuzz_}
+  work="$BUILD_DIR/fuzz/$name"
+  mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts"
+  cp -f tests/fuzz/corpus/"$name"/* "$work/seeds/" 2>/dev/null || true
+  for s in $(seeds_for "$name"); do
+    if [ -d "$s" ]; then cp -f "$s"/*.json "$work/seeds/" 2>/dev/null || true; else cp -f "$s" "$work/seeds/"; fi
+  done
+  log="$work/run.log"
+  if ! "$exe" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
+      -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds" >"$log" 2>&1; then
+    status=1
+    echo "fuzz.sh: $name FOUND A FAULT (see $log and $work/artifacts):"
+    grep -m5 -E "ERROR|SUMMARY|runtime error" "$log" || tail -20 "$log"
+  fi
+  execs=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+  summary+="$(printf '  %-14s %10s executions\n' "$name" "$execs")"$'\n'
+done
+echo "fuzz.sh: ${SECONDS_PER_TARGET} s per target"
+printf '%s' "$summary"
+exit $status

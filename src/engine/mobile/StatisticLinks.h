@@ -1,0 +1,44 @@
+#pragma once
+// What the statistics hub reads of parts that do not exist yet: the own
+// player (`User`), the friend lists (`Friends`) and the shop's products
+// (`Product`). Each hook answers a small record of just the fields the hub
+// sends; the default answers a player who is not initialised and has no
+// friends. When those parts land they wire these hooks. reset() restores them.
+
+#include <functional>
+#include <string>
+
+#include "rt/core/Value.h"
+
+class StatisticLinks {
+public:
+    // The own player's fields the statistics read, at the moment an event is made.
+    struct OwnUser {
+        bool inited = false;
+        bool isAdmin = false;
+        bool registration = false;   // the account was created in this start
+        std::string externalID;      // id "|" network
+        std::string externalIDClean; // id without network
+        rt::Value sex = 0;
+        std::string age;             // age text
+        std::string birthday;        // year-month-day text
+        std::string gameAge;         // game age text
+        rt::Value level = 0, rating = 0, coins = 0, credits = 0;
+        int powerUps = 0;            // owned power-ups ("uia")
+    };
+    struct FriendCounts {
+        int all = 0;
+        int inApp = 0;
+    };
+
+    // Waits for `User`: the own player.
+    std::function<OwnUser()> ownUser;
+    // Waits for `Friends`: counts of all friends and of friends who play.
+    std::function<FriendCounts()> friends;
+
+    static StatisticLinks& get();
+    static void reset();
+
+private:
+    StatisticLinks();
+};

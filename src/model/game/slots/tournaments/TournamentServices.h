@@ -1,0 +1,26 @@
+#pragma once
+// What the tournaments need of parts that are not built yet: the program-wide
+// message box, token texts and the popup queue that shows the prize dialog.
+// Until those exist the message is logged, tokens stand for themselves and
+// the prize dialog is opened directly. Tests replace any of them.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TournamentModel;
+
+class TournamentServices {
+public:
+    std::function<void(const std::string& message, const std::string& title)> showMessage;
+    std::function<std::string(std::string_view token)> T;
+    // Puts the prize dialog for that tournament at the head of the popup queue.
+    std::function<void(const std::shared_ptr<TournamentModel>& won)> showWinDialog;
+
+    static TournamentServices& get();
+    static void reset();
+
+private:
+    TournamentServices();
+};

@@ -1,0 +1,223 @@
+#include "fuzz/FuzzTargets.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/data/DeviceSettingsManager.h"
+#include "engine/debug/Debug.h"
+#include "engine/transport/HttpLogger.h"
+#include "engine/transport/HttpRequest.h"
+#include "engine/transport/URLParser.h"
+#include "engine/utils/BooleanExpression.h"
+#include "engine/utils/JsonUtil.h"
+#include "model/common/CommonVariables.h"
+#include "model/common/Settings.h"
+#include "model/game/slots/GameModel.h"
+#include "model/game/slots/HallManager.h"
+#include "model/game/slots/SlotConfig.h"
+#include "rt/codec/Amf3Reader.h"
+#include "rt/codec/Base64.h"
+#include "rt/codec/Lzma.h"
+#include "rt/codec/Zlib.h"
+#include "rt/core/Json.h"
+#include "rt/core/Log.h"
+#include "rt/core/Runtime.h"
+#include "rt/io/Storage.h"
+#include "rt/library/ArtworkLibrary.h"
+#include "rt/net/UrlEncoding.h"
+#include "rt/render/PixelBuffer.h"
+#include "rt/res/Texture.h"
+#include "rt/res/TextureAtlas.h"
+#include "rt/text/BitmapFont.h"
+#include "slots/core/ICombinationEngine.h"
+#include "slots/core/tasks/TaskUserUpdate.h"
+
+namespace fuzz {
+namespace {
+
+std::string text(const uint8_t* d, size_t n) { return std::string(reinterpret_cast<const char*>(d), n); }
+rt::Bytes bytes(const uint8_t* d, size_t n) { return rt::Bytes(d, d + n); }
+
+// Fuzzing spends its time on the parsers, not on spelling out huge texts.
+constexpr size_t kTextBound = 1 << 20;
+
+// What every consumer of a decoded tree does with it: walk, copy, compare, write.
+void walk(const rt::Value& v) {
+    (void)v.dump(kTextBound);
+    (void)rt::json::stringify(v, 0, kTextBound);
+    rt::Value c = v.deepCopy();
+    (void)c.deepEquals(v);
+    (void)HttpLogger::withoutSecrets(v);
+}
+
+void json(const uint8_t* d, size_t n) {
+    auto r = rt::json::parse(text(d, n));
+    if (r.ok) {
+        walk(r.value);
+        auto again = rt::json::parse(rt::json::stringify(r.value));
+        if (!again.ok) std::abort();  // what we write must read back
+    }
+}
+
+void jsonLenient(const uint8_t* d, size_t n) {
+    try {
+        walk(JsonUtil::decode(text(d, n)));
+    } catch (const JsonUtil::ParseError&) {
+    }
+}
+
+void amf3(const uint8_t* d, size_t n) {
+    auto r = rt::amf3::read(std::span<const uint8_t>(d, n));
+    if (r.ok) walk(r.value);
+}
+
+// A server answer as the transport decodes it, logs it and applies a player update from it.
+void answer(const uint8_t* d, size_t n) {
+    rt::Value v = HttpRequest::decode(bytes(d, n), true);
+    (void)HttpLogger::withoutSecrets(v);
+    (void)v.dump(kTextBound);
+    if (v.isObject()) {
+        auto task = std::make_shared<TaskUserUpdate>(v);
+        task->start();
+    }
+}
+
+void codecs(const uint8_t* d, size_t n) {
+    std::string_view t(reinterpret_cast<const char*>(d), n);
+    if (auto b = rt::base64::decode(t)) (void)b->size();
+    (void)rt::zlib::inflate(std::span<const uint8_t>(d, n), 16u << 20);
+    (void)rt::lzma::decompress(std::span<const uint8_t>(d, n), 16u << 20);
+}
+
+void image(const uint8_t* d, size_t n) {
+    rt::PixelBuffer px;
+    std::string error;
+    if (rt::PixelBuffer::decode(d, n, px, error)) (void)px.encodePng().size();
+}
+
+rt::TexturePtr page() { return rt::Texture::fromColor(64, 64, 0xffffffff); }
+
+void atlas(const uint8_t* d, size_t n) {
+    rt::TextureAtlas a(page(), text(d, n), "fuzz");
+    for (const auto& name : a.getNames(""))
+        if (auto t = a.getTexture(name)) (void)t->copyPixels();
+}
+
+void font(const uint8_t* d, size_t n) {
+    std::string error;
+    if (auto f = rt::BitmapFont::parse(text(d, n), page(), error)) (void)f->glyphCount();
+}
+
+void artwork(const uint8_t* d, size_t n) {
+    auto lib = rt::library::ArtworkLibrary::load(bytes(d, n), "Fuzz");
+    if (!lib || !lib->ok()) return;
+    for (const auto& name : lib->symbolNames()) (void)lib->create(name);
+}
+
+void settings(const uint8_t* d, size_t n) {
+    DeviceSettingsManager::reset();
+    DeviceSettingsManager::init();
+    std::string path = DeviceSettingsManager::pathOf(DeviceSettingsManager::SETTINGS_FILE);
+    rt::Storage::writeFileAtomic(path, d, n);
+    DeviceSettingsManager::reset();
+    DeviceSettingsManager::init();
+    rt::Value all = DeviceSettingsManager::getAllSettings();
+    DeviceSettingsManager::setSetting("fuzz", all.dump(4096));
+}
+
+// Game data as the setup server sends it: the hall registry and, per machine,
+// a few spins through its line engine.
+void gameData(const uint8_t* d, size_t n) {
+    auto r = rt::json::parse(text(d, n));
+    if (!r.ok || !r.value.isObject()) return;
+    rt::Value data = r.value.has("gameData") ? r.value["gameData"] : r.value;
+    Settings::GAME_DATA = data;
+    Settings::VIP_ALLOWED = true;
+    CommonVariables::initializeVariables();
+    HallManager halls;
+    for (const auto& [id, hall] : halls.halls()) {
+        if (!hall || hall->reels().empty()) continue;
+        GameModel model;
+        model.random().seed(7);
+        model.setCurrentGameId(hall->id());
+        model.setupModel(hall);
+        model.setCurrentLines(static_cast<int>(hall->lines().size()));
+        for (int spin = 0; spin < 3; ++spin) {
+            model.nextSpinResult(false);
+            const auto& grid = model.spinResultSymbolsIds();
+            for (int line = 0; line < model.currentLines(); ++line)
+                (void)hall->combinationEngine().checkLine(line, grid, model);
+        }
+    }
+    CommonVariables::reset();
+}
+
+// Addresses and flag expressions: the first line is an address, the rest an expression.
+void urlAndFlags(const uint8_t* d, size_t n) {
+    std::string all = text(d, n);
+    size_t nl = all.find('\n');
+    std::string url = all.substr(0, nl);
+    try {
+        URLParser p(url);
+        (void)p.parameters.dump();
+    } catch (const std::invalid_argument&) {
+    }
+    (void)rt::decodeQuery(url);
+    std::string expr = nl == std::string::npos ? all : all.substr(nl + 1);
+    rt::Value flags = rt::Value::object({{"a", true}, {"b", false}, {"vip", 1}, {"new", ""}});
+    (void)BooleanExpression::exec(expr, flags);
+}
+
+}  // namespace
+
+const std::vector<Target>& targets() {
+    static const std::vector<Target> all = {
+        {"json", json},           {"json_lenient", jsonLenient}, {"amf3", amf3},       {"answer", answer},
+        {"codecs", codecs},       {"image", image},              {"atlas", atlas},     {"font", font},
+        {"artwork", artwork},     {"settings", settings},        {"game_data", gameData}, {"url_flags", urlAndFlags},
+    };
+    return all;
+}
+
+const Target* find(std::string_view name) {
+    for (const auto& t : targets())
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
+void afterEach() {
+    Debug::reset();
+    Debug::setEcho(false);
+    HttpLogger::reset();
+}
+
+void setUp() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    static rt::Runtime run{[] {
+        rt::Runtime::Options o;
+        o.virtualClock = true;
+        return o;
+    }()};
+    Debug::setEcho(false);
+    rt::Log::setSink([](rt::Log::Level, const std::string&) {});
+    // In memory where there is such a folder: the settings target saves (and
+    // flushes) on every input.
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                          : std::filesystem::temp_directory_path();
+    static const std::filesystem::path dir = base / ("slots-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    rt::Storage::setRoot(dir.string());
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    });
+    SlotConfig::init();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,8 @@
+#include "support/SourceTree.h"
+
+namespace testsupport {
+
+std::string sourceDir() { return SLOTS_SOURCE_DIR; }
+std::string binaryDir() { return SLOTS_BINARY_DIR; }
+
+}  // namespace testsupport
