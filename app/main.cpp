@@ -62,7 +62,10 @@ void usage(FILE* out) {
                  "  --install-dir DIR the installed content, \"app:/\" (also SLOTS_INSTALL_DIR;\n"
                  "                    default %s)\n"
                  "  --help            show this text\n"
-                 "  --version         show the version\n",
+                 "  --version         show the version\n"
+                 "\n"
+                 "The data folder is --data-dir, else $SLOTS_DATA_DIR, else $XDG_DATA_HOME/slots,\n"
+                 "else ~/.local/share/slots.\n",
                  *SLOTS_CONTENT_DIR ? SLOTS_CONTENT_DIR : "<data dir>/install");
 }
 

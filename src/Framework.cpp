@@ -5,6 +5,7 @@
 
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
+#include "GameApi.h"
 #include "IFwApplication.h"
 #include "controller/utils/CacheColtroller.h"
 #include "engine/debug/Debug.h"
@@ -30,6 +31,7 @@
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/platform/Capabilities.h"
 
@@ -110,12 +112,20 @@ Framework::~Framework() = default;
 uint64_t Framework::generation() { return gGeneration; }
 
 void Framework::installLinks() {
+    TransportLinks::authKey = [] { return Framework::user().authKey(); };
     TransportLinks::appIsActive = [] { return Framework::appIsActive(); };
     CapabilitiesFW::stageSize = []() -> std::optional<std::pair<double, double>> {
         if (!st().stage) return std::nullopt;
         return std::make_pair(double(dimensions().stageWidth()), double(dimensions().stageHeight()));
     };
     CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
+    CapabilitiesFW::onDeviceKnown = [] { Statistic::getMobileData(); };
+    Exception::links().additionalData = []() -> std::optional<rt::Value> {
+        IFwApplication* app = Framework::application();
+        if (!app) return std::nullopt;
+        return app->errorAdditionalData();
+    };
+    GameApi::install();
     ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
     SourcesManager::forcedClean = [] {
         if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
@@ -549,3 +559,5 @@ void Framework::reset() {
     sceneScalingMode = 0;
     displayListClicked = false;
 }
+
+static const rt::StaticState::Join joinReset{"Framework", &Framework::reset, rt::StaticState::System};

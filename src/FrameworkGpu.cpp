@@ -132,4 +132,5 @@ void FrameworkGpu::resetGpu() {
     Scene::setStage(nullptr);
     g.rootListener = 0;
     assetManager = std::make_shared<rt::AssetManager>(1);
+    engineOptions = rt::Engine::Options{};
 }

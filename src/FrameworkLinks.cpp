@@ -1,5 +1,7 @@
 #include "FrameworkLinks.h"
 
+#include "rt/core/StaticState.h"
+
 FrameworkLinks& FrameworkLinks::get() {
     static FrameworkLinks links;
     return links;
@@ -21,3 +23,5 @@ FrameworkLinks::FrameworkLinks() {
     setPreloaderProgress = [](int) { return false; };
     removePreloader = [] { return false; };
 }
+
+static const rt::StaticState::Join joinReset{"FrameworkLinks", &FrameworkLinks::reset, rt::StaticState::System};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/TempDir.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(SlotsProcess, FromTheBuildTreeTheInstalledContentIsTheBuildsContentSet) {
     TempDir data, other;
     SlotsProcess plain({"--headless", "--frames", "1", "--data-dir", data.path()});
     EXPECT_EQ(plain.waitExit(), 0) << plain.output();
-    EXPECT_NE(plain.output().find("slots - installed content in " + std::string(SLOTS_CONTENT_DIR)), std::string::npos)
+    EXPECT_NE(plain.output().find("slots - installed content in " + testsupport::contentDir()), std::string::npos)
         << plain.output();
     SlotsProcess chosen({"--headless", "--frames", "1", "--data-dir", data.path(), "--install-dir", other.path()});
     EXPECT_EQ(chosen.waitExit(), 0) << chosen.output();

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "democontent/CardFaces.h"
+#include "support/SourceTree.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/managers/FontManager.h"
@@ -39,9 +40,9 @@ class DemoContentTest : public SourcesTest {
 protected:
     void SetUp() override {
         SourcesTest::SetUp();
-        rt::Storage::setInstallDir(SLOTS_CONTENT_DIR);
-        manifest = readJson(std::string(SLOTS_CONTENT_DIR) + "/content.json");
-        ASSERT_TRUE(manifest.isObject()) << "no content.json in " << SLOTS_CONTENT_DIR;
+        rt::Storage::setInstallDir(testsupport::contentDir());
+        manifest = readJson(testsupport::contentDir() + "/content.json");
+        ASSERT_TRUE(manifest.isObject()) << "no content.json in " << testsupport::contentDir();
         SlotConfig::init();
     }
 
@@ -191,7 +192,7 @@ TEST_F(DemoContentTest, ArtworkLibrariesCarryTheSymbolsTheProductLooksUp) {
 
 // The texts of the built screens in each language, with the font that language is drawn in.
 std::vector<std::pair<std::string, std::string>> screenTexts(std::vector<std::string>* misses) {
-    rt::Value list = readJson(std::string(SLOTS_SOURCE_DIR) + "/tools/democontent/screen_tokens.json");
+    rt::Value list = readJson(testsupport::sourceDir() + "/tools/democontent/screen_tokens.json");
     std::vector<std::pair<std::string, std::string>> out;
     Locale::setGameTokens(BuiltinGameData::gameTokens());
     for (const auto& lang : Locale::LOCALES) {
@@ -217,7 +218,7 @@ TEST_F(DemoContentTest, EveryTokenOfTheBuiltScreensHasATextInEveryLanguage) {
 
 TEST_F(DemoContentTest, FontsLoadUnderEveryNameAndDrawTheScreensTexts) {
     for (const auto& face : *manifest["fonts"]["ttf"].items()) {
-        const std::string file = std::string(SLOTS_CONTENT_DIR) + "/" + face["file"].asString();
+        const std::string file = testsupport::contentDir() + "/" + face["file"].asString();
         FontManager::FontClass cls;
         cls.ttf = [file] { return rt::Storage::readFile(file).value_or(rt::Bytes()); };
         for (const auto& alias : *face["aliases"].items()) {
@@ -255,7 +256,7 @@ TEST_F(DemoContentTest, FontsLoadUnderEveryNameAndDrawTheScreensTexts) {
 }
 
 TEST_F(DemoContentTest, OnlineTheSamePacksComeOverHttpAndAreCached) {
-    testserver::ContentServer content(server, SLOTS_CONTENT_DIR, "/content");
+    testserver::ContentServer content(server, testsupport::contentDir(), "/content");
     auto& s = SourcesManager::getInstance();
     for (const auto& p : ResourcesConfig::resourcesForLoading()) {
         EXPECT_TRUE(ready([&](auto cb) { return s.getPack(p.name, p.version, cb, false); })) << p.name;
@@ -263,7 +264,7 @@ TEST_F(DemoContentTest, OnlineTheSamePacksComeOverHttpAndAreCached) {
     }
     // The next run finds them installed and reads their sources from the cache.
     restart();
-    rt::Storage::setInstallDir(SLOTS_CONTENT_DIR);
+    rt::Storage::setInstallDir(testsupport::contentDir());
     auto& again = SourcesManager::getInstance();
     for (const auto& p : ResourcesConfig::resourcesForLoading())
         EXPECT_EQ(again.getPack(p.name, p.version), nullptr) << p.name << " is fetched again";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FrameworkGpu.h"
+#include "support/SourceTree.h"
 #include "rt/render/PixelBuffer.h"
 #include "rt/res/Texture.h"
 
@@ -48,7 +49,7 @@ inline void addLayoutArt() {
 }
 
 inline std::string layoutExample() {
-    std::ifstream in(std::string(SLOTS_SOURCE_DIR) + "/docs/layout-example.json");
+    std::ifstream in(testsupport::sourceDir() + "/docs/layout-example.json");
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

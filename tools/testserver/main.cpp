@@ -27,7 +27,7 @@ volatile std::sig_atomic_t gStop = 0;
 int main(int argc, char** argv) {
     int port = 8080;
     std::string root;
-    std::string fixtures = SLOTS_FIXTURES_DIR;
+    std::string fixtures = testserver::GameApiServer::defaultFixturesDir();
     std::string deployment;
     std::string content = SLOTS_CONTENT_DIR;
     for (int i = 1; i < argc; ++i) {
