@@ -21,7 +21,7 @@ namespace {
 // An asset that finishes when the test says so, and counts its starts.
 class ManualAsset : public Asset {
 public:
-    explicit ManualAsset(std::string id, std::string group = "") : Asset(std::move(id), "http://x.test/" + id, "", group) {}
+    explicit ManualAsset(const std::string& id, std::string group = "") : Asset(id, "http://x.test/" + id, "", std::move(group)) {}
     void load() override { ++starts; }
     void dispose() override {
         ++disposals;
