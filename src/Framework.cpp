@@ -6,6 +6,7 @@
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
 #include "IFwApplication.h"
+#include "SocialNetwork.h"
 #include "controller/utils/CacheColtroller.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
@@ -14,6 +15,8 @@
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/social/SocialLinks.h"
+#include "engine/social/SocialNetworkPool.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/user/FwUserVO.h"
@@ -100,6 +103,7 @@ Framework::~Framework() = default;
 uint64_t Framework::generation() { return gGeneration; }
 
 void Framework::installLinks() {
+    SocialNetwork::installLinks(SocialLinks::get());
     TransportLinks::appIsActive = [] { return Framework::appIsActive(); };
     CapabilitiesFW::stageSize = []() -> std::optional<std::pair<double, double>> {
         if (!st().stage) return std::nullopt;
@@ -137,10 +141,12 @@ void Framework::setStage(std::shared_ptr<rt::RuntimeStage> stage) {
 }
 IFwApplication* Framework::application() { return st().application; }
 
-User& Framework::user() {
+User& Framework::user() { return *sharedUser(); }
+
+std::shared_ptr<User> Framework::sharedUser() {
     State& s = st();
     if (!s.user) s.user = std::make_shared<User>(std::make_shared<FwUserVO>(), true);
-    return *s.user;
+    return s.user;
 }
 
 void Framework::setUser(std::shared_ptr<User> user) { st().user = std::move(user); }
@@ -171,7 +177,7 @@ void Framework::start() {
     initStage(s.application && s.application->stage() ? s.application->stage() : s.stage);
     initDebugger();
     initUncaughtErrorHandler();
-    FrameworkLinks::get().initSocialNetworkPool();
+    SocialNetworkPool::init();
     GameData::init();
     Time::initialize();
     Debug::log("Client timezone offset: " + num(Time::deviceTimezoneOffsetMinutes() / 60) + " hours.");

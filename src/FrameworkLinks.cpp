@@ -37,7 +37,6 @@ FrameworkLinks::FrameworkLinks() {
     attributionEvent = [](const std::string& name) { record().attribution.push_back(name); };
     volumeLevel = [] { return record().volume; };
     setVolumeLevel = [](double v) { record().volume = v; };
-    initSocialNetworkPool = [] { ++record().poolInits; };
     setPreloaderProgress = [](int) { return false; };
     removePreloader = [] { return false; };
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the framework reads and drives of parts that live above it: the layer
 // roots of both display trees, the GPU mouse shield, the attribution service,
-// the sound volume, the profile-loading pool and the preloader. Those parts
+// the sound volume and the preloader. Those parts
 // wire these hooks when they exist; until then (and in tests) the defaults below keep the values here,
 // so the framework's effects can be read back. reset() restores them.
 
@@ -44,9 +44,6 @@ public:
     std::function<double()> volumeLevel;
     std::function<void(double)> setVolumeLevel;
 
-    // `init` of the profile-loading pool.
-    std::function<void()> initSocialNetworkPool;
-
     // The preloader: `setProgress` and `removePreloader`; false when the loader cannot.
     std::function<bool(int percent)> setPreloaderProgress;
     std::function<bool()> removePreloader;
@@ -58,7 +55,7 @@ public:
     struct Record {
         SceneScale scene, sceneGpu;
         std::vector<std::string> attribution;
-        int poolInits = 0, castUpdates = 0, shieldActivations = 0;
+        int castUpdates = 0, shieldActivations = 0;
         double volume = 1;
         bool inCast = false;
     };

@@ -2,6 +2,7 @@
 
 #include "FrameworkFixture.h"
 #include "engine/events/FwEventType.h"
+#include "engine/social/SocialNetworkPool.h"
 #include "model/common/GameData.h"
 #include "rt/io/Storage.h"
 #include "rt/ipc/LocalChannel.h"
@@ -119,21 +120,22 @@ TEST_F(FrameworkTest, StartUpRunsInOrderAndAnnouncesItselfOneFrameAfterTheCheck)
     auto log = std::make_shared<std::vector<std::string>>();
     auto at = [this, log](const std::string& what) { log->push_back(what + "@" + std::to_string(run.frameCount())); };
     auto& links = FrameworkLinks::get();
-    links.initSocialNetworkPool = [at] { at("pool"); };
     auto scale = links.setSceneScale;
     links.setSceneScale = [at, scale](double s, double x, double y) {
         at(GameData::initialized() ? "scale" : "scale before the game data");
         scale(s, x, y);
     };
     Framework::addEventListener(INITIALIZED, [at](const FwEvent&) { at("initialized"); });
+    SocialNetworkPool::reset();
     start(1138, 640);
     EXPECT_EQ(Framework::getInstance() != nullptr, true);
+    EXPECT_TRUE(SocialNetworkPool::started());  // the profile pool starts with the framework
     frames(1);
     EXPECT_TRUE(Framework::isScenesCreated());
     frames(1);
-    EXPECT_EQ(*log, (std::vector<std::string>{"pool@0", "scale@1", "initialized@2"}));
+    EXPECT_EQ(*log, (std::vector<std::string>{"scale@1", "initialized@2"}));
     frames(3);
-    EXPECT_EQ(log->size(), 3u);  // raised once
+    EXPECT_EQ(log->size(), 2u);  // raised once
 }
 
 TEST_F(FrameworkTest, WithADeviceIdTheSecondInstanceCheckRunsBeforeTheAnnouncement) {
