@@ -146,7 +146,7 @@ void SocialNetwork::changeNetworkComplete(const rt::Value& answer) {
     rt::Value auth = reply.get("userAuthData");
     if (notEmpty(auth)) {
         Settings::USER_AUTH_DATA = auth;
-        Settings::setSetting("NETWORK", auth.get("network"));
+        if (auth.has("network")) Settings::setSetting("NETWORK", auth.get("network"));
     }
     if (notEmpty(reply.get("choose_balance"))) {
         dispatchEventWith(SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE, reply);
