@@ -102,7 +102,7 @@ protected:
     void SetUp() override {
         rt::StaticState::resetAll();
         resetTransport();
-        Debug::setEcho(std::getenv("SOCIAL_ECHO") != nullptr);
+        Debug::setEcho(false);
         dir.useAsStorageRoot();
         DeviceSettingsManager::init();
         ASSERT_TRUE(server.start());
