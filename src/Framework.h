@@ -37,6 +37,8 @@ public:
     // The own player for the whole run; made on first read over a fresh own
     // player's value object until the application sets its own.
     static User& user();
+    // The same player, shared (the social registry holds it too).
+    static std::shared_ptr<User> sharedUser();
     static void setUser(std::shared_ptr<User> user);
     // Made on first read, with or without a stage.
     static ApplicationDimensions& dimensions();

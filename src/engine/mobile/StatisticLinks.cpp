@@ -1,5 +1,6 @@
 #include "engine/mobile/StatisticLinks.h"
 
+#include "engine/social/Friends.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -8,7 +9,9 @@ const rt::StaticState::Join joinReset{"StatisticLinks", &StatisticLinks::reset, 
 
 StatisticLinks::StatisticLinks() {
     ownUser = [] { return OwnUser{}; };
-    friends = [] { return FriendCounts{}; };
+    friends = [] {
+        return FriendCounts{static_cast<int>(Friends::allFriends().size()), static_cast<int>(Friends::inAppFriends().size())};
+    };
 }
 
 StatisticLinks& StatisticLinks::get() {

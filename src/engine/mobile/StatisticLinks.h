@@ -1,9 +1,9 @@
 #pragma once
-// What the statistics hub reads of parts that do not exist yet: the own
-// player (`User`), the friend lists (`Friends`) and the shop's products
-// (`Product`). Each hook answers a small record of just the fields the hub
-// sends; the default answers a player who is not initialised and has no
-// friends. When those parts land they wire these hooks. reset() restores them.
+// What the statistics hub reads of other parts: the own player (`User`), the
+// friend lists (`Friends`) and the shop's products (`Product`). Each hook
+// answers a small record of just the fields the hub sends; the own player's
+// default answers a player who is not initialised, the friends' default counts
+// the lists of `Friends`. Tests replace them. reset() restores them.
 
 #include <functional>
 #include <string>
@@ -33,7 +33,7 @@ public:
 
     // Waits for `User`: the own player.
     std::function<OwnUser()> ownUser;
-    // Waits for `Friends`: counts of all friends and of friends who play.
+    // Counts of all friends and of friends who play (`Friends` by default).
     std::function<FriendCounts()> friends;
 
     static StatisticLinks& get();
