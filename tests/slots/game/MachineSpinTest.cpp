@@ -350,3 +350,24 @@ TEST_F(MachineSpin, ADialogShownEndsAutoPlay) {
     EXPECT_FALSE(model->isAutoGame());
     EXPECT_EQ(model->autoSpinCounter(), 0);
 }
+
+TEST_F(MachineSpin, ThePayoutSimulationRunsBesideTheQueueOneAtATime) {
+    openPlain();
+    int ended = 0;
+    Framework::addEventListener(ApplicationEventType::TEST_SPINS_ENDED, [&](const FwEvent&) { ++ended; });
+    rt::Value ask = rt::Value::object({{"spins", 600}, {"credits", 0}, {"bet", 100}});
+    Framework::dispatchEventWith(ApplicationEventType::START_TEST_SPINS, ask);
+    Framework::dispatchEventWith(ApplicationEventType::START_TEST_SPINS, ask);  // ignored: one runs
+    frames(10);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(waiting());  // the queue never saw it
+    Framework::dispatchEventWith(ApplicationEventType::START_TEST_SPINS, ask);  // a new one after the end
+    frames(10);
+    EXPECT_EQ(ended, 2);
+}
+
+TEST(FieldLayoutName, MachinesWithTheirOwnLayoutUseItTheOthersTheCommonOne) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {1, "slot3"}, {2, "slot3_2"}, {14, "slot3_14"}, {15, "slot3"}, {17, "slot3_17"}, {25, "slot3_25"}, {99, "slot3"}};
+    for (const auto& [id, name] : cases) EXPECT_EQ(FieldView::layoutFor(id), name) << id;
+}

@@ -4,7 +4,6 @@
 
 #include "Framework.h"
 #include "engine/events/ApplicationEventType.h"
-#include "engine/utils/StringUtils.h"
 #include "model/game/slots/GameModel.h"
 #include "rt/engine/Engine.h"
 #include "slots/game/gamefield/FieldLayout.h"
@@ -44,17 +43,6 @@ FieldView::FieldView(GameModel& model) : model_(model), layout_(layoutFor(model.
 
 FieldView::~FieldView() {
     if (linesToken_) Framework::removeEventListener(ApplicationEventType::USER_LINES_UPDATE, linesToken_);
-}
-
-rt::DisplayObjectPtr FieldView::element(const std::string& path) const {
-    rt::DisplayObjectPtr node = root_;
-    for (const std::string& name : StringUtils::split(path, '|')) {
-        auto sprite = std::dynamic_pointer_cast<rt::Sprite>(node);
-        if (!sprite) return nullptr;
-        node = sprite->getChildByName(name);
-        if (!node) return nullptr;
-    }
-    return node;
 }
 
 rt::DisplayObjectPtr FieldView::winLine(int n) const {

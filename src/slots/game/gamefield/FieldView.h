@@ -26,8 +26,6 @@ public:
     const rt::SpritePtr& root() const { return root_; }
     const rt::SpritePtr& gameField() const { return gameField_; }
     const rt::SpritePtr& winLines() const { return winLines_; }
-    // An element by its path of child names joined by "|", from the root.
-    rt::DisplayObjectPtr element(const std::string& path) const;
 
     void addBackAnimationLayer(const rt::SpritePtr& layer);
     void startReels() { hideLines(); }
