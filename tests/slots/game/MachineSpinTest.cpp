@@ -81,12 +81,19 @@ INSTANTIATE_TEST_SUITE_P(Threshold, MachineSwipe,
                                            SwipeCase{"upwards", -120, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MachineSpin, APressOnSpinningReelsStopsThemAtOnceAndEndsAutoPlay) {
+struct PressCase {
+    const char* name;
+    int frames;  // after the spin's start
+};
+
+struct MachinePress : MachineSpin, ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(MachinePress, APressOnSpinningReelsStopsThemAtOnceAndEndsAutoPlay) {
     openPlain();
     model->setIsAutoGame(true);
     model->setAutoSpinCounter(5);
     tapSpinButton();
-    frames(30);  // 0.5 s: in the stop task, before the first stop order
+    frames(GetParam().frames);
     ASSERT_TRUE(game->canStopReels());
     rt::Point p = onReels();
     engine.touches().begin(1, p.x, p.y);
@@ -94,12 +101,17 @@ TEST_F(MachineSpin, APressOnSpinningReelsStopsThemAtOnceAndEndsAutoPlay) {
     EXPECT_FALSE(model->isAutoGame());
     EXPECT_EQ(model->autoSpinCounter(), 0);
     engine.touches().end(1, p.x, p.y);
-    // Every reel settles at its next boundary: well within one settle time.
-    ASSERT_TRUE(advanceUntil([&] { return !game->canStopReels(); }, 600));
+    // Every reel settles at the first boundary of its motion: within its start and one settle.
+    ASSERT_TRUE(advanceUntil([&] { return !game->canStopReels(); }, 900));
     EXPECT_FALSE(game->forceStop());
     EXPECT_EQ(shownGrid(), model->spinResultSymbolsIds());
     finishSpin();
+    EXPECT_EQ(reports, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(When, MachinePress,
+                         ::testing::Values(PressCase{"inTheStartTween", 6}, PressCase{"spinning", 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MachineSpin, HoldingTheSpinButtonStartsAutoPlay) {
     openPlain();

@@ -127,3 +127,68 @@ TEST_F(ReelMotion, SymbolsComeFromThePoolAndGoBack) {
     for (int c = 0; c < 3; ++c) onStrips += reel(c).slots().size();
     EXPECT_EQ(onStrips, 18u);
 }
+
+TEST_F(ReelMotion, ARespinSpinsTheOuterReelsAfterTheDelayAndLeavesTheMiddleStanding) {
+    countStops();
+    int allStops = 0;
+    game->addEventListener(IGameController::ALL_REELS_STOP, [&](const FwEvent&) { ++allStops; });
+    game->startRespin(true);
+    EXPECT_EQ(screen->animations().back(), "respin start slot_1");
+    run.advance(1990);
+    EXPECT_FALSE(reel(0).moving());
+    run.advance(20 + 300 + 50);  // the delay, then reel 0's pull-back
+    EXPECT_TRUE(reel(0).moving());
+    EXPECT_FALSE(reel(1).moving());
+    EXPECT_FALSE(reel(2).moving());  // its start comes 0.2 s later
+    run.advance(250);
+    EXPECT_TRUE(reel(2).moving());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play respin_sound"), sounds.end());
+    game->stopReel(0, 5);
+    game->stopReel(2, 6);
+    run.advance(250);
+    EXPECT_EQ(sounds.back(), "stop spin_loop_1");  // 0.2 s after the request for reel 2
+    run.advance(500);
+    EXPECT_EQ(stops, (std::vector<int>{0, 2}));
+    EXPECT_EQ(allStops, 1);
+    EXPECT_EQ(reel(0).visibleTypes(), stripRows(5));
+    EXPECT_EQ(reel(1).visibleTypes(), stripRows(0));
+    EXPECT_EQ(reel(2).visibleTypes(), stripRows(6));
+}
+
+struct LiftCase {
+    const char* name;
+    int machineId;
+    bool lifts;
+};
+
+struct WinLift : Fixture, ::testing::WithParamInterface<LiftCase> {};
+
+TEST_P(WinLift, WinningSymbolsRiseAboveTheWindowOnlyOnMachinesFourAndFive) {
+    open(machine({{rowsOf(3, {5}), 2}}, middleLine(3), 1, GetParam().machineId));
+    LineResult rec;
+    rec.id = 1;
+    rec.line = std::vector<int>{4, 5, 6};  // the middle row
+    game->fieldController()->showWinLines({rec}, false);
+    const auto& layer = game->fieldLayer();
+    for (int c = 0; c < 3; ++c) {
+        const auto& slots = game->fieldController()->reel(c)->slots();
+        EXPECT_EQ(slots[3]->look(), "win");
+        EXPECT_EQ(slots[2]->look(), "foggy");
+        EXPECT_EQ(slots[3]->parent() == layer.get(), GetParam().lifts) << c;
+        EXPECT_EQ(slots[2]->parent(), game->fieldController()->reel(c)->strip().get());
+    }
+    // The lifted symbol keeps its place on screen.
+    const auto& s = game->fieldController()->reel(1)->slots()[3];
+    rt::Rect r = s->getBounds(nullptr);
+    EXPECT_EQ(r.x, FieldLayout::FIELD_X + FieldLayout::SYMBOL_SIZE + FieldLayout::REEL_GAP);
+    EXPECT_EQ(r.y, FieldLayout::FIELD_Y + FieldLayout::SYMBOL_SIZE);
+    // The next start puts every symbol back into its strip.
+    game->fieldController()->startReels();
+    EXPECT_EQ(s->parent(), game->fieldController()->reel(1)->strip().get());
+    EXPECT_EQ(s->look(), "normal");
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, WinLift,
+                         ::testing::Values(LiftCase{"one", 1, false}, LiftCase{"four", 4, true},
+                                           LiftCase{"five", 5, true}, LiftCase{"six", 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
