@@ -383,3 +383,17 @@ TEST(FieldLayoutName, MachinesWithTheirOwnLayoutUseItTheOthersTheCommonOne) {
         {1, "slot3"}, {2, "slot3_2"}, {14, "slot3_14"}, {15, "slot3"}, {17, "slot3_17"}, {25, "slot3_25"}, {99, "slot3"}};
     for (const auto& [id, name] : cases) EXPECT_EQ(FieldView::layoutFor(id), name) << id;
 }
+
+TEST_F(MachineSpin, WithoutTheSplashBundleTheBigWinNumberShowsAlone) {
+    open(machine({{rowsOf(3, {5}), 10}}, middleLine(3)));
+    nextShows({5, 5, 5});
+    tapSpinButton();
+    ASSERT_TRUE(advanceUntil([&] { return !game->fieldController()->winLines().empty(); }));
+    EXPECT_FALSE(game->bigWinAnim());
+    EXPECT_NE(Debug::getAllLog().find("no skeleton \"big_win\""), std::string::npos);
+    run.advance(900);
+    ASSERT_TRUE(game->bigWinTf());
+    run.advance(2200);  // grown, shrunk and gone
+    EXPECT_FALSE(game->bigWinTf());
+    EXPECT_EQ(screen->animationLayer()->numChildren(), 0);
+}

@@ -5,6 +5,7 @@
 
 #include "Framework.h"
 #include "GameFacade.h"
+#include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/FwEventType.h"
 #include "engine/user/User.h"
@@ -210,6 +211,12 @@ void GameController::showWinRewards(const std::vector<LineResult>& lines, bool i
 void GameController::showBigWin() {
     const rt::SpritePtr& layer = view_->animationLayer();
     bigWinAnim_ = AnimationParser::getSkeletal("big_win", "", layer, 1, true);
+    if (bigWinAnim_ && !(bigWinAnim_->sprite() && bigWinAnim_->sprite()->skeleton())) {
+        // Without its bundle the splash would never end: the number shows alone.
+        Debug::warn("GameController::showBigWin - no skeleton \"big_win\"");
+        bigWinAnim_->removeFromParent(true);
+        bigWinAnim_.reset();
+    }
     if (bigWinAnim_) {
         std::weak_ptr<bool> alive = alive_;
         std::weak_ptr<SkeletalAnimation> anim = bigWinAnim_;
@@ -258,6 +265,14 @@ void GameController::showBigWin() {
         clock_->tween(tf, 1.3333, {{"scale", 0.65}}, grow);
         rt::TweenOptions shrink;
         shrink.delay = 1.9333;
+        // With a splash the number goes with it; alone it goes once shrunk.
+        shrink.onComplete = [this, alive, weak] {
+            if (alive.expired() || bigWinAnim_) return;
+            auto t = weak.lock();
+            if (!t || t != bigWinTf_) return;
+            t->removeFromParent(true);
+            bigWinTf_.reset();
+        };
         clock_->tween(tf, 0.1, {{"scale", 0.0}, {"y", 320.0}}, shrink);
     });
 }
