@@ -323,6 +323,7 @@ void GameController::calculateStatistic(const FwEvent& e) {
 // ---- leaving ----
 
 void GameController::stopAndDestroy(std::function<void()> cb) {
+    if (destroyed_) return;
     stopCb_ = std::move(cb);
     model_.setIsAutoGame(false);
     if (waitIsCurrent()) {
