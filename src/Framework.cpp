@@ -5,15 +5,19 @@
 
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
+#include "GameApi.h"
 #include "IFwApplication.h"
 #include "controller/utils/CacheColtroller.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
 #include "engine/debug/Exception.h"
+#include "engine/display/scene/Scene.h"
+#include "engine/display/scene/SceneGpu.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/user/FwUserVO.h"
@@ -27,6 +31,7 @@
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/platform/Capabilities.h"
 
@@ -65,6 +70,13 @@ uint64_t gGeneration = 0;
 
 std::string num(double v) { return rt::numberToString(v); }
 
+void setSceneScale(double scale, double x, double y) {
+    Scene::setScaleFactor(scale);
+    Scene::setOffsetX(x);
+    Scene::setOffsetY(y);
+    Scene::alignChildren();
+}
+
 rt::Runtime* loop() { return rt::Runtime::hasCurrent() ? &rt::Runtime::current() : nullptr; }
 
 // Timers of the framework live on the runtime that was current when they were set.
@@ -100,12 +112,20 @@ Framework::~Framework() = default;
 uint64_t Framework::generation() { return gGeneration; }
 
 void Framework::installLinks() {
+    TransportLinks::authKey = [] { return Framework::user().authKey(); };
     TransportLinks::appIsActive = [] { return Framework::appIsActive(); };
     CapabilitiesFW::stageSize = []() -> std::optional<std::pair<double, double>> {
         if (!st().stage) return std::nullopt;
         return std::make_pair(double(dimensions().stageWidth()), double(dimensions().stageHeight()));
     };
     CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
+    CapabilitiesFW::onDeviceKnown = [] { Statistic::getMobileData(); };
+    Exception::links().additionalData = []() -> std::optional<rt::Value> {
+        IFwApplication* app = Framework::application();
+        if (!app) return std::nullopt;
+        return app->errorAdditionalData();
+    };
+    GameApi::install();
     ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
     SourcesManager::forcedClean = [] {
         if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
@@ -291,8 +311,7 @@ void Framework::calculateOffsetsAndScaleFactorByHeight() {
         return;
     }
     double scale = h / ah;
-    FrameworkLinks::get().setSceneScale(scale, (w - aw * scale) / 2, 0);
-    FrameworkLinks::get().sceneAlignChildren();
+    setSceneScale(scale, (w - aw * scale) / 2, 0);
 }
 
 void Framework::calculateOffsetsAndScaleFactorByWidth() {
@@ -303,8 +322,7 @@ void Framework::calculateOffsetsAndScaleFactorByWidth() {
         return;
     }
     double scale = w / aw;
-    FrameworkLinks::get().setSceneScale(scale, 0, (h - ah * scale) / 2);
-    FrameworkLinks::get().sceneAlignChildren();
+    setSceneScale(scale, 0, (h - ah * scale) / 2);
 }
 
 void Framework::onResize() {
@@ -315,11 +333,11 @@ void Framework::onResize() {
     if (!s.isScenesCreated) return;
     calculateOffsetsAndScaleFactor();
     EventDispatcherFW::dispatchEventWith("resize", rt::Value::object({{"width", w}, {"height", h}}));
-    if (FrameworkLinks::get().sceneInCast()) {
+    if (Scene::inCast()) {
         clearTimer(s.castUpdatedTime);
         s.castUpdatedTime = setTimer(CAST_REDRAW_MS, [] {
             st().castUpdatedTime = 0;
-            FrameworkLinks::get().sceneUpdateCast();
+            Scene::updateCast();
         });
     }
 }
@@ -406,7 +424,7 @@ void Framework::onActivate() {
     State& s = st();
     s.appIsActive = true;
     if (Settings::MOBILE) {
-        FrameworkLinks::get().setVolumeLevel(std::clamp(s.temporarySoundLevel, 0.0, 1.0));
+        SoundManager::setVolumeLevel(std::clamp(s.temporarySoundLevel, 0.0, 1.0));
         // Whenever the player returns, an update offer or a required update can appear.
         if (applicationIsReady) Versions::getVersions();
     }
@@ -417,8 +435,8 @@ void Framework::onDeactivate() {
     State& s = st();
     s.appIsActive = false;
     if (Settings::MOBILE) {
-        s.temporarySoundLevel = FrameworkLinks::get().volumeLevel();
-        FrameworkLinks::get().setVolumeLevel(0);
+        s.temporarySoundLevel = SoundManager::volumeLevel();
+        SoundManager::setVolumeLevel(0);
     }
 }
 
@@ -528,6 +546,9 @@ void Framework::reset() {
         for (auto id : s.stageListeners) s.stage->removeEventListener(id);
     s.doubleSessionChecker.reset();
     FrameworkGpu::resetGpu();
+    // The layer roots belong to the framework's run.
+    Scene::reset();
+    SceneGpu::reset();
     s.instance.reset();
     s.dimensions.reset();
     s = State();
@@ -538,3 +559,5 @@ void Framework::reset() {
     sceneScalingMode = 0;
     displayListClicked = false;
 }
+
+static const rt::StaticState::Join joinReset{"Framework", &Framework::reset, rt::StaticState::System};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/sound/SoundManager.h"
+
 #include "FrameworkFixture.h"
 #include "engine/debug/Exception.h"
 #include "engine/events/FwEventType.h"
@@ -31,15 +33,17 @@ protected:
 };
 
 TEST_F(FrameworkActivityTest, TheBackgroundMutesAndTheReturnRestoresTheVolume) {
-    rec().volume = 0.7;
+    SoundManager::setVolumeLevel(0.7);
     stage->deactivate();
     EXPECT_FALSE(Framework::appIsActive());
     EXPECT_FALSE(TransportLinks::isAppActive());
-    EXPECT_DOUBLE_EQ(rec().volume, 0);
+    EXPECT_DOUBLE_EQ(SoundManager::volumeLevel(), 0);
+    EXPECT_DOUBLE_EQ(Settings::getSetting("soundLevel").toNumber(), 0);
     stage->activate();
     EXPECT_TRUE(Framework::appIsActive());
     EXPECT_TRUE(TransportLinks::isAppActive());
-    EXPECT_DOUBLE_EQ(rec().volume, 0.7);
+    EXPECT_DOUBLE_EQ(SoundManager::volumeLevel(), 0.7);
+    EXPECT_DOUBLE_EQ(Settings::getSetting("soundLevel").toNumber(), 70);
 }
 
 TEST_F(FrameworkActivityTest, EveryReturnChecksTheVersionOnceTheAppIsReady) {

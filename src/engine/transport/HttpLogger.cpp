@@ -6,6 +6,7 @@
 #include "engine/debug/SecretFilter.h"
 #include "engine/transport/HttpRequest.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 const char* const kSecretFields[] = {"ak", "sat", "CSID", "access_token"};
@@ -118,3 +119,5 @@ void HttpLogger::reset() {
     requestsLog_.clear();
     notCompleated_.clear();
 }
+
+static const rt::StaticState::Join joinReset{"HttpLogger", &HttpLogger::reset, rt::StaticState::Engine};

@@ -13,6 +13,7 @@
 #include "model/common/SettingsMobile.h"
 #include "rt/core/Json.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/platform/Capabilities.h"
 
 namespace {
@@ -250,3 +251,5 @@ rt::Value Settings::OK_API_SERVER() { return getSetting("OK_API_SERVER"); }
 rt::Value Settings::OK_APICONNECTION() { return getSetting("OK_APICONNECTION"); }
 rt::Value Settings::OK_SESSION_KEY() { return getSetting("OK_SESSION_KEY"); }
 rt::Value Settings::OK_SESSION_SECRET_KEY() { return getSetting("OK_SESSION_SECRET_KEY"); }
+
+static const rt::StaticState::Join joinReset{"Settings", &Settings::reset, rt::StaticState::Model};
