@@ -55,7 +55,7 @@ TEST_P(ReelSlide, ASlideMovesTheStripOnePlaceAndReportsOnce) {
     EXPECT_EQ(reel(1).strip()->y(), reel(1).startViewY());
     EXPECT_EQ(reel(1).visibleTypes(), stripRows(at + GetParam().shift + static_cast<int>(testStrip().size())));
     EXPECT_EQ(reel(0).visibleTypes(), stripRows(at));  // the others stand
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play slide_sound_2"), sounds.end());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play slide_sound_2 restart"), sounds.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Direction, ReelSlide,
@@ -81,7 +81,7 @@ TEST_F(ReelMotion, ARewindShakesEachReelItsWayThenStopsOnTheGivenRows) {
     run.advance(600);
     EXPECT_EQ(stops, (std::vector<int>{2, 1, 0}));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(reel(c).visibleTypes(), stripRows(targets[static_cast<size_t>(c)])) << c;
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play rewind_sound"), sounds.end());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play rewind_sound restart"), sounds.end());
     EXPECT_EQ(screen->animations().back(), "rewind slot_1");
 }
 
@@ -142,7 +142,7 @@ TEST_F(ReelMotion, ARespinSpinsTheOuterReelsAfterTheDelayAndLeavesTheMiddleStand
     EXPECT_FALSE(reel(2).moving());  // its start comes 0.2 s later
     run.advance(250);
     EXPECT_TRUE(reel(2).moving());
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play respin_sound"), sounds.end());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play respin_sound restart"), sounds.end());
     game->stopReel(0, 5);
     game->stopReel(2, 6);
     run.advance(250);

@@ -1,7 +1,6 @@
 #pragma once
-// The sound calls of the open machine. The sound manager is not built yet:
-// until it is, these calls go to whatever is installed (nothing by default;
-// tests record them). Sounds of the machine play on "sounds_sound".
+// The sound calls of the open machine, on "sounds_sound": the sound manager's
+// unless another player is installed (tests record the calls).
 
 #include <functional>
 #include <string>
@@ -17,7 +16,7 @@ public:
     using Stop = std::function<void(const std::string& collection, const std::string& sound)>;
 
     static void play(const std::string& sound, const std::string& instance = PARALLEL, int loop = 0,
-                     bool restart = false);
+                     bool restart = true);
     // Stops every playing instance of the sound.
     static void stop(const std::string& sound);
 
