@@ -12,6 +12,7 @@
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "model/game/slots/vips/VipsModel.h"
+#include "network/HourlyBonus.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -23,6 +24,8 @@ struct Members {
     bool levels = false, vips = false, tournament = false;
     std::unique_ptr<HallManager> halls;
     std::unique_ptr<ScenarioManager> scenarioManager;
+    // Kept by finalize: its ticker runs for the rest of the run.
+    std::unique_ptr<HourlyBonus> hourlyBonus;
 };
 Members& m() {
     static Members members;
@@ -40,6 +43,7 @@ VipsModel* GameFacade::vips() { return m().vips ? &VipsModel::getInstance() : nu
 HallManager* GameFacade::halls() { return m().halls.get(); }
 TournamentManager* GameFacade::tournament() { return m().tournament ? &TournamentManager::getInstance() : nullptr; }
 ScenarioManager* GameFacade::scenarioManager() { return m().scenarioManager.get(); }
+HourlyBonus* GameFacade::hourlyBonus() { return m().hourlyBonus.get(); }
 bool GameFacade::initialized() { return m().initialized; }
 
 void GameFacade::initialize() {
@@ -62,7 +66,7 @@ void GameFacade::initialize() {
     s.halls = std::make_unique<HallManager>();
     LevelsModel::getInstance().setHalls(s.halls.get());  // level rises unlock machines
     links.wheelDailyBonus.create();
-    links.hourlyBonus.create();
+    if (!s.hourlyBonus) s.hourlyBonus = std::make_unique<HourlyBonus>();
     TournamentManager::getInstance();
     s.tournament = true;
     s.scenarioManager = std::make_unique<ScenarioManager>();
@@ -96,6 +100,7 @@ void GameFacade::reset() {
     auto& s = m();
     if (s.request) s.request->close();
     s.scenarioManager.reset();
+    s.hourlyBonus.reset();
     if (s.halls && s.levels) LevelsModel::getInstance().setHalls(nullptr);
     s.levels = s.vips = s.tournament = false;
     s.halls.reset();

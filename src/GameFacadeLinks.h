@@ -5,7 +5,7 @@
 //
 // - dataResolver: the bingo room's typed broker answers (DataResolver).
 // - sceneManager, achievementsManager: SceneManagerSlots, AchievementsManagerSlots.
-// - wheelDailyBonus, hourlyBonus: the lobby's time bonuses.
+// - wheelDailyBonus: the daily wheel.
 
 #include <functional>
 
@@ -20,7 +20,6 @@ public:
     Member sceneManager;
     Member achievementsManager;
     Member wheelDailyBonus;
-    Member hourlyBonus;
 
     static GameFacadeLinks& get();
     static void reset();

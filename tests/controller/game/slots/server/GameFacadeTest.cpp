@@ -7,6 +7,7 @@
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
+#include "network/HourlyBonus.h"
 
 using rt::Value;
 
@@ -191,13 +192,10 @@ protected:
         links.sceneManager.create = note("SceneManagerSlots", [] { return true; });
         // Levels and VIP statuses come between the achievements and the halls.
         links.achievementsManager.create = note("AchievementsManagerSlots", [] { return GameFacade::levels() == nullptr; });
+        // The hourly bonus comes next, then the tournaments and the scenarios.
         links.wheelDailyBonus.create = note("WheelDailyBonus", [] {
-            return GameFacade::levels() && GameFacade::vips() && GameFacade::halls();
-        });
-        // The tournaments come after the hourly bonus, the scenarios last.
-        links.hourlyBonus.create = note("HourlyBonus", [] {
-            return GameFacade::tournament() == nullptr && GameFacade::scenarioManager() == nullptr &&
-                   SlotConfig::getConfigById(1) == nullptr;
+            return GameFacade::levels() && GameFacade::vips() && GameFacade::halls() &&
+                   GameFacade::hourlyBonus() == nullptr && GameFacade::tournament() == nullptr;
         });
     }
     std::vector<std::string> order;
@@ -206,8 +204,9 @@ protected:
 TEST_F(GameFacadeCreation, MembersAreCreatedInOrder) {
     GameFacade::initialize();
     const std::vector<std::string> expected = {"DataResolver", "SceneManagerSlots", "AchievementsManagerSlots",
-                                               "WheelDailyBonus", "HourlyBonus"};
+                                               "WheelDailyBonus"};
     EXPECT_EQ(order, expected);
+    EXPECT_NE(GameFacade::hourlyBonus(), nullptr);
     EXPECT_NE(GameFacade::levels(), nullptr);
     EXPECT_NE(GameFacade::vips(), nullptr);
     EXPECT_NE(GameFacade::tournament(), nullptr);
@@ -227,12 +226,14 @@ TEST_F(GameFacadeCreation, ASecondInitializeKeepsEveryMemberAndWarnsEachTime) {
     GameModel* model = GameFacade::model();
     IRequestProvider* request = GameFacade::request();
     HallManager* halls = GameFacade::halls();
+    HourlyBonus* hourly = GameFacade::hourlyBonus();
     GameFacade::initialize();
     GameFacade::initialize();
     EXPECT_EQ(GameFacade::model(), model);
     EXPECT_EQ(GameFacade::request(), request);
     EXPECT_EQ(GameFacade::halls(), halls);
-    EXPECT_EQ(order.size(), 5u);
+    EXPECT_EQ(GameFacade::hourlyBonus(), hourly);
+    EXPECT_EQ(order.size(), 4u);
     const std::string log = Debug::getAllLog();
     const std::string warning = "GameFacade::initialize - the facade has been already initialized";
     size_t n = 0;
@@ -249,9 +250,9 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
     std::vector<std::string> dropped;
     auto& links = GameFacadeLinks::get();
     links.achievementsManager.drop = [&] { dropped.push_back("AchievementsManagerSlots"); };
-    links.hourlyBonus.drop = [&] { dropped.push_back("HourlyBonus"); };
     GameFacade::initialize();
     TournamentManager* tournament = GameFacade::tournament();
+    HourlyBonus* hourly = GameFacade::hourlyBonus();
     GameFacade::finalize();
     EXPECT_FALSE(GameFacade::initialized());
     EXPECT_EQ(GameFacade::model(), nullptr);
@@ -260,7 +261,10 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
     EXPECT_EQ(GameFacade::levels(), nullptr);
     EXPECT_EQ(GameFacade::vips(), nullptr);
-    EXPECT_EQ(dropped, std::vector<std::string>{"AchievementsManagerSlots"}) << "the time bonuses stay";
+    EXPECT_EQ(dropped, std::vector<std::string>{"AchievementsManagerSlots"});
+    EXPECT_EQ(GameFacade::hourlyBonus(), hourly) << "the hourly bonus stays";
+    GameFacade::initialize();
+    EXPECT_EQ(GameFacade::hourlyBonus(), hourly) << "and is not made twice";
     EXPECT_EQ(&TournamentManager::getInstance(), tournament) << "the tournaments stay";
 }
 
@@ -271,6 +275,7 @@ TEST_F(GameFacadeCreation, AnErrorWhileAMemberIsBuiltEndsInitializeThere) {
     EXPECT_NE(GameFacade::model(), nullptr);
     EXPECT_NE(GameFacade::request(), nullptr);
     EXPECT_NE(GameFacade::halls(), nullptr);
+    EXPECT_EQ(GameFacade::hourlyBonus(), nullptr);
     EXPECT_EQ(GameFacade::tournament(), nullptr);
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"DataResolver", "SceneManagerSlots", "AchievementsManagerSlots"}));
@@ -281,7 +286,7 @@ TEST_F(GameFacadeCreation, AMachineWithMalformedRulesIsBuiltWithoutRulesAndTheFa
     data["halls"]["4"]["settings"].set("RULES", "{\"1\": {");
     gamedatafx::useGameData(data);
     GameFacade::initialize();
-    EXPECT_EQ(order.size(), 5u);
+    EXPECT_EQ(order.size(), 4u);
     ASSERT_NE(GameFacade::halls(), nullptr);
     ASSERT_NE(GameFacade::halls()->getHallById(4), nullptr);
     EXPECT_TRUE(GameFacade::halls()->getHallById(4)->rules().isUndefined());
