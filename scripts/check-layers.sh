@@ -37,7 +37,7 @@ LAYERS='
 4 slots/*
 4 GameFacade*
 4 controller/game/slots/server/*
-5 network/*
+4 network/*
 5 controller/*
 5 view/*
 5 Dialogs/*
