@@ -134,6 +134,9 @@ public:
     static void reset();
 
 protected:
+    // Runs once, right after getInstance made the instance (the derived
+    // bases' second phase: the look of a persistent dialog).
+    virtual void afterConstruction() {}
     UIParametersPtr dialogParameters_;
     bool _interactionTurnedOn = true;
     bool _cacheAsBitmap = false;
