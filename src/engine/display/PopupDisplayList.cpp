@@ -8,6 +8,7 @@
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "model/common/Settings.h"
+#include "rt/core/Runtime.h"
 #include "rt/tween/Tweens.h"
 
 PopupDisplayList::PopupDisplayList(bool flag, std::string qualifiedName, bool doCast, std::string showEffect,
@@ -173,7 +174,12 @@ void PopupDisplayList::onMovieLoaded(const SourceHandlerPtr&, int status) {
     }
     // Tried again while attempts remain; then the error and the queue goes on.
     if (showAfterLoading && loadingAttempts < MAX_LOADING_ATTEMPTS) {
-        startMovieLoading(true);
+        // From the next loop turn: the finished download is still winding up.
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        rt::Runtime::current().post([weak] {
+            if (auto self = std::static_pointer_cast<PopupDisplayList>(weak.lock()))
+                if (self->showAfterLoading && !self->loadingInProgress) self->startMovieLoading(true);
+        });
         return;
     }
     if (loadingAttempts >= MAX_LOADING_ATTEMPTS) Debug::error("Can`t load " + movieFile());
