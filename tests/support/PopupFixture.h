@@ -25,7 +25,8 @@ template <int N>
 class TestPopup : public PopupDisplayList {
 public:
     static constexpr const char* NAMES[] = {"view.popups.test::CreditsForYou", "view.popups.test::DailyBonus",
-                                            "view.popups.test::BlackList", "view.popups.test::ChooseAvatar"};
+                                            "view.popups.test::BlackList", "view.popups.test::ChooseAvatar",
+                                            "view.popups.test::WelcomeDialog"};
     static constexpr const char* QUALIFIED_NAME = NAMES[N];
     explicit TestPopup(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
     int defaults = 0;
@@ -34,11 +35,13 @@ using PopupA = TestPopup<0>;
 using PopupB = TestPopup<1>;
 using PopupC = TestPopup<2>;
 using PopupD = TestPopup<3>;
+using PopupE = TestPopup<4>;  // centred on its own size, scaled 0.7
 
 class PopupFixture : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
+        Settings::LOBBY_WIDTH = 854;
         stageOf(854, 640);
         runtimeStage = std::make_shared<rt::RuntimeStage>(854, 640);
         Framework::setStage(runtimeStage);
