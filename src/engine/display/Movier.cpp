@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Framework.h"
-#include "rt/engine/RuntimeStage.h"
+#include "rt/core/Runtime.h"
 #include "engine/debug/Debug.h"
 #include "rt/tween/Tweens.h"
 
@@ -64,7 +63,8 @@ rt::tween::TweenPtr Movier::playFromTo(const Clip& clip, const Frame& from, cons
         target = std::max(0, to.number());
     }
     if (duration == -1) {
-        double rate = Framework::stage() ? Framework::stage()->frameRate : 60;
+        // One timeline frame per stage frame.
+        double rate = rt::Runtime::hasCurrent() ? 1000.0 / rt::Runtime::current().frameIntervalMs() : 60;
         if (!(rate > 0)) rate = 60;
         duration = std::abs(target - start) / rate;
     }

@@ -1,6 +1,5 @@
 #include "engine/display/PopupDisplayList.h"
 
-#include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/EventDispatcherFW.h"
@@ -46,7 +45,7 @@ void PopupDisplayList::afterConstruction() {
 
 void PopupDisplayList::setSKIN_MODIFIER(const std::string& skin) {
     if (skin == SKIN_MODIFIER()) return;
-    Framework::libraryClasses().drop(LibraryClasses::Item(classReference));
+    dropClass(classReference);
     UIContainerDisplayList::setSKIN_MODIFIER(skin);
     std::string suffix = skin.empty() ? "" : "_" + skin;
     if (baseMovieName.empty()) baseMovieName = movieName;

@@ -164,6 +164,12 @@ LibraryClassPtr UIContainer::getSkinnedClassReference(const std::string& classNa
     return nullptr;
 }
 
+void UIContainer::registerClass(const LibraryClassPtr& cls) {
+    if (cls) Framework::libraryClasses().push(cls);
+}
+
+void UIContainer::dropClass(const std::string& name) { Framework::libraryClasses().drop(LibraryClasses::Item(name)); }
+
 std::string UIContainer::sizeSuffix() { return Settings::SCREEN_TYPE == "screen_type_small" ? "Touch169" : ""; }
 
 UIParametersPtr UIContainer::dialogParameters() const { return dialogParameters_; }

@@ -79,6 +79,9 @@ public:
     static LibraryClassPtr getSkinnedClassReference(const std::string& className, const std::string& skin = "",
                                                     const std::string& exceptionHeader = "");
     static std::string sizeSuffix();
+    // Registers a class in the framework's class library, or drops one by name.
+    static void registerClass(const LibraryClassPtr& cls);
+    static void dropClass(const std::string& name);
 
     const std::string& qualifiedClassName() const { return qualifiedName_; }
     const std::string INSTANCE_NAME;

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "Framework.h"
-#include "framework/ApplicationDimensions.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/EventDispatcherFW.h"
@@ -218,10 +216,9 @@ void UIContainerDisplayList::addModalSprite(double modalAlpha) {
     if (!dialogList) return;
     if (!dialogList->getChildByName(MODAL_SPRITE)) {
         double f = Scene::scaleFactor() > 0 ? Scene::scaleFactor() : 1;
-        auto& d = Framework::dimensions();
         auto modal = std::make_shared<rt::vector::Sprite>();
         modal->graphics().beginFill(0x000000, modalAlpha);
-        modal->graphics().drawRect(0, 0, d.stageWidth() / f, d.stageHeight() / f);
+        modal->graphics().drawRect(0, 0, Scene::width(), Scene::height());
         modal->graphics().endFill();
         modal->setMouseEnabled(true);  // takes the clicks meant for what lies beneath
         modal->setName(MODAL_SPRITE);

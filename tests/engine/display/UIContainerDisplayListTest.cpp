@@ -12,10 +12,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// The shop and its product variant; the row "Kassa" is on the popups layer, not persistent.
+// The shop and its product variant (a package of their own: the class list is one per process); the row "Kassa" is on the popups layer, not persistent.
 class Kassa : public UIContainerDisplayList {
 public:
-    static constexpr const char* QUALIFIED_NAME = "view.popups.common.kassa::Kassa";
+    static constexpr const char* QUALIFIED_NAME = "view.popups.shop::Kassa";
     explicit Kassa(bool flag, std::string name = QUALIFIED_NAME) : UIContainerDisplayList(flag, std::move(name)) {}
     int builds = 0;
     void initialize(const rt::vector::DisplayObjectPtr& mc,
@@ -27,7 +27,7 @@ public:
 
 class KassaTandrimo : public Kassa {
 public:
-    static constexpr const char* QUALIFIED_NAME = "view.popups.common.kassa::KassaTandrimo";
+    static constexpr const char* QUALIFIED_NAME = "view.popups.shop::KassaTandrimo";
     explicit KassaTandrimo(bool flag) : Kassa(flag, QUALIFIED_NAME) {}
 };
 
@@ -64,7 +64,7 @@ TEST_F(UIContainerDisplayListTest, AVariantIsPlacedUnderItsBasesNameAndAlias) {
     auto kassa = UIContainer::getInstance<Kassa>();
     ASSERT_TRUE(std::dynamic_pointer_cast<KassaTandrimo>(kassa));
     EXPECT_EQ(kassa->INSTANCE_NAME, "Kassa");
-    EXPECT_EQ(kassa->dialogList->name(), "dialog_view.popups.common.kassa::Kassa");
+    EXPECT_EQ(kassa->dialogList->name(), "dialog_view.popups.shop::Kassa");
     EXPECT_EQ(UIContainerDisplayList::classForAlias("Kassa"), Kassa::QUALIFIED_NAME);
     EXPECT_EQ(kassa->dialogParameters(), ResourcesConfig::dialogsParameters().at("Kassa"));
     EXPECT_FALSE(kassa->isVisible());

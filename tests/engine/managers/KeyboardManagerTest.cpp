@@ -76,10 +76,11 @@ TEST_F(KeyboardManagerTest, EnterAndSpaceReleasedUnderAPopupRunItsDefaultAction)
     std::vector<double> ran;
     a->defaultAction = [&](const rt::Value& e) { ran.push_back(e.toNumber()); };
     for (uint32_t code : {uint32_t(KeyboardManager::ENTER), uint32_t(KeyboardManager::SPACE), uint32_t(65)}) {
+        size_t before = ran.size();
         auto d = down(code);
         KeyboardManager::onKeyDown(d);
         EXPECT_TRUE(d.immediatePropagationStopped());
-        EXPECT_TRUE(ran.size() < 2 || code == 65);  // nothing on key-down
+        EXPECT_EQ(ran.size(), before) << code;  // nothing on key-down
         auto u = up(code);
         KeyboardManager::onKeyUp(u);
         EXPECT_TRUE(u.immediatePropagationStopped());

@@ -1,7 +1,5 @@
 #include "view/gui/common/FullScreenBackground.h"
 
-#include "Framework.h"
-#include "framework/ApplicationDimensions.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "rt/vector/MovieClip.h"
@@ -27,7 +25,7 @@ std::shared_ptr<void> makeArtwork() {
 
 // Registers the artwork before the base construction looks for it; gives the class name.
 std::string registerArtwork() {
-    Framework::libraryClasses().push(LibraryClass::define(FullScreenBackground::SYMBOL, &makeArtwork));
+    UIContainer::registerClass(LibraryClass::define(FullScreenBackground::SYMBOL, &makeArtwork));
     return FullScreenBackground::QUALIFIED_NAME;
 }
 
@@ -57,7 +55,7 @@ void FullScreenBackground::resizeBackground() {
     if (!background || !(background->width() > 0)) return;
     double f = Scene::scaleFactor() > 0 ? Scene::scaleFactor() : 1;
     double ratio = background->height() / background->width();
-    double w = Framework::dimensions().stageWidth() / f;
+    double w = Scene::width();  // the stage width in design units
     background->setWidth(w);
     background->setHeight(w * ratio);
     background->setX(-Scene::offsetX() / f);
