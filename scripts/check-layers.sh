@@ -20,6 +20,11 @@ LAYERS='
 3 engine/display/layoutbuilder/*
 3 engine/display/UIContainer*
 3 engine/display/EmptyUIContainer*
+3 engine/display/PopupDisplayList*
+3 engine/display/Movier*
+3 engine/managers/PopupManager*
+3 engine/managers/KeyboardManager*
+3 engine/managers/MouseManager*
 2 engine/*
 2 model/common/*
 2 model/generated/*
