@@ -24,10 +24,11 @@
 template <int N>
 class TestPopup : public PopupDisplayList {
 public:
-    static constexpr const char* NAMES[] = {"view.popups.test::CreditsForYou", "view.popups.test::DailyBonus",
-                                            "view.popups.test::BlackList", "view.popups.test::ChooseAvatar",
-                                            "view.popups.test::WelcomeDialog"};
-    static constexpr const char* QUALIFIED_NAME = NAMES[N];
+    static constexpr const char* QUALIFIED_NAME = N == 0   ? "view.popups.test::CreditsForYou"
+                                                  : N == 1 ? "view.popups.test::DailyBonus"
+                                                  : N == 2 ? "view.popups.test::BlackList"
+                                                  : N == 3 ? "view.popups.test::ChooseAvatar"
+                                                           : "view.popups.test::WelcomeDialog";
     explicit TestPopup(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
     int defaults = 0;
 };
