@@ -14,11 +14,11 @@
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/setup/SetupLinks.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
-#include "engine/user/FwUserVO.h"
-#include "engine/user/User.h"
+#include "engine/user/FwUser.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/MobileUtils.h"
@@ -38,7 +38,6 @@ struct State {
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<Framework> instance;
     IFwApplication* application = nullptr;
-    std::shared_ptr<User> user;
     std::unique_ptr<ApplicationDimensions> dimensions;
     std::unique_ptr<DoubleSessionChecker> doubleSessionChecker;
     bool somethingClickedSended = false;
@@ -108,6 +107,7 @@ void Framework::installLinks() {
     };
     CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
     ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
+    SetupLinks::get().setUserRegistered = [] { Framework::userRegistered = true; };
     SourcesManager::forcedClean = [] {
         if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
     };
@@ -138,13 +138,9 @@ void Framework::setStage(std::shared_ptr<rt::RuntimeStage> stage) {
 }
 IFwApplication* Framework::application() { return st().application; }
 
-User& Framework::user() {
-    State& s = st();
-    if (!s.user) s.user = std::make_shared<User>(std::make_shared<FwUserVO>(), true);
-    return *s.user;
-}
+User& Framework::user() { return FwUser::own(); }
 
-void Framework::setUser(std::shared_ptr<User> user) { st().user = std::move(user); }
+void Framework::setUser(std::shared_ptr<FwUser> user) { FwUser::setOwn(std::move(user)); }
 
 ApplicationDimensions& Framework::dimensions() {
     State& s = st();

@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 4> kFields = {"ak", "sat", "CSID", "access_token"};
+constexpr std::array<std::string_view, 5> kFields = {"ak", "authKey", "sat", "CSID", "access_token"};
 constexpr std::string_view kHidden = "[hidden]";
 
 bool isNameChar(char c) {

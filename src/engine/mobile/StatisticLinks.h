@@ -1,9 +1,9 @@
 #pragma once
-// What the statistics hub reads of parts that do not exist yet: the own
-// player (`User`), the friend lists (`Friends`) and the shop's products
-// (`Product`). Each hook answers a small record of just the fields the hub
-// sends; the default answers a player who is not initialised and has no
-// friends. When those parts land they wire these hooks. reset() restores them.
+// What the statistics hub reads of the own player and of parts that do not
+// exist yet: the friend lists (`Friends`). Each hook answers a small record of
+// just the fields the hub sends; the own player's is read from `FwUser`, the
+// friends' default answers no friends until that part wires it. reset()
+// restores them.
 
 #include <functional>
 #include <string>
@@ -31,7 +31,7 @@ public:
         int inApp = 0;
     };
 
-    // Waits for `User`: the own player.
+    // The own player (`FwUser::own()`).
     std::function<OwnUser()> ownUser;
     // Waits for `Friends`: counts of all friends and of friends who play.
     std::function<FriendCounts()> friends;
