@@ -10,6 +10,7 @@
 #include "engine/setup/SetupApiOfflineBehavior.h"
 #include "engine/setup/SetupLinks.h"
 #include "engine/transport/Http.h"
+#include "engine/transport/HttpLogger.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/FwUser.h"
 #include "engine/utils/StringUtils.h"
@@ -165,6 +166,15 @@ TEST_F(SetupApiTest, AGoodStartRaisesItsEventsInOrderAndKeepsTheAnswers) {
                                                 SetupApi::EVENT_USER_DATA_LOADED}));
     EXPECT_EQ(payloads[0].get("userAuthData").get("authKey").toString(), "ak-4f1c9e");
     EXPECT_EQ(SetupApi::loadingErrorsCount(), 0);
+
+    // The key travelled in answers and in the full user data, yet no log holds it.
+    EXPECT_EQ(Debug::getAllLog().find("ak-4f1c9e"), std::string::npos);
+    ASSERT_FALSE(HttpLogger::requestsLog().empty());
+    for (const auto& record : HttpLogger::requestsLog()) {
+        std::string text = rt::json::stringify(record.toValue());
+        EXPECT_EQ(text.find("ak-4f1c9e"), std::string::npos) << text.substr(0, 300);
+        EXPECT_EQ(text.find(call.param("full_user_data")), std::string::npos);
+    }
 }
 
 TEST_F(SetupApiTest, OneAnswerWithEverythingRaisesTheSettingsEventFirst) {
