@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "engine/data/DeviceSettingsManager.h"
@@ -167,6 +169,12 @@ TEST_F(SetupApiTest, AGoodStartRaisesItsEventsInOrderAndKeepsTheAnswers) {
     EXPECT_EQ(payloads[0].get("userAuthData").get("authKey").toString(), "ak-4f1c9e");
     EXPECT_EQ(SetupApi::loadingErrorsCount(), 0);
 
+    for (const char* name : {"settings.xml", "user_auth_data.json", "user.vo"}) {
+        auto perms = std::filesystem::status(DeviceSettingsManager::pathOf(name)).permissions();
+        EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                  std::filesystem::perms::none)
+            << name;
+    }
     // The key travelled in answers and in the full user data, yet no log holds it.
     EXPECT_EQ(Debug::getAllLog().find("ak-4f1c9e"), std::string::npos);
     ASSERT_FALSE(HttpLogger::requestsLog().empty());
@@ -329,6 +337,23 @@ TEST_F(SetupApiTest, ConfigurationKeysAreUpperCasedAndNullsKept) {
     EXPECT_TRUE(Settings::hasSetting("GONE"));
     EXPECT_TRUE(Settings::getSetting("GONE").isNull());
     EXPECT_TRUE(Settings::GAME_DATA.get("levels").isObject());  // a null table leaves the one there
+}
+
+TEST_F(SetupApiTest, TheSoundLevelGoesToTheGameServerUnlessItIsLocal) {
+    goOnline();
+    FwUser& user = FwUser::own();
+    user.set("soundLevel", 0.5);
+    user.saveSoundLevel(R"({"sounds":"1","music":"0","voice":"1"})");
+    user.saveSoundLevel("");  // empty: the stored level
+    ASSERT_TRUE(pumpUntil(*run, [&] { return api->calls("game", "changeSoundLevel").size() == 2; }));
+    std::vector<std::string> levels;  // the two requests may arrive in either order
+    for (const auto& c : api->calls("game", "changeSoundLevel")) levels.push_back(c.param("level"));
+    std::sort(levels.begin(), levels.end());
+    EXPECT_EQ(levels, (std::vector<std::string>{"0.5", R"({"sounds":"1","music":"0","voice":"1"})"}));
+    user.setFieldsLocal({"soundLevel"});
+    user.saveSoundLevel();
+    settle();
+    EXPECT_EQ(api->calls("game", "changeSoundLevel").size(), 2u);
 }
 
 TEST_F(SetupApiTest, ARegistrationWithoutRatingKeepsTheRating) {
