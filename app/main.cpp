@@ -39,7 +39,12 @@ struct Flags {
     double screenW = 0, screenH = 0, dpi = 0;
     std::string buildProp;   // the Android build properties file
     std::string deployment;  // the deployment's secrets and switches
+    std::string installDir;  // the installed content ("app:/")
 };
+
+#ifndef SLOTS_CONTENT_DIR
+#define SLOTS_CONTENT_DIR ""
+#endif
 
 void usage(FILE* out) {
     std::fprintf(out,
@@ -54,8 +59,14 @@ void usage(FILE* out) {
                  "  --dpi N           device screen density (default 320)\n"
                  "  --build-prop FILE Android build properties (default /system/build.prop)\n"
                  "  --deployment FILE deployment secrets and switches (JSON)\n"
+                 "  --install-dir DIR the installed content, \"app:/\" (also SLOTS_INSTALL_DIR;\n"
+                 "                    default %s)\n"
                  "  --help            show this text\n"
-                 "  --version         show the version\n");
+                 "  --version         show the version\n"
+                 "\n"
+                 "The data folder is --data-dir, else $SLOTS_DATA_DIR, else $XDG_DATA_HOME/slots,\n"
+                 "else ~/.local/share/slots.\n",
+                 *SLOTS_CONTENT_DIR ? SLOTS_CONTENT_DIR : "<data dir>/install");
 }
 
 bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
@@ -100,6 +111,13 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
                 return false;
             }
             f.screenshot = v;
+        } else if (a == "--install-dir") {
+            const char* v = value("--install-dir");
+            if (!v) {
+                exitCode = 2;
+                return false;
+            }
+            f.installDir = v;
         } else if (a == "--app-name" || a == "--vendor" || a == "--build-prop" || a == "--deployment") {
             const char* v = value(a.c_str());
             if (!v) {
@@ -213,6 +231,12 @@ int main(int argc, char** argv) {
         Debug::log("slots - no display found, running headless");
     }
     if (!flags.dataDir.empty()) rt::Storage::setRoot(flags.dataDir);
+    // The flag, else SLOTS_INSTALL_DIR, else the content the build made.
+    if (!flags.installDir.empty())
+        rt::Storage::setInstallDir(flags.installDir);
+    else if (const char* env = std::getenv("SLOTS_INSTALL_DIR"); (!env || !*env) && *SLOTS_CONTENT_DIR)
+        rt::Storage::setInstallDir(SLOTS_CONTENT_DIR);
+    Debug::log("slots - installed content in " + rt::Storage::installDir());
     applyPlatformFlags(flags);
     if (!rt::Storage::makeDirs(rt::Storage::applicationStorageDir())) {
         std::fprintf(stderr, "slots: cannot create the data folder %s\n", rt::Storage::root().c_str());

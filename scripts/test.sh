@@ -3,7 +3,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/check-layers.sh
 bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 jobs=$(nproc 2>/dev/null || echo 4)
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$jobs" "$@"
+
+# ctest runs each test alone in its own process. Here each program runs its
+# tests together, shuffled with a fixed seed and twice over, so state that one
+# test leaves behind for the next fails the run. test_app is left out: its
+# tests run the program in processes of their own.
+seed=${SLOTS_TEST_SEED:-15}
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+find "$BUILD_DIR/tests" -maxdepth 1 -type f -executable -name 'test_*' ! -name test_app | sort |
+    xargs -P "$jobs" -I{} sh -c \
+        '"$1" --gtest_shuffle --gtest_random_seed="$2" --gtest_repeat=2 --gtest_brief=1 >"$3/$(basename "$1").log" 2>&1 ||
+         { echo "shuffled run failed: $1 (seed $2)"; cat "$3/$(basename "$1").log"; exit 255; }' \
+        _ {} "$seed" "$logs"
+echo "shuffled and repeated runs passed (seed $seed)"

@@ -5,16 +5,18 @@
 
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
+#include "GameApi.h"
 #include "IFwApplication.h"
 #include "controller/utils/CacheColtroller.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
 #include "engine/debug/Exception.h"
+#include "engine/display/scene/Scene.h"
+#include "engine/display/scene/SceneGpu.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
-#include "engine/setup/SetupLinks.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
@@ -28,6 +30,7 @@
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/platform/Capabilities.h"
 
@@ -65,6 +68,13 @@ uint64_t gGeneration = 0;
 
 std::string num(double v) { return rt::numberToString(v); }
 
+void setSceneScale(double scale, double x, double y) {
+    Scene::setScaleFactor(scale);
+    Scene::setOffsetX(x);
+    Scene::setOffsetY(y);
+    Scene::alignChildren();
+}
+
 rt::Runtime* loop() { return rt::Runtime::hasCurrent() ? &rt::Runtime::current() : nullptr; }
 
 // Timers of the framework live on the runtime that was current when they were set.
@@ -100,14 +110,21 @@ Framework::~Framework() = default;
 uint64_t Framework::generation() { return gGeneration; }
 
 void Framework::installLinks() {
+    TransportLinks::authKey = [] { return Framework::user().authKey(); };
     TransportLinks::appIsActive = [] { return Framework::appIsActive(); };
     CapabilitiesFW::stageSize = []() -> std::optional<std::pair<double, double>> {
         if (!st().stage) return std::nullopt;
         return std::make_pair(double(dimensions().stageWidth()), double(dimensions().stageHeight()));
     };
     CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
+    CapabilitiesFW::onDeviceKnown = [] { Statistic::getMobileData(); };
+    Exception::links().additionalData = []() -> std::optional<rt::Value> {
+        IFwApplication* app = Framework::application();
+        if (!app) return std::nullopt;
+        return app->errorAdditionalData();
+    };
+    GameApi::install();
     ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
-    SetupLinks::get().setUserRegistered = [] { Framework::userRegistered = true; };
     SourcesManager::forcedClean = [] {
         if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
     };
@@ -288,8 +305,7 @@ void Framework::calculateOffsetsAndScaleFactorByHeight() {
         return;
     }
     double scale = h / ah;
-    FrameworkLinks::get().setSceneScale(scale, (w - aw * scale) / 2, 0);
-    FrameworkLinks::get().sceneAlignChildren();
+    setSceneScale(scale, (w - aw * scale) / 2, 0);
 }
 
 void Framework::calculateOffsetsAndScaleFactorByWidth() {
@@ -300,8 +316,7 @@ void Framework::calculateOffsetsAndScaleFactorByWidth() {
         return;
     }
     double scale = w / aw;
-    FrameworkLinks::get().setSceneScale(scale, 0, (h - ah * scale) / 2);
-    FrameworkLinks::get().sceneAlignChildren();
+    setSceneScale(scale, 0, (h - ah * scale) / 2);
 }
 
 void Framework::onResize() {
@@ -312,11 +327,11 @@ void Framework::onResize() {
     if (!s.isScenesCreated) return;
     calculateOffsetsAndScaleFactor();
     EventDispatcherFW::dispatchEventWith("resize", rt::Value::object({{"width", w}, {"height", h}}));
-    if (FrameworkLinks::get().sceneInCast()) {
+    if (Scene::inCast()) {
         clearTimer(s.castUpdatedTime);
         s.castUpdatedTime = setTimer(CAST_REDRAW_MS, [] {
             st().castUpdatedTime = 0;
-            FrameworkLinks::get().sceneUpdateCast();
+            Scene::updateCast();
         });
     }
 }
@@ -525,6 +540,9 @@ void Framework::reset() {
         for (auto id : s.stageListeners) s.stage->removeEventListener(id);
     s.doubleSessionChecker.reset();
     FrameworkGpu::resetGpu();
+    // The layer roots belong to the framework's run.
+    Scene::reset();
+    SceneGpu::reset();
     s.instance.reset();
     s.dimensions.reset();
     s = State();
@@ -535,3 +553,5 @@ void Framework::reset() {
     sceneScalingMode = 0;
     displayListClicked = false;
 }
+
+static const rt::StaticState::Join joinReset{"Framework", &Framework::reset, rt::StaticState::System};

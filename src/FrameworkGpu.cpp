@@ -1,14 +1,19 @@
 #include "FrameworkGpu.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "FrameworkLinks.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/GpuInputLinks.h"
+#include "engine/display/GpuMouseShield.h"
+#include "engine/display/scene/Scene.h"
+#include "engine/display/scene/SceneGpu.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/common/Settings.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/platform/Capabilities.h"
+#include "rt/vector/Stage.h"
 
 namespace {
 struct GpuState {
@@ -51,7 +56,12 @@ void FrameworkGpu::start() {
     if (d.stageWidth() > 0 && d.stageHeight() > 0)
         engine.stage().setSize(static_cast<int>(d.stageWidth()), static_cast<int>(d.stageHeight()));
     if (stage) stage->attach(engine);
-    engine.setRoot([] { return FrameworkLinks::get().makeSceneGpu(); });
+    engine.setRoot([] { return SceneGpu::createRoot(); });
+    // The vector display list is drawn above the GPU tree, at the stage's size.
+    auto vectorStage = std::make_shared<rt::vector::Stage>(std::max(1, static_cast<int>(d.stageWidth())),
+                                                           std::max(1, static_cast<int>(d.stageHeight())));
+    Scene::setStage(vectorStage);
+    engine.setVectorLayer(vectorStage.get());
     uint64_t gen = generation();
     gpu().rootListener = engine.addEventListener(rt::Event::ROOT_CREATED, [this, gen](rt::Event&) {
         if (gen != generation()) return;
@@ -66,9 +76,18 @@ void FrameworkGpu::onGpuInitialized() {
     Debug::log("FrameworkGpu::onGpuInitialized - GPU root created");
     gpu().engine->start();
     // Textures are registered at their natural size: the scaling has not run yet.
-    assetManager = std::make_shared<rt::AssetManager>(FrameworkLinks::get().sceneGpuScale().scaleFactor);
+    assetManager = std::make_shared<rt::AssetManager>(SceneGpu::scaleFactor());
     // Presses on objects of the vector layer stay off the GPU tree.
-    gpu().engine->input().setShieldActive(true);
+    GpuMouseShield::activate(gpu().engine->input());
+    GpuInputLinks::textureStore = [] { return assetManager; };
+    GpuInputLinks::vectorObjectUnderPointer = [] {
+        return gpu().engine && gpu().engine->input().vectorObjectUnderPointer();
+    };
+    GpuInputLinks::takeDisplayListClicked = [] {
+        bool clicked = Framework::displayListClicked;
+        Framework::displayListClicked = false;
+        return clicked;
+    };
     Framework::checkInitialization();
 }
 
@@ -76,10 +95,10 @@ void FrameworkGpu::onProtectedKeyEvent() { Framework::onProtectedKeyEvent(); }
 
 void FrameworkGpu::calculateOffsetsAndScaleFactor() {
     Framework::calculateOffsetsAndScaleFactor();
-    FrameworkLinks& links = FrameworkLinks::get();
-    FrameworkLinks::SceneScale s = links.sceneScale();
-    links.setSceneGpuScale(s.scaleFactor, s.offsetX, s.offsetY);
-    links.sceneGpuAlignChildren();
+    SceneGpu::setScaleFactor(Scene::scaleFactor());
+    SceneGpu::setOffsetX(Scene::offsetX());
+    SceneGpu::setOffsetY(Scene::offsetY());
+    SceneGpu::alignChildren();
     resizeGpu();
 }
 
@@ -90,6 +109,7 @@ void FrameworkGpu::resizeGpu() {
     double w = d.stageWidth(), h = d.stageHeight();
     if (w < MIN_STAGE || h < MIN_STAGE) return;
     engine->stage().setSize(static_cast<int>(w), static_cast<int>(h));
+    if (const auto& list = Scene::stage()) list->setSize(static_cast<int>(w), static_cast<int>(h));
     rt::Rect target(0, 0, w, h);
     const auto& stage = Framework::stage();
     bool normal = !stage || stage->displayState() == rt::RuntimeStage::NORMAL;
@@ -107,7 +127,10 @@ void FrameworkGpu::resizeGpu() {
 void FrameworkGpu::resetGpu() {
     GpuState& g = gpu();
     if (g.engine && Framework::stage()) Framework::stage()->detach();
+    if (g.engine) g.engine->setVectorLayer(nullptr);
     g.engine.reset();
+    Scene::setStage(nullptr);
     g.rootListener = 0;
     assetManager = std::make_shared<rt::AssetManager>(1);
+    engineOptions = rt::Engine::Options{};
 }

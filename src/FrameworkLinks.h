@@ -1,45 +1,21 @@
 #pragma once
-// What the framework reads and drives of parts that live above it: the layer
-// roots of both display trees, the GPU mouse shield, the attribution service,
-// the profile-loading pool and the preloader. Those parts
-// wire these hooks when they exist; until then (and in tests) the defaults below keep the values here,
-// so the framework's effects can be read back. reset() restores them.
+// What the framework reads and drives of parts that live above it: the
+// attribution service, the profile-loading pool and the
+// preloader. Those parts wire these hooks when they exist; until then (and in
+// tests) the defaults below keep the values here, so the framework's effects
+// can be read back. reset() restores them.
 
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include "rt/core/Value.h"
-#include "rt/scene/DisplayObject.h"
 
 class FrameworkLinks {
 public:
-    // The scaling state of a layer root (`Scene` of the vector list, `SceneGpu` of the GPU tree).
-    struct SceneScale {
-        double scaleFactor = 1;
-        double offsetX = 0;
-        double offsetY = 0;
-        int alignments = 0;  // times alignChildren ran (default hooks)
-    };
-
-    // `Scene`: the scaling state, alignChildren, the popup backdrop.
-    std::function<void(double scaleFactor, double offsetX, double offsetY)> setSceneScale;
-    std::function<SceneScale()> sceneScale;
-    std::function<void()> sceneAlignChildren;
-    std::function<bool()> sceneInCast;
-    std::function<void()> sceneUpdateCast;
-
-    // `SceneGpu`: the root the GPU engine makes, its scaling state and alignChildren.
-    std::function<rt::DisplayObjectPtr()> makeSceneGpu;
-    std::function<void(double scaleFactor, double offsetX, double offsetY)> setSceneGpuScale;
-    std::function<SceneScale()> sceneGpuScale;
-    std::function<void()> sceneGpuAlignChildren;
-
-    // `activate` of the GPU mouse shield.
-    std::function<void()> activateGpuMouseShield;
-
     // Attribution service: a named event.
     std::function<void(const std::string& name)> attributionEvent;
-
 
     // `init` of the profile-loading pool.
     std::function<void()> initSocialNetworkPool;
@@ -53,10 +29,8 @@ public:
 
     // What the default hooks recorded (tests read it).
     struct Record {
-        SceneScale scene, sceneGpu;
         std::vector<std::string> attribution;
-        int poolInits = 0, castUpdates = 0, shieldActivations = 0;
-        bool inCast = false;
+        int poolInits = 0;
     };
     static Record& record();
 

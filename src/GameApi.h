@@ -17,6 +17,9 @@ public:
                           HttpCallback error = {});
     static void callGeneral(const std::string& action, rt::Value params = {}, HttpCallback callback = {},
                             HttpCallback error = {});
+    // Hands the framework core the calls it makes through this API (exception
+    // reports, the version check); called at start-up.
+    static void install();
 
     // Action names: what travels as "action".
     static constexpr const char* GAME__GET_2HOURS_BONUS = "get_2hours_bonus";

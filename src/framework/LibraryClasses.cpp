@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "rt/core/StaticState.h"
+
 namespace {
 std::map<std::string, std::shared_ptr<LibraryClass>>& defined() {
     static std::map<std::string, std::shared_ptr<LibraryClass>> all;
@@ -28,6 +30,10 @@ LibraryClassPtr LibraryClass::find(const std::string& qualifiedName) {
     auto it = all.find(qualifiedName);
     return it == all.end() ? nullptr : it->second;
 }
+
+void LibraryClass::reset() { defined().clear(); }
+
+static const rt::StaticState::Join joinReset{"LibraryClass", &LibraryClass::reset, rt::StaticState::System};
 
 void LibraryClasses::push(const Item& item) {
     if (auto* cls = std::get_if<LibraryClassPtr>(&item)) {

@@ -20,6 +20,8 @@ struct LibraryClass {
     static std::shared_ptr<const LibraryClass> define(const std::string& qualifiedName,
                                                       std::function<std::shared_ptr<void>()> create = {});
     static std::shared_ptr<const LibraryClass> find(const std::string& qualifiedName);
+    // No class defined (a fresh run defines them again at start-up).
+    static void reset();
 };
 
 using LibraryClassPtr = std::shared_ptr<const LibraryClass>;

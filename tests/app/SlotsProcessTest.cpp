@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/TempDir.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ public:
             for (auto& a : copy) argv.push_back(a.data());
             argv.push_back(nullptr);
             ::unsetenv("DISPLAY");
+            ::unsetenv("SLOTS_INSTALL_DIR");
             ::unsetenv("WAYLAND_DISPLAY");
             ::execv(bin.c_str(), argv.data());
             ::_exit(127);
@@ -106,6 +108,18 @@ TEST(SlotsProcess, AFreshDataFolderStartsTheFrameworkHeadless) {
     EXPECT_EQ(slots.waitExit(), 0) << slots.output();
     EXPECT_NE(slots.output().find(INITIALIZED), std::string::npos) << slots.output();
     EXPECT_NE(slots.output().find("stopped after 120 frames"), std::string::npos) << slots.output();
+}
+
+TEST(SlotsProcess, FromTheBuildTreeTheInstalledContentIsTheBuildsContentSet) {
+    TempDir data, other;
+    SlotsProcess plain({"--headless", "--frames", "1", "--data-dir", data.path()});
+    EXPECT_EQ(plain.waitExit(), 0) << plain.output();
+    EXPECT_NE(plain.output().find("slots - installed content in " + testsupport::contentDir()), std::string::npos)
+        << plain.output();
+    SlotsProcess chosen({"--headless", "--frames", "1", "--data-dir", data.path(), "--install-dir", other.path()});
+    EXPECT_EQ(chosen.waitExit(), 0) << chosen.output();
+    EXPECT_NE(chosen.output().find("slots - installed content in " + other.path()), std::string::npos)
+        << chosen.output();
 }
 
 TEST(SlotsProcess, TheLaterOfTwoInstancesOnOneDeviceBlocksTheEarlierOne) {

@@ -31,12 +31,7 @@ private:
     std::shared_ptr<rt::RuntimeStage> stage_;
 };
 
-inline void resetFramework() {
-    resetCoreState();
-    EventDispatcherFW::reset();
-    HttpChecker::reset();
-    TransportLinks::reset();
-}
+inline void resetFramework() { resetCoreState(); }
 
 class FrameworkTest : public ::testing::Test {
 protected:

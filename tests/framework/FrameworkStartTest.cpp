@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkFixture.h"
+#include "engine/display/scene/Scene.h"
+#include "engine/display/scene/SceneGpu.h"
 #include "engine/events/FwEventType.h"
 #include "model/common/GameData.h"
 #include "rt/io/Storage.h"
@@ -35,20 +37,24 @@ TEST_F(FrameworkTest, DesignSizeScalingFitsTheStageByMode) {
         Settings::setSetting("APP_WIDTH", 854);
         Settings::setSetting("APP_HEIGHT", 640);
         Framework::sceneScalingMode = c.mode;
+        // Elements made before the scaling are redrawn by it.
+        auto element = SceneElement::create("layer", "PRIMARY", 0);
+        auto elementGpu = SceneElementGpu::create("layerGpu", "PRIMARY", 0);
         start(c.w, c.h);
         EXPECT_FALSE(Framework::isScenesCreated());
         frames(1);
         ASSERT_TRUE(Framework::isScenesCreated());
-        const auto& rec = FrameworkLinks::record();
-        EXPECT_DOUBLE_EQ(rec.scene.scaleFactor, c.scale);
-        EXPECT_DOUBLE_EQ(rec.scene.offsetX, c.offsetX);
-        EXPECT_DOUBLE_EQ(rec.scene.offsetY, c.offsetY);
-        // The GPU layers follow the vector layers, each re-aligned once.
-        EXPECT_DOUBLE_EQ(rec.sceneGpu.scaleFactor, c.scale);
-        EXPECT_DOUBLE_EQ(rec.sceneGpu.offsetX, c.offsetX);
-        EXPECT_DOUBLE_EQ(rec.sceneGpu.offsetY, c.offsetY);
-        EXPECT_EQ(rec.scene.alignments, 1);
-        EXPECT_EQ(rec.sceneGpu.alignments, 1);
+        EXPECT_DOUBLE_EQ(Scene::scaleFactor(), c.scale);
+        EXPECT_DOUBLE_EQ(Scene::offsetX(), c.offsetX);
+        EXPECT_DOUBLE_EQ(Scene::offsetY(), c.offsetY);
+        // The GPU layers follow the vector layers, and both are re-aligned.
+        EXPECT_DOUBLE_EQ(SceneGpu::scaleFactor(), c.scale);
+        EXPECT_DOUBLE_EQ(SceneGpu::offsetX(), c.offsetX);
+        EXPECT_DOUBLE_EQ(SceneGpu::offsetY(), c.offsetY);
+        EXPECT_DOUBLE_EQ(element->x(), c.offsetX);
+        EXPECT_DOUBLE_EQ(element->scaleY(), c.scale);
+        EXPECT_DOUBLE_EQ(elementGpu->y(), c.offsetY);
+        EXPECT_DOUBLE_EQ(elementGpu->scaleX(), c.scale);
     }
 }
 
@@ -56,7 +62,7 @@ TEST_F(FrameworkTest, TheAssetManagerKeepsTheNaturalScaleOfTextures) {
     Framework::sceneScalingMode = 2;
     start(1280, 720);
     frames(1);
-    EXPECT_DOUBLE_EQ(FrameworkLinks::record().sceneGpu.scaleFactor, 1.125);
+    EXPECT_DOUBLE_EQ(SceneGpu::scaleFactor(), 1.125);
     ASSERT_TRUE(FrameworkGpu::assetManager);
     EXPECT_DOUBLE_EQ(FrameworkGpu::assetManager->scaleFactor(), 1);
     EXPECT_TRUE(FrameworkGpu::fGpu()->input().shieldActive());
@@ -120,20 +126,18 @@ TEST_F(FrameworkTest, StartUpRunsInOrderAndAnnouncesItselfOneFrameAfterTheCheck)
     auto at = [this, log](const std::string& what) { log->push_back(what + "@" + std::to_string(run.frameCount())); };
     auto& links = FrameworkLinks::get();
     links.initSocialNetworkPool = [at] { at("pool"); };
-    auto scale = links.setSceneScale;
-    links.setSceneScale = [at, scale](double s, double x, double y) {
-        at(GameData::initialized() ? "scale" : "scale before the game data");
-        scale(s, x, y);
-    };
     Framework::addEventListener(INITIALIZED, [at](const FwEvent&) { at("initialized"); });
-    start(1138, 640);
+    start(1280, 720);
     EXPECT_EQ(Framework::getInstance() != nullptr, true);
+    EXPECT_TRUE(GameData::initialized());
+    EXPECT_DOUBLE_EQ(Scene::scaleFactor(), 1);  // the scaling waits for the GPU root
     frames(1);
     EXPECT_TRUE(Framework::isScenesCreated());
+    EXPECT_DOUBLE_EQ(Scene::scaleFactor(), 1.125);
     frames(1);
-    EXPECT_EQ(*log, (std::vector<std::string>{"pool@0", "scale@1", "initialized@2"}));
+    EXPECT_EQ(*log, (std::vector<std::string>{"pool@0", "initialized@2"}));
     frames(3);
-    EXPECT_EQ(log->size(), 3u);  // raised once
+    EXPECT_EQ(log->size(), 2u);  // raised once
 }
 
 TEST_F(FrameworkTest, WithADeviceIdTheSecondInstanceCheckRunsBeforeTheAnnouncement) {
@@ -169,11 +173,11 @@ TEST_F(FrameworkTest, ResizesAreFollowedOnlyWhenAskedAndOnlyOnceScenesExist) {
     start(1280, 720);
     stage->setSize(1000, 800);  // before the scenes exist: logged only
     EXPECT_EQ(resizes, 0);
-    EXPECT_EQ(FrameworkLinks::record().scene.alignments, 0);
+    EXPECT_DOUBLE_EQ(Scene::scaleFactor(), 1);
     frames(1);
     stage->setSize(1280, 720);
     EXPECT_EQ(resizes, 1);
-    EXPECT_DOUBLE_EQ(FrameworkLinks::record().scene.scaleFactor, 1.125);
+    EXPECT_DOUBLE_EQ(Scene::scaleFactor(), 1.125);
     EXPECT_EQ(FrameworkGpu::fGpu()->viewport(), rt::Rect(0, 0, 1280, 720));
 }
 
@@ -184,24 +188,32 @@ TEST_F(FrameworkTest, PhonesDoNotFollowResizesWithoutTheSetting) {
     frames(1);
     stage->setSize(1000, 800);
     EXPECT_EQ(resizes, 0);
-    EXPECT_EQ(FrameworkLinks::record().scene.alignments, 1);
+    EXPECT_DOUBLE_EQ(Scene::scaleFactor(), 1.125);
 }
 
 TEST_F(FrameworkTest, ABurstOfResizesRedrawsThePopupBackdropOnce) {
     Settings::setSetting("FORCE_RESIZE_LISTENING", true);
-    FrameworkLinks::record().inCast = true;
     start(1280, 720);
     frames(1);
+    auto back = SceneElement::create("back", "BACKGROUND", 0);
+    back->graphics().beginFill(0x336699);
+    back->graphics().drawRect(0, 0, 100, 100);
+    Scene::showChild("back");
+    int renders = 0;
+    Framework::addEventListener(FwEventType::CAST_DONE, [&](const FwEvent&) { ++renders; });
+    Scene::castDo({"BACKGROUND"});
+    ASSERT_EQ(renders, 1);
+    ASSERT_TRUE(Scene::inCast());
     for (int i = 0; i < 3; ++i) {
         stage->setSize(1000 + i, 700);
         run.advance(50);
     }
     run.advance(149);
-    EXPECT_EQ(FrameworkLinks::record().castUpdates, 0);
+    EXPECT_EQ(renders, 1);
     run.advance(2);
-    EXPECT_EQ(FrameworkLinks::record().castUpdates, 1);
+    EXPECT_EQ(renders, 2);
     run.advance(1000);
-    EXPECT_EQ(FrameworkLinks::record().castUpdates, 1);
+    EXPECT_EQ(renders, 2);
 }
 
 TEST_F(FrameworkTest, FullScreenIsLeftAloneOnPhonesAndToggledOnTheWeb) {

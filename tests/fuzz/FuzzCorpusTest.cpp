@@ -10,12 +10,13 @@
 #include <set>
 
 #include "fuzz/FuzzTargets.h"
+#include "support/SourceTree.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kCorpus = fs::path(SLOTS_SOURCE_DIR) / "tests/fuzz/corpus";
+const fs::path kCorpus = fs::path(testsupport::sourceDir()) / "tests/fuzz/corpus";
 
 TEST(FuzzCorpus, EveryFolderNamesATargetAndEveryTargetHasInputs) {
     std::set<std::string> folders;

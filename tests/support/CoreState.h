@@ -1,6 +1,10 @@
 #pragma once
-// Puts the framework core's static state (configuration, logging, device
-// storage, platform answers) back to a fresh run, so tests run in any order.
+// Puts every class's static state back to a fresh run, so tests run in any
+// order: the one reset that each class with statics joins from its source
+// (rt::StaticState). The shared main also calls it before every test; a
+// fixture calls it where its own set-up must come after it.
+//
+// The headers of the framework core stay included for the tests that use them.
 
 #include "Framework.h"
 #include "FrameworkLinks.h"
@@ -19,27 +23,8 @@
 #include "model/common/GameData.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
+#include "rt/core/StaticState.h"
 #include "rt/platform/BuildProperties.h"
 #include "rt/platform/Capabilities.h"
 
-inline void resetCoreState() {
-    Framework::reset();
-    FrameworkLinks::reset();
-    Statistic::reset();
-    StatisticLinks::reset();
-    Exception::reset();
-    Time::reset();
-    GameData::reset();
-    Debug::reset();
-    DeviceLoggingService::reset();
-    TracerExtended::reset();
-    SharedObjectManager::reset();
-    DeviceSettingsManager::reset();
-    Settings::reset();
-    SettingsMobile::reset();
-    DeploymentSettings::reset();
-    MobileUtils::reset();
-    CapabilitiesFW::reset();
-    rt::Capabilities::reset();
-    rt::BuildProperties::reset();
-}
+inline void resetCoreState() { rt::StaticState::resetAll(); }

@@ -10,11 +10,12 @@
 #include "model/common/Settings.h"
 #include "rt/core/Json.h"
 #include "rt/core/Value.h"
+#include "testserver/GameApiServer.h"
 
 namespace gamedatafx {
 
 inline rt::Value fixture(const std::string& relativePath) {
-    std::ifstream in(std::string(SLOTS_FIXTURES_DIR) + "/" + relativePath, std::ios::binary);
+    std::ifstream in(testserver::GameApiServer::defaultFixturesDir() + "/" + relativePath, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     auto r = rt::json::parse(ss.str());

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/SourceTree.h"
+
 namespace {
 bool updating() {
     const char* v = std::getenv("SLOTS_UPDATE_REFERENCES");
@@ -34,10 +36,10 @@ rt::PixelBuffer sideBySide(const rt::PixelBuffer& expected, const rt::PixelBuffe
 }  // namespace
 
 std::string referenceImagePath(const std::string& name) {
-    return std::string(SLOTS_SOURCE_DIR) + "/tests/reference/" + name + ".png";
+    return testsupport::sourceDir() + "/tests/reference/" + name + ".png";
 }
 
-std::string referenceOutputDir() { return std::string(SLOTS_BINARY_DIR) + "/test-output/reference"; }
+std::string referenceOutputDir() { return testsupport::binaryDir() + "/test-output/reference"; }
 
 ::testing::AssertionResult matchesReference(const rt::PixelBuffer& actual, const std::string& name, int tolerance) {
     namespace fs = std::filesystem;

@@ -16,6 +16,7 @@
 #include "model/game/slots/SlotConfig.h"
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/Value.h"
+#include "support/CoreState.h"
 
 namespace slotfx {
 
@@ -97,14 +98,9 @@ inline std::vector<int> middleGrid(const std::vector<int>& cells) {
     return g;
 }
 
-// Fresh services and configurations; a game model on `hall`.
+// The one reset, with the machines' configurations registered again.
 inline void freshServices() {
-    SlotServices::reset();
-    Framework::setUser(nullptr);  // a fresh own player
-    LevelsModel::reset();
-    TournamentManager::reset();
-    TournamentServices::reset();
-    SlotConfig::reset();
+    resetCoreState();
     SlotConfig::init();
 }
 

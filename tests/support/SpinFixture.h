@@ -89,9 +89,6 @@ protected:
 
     void SetUp() override {
         freshServices();
-        SpinServices::reset();
-        EventDispatcherFW::reset();
-        Debug::reset();
         auto& s = SpinServices::get();
         s.showNextPromo = [this](std::string_view place) {
             promosAsked.emplace_back(place);

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh transport for each test: core state reset, a test server with the
+// A fresh transport for each test: the one reset, a test server with the
 // game API on loopback, settings pointing at it, a virtual clock for timers
 // (sockets are waited on for real through pumpUntil).
 
@@ -9,23 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "GameApi.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/transport/Http.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/transport/TransportLinks.h"
+#include "engine/user/User.h"
 #include "model/common/Urls.h"
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
 
+// The one reset, then the game API and the own player's auth key wired into
+// the core as the start-up does.
 inline void resetTransport() {
     resetCoreState();
-    EventDispatcherFW::reset();
-    Http::reset();
-    HttpChecker::reset();
-    TransportLinks::reset();
-    Urls::reset();
+    GameApi::install();
+    TransportLinks::authKey = [] { return Framework::user().authKey(); };
 }
 
 class TransportTest : public ::testing::Test {
@@ -40,8 +41,7 @@ protected:
         Settings::setSetting("GID", "g7");
     }
     void TearDown() override {
-        Http::reset();  // drops queued requests while this runtime lives
-        resetTransport();
+        resetCoreState();  // drops queued requests and timers while this runtime lives
     }
 
     static rt::Runtime::Options virtualClock() {

@@ -6,11 +6,11 @@
 
 namespace content {
 
-rt::Bytes writePack(const std::vector<Entry>& entries) {
+rt::Bytes writePack(const std::vector<Entry>& entries, uint32_t preset) {
     rt::Value pack = rt::Value::object();
     for (const auto& [path, bytes] : entries) pack.set(path, rt::Value::bytes(bytes));
     rt::amf3::WriteResult amf = rt::amf3::write(pack);
-    return rt::lzma::compress(amf.bytes);
+    return rt::lzma::compress(amf.bytes, preset);
 }
 
 bool readEntries(const std::string& root, const std::vector<std::string>& paths, std::vector<Entry>& out,

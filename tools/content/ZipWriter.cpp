@@ -24,12 +24,16 @@ rt::Bytes ZipWriter::bytes() const {
     bool ok = true;
     for (const auto& [name, data] : entries_) {
         zip_source_t* s = zip_source_buffer(za, data.data(), data.size(), 0);
-        if (!s || zip_file_add(za, name.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        zip_int64_t index = s ? zip_file_add(za, name.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
             if (s) zip_source_free(s);
             rt::Log::error("ZipWriter - cannot add " + name + ": " + zip_strerror(za));
             ok = false;
             break;
         }
+        // A fixed date (1980-01-01 00:00) instead of now, so the same entries
+        // always give the same bytes.
+        zip_file_set_dostime(za, static_cast<zip_uint64_t>(index), 0, (1 << 5) | 1, 0);
     }
     if (!ok) {
         zip_discard(za);

@@ -1,5 +1,6 @@
 #pragma once
-// Writes a zip archive in memory: entries in the order added, deflated.
+// Writes a zip archive in memory: entries in the order added, deflated, with
+// a fixed date, so equal entries give equal bytes.
 
 #include <string>
 #include <utility>

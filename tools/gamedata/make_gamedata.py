@@ -178,26 +178,55 @@ def game_data(server):
     }
 
 
+# Every token in the eight languages of the product: en, fr, es, it, de, jp, pt, ru.
 TOKENS = {
-    "cannot_download_slot_title": "No connection",
-    "cannot_download_slot_message": "This slot is not downloaded yet. Connect to the internet to play it.",
-    "try_again": "TRY AGAIN",
-    "LATER": "LATER",
-    "slot_unlocked_title": "New slot unlocked!",
-    "slot_unlocked_description": "You can play a new slot now.",
-    "something_wrong_press_ok": "Something went wrong. Press OK.",
-    "connection_problem": "Connection problem",
+    "cannot_download_slot_title": ["No connection", "Pas de connexion", "Sin conexión", "Nessuna connessione",
+                                   "Keine Verbindung", "接続されていません", "Sem conexão", "Нет соединения"],
+    "cannot_download_slot_message": [
+        "This slot is not downloaded yet. Connect to the internet to play it.",
+        "Cette machine n'est pas encore téléchargée. Connectez-vous à Internet pour y jouer.",
+        "Esta tragamonedas aún no se ha descargado. Conéctate a internet para jugarla.",
+        "Questa slot non è ancora stata scaricata. Connettiti a Internet per giocarci.",
+        "Dieser Automat ist noch nicht heruntergeladen. Verbinde dich mit dem Internet, um ihn zu spielen.",
+        "このスロットはまだダウンロードされていません。インターネットに接続してプレイしてください。",
+        "Este caça-níquel ainda não foi baixado. Conecte-se à internet para jogar.",
+        "Этот автомат ещё не загружен. Подключитесь к интернету, чтобы сыграть.",
+    ],
+    "try_again": ["TRY AGAIN", "RÉESSAYER", "REINTENTAR", "RIPROVA", "ERNEUT VERSUCHEN", "再試行", "TENTAR DE NOVO",
+                  "ПОВТОРИТЬ"],
+    "LATER": ["LATER", "PLUS TARD", "MÁS TARDE", "PIÙ TARDI", "SPÄTER", "あとで", "MAIS TARDE", "ПОЗЖЕ"],
+    "slot_unlocked_title": ["New slot unlocked!", "Nouvelle machine débloquée !", "¡Nueva tragamonedas desbloqueada!",
+                            "Nuova slot sbloccata!", "Neuer Automat freigeschaltet!", "新しいスロットが解放されました！",
+                            "Novo caça-níquel desbloqueado!", "Открыт новый автомат!"],
+    "slot_unlocked_description": ["You can play a new slot now.", "Vous pouvez maintenant jouer à une nouvelle machine.",
+                                  "Ya puedes jugar a una nueva tragamonedas.", "Ora puoi giocare a una nuova slot.",
+                                  "Du kannst jetzt einen neuen Automaten spielen.", "新しいスロットで遊べるようになりました。",
+                                  "Agora você pode jogar um novo caça-níquel.", "Теперь вы можете играть на новом автомате."],
+    "something_wrong_press_ok": ["Something went wrong. Press OK.", "Un problème est survenu. Appuyez sur OK.",
+                                 "Algo salió mal. Pulsa OK.", "Qualcosa è andato storto. Premi OK.",
+                                 "Etwas ist schiefgelaufen. Drücke OK.", "問題が発生しました。OKを押してください。",
+                                 "Algo deu errado. Toque em OK.", "Что-то пошло не так. Нажмите OK."],
+    "connection_problem": ["Connection problem", "Problème de connexion", "Problema de conexión",
+                           "Problema di connessione", "Verbindungsproblem", "接続に問題があります", "Problema de conexão",
+                           "Проблема с соединением"],
     # The names of the code table's items (TOKEN_ITEMS).
-    "slot_name_101": "Fruit Parade",
-    "slot_name_102": "Lucky Sevens",
-    "slot_name_104": "Golden Reels",
-    "slot_name_105": "Wheel of Gems",
-    "slot_name_106": "Rewind Riches",
-    "credits_1_title": "10000 credits",
-    "fruits_cherry_title": "Cherry",
-    "fruits_lemon_title": "Lemon",
-    "fruits_orange_title": "Orange",
+    "slot_name_101": ["Fruit Parade", "Parade des fruits", "Desfile de frutas", "Parata di frutta", "Früchteparade",
+                      "フルーツパレード", "Desfile de frutas", "Фруктовый парад"],
+    "slot_name_102": ["Lucky Sevens", "Sept chanceux", "Sietes de la suerte", "Sette fortunati", "Glückssiebener",
+                      "ラッキーセブン", "Setes da sorte", "Счастливые семёрки"],
+    "slot_name_104": ["Golden Reels", "Rouleaux d'or", "Rodillos dorados", "Rulli d'oro", "Goldene Walzen",
+                      "ゴールデンリール", "Rolos dourados", "Золотые барабаны"],
+    "slot_name_105": ["Wheel of Gems", "Roue des gemmes", "Rueda de gemas", "Ruota delle gemme", "Edelsteinrad",
+                      "ジェムホイール", "Roda de gemas", "Колесо самоцветов"],
+    "slot_name_106": ["Rewind Riches", "Richesses en retour", "Riquezas de vuelta", "Ricchezze al contrario",
+                      "Rückspul-Reichtum", "リワインド・リッチ", "Riquezas de volta", "Богатство назад"],
+    "credits_1_title": ["10000 credits", "10000 crédits", "10000 créditos", "10000 crediti", "10000 Credits",
+                        "10000クレジット", "10000 créditos", "10000 кредитов"],
+    "fruits_cherry_title": ["Cherry", "Cerise", "Cereza", "Ciliegia", "Kirsche", "さくらんぼ", "Cereja", "Вишня"],
+    "fruits_lemon_title": ["Lemon", "Citron", "Limón", "Limone", "Zitrone", "レモン", "Limão", "Лимон"],
+    "fruits_orange_title": ["Orange", "Orange", "Naranja", "Arancia", "Orange", "オレンジ", "Laranja", "Апельсин"],
 }
+LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
 
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".
@@ -215,7 +244,7 @@ TOKEN_ITEMS = {
 
 
 def game_tokens():
-    return {k: {"all": {"en": v}} for k, v in TOKENS.items()}
+    return {k: {"all": dict(zip(LANGUAGES, v, strict=True))} for k, v in TOKENS.items()}
 
 
 def dumps(value, depth=0, rows_at=2):

@@ -6,6 +6,10 @@
 
 namespace testserver {
 
+// Only this file knows the absolute folder, so only it differs between clones
+// in the compiler cache.
+std::string GameApiServer::defaultFixturesDir() { return SLOTS_FIXTURES_DIR; }
+
 GameApiServer::GameApiServer(TestServer& server, std::string fixturesDir)
     : server_(server), fixtures_(std::move(fixturesDir)) {
     for (const char* family : {"setup", "game", "general"}) {

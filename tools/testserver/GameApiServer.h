@@ -26,7 +26,10 @@ public:
         Zlib,          // zlib data
     };
 
-    explicit GameApiServer(TestServer& server, std::string fixturesDir = SLOTS_FIXTURES_DIR);
+    // The fixtures of the source tree (tools/testserver/fixtures).
+    static std::string defaultFixturesDir();
+
+    explicit GameApiServer(TestServer& server, std::string fixturesDir = defaultFixturesDir());
 
     // The setup server's base address, ending in "/".
     std::string baseUrl() const { return server_.baseUrl() + "/"; }

@@ -22,7 +22,7 @@ class SetupServer {
 public:
     // `api` (and `player`, when given) must outlive this object's use by the server.
     explicit SetupServer(GameApiServer& api, SpinResultServer* player = nullptr,
-                         const std::string& fixturesDir = SLOTS_FIXTURES_DIR);
+                         const std::string& fixturesDir = GameApiServer::defaultFixturesDir());
 
     // "getGameData" carries only some tables from now on.
     void usePartialGameData(bool partial = true);

@@ -4,15 +4,21 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include "testserver/ContentServer.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/SpinResultServer.h"
 #include "testserver/StatisticServer.h"
 #include "testserver/TestServer.h"
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
+
+#ifndef SLOTS_CONTENT_DIR
+#define SLOTS_CONTENT_DIR ""
+#endif
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -21,8 +27,9 @@ volatile std::sig_atomic_t gStop = 0;
 int main(int argc, char** argv) {
     int port = 8080;
     std::string root;
-    std::string fixtures = SLOTS_FIXTURES_DIR;
+    std::string fixtures = testserver::GameApiServer::defaultFixturesDir();
     std::string deployment;
+    std::string content = SLOTS_CONTENT_DIR;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -33,8 +40,12 @@ int main(int argc, char** argv) {
             fixtures = argv[++i];
         } else if (a == "--deployment" && i + 1 < argc) {
             deployment = argv[++i];
+        } else if (a == "--content" && i + 1 < argc) {
+            content = argv[++i];
         } else {
-            std::printf("Usage: slots-testserver [--port N] [--static DIR] [--fixtures DIR] [--deployment FILE]\n");
+            std::printf("Usage: slots-testserver [--port N] [--static DIR] [--fixtures DIR] [--deployment FILE] [--content DIR]\n"
+                        "  --content DIR  the content server's files at /content/ (default %s)\n",
+                        content.empty() ? "none" : content.c_str());
             return a == "--help" ? 0 : 2;
         }
     }
@@ -54,12 +65,15 @@ int main(int argc, char** argv) {
     }
     testserver::StatisticServer statistics(server, salt);
     if (!root.empty()) server.serveStatic("/", root);
+    std::unique_ptr<testserver::ContentServer> contentServer;
+    if (!content.empty()) contentServer = std::make_unique<testserver::ContentServer>(server, content, "/content");
     if (!server.start(port)) {
         std::fprintf(stderr, "slots-testserver: cannot listen on port %d\n", port);
         return 1;
     }
     std::printf("slots-testserver: listening on %s (game API at %s, statistics at %s%s)\n", server.baseUrl().c_str(),
                 api.baseUrl().c_str(), statistics.url().c_str(), salt.empty() ? ", no salt" : "");
+    if (contentServer) std::printf("slots-testserver: content at %s\n", contentServer->rootUrl().c_str());
     std::signal(SIGINT, [](int) { gStop = 1; });
     std::signal(SIGTERM, [](int) { gStop = 1; });
     while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(100));

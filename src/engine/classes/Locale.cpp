@@ -7,12 +7,17 @@
 #include "engine/classes/Countries.h"
 #include "engine/classes/Tokens.h"
 #include "engine/debug/Debug.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/FwEventType.h"
+#include "engine/events/NextFrameEvent.h"
+#include "engine/managers/ResourceManager.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "model/common/TokensCommon.h"
 #include "rt/codec/Utf8.h"
 #include "rt/core/StaticState.h"
+#include "rt/vector/MovieClip.h"
 
 namespace {
 
@@ -167,6 +172,10 @@ void Locale::init() {
     setGameTokens(Settings::GAME_TOKENS);
     TokensCommon::addTokensCommon();
     Countries::addTokensCountries();
+    // The busy indicator's show and hide for an action take the two switch
+    // slots once the indicator exists; until then they stay empty.
+    ResourceManager::localizeContainer = [](const rt::vector::DisplayObjectPtr& object, const std::string& describe,
+                                            const std::string& skin) { localizeContainer(object, describe, skin); };
 }
 
 void Locale::warn(const std::string& text) {
@@ -375,4 +384,590 @@ const rt::Value& Locale::getTokens() { return st().tree; }
 void Locale::setDescribes(const rt::Value& table) { st().describes = table; }
 const rt::Value& Locale::getDescribes() { return st().describes; }
 
-void Locale::reset() { st() = State(); }
+
+// ---- Localization of clips and text fields ----
+
+namespace {
+
+// A remembered object of either tree, held weakly.
+struct Remembered {
+    std::weak_ptr<rt::vector::DisplayObject> list;
+    std::weak_ptr<rt::DisplayObject> gpu;
+    std::string describe;
+    std::string path;
+};
+
+struct RememberedField {
+    std::weak_ptr<rt::vector::TextField> list;
+    std::weak_ptr<rt::TextField> gpu;
+    rt::Value value;
+};
+
+struct Design {
+    std::weak_ptr<void> field;
+    std::string font;
+    double size = 0;
+};
+
+struct ClipState {
+    rt::Value fontsReferences = rt::Value::object();
+    rt::Value languageFonts = rt::Value::object();
+    std::vector<Remembered> objects;
+    // Keyed by the field's address; an expired weak entry is a stale key.
+    std::map<const void*, RememberedField> fields;
+    std::map<const void*, Design> designs;
+    bool switching = false;
+    std::string target;
+    std::vector<std::string> awaited;
+    size_t arrived = 0;
+    uint64_t generation = 0;
+};
+
+ClipState& cs() {
+    static ClipState s;
+    return s;
+}
+
+bool production() { return Settings::MODE() == Settings::MODE_PRODUCTION; }
+void warnOutsideProduction(const std::string& text) {
+    if (!production()) Debug::warn(text);
+}
+std::string currentLanguage() { return Settings::LANGUAGE(); }
+
+std::string shortName(const std::string& qualified) {
+    auto at = qualified.rfind("::");
+    return at == std::string::npos ? qualified : qualified.substr(at + 2);
+}
+
+std::vector<std::string> splitOn(const std::string& s, char d) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t at = s.find(d, start);
+        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
+// The value of a path key in a describe entry: the key with "$" first.
+std::string entryValue(const std::string& describe, const std::string& path) {
+    const rt::Value& entry = Locale::getDescribes()[describe];
+    if (!entry.isObject()) return "";
+    if (entry.has(path + "$")) return entry[path + "$"].toString();
+    if (entry.has(path)) return entry[path].toString();
+    return "";
+}
+
+std::optional<Locale::FontReference> reference(const std::string& font, const std::string& language, bool& known) {
+    const rt::Value& refs = cs().fontsReferences[font];
+    known = refs.isObject();
+    if (!known || !refs.has(language)) return std::nullopt;
+    const rt::Value& r = refs[language];
+    Locale::FontReference out;
+    out.name = r["name"].toString();
+    if (r.has("scale")) out.scale = r["scale"].toNumber();
+    out.bitmap = r["bitmap"].toBool();
+    out.defaultSize = r["defaultSize"].toNumber();
+    if (r.has("spreadModificator")) out.spreadModificator = r["spreadModificator"].toNumber();
+    return out;
+}
+
+template <class Field>
+Design& designOf(const std::shared_ptr<Field>& field, const std::string& font, double size) {
+    auto& designs = cs().designs;
+    auto it = designs.find(field.get());
+    if (it == designs.end() || it->second.field.expired()) {
+        Design d{std::weak_ptr<void>(field), font, size};
+        it = designs.insert_or_assign(field.get(), d).first;
+    }
+    return it->second;
+}
+
+template <class Field>
+void rememberField(const std::shared_ptr<Field>& field, const rt::Value& value) {
+    RememberedField r;
+    if constexpr (std::is_same_v<Field, rt::TextField>)
+        r.gpu = field;
+    else
+        r.list = field;
+    r.value = value;
+    cs().fields.insert_or_assign(field.get(), std::move(r));
+}
+
+std::string textOf(const rt::Value& value) {
+    if (value.isArray()) return Locale::localizeText(value);
+    return value.isNull() ? std::string() : value.toString();
+}
+
+// Child lookup along a path on either tree.
+template <class Ptr>
+Ptr childAlong(const Ptr& container, const std::string& path) {
+    if (!container) return nullptr;
+    if (path.empty()) return container;
+    char d = path.find('|') != std::string::npos ? '|' : '.';
+    Ptr current = container;
+    for (const auto& name : splitOn(path, d)) {
+        using Node = typename Ptr::element_type;
+        if constexpr (std::is_same_v<Node, rt::DisplayObject>) {
+            auto* sprite = dynamic_cast<rt::Sprite*>(current.get());
+            if (!sprite) return nullptr;
+            current = sprite->getChildByName(name);
+        } else {
+            auto* c = dynamic_cast<rt::vector::Container*>(current.get());
+            if (!c) return nullptr;
+            current = c->getChildByName(name);
+        }
+        if (!current) return nullptr;
+    }
+    return current;
+}
+
+void localizeTextFieldOf(const rt::TextFieldPtr& f, const std::string& describe, const std::string& path) {
+    Locale::applyText(f, Locale::T(entryValue(describe, path)), true, false);
+}
+void localizeTextFieldOf(const std::shared_ptr<rt::vector::TextField>& f, const std::string& describe,
+                         const std::string& path) {
+    Locale::applyText(f, Locale::T(entryValue(describe, path)), true, false);
+}
+
+void checkTextFieldInClip(rt::vector::Container* clip, const std::string& describe, const std::string& path,
+                          bool styles) {
+    if (!clip) return;
+    std::string names = entryValue(describe, path);
+    if (names.empty()) return;
+    for (const auto& name : splitOn(names, '|')) {
+        auto field = std::dynamic_pointer_cast<rt::vector::TextField>(clip->getChildByName(name));
+        if (!field) continue;
+        if (!field->isInput()) field->setMouseEnabled(false);
+        Locale::applyText(field, Locale::T(name), styles, false);
+    }
+}
+
+void checkTextFieldInClipGpu(rt::Sprite* clip, const std::string& describe, const std::string& path) {
+    if (!clip) return;
+    std::string names = entryValue(describe, path);
+    if (names.empty()) return;
+    for (const auto& name : splitOn(names, '|')) {
+        auto field = std::dynamic_pointer_cast<rt::TextField>(clip->getChildByName(name));
+        if (!field) continue;
+        field->setTouchable(false);
+        Locale::applyText(field, Locale::T(name), true, false);
+    }
+}
+
+void localizeClip(rt::vector::MovieClip* clip, const std::string& describe, const std::string& path) {
+    if (!clip) return;
+    bool styles = true;
+    if (clip->totalFrames() > 1) {
+        std::string lang = currentLanguage();
+        if (clip->frameOfLabel(lang) > 0) {
+            clip->gotoAndStop(lang);
+            styles = false;  // the frame was drawn for the language
+        } else if (clip->frameOfLabel("en") > 0) {
+            clip->gotoAndStop("en");
+        } else {
+            warnOutsideProduction(
+                "Locale::localizeClip - can not find any possible frame with localization for name of class:\"" +
+                describe + "\", path:\"" + path + "\"");
+        }
+    }
+    checkTextFieldInClip(clip, describe, path, styles);
+}
+
+void localizeClipGpu(rt::Sprite* sprite, const std::string& describe, const std::string& path) {
+    if (!sprite) return;
+    std::string lang = "lang_" + currentLanguage();
+    rt::Sprite* visible = nullptr;
+    const auto& kids = sprite->children();
+    for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i) {
+        const auto& child = kids[i];
+        if (child->name().rfind("lang_", 0) != 0) continue;
+        bool match = child->name().find(lang) != std::string::npos;
+        child->setVisible(match);
+        if (match) visible = dynamic_cast<rt::Sprite*>(child.get());
+    }
+    if (!visible)
+        if (auto en = sprite->getChildByName("lang_en")) {
+            en->setVisible(true);
+            visible = dynamic_cast<rt::Sprite*>(en.get());
+        }
+    if (!visible) {
+        warnOutsideProduction(
+            "Locale::localizeClipGpu - can not find any possible object with localization for name of class:\"" +
+            describe + "\", path:\"" + path + "\"");
+        return;
+    }
+    checkTextFieldInClipGpu(visible, describe, path);
+}
+
+void relocalizeList(const rt::vector::DisplayObjectPtr& o, const std::string& describe, const std::string& path) {
+    if (auto clip = dynamic_cast<rt::vector::MovieClip*>(o.get()))
+        localizeClip(clip, describe, path);
+    else if (auto f = std::dynamic_pointer_cast<rt::vector::TextField>(o); f && !f->name().empty())
+        localizeTextFieldOf(f, describe, path);
+}
+
+void relocalizeGpu(const rt::DisplayObjectPtr& o, const std::string& describe, const std::string& path) {
+    if (auto f = std::dynamic_pointer_cast<rt::TextField>(o))
+        localizeTextFieldOf(f, describe, path);
+    else if (auto s = dynamic_cast<rt::Sprite*>(o.get()))
+        localizeClipGpu(s, describe, path);
+}
+
+template <class Ptr>
+void localizeWith(const Ptr& object, const std::string& className, std::string describe, const std::string& skin) {
+    const rt::Value& table = Locale::getDescribes();
+    if (!table.isObject()) return;
+    if (table.has(className)) {
+        describe = className;
+    } else if (!skin.empty()) {
+        auto at = describe.find("_" + skin);
+        if (at != std::string::npos) describe = describe.substr(0, at);
+    }
+    if (!table.has(describe)) return;
+    const rt::Value& entry = table[describe];
+    if (entry.isObject() && !entry.keys().empty()) {
+        for (const auto& key : entry.keys()) Locale::doLocalize(object, describe, key);
+    } else {
+        Locale::doLocalize(object, describe, "");
+    }
+}
+
+void finishSwitch(uint64_t gen);
+
+void failSwitch(uint64_t gen) {
+    auto& s = cs();
+    if (gen != s.generation || !s.switching) return;
+    s.switching = false;
+    if (Locale::resourcesNotReady) Locale::resourcesNotReady();
+    Debug::error("Locale [" + s.target + "]. Can't relocalize application. Related font not loaded properly.");
+}
+
+void finishSwitch(uint64_t gen) {
+    auto& s = cs();
+    if (gen != s.generation || !s.switching) return;
+    Settings::setSetting("LANGUAGE", s.target);
+    EventDispatcherFW::dispatchEventWith(FwEventType::LANGUAGE_CHANGED, s.target);
+    // Copies: a listener or a relocalized screen may localize more meanwhile.
+    std::vector<Remembered> objects = s.objects;
+    for (const auto& r : objects) {
+        if (auto o = r.list.lock()) relocalizeList(o, r.describe, r.path);
+        else if (auto g = r.gpu.lock()) relocalizeGpu(g, r.describe, r.path);
+    }
+    auto fields = s.fields;
+    for (auto& [key, r] : fields) {
+        if (auto f = r.gpu.lock()) {
+            if (r.value.isArray()) f->setText(Locale::localizeText(r.value));
+            Locale::applyStyles(f, true);
+        } else if (auto lf = r.list.lock()) {
+            if (r.value.isArray()) lf->setText(Locale::localizeText(r.value));
+            Locale::applyStyles(lf, true);
+        }
+    }
+    if (Locale::relocalizeSounds && Locale::reloadVoicePack) Locale::reloadVoicePack();
+    s.switching = false;
+    if (Locale::relocalizingFunctionFinished) Locale::relocalizingFunctionFinished("LOCALIZE");
+}
+
+void prune() {
+    auto& s = cs();
+    std::erase_if(s.objects, [](const Remembered& r) { return r.list.expired() && r.gpu.expired(); });
+    std::erase_if(s.fields, [](const auto& kv) { return kv.second.list.expired() && kv.second.gpu.expired(); });
+    std::erase_if(s.designs, [](const auto& kv) { return kv.second.field.expired(); });
+}
+
+}  // namespace
+
+void Locale::setFontsReferences(const rt::Value& table) {
+    cs().fontsReferences = table.isObject() ? table : rt::Value::object();
+}
+const rt::Value& Locale::fontsReferences() { return cs().fontsReferences; }
+void Locale::setLanguageRelatedFonts(const rt::Value& table) {
+    cs().languageFonts = table.isObject() ? table : rt::Value::object();
+}
+
+void Locale::localizeContainer(const rt::vector::DisplayObjectPtr& object, const std::string& describe,
+                               const std::string& skin) {
+    if (!object) return;
+    localizeWith(object, object->className(), describe, skin);
+}
+
+void Locale::localizeContainer(const std::string& ownerClassName, const rt::vector::DisplayObjectPtr& object,
+                               const std::string& describe, const std::string& skin) {
+    if (!object) return;
+    localizeWith(object, shortName(ownerClassName), describe, skin);
+}
+
+void Locale::localizeContainer(const std::string& ownerClassName, const rt::DisplayObjectPtr& object,
+                               const std::string& describe, const std::string& skin) {
+    if (!object) return;
+    localizeWith(object, shortName(ownerClassName), describe, skin);
+}
+
+void Locale::addClipToLocalization(const rt::vector::DisplayObjectPtr& clip) {
+    if (!clip) return;
+    rt::Value table = getDescribes();
+    if (!table.isObject()) {
+        table = rt::Value::object();
+        setDescribes(table);
+    }
+    if (!table.has(clip->className())) table.set(clip->className(), rt::Value::array());
+    localizeContainer(clip, clip->className());
+}
+
+void Locale::doLocalize(const rt::vector::DisplayObjectPtr& object, const std::string& describe,
+                        const std::string& key) {
+    bool keepMouse = key.find('$') != std::string::npos;
+    std::string path = key;
+    std::erase(path, '$');
+    auto target = getObjectByDelimeter(object, path);
+    if (!target) {
+        if (Settings::MODE() == Settings::MODE_LOCAL)
+            Debug::warn("Locale::localizeContainer - Missed described object " + describe + ". Path: " + path);
+        return;
+    }
+    prune();
+    cs().objects.push_back(Remembered{target, {}, describe, path});
+    if (auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(target)) {
+        if (!keepMouse) {
+            clip->setMouseEnabled(false);
+            clip->setMouseChildren(false);
+        }
+        localizeClip(clip.get(), describe, path);
+    } else if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(target)) {
+        if (!field->isInput()) field->setMouseEnabled(false);
+        localizeTextFieldOf(field, describe, path);
+    }
+}
+
+void Locale::doLocalize(const rt::DisplayObjectPtr& object, const std::string& describe, const std::string& key) {
+    std::string path = key;
+    std::erase(path, '$');
+    auto target = getObjectByDelimeter(object, path);
+    if (!target) {
+        if (Settings::MODE() == Settings::MODE_LOCAL)
+            Debug::warn("Locale::localizeContainer - Missed described object " + describe + ". Path: " + path);
+        return;
+    }
+    prune();
+    cs().objects.push_back(Remembered{{}, target, describe, path});
+    if (auto field = std::dynamic_pointer_cast<rt::TextField>(target)) {
+        field->setTouchable(false);
+        localizeTextFieldOf(field, describe, path);
+    } else if (auto sprite = dynamic_cast<rt::Sprite*>(target.get())) {
+        localizeClipGpu(sprite, describe, path);
+    }
+}
+
+rt::vector::DisplayObjectPtr Locale::getObjectByDelimeter(const rt::vector::DisplayObjectPtr& container,
+                                                          const std::string& path) {
+    return childAlong(container, path);
+}
+
+rt::DisplayObjectPtr Locale::getObjectByDelimeter(const rt::DisplayObjectPtr& container, const std::string& path) {
+    return childAlong(container, path);
+}
+
+void Locale::applyText(const rt::TextFieldPtr& field, const rt::Value& value, bool styles, bool remember,
+                       bool keepEnglishFont) {
+    if (!field) {
+        if (!production()) Debug::error("Locale::applyText 0 - can't apply text, tf is null or undefined");
+        return;
+    }
+    try {
+        if (styles) {
+            if (remember) rememberField(field, value);
+            applyStyles(field);
+        } else {
+            const std::string font = field->format().font;
+            bool known = false;
+            auto ref = reference(font, keepEnglishFont ? "en" : currentLanguage(), known);
+            if (!known) {
+                Debug::error("Locale::applyText 2 - missed reference for font " + font);
+            } else if (ref && field->format().font == ref->name) {
+                field->setScaleX(field->scaleX() * ref->scale);
+                field->setScaleY(field->scaleY() * ref->scale);
+                if (ref->bitmap) {
+                    rt::TextFormat f = field->format();
+                    f.font = ref->name;
+                    if (ref->defaultSize > 0) f.size = ref->defaultSize;
+                    f.color = 0xffffff;
+                    f.horizontalAlign = "center";
+                    field->setFormat(f);
+                }
+            }
+        }
+        field->setText(textOf(value));
+    } catch (const std::exception&) {
+        Debug::error("Locale::applyText - something wrong with fonts!");
+    }
+}
+
+void Locale::applyText(const std::shared_ptr<rt::vector::TextField>& field, const rt::Value& value, bool styles,
+                       bool remember, bool keepEnglishFont) {
+    if (!field) {
+        if (!production()) Debug::error("Locale::applyText 0 - can't apply text, tf is null or undefined");
+        return;
+    }
+    try {
+        if (styles) {
+            if (remember) rememberField(field, value);
+            applyStyles(field);
+        } else {
+            const std::string font = field->defaultTextFormat().font.value_or("");
+            bool known = false;
+            auto ref = reference(font, keepEnglishFont ? "en" : currentLanguage(), known);
+            if (!known) {
+                Debug::error("Locale::applyText 1 - missed reference for font " + font);
+            } else if (ref) {
+                if (auto registered = FontManager::getFont(ref->name)) {
+                    rt::vector::TextFormat f = field->defaultTextFormat();
+                    f.font = registered->fontName;
+                    f.bold = registered->fontStyle == "bold";
+                    field->setEmbedFonts(true);
+                    field->setDefaultTextFormat(f);
+                    field->setTextFormat(f);
+                }
+            }
+        }
+        field->setText(textOf(value));
+    } catch (const std::exception&) {
+        Debug::error("Locale::applyText - something wrong with fonts!");
+    }
+}
+
+void Locale::applyStyles(const rt::TextFieldPtr& field, bool resetText) {
+    if (!field) return;
+    try {
+        Design& d = designOf(field, field->format().font, field->format().size);
+        bool known = false;
+        auto ref = reference(d.font, currentLanguage(), known);
+        if (!known) {
+            Debug::error("Locale::applyStyles - missed reference for font " + d.font);
+            return;
+        }
+        if (!ref) return;
+        rt::TextFormat f = field->format();
+        if (ref->bitmap) {
+            f.font = ref->name;
+            f.size = std::floor(d.size * ref->scale);
+            field->setFormat(f);
+            return;
+        }
+        auto registered = FontManager::getFont(ref->name);
+        if (!registered) return;
+        f.bold = registered->fontStyle == "bold";
+        f.font = registered->fontName;
+        f.size = d.size * ref->scale;
+        field->setFormat(f);
+        if (resetText) field->setText(std::string(field->text()));
+    } catch (const std::exception&) {
+        Debug::error("Locale::applyStyles - something wrong with fonts!");
+    }
+}
+
+void Locale::applyStyles(const std::shared_ptr<rt::vector::TextField>& field, bool resetText) {
+    if (!field) return;
+    try {
+        const auto& format = field->defaultTextFormat();
+        Design& d = designOf(field, format.font.value_or(""), format.size.value_or(12));
+        bool known = false;
+        auto ref = reference(d.font, currentLanguage(), known);
+        if (!known) {
+            Debug::error("Locale::applyStyles - missed reference for font " + d.font);
+            return;
+        }
+        if (!ref) return;
+        auto registered = FontManager::getFont(ref->name);
+        if (!registered) return;
+        rt::vector::TextFormat f = format;
+        f.font = registered->fontName;
+        f.bold = registered->fontStyle == "bold";
+        f.size = d.size * ref->scale;
+        field->setEmbedFonts(true);
+        field->setDefaultTextFormat(f);
+        field->setTextFormat(f);
+        if (resetText) field->setText(std::string(field->text()));
+    } catch (const std::exception&) {
+        Debug::error("Locale::applyStyles - something wrong with fonts!");
+    }
+}
+
+void Locale::applyFont(const rt::TextFieldPtr& field, const std::string& fontName,
+                       const FontManager::FontClass* fontClass) {
+    if (!field) return;
+    if (fontClass && !FontManager::isFontRegistered(fontName))
+        FontManager::registerApplicationFont(*fontClass, fontName);
+    auto font = FontManager::getFont(fontName);
+    if (!font) return;
+    rt::TextFormat f = field->format();
+    f.bold = font->fontStyle == "bold";
+    f.font = font->fontName;
+    field->setFormat(f);
+}
+
+void Locale::applyFont(const std::shared_ptr<rt::vector::TextField>& field, const std::string& fontName,
+                       const FontManager::FontClass* fontClass) {
+    if (!field) return;
+    if (fontClass && !FontManager::isFontRegistered(fontName))
+        FontManager::registerApplicationFont(*fontClass, fontName);
+    auto font = FontManager::getFont(fontName);
+    if (!font) return;
+    rt::vector::TextFormat f = field->defaultTextFormat();
+    f.font = font->fontName;
+    f.bold = font->fontStyle == "bold";
+    field->setEmbedFonts(true);
+    field->setDefaultTextFormat(f);
+    field->setTextFormat(f);
+}
+
+void Locale::relocalize(const std::string& language) {
+    auto& s = cs();
+    if (s.switching) return;
+    s.switching = true;
+    s.target = language;
+    s.awaited.clear();
+    s.arrived = 0;
+    uint64_t gen = ++s.generation;
+    if (relocalizingFunctionStarted) relocalizingFunctionStarted("LOCALIZE");
+    if (const auto* fonts = s.languageFonts[language].items())
+        for (const auto& f : *fonts)
+            if (!FontManager::isFontRegistered(f.toString())) s.awaited.push_back(f.toString());
+    if (s.awaited.empty()) {
+        NextFrameEvent([gen] { NextFrameEvent([gen] { finishSwitch(gen); }); });
+        return;
+    }
+    if (!requestFontMovie) {
+        Debug::error("Locale::relocalize - no loader for the fonts of " + language);
+        failSwitch(gen);
+        return;
+    }
+    std::vector<std::string> awaited = s.awaited;
+    for (const auto& name : awaited)
+        requestFontMovie(name, [gen](bool ok) {
+            auto& st_ = cs();
+            if (gen != st_.generation || !st_.switching) return;
+            if (!ok) {
+                failSwitch(gen);
+                return;
+            }
+            if (++st_.arrived == st_.awaited.size()) finishSwitch(gen);
+        });
+}
+
+bool Locale::isRelocalizing() { return cs().switching; }
+
+void Locale::reset() {
+    st() = State();
+    uint64_t gen = cs().generation;
+    cs() = ClipState();
+    cs().generation = gen + 1;
+    relocalizingFunctionStarted = nullptr;
+    relocalizingFunctionFinished = nullptr;
+    relocalizeSounds = true;
+    requestFontMovie = nullptr;
+    reloadVoicePack = nullptr;
+    resourcesNotReady = nullptr;
+}

@@ -18,12 +18,29 @@
 // path segment), "key.?" (path ending at a group). Outside "PRODUCTION" each
 // miss is logged as a warning.
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/managers/FontManager.h"
 #include "rt/core/Value.h"
+#include "rt/scene/Sprite.h"
+#include "rt/text/TextField.h"
+#include "rt/vector/DisplayObject.h"
+#include "rt/vector/TextField.h"
 
+//
+// Localization of artwork. The describes table maps a describe name (an
+// artwork class name, a layout dialog's short class name, or library + "_" +
+// symbol) to path keys: children by name joined by "." (or "|" when the key
+// holds one), "" for the object itself, a trailing "$" keeping a clip
+// sensitive to the mouse. A path to a text field names its token; a path to a
+// clip names text fields inside it, joined by "|", each its own token. Clips
+// show the frame labelled with the language, GPU sprites their child
+// "lang_<language>" (falling back to "en"). Everything localized is
+// remembered weakly and done again by relocalize after a language change.
 class Locale {
 public:
     static inline const std::vector<std::string> LOCALES{"en", "fr", "es", "it", "de", "jp", "pt", "ru"};
@@ -81,6 +98,66 @@ public:
     static const rt::Value& getTokens();
     static void setDescribes(const rt::Value& table);
     static const rt::Value& getDescribes();
+
+    // Localization of clips and text fields.
+    // A font reference of one design font in one language.
+    struct FontReference {
+        std::string name;
+        double scale = 1;
+        bool bitmap = false;
+        double defaultSize = 0;
+        double spreadModificator = 1;
+    };
+    // design font -> language -> {name, scale, bitmap, defaultSize, spreadModificator}
+    static void setFontsReferences(const rt::Value& table);
+    static const rt::Value& fontsReferences();
+    // language -> font names (aliases) that must be registered first
+    static void setLanguageRelatedFonts(const rt::Value& table);
+
+    // Slots run with the action "LOCALIZE" when a switch starts and ends (empty ones are skipped).
+    static inline std::function<void(const std::string&)> relocalizingFunctionStarted;
+    static inline std::function<void(const std::string&)> relocalizingFunctionFinished;
+    static inline bool relocalizeSounds = true;
+    // Requests a font movie by name; calls back on the loop with whether it arrived.
+    static inline std::function<void(const std::string&, std::function<void(bool)>)> requestFontMovie;
+    // Reloads the voice pack (the sound manager's); marks the resources not ready.
+    static inline std::function<void()> reloadVoicePack;
+    static inline std::function<void()> resourcesNotReady;
+
+    static void localizeContainer(const rt::vector::DisplayObjectPtr& object, const std::string& describe,
+                                  const std::string& skin = "");
+    // The pair form: the owner's class name stands for the object's.
+    static void localizeContainer(const std::string& ownerClassName, const rt::vector::DisplayObjectPtr& object,
+                                  const std::string& describe = "", const std::string& skin = "");
+    static void localizeContainer(const std::string& ownerClassName, const rt::DisplayObjectPtr& object,
+                                  const std::string& describe = "", const std::string& skin = "");
+    static void addClipToLocalization(const rt::vector::DisplayObjectPtr& clip);
+    static void doLocalize(const rt::vector::DisplayObjectPtr& object, const std::string& describe,
+                           const std::string& key = "");
+    static void doLocalize(const rt::DisplayObjectPtr& object, const std::string& describe,
+                           const std::string& key = "");
+    static rt::vector::DisplayObjectPtr getObjectByDelimeter(const rt::vector::DisplayObjectPtr& container,
+                                                             const std::string& path);
+    static rt::DisplayObjectPtr getObjectByDelimeter(const rt::DisplayObjectPtr& container, const std::string& path);
+
+    // A text or a token array (a list) into a field; see applyStyles for the font.
+    static void applyText(const rt::TextFieldPtr& field, const rt::Value& value, bool styles = true,
+                          bool remember = true, bool keepEnglishFont = false);
+    static void applyText(const std::shared_ptr<rt::vector::TextField>& field, const rt::Value& value,
+                          bool styles = true, bool remember = true, bool keepEnglishFont = false);
+    // Font and size of the language, always from the field's first (design) font and size.
+    static void applyStyles(const rt::TextFieldPtr& field, bool resetText = false);
+    static void applyStyles(const std::shared_ptr<rt::vector::TextField>& field, bool resetText = false);
+    static void applyFont(const rt::TextFieldPtr& field, const std::string& fontName,
+                          const FontManager::FontClass* fontClass = nullptr);
+    static void applyFont(const std::shared_ptr<rt::vector::TextField>& field, const std::string& fontName,
+                          const FontManager::FontClass* fontClass = nullptr);
+
+    // Switches the language: fonts it needs, then (two frames later, or when
+    // the last font arrives) the setting, "FwEventType::LANGUAGE_CHANGED" and
+    // everything remembered localized again. Ignored while a switch runs.
+    static void relocalize(const std::string& language);
+    static bool isRelocalizing();
 
     static void reset();
 

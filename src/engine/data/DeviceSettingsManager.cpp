@@ -1,18 +1,17 @@
 #include "engine/data/DeviceSettingsManager.h"
 
-#include "engine/utils/JsonUtil.h"
-
-#include <pugixml.hpp>
-
 #include <cstdio>
 #include <map>
 
 #include "engine/data/AmfFileCodec.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/JsonUtil.h"
 #include "engine/utils/MobileUtils.h"
 #include "rt/core/Json.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
+#include "rt/core/Xml.h"
 #include "rt/io/Storage.h"
 
 namespace {
@@ -42,28 +41,11 @@ std::string folderName(std::string name) {
     return name;
 }
 
-std::string escapeAttr(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\n': out += "&#xA;"; break;
-            case '\r': out += "&#xD;"; break;
-            case '\t': out += "&#x9;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string serialize(const Entries& entries) {
     if (entries.empty()) return "<settings/>";
     std::string out = "<settings>";
     for (const auto& [name, value] : entries)
-        out += "\n  <setting name=\"" + escapeAttr(name) + "\" value=\"" + escapeAttr(value) + "\"/>";
+        out += "\n  <setting name=\"" + rt::xml::escapeAttribute(name) + "\" value=\"" + rt::xml::escapeAttribute(value) + "\"/>";
     out += "\n</settings>";
     return out;
 }
@@ -121,24 +103,22 @@ void DeviceSettingsManager::loadSettingsFile() {
         writeSettingsFile();
         return;
     }
-    pugi::xml_document doc;
-    auto result = doc.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
-    pugi::xml_node root = doc.document_element();
-    if (!result || std::string(root.name()) != "settings") {
+    rt::xml::ParseResult doc = rt::xml::parse(*text);
+    if (!doc.ok || doc.root.name != "settings") {
         // Keep the broken file for a look later and start from the defaults.
         Debug::error("DeviceSettingsManager::init - \"" + path + "\" is not a settings document (" +
-                     (result ? std::string("wrong root element") : std::string(result.description())) +
-                     "); using the defaults");
+                     (doc.ok ? std::string("wrong root element") : doc.error) + "); using the defaults");
         std::rename(path.c_str(), (path + ".corrupt").c_str());
         s.settings = s.defaults;
         writeSettingsFile();
         return;
     }
     s.settings.clear();
-    for (pugi::xml_node n : root.children("setting")) {
-        pugi::xml_attribute name = n.attribute("name");
+    for (const rt::xml::Element* n : doc.root.childrenNamed("setting")) {
+        const std::string* name = n->attribute("name");
         if (!name) continue;
-        s.settings.emplace_back(name.value(), n.attribute("value").value());
+        const std::string* value = n->attribute("value");
+        s.settings.emplace_back(*name, value ? *value : std::string());
     }
 }
 
@@ -362,3 +342,5 @@ std::string DeviceSettingsManager::setAsideDataFile(const std::string& fileName)
 }
 
 void DeviceSettingsManager::reset() { st() = State{}; }
+
+static const rt::StaticState::Join joinReset{"DeviceSettingsManager", &DeviceSettingsManager::reset, rt::StaticState::Engine};

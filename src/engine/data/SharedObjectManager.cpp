@@ -1,6 +1,7 @@
 #include "engine/data/SharedObjectManager.h"
 
 #include "engine/debug/Debug.h"
+#include "rt/core/StaticState.h"
 #include "rt/io/SharedObjectStore.h"
 
 namespace {
@@ -81,3 +82,5 @@ void SharedObjectManager::reset() {
     gListeners.clear();
     gFlushFailedLogged = false;
 }
+
+static const rt::StaticState::Join joinReset{"SharedObjectManager", &SharedObjectManager::reset, rt::StaticState::Engine};

@@ -11,6 +11,7 @@
 #include "engine/debug/TracerExtended.h"
 #include "rt/core/Log.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 std::vector<std::string> gEarlyLines;
@@ -133,3 +134,5 @@ void Debug::reset() {
     gKeyFlags[0] = gKeyFlags[1] = gKeyFlags[2] = false;
     gOnSequence = nullptr;
 }
+
+static const rt::StaticState::Join joinReset{"Debug", &Debug::reset, rt::StaticState::Engine};

@@ -6,6 +6,7 @@
 #include "engine/data/SharedObjectManager.h"
 #include "engine/debug/ILogSink.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 struct State {
@@ -137,3 +138,5 @@ ILogSink* DeviceLoggingService::sink() {
 void DeviceLoggingService::setMaxChars(size_t chars) { st().maxChars = chars < 16 ? 16 : chars; }
 
 void DeviceLoggingService::reset() { st() = State{}; }
+
+static const rt::StaticState::Join joinReset{"DeviceLoggingService", &DeviceLoggingService::reset, rt::StaticState::Engine};

@@ -1,15 +1,14 @@
 #include "engine/debug/Exception.h"
 
-#include "Framework.h"
-#include "GameApi.h"
-#include "IFwApplication.h"
 #include "engine/debug/Debug.h"
+#include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/platform/Capabilities.h"
 
 namespace {
@@ -29,6 +28,7 @@ struct State {
     bool waiting = false;  // for the online gate to open
     EventToken waitToken{};
     uint64_t generation = 0;  // answers of a request made before reset() are ignored
+    Exception::Links links;
 };
 
 State& state() {
@@ -93,9 +93,10 @@ void Exception::build(const std::string& type, const std::string& definition, co
     t += "ERROR:\n" + D46 + "\n";
     t += (error ? error->text : jsonOr(e, "Can`t stringify error to json")) + "\n" + D44 + "\n";
     t += "ErrorAdditionalData:\n" + D46 + "\n";
-    IFwApplication* app = Framework::application();
-    t += (app ? jsonOr(app->errorAdditionalData(), "Can`t stringify errorAdditionalData to json")
-              : std::string("Can`t stringify errorAdditionalData to json")) +
+    const auto& additional = state().links.additionalData;
+    std::optional<rt::Value> extra = additional ? additional() : std::nullopt;
+    t += (extra ? jsonOr(*extra, "Can`t stringify errorAdditionalData to json")
+                : std::string("Can`t stringify errorAdditionalData to json")) +
          "\n" + D44 + "\n";
     text_ = std::move(t);
 
@@ -161,6 +162,7 @@ bool Exception::switchedOn(const std::string& type) {
 
 void Exception::loadConfig() {
     State& s = state();
+    if (!s.links.callGeneral) return;  // nothing to ask through yet: the reports wait
     if (!HttpChecker::connectionAvailable()) {
         // Asked again once the gate opens; until then the reports wait.
         waitForConnection();
@@ -169,8 +171,8 @@ void Exception::loadConfig() {
     s.loadStarted = true;
     s.loaded = false;
     uint64_t gen = s.generation;
-    GameApi::callGeneral(
-        GameApi::GENERAL__EXCEPTION, rt::Value::object({{"gs", 1}}),
+    s.links.callGeneral(
+        rt::Value::object({{"gs", 1}}),
         HttpCallback([gen](const rt::Value& answer) {
             if (gen == state().generation) onConfigLoaded(answer);
         }),
@@ -251,12 +253,13 @@ void Exception::sendException(rt::Value record) {
             eid = account.get("externalID");
     }
     record.set("eid", eid);
+    if (!s.links.callGeneral) return;
     ++s.sent;
     uint64_t gen = s.generation;
     // A send the server never got does not use up the run's allowance.
-    GameApi::callGeneral(GameApi::GENERAL__EXCEPTION, std::move(record), {}, HttpCallback([gen](const rt::Value&) {
-                             if (gen == state().generation && state().sent > 0) --state().sent;
-                         }));
+    s.links.callGeneral(std::move(record), {}, HttpCallback([gen](const rt::Value&) {
+                            if (gen == state().generation && state().sent > 0) --state().sent;
+                        }));
 }
 
 const rt::Value& Exception::CONFIG() { return state().config; }
@@ -265,6 +268,7 @@ bool Exception::CONFIG_LOADED() { return state().loaded; }
 bool Exception::CONFIG_LOAD_STARTED() { return state().loadStarted; }
 const std::deque<rt::Value>& Exception::QUEUE() { return state().queue; }
 int Exception::sentCount() { return state().sent; }
+Exception::Links& Exception::links() { return state().links; }
 
 void Exception::reset() {
     cancelReplay();
@@ -274,3 +278,5 @@ void Exception::reset() {
     s = State();
     s.generation = gen;
 }
+
+static const rt::StaticState::Join joinReset{"Exception", &Exception::reset, rt::StaticState::Engine};

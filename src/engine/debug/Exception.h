@@ -8,8 +8,11 @@
 // server per run; the limit counts reports that really went out.
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/transport/HttpCallback.h"
 #include "rt/core/UncaughtErrors.h"
 #include "rt/core/Value.h"
 
@@ -41,6 +44,17 @@ public:
     static const std::deque<rt::Value>& QUEUE();
     static int sentCount();
     static void reset();
+
+    // What a report needs of the layers above, installed at start-up
+    // (`GameApi::install`, `Framework::installLinks`). Without `callGeneral`
+    // reports are logged and wait in the queue.
+    struct Links {
+        // The general action "exception" with these parameters.
+        std::function<void(rt::Value params, HttpCallback answer, HttpCallback failure)> callGeneral;
+        // The application's additional data; none while there is no application.
+        std::function<std::optional<rt::Value>()> additionalData;
+    };
+    static Links& links();
 
 private:
     void build(const std::string& type, const std::string& definition, const rt::Value& e,

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/debug/SecretFilter.h"
+#include "rt/core/StaticState.h"
 
 bool TracerExtended::DoNotTrace = true;
 bool TracerExtended::DoNotBroadcast = true;
@@ -175,3 +176,5 @@ void TracerExtended::reset() {
     DoNotTrace = true;
     DoNotBroadcast = true;
 }
+
+static const rt::StaticState::Join joinReset{"TracerExtended", &TracerExtended::reset, rt::StaticState::Engine};

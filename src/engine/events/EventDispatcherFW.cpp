@@ -1,5 +1,7 @@
 #include "engine/events/EventDispatcherFW.h"
 
+#include "rt/core/StaticState.h"
+
 EventDispatcher& EventDispatcherFW::bus() {
     static EventDispatcher d;
     return d;
@@ -25,3 +27,5 @@ void EventDispatcherFW::dispatchEventWith(std::string_view type, const rt::Value
 }
 void EventDispatcherFW::dispatchEvent(const FwEvent& event) { bus().dispatchEvent(event); }
 void EventDispatcherFW::reset() { bus().removeAllEventListeners(); }
+
+static const rt::StaticState::Join joinReset{"EventDispatcherFW", &EventDispatcherFW::reset, rt::StaticState::Engine};

@@ -1,8 +1,8 @@
 #include "engine/setup/SetupApiOfflineBehavior.h"
 
+#include "Framework.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/setup/SetupApi.h"
-#include "engine/setup/SetupLinks.h"
 #include "engine/user/FwUser.h"
 #include "model/common/GameData.h"
 #include "model/common/Settings.h"
@@ -70,7 +70,7 @@ void SetupApiOfflineBehavior::loadUserAuthData() {
 
 void SetupApiOfflineBehavior::saveOfflineData(const rt::Value& record) {
     DeviceSettingsManager::setSetting("user_registered", "true");
-    SetupLinks::get().setUserRegistered();
+    Framework::userRegistered = true;
     if (Settings::USER_DATA.isNil() && !record.isNil()) Settings::USER_DATA = record;
     rt::Value account = Settings::USER_DATA.isObject() ? Settings::USER_DATA.get("account") : rt::Value();
     if (!account.isObject()) return;

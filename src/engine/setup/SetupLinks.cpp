@@ -9,7 +9,6 @@ void note(const std::string& line) { SetupLinks::record().push_back(line); }
 
 SetupLinks::SetupLinks() {
     startNativeEvents = [] { note("MobileEvents"); };
-    setUserRegistered = [] { note("userRegistered"); };
     registerApplicationFont = [](const std::string& name) { note("font " + name); };
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// What the device set-up and the setup-server client drive of parts that live
-// above them: the native-events router, the framework facade's registration
-// flag and the font manager. Those parts wire these hooks when they exist; until then (and
+// What the device set-up drives of parts that live above it: the native-events
+// router and the font manager. Those parts wire these hooks when they exist; until then (and
 // in tests) the defaults below record what they are given. reset() restores them.
 
 #include <functional>
@@ -12,9 +11,6 @@ class SetupLinks {
 public:
     // `getInstance` of the native-events router `MobileEvents`.
     std::function<void()> startNativeEvents;
-    // `userRegistered` of the framework facade becomes true (the offline
-    // player's registration was taken).
-    std::function<void()> setUserRegistered;
     // `registerApplicationFont` of the font manager.
     std::function<void(const std::string& fontName)> registerApplicationFont;
 

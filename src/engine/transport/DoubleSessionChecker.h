@@ -41,7 +41,7 @@ private:
     std::unique_ptr<rt::LocalChannel> _reciever;
     int _recieverAttemptsCounter = 0;
     rt::Runtime* run_ = nullptr;
-    // One pending retry in the whole program.
-    static inline rt::TimerId _checkReceiverTimeout = 0;
+    // This checker's pending retry (one at a time).
+    rt::TimerId _checkReceiverTimeout = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -14,6 +14,7 @@
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/net/UrlEncoding.h"
 
 namespace {
@@ -115,3 +116,5 @@ void Http::reset() {
     HttpLogger::reset();
     HttpRequest::resetIds();
 }
+
+static const rt::StaticState::Join joinReset{"Http", &Http::reset, rt::StaticState::Engine};

@@ -5,6 +5,7 @@
 #include "engine/transport/TransportLinks.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 
 HttpChecker::HttpChecker(const std::string& checkUrl, const void*) {
     if (!Settings::MOBILE) return;
@@ -91,3 +92,5 @@ void HttpChecker::onWaitEnd() {
     monitor_.reset();
     scheduleCreation();
 }
+
+static const rt::StaticState::Join joinReset{"HttpChecker", &HttpChecker::reset, rt::StaticState::Engine};

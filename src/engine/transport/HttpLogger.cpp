@@ -6,6 +6,7 @@
 #include "engine/debug/SecretFilter.h"
 #include "engine/transport/HttpRequest.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 // "full_user_data" is the own player's whole state, auth key included.
@@ -119,3 +120,5 @@ void HttpLogger::reset() {
     requestsLog_.clear();
     notCompleated_.clear();
 }
+
+static const rt::StaticState::Join joinReset{"HttpLogger", &HttpLogger::reset, rt::StaticState::Engine};

@@ -19,6 +19,7 @@
 #include "rt/codec/Base64.h"
 #include "rt/codec/Utf8.h"
 #include "rt/codec/Zlib.h"
+#include "rt/core/StaticState.h"
 #include "rt/net/Multipart.h"
 #include "rt/net/UrlEncoding.h"
 
@@ -246,3 +247,5 @@ void HttpRequest::release() {
     loader_ = 0;
     retryTimer_ = 0;
 }
+
+static const rt::StaticState::Join joinReset{"HttpRequest", &HttpRequest::resetIds, rt::StaticState::Engine};

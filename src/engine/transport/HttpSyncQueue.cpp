@@ -2,6 +2,7 @@
 
 #include "engine/transport/HttpError.h"
 #include "engine/transport/HttpRequest.h"
+#include "rt/core/StaticState.h"
 
 void HttpSyncQueue::addRequestToSyncQueue(std::shared_ptr<HttpRequest> request) {
     queue_.push_back(std::move(request));
@@ -55,3 +56,5 @@ void HttpSyncQueue::reset() {
     timer_ = 0;
     runtime_ = nullptr;
 }
+
+static const rt::StaticState::Join joinReset{"HttpSyncQueue", &HttpSyncQueue::reset, rt::StaticState::Engine};

@@ -1,6 +1,15 @@
 #include "engine/transport/TransportLinks.h"
 
-#include "Framework.h"
-#include "engine/user/User.h"
+#include "rt/core/StaticState.h"
 
-std::string TransportLinks::currentAuthKey() { return Framework::user().authKey(); }
+std::string TransportLinks::currentAuthKey() { return authKey ? authKey() : std::string(); }
+bool TransportLinks::isAppActive() { return appIsActive ? appIsActive() : true; }
+bool TransportLinks::usesSocialNetwork() { return isFacebook ? isFacebook() : false; }
+
+void TransportLinks::reset() {
+    authKey = nullptr;
+    appIsActive = nullptr;
+    isFacebook = nullptr;
+}
+
+static const rt::StaticState::Join joinReset{"TransportLinks", &TransportLinks::reset, rt::StaticState::Engine};

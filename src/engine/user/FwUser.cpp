@@ -14,7 +14,7 @@
 #include "rt/io/Storage.h"
 
 namespace {
-const rt::StaticState::Join joinReset{"FwUser", &FwUser::reset, rt::StaticState::Engine};
+const rt::StaticState::Join joinReset{"FwUser", &FwUser::reset, rt::StaticState::System};
 
 std::shared_ptr<FwUser>& ownSlot() {
     static std::shared_ptr<FwUser> own;
@@ -58,13 +58,15 @@ int atLeastOne(int v) { return v <= 0 ? 1 : v; }
 FwUser::FwUser() : User(std::make_shared<FwUserVO>(), true) {
     tutorialNeedToShow = [] { return false; };
     tutorialStatesCreate = [this](const std::string& text) { defaultTutorialStatesCreate(text); };
-    initedListener_ = EventDispatcherFW::addEventListener(
+    // Held weakly: the listener goes with the player, and a player outliving
+    // the bus at exit never touches it.
+    EventDispatcherFW::addEventListener(
         EXTERNAL_USER_DATA_LOADED,
-        [this](const FwEvent&) {
-            EventDispatcherFW::removeEventListener(EXTERNAL_USER_DATA_LOADED, initedListener_);
+        [this](const FwEvent& e) {
+            e.removeCurrentListener();
             inited_ = true;
         },
-        static_cast<const void*>(this));
+        std::weak_ptr<const void>(life_));
     if (Settings::OFFLINE_BEHAVIOR) {
         // The saved copy comes with initUserVO; until then reads see the defaults.
         registerUserVOAliases();
@@ -75,7 +77,6 @@ FwUser::FwUser() : User(std::make_shared<FwUserVO>(), true) {
 }
 
 FwUser::~FwUser() {
-    EventDispatcherFW::removeEventListeners(static_cast<const void*>(this));
     if (flushTimer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == timerRun_)
         timerRun_->clearTimer(flushTimer_);
 }

@@ -100,7 +100,7 @@ private:
 
     bool inited_ = false;
     bool voLoaded_ = false;
-    EventToken initedListener_{};
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     rt::Runtime* timerRun_ = nullptr;
     rt::TimerId flushTimer_ = 0;
 };

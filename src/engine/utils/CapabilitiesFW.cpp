@@ -6,14 +6,15 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/mobile/Statistic.h"
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 #include "rt/platform/BuildProperties.h"
 #include "rt/platform/Capabilities.h"
 
 std::optional<std::string> CapabilitiesFW::CUSTOM_VENDOR;
 std::function<std::optional<std::pair<double, double>>()> CapabilitiesFW::stageSize;
 std::function<void()> CapabilitiesFW::onDeviceInfoLoaded;
+std::function<void()> CapabilitiesFW::onDeviceKnown;
 
 namespace {
 const std::array<const char*, 16> kIosModels = {"iPhone1,1", "iPhone1", "iPhone2", "iPhone3", "iPhone4", "iPhone7,1",
@@ -153,8 +154,7 @@ void CapabilitiesFW::prepareDeviceInfo() {
         for (char& c : os) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         d.text = os;
     }
-    // The statistics take the device model and OS from it.
-    Statistic::getMobileData();
+    if (onDeviceKnown) onDeviceKnown();
 }
 
 const rt::Value& CapabilitiesFW::deviceInfoObject() { return dev().info; }
@@ -164,5 +164,8 @@ void CapabilitiesFW::reset() {
     CUSTOM_VENDOR.reset();
     stageSize = nullptr;
     onDeviceInfoLoaded = nullptr;
+    onDeviceKnown = nullptr;
     dev() = DeviceState{};
 }
+
+static const rt::StaticState::Join joinReset{"CapabilitiesFW", &CapabilitiesFW::reset, rt::StaticState::Engine};

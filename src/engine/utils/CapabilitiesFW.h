@@ -54,6 +54,9 @@ public:
     static const std::string& deviceInfoString();
     // Called when the device description is ready ("FwEventType::DEVICE_INFO_LOADED").
     static std::function<void()> onDeviceInfoLoaded;
+    // Called once the device is known, on every platform (the statistics take
+    // the device model and OS then); installed by Framework.
+    static std::function<void()> onDeviceKnown;
 
     static void reset();
 };

@@ -1,5 +1,7 @@
 #include "engine/utils/MobileUtils.h"
 
+#include "rt/core/StaticState.h"
+
 MobileUtils& MobileUtils::getInstance() {
     static MobileUtils instance;
     return instance;
@@ -22,3 +24,5 @@ const std::string& MobileUtils::MODE() {
     if (mode_.empty()) mode_ = modeOf(d_.name);
     return mode_;
 }
+
+static const rt::StaticState::Join joinReset{"MobileUtils", &MobileUtils::reset, rt::StaticState::Engine};

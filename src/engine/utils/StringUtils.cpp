@@ -158,6 +158,11 @@ bool StringUtils::endsWith(std::string_view t, std::string_view v) { return t.en
 std::string StringUtils::unescapeEndLine(std::string_view t) { return replaceAll(t, "\\n", "\n"); }
 
 std::string StringUtils::substitute(std::string_view text, const std::vector<rt::Value>& args) {
+    if (args.size() == 1 && args[0].isArray()) {
+        std::vector<rt::Value> elements;
+        for (size_t i = 0; i < args[0].size(); ++i) elements.push_back(args[0].at(i));
+        return substitute(text, elements);
+    }
     std::string out(text);
     for (size_t i = 0; i < args.size(); ++i) out = replaceAll(out, "{" + std::to_string(i) + "}", args[i].toString());
     return out;

@@ -35,7 +35,8 @@ public:
     static bool endsWith(std::string_view text, std::string_view value);
     // Every backslash followed by "n" becomes a line feed.
     static std::string unescapeEndLine(std::string_view text);
-    // {0}, {1} ... replaced by the arguments as text.
+    // {0}, {1} ... replaced by the arguments as text; one array argument stands
+    // for its elements.
     static std::string substitute(std::string_view text, const std::vector<rt::Value>& args);
     static std::string getRandomString(size_t length);
     static std::string getRandomNumberedString(size_t length);

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 
 double Time::monotonicMs() { return rt::Runtime::hasCurrent() ? rt::Runtime::current().now() : 0; }
 
@@ -76,3 +77,5 @@ void Time::reset() {
     serverUnixTime_ = serverTime_ = nextDayTime_ = lastTimerTick_ = currentTimerTick_ = 0;
     timezoneOffsetMinutes = nullptr;
 }
+
+static const rt::StaticState::Join joinReset{"Time", &Time::reset, rt::StaticState::Engine};

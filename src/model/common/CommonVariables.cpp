@@ -1,6 +1,7 @@
 #include "model/common/CommonVariables.h"
 
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 
 void CommonVariables::initializeVariables() {
     const rt::Value& d = Settings::GAME_DATA;
@@ -42,3 +43,5 @@ void CommonVariables::reset() {
         *f = rt::Value::object();
     Collections = rt::Value::null();
 }
+
+static const rt::StaticState::Join joinReset{"CommonVariables", &CommonVariables::reset, rt::StaticState::Model};

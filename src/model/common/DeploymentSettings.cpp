@@ -5,6 +5,7 @@
 
 #include "engine/debug/Debug.h"
 #include "rt/core/Json.h"
+#include "rt/core/StaticState.h"
 #include "rt/io/Storage.h"
 
 namespace {
@@ -67,3 +68,5 @@ void DeploymentSettings::reset() {
     gPath.clear();
     gValues.reset();
 }
+
+static const rt::StaticState::Join joinReset{"DeploymentSettings", &DeploymentSettings::reset, rt::StaticState::Model};

@@ -6,6 +6,7 @@
 #include "model/generated/BuiltinGameData.h"
 #include "rt/codec/Amf3Reader.h"
 #include "rt/codec/Zlib.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 bool done = false;
@@ -73,3 +74,5 @@ void GameData::reset() {
     done = false;
     initViralManager = nullptr;
 }
+
+static const rt::StaticState::Join joinReset{"GameData", &GameData::reset, rt::StaticState::Model};

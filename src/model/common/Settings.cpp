@@ -8,12 +8,12 @@
 #include <random>
 
 #include "engine/data/SharedObjectManager.h"
-#include "engine/setup/SetupApi.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "model/common/SettingsMobile.h"
 #include "rt/core/Json.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/platform/Capabilities.h"
 
 namespace {
@@ -54,7 +54,7 @@ bool Settings::flag(const std::string& key) { return getSetting(key).toBool(); }
 // recorded, the device id is settled, the auth record is made when missing and
 // the start's additional data are decoded.
 void Settings::init(const rt::Value& identity) {
-    SetupApi::init();  // chooses its behaviour once, before the store is replaced
+    if (initSetupClient) initSetupClient();  // it chooses its behaviour once, before the store is replaced
     gMap = identity.isObject() ? identity : rt::Value::object();
     rt::Value version = rt::Value::array();
     for (int part : rt::Capabilities::versionParts()) version.push(part);
@@ -252,3 +252,5 @@ rt::Value Settings::OK_API_SERVER() { return getSetting("OK_API_SERVER"); }
 rt::Value Settings::OK_APICONNECTION() { return getSetting("OK_APICONNECTION"); }
 rt::Value Settings::OK_SESSION_KEY() { return getSetting("OK_SESSION_KEY"); }
 rt::Value Settings::OK_SESSION_SECRET_KEY() { return getSetting("OK_SESSION_SECRET_KEY"); }
+
+static const rt::StaticState::Join joinReset{"Settings", &Settings::reset, rt::StaticState::Model};

@@ -3,6 +3,7 @@
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/MobileUtils.h"
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 rt::Value gTable = rt::Value::object();
@@ -64,3 +65,5 @@ std::string SettingsMobile::MODE() { return MobileUtils::getInstance().MODE(); }
 
 rt::Value SettingsMobile::table() { return gTable; }
 void SettingsMobile::reset() { gTable = rt::Value::object(); }
+
+static const rt::StaticState::Join joinReset{"SettingsMobile", &SettingsMobile::reset, rt::StaticState::Model};

@@ -1,6 +1,7 @@
 #include "model/common/TokensCommon.h"
 
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 
 void TokensCommon::addTokensCommon() { words = Settings::COMMON_TOKENS; }
 
@@ -13,3 +14,5 @@ void TokensCommon::reset() {
     words = rt::Value::object();
     items = rt::Value::object();
 }
+
+static const rt::StaticState::Join joinReset{"TokensCommon", &TokensCommon::reset, rt::StaticState::Model};

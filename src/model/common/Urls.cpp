@@ -1,6 +1,7 @@
 #include "model/common/Urls.h"
 
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 std::string base() { return Settings::SERVER_FOR_INITIAL_DATA(); }
@@ -41,3 +42,5 @@ void Urls::reset() {
     CHAT_URL.clear();
     BROKER_LEADERBOARD_URL.clear();
 }
+
+static const rt::StaticState::Join joinReset{"Urls", &Urls::reset, rt::StaticState::Model};

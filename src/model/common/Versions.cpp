@@ -3,7 +3,6 @@
 #include <cctype>
 #include <vector>
 
-#include "GameApi.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -11,6 +10,7 @@
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 std::vector<std::string> split(const std::string& s) {
@@ -84,8 +84,9 @@ void Versions::checkVersions(const rt::Value& answer) {
 }
 
 void Versions::getVersions(const rt::Value&) {
-    if (!HttpChecker::connectionAvailable()) return dispatch(FwEventType::VERSION_SUITABLE);
-    GameApi::callSetup(GameApi::SETUP__GET_CLIENT_VERSIONS, rt::Value::object(), [](const rt::Value& answer) {
+    const auto& ask = links().getClientVersions;
+    if (!ask || !HttpChecker::connectionAvailable()) return dispatch(FwEventType::VERSION_SUITABLE);
+    ask([](const rt::Value& answer) {
         // JSON answers arrive as text; one that does not parse carries no limits.
         rt::Value limits = answer;
         if (answer.isString()) {
@@ -99,3 +100,12 @@ void Versions::getVersions(const rt::Value&) {
         checkVersions(limits);
     });
 }
+
+Versions::Links& Versions::links() {
+    static Links l;
+    return l;
+}
+
+void Versions::reset() { links() = Links(); }
+
+static const rt::StaticState::Join joinReset{"Versions", &Versions::reset, rt::StaticState::Model};

@@ -2,8 +2,10 @@
 // The client version of each vendor, dotted versions compared part by part as
 // numbers, and the version check whose outcome goes out on the event bus.
 
+#include <functional>
 #include <string>
 
+#include "engine/transport/HttpCallback.h"
 #include "rt/core/Value.h"
 
 class Versions {
@@ -22,4 +24,13 @@ public:
     static void getVersions(const rt::Value& ignored = {});
     // Checks the limits (stored from the answer when it has them) and dispatches the outcome.
     static void checkVersions(const rt::Value& answer = {});
+
+    // What the check needs of the layer above, installed at start-up by
+    // `GameApi::install`; without it the check finds no limits.
+    struct Links {
+        // The setup action "getClientVersions".
+        std::function<void(HttpCallback answer)> getClientVersions;
+    };
+    static Links& links();
+    static void reset();
 };

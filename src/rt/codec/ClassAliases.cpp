@@ -1,5 +1,7 @@
 #include "rt/codec/ClassAliases.h"
 
+#include "rt/core/StaticState.h"
+
 namespace rt::amf3 {
 
 ClassAliases& ClassAliases::global() {
@@ -26,5 +28,7 @@ void ClassAliases::reset() {
     byAlias_.clear();
     byClass_.clear();
 }
+
+static const StaticState::Join joinReset{"rt::amf3::ClassAliases", [] { ClassAliases::global().reset(); }, StaticState::Runtime};
 
 }  // namespace rt::amf3

@@ -15,8 +15,13 @@ namespace rt {
 
 class StaticState {
 public:
-    // Layers, lowest first; resetAll walks them from the top down.
-    enum Layer { Runtime = 0, Engine = 10, Model = 20, Slots = 30, System = 40, Application = 50 };
+    // Layers, lowest first, roughly as the includes run (ARCHITECTURE.md,
+    // "Layers"); resetAll walks them from the top down. Runtime: rt/.
+    // Engine: engine/. Model: model/common, model/generated. System: the top
+    // level (Framework, FrameworkLinks, GameApi ...), framework/ and
+    // controller/utils. Slots: model/game and slots/. Application: the
+    // start-up, network/, controller/, view/, Dialogs/ and app/.
+    enum Layer { Runtime = 0, Engine = 10, Model = 20, System = 30, Slots = 40, Application = 50 };
 
     // Registers `reset` under `name` (names are unique; a second join of one
     // name replaces the first, so a header included twice cannot double it).

@@ -4,6 +4,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "rt/core/StaticState.h"
+
 namespace rt {
 
 namespace {
@@ -60,5 +62,7 @@ UncaughtError UncaughtErrors::fromCurrentException() {
 }
 
 void UncaughtErrors::reset() { listeners().clear(); }
+
+static const StaticState::Join joinReset{"rt::UncaughtErrors", &UncaughtErrors::reset, StaticState::Runtime};
 
 }  // namespace rt

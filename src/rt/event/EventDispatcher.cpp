@@ -30,7 +30,12 @@ void EventDispatcher::compact() {
         dirty_ = true;
         return;
     }
-    std::erase_if(listeners_, [](const auto& e) { return e->removed; });
+    // The removed ones go only once the list is whole again: a listener's end
+    // may release an owner that removes listeners of this dispatcher itself.
+    std::vector<std::shared_ptr<Entry>> kept, gone;
+    kept.reserve(listeners_.size());
+    for (auto& e : listeners_) (e->removed ? gone : kept).push_back(std::move(e));
+    listeners_.swap(kept);
     dirty_ = false;
 }
 

@@ -1,5 +1,7 @@
 #include "rt/input/Mouse.h"
 
+#include "rt/core/StaticState.h"
+
 namespace rt {
 
 namespace {
@@ -26,5 +28,7 @@ void Mouse::reset() {
     current() = AUTO;
     applier() = nullptr;
 }
+
+static const StaticState::Join joinReset{"rt::Mouse", &Mouse::reset, StaticState::Runtime};
 
 }  // namespace rt

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <random>
 
+#include "rt/core/StaticState.h"
+
 namespace fs = std::filesystem;
 
 namespace rt {
@@ -32,6 +34,12 @@ const std::string& Storage::root() {
     return gRoot;
 }
 void Storage::setInstallDir(const std::string& dir) { gInstall = dir; }
+void Storage::reset() {
+    gRoot.clear();
+    gInstall.clear();
+}
+
+static const StaticState::Join joinReset{"rt::Storage", &Storage::reset, StaticState::Runtime};
 std::string Storage::installDir() {
     // Not cached: the default follows the root, which tests change.
     if (!gInstall.empty()) return gInstall;

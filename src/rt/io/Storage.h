@@ -20,6 +20,8 @@ public:
     // The application's installation folder (read-only assets shipped with it).
     static void setInstallDir(const std::string& dir);
     static std::string installDir();
+    // The default root and installation folder again.
+    static void reset();
 
     static std::string applicationStorageDir();  // <root>/storage
     static std::string documentsDir();           // <root>/documents

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "rt/core/StaticState.h"
 #include "rt/library/ArtworkLibrary.h"
 
 namespace rt::library {
@@ -65,5 +66,7 @@ void ClassRegistry::reset() {
     classes().clear();
     bindings().clear();
 }
+
+static const StaticState::Join joinReset{"rt::ClassRegistry", &ClassRegistry::reset, StaticState::Runtime};
 
 }  // namespace rt::library

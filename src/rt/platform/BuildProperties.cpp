@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "rt/core/StaticState.h"
+
 namespace rt {
 namespace {
 // Build-property files are a few kilobytes; anything far larger is not one.
@@ -50,5 +52,7 @@ std::optional<std::map<std::string, std::string>> BuildProperties::read() {
     text.resize(static_cast<size_t>(in.gcount()));
     return parse(text);
 }
+
+static const StaticState::Join joinReset{"rt::BuildProperties", &BuildProperties::reset, StaticState::Runtime};
 
 }  // namespace rt

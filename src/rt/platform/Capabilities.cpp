@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "rt/core/StaticState.h"
 #include "rt/core/Value.h"
 
 namespace rt {
@@ -85,5 +86,7 @@ std::vector<std::pair<std::string, std::string>> Capabilities::list() {
         if (k == "serverString") v = server;
     return out;
 }
+
+static const StaticState::Join joinReset{"rt::Capabilities", &Capabilities::reset, StaticState::Runtime};
 
 }  // namespace rt

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "rt/core/StaticState.h"
+
 namespace rt {
 
 namespace {
@@ -34,5 +36,7 @@ BlendFactors BlendMode::factors(const std::string& name) {
 }
 
 void BlendMode::reset() { modes() = builtIn(); }
+
+static const StaticState::Join joinReset{"rt::BlendMode", &BlendMode::reset, StaticState::Runtime};
 
 }  // namespace rt

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "rt/core/Log.h"
+#include "rt/core/StaticState.h"
 
 namespace rt {
 
@@ -184,5 +185,7 @@ void Fonts::reset() {
     s.warned.clear();
     s.defaultTried = false;
 }
+
+static const StaticState::Join joinReset{"rt::Fonts", &Fonts::reset, StaticState::Runtime};
 
 }  // namespace rt

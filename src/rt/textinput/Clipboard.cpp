@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "rt/core/StaticState.h"
+
 namespace rt::textinput {
 
 namespace {
@@ -29,5 +31,7 @@ std::string Clipboard::text() {
 }
 
 void Clipboard::reset() { local().clear(); }
+
+static const StaticState::Join joinReset{"rt::textinput::Clipboard", &Clipboard::reset, StaticState::Runtime};
 
 }  // namespace rt::textinput

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "rt/core/Log.h"
+#include "rt/core/StaticState.h"
 
 namespace rt {
 
@@ -14,8 +15,9 @@ double combined(double (*start)(double), double (*end)(double), double t) {
     return t < 0.5 ? 0.5 * start(t * 2) : 0.5 * end((t - 0.5) * 2) + 0.5;
 }
 
-std::map<std::string, EasingFn>& table() {
-    static std::map<std::string, EasingFn> t = {
+// The built-in curves; registered ones come on top until reset().
+std::map<std::string, EasingFn> builtIn() {
+    return {
         {"linear", Easing::linear},
         {"easeIn", Easing::easeIn},
         {"easeOut", Easing::easeOut},
@@ -34,6 +36,10 @@ std::map<std::string, EasingFn>& table() {
         {"easeInOutBounce", Easing::easeInOutBounce},
         {"easeOutInBounce", Easing::easeOutInBounce},
     };
+}
+
+std::map<std::string, EasingFn>& table() {
+    static std::map<std::string, EasingFn> t = builtIn();
     return t;
 }
 }  // namespace
@@ -106,5 +112,9 @@ std::vector<std::string> Easing::names() {
     for (auto& [k, v] : table()) out.push_back(k);
     return out;
 }
+
+void Easing::reset() { table() = builtIn(); }
+
+static const StaticState::Join joinReset{"rt::Easing", &Easing::reset, StaticState::Runtime};
 
 }  // namespace rt

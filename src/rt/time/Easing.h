@@ -36,6 +36,8 @@ public:
     static EasingFn byName(const std::string& name);
     static bool has(const std::string& name);
     static void registerEasing(const std::string& name, EasingFn fn);
+    // Only the built-in curves.
+    static void reset();
     static std::vector<std::string> names();
 };
 

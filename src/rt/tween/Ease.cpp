@@ -3,13 +3,16 @@
 #include <cmath>
 #include <map>
 
+#include "rt/core/StaticState.h"
+
 namespace rt::tween {
 
 namespace {
 constexpr double kTwoPi = 2 * M_PI;
 
-std::map<std::string, EaseFn>& table() {
-    static std::map<std::string, EaseFn> t = {
+// The built-in curves; registered ones come on top until reset().
+std::map<std::string, EaseFn> builtIn() {
+    return {
         {"Linear.easeNone", Ease::linear},    {"Linear.easeIn", Ease::linear},     {"Linear.easeOut", Ease::linear},
         {"Linear.easeInOut", Ease::linear},   {"Quad.easeIn", Ease::quadIn},       {"Quad.easeOut", Ease::quadOut},
         {"Quad.easeInOut", Ease::quadInOut},  {"Cubic.easeIn", Ease::cubicIn},     {"Cubic.easeOut", Ease::cubicOut},
@@ -27,6 +30,10 @@ std::map<std::string, EaseFn>& table() {
         {"Elastic.easeOut", [](double t) { return Ease::elasticOut(t); }},
         {"Elastic.easeInOut", [](double t) { return Ease::elasticInOut(t); }},
     };
+}
+
+std::map<std::string, EaseFn>& table() {
+    static std::map<std::string, EaseFn> t = builtIn();
     return t;
 }
 
@@ -169,5 +176,9 @@ std::vector<std::string> Ease::names() {
     for (auto& [k, v] : table()) out.push_back(k);
     return out;
 }
+
+void Ease::reset() { table() = builtIn(); }
+
+static const StaticState::Join joinReset{"rt::tween::Ease", &Ease::reset, StaticState::Runtime};
 
 }  // namespace rt::tween

@@ -49,6 +49,8 @@ public:
     // The curve of a name; null for an unknown name.
     static EaseFn byName(const std::string& name);
     static void registerEase(const std::string& name, EaseFn fn);
+    // Only the built-in curves.
+    static void reset();
     static std::vector<std::string> names();
 };
 

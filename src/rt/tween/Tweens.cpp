@@ -1,6 +1,7 @@
 #include "rt/tween/Tweens.h"
 
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 
 namespace rt::tween {
 
@@ -36,5 +37,7 @@ void Tweens::reset() {
     shared().reset();
     if (Runtime::hasCurrent()) Runtime::current().setService(kService, nullptr);
 }
+
+static const StaticState::Join joinReset{"rt::Tweens", &Tweens::reset, StaticState::Runtime};
 
 }  // namespace rt::tween

@@ -28,7 +28,7 @@ protected:
         return out + "\n</settings>";
     }
     void restart() {
-        DeviceSettingsManager::reset();
+        DeviceSettingsManager::reset();  // the next run: this manager's state only, the same folders
         DeviceSettingsManager::init();
     }
     static int mode(const std::string& path) {

@@ -68,6 +68,7 @@ TEST_F(SharedObjectTest, StoreNamesCannotLeaveTheFolder) {
 TEST_F(SharedObjectTest, CorruptStoresStartEmptyAndAreRewrittenWhole) {
     for (const char* text : {"{\"UDID\": \"abc", "[1,2,3]", "", "\x00\x01"}) {
         resetCoreState();
+        dir.useAsStorageRoot();
         std::string file = rt::SharedObjectStore::fileFor("air.test.slots");
         rt::Storage::writeFileAtomic(file, std::string(text));
         SharedObjectManager::init("air.test.slots");

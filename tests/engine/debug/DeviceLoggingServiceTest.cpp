@@ -22,6 +22,7 @@ protected:
     // One start of the app: the store opens, the device log rolls and becomes the sink.
     void startRun() {
         resetCoreState();
+        dir.useAsStorageRoot();  // the same device
         SharedObjectManager::init(kStore);
         DeviceLoggingService::initialize();
         Debug::setDebugger(DeviceLoggingService::sink());
@@ -99,6 +100,7 @@ TEST_F(DeviceLogTest, CorruptStoreGivesAnErrorAndAnEmptyStore) {
     std::string file = rt::SharedObjectStore::fileFor(kStore);
     rt::Storage::writeFileAtomic(file, std::string("{\"logs\": {\"current\": \"trunc"));
     resetCoreState();
+    dir.useAsStorageRoot();
     SharedObjectManager::init(kStore);
     EXPECT_NE(Debug::getAllLog().find("[ERROR]"), std::string::npos);
     EXPECT_NE(Debug::getAllLog().find("SharedObjectManager::init"), std::string::npos);

@@ -141,6 +141,22 @@ TEST_F(ExceptionTest, ASendThatFailsDoesNotUseUpTheAllowance) {
     EXPECT_EQ(Exception::sentCount(), 1);
 }
 
+TEST_F(ExceptionTest, BeforeTheGameApiIsInstalledReportsWaitInTheQueue) {
+    Exception::links().callGeneral = nullptr;
+    Exception("general", "early", "e");
+    EXPECT_EQ(Exception::QUEUE().size(), 1u);
+    EXPECT_FALSE(Exception::CONFIG_LOAD_STARTED());
+    settle();
+    EXPECT_TRUE(api->calls("general", "exception").empty());
+    GameApi::install();
+    table(R"({"CONFIG":{}})");
+    Exception("general", "next", "e");
+    waitForReports(1);
+    run.advance(1000);
+    waitForReports(2);
+    EXPECT_EQ(reportedDefinitions(), (std::vector<std::string>{"early", "next"}));
+}
+
 TEST_F(ExceptionTest, TheQueueIsBounded) {
     Settings::OFFLINE_BEHAVIOR = true;
     for (size_t i = 0; i < Exception::QUEUE_LIMIT + 5; ++i) Exception("general", "r", "e");

@@ -10,13 +10,13 @@
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
 #include "rt/core/Runtime.h"
+#include "support/CoreState.h"
 
 namespace {
 
 class EventBus : public ::testing::Test {
 protected:
-    void SetUp() override { EventDispatcherFW::reset(); }
-    void TearDown() override { EventDispatcherFW::reset(); }
+    void SetUp() override { resetCoreState(); }
     std::vector<std::string> calls;
     EventListener record(std::string name) {
         return [this, name](const FwEvent&) { calls.push_back(name); };
@@ -220,7 +220,7 @@ protected:
         o.virtualClock = true;
         return o;
     }
-    void SetUp() override { Debug::reset(); }
+    void SetUp() override { resetCoreState(); }
     rt::Runtime run;
     std::vector<std::string> calls;
 };

@@ -163,6 +163,7 @@ TEST_F(StatisticEventsTest, TheDeviceFieldsComeFromTheBuildPropertiesOrTheIosOsT
                                  "ro.product.brand=Acme\nro.product.model=X1\nro.build.version.release=13\n"
                                  "net.bt.name=Android\n");
     rt::BuildProperties::setPath(dir.file("build.prop"));
+    CapabilitiesFW::onDeviceKnown = [] { Statistic::getMobileData(); };  // as the framework's start-up links them
     CapabilitiesFW::prepareDeviceInfo();
     EXPECT_EQ(Statistic::device_model(), "Acme X1");
     EXPECT_EQ(Statistic::device_os(), "13");

@@ -131,6 +131,7 @@ TEST_F(SetupApiTest, AGoodStartRaisesItsEventsInOrderAndKeepsTheAnswers) {
     EXPECT_EQ(user.externalID(), eid);
     EXPECT_EQ(DeviceSettingsManager::getSetting("authKey"), "ak-4f1c9e");
     EXPECT_EQ(DeviceSettingsManager::getSetting("user_registered"), "true");  // the record has lastVisit
+    EXPECT_FALSE(Framework::userRegistered);  // the facade's flag waits for a user record
     rt::Value vo = DeviceSettingsManager::getUserVO("");
     EXPECT_EQ(vo.get("authKey").get("value").toString(), "ak-4f1c9e");
 
@@ -162,7 +163,7 @@ TEST_F(SetupApiTest, AGoodStartRaisesItsEventsInOrderAndKeepsTheAnswers) {
     EXPECT_EQ(Settings::USER_DATA.get("account").get("credits").toNumber(), 25000);
     EXPECT_EQ(user.credits(), 25000);  // the account fields reach the own player
     EXPECT_EQ(user.level(), 2);
-    EXPECT_EQ(SetupLinks::record().back(), "userRegistered");
+    EXPECT_TRUE(Framework::userRegistered);
 
     EXPECT_EQ(events, (std::vector<std::string>{SetupApi::EVENT_USER_AUTH_DATA_LOADED, SetupApi::EVENT_SETTINGS_LOADED,
                                                 SetupApi::EVENT_USER_DATA_LOADED}));

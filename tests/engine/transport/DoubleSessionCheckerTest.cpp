@@ -14,19 +14,13 @@ class DoubleSessionCheckerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetCoreState();
-        EventDispatcherFW::reset();
-        Http::BLOCK = false;
         Debug::setEcho(false);
         dir.useAsStorageRoot();
         Settings::setSetting("PNAME", "tandrimo");
         Settings::setSetting("UDID", "device-1");
         EventDispatcherFW::addEventListener(FwEventType::FRAMEWORK_DOUBLE_WINDOW, [this](const FwEvent&) { ++blocked; });
     }
-    void TearDown() override {
-        Http::BLOCK = false;
-        EventDispatcherFW::reset();
-        resetCoreState();
-    }
+    void TearDown() override { resetCoreState(); }
     static rt::Runtime::Options virtualClock() {
         rt::Runtime::Options o;
         o.virtualClock = true;
@@ -83,6 +77,19 @@ TEST_F(DoubleSessionCheckerTest, GivesUpAfterThirtyAttemptsWhenTheHolderNeverLet
     EXPECT_NE(Debug::getAllLog().find("Can't connect... 30 attempts..."), std::string::npos);
     run.advance(1000);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(DoubleSessionCheckerTest, EachCheckerKeepsItsOwnRetry) {
+    rt::LocalChannel stubborn(run, "tandrimodevice-1");
+    ASSERT_EQ(stubborn.open(), rt::LocalChannel::OpenResult::Opened);
+    DoubleSessionChecker first;
+    first.check();
+    {
+        DoubleSessionChecker second;
+        second.check();
+    }  // gone with its retry pending: the first one's retry stays
+    run.advance(DoubleSessionChecker::RETRY_MS);
+    EXPECT_EQ(first.attempts(), 2);
 }
 
 TEST_F(DoubleSessionCheckerTest, OtherDevicesAndProductsNeverBlockEachOther) {

@@ -136,7 +136,9 @@ TEST_F(HttpLoggerTest, RequestLogKeepsABoundedPrefixOfEachAnswer) {
     for (const auto& r : HttpLogger::requestsLog()) {
         std::string kept = r.on_complete.dump();
         EXPECT_LE(kept.size(), HttpLogger::answerLogBytes + 16);
-        if (r.url.find("/small") != std::string::npos) EXPECT_EQ(kept, R"("[5]")");
+        if (r.url.find("/small") != std::string::npos) {
+            EXPECT_EQ(kept, R"("[5]")");
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/user/FwUserBingoBoosters.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/utils/JsonUtil.h"

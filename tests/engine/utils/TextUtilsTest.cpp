@@ -81,6 +81,7 @@ TEST(StringUtils, TextHelpers) {
     EXPECT_TRUE(StringUtils::endsWith("abc", "bc"));
     EXPECT_EQ(StringUtils::unescapeEndLine("one\\ntwo"), "one\ntwo");
     EXPECT_EQ(StringUtils::substitute("{0} of {1}, {0}", {3, "five"}), "3 of five, 3");
+    EXPECT_EQ(StringUtils::substitute("{0} of {1}", {rt::Value::array({3, "five"})}), "3 of five");
     std::string r = StringUtils::getRandomString(50);
     EXPECT_EQ(r.size(), 50u);
     EXPECT_EQ(r.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos);

@@ -5,6 +5,7 @@
 #include "engine/utils/Time.h"
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
+#include "support/CoreState.h"
 
 namespace {
 
@@ -14,14 +15,10 @@ constexpr double S = 1750000000;
 class TimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Settings::reset();
-        Time::reset();
+        resetCoreState();
         Time::timezoneOffsetMinutes = [] { return 0.0; };
     }
-    void TearDown() override {
-        Time::reset();
-        Settings::reset();
-    }
+    void TearDown() override { resetCoreState(); }
     static rt::Runtime::Options options() {
         rt::Runtime::Options o;
         o.virtualClock = true;

@@ -16,24 +16,18 @@ namespace {
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
+        resetCoreState();
         dir.useAsStorageRoot();
         startDevice();
-    }
-    void TearDown() override { reset(); }
-    static void reset() {
-        resetCoreState();
-        GameData::reset();
-        CommonVariables::reset();
-        TokensCommon::reset();
     }
     static void startDevice() {
         MobileUtils::setDescriptor({"air.test.slots", "Test Slots", "landscape"});
         DeviceSettingsManager::init();
     }
     // A new run on the same device: fresh statics, the same files.
-    static void restart() {
-        reset();
+    void restart() {
+        resetCoreState();
+        dir.useAsStorageRoot();
         startDevice();
         GameData::init();
     }
@@ -202,16 +196,9 @@ class ServedGameDataTest : public TransportTest {
 protected:
     void SetUp() override {
         TransportTest::SetUp();
-        GameData::reset();
-        CommonVariables::reset();
         dir.useAsStorageRoot();
         MobileUtils::setDescriptor({"air.test.slots", "Test Slots", "landscape"});
         DeviceSettingsManager::init();
-    }
-    void TearDown() override {
-        GameData::reset();
-        CommonVariables::reset();
-        TransportTest::TearDown();
     }
     rt::Value fetchGameData() {
         rt::Value answer;

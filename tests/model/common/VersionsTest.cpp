@@ -101,9 +101,11 @@ TEST_F(VersionsTest, GetVersionsOutcomes) {
              api->fault("setup", "getClientVersions", f);
          },
          {}, 1},
+        {"no game API installed", [] { Versions::links() = {}; }, {SUITABLE}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        GameApi::install();
         Settings::OFFLINE_BEHAVIOR = false;
         Settings::setSetting("VERSIONS_INFO", nullptr);
         events->clear();

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 
+#include "support/CoreState.h"
 #include "support/TempDir.h"
 #include "rt/core/Json.h"
 #include "rt/core/Log.h"
@@ -83,8 +84,7 @@ struct LogCapture {
 
 class ArtworkLibraryTest : public ::testing::Test {
 protected:
-    void SetUp() override { ClassRegistry::reset(); }
-    void TearDown() override { ClassRegistry::reset(); }
+    void SetUp() override { resetCoreState(); }
 };
 
 }  // namespace

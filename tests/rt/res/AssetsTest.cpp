@@ -105,7 +105,9 @@ TEST(TextureAtlas, FrameSizesAreChecked) {
         auto t = atlas.getTexture("f");
         ASSERT_TRUE(t);
         EXPECT_EQ(t->isPlaceholder(), !c.accepted);
-        if (!c.accepted) EXPECT_NE(Debug::getAllLog().find("frame"), std::string::npos) << Debug::getAllLog();
+        if (!c.accepted) {
+            EXPECT_NE(Debug::getAllLog().find("frame"), std::string::npos) << Debug::getAllLog();
+        }
         EXPECT_FALSE(t->copyPixels().empty());
     }
     // A texture made in code with a frame too large for an image copies as nothing, with an error.

@@ -10,6 +10,7 @@
 #include "rt/text/BitmapFont.h"
 #include "rt/text/Fonts.h"
 #include "rt/text/TextField.h"
+#include "support/CoreState.h"
 
 using namespace rt;
 
@@ -37,11 +38,10 @@ TexturePtr page() { return Texture::fromColor(16, 8, 0xffffffff); }
 class TextFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Fonts::reset();
-        Debug::reset();
+        resetCoreState();
         ASSERT_TRUE(Fonts::registerBitmapFont("Blocks", kFntText, page()));
     }
-    void TearDown() override { Fonts::reset(); }
+    void TearDown() override { resetCoreState(); }
 
     PixelBuffer draw(const DisplayObjectPtr& node, int w = 64, int h = 32) {
         auto stage = make<Stage>(w, h);

@@ -23,7 +23,6 @@ class EngineFeatures : public ::testing::Test {
 protected:
     void SetUp() override {
         freshServices();
-        Debug::reset();
     }
     // Spins `model` onto stops that show `cells` in the middle row; returns its grid.
     std::vector<int> spinShowing(GameModel& model, const std::vector<int>& cells) {

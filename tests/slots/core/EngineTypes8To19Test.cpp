@@ -133,7 +133,6 @@ class LaterEngines : public ::testing::Test {
 protected:
     void SetUp() override {
         freshServices();
-        Debug::reset();
     }
 };
 

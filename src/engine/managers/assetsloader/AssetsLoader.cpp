@@ -93,3 +93,10 @@ void AssetsLoader::dispose() {
     }
     dispatchEventWith(CHANGE);
 }
+
+void AssetsLoader::abandon() {
+    for (const auto& a : queue_) a->removeEventListeners();
+    for (const auto& a : current_) a->removeEventListeners();
+    queue_.clear();
+    current_.clear();
+}

@@ -33,6 +33,9 @@ public:
     // The queued or running asset with the id, or null.
     AssetPtr isAssetNowLoading(const std::string& id) const;
     void dispose() override;
+    // Lets go of every queued and running asset without a word to anyone (the
+    // end of a run): their listeners go, so nothing waiting on them is kept alive.
+    void abandon();
 
 protected:
     int maxParallelLoad() const { return sync ? 1 : 5; }

@@ -55,6 +55,8 @@ bool isAbsolute(const std::string& path) {
 }  // namespace
 
 void SourcesManager::reset() {
+    // Requests still under way hold their handlers through their assets.
+    if (instance()) instance()->loader_->abandon();
     instance().reset();
     addresses() = Addresses{};
     assetsList = rt::Value();

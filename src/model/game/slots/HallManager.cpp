@@ -7,6 +7,7 @@
 #include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
+#include "engine/events/EventDispatcherFW.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/CommonVariables.h"
@@ -14,6 +15,7 @@
 #include "model/game/slots/SlotConfig.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "model/game/slots/SlotServices.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 
@@ -307,6 +309,10 @@ void HallManager::tryToOpenSlot(const rt::Value&) {
         });
         return;
     }
-    Framework::dispatchEventWith(ApplicationEventType::START_GAME_REQUESTED,
+    EventDispatcherFW::dispatchEventWith(ApplicationEventType::START_GAME_REQUESTED,
                                  rt::Value::object({{"gameId", openHallId}}));
 }
+
+void HallManager::reset() { openHallId = 0; }
+
+static const rt::StaticState::Join joinReset{"HallManager", &HallManager::reset, rt::StaticState::Slots};

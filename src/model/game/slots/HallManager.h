@@ -40,6 +40,8 @@ public:
     void checkHallsUnlock(int firstLevel, int lastLevel);
     // Opens machine openHallId, or offers a retry when its pack is missing offline.
     static void tryToOpenSlot(const rt::Value& event = rt::Value());
+    // No machine chosen (openHallId 0).
+    static void reset();
 
     const std::map<int, std::shared_ptr<HallModel>>& halls() const { return halls_; }
     // The lobby order: position 0 empty, then the machines by ascending unlock

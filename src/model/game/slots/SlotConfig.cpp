@@ -21,6 +21,7 @@
 #include "model/game/slots/configs/ConfigWildRespin.h"
 #include "model/game/slots/configs/ConfigX3Heart.h"
 #include "model/game/slots/configs/ConfigZodiVovovez.h"
+#include "rt/core/StaticState.h"
 
 namespace {
 
@@ -118,3 +119,5 @@ void SlotConfig::reset() {
     registry().clear();
     plainInstance().reset();
 }
+
+static const rt::StaticState::Join joinReset{"SlotConfig", &SlotConfig::reset, rt::StaticState::Slots};

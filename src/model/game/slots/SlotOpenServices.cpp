@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/transport/HttpChecker.h"
+#include "rt/core/StaticState.h"
 
 SlotOpenServices::SlotOpenServices() {
     connectionAvailable = [] { return HttpChecker::connectionAvailable(); };
@@ -24,3 +25,5 @@ SlotOpenServices& SlotOpenServices::get() {
 }
 
 void SlotOpenServices::reset() { instance().reset(new SlotOpenServices()); }
+
+static const rt::StaticState::Join joinReset{"SlotOpenServices", &SlotOpenServices::reset, rt::StaticState::Slots};

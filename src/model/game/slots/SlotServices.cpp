@@ -1,11 +1,14 @@
 #include "model/game/slots/SlotServices.h"
 
+#include <memory>
+
+#include "engine/events/EventDispatcherFW.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
-#include "Framework.h"
+#include "rt/core/StaticState.h"
 
 SlotServices::SlotServices() {
-    raise = [](std::string_view name) { Framework::dispatchEventWith(name); };
+    raise = [](std::string_view name) { EventDispatcherFW::dispatchEventWith(name); };
     pushPopup = [](std::string_view) {};
     setPromoPlace = [](std::string_view) {};
     getTournament = [](double bet) {
@@ -18,18 +21,17 @@ SlotServices::SlotServices() {
 }
 
 namespace {
-SlotServices*& instance() {
-    static SlotServices* s = nullptr;
+std::unique_ptr<SlotServices>& instance() {
+    static std::unique_ptr<SlotServices> s;
     return s;
 }
 }  // namespace
 
 SlotServices& SlotServices::get() {
-    if (!instance()) instance() = new SlotServices();
+    if (!instance()) instance().reset(new SlotServices());
     return *instance();
 }
 
-void SlotServices::reset() {
-    delete instance();
-    instance() = new SlotServices();
-}
+void SlotServices::reset() { instance().reset(new SlotServices()); }
+
+static const rt::StaticState::Join joinReset{"SlotServices", &SlotServices::reset, rt::StaticState::Slots};

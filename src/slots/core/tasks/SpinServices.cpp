@@ -10,6 +10,7 @@
 #include "engine/user/User.h"
 #include "model/common/Versions.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
+#include "rt/core/StaticState.h"
 
 SpinServices::SpinServices() {
     showNextPromo = [](std::string_view) { return std::optional<std::string>(); };
@@ -58,3 +59,5 @@ SpinServices& SpinServices::get() {
 }
 
 void SpinServices::reset() { instance().reset(new SpinServices()); }
+
+static const rt::StaticState::Join joinReset{"SpinServices", &SpinServices::reset, rt::StaticState::Slots};

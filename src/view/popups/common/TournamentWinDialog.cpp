@@ -6,6 +6,7 @@
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
 #include "model/game/slots/tournaments/TournamentModel.h"
+#include "model/game/slots/tournaments/TournamentServices.h"
 #include "rt/core/StaticState.h"
 
 static const rt::StaticState::Join joinReset{"TournamentWinDialog", &TournamentWinDialog::reset,
@@ -24,6 +25,14 @@ TournamentWinDialog& TournamentWinDialog::getInstance() {
 }
 
 void TournamentWinDialog::reset() { instance().reset(); }
+
+void TournamentWinDialog::install() {
+    TournamentServices::get().showWinDialog = [](const std::shared_ptr<TournamentModel>& won) {
+        TournamentWinDialog& dialog = getInstance();
+        dialog.setTournament(won);
+        dialog.show();
+    };
+}
 
 void TournamentWinDialog::initialize() {
     texts_.clear();

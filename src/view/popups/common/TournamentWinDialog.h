@@ -19,6 +19,8 @@ public:
     static constexpr const char* SYMBOL = "Popup_dialog_TournamentWinDialog";
 
     static TournamentWinDialog& getInstance();
+    // Makes this dialog the one TournamentServices shows for a win (start-up).
+    static void install();
     static void reset();
 
     void setTournament(std::shared_ptr<TournamentModel> won) { tournament_ = std::move(won); }

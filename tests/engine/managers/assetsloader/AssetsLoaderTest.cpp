@@ -21,7 +21,7 @@ namespace {
 // An asset that finishes when the test says so, and counts its starts.
 class ManualAsset : public Asset {
 public:
-    explicit ManualAsset(std::string id, std::string group = "") : Asset(std::move(id), "http://x.test/" + id, "", group) {}
+    explicit ManualAsset(const std::string& id, std::string group = "") : Asset(id, "http://x.test/" + id, "", std::move(group)) {}
     void load() override { ++starts; }
     void dispose() override {
         ++disposals;
@@ -107,8 +107,12 @@ TEST_F(AssetsLoaderTest, TwelveAssetsLoadInBatchesOfFiveFiveAndTwo) {
     for (int i = 0; i < 12; ++i) {
         list[i]->finish();
         sizes.push_back(loader->queueSize());
-        if (i == 3) EXPECT_EQ(list[5]->starts, 0) << "the next batch waits for the whole batch";
-        if (i == 4) EXPECT_EQ(starts(list), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
+        if (i == 3) {
+            EXPECT_EQ(list[5]->starts, 0) << "the next batch waits for the whole batch";
+        }
+        if (i == 4) {
+            EXPECT_EQ(starts(list), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
+        }
     }
     EXPECT_EQ(starts(list), std::vector<int>(12, 1));
     EXPECT_EQ(sizes, (std::vector<size_t>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));

@@ -31,7 +31,6 @@ class GameModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         freshServices();
-        Debug::reset();
         SlotServices::get().raise = [this](std::string_view e) { events.emplace_back(e); };
         SlotServices::get().pushPopup = [this](std::string_view p) { events.push_back("popup " + std::string(p)); };
     }
@@ -302,13 +301,11 @@ TEST_F(GameModelTest, PlayerValuesGoThroughThePlayer) {
 
 TEST(GameModelEvents, ReachTheGlobalBus) {
     freshServices();
-    EventDispatcherFW::reset();
     std::vector<std::string> heard;
     Framework::addEventListener("ApplicationEventType::WIN_UPDATE", [&](const FwEvent& e) { heard.push_back(e.type); });
     GameModel model;
     model.setLastWin(12.5);
     EXPECT_EQ(heard, (std::vector<std::string>{"ApplicationEventType::WIN_UPDATE"}));
-    EventDispatcherFW::reset();
 }
 
 TEST_F(GameModelTest, LargestAffordableStake) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "engine/user/User.h"

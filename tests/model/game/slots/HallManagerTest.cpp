@@ -50,19 +50,8 @@ class HallManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         slotfx::freshServices();
-        SlotOpenServices::reset();
-        EventDispatcherFW::reset();
-        CommonVariables::reset();
-        Debug::reset();
-        HallManager::openHallId = 0;
         auto& s = SlotServices::get();
         s.pushPopup = [this](std::string_view name) { popups.emplace_back(name); };
-    }
-    void TearDown() override {
-        SlotServices::reset();
-        SlotOpenServices::reset();
-        EventDispatcherFW::reset();
-        CommonVariables::reset();
     }
     static std::vector<int> ids(const std::vector<std::shared_ptr<HallModel>>& list) {
         std::vector<int> out;

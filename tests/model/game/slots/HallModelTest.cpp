@@ -12,7 +12,6 @@ class HallModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         freshServices();
-        Debug::reset();
     }
 };
 

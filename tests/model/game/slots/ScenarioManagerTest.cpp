@@ -70,14 +70,8 @@ protected:
     void SetUp() override {
         rt::StaticState::resetAll();
         slotfx::freshServices();
-        CommonVariables::reset();
-        Debug::reset();
     }
-    void TearDown() override {
-        rt::StaticState::resetAll();
-        SlotServices::reset();
-        CommonVariables::reset();
-    }
+    void TearDown() override { rt::StaticState::resetAll(); }
     // The same tables, and the game facade's manager on them (the one the models reach).
     ScenarioManager& facadeManager(const std::vector<Rules>& rows, Value active) {
         Value table = Value::array();

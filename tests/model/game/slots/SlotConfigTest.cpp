@@ -2,6 +2,7 @@
 
 #include "model/game/slots/SlotConfig.h"
 #include "model/game/slots/configs/ConfigNineLines.h"
+#include "support/CoreState.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using File = SlotConfig::SlotFile;
 class SlotConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SlotConfig::reset();
+        resetCoreState();
         SlotConfig::init();
     }
 };

@@ -25,8 +25,7 @@ protected:
     void SetUp() override {
         TransportTest::SetUp();
         spins = std::make_unique<SpinResultServer>(*api);
-        freshServices();
-        SpinServices::reset();
+        SlotConfig::init();
         Framework::user().set("authKey", "key-1");
         Framework::user().set("credits", 5000);
         Framework::user().set("level", 3);
@@ -35,7 +34,6 @@ protected:
     }
     void TearDown() override {
         game.reset();
-        SpinServices::reset();
         TransportTest::TearDown();
     }
     void openMachine() {

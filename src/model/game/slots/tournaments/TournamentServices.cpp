@@ -2,7 +2,6 @@
 
 #include "engine/debug/Debug.h"
 #include "rt/core/StaticState.h"
-#include "view/popups/common/TournamentWinDialog.h"
 
 static const rt::StaticState::Join joinReset{"TournamentServices", &TournamentServices::reset, rt::StaticState::Model};
 
@@ -11,10 +10,9 @@ TournamentServices::TournamentServices() {
         Debug::warn("TournamentServices::showMessage - " + title + " " + message);
     };
     T = [](std::string_view token) { return std::string(token); };
-    showWinDialog = [](const std::shared_ptr<TournamentModel>& won) {
-        TournamentWinDialog& dialog = TournamentWinDialog::getInstance();
-        dialog.setTournament(won);
-        dialog.show();
+    // The win dialog installs itself at start-up (TournamentWinDialog::install).
+    showWinDialog = [](const std::shared_ptr<TournamentModel>&) {
+        Debug::warn("TournamentServices::showWinDialog - no win dialog installed");
     };
 }
 

@@ -34,6 +34,7 @@ protected:
         TransportTest::SetUp();
         Debug::setEcho(false);
         Framework::user().set("authKey", "key-1");
+        TournamentWinDialog::install();
         TournamentServices::get().showMessage = [this](const std::string& m, const std::string& t) {
             messages.push_back(t.empty() ? m : t + ": " + m);
         };

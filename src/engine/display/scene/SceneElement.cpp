@@ -1,0 +1,53 @@
+#include "engine/display/scene/SceneElement.h"
+
+#include "engine/display/scene/Scene.h"
+#include "model/common/Settings.h"
+
+SceneElementPtr SceneElement::create(const std::string& name, const std::string& layer, int index) {
+    auto element = std::make_shared<SceneElement>(name, layer, index);
+    Scene::registerChild(element, layer, index);
+    return element;
+}
+
+SceneElement::SceneElement(const std::string& name, const std::string& layer, int index)
+    : layer_(layer), index_(index) {
+    setName(name);
+}
+
+void SceneElement::setX(double v) {
+    x_ = v;
+    Sprite::setX(v + Scene::offsetX());
+}
+
+void SceneElement::setY(double v) {
+    y_ = v;
+    Sprite::setY(v + Scene::offsetY());
+}
+
+void SceneElement::setScaleX(double v) {
+    scaleX_ = v;
+    Sprite::setScaleX(v * Scene::scaleFactor());
+}
+
+void SceneElement::setScaleY(double v) {
+    scaleY_ = v;
+    Sprite::setScaleY(v * Scene::scaleFactor());
+}
+
+void SceneElement::redraw() {
+    setScaleX(scaleX_);
+    setScaleY(scaleY_);
+    setX(x_);
+    setY(y_);
+    alignModalFon();
+}
+
+void SceneElement::alignModalFon() {
+    auto fon = getChildByName("modalSpriteNormal");
+    if (!fon) return;
+    double f = Scene::scaleFactor();
+    if (!(f > 0)) return;
+    fon->setPosition(-Scene::offsetX() / f, -Scene::offsetY() / f);
+    fon->setWidth(Settings::APP_WIDTH() + 2 * Scene::offsetX() / f);
+    fon->setHeight(Settings::APP_HEIGHT() + 2 * Scene::offsetY() / f);
+}

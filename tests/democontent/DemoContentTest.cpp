@@ -1,0 +1,288 @@
+// The demo content set the build makes, loaded through the product's own
+// loaders: every start pack, machine pack, asset-table row, atlas, skeletal
+// bundle, artwork library, font and sound, offline from "app:/" and online
+// from the content server; and every token the built screens ask for in
+// every language.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "democontent/CardFaces.h"
+#include "support/SourceTree.h"
+#include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
+#include "engine/managers/FontManager.h"
+#include "engine/managers/assetsloader/MovieAsset.h"
+#include "engine/managers/assetsloader/RawDataAsset.h"
+#include "engine/managers/assetsloader/SoundAsset.h"
+#include "engine/managers/assetsloader/handlers/SoundSourceHandler.h"
+#include "engine/managers/SourcesFixture.h"
+#include "model/common/ApplicationAssetsConfig.h"
+#include "model/common/ResourcesConfig.h"
+#include "model/game/slots/SlotConfig.h"
+#include "model/generated/BuiltinGameData.h"
+#include "rt/core/Json.h"
+#include "rt/engine/Engine.h"
+#include "rt/res/TextureAtlas.h"
+#include "rt/scene/Image.h"
+#include "rt/text/BitmapFont.h"
+#include "slots/animation/skeletal/utils/SkeletalParser.h"
+
+namespace {
+
+rt::Value readJson(const std::string& path) {
+    auto text = rt::Storage::readText(path);
+    return text ? rt::json::parse(*text).value : rt::Value();
+}
+
+class DemoContentTest : public SourcesTest {
+protected:
+    void SetUp() override {
+        SourcesTest::SetUp();
+        rt::Storage::setInstallDir(testsupport::contentDir());
+        manifest = readJson(testsupport::contentDir() + "/content.json");
+        ASSERT_TRUE(manifest.isObject()) << "no content.json in " << testsupport::contentDir();
+        SlotConfig::init();
+    }
+
+    // Loads through a request and waits; the handler on success, else null.
+    template <class Request>
+    SourceHandlerPtr ready(Request request) {
+        int status = -1;
+        SourceHandlerPtr h = request([&](const SourceHandlerPtr&, int st) { status = st; });
+        return waitStatus(status) == 1 ? h : nullptr;
+    }
+    std::string text(const SourceHandlerPtr& h) {
+        auto raw = h ? std::dynamic_pointer_cast<RawDataAsset>(h->assetLoader()) : nullptr;
+        auto bytes = raw ? raw->data() : nullptr;
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    }
+    // An atlas (sources/<path>.xml and .png) as the GPU tree gets it.
+    std::shared_ptr<rt::TextureAtlas> atlas(const std::string& path, bool local = true) {
+        auto& s = SourcesManager::getInstance();
+        std::string xml = text(ready([&](auto cb) { return s.getXML(path + ".xml", cb, local); }));
+        auto holder = std::make_shared<rt::Sprite>();
+        if (xml.empty() || !ready([&](auto cb) { return s.getImage(holder, path + ".png", false, false, false, cb, local); }))
+            return nullptr;
+        auto image = std::dynamic_pointer_cast<rt::Image>(holder->getChildAt(0));
+        if (!image) return nullptr;
+        auto a = std::make_shared<rt::TextureAtlas>(image->texture(), xml, path);
+        return a->size() ? a : nullptr;
+    }
+    // The machines of the built-in game data, with the symbol codes on their strips.
+    std::map<int, std::set<int>> machines() {
+        rt::Value data = BuiltinGameData::gameData();
+        std::map<std::string, int> ids;
+        for (const auto& s : *data["symbols"].items()) ids[s["code"].asString()] = std::stoi(s["intcode"].toString());
+        std::map<int, std::set<int>> out;
+        for (const auto& [k, hall] : *data["halls"].members()) out[std::stoi(hall["id"].toString())];
+        for (const auto& row : *data["reels"].items())
+            out[std::stoi(row["idGames"].toString())].insert(ids[row["codeSymbols"].asString()]);
+        return out;
+    }
+
+    rt::Value manifest;
+};
+
+TEST_F(DemoContentTest, EveryStartPackAndMachinePackInstallsFromTheApplicationFolder) {
+    auto& s = SourcesManager::getInstance();
+    ASSERT_FALSE(ResourcesConfig::resourcesForLoading().empty());
+    for (const auto& p : ResourcesConfig::resourcesForLoading()) {
+        if (p.type != "pack") continue;
+        EXPECT_TRUE(ready([&](auto cb) { return s.getPack(p.name, p.version, cb, p.loadLocally); })) << p.name;
+        EXPECT_TRUE(s.isPackLoaded(p.name, p.version)) << p.name;
+        EXPECT_EQ(hits(SourcesManager::packPath(p.name, p.version)), 0) << p.name << " went to the server";
+    }
+    for (const auto& [id, symbols] : machines()) {
+        const SlotConfig* cfg = SlotConfig::getConfigById(id);
+        ASSERT_NE(cfg, nullptr) << "machine " << id;
+        const std::string pack = "Slot" + std::to_string(id);
+        EXPECT_TRUE(ready([&](auto cb) { return s.getPack(pack, cfg->packVersion, cb, true); })) << pack;
+    }
+}
+
+TEST_F(DemoContentTest, EveryMachineHasItsFilesAndASymbolForEveryStripSymbol) {
+    auto& s = SourcesManager::getInstance();
+    for (const auto& [id, symbols] : machines()) {
+        const SlotConfig* cfg = SlotConfig::getConfigById(id);
+        ASSERT_NE(cfg, nullptr);
+        for (const auto& f : cfg->binariesArray()) {
+            SourceHandlerPtr h = f.type == SlotConfig::TYPE_ZIP ? ready([&](auto cb) { return s.getZip(f.path, cb, true); })
+                                                                : ready([&](auto cb) { return s.getXML(f.path, cb, true); });
+            EXPECT_TRUE(h) << f.path;
+        }
+        for (const auto& f : cfg->imagesArray()) {
+            auto holder = std::make_shared<rt::Sprite>();
+            EXPECT_TRUE(ready([&](auto cb) { return s.getImage(holder, f.path, false, false, false, cb, true); })) << f.path;
+        }
+        auto sym = atlas("Slot" + std::to_string(id) + "/Symbols");
+        ASSERT_TRUE(sym) << "machine " << id;
+        for (int type : symbols) {
+            std::string name = type == 997 ? "s_s" : "s_" + std::to_string(type);
+            EXPECT_TRUE(sym->getTexture(name)) << "machine " << id << " lacks " << name;
+            EXPECT_TRUE(sym->getTexture(name + "s")) << "machine " << id << " lacks the foggy " << name;
+        }
+    }
+}
+
+TEST_F(DemoContentTest, EveryRowOfTheAssetTableLoads) {
+    auto& s = SourcesManager::getInstance();
+    rt::Engine engine(run, [] {
+        rt::Engine::Options e;
+        e.width = 64;
+        e.height = 64;
+        return e;
+    }());
+    for (const auto* row : ApplicationAssetsConfig::rows()) {
+        const std::string& path = row->path();
+        if (path.find("{0}") != std::string::npos || path.find('/') == std::string::npos) continue;  // machine rows
+        if (row->type() == "sound") {
+            const std::string rest = path.substr(std::string("sounds/").size());
+            auto h = ready([&](auto cb) { return s.getSound(rest.substr(0, rest.find('/')), row->code(), "", cb, true); });
+            auto asset = h ? std::dynamic_pointer_cast<SoundAsset>(h->assetLoader()) : nullptr;
+            ASSERT_TRUE(asset && asset->sound()) << path;
+            EXPECT_EQ(asset->sound()->format(), "mp3") << path;
+            EXPECT_GT(asset->sound()->length(), 0) << path;
+            EXPECT_LT(asset->sound()->length(), 5000) << path << " is not short";
+        } else if (row->fileType() == "xml") {
+            EXPECT_TRUE(atlas(path.substr(0, path.size() - 4))) << path;
+        } else if (row->fileType() == "zip") {
+            auto h = ready([&](auto cb) { return s.getZip(path, cb, true); });
+            auto raw = h ? std::dynamic_pointer_cast<RawDataAsset>(h->assetLoader()) : nullptr;
+            ASSERT_TRUE(raw && raw->data()) << path;
+            SkeletalParser::parse(row->code(), *raw->data());
+            ASSERT_TRUE(pumpUntil(run, [] { return SkeletalParser::pendingConversions() == 0; }));
+            EXPECT_TRUE(SkeletalParser::getSkeleton(row->code())) << path;
+        }
+    }
+    // Every skeletal bundle of the set, the shared big win included.
+    for (const auto& b : *manifest["skeletal"].items()) {
+        auto h = ready([&](auto cb) { return s.getZip(b["path"].asString() + ".zip", cb, true); });
+        auto raw = h ? std::dynamic_pointer_cast<RawDataAsset>(h->assetLoader()) : nullptr;
+        ASSERT_TRUE(raw && raw->data()) << b["path"].asString();
+        SkeletalParser::parse(b["name"].asString(), *raw->data());
+        ASSERT_TRUE(pumpUntil(run, [] { return SkeletalParser::pendingConversions() == 0; }));
+        EXPECT_TRUE(SkeletalParser::getSkeleton(b["name"].asString())) << b["path"].asString();
+    }
+    // And every atlas of the set, the card faces included.
+    for (const auto& a : *manifest["atlases"].items()) EXPECT_TRUE(atlas(a.asString())) << a.asString();
+}
+
+TEST_F(DemoContentTest, ArtworkLibrariesCarryTheSymbolsTheProductLooksUp) {
+    auto& s = SourcesManager::getInstance();
+    std::map<std::string, rt::library::ArtworkLibraryPtr> libs;
+    for (const auto& name : *manifest["libraries"].items()) {
+        auto h = ready([&](auto cb) { return s.getMovie(name.asString(), {}, cb, true); });
+        auto movie = h ? std::dynamic_pointer_cast<MovieAsset>(h->assetLoader()) : nullptr;
+        ASSERT_TRUE(movie && movie->library()) << name.asString();
+        libs[name.asString()] = movie->library();
+    }
+    // The symbols the resource configuration registers from artwork.
+    for (const auto& cls : ResourcesConfig::registeredClasses()) {
+        if (!cls.symbol) continue;
+        const std::string lib = cls.qualifiedName.substr(0, cls.qualifiedName.find('_'));
+        ASSERT_TRUE(libs.count(lib)) << "no library " << lib << " for " << cls.qualifiedName;
+        EXPECT_TRUE(libs[lib]->getDefinition(cls.qualifiedName)) << cls.qualifiedName;
+    }
+    for (const char* generic : {"Dialogs_DialogFrame", "Dialogs_CloseButton", "Dialogs_ModalBackdrop"})
+        EXPECT_TRUE(libs["Dialogs"]->getDefinition(generic)) << generic;
+    EXPECT_TRUE(libs["Messages"]->getDefinition("Messages_dialog_Message"));
+}
+
+// The texts of the built screens in each language, with the font that language is drawn in.
+std::vector<std::pair<std::string, std::string>> screenTexts(std::vector<std::string>* misses) {
+    rt::Value list = readJson(testsupport::sourceDir() + "/tools/democontent/screen_tokens.json");
+    std::vector<std::pair<std::string, std::string>> out;
+    Locale::setGameTokens(BuiltinGameData::gameTokens());
+    for (const auto& lang : Locale::LOCALES) {
+        Settings::setSetting("LANGUAGE", lang);
+        for (const auto& [screen, tokens] : *list["screens"].members())
+            for (const auto& t : *tokens.items()) {
+                std::string text = Locale::T(t.asString());
+                if (text.empty() || text == "?" + t.asString() + "?")
+                    misses->push_back(screen + ": " + t.asString() + " in " + lang);
+                else
+                    out.emplace_back(lang, text);
+            }
+    }
+    return out;
+}
+
+TEST_F(DemoContentTest, EveryTokenOfTheBuiltScreensHasATextInEveryLanguage) {
+    std::vector<std::string> misses;
+    auto texts = screenTexts(&misses);
+    EXPECT_FALSE(texts.empty());
+    for (const auto& m : misses) ADD_FAILURE() << "no text for " << m;
+}
+
+TEST_F(DemoContentTest, FontsLoadUnderEveryNameAndDrawTheScreensTexts) {
+    for (const auto& face : *manifest["fonts"]["ttf"].items()) {
+        const std::string file = testsupport::contentDir() + "/" + face["file"].asString();
+        FontManager::FontClass cls;
+        cls.ttf = [file] { return rt::Storage::readFile(file).value_or(rt::Bytes()); };
+        for (const auto& alias : *face["aliases"].items()) {
+            ASSERT_TRUE(FontManager::registerApplicationFont(cls, alias.asString())) << alias.asString();
+            EXPECT_TRUE(FontManager::isFontRegistered(alias.asString()));
+        }
+    }
+    std::vector<std::string> misses;
+    const auto texts = screenTexts(&misses);
+    auto drawsAll = [&](const std::string& name) {
+        for (const auto& [lang, t] : texts)
+            if ((lang == "jp") == (name == "JapaneseSans")) {
+                EXPECT_TRUE(FontManager::fontHasGlyphs(name, t)) << name << " cannot draw " << t;
+            }
+    };
+    for (const char* name : {"BigNoodleTitlingCyr", "HelveticaNeueCyr", "a_FuturaRound Bold", "JapaneseSans"})
+        drawsAll(name);
+
+    // The bitmap font of the GPU tree then takes the display font's name.
+    auto& s = SourcesManager::getInstance();
+    for (const auto& b : *manifest["fonts"]["bitmap"].items()) {
+        std::string fnt = text(ready([&](auto cb) { return s.getFNT(b["fnt"].asString(), cb, true); }));
+        auto holder = std::make_shared<rt::Sprite>();
+        ASSERT_TRUE(ready([&](auto cb) { return s.getImage(holder, b["page"].asString(), false, false, false, cb, true); }));
+        auto image = std::dynamic_pointer_cast<rt::Image>(holder->getChildAt(0));
+        std::string error;
+        auto font = rt::BitmapFont::parse(fnt, image->texture(), error);
+        ASSERT_TRUE(font) << error;
+        FontManager::FontClass cls;
+        cls.bitmap = font;
+        ASSERT_TRUE(FontManager::registerApplicationFont(cls, b["name"].asString()));
+        EXPECT_EQ(FontManager::getFontType(b["name"].asString()), "bitmap");
+        drawsAll(b["name"].asString());
+    }
+}
+
+TEST_F(DemoContentTest, OnlineTheSamePacksComeOverHttpAndAreCached) {
+    testserver::ContentServer content(server, testsupport::contentDir(), "/content");
+    auto& s = SourcesManager::getInstance();
+    for (const auto& p : ResourcesConfig::resourcesForLoading()) {
+        EXPECT_TRUE(ready([&](auto cb) { return s.getPack(p.name, p.version, cb, false); })) << p.name;
+        EXPECT_EQ(content.hits(SourcesManager::packPath(p.name, p.version)), 1) << p.name;
+    }
+    // The next run finds them installed and reads their sources from the cache.
+    restart();
+    rt::Storage::setInstallDir(testsupport::contentDir());
+    auto& again = SourcesManager::getInstance();
+    for (const auto& p : ResourcesConfig::resourcesForLoading())
+        EXPECT_EQ(again.getPack(p.name, p.version), nullptr) << p.name << " is fetched again";
+    EXPECT_TRUE(atlas("Lobby/Lobby", false));
+    EXPECT_EQ(content.hits("sources/Lobby/Lobby.xml"), 0);
+    EXPECT_EQ(content.hits("sources/Lobby/Lobby.png"), 0);
+}
+
+TEST(CardFacesTest, UsesAreInlinedWithTheirPlacement) {
+    const std::string svg =
+        R"x(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)x"
+        R"x(<defs><path id="pip" d="M0,0L1,1"/></defs>)x"
+        R"x(<g id="card"><use xlink:href="#pip" x="3" y="4" transform="scale(2)"/><use xlink:href="#missing"/></g></svg>)x";
+    const std::string out = democontent::CardFaces::inlineUses(svg);
+    EXPECT_EQ(out.find("<use"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"x(<g transform="scale(2) translate(3.000000,4.000000)"><path d="M0,0L1,1"/></g>)x"),
+              std::string::npos)
+        << out;
+}
+
+}  // namespace

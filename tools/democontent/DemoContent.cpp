@@ -1,0 +1,925 @@
+#include "democontent/DemoContent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <set>
+
+#include "content/BigWinBundle.h"
+#include "content/PackWriter.h"
+#include "democontent/BitmapFontMaker.h"
+#include "democontent/CardFaces.h"
+#include "democontent/ContactSheet.h"
+#include "democontent/Drawing.h"
+#include "democontent/LibraryMaker.h"
+#include "democontent/Palette.h"
+#include "democontent/SoundMaker.h"
+#include "model/common/ApplicationAssetsConfig.h"
+#include "model/common/ResourcesConfig.h"
+#include "model/game/slots/SlotConfig.h"
+#include "model/generated/BuiltinGameData.h"
+#include "rt/core/Json.h"
+#include "rt/io/Storage.h"
+
+namespace democontent {
+
+namespace fs = std::filesystem;
+using rt::PixelBuffer;
+using rt::Value;
+namespace pal = palette;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A small fixed-seed generator, so star fields come out the same every run.
+struct Lcg {
+    uint32_t s;
+    double next() {
+        s = s * 1664525u + 1013904223u;
+        return (s >> 8) / 16777216.0;
+    }
+};
+
+PixelBuffer darkened(const PixelBuffer& p, double factor) {
+    PixelBuffer out(p.width(), p.height());
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            uint32_t c = p.pixel(x, y);
+            uint32_t rgb = mix(c & 0xffffff, pal::NIGHT, 1 - factor);
+            out.setPixel(x, y, (c & 0xff000000u) | rgb);
+        }
+    return out;
+}
+
+// A panel: gold rim, violet to purple face, a soft top highlight.
+PixelBuffer panel(int w, int h, double radius = 18) {
+    Drawing d(w, h);
+    d.roundRect(0, 0, w, h, radius, pal::GOLD_DARK);
+    d.roundRect(2, 2, w - 4, h - 4, radius - 2, pal::GOLD);
+    d.verticalGradient(6, 6, w - 12, h - 12, pal::VIOLET, pal::PURPLE, radius - 5);
+    d.roundRect(12, 10, w - 24, std::min(24.0, h / 6.0), radius / 2, 0xffffff, 0.08);
+    return d.pixels();
+}
+
+// The icon of a button, drawn in its centre.
+enum class Icon { None, Play, Stop, Plus, Minus, Close, Check, Auto, Lines, Info, Home, Gear, Left, Right, Cart };
+
+void icon(Drawing& d, Icon ic, double cx, double cy, double s, uint32_t rgb) {
+    switch (ic) {
+        case Icon::None: break;
+        case Icon::Play: {
+            double xy[] = {cx - s * 0.35, cy - s * 0.45, cx + s * 0.5, cy, cx - s * 0.35, cy + s * 0.45};
+            d.polygon(xy, 3, rgb);
+            break;
+        }
+        case Icon::Stop: d.roundRect(cx - s * 0.38, cy - s * 0.38, s * 0.76, s * 0.76, s * 0.1, rgb); break;
+        case Icon::Plus:
+            d.rect(cx - s * 0.45, cy - s * 0.12, s * 0.9, s * 0.24, rgb);
+            d.rect(cx - s * 0.12, cy - s * 0.45, s * 0.24, s * 0.9, rgb);
+            break;
+        case Icon::Minus: d.rect(cx - s * 0.45, cy - s * 0.12, s * 0.9, s * 0.24, rgb); break;
+        case Icon::Close: {
+            for (int k = 0; k < 2; ++k) {
+                double a = kPi / 4 + k * kPi / 2, c = std::cos(a), sn = std::sin(a), l = s * 0.5, t = s * 0.12;
+                double xy[] = {cx + c * l - sn * t, cy + sn * l + c * t, cx + c * l + sn * t, cy + sn * l - c * t,
+                               cx - c * l + sn * t, cy - sn * l - c * t, cx - c * l - sn * t, cy - sn * l + c * t};
+                d.polygon(xy, 4, rgb);
+            }
+            break;
+        }
+        case Icon::Check: {
+            double xy[] = {cx - s * 0.45, cy,           cx - s * 0.15, cy + s * 0.3, cx + s * 0.45, cy - s * 0.35,
+                           cx + s * 0.45, cy - s * 0.1, cx - s * 0.15, cy + s * 0.5, cx - s * 0.45, cy + s * 0.22};
+            d.polygon(xy, 6, rgb);
+            break;
+        }
+        case Icon::Auto:
+            d.circle(cx, cy, s * 0.45, rgb);
+            d.circle(cx, cy, s * 0.3, pal::NIGHT, 0.8);
+            icon(d, Icon::Play, cx + s * 0.05, cy, s * 0.5, rgb);
+            break;
+        case Icon::Lines:
+            for (int i = 0; i < 3; ++i) d.rect(cx - s * 0.45, cy - s * 0.4 + i * s * 0.32, s * 0.9, s * 0.16, rgb);
+            break;
+        case Icon::Info:
+            d.circle(cx, cy - s * 0.32, s * 0.11, rgb);
+            d.rect(cx - s * 0.1, cy - s * 0.12, s * 0.2, s * 0.55, rgb);
+            break;
+        case Icon::Home: {
+            double roof[] = {cx, cy - s * 0.5, cx + s * 0.5, cy, cx - s * 0.5, cy};
+            d.polygon(roof, 3, rgb);
+            d.rect(cx - s * 0.32, cy, s * 0.64, s * 0.42, rgb);
+            break;
+        }
+        case Icon::Gear:
+            d.star(cx, cy, 8, s * 0.5, s * 0.36, rgb);
+            d.circle(cx, cy, s * 0.16, pal::NIGHT);
+            break;
+        case Icon::Left:
+        case Icon::Right: {
+            double k = ic == Icon::Left ? -1 : 1;
+            double xy[] = {cx - k * s * 0.25, cy - s * 0.45, cx + k * s * 0.35, cy, cx - k * s * 0.25, cy + s * 0.45};
+            d.polygon(xy, 3, rgb);
+            break;
+        }
+        case Icon::Cart:
+            d.roundRect(cx - s * 0.45, cy - s * 0.3, s * 0.9, s * 0.5, s * 0.08, rgb);
+            d.circle(cx - s * 0.25, cy + s * 0.38, s * 0.1, rgb);
+            d.circle(cx + s * 0.25, cy + s * 0.38, s * 0.1, rgb);
+            break;
+    }
+}
+
+// A button in one of its looks: 0 up, 1 over (lighter), 2 down (pressed:
+// darker, sunk by its rim, no gloss).
+PixelBuffer button(int w, int h, uint32_t colour, Icon ic, int look, bool round = false) {
+    Drawing d(w, h);
+    const double r = round ? std::min(w, h) / 2.0 : std::min(18.0, h / 3.0);
+    const double sink = look == 2 ? 3 : 0;
+    uint32_t face = look == 1 ? mix(colour, 0xffffff, 0.18) : look == 2 ? mix(colour, 0x000000, 0.25) : colour;
+    if (look != 2) d.roundRect(0, 4, w, h - 4, r, 0x000000, 0.35);
+    d.roundRect(0, sink, w, h - 4, r, pal::GOLD_DARK);
+    d.roundRect(2, sink + 2, w - 4, h - 8, r - 2, pal::GOLD);
+    d.verticalGradient(5, sink + 5, w - 10, h - 14, mix(face, 0xffffff, 0.25), mix(face, 0x000000, 0.2), r - 4);
+    if (look != 2) d.roundRect(10, sink + 7, w - 20, (h - 14) * 0.35, r / 2, 0xffffff, 0.18);
+    icon(d, ic, w / 2.0, sink + (h - 4) / 2.0, std::min(w, h) * 0.45, pal::CREAM);
+    return d.pixels();
+}
+
+void buttonLooks(std::vector<std::pair<std::string, PixelBuffer>>& out, const std::string& name, int w, int h,
+                 uint32_t colour, Icon ic, bool round = false) {
+    out.emplace_back(name + "_up", button(w, h, colour, ic, 0, round));
+    out.emplace_back(name + "_over", button(w, h, colour, ic, 1, round));
+    out.emplace_back(name + "_down", button(w, h, colour, ic, 2, round));
+}
+
+PixelBuffer coin(int size) {
+    Drawing d(size, size);
+    double c = size / 2.0;
+    d.circle(c, c, c - 0.5, pal::GOLD_DARK);
+    d.circle(c, c, c * 0.88, 0xe0a21a);
+    d.circle(c, c, c * 0.7, pal::GOLD);
+    d.star(c, c + 1, 5, c * 0.42, c * 0.18, 0xb87400);
+    d.ellipse(c * 0.45, c * 0.3, c * 0.6, c * 0.32, 0xffffff, 0.4);
+    return d.pixels();
+}
+
+PixelBuffer night(int w, int h, uint32_t seed) {
+    Drawing d(w, h);
+    d.verticalGradient(0, 0, w, h, 0x0e0320, pal::VIOLET);
+    Lcg rnd{seed};
+    for (int i = 0; i < w * h / 6000; ++i) {
+        double x = rnd.next() * w, y = rnd.next() * h * 0.8, r = 0.6 + rnd.next() * 1.6;
+        d.circle(x, y, r, rnd.next() < 0.3 ? pal::GOLD : pal::CREAM, 0.3 + rnd.next() * 0.5);
+    }
+    // A warm glow along the floor.
+    for (int i = 0; i < 10; ++i)
+        d.ellipse(w * 0.1 - i * 10, h * 0.78 + i * 6, w * 0.8 + i * 20, h * 0.5, pal::WARM, 0.03);
+    return d.pixels();
+}
+
+}  // namespace
+
+void DemoContent::put(const std::string& path, rt::Bytes bytes) { files_[path] = std::move(bytes); }
+
+const PixelBuffer& DemoContent::keep(const std::string& name, PixelBuffer p) {
+    images_.emplace_back(name, std::move(p));
+    return images_.back().second;
+}
+
+void DemoContent::atlas(const std::string& path, const Regions& regions) {
+    content::SkeletalBundleWriter w;
+    for (const auto& [name, p] : regions) {
+        keep(path + ":" + name, p);
+        w.addRegion(name, p);
+    }
+    std::string base = path.substr(path.rfind('/') + 1);
+    put("sources/" + path + ".png", w.page().encodePng());
+    put("sources/" + path + ".xml", w.atlasXml(base + ".png"));
+    manifest_["atlases"].push(path);
+}
+
+void DemoContent::pulseBundle(const std::string& path, const std::string& name, const PixelBuffer& picture,
+                              const std::string& animation) {
+    content::SkeletalBundleWriter w;
+    w.addRegion("glow", picture);
+    keep(path, picture);
+    auto key = [](double t, std::initializer_list<rt::Member> m, const char* curve = nullptr) {
+        Value k = Value::object(m);
+        k.set("time", t);
+        if (curve) k.set("curve", curve);
+        return k;
+    };
+    Value skeleton = Value::object(
+        {{"skeleton", Value::object({{"name", name}, {"width", picture.width()}, {"height", picture.height()},
+                                     {"fps", 30}})},
+         {"bones", Value::array({Value::object({{"name", "root"}}),
+                                 Value::object({{"name", "glow"}, {"parent", "root"}})})},
+         {"slots", Value::array({Value::object({{"name", "glow"}, {"bone", "glow"}, {"attachment", "glow"}})})},
+         {"attachments", Value::object({{"glow", Value::object({{"glow", Value::object({{"type", "region"}})}})}})},
+         {"animations",
+          Value::object({{animation,
+                          Value::object(
+                              {{"duration", 2},
+                               {"bones",
+                                Value::object({{"glow",
+                                                Value::object({{"scale", Value::array({key(0, {{"x", 1}, {"y", 1}},
+                                                                                           "easeInOut"),
+                                                                                       key(1, {{"x", 1.08}, {"y", 1.08}},
+                                                                                           "easeInOut"),
+                                                                                       key(2, {{"x", 1}, {"y", 1}})})}})}})},
+                               {"slots", Value::object({{"glow",
+                                                         Value::object({{"color",
+                                                                         Value::array({key(0, {{"color", "ffffffcc"}}),
+                                                                                       key(1, {{"color", "ffffffff"}}),
+                                                                                       key(2, {{"color", "ffffffcc"}})})}})}})}})}})}});
+    w.setSkeleton(skeleton);
+    put("sources/" + path + ".zip", w.zip(name));
+    manifest_["skeletal"].push(Value::object({{"path", path}, {"name", name}, {"animation", animation}}));
+}
+
+PixelBuffer DemoContent::emojiOrEmpty(const std::string& utf8) { return emoji_.glyph(utf8); }
+
+// Reel symbols: a tinted tile behind a colour emoji (or a drawn figure where
+// no emoji says it as clearly: BAR, 7, the multipliers, WILD).
+PixelBuffer DemoContent::symbol(const std::string& code, int id) {
+    struct Look {
+        const char* code;
+        const char* emoji;
+        uint32_t tint;
+        const char* label;
+    };
+    static const Look looks[] = {
+        {"cherry", "\xF0\x9F\x8D\x92", 0x7a1030, nullptr},  {"lemon", "\xF0\x9F\x8D\x8B", 0x6b6a10, nullptr},
+        {"orange", "\xF0\x9F\x8D\x8A", 0x7a3a08, nullptr},  {"plum", "\xF0\x9F\x8D\x87", 0x3a1070, nullptr},
+        {"bell", "\xF0\x9F\x94\x94", 0x6b4a08, nullptr},    {"bar", nullptr, 0x202040, "BAR"},
+        {"seven", nullptr, 0x5a0818, "7"},                  {"x2", nullptr, 0x0a4a5a, "x2"},
+        {"x3", nullptr, 0x0a5a3a, "x3"},                    {"scatter", "\xE2\xAD\x90", 0x1a2a7a, nullptr},
+        {"bonus", "\xF0\x9F\x8E\x81", 0x6a0a6a, nullptr},   {"wild", "\xF0\x9F\x92\x8E", 0x0a3a7a, "WILD"},
+    };
+    const Look* look = nullptr;
+    for (const auto& l : looks)
+        if (code == l.code) look = &l;
+    const int S = 128;
+    Drawing d(S, S);
+    uint32_t tint = look ? look->tint : mix(pal::VIOLET, 0x000000, (id % 5) * 0.1);
+    d.roundRect(2, 2, S - 4, S - 4, 18, pal::GOLD_DARK);
+    d.verticalGradient(5, 5, S - 10, S - 10, mix(tint, 0xffffff, 0.25), mix(tint, 0x000000, 0.35), 15);
+    PixelBuffer g = look && look->emoji ? emoji_.glyph(look->emoji) : PixelBuffer();
+    if (!g.empty()) {
+        double gw = look->label ? 80 : 100, gh = gw * g.height() / g.width();
+        d.image(g, (S - gw) / 2, look->label ? 8 : (S - gh) / 2, gw, gh);
+    }
+    if (look && look->label) {
+        bool alone = g.empty();
+        std::string l = look->label;
+        double size = alone ? (l.size() == 1 ? 96 : l.size() == 2 ? 64 : 46) : 30;
+        uint32_t face = code == "seven" ? 0xff3040 : pal::GOLD;
+        d.text(l, 0, alone ? 0 : 84, S, alone ? S : 40, size, face, true, "center", 0x2a0800);
+    } else if (!look || (!look->emoji || g.empty())) {
+        // No emoji font here: the symbol's code stands in.
+        d.text(code.empty() ? std::to_string(id) : code, 0, 0, S, S, 26, pal::GOLD, true, "center", 0x2a0800);
+    }
+    return d.pixels();
+}
+
+void DemoContent::backgrounds() {
+    keep("Background/bg_lobby", night(1280, 720, 7));
+    put("sources/Background/bg_lobby.png", images_.back().second.encodePng());
+    PixelBuffer slot = night(1280, 720, 11);
+    {
+        Drawing d(1280, 720);
+        d.image(slot, 0, 0, 1280, 720);
+        // Curtains of warm light at both sides of the machine.
+        for (int i = 0; i < 6; ++i) {
+            d.rect(i * 14, 0, 14, 720, pal::WARM, 0.05 * (6 - i));
+            d.rect(1280 - (i + 1) * 14, 0, 14, 720, pal::WARM, 0.05 * (6 - i));
+        }
+        slot = d.pixels();
+    }
+    keep("Background/bg_slot", slot);
+    put("sources/Background/bg_slot.png", slot.encodePng());
+    manifest_["images"].push("Background/bg_lobby.png");
+    manifest_["images"].push("Background/bg_slot.png");
+}
+
+void DemoContent::lobby() {
+    static const char* tileEmoji[] = {"\xF0\x9F\x8D\x92", "\xE2\xAD\x90", "\xF0\x9F\x94\x94", "\xF0\x9F\x92\x8E",
+                                      "\xF0\x9F\x8D\x80", "\xF0\x9F\x91\x91", "\xF0\x9F\x94\xA5", "\xF0\x9F\x8C\x99"};
+    static const uint32_t tileTint[] = {0x7a1030, 0x1a2a7a, 0x6b4a08, 0x0a3a7a, 0x0a5a3a, 0x5a2a8a, 0x7a3a08, 0x2a1a6a};
+    Regions lobbyRegions;
+    const Value halls = BuiltinGameData::gameData()["halls"];
+    int i = 0;
+    if (const auto* members = halls.members())
+        for (const auto& [key, hall] : *members) {
+            (void)key;
+            const std::string id = hall["id"].toString();
+            Drawing d(240, 300);
+            d.roundRect(0, 0, 240, 300, 22, pal::GOLD_DARK);
+            d.roundRect(3, 3, 234, 294, 20, pal::GOLD);
+            d.verticalGradient(8, 8, 224, 284, mix(tileTint[i % 8], 0xffffff, 0.2), pal::NIGHT, 16);
+            d.circle(120, 130, 86, pal::GOLD, 0.12);
+            PixelBuffer g = emoji_.glyph(tileEmoji[i % 8]);
+            if (!g.empty()) d.image(g, 50, 62, 140, 140.0 * g.height() / g.width());
+            else d.star(120, 130, 5, 70, 30, pal::GOLD);
+            d.roundRect(20, 236, 200, 44, 14, pal::PURPLE, 0.85);
+            lobbyRegions.emplace_back("tile_" + id, d.pixels());
+            ++i;
+        }
+    {
+        Drawing d(240, 300);
+        d.roundRect(0, 0, 240, 300, 22, 0x000000, 0.55);
+        d.roundRect(90, 120, 60, 50, 8, pal::GOLD);
+        d.circle(120, 118, 22, pal::GOLD);
+        d.circle(120, 118, 13, 0x000000, 0.9);
+        d.circle(120, 142, 7, pal::GOLD_DARK);
+        lobbyRegions.emplace_back("tile_lock", d.pixels());
+    }
+    {
+        Drawing d(72, 72);
+        d.circle(36, 36, 34, pal::GOLD_DARK);
+        d.circle(36, 36, 31, pal::GREEN);
+        d.rect(30, 14, 12, 26, pal::CREAM);
+        double arrow[] = {18, 38, 54, 38, 36, 58};
+        d.polygon(arrow, 3, pal::CREAM);
+        lobbyRegions.emplace_back("tile_download", d.pixels());
+    }
+    buttonLooks(lobbyRegions, "btn_left", 64, 96, pal::VIOLET, Icon::Left);
+    buttonLooks(lobbyRegions, "btn_right", 64, 96, pal::VIOLET, Icon::Right);
+    atlas("Lobby/Lobby", lobbyRegions);
+
+    Regions bar;
+    {
+        Drawing d(1280, 84);
+        d.verticalGradient(0, 0, 1280, 80, pal::VIOLET, pal::NIGHT);
+        d.rect(0, 78, 1280, 6, pal::GOLD);
+        bar.emplace_back("statusbar_bg", d.pixels());
+    }
+    bar.emplace_back("coin", coin(56));
+    {
+        Drawing d(64, 64);
+        d.star(32, 33, 5, 31, 13, pal::GOLD_DARK);
+        d.star(32, 32, 5, 27, 11, pal::GOLD);
+        bar.emplace_back("level_star", d.pixels());
+    }
+    {
+        Drawing d(300, 28);
+        d.roundRect(0, 0, 300, 28, 14, pal::NIGHT);
+        d.roundRect(2, 2, 296, 24, 12, 0x000000, 0.5);
+        bar.emplace_back("level_bar_bg", d.pixels());
+        Drawing f(296, 24);
+        f.verticalGradient(0, 0, 296, 24, 0xfff0a0, pal::WARM, 12);
+        bar.emplace_back("level_bar_fill", f.pixels());
+    }
+    buttonLooks(bar, "btn_shop", 200, 64, pal::GREEN, Icon::Cart);
+    buttonLooks(bar, "btn_settings", 64, 64, pal::VIOLET, Icon::Gear, true);
+    atlas("Lobby/StatusbarLobby", bar);
+
+    Regions panelR;
+    panelR.emplace_back("panel_bg", panel(1280, 110, 0.5));
+    buttonLooks(panelR, "btn_bonus", 96, 96, pal::WARM, Icon::Play, true);
+    buttonLooks(panelR, "btn_info", 96, 96, pal::VIOLET, Icon::Info, true);
+    buttonLooks(panelR, "btn_lobby", 96, 96, pal::VIOLET, Icon::Home, true);
+    atlas("Lobby/LobbyButtonsPanel", panelR);
+
+    Regions hourly;
+    {
+        Drawing d(260, 260);
+        for (int r = 128; r > 0; r -= 4) d.circle(130, 130, r, 0xffb347, 0.04);
+        hourly.emplace_back("hourly_glow", d.pixels());
+    }
+    hourly.emplace_back("hourly_bg", panel(320, 120));
+    buttonLooks(hourly, "btn_collect", 220, 72, pal::GREEN, Icon::Check);
+    atlas("Lobby/HourlyBonus", hourly);
+
+    Drawing glow(200, 200);
+    for (int r = 98; r > 0; r -= 3) glow.circle(100, 100, r, pal::GOLD, 0.04);
+    glow.star(100, 100, 8, 60, 24, pal::CREAM, 0.6);
+    pulseBundle("Lobby/Lobby_anim", "Lobby_anim", glow.pixels(), "idle");
+}
+
+void DemoContent::statusBars() {
+    Regions r;
+    {
+        Drawing d(1280, 84);
+        d.verticalGradient(0, 0, 1280, 80, pal::VIOLET, pal::NIGHT);
+        d.rect(0, 78, 1280, 6, pal::GOLD);
+        r.emplace_back("statusbar_bg", d.pixels());
+    }
+    r.emplace_back("coin", coin(56));
+    buttonLooks(r, "btn_lobby", 64, 64, pal::VIOLET, Icon::Home, true);
+    buttonLooks(r, "btn_settings", 64, 64, pal::VIOLET, Icon::Gear, true);
+    buttonLooks(r, "btn_shop", 200, 64, pal::GREEN, Icon::Cart);
+    atlas("Statusbar/Statusbar", r);
+
+    Regions t;
+    t.emplace_back("tournament_bg", panel(360, 480));
+    PixelBuffer cup = emoji_.glyph("\xF0\x9F\x8F\x86");
+    if (!cup.empty()) t.emplace_back("cup", cup);
+    static const uint32_t medal[] = {pal::GOLD, 0xc8c8d8, 0xc87a3a};
+    for (int i = 0; i < 3; ++i) {
+        Drawing d(56, 56);
+        d.circle(28, 28, 27, pal::GOLD_DARK);
+        d.circle(28, 28, 24, medal[i]);
+        d.text(std::to_string(i + 1), 0, 0, 56, 56, 30, pal::NIGHT);
+        t.emplace_back("place_" + std::to_string(i + 1), d.pixels());
+    }
+    atlas("Tournament/Tournament", t);
+}
+
+void DemoContent::controls() {
+    Regions r;
+    {
+        Drawing d(1280, 130);
+        d.verticalGradient(0, 6, 1280, 124, pal::PURPLE, pal::NIGHT);
+        d.rect(0, 0, 1280, 6, pal::GOLD);
+        r.emplace_back("controls_bg", d.pixels());
+    }
+    buttonLooks(r, "btn_spin", 150, 150, pal::WARM, Icon::Play, true);
+    buttonLooks(r, "btn_stop", 150, 150, pal::RED, Icon::Stop, true);
+    buttonLooks(r, "btn_auto", 120, 72, pal::VIOLET, Icon::Auto);
+    buttonLooks(r, "btn_bet_plus", 72, 72, pal::VIOLET, Icon::Plus, true);
+    buttonLooks(r, "btn_bet_minus", 72, 72, pal::VIOLET, Icon::Minus, true);
+    buttonLooks(r, "btn_lines", 120, 72, pal::VIOLET, Icon::Lines);
+    buttonLooks(r, "btn_paytable", 72, 72, pal::VIOLET, Icon::Info, true);
+    {
+        Drawing d(220, 64);
+        d.roundRect(0, 0, 220, 64, 14, pal::GOLD_DARK);
+        d.roundRect(3, 3, 214, 58, 12, 0x000000, 0.8);
+        r.emplace_back("value_box", d.pixels());
+    }
+    atlas("ControlsPanel/ControlsPanel", r);
+
+    Regions p;
+    p.emplace_back("paytable_bg", panel(1000, 600));
+    buttonLooks(p, "btn_arrow_left", 72, 72, pal::VIOLET, Icon::Left, true);
+    buttonLooks(p, "btn_arrow_right", 72, 72, pal::VIOLET, Icon::Right, true);
+    buttonLooks(p, "btn_close", 64, 64, pal::RED, Icon::Close, true);
+    atlas("Paytable/Paytable", p);
+}
+
+void DemoContent::dialogs() {
+    Regions r;
+    r.emplace_back("buydone_bg", panel(640, 420));
+    {
+        Drawing d(240, 160);
+        for (int i = 0; i < 9; ++i) {
+            PixelBuffer c = coin(70);
+            d.image(c, 20 + (i % 4) * 45 + (i / 4) * 20, 80 - (i / 4) * 30, 70, 70);
+        }
+        r.emplace_back("coins_pile", d.pixels());
+    }
+    buttonLooks(r, "btn_ok", 220, 72, pal::GREEN, Icon::Check);
+    buttonLooks(r, "btn_close", 64, 64, pal::RED, Icon::Close, true);
+    atlas("BuyDoneDialogSB/BuyDoneDialogSB", r);
+    Drawing burst(220, 220);
+    for (int k = 0; k < 12; ++k) {
+        double a0 = k * 2 * kPi / 12, a1 = a0 + kPi / 14;
+        double xy[] = {110, 110, 110 + 108 * std::cos(a0), 110 + 108 * std::sin(a0), 110 + 108 * std::cos(a1),
+                       110 + 108 * std::sin(a1)};
+        burst.polygon(xy, 3, k % 2 ? pal::WARM : pal::GOLD, 0.5);
+    }
+    burst.image(coin(90), 65, 65, 90, 90);
+    pulseBundle("BuyDoneDialogSB/BuyDoneAnim", "BuyDoneAnim", burst.pixels(), "ANIM");
+}
+
+void DemoContent::wheel() {
+    auto wheelPicture = [](int size, int sectors) {
+        Drawing d(size, size);
+        const double c = size / 2.0, R = c - 4;
+        d.circle(c, c, c - 1, pal::GOLD_DARK);
+        d.circle(c, c, c - 4, pal::GOLD);
+        for (int i = 0; i < sectors; ++i) {
+            double a0 = -kPi / 2 + (i - 0.5) * 2 * kPi / sectors, a1 = a0 + 2 * kPi / sectors;
+            std::vector<double> xy{c, c};
+            for (int k = 0; k <= 6; ++k) {
+                double a = a0 + (a1 - a0) * k / 6;
+                xy.push_back(c + (R - 8) * std::cos(a));
+                xy.push_back(c + (R - 8) * std::sin(a));
+            }
+            d.polygon(xy.data(), static_cast<int>(xy.size() / 2), i % 2 ? pal::VIOLET : pal::PURPLE);
+            d.circle(c + (R - 4) * std::cos(a0), c + (R - 4) * std::sin(a0), 4, pal::CREAM);
+        }
+        d.circle(c, c, R * 0.2, pal::GOLD_DARK);
+        d.circle(c, c, R * 0.17, pal::GOLD);
+        return d.pixels();
+    };
+    Regions r;
+    r.emplace_back("wheel", wheelPicture(480, 22));
+    {
+        Drawing d(60, 80);
+        double xy[] = {4, 4, 56, 4, 30, 76};
+        d.polygon(xy, 3, pal::GOLD_DARK);
+        double in[] = {10, 8, 50, 8, 30, 66};
+        d.polygon(in, 3, pal::RED);
+        r.emplace_back("wheel_pointer", d.pixels());
+    }
+    r.emplace_back("wheel_bg", panel(640, 640, 30));
+    buttonLooks(r, "btn_spin", 150, 150, pal::WARM, Icon::Play, true);
+    atlas("Wheel/WheelOfFortuneDialogSB", r);
+    wheelBonus_ = wheelPicture(400, 22);
+}
+
+void DemoContent::machines() {
+    SlotConfig::init();
+    const Value data = BuiltinGameData::gameData();
+    std::map<std::string, int> ids;
+    if (const auto* syms = data["symbols"].items())
+        for (const auto& s : *syms) ids[s["code"].asString()] = static_cast<int>(std::stod(s["intcode"].toString()));
+    std::map<std::string, std::set<std::string>> onReels;
+    for (const char* table : {"reels", "freespinReels"})
+        if (const auto* rows = data[table].items())
+            for (const auto& row : *rows) onReels[row["idGames"].toString()].insert(row["codeSymbols"].asString());
+    std::map<std::string, std::pair<PixelBuffer, PixelBuffer>> symbolLooks;
+    // The reel frame and its parts, the same for every machine.
+    Regions slot;
+    {
+        const int W = 5 * 140 + 40, H = 3 * 140 + 40;
+        Drawing d(W, H);
+        d.roundRect(0, 0, W, H, 24, pal::GOLD_DARK);
+        d.roundRect(4, 4, W - 8, H - 8, 22, pal::GOLD);
+        d.roundRect(12, 12, W - 24, H - 24, 16, pal::NIGHT);
+        for (int k = 0; k < 5; ++k) d.verticalGradient(20 + k * 140, 20, 136, H - 40, 0x24103f, 0x120624);
+        slot.emplace_back("reels_frame", d.pixels());
+    }
+    {
+        Drawing d(136, 136);
+        d.ring(0, 0, 136, 136, 14, 7, pal::GOLD_DARK);
+        d.ring(1, 1, 134, 134, 13, 5, pal::GOLD);
+        slot.emplace_back("win_frame", d.pixels());
+    }
+    {
+        Drawing d(400, 90);
+        d.verticalGradient(0, 0, 400, 90, pal::VIOLET, pal::PURPLE, 20);
+        d.roundRect(0, 0, 400, 8, 4, pal::GOLD);
+        slot.emplace_back("logo_plate", d.pixels());
+    }
+    Drawing glow(300, 160);
+    for (int r = 78; r > 0; r -= 3) glow.ellipse(150 - r * 1.8, 80 - r, r * 3.6, r * 2, pal::WARM, 0.035);
+    const PixelBuffer glowPicture = glow.pixels();
+    if (const auto* halls = data["halls"].members())
+        for (const auto& [key, hall] : *halls) {
+            (void)key;
+            const int id = static_cast<int>(std::stod(hall["id"].toString()));
+            const SlotConfig* cfg = SlotConfig::getConfigById(id);
+            if (!cfg) {
+                notes_ += "machine " + std::to_string(id) + " has no client configuration; skipped\n";
+                continue;
+            }
+            const std::string folder = "Slot" + std::to_string(id);
+            // Every symbol the data know, so a strip change needs no new art;
+            // those of this machine's strips first.
+            Regions syms;
+            std::set<std::string> done;
+            auto add = [&](const std::string& code) {
+                auto it = ids.find(code);
+                if (it == ids.end() || !done.insert(code).second) return;
+                std::string name = it->second == 997 ? "s_s" : "s_" + std::to_string(it->second);
+                // Machines share a symbol's looks: drawn once.
+                auto& looks = symbolLooks[code];
+                if (looks.first.empty()) {
+                    looks.first = symbol(code, it->second);
+                    looks.second = darkened(looks.first, 0.45);
+                }
+                syms.emplace_back(name + "s", looks.second);
+                syms.emplace_back(name, looks.first);
+            };
+            for (const auto& code : onReels[std::to_string(id)]) add(code);
+            for (const auto& [code, sid] : ids) {
+                (void)sid;
+                add(code);
+            }
+            atlas(folder + "/Symbols", syms);
+            atlas(folder + "/Slot", slot);
+            for (const auto& f : cfg->binariesArray())
+                if (f.path.ends_with("Bonus.xml")) {
+                    Regions bonus;
+                    bonus.emplace_back("bonus_wheel", wheelBonus_);
+                    Drawing d(60, 80);
+                    double xy[] = {4, 4, 56, 4, 30, 76};
+                    d.polygon(xy, 3, pal::GOLD);
+                    bonus.emplace_back("bonus_pointer", d.pixels());
+                    atlas(folder + "/Bonus", bonus);
+                }
+            pulseBundle(folder + "/slot_" + std::to_string(id), "slot_" + std::to_string(id), glowPicture, "idle");
+            manifest_["machines"].push(id);
+        }
+    put("sources/SlotAnims/big_win.zip", content::BigWinBundle::zip());
+    manifest_["skeletal"].push(Value::object(
+        {{"path", "SlotAnims/big_win"}, {"name", "big_win"}, {"animation", content::BigWinBundle::ANIMATION}}));
+    content::SkeletalBundleWriter bw = content::BigWinBundle::writer();
+    keep("SlotAnims/big_win", bw.page());
+}
+
+bool DemoContent::cards(std::string& error) {
+    CardFaces faces;
+    if (!faces.render(100, error)) return false;
+    Regions r(faces.cards().begin(), faces.cards().end());
+    atlas("Gamble/Gamble", r);
+    notes_ += "card faces: gnome-cards-data anglo.svgz through SDL_image's SVG renderer\n";
+    return true;
+}
+
+void DemoContent::avatars() {
+    static const char* faces[] = {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x8E", "\xF0\x9F\xA4\xA0", "\xF0\x9F\x98\xBA",
+                                  "\xF0\x9F\xA6\x8A", "\xF0\x9F\x90\xBC", "\xF0\x9F\xA6\x81", "\xF0\x9F\x90\xB8"};
+    static const uint32_t tints[] = {0x7a1030, 0x1a2a7a, 0x6b4a08, 0x0a3a7a, 0x0a5a3a, 0x5a2a8a, 0x7a3a08, 0x2a1a6a};
+    for (int i = 0; i < 8; ++i) {
+        Drawing d(100, 100);
+        d.roundRect(0, 0, 100, 100, 16, pal::GOLD);
+        d.verticalGradient(4, 4, 92, 92, mix(tints[i], 0xffffff, 0.2), tints[i], 12);
+        PixelBuffer g = emoji_.glyph(faces[i]);
+        if (!g.empty()) d.image(g, 14, 16, 72, 72.0 * g.height() / g.width());
+        const std::string n = std::to_string(i + 1);
+        const PixelBuffer& p = keep("avatars/avatar_" + n, d.pixels());
+        put("sources/avatars/avatar_" + n + ".png", p.encodePng());
+        manifest_["images"].push("avatars/avatar_" + n + ".png");
+        if (i < 4) {
+            put("sources/tournament_avatars/avatar_" + n + ".png", p.scaled(64, 64).encodePng());
+            manifest_["images"].push("tournament_avatars/avatar_" + n + ".png");
+        }
+    }
+}
+
+void DemoContent::libraries() {
+    const std::string title = "BigNoodleTitlingCyr", body = "HelveticaNeueCyr";
+    auto frame = [&](LibraryMaker& lib, const std::string& prefix, int w, int h) {
+        std::string bg = lib.addImage(prefix + "_frame", keep("artwork/" + prefix + "_frame", panel(w, h)));
+        std::string close = lib.addImage(prefix + "_close", keep("artwork/" + prefix + "_close",
+                                                                 button(64, 64, pal::RED, Icon::Close, 0, true)));
+        return std::pair(bg, close);
+    };
+    {
+        LibraryMaker lib;
+        auto [bg, close] = frame(lib, "Dialogs", 800, 600);
+        std::string closeDown = lib.addImage("Dialogs_close_down", button(64, 64, pal::RED, Icon::Close, 2, true));
+        lib.addSymbol("Dialogs_CloseButton",
+                      Value::object({{"type", "clip"},
+                                     {"stopped", true},
+                                     {"buttonMode", true},
+                                     {"frames", Value::array({Value::object({{"label", "up"},
+                                                                             {"children", Value::array({LibraryMaker::bitmap(close)})}}),
+                                                              Value::object({{"label", "down"},
+                                                                             {"children", Value::array({LibraryMaker::bitmap(closeDown)})}})})}}));
+        lib.addSymbol("Dialogs_ModalBackdrop",
+                      Value::object({{"type", "shape"},
+                                     {"graphics", Value::array({Value::array({"beginFill", 0, 0.5}),
+                                                                Value::array({"drawRect", 0, 0, 1280, 720}),
+                                                                Value::array({"endFill"})})}}));
+        lib.addSymbol("Dialogs_DialogFrame",
+                      Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                                LibraryMaker::text("title", "", 40, 20, 720, 70, title, 48,
+                                                                                   pal::GOLD),
+                                                                LibraryMaker::text("message", "", 60, 120, 680, 360, body,
+                                                                                   26, pal::CREAM),
+                                                                Value::object({{"type", "symbol"},
+                                                                               {"symbol", "Dialogs_CloseButton"},
+                                                                               {"name", "btnClose"},
+                                                                               {"x", 720},
+                                                                               {"y", 16}})})}}));
+        Drawing holder(120, 120);
+        holder.roundRect(0, 0, 120, 120, 18, pal::GOLD_DARK);
+        holder.roundRect(3, 3, 114, 114, 16, pal::GOLD);
+        holder.roundRect(9, 9, 102, 102, 12, pal::NIGHT);
+        std::string h = lib.addImage("PhotoHolderSprite", keep("artwork/Dialogs_PhotoHolderSprite", holder.pixels()));
+        lib.addSymbol("Dialogs_PhotoHolderSprite", Value::object({{"children", Value::array({LibraryMaker::bitmap(h)})}}));
+        put("artwork/Dialogs.art", lib.zip());
+    }
+    {
+        LibraryMaker lib;
+        auto [bg, close] = frame(lib, "Messages", 640, 400);
+        std::string ok = lib.addImage("Messages_ok", button(220, 72, pal::GREEN, Icon::Check, 0));
+        std::string no = lib.addImage("Messages_no", button(220, 72, pal::RED, Icon::Close, 0));
+        lib.addSymbol("Messages_dialog_Message",
+                      Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                                LibraryMaker::text("title", "", 30, 20, 580, 60, title, 40,
+                                                                                   pal::GOLD),
+                                                                LibraryMaker::text("message", "", 40, 90, 560, 180, body,
+                                                                                   24, pal::CREAM),
+                                                                LibraryMaker::bitmap(ok, 80, 300, "btnYes"),
+                                                                LibraryMaker::bitmap(no, 340, 300, "btnNo"),
+                                                                LibraryMaker::bitmap(close, 566, 10, "btnClose")})}}));
+        put("artwork/Messages.art", lib.zip());
+    }
+    {
+        LibraryMaker lib;
+        auto [bg, close] = frame(lib, "Popup", 800, 600);
+        lib.addSymbol("Popup_frame", Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                                             LibraryMaker::bitmap(close, 720, 16, "btnClose")})}}));
+        std::string c = lib.addImage("Popup_coin", coin(96));
+        lib.addSymbol("Popup_coin", Value::object({{"type", "bitmapData"}, {"image", c}}));
+        put("artwork/Popup.art", lib.zip());
+    }
+    {
+        LibraryMaker lib;
+        Drawing bar(1280, 84);
+        bar.verticalGradient(0, 0, 1280, 80, pal::VIOLET, pal::NIGHT);
+        bar.rect(0, 78, 1280, 6, pal::GOLD);
+        std::string b = lib.addImage("StatusBar_bg", bar.pixels());
+        std::string c = lib.addImage("StatusBar_coin", coin(56));
+        lib.addSymbol("StatusBar_bar",
+                      Value::object({{"children", Value::array({LibraryMaker::bitmap(b, 0, 0, "bg"),
+                                                                LibraryMaker::bitmap(c, 20, 12, "coin"),
+                                                                LibraryMaker::text("credits", "", 84, 14, 240, 52, title, 40,
+                                                                                   pal::GOLD, "left")})}}));
+        put("artwork/StatusBar.art", lib.zip());
+    }
+    {
+        LibraryMaker lib;
+        for (const char* n : {"lobby", "slot"}) {
+            const PixelBuffer* p = nullptr;
+            for (const auto& [name, px] : images_)
+                if (name == std::string("Background/bg_") + n) p = &px;
+            std::string img = lib.addImage(std::string("bg_") + n, p->scaled(640, 360));
+            lib.addSymbol(std::string("Background_") + n,
+                          Value::object({{"children", Value::array({[&] {
+                                              Value v = LibraryMaker::bitmap(img);
+                                              v.set("scaleX", 2);
+                                              v.set("scaleY", 2);
+                                              return v;
+                                          }()})}}));
+        }
+        put("artwork/Background.art", lib.zip());
+    }
+    {
+        LibraryMaker lib;
+        struct Banner {
+            const char* name;
+            const char* emoji;
+            uint32_t tint;
+        };
+        static const Banner banners[] = {{"LikeUs", "\xF0\x9F\x91\x8D", 0x1a2a7a},
+                                         {"Vip", "\xF0\x9F\x91\x91", 0x5a2a8a},
+                                         {"RateUs", "\xE2\xAD\x90", 0x6b4a08},
+                                         {"FanPage", "\xF0\x9F\x8E\x89", 0x7a1030}};
+        for (const auto& b : banners) {
+            Drawing d(300, 120);
+            d.roundRect(0, 0, 300, 120, 18, pal::GOLD);
+            d.verticalGradient(4, 4, 292, 112, mix(b.tint, 0xffffff, 0.25), b.tint, 14);
+            PixelBuffer g = emoji_.glyph(b.emoji);
+            if (!g.empty()) d.image(g, 18, 18, 84, 84.0 * g.height() / g.width());
+            for (int i = 0; i < 3; ++i) d.star(150 + i * 50, 60, 5, 16, 7, pal::GOLD, 0.8);
+            std::string img = lib.addImage(std::string("banner_") + b.name,
+                                           keep(std::string("artwork/Promos_banner_") + b.name, d.pixels()));
+            lib.addSymbol(std::string("Promos_banner_") + b.name,
+                          Value::object({{"children", Value::array({LibraryMaker::bitmap(img)})}}));
+        }
+        put("artwork/Promos.art", lib.zip());
+    }
+    for (const char* name : {"Dialogs", "Messages", "Popup", "StatusBar", "Background", "Promos"})
+        manifest_["libraries"].push(name);
+}
+
+void DemoContent::sounds() {
+    // Notes of a C major pentatonic, so every cue sits in one key.
+    const double C5 = 523.25, D5 = 587.33, E5 = 659.25, G5 = 783.99, A5 = 880.0, C6 = 1046.5, G4 = 392.0, C4 = 261.63;
+    for (const auto* row : ApplicationAssetsConfig::rows()) {
+        if (row->type() != "sound") continue;
+        const std::string& code = row->code();
+        std::vector<short> pcm;
+        if (code == "lobby_music")
+            pcm = SoundMaker::melody({{C4, 0.4}, {E5, 0.4}, {G4, 0.4}, {A5, 0.4}, {G4, 0.4}, {E5, 0.4}, {D5, 0.4}, {C5, 0.8}},
+                                     0.08);
+        else if (code == "click")
+            pcm = SoundMaker::sweep(1800, 900, 0.04);
+        else if (code.starts_with("reel_stop"))
+            pcm = SoundMaker::sweep(220 + 40 * (code.back() - '0'), 120, 0.09, 0.2);
+        else if (code.starts_with("spin_loop"))
+            pcm = SoundMaker::melody({{C5 * (1 + 0.05 * (code.back() - '0')), 0.12}, {0, 0.03},
+                                      {E5 * (1 + 0.05 * (code.back() - '0')), 0.12}, {0, 0.03}},
+                                     0.1);
+        else if (code == "big_win" || code == "popup_new_level" || code == "purchase_coins")
+            pcm = SoundMaker::melody({{C5, 0.12}, {E5, 0.12}, {G5, 0.12}, {C6, 0.4}});
+        else if (code == "slot_win" || code == "bonus_collect" || code == "add_counter")
+            pcm = SoundMaker::melody({{G5, 0.08}, {C6, 0.16}});
+        else if (code == "sound_show" || code == "usual_popup_open")
+            pcm = SoundMaker::sweep(400, 900, 0.15);
+        else if (code == "sound_hide")
+            pcm = SoundMaker::sweep(900, 400, 0.15);
+        else if (code == "wheel_turning")
+            pcm = SoundMaker::melody({{A5, 0.05}, {0, 0.05}, {A5, 0.05}, {0, 0.05}, {A5, 0.05}, {0, 0.05}}, 0.12);
+        else if (code == "bet_inc")
+            pcm = SoundMaker::melody({{E5, 0.06}, {G5, 0.08}}, 0.15);
+        else if (code == "bet_dec")
+            pcm = SoundMaker::melody({{G5, 0.06}, {E5, 0.08}}, 0.15);
+        else
+            pcm = SoundMaker::melody({{D5, 0.1}, {A5, 0.2}}, 0.15);
+        put(row->path(), SoundMaker::mp3(pcm));
+        // "sounds/<collection>/<name>.mp3"
+        std::string rest = row->path().substr(std::string("sounds/").size());
+        manifest_["sounds"].push(Value::array({rest.substr(0, rest.find('/')), code}));
+    }
+}
+
+bool DemoContent::fonts(std::string& error) {
+    // TrueType faces, each under the names the screens use for it.
+    struct Face {
+        const char* file;
+        const char* source;
+        std::vector<const char*> aliases;
+    };
+    const std::vector<Face> faces = {
+        {"NotoSans-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+         {"BigNoodleTitlingCyr", "Font_BigNoodleTitling", "a_FuturaRound Bold"}},
+        {"NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+         {"HelveticaNeueCyr", "Font_a_FuturicaRegular_CFF"}},
+        {"VL-Gothic-Regular.ttf", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", {"JapaneseSans"}},
+    };
+    for (const auto& f : faces) {
+        auto bytes = rt::Storage::readFile(f.source);
+        if (!bytes) {
+            error = std::string("missing font ") + f.source;
+            return false;
+        }
+        put(std::string("fonts/") + f.file, std::move(*bytes));
+        Value aliases = Value::array();
+        for (const char* a : f.aliases) aliases.push(a);
+        manifest_["fonts"]["ttf"].push(Value::object({{"file", std::string("fonts/") + f.file}, {"aliases", aliases}}));
+    }
+    // The display font as a bitmap font of the GPU tree.
+    auto made = BitmapFontMaker::make(Drawing::SANS_BOLD, "BigNoodleTitlingCyr", 64, "BigNoodleTitlingCyr.png");
+    if (made.page.empty()) {
+        error = "the bitmap font did not render";
+        return false;
+    }
+    keep("fonts/BigNoodleTitlingCyr", made.page);
+    put("sources/fonts/BigNoodleTitlingCyr.fnt", made.fnt);
+    put("sources/fonts/BigNoodleTitlingCyr.png", made.page.encodePng());
+    manifest_["fonts"]["bitmap"].push(
+        Value::object({{"name", "BigNoodleTitlingCyr"}, {"fnt", "fonts/BigNoodleTitlingCyr.fnt"},
+                       {"page", "fonts/BigNoodleTitlingCyr.png"}}));
+    return true;
+}
+
+// Each pack holds the sources of its folder: the start packs and every
+// machine's pack ("Slot" + id) by the name its request uses.
+void DemoContent::packs() {
+    std::vector<std::pair<std::string, int>> wanted;
+    for (const auto& p : ResourcesConfig::resourcesForLoading())
+        if (p.type == "pack") wanted.emplace_back(p.name, p.version);
+    if (const auto* ms = manifest_["machines"].items())
+        for (const auto& m : *ms) {
+            const SlotConfig* cfg = SlotConfig::getConfigById(static_cast<int>(m.asNumber()));
+            wanted.emplace_back("Slot" + std::to_string(cfg->id), cfg->packVersion);
+        }
+    for (const auto& [name, version] : wanted) {
+        const std::string prefix = "sources/" + name + "/";
+        std::vector<content::Entry> entries;
+        for (const auto& [path, bytes] : files_)
+            if (path.starts_with(prefix)) entries.emplace_back(path, bytes);
+        char v[8];
+        std::snprintf(v, sizeof v, "%03d", version % 1000);
+        put("packs/" + name + "_v" + v + ".pack", content::writePack(entries, 1));
+        Value list = Value::array();
+        for (const auto& e : entries) list.push(e.first);
+        manifest_["packs"].push(Value::object({{"name", name}, {"version", version}, {"entries", list}}));
+    }
+}
+
+bool DemoContent::make(std::string& error) {
+    if (!Drawing::registerFonts(error)) return false;
+    notes_ = emoji_.colour() ? "reel symbols: colour emoji (fonts-noto-color-emoji through SDL_ttf)\n"
+                             : "reel symbols: drawn shapes (the emoji font draws no colour here)\n";
+    for (const char* k : {"atlases", "skeletal", "images", "libraries", "sounds", "packs", "machines"})
+        manifest_.set(k, Value::array());
+    manifest_.set("fonts", Value::object({{"ttf", Value::array()}, {"bitmap", Value::array()}}));
+    backgrounds();
+    lobby();
+    statusBars();
+    controls();
+    dialogs();
+    wheel();
+    machines();
+    if (!cards(error)) return false;
+    avatars();
+    libraries();
+    sounds();
+    if (!fonts(error)) return false;
+    packs();
+    put(MANIFEST, rt::json::stringify(manifest_, 1));
+    return true;
+}
+
+bool DemoContent::write(const std::string& dir, std::string& error) const {
+    for (const auto& [path, bytes] : files_) {
+        const std::string full = dir + "/" + path;
+        if (auto old = rt::Storage::readFile(full); old && *old == bytes) continue;
+        fs::create_directories(fs::path(full).parent_path());
+        if (!rt::Storage::writeFileAtomic(full, bytes)) {
+            error = "cannot write " + full;
+            return false;
+        }
+    }
+    return true;
+}
+
+rt::PixelBuffer DemoContent::contactSheet() const {
+    ContactSheet sheet;
+    for (const auto& [name, p] : images_) sheet.add(name, p);
+    return sheet.draw();
+}
+
+}  // namespace democontent
