@@ -12,6 +12,7 @@ LAYERS='
 1 rt/*
 3 engine/mobile/*
 3 engine/user/*
+3 engine/social/*
 4 engine/setup/*
 3 model/common/ResourcesConfig.*
 3 engine/display/scene/*

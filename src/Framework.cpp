@@ -7,6 +7,7 @@
 #include "FrameworkLinks.h"
 #include "GameApi.h"
 #include "IFwApplication.h"
+#include "SocialNetwork.h"
 #include "controller/utils/CacheColtroller.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
@@ -18,6 +19,8 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/social/SocialLinks.h"
+#include "engine/social/SocialNetworkPool.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/user/FwUser.h"
@@ -111,6 +114,7 @@ uint64_t Framework::generation() { return gGeneration; }
 
 void Framework::installLinks() {
     TransportLinks::authKey = [] { return Framework::user().authKey(); };
+    SocialNetwork::installLinks(SocialLinks::get());
     TransportLinks::appIsActive = [] { return Framework::appIsActive(); };
     CapabilitiesFW::stageSize = []() -> std::optional<std::pair<double, double>> {
         if (!st().stage) return std::nullopt;
@@ -157,6 +161,8 @@ IFwApplication* Framework::application() { return st().application; }
 
 User& Framework::user() { return FwUser::own(); }
 
+std::shared_ptr<User> Framework::sharedUser() { return FwUser::ownShared(); }
+
 void Framework::setUser(std::shared_ptr<FwUser> user) { FwUser::setOwn(std::move(user)); }
 
 ApplicationDimensions& Framework::dimensions() {
@@ -185,7 +191,7 @@ void Framework::start() {
     initStage(s.application && s.application->stage() ? s.application->stage() : s.stage);
     initDebugger();
     initUncaughtErrorHandler();
-    FrameworkLinks::get().initSocialNetworkPool();
+    SocialNetworkPool::init();
     GameData::init();
     Time::initialize();
     Debug::log("Client timezone offset: " + num(Time::deviceTimezoneOffsetMinutes() / 60) + " hours.");

@@ -38,6 +38,8 @@ public:
     // The own player for the whole run (`FwUser::own()`); setUser(nullptr)
     // makes the next read build a fresh one.
     static User& user();
+    // The same player, shared (the social registry holds it too).
+    static std::shared_ptr<User> sharedUser();
     static void setUser(std::shared_ptr<FwUser> user);
     // Made on first read, with or without a stage.
     static ApplicationDimensions& dimensions();

@@ -19,7 +19,6 @@ void FrameworkLinks::reset() {
 
 FrameworkLinks::FrameworkLinks() {
     attributionEvent = [](const std::string& name) { record().attribution.push_back(name); };
-    initSocialNetworkPool = [] { ++record().poolInits; };
     setPreloaderProgress = [](int) { return false; };
     removePreloader = [] { return false; };
 }

@@ -1,13 +1,11 @@
 #pragma once
 // What the framework reads and drives of parts that live above it: the
-// attribution service, the profile-loading pool and the
-// preloader. Those parts wire these hooks when they exist; until then (and in
-// tests) the defaults below keep the values here, so the framework's effects
-// can be read back. reset() restores them.
+// attribution service and the preloader. Those parts wire these hooks when
+// they exist; until then (and in tests) the defaults below keep the values
+// here, so the framework's effects can be read back. reset() restores them.
 
 #include <functional>
 #include <string>
-
 #include <vector>
 
 #include "rt/core/Value.h"
@@ -16,9 +14,6 @@ class FrameworkLinks {
 public:
     // Attribution service: a named event.
     std::function<void(const std::string& name)> attributionEvent;
-
-    // `init` of the profile-loading pool.
-    std::function<void()> initSocialNetworkPool;
 
     // The preloader: `setProgress` and `removePreloader`; false when the loader cannot.
     std::function<bool(int percent)> setPreloaderProgress;
@@ -30,7 +25,6 @@ public:
     // What the default hooks recorded (tests read it).
     struct Record {
         std::vector<std::string> attribution;
-        int poolInits = 0;
     };
     static Record& record();
 

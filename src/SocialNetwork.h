@@ -1,10 +1,43 @@
 #pragma once
-// The social-network facade. Only its event-bus operations so far; they reach
-// the same listeners as those of `Framework`.
+// The social-network facade: the bus operations (the same listeners as those
+// of `Framework`), the registry, routing and id lists of `SocialNetworkBase`,
+// and the flows that change the own player's account: connecting a guest to a
+// network, applying the player's balance choice, disconnecting. Every flow
+// shows the busy indicator at its start and hides it at every end; outcomes
+// are bus events of `SocialNetworkEvents`. A flow that fails puts back the
+// external id, external data, authorisation record and network it replaced.
+//
+// It also wires the social layer's hooks to the top level (`installLinks`).
+
+#include <string>
 
 #include "engine/events/EventBusFacade.h"
+#include "engine/social/SocialNetworkBase.h"
+#include "rt/core/Value.h"
 
-class SocialNetwork : public EventBusFacade {
+class SocialLinks;
+
+class SocialNetwork : public EventBusFacade, public SocialNetworkBase {
 public:
     SocialNetwork() = delete;
+
+    static void changeNetwork(const std::string& network);
+    static void setActiveBalance(const std::string& activeBalance = "social");
+    static void disconnect(const rt::Value& data = nullptr);
+    static void changeNetworkComplete(const rt::Value& reply);
+    static void disconnectComplete(const rt::Value& reply);
+    static void changeNetworkError(const rt::Value& e = nullptr);
+
+    // Busy-indicator action of the flows.
+    static constexpr const char* PRELOADER_ACTION = "CHANGE_NETWORK";
+
+    // The own player, the game API and full screen for the social layer.
+    static void installLinks(SocialLinks& links);
+    // Whether a connection or balance choice is waiting to finish (its restore point kept).
+    static bool changePending();
+    static void reset();
+
+private:
+    // The failure end; `restore` puts back what a connection attempt replaced.
+    static void notChanged(bool restore);
 };

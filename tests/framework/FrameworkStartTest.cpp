@@ -4,6 +4,7 @@
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/FwEventType.h"
+#include "engine/social/SocialNetworkPool.h"
 #include "model/common/GameData.h"
 #include "rt/io/Storage.h"
 #include "rt/ipc/LocalChannel.h"
@@ -124,20 +125,20 @@ TEST_F(FrameworkTest, AStageUnder32PointsKeepsTheViewport) {
 TEST_F(FrameworkTest, StartUpRunsInOrderAndAnnouncesItselfOneFrameAfterTheCheck) {
     auto log = std::make_shared<std::vector<std::string>>();
     auto at = [this, log](const std::string& what) { log->push_back(what + "@" + std::to_string(run.frameCount())); };
-    auto& links = FrameworkLinks::get();
-    links.initSocialNetworkPool = [at] { at("pool"); };
     Framework::addEventListener(INITIALIZED, [at](const FwEvent&) { at("initialized"); });
+    SocialNetworkPool::reset();
     start(1280, 720);
     EXPECT_EQ(Framework::getInstance() != nullptr, true);
     EXPECT_TRUE(GameData::initialized());
+    EXPECT_TRUE(SocialNetworkPool::started());  // the profile pool starts with the framework
     EXPECT_DOUBLE_EQ(Scene::scaleFactor(), 1);  // the scaling waits for the GPU root
     frames(1);
     EXPECT_TRUE(Framework::isScenesCreated());
     EXPECT_DOUBLE_EQ(Scene::scaleFactor(), 1.125);
     frames(1);
-    EXPECT_EQ(*log, (std::vector<std::string>{"pool@0", "initialized@2"}));
+    EXPECT_EQ(*log, (std::vector<std::string>{"initialized@2"}));
     frames(3);
-    EXPECT_EQ(log->size(), 2u);  // raised once
+    EXPECT_EQ(log->size(), 1u);  // raised once
 }
 
 TEST_F(FrameworkTest, WithADeviceIdTheSecondInstanceCheckRunsBeforeTheAnnouncement) {

@@ -1,5 +1,6 @@
 #include "engine/mobile/StatisticLinks.h"
 
+#include "engine/social/Friends.h"
 #include "engine/user/FwUser.h"
 #include "rt/core/StaticState.h"
 
@@ -27,7 +28,9 @@ StatisticLinks::StatisticLinks() {
         o.powerUps = user.powerUpsCount();
         return o;
     };
-    friends = [] { return FriendCounts{}; };
+    friends = [] {
+        return FriendCounts{static_cast<int>(Friends::allFriends().size()), static_cast<int>(Friends::inAppFriends().size())};
+    };
 }
 
 StatisticLinks& StatisticLinks::get() {

@@ -1,8 +1,8 @@
 #pragma once
-// What the statistics hub reads of the own player and of parts that do not
-// exist yet: the friend lists (`Friends`). Each hook answers a small record of
-// just the fields the hub sends; the own player's is read from `FwUser`, the
-// friends' default answers no friends until that part wires it. reset()
+// What the statistics hub reads of other parts: the own player (`FwUser`), the
+// friend lists (`Friends`) and the shop's products (`Product`). Each hook
+// answers a small record of just the fields the hub sends; the defaults read
+// the own player and count the lists of `Friends`. Tests replace them. reset()
 // restores them.
 
 #include <functional>
@@ -33,7 +33,7 @@ public:
 
     // The own player (`FwUser::own()`).
     std::function<OwnUser()> ownUser;
-    // Waits for `Friends`: counts of all friends and of friends who play.
+    // Counts of all friends and of friends who play (`Friends` by default).
     std::function<FriendCounts()> friends;
 
     static StatisticLinks& get();

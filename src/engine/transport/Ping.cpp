@@ -7,7 +7,6 @@
 
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
-#include "engine/transport/TransportLinks.h"
 #include "model/common/DeploymentSettings.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
@@ -290,7 +289,7 @@ void Ping::start() {
     State& s = st();
     s.runtime = &rt::Runtime::current();
     if (s.table.empty()) s.table = buildTable();
-    if (TransportLinks::usesSocialNetwork()) {
+    if (isFacebook && isFacebook()) {
         s.serverZone = "OUR", s.serverSubzone = "usa", s.gameZone = "NA";
     } else {
         s.serverZone = "OUR", s.serverSubzone = "ru", s.gameZone = "RU";

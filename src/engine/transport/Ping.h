@@ -9,6 +9,7 @@
 // subzone without an address is a probe that cannot be started (-10).
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -46,4 +47,8 @@ public:
     static bool started();
 
     static void reset();
+
+    // `isFacebook` of the social network (it picks the game server); wired
+    // once by the social facade, kept across resets.
+    static inline std::function<bool()> isFacebook;
 };

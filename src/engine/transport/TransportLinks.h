@@ -1,8 +1,8 @@
 #pragma once
 // What the transport reads of parts that live above it: the own player's auth
-// key (`Framework::user()`), whether the application is active and whether the
-// player uses the social network. The framework wires these at start; tests
-// set them; reset() restores the stand-alone defaults (no key, active, guest).
+// key (`Framework::user()`) and whether the application is active. The
+// framework wires these at start; tests set them; reset() restores the
+// stand-alone defaults (no key, active).
 
 #include <functional>
 #include <string>
@@ -13,11 +13,8 @@ class TransportLinks {
 public:
     static inline std::function<std::string()> authKey;
     static inline std::function<bool()> appIsActive;
-    // `isFacebook` of the social network (the latency probes pick their server by it).
-    static inline std::function<bool()> isFacebook;
 
     static std::string currentAuthKey();
     static bool isAppActive();
-    static bool usesSocialNetwork();
     static void reset();
 };

@@ -87,6 +87,11 @@ FwUser& FwUser::own() {
     return *slot;
 }
 
+std::shared_ptr<FwUser> FwUser::ownShared() {
+    own();
+    return ownSlot();
+}
+
 void FwUser::setOwn(std::shared_ptr<FwUser> user) { ownSlot() = std::move(user); }
 
 void FwUser::reset() { ownSlot().reset(); }

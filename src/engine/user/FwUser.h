@@ -32,6 +32,7 @@ public:
     // The process's own player, made on first use; setOwn(nullptr) makes the
     // next use build a fresh one.
     static FwUser& own();
+    static std::shared_ptr<FwUser> ownShared();
     static void setOwn(std::shared_ptr<FwUser> user);
 
     // Property writes with the own player's rules (device mirrors of the identity).

@@ -7,6 +7,7 @@
 #include "rt/platform/DesktopDeviceId.h"
 #include "rt/platform/DesktopLocalNotifications.h"
 #include "rt/platform/DesktopPush.h"
+#include "rt/platform/DesktopSocialSdk.h"
 #include "rt/platform/DesktopUsageAnalytics.h"
 
 namespace rt {
@@ -19,6 +20,7 @@ struct State {
     std::shared_ptr<PushService> push;
     std::shared_ptr<LocalNotificationService> notifications;
     std::shared_ptr<AttributionService> attribution;
+    std::shared_ptr<SocialSdkService> social;
     std::function<std::shared_ptr<AnalyticsService>()> analyticsMaker;
     std::shared_ptr<AnalyticsService> lastAnalytics;
     std::vector<std::string> journal;
@@ -51,6 +53,7 @@ LocalNotificationService& NativeServices::localNotifications() {
     return orDesktop<DesktopLocalNotifications>(st().notifications);
 }
 AttributionService& NativeServices::attribution() { return orDesktop<DesktopAttribution>(st().attribution); }
+SocialSdkService& NativeServices::socialSdk() { return orDesktop<DesktopSocialSdk>(st().social); }
 
 void NativeServices::setDevice(std::shared_ptr<DeviceIdService> s) { st().device = std::move(s); }
 void NativeServices::setAdvertising(std::shared_ptr<AdvertisingService> s) { st().advertising = std::move(s); }
@@ -60,6 +63,7 @@ void NativeServices::setLocalNotifications(std::shared_ptr<LocalNotificationServ
     st().notifications = std::move(s);
 }
 void NativeServices::setAttribution(std::shared_ptr<AttributionService> s) { st().attribution = std::move(s); }
+void NativeServices::setSocialSdk(std::shared_ptr<SocialSdkService> s) { st().social = std::move(s); }
 
 DesktopDeviceId* NativeServices::desktopDevice() { return desktopOf<DesktopDeviceId>(st().device); }
 DesktopAdvertising* NativeServices::desktopAdvertising() { return desktopOf<DesktopAdvertising>(st().advertising); }
@@ -71,6 +75,7 @@ DesktopLocalNotifications* NativeServices::desktopLocalNotifications() {
     return desktopOf<DesktopLocalNotifications>(st().notifications);
 }
 DesktopAttribution* NativeServices::desktopAttribution() { return desktopOf<DesktopAttribution>(st().attribution); }
+DesktopSocialSdk* NativeServices::desktopSocialSdk() { return desktopOf<DesktopSocialSdk>(st().social); }
 
 std::shared_ptr<AnalyticsService> NativeServices::newAnalytics() {
     State& s = st();

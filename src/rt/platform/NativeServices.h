@@ -1,7 +1,7 @@
 #pragma once
 // The device's native services as the program reaches them: identity,
 // advertising id, usage analytics, remote push, local notifications,
-// install attribution and the analytics library. Each is a desktop stand-in until something else is
+// install attribution, the social network's SDK and the analytics library. Each is a desktop stand-in until something else is
 // installed; the stand-ins note every call in one journal, in call order, so a
 // test can read back what the program asked of them and when.
 
@@ -18,6 +18,7 @@ class UsageAnalyticsService;
 class PushService;
 class LocalNotificationService;
 class AttributionService;
+class SocialSdkService;
 class AnalyticsService;
 class DesktopDeviceId;
 class DesktopAdvertising;
@@ -25,6 +26,7 @@ class DesktopUsageAnalytics;
 class DesktopPush;
 class DesktopLocalNotifications;
 class DesktopAttribution;
+class DesktopSocialSdk;
 class DesktopAnalytics;
 
 class NativeServices {
@@ -35,6 +37,7 @@ public:
     static PushService& push();
     static LocalNotificationService& localNotifications();
     static AttributionService& attribution();
+    static SocialSdkService& socialSdk();
 
     static void setDevice(std::shared_ptr<DeviceIdService> s);
     static void setAdvertising(std::shared_ptr<AdvertisingService> s);
@@ -42,6 +45,7 @@ public:
     static void setPush(std::shared_ptr<PushService> s);
     static void setLocalNotifications(std::shared_ptr<LocalNotificationService> s);
     static void setAttribution(std::shared_ptr<AttributionService> s);
+    static void setSocialSdk(std::shared_ptr<SocialSdkService> s);
 
     // The analytics library: each `newAnalytics` makes a new core (a desktop
     // stand-in unless a maker is installed).
@@ -55,6 +59,7 @@ public:
     static DesktopPush* desktopPush();
     static DesktopLocalNotifications* desktopLocalNotifications();
     static DesktopAttribution* desktopAttribution();
+    static DesktopSocialSdk* desktopSocialSdk();
     // The last analytics core made, when it is the desktop stand-in.
     static DesktopAnalytics* desktopAnalytics();
 

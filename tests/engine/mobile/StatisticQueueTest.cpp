@@ -184,7 +184,8 @@ TEST_F(StatisticTest, DroppedRowsFinishAndTheNextOneStartsAtTheNextPump) {
 }
 
 TEST_F(StatisticTest, TwoRowsLeaveOneAtATimeAtLeast200MsApart) {
-    server.fault(StatisticServer::PATH, testserver::Fault{testserver::Fault::Kind::Delay, 300, 500, 1});
+    // Long enough that the direct send is answered first even on a loaded machine.
+    server.fault(StatisticServer::PATH, testserver::Fault{testserver::Fault::Kind::Delay, 2000, 500, 1});
     createHub();
     Statistic::addEventToQueue(rt::Value::object({{"n", 1}}), Statistic::EVENT_TYPE_SEND, "user.showLobby");
     Statistic::addEventToQueue(rt::Value::object({{"n", 2}}), Statistic::EVENT_TYPE_SEND, "user.showLobby");
@@ -253,7 +254,8 @@ TEST_F(StatisticTest, ADirectSendWhileOfflineWaitsInTheQueue) {
 }
 
 TEST_F(StatisticTest, ADirectSendNeverFinishesTheRowThePumpHasInFlight) {
-    server.fault(StatisticServer::PATH, testserver::Fault{testserver::Fault::Kind::Delay, 300, 500, 1});
+    // Long enough that the direct send is answered first even on a loaded machine.
+    server.fault(StatisticServer::PATH, testserver::Fault{testserver::Fault::Kind::Delay, 2000, 500, 1});
     createHub();
     Statistic::addEventToQueue(rt::Value::object(), Statistic::EVENT_TYPE_SEND, "user.showLobby");
     Statistic::addEventToQueue(rt::Value::object(), Statistic::EVENT_TYPE_SEND, "user.ping");

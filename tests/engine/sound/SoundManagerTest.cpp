@@ -11,6 +11,7 @@
 #include "rt/audio/SdlAudioOutput.h"
 #include "rt/core/StaticState.h"
 #include "support/CoreState.h"
+#include "support/WavBytes.h"
 #include "support/TempDir.h"
 #include "testserver/TestServer.h"
 
@@ -50,26 +51,6 @@ public:
     int lastLoops = -1;
 };
 
-// A WAV of 16-bit mono at 8 kHz, `ms` long.
-rt::Bytes wav(uint32_t ms) {
-    uint32_t samples = ms * 8;
-    auto put32 = [](rt::Bytes& b, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-    };
-    auto put16 = [](rt::Bytes& b, uint16_t v) {
-        b.push_back(uint8_t(v));
-        b.push_back(uint8_t(v >> 8));
-    };
-    rt::Bytes b{'R', 'I', 'F', 'F'};
-    put32(b, 36 + samples * 2);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put32(b, 16);
-    put16(b, 1), put16(b, 1), put32(b, 8000), put32(b, 16000), put16(b, 2), put16(b, 16);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    put32(b, samples * 2);
-    b.resize(b.size() + samples * 2, 0);
-    return b;
-}
 
 class SoundManagerTest : public ::testing::Test {
 protected:
@@ -89,7 +70,7 @@ protected:
     void loaded(const std::string& collection, const std::string& name, uint32_t ms = 100) {
         auto data = SoundManager::sounds()->getCollection(collection)->createSound(name);
         std::string error;
-        data->sound = rt::Sound::fromBytes(wav(ms), error);
+        data->sound = rt::Sound::fromBytes(wavBytes(ms), error);
         data->state = SoundData::STATE_LOADED;
     }
 
@@ -208,7 +189,7 @@ TEST(SdlAudioOutput, ChannelsCompleteOnTheDummyDriver) {
     rt::SdlAudioOutput out("dummy");
     if (!out.opened()) GTEST_SKIP() << "the mixer cannot open even with the dummy driver";
     std::string error;
-    auto sound = rt::Sound::fromBytes(wav(50), error);
+    auto sound = rt::Sound::fromBytes(wavBytes(50), error);
     ASSERT_NE(sound, nullptr) << error;
     auto channel = out.play(sound, 0, 0.5);
     ASSERT_NE(channel, nullptr);

@@ -126,7 +126,7 @@ TEST_F(PingTest, ProbeCyclePrunesTheTableAndKeepsProbingTheGameServer) {
 }
 
 TEST_F(PingTest, SocialPlayersProbeTheAmericanServer) {
-    TransportLinks::isFacebook = [] { return true; };
+    Settings::setSetting("NETWORK", "fb");
     Ping::start();
     EXPECT_EQ(Ping::getStatisticStringForSupport(), "Game Server: usa | Game Server Zone: NA");
 }

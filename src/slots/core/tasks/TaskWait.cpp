@@ -13,6 +13,7 @@
 void TaskWait::start() {
     Task::start();
     IGameController* g = game();
+    g->waitStarted();
     GameModel& model = g->gameModel();
     auto& services = SpinServices::get();
     if (g->promoSpinCounter() == 100) services.showNextPromo("100spin");

@@ -57,4 +57,7 @@ public:
     // putting it on the game screen's dialog layer.
     virtual std::shared_ptr<IBonusView> createBonusView(int winSector) = 0;
     virtual void addBonusView(const std::shared_ptr<IBonusView>& view) = 0;
+
+    // The wait task has started: the moment for what waits for a spin to end.
+    virtual void waitStarted() {}
 };

@@ -13,6 +13,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/render/PixelBuffer.h"
 #include "support/CoreState.h"
+#include "support/WavBytes.h"
 #include "support/NetWait.h"
 #include "testserver/TestServer.h"
 
@@ -258,31 +259,12 @@ TEST_F(AssetsLoaderTest, BadCachedBytesFailWithTheirReason) {
     }
 }
 
-// A WAV file: 16-bit mono at 8 kHz, `samples` long.
-rt::Bytes wav(uint32_t samples) {
-    auto put32 = [](rt::Bytes& b, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-    };
-    auto put16 = [](rt::Bytes& b, uint16_t v) {
-        b.push_back(uint8_t(v));
-        b.push_back(uint8_t(v >> 8));
-    };
-    rt::Bytes b{'R', 'I', 'F', 'F'};
-    put32(b, 36 + samples * 2);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put32(b, 16);
-    put16(b, 1), put16(b, 1), put32(b, 8000), put32(b, 16000), put16(b, 2), put16(b, 16);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    put32(b, samples * 2);
-    b.resize(b.size() + samples * 2, 0);
-    return b;
-}
 
 TEST_F(AssetsLoaderTest, DownloadsUseTheAlternateAddressAndRefuseEmptySounds) {
     testserver::TestServer server;
     ASSERT_TRUE(server.start());
     server.on("/ok.bin", [](const httplib::Request&) { return testserver::Reply{200, "payload"}; });
-    rt::Bytes good = wav(800), silent = wav(0);
+    rt::Bytes good = wavBytes(100), silent = wavBytes(0);
     server.on("/beep.wav", [good](const httplib::Request&) { return testserver::Reply{200, std::string(good.begin(), good.end())}; });
     server.on("/silent.wav", [silent](const httplib::Request&) { return testserver::Reply{200, std::string(silent.begin(), silent.end())}; });
     std::string base = server.baseUrl();

@@ -1,0 +1,71 @@
+#pragma once
+// The base of every network processor: each operation the facade routes, with
+// a default, the ready flag and the calls held while the processor is not
+// ready. The facade calls operations by name (`call`) with an argument list;
+// a missing argument reads as undefined, so each operation's defaults apply.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rt/core/Value.h"
+
+class SNProcessor {
+public:
+    SNProcessor();
+    virtual ~SNProcessor() = default;
+
+    bool permissionsLoaded() const { return permissionsLoaded_; }
+    bool ready() const { return ready_; }
+    // Writing true runs every held call once, before it returns.
+    void setReady(bool value);
+
+    // Keeps a call until the processor is ready; one entry per operation name,
+    // the latest arguments winning.
+    void addProcessToQueue(const std::string& funcName, const rt::Value& funcParameters = rt::Value::null());
+    // The operations held now, in the order first held (tests).
+    std::vector<std::string> heldOperations() const;
+
+    // Runs the operation of that name; false for a name no processor has.
+    bool call(const std::string& funcName, const rt::Value& args);
+
+    virtual void relogin() {}
+    virtual void getUserId() {}
+    virtual void disconnect() {}
+    virtual void getUserIdHandler(const rt::Value&) {}
+    virtual void loadInfo() {}
+    virtual void loadFriendsList(bool force = false);
+    virtual void loadExternalUsersData(const rt::Value&) {}
+    virtual void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens);
+    virtual void onInvite(const rt::Value& e = rt::Value::null());
+    virtual void feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
+                      const rt::Value& externalIDClean);
+    virtual void onFeedSuccess(const rt::Value& e = rt::Value::null());
+    virtual void onFeedFail(const rt::Value& e = rt::Value::null());
+    virtual void getAlbumsList() {}
+    virtual void uploadPhotoToAlbum(const rt::Value&, const rt::Value&) {}
+    virtual void createAlbum(const rt::Value&) {}
+    virtual void appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds, const rt::Value& viralObject,
+                            const rt::Value& tokens, const rt::Value& actions);
+    virtual void sendAppEvent(const rt::Value&, const rt::Value&, const rt::Value&) {}
+    virtual void onAppRequestSuccess(const rt::Value& e = rt::Value::null());
+    virtual void onAppRequestFail(const rt::Value& e = rt::Value::null());
+    virtual void publishStory(const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&) {}
+    virtual void onPublishStorySuccess(const rt::Value& e = rt::Value::null());
+    virtual void onPublishStoryFail(const rt::Value& e = rt::Value::null());
+    virtual void share(const rt::Value& link);
+    virtual void submitScore(const rt::Value&) {}
+    virtual bool hasPermission(const std::string& permission) const;
+    virtual void requestPermission(const rt::Value& permission);
+    virtual std::string getCorrectImageUrl(const rt::Value& image) const;
+
+protected:
+    virtual void processRequestsQueue();
+
+    bool permissionsLoaded_ = false;
+    std::vector<std::string> grantedPermissions_;
+
+private:
+    bool ready_ = false;
+    std::vector<std::pair<std::string, rt::Value>> requestsQueue_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// What the social layer needs of parts above it or not built yet. The top
+// level (`SocialNetwork::installLinks`, run by `Framework` and by the facade)
+// wires the own player, the game API and full screen; the Facebook processors
+// and the message box are still to land, so their hooks keep stand-ins:
+// a Facebook processor that never becomes ready (calls routed to it are held,
+// as for a device without the SDK) and a message box that records its texts.
+// reset() restores the defaults.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/transport/HttpCallback.h"
+#include "rt/core/Value.h"
+
+class User;
+class SNProcessor;
+
+class SocialLinks {
+public:
+    // `user` of `Framework`: the own player.
+    std::function<std::shared_ptr<User>()> ownUser;
+    // `callGame` of `GameApi`.
+    std::function<void(const std::string& action, rt::Value params, HttpCallback callback, HttpCallback error)>
+        callGame;
+    // `fullscreenModeOff` of `Framework`.
+    std::function<void()> fullscreenModeOff;
+    // Waits for the Facebook processors: web (true) or phone (false).
+    std::function<std::shared_ptr<SNProcessor>(bool web)> makeFacebookProcessor;
+    // Waits for the message box: `showMessage` of `Message`.
+    std::function<void(const std::string& text)> showMessage;
+
+    static SocialLinks& get();
+    static void reset();
+    // The top level's wiring, applied now and after every reset.
+    static void setInstaller(void (*installer)(SocialLinks&));
+
+    // What the default hooks recorded (tests read it).
+    struct Record {
+        std::vector<std::string> messages;
+        std::vector<std::string> gameCalls;  // actions sent while no game API was wired
+    };
+    static Record& record();
+
+private:
+    SocialLinks();
+};

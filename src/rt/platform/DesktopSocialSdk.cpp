@@ -1,0 +1,122 @@
+#include "rt/platform/DesktopSocialSdk.h"
+
+#include <algorithm>
+
+#include "rt/core/Log.h"
+#include "rt/core/Runtime.h"
+#include "rt/platform/NativeServices.h"
+
+namespace rt {
+
+DesktopSocialSdk::DesktopSocialSdk() : alive_(std::make_shared<bool>(true)) {}
+DesktopSocialSdk::~DesktopSocialSdk() { *alive_ = false; }
+
+bool DesktopSocialSdk::isSupported() {
+    NativeServices::note("social.isSupported");
+    return supported_;
+}
+
+bool DesktopSocialSdk::setUpApplication(const std::string& appId) {
+    NativeServices::note("social.setUpApplication " + appId);
+    appId_ = appId;
+    return supported_;
+}
+
+bool DesktopSocialSdk::isOwnAppInstalled() { return ownApp_; }
+bool DesktopSocialSdk::isSessionOpen() { return open_; }
+
+void DesktopSocialSdk::logInAs(std::string userId, std::string token, std::vector<std::string> permissions) {
+    script_ = Script::LogIn;
+    userId_ = std::move(userId);
+    token_ = std::move(token);
+    scriptedPermissions_ = std::move(permissions);
+}
+
+void DesktopSocialSdk::refuse(SessionEvent how, std::string message) {
+    script_ = Script::Refuse;
+    refusal_ = how;
+    refusalMessage_ = std::move(message);
+}
+
+void DesktopSocialSdk::timeOut() { script_ = Script::TimeOut; }
+
+void DesktopSocialSdk::grantOnly(std::vector<std::string> names) {
+    grantAll_ = false;
+    grantable_ = std::move(names);
+}
+
+void DesktopSocialSdk::answer(SessionEvent event, const std::string& message) {
+    if (!Runtime::hasCurrent()) {
+        Log::warn("DesktopSocialSdk: no loop to answer on");
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    Runtime::current().post([this, alive, event, message] {
+        auto a = alive.lock();
+        if (!a || !*a) return;
+        if (listener_) listener_(event, message);
+    });
+}
+
+bool DesktopSocialSdk::openSession(const std::vector<std::string>& permissions, bool, const std::string&) {
+    NativeServices::note("social.openSession");
+    if (!supported_ || failToStart_) return false;
+    ++openings_;
+    switch (script_) {
+        case Script::TimeOut:
+            ++pending_;
+            return true;
+        case Script::Refuse:
+            answer(refusal_, refusalMessage_);
+            return true;
+        case Script::LogIn: {
+            std::weak_ptr<bool> alive = alive_;
+            if (!Runtime::hasCurrent()) return false;
+            std::vector<std::string> granted = scriptedPermissions_;
+            for (const auto& p : permissions)
+                if (std::find(granted.begin(), granted.end(), p) == granted.end()) granted.push_back(p);
+            Runtime::current().post([this, alive, granted] {
+                auto a = alive.lock();
+                if (!a || !*a) return;
+                open_ = true;
+                permissions_ = granted;
+                if (listener_) listener_(SessionEvent::Opened, "");
+            });
+            return true;
+        }
+    }
+    return false;
+}
+
+void DesktopSocialSdk::closeSession() {
+    NativeServices::note("social.closeSession");
+    if (!open_) return;
+    open_ = false;
+    permissions_.clear();
+    answer(SessionEvent::Closed, "");
+}
+
+SocialSdkService::AccessToken DesktopSocialSdk::accessToken() {
+    if (!open_) return {};
+    return {token_, userId_, 0, permissions_};
+}
+
+std::string DesktopSocialSdk::currentUserId() { return open_ ? userId_ : std::string(); }
+
+void DesktopSocialSdk::requestPermissions(const std::vector<std::string>& names, bool read) {
+    NativeServices::note(std::string("social.requestPermissions ") + (read ? "read" : "publish"));
+    if (!open_) return answer(SessionEvent::PermissionError, "no session");
+    for (const auto& name : names) {
+        bool grant = grantAll_ || std::find(grantable_.begin(), grantable_.end(), name) != grantable_.end();
+        if (grant && std::find(permissions_.begin(), permissions_.end(), name) == permissions_.end())
+            permissions_.push_back(name);
+    }
+    answer(SessionEvent::PermissionCompleted, "");
+}
+
+void DesktopSocialSdk::setListener(Listener listener) {
+    NativeServices::note("social.setListener");
+    listener_ = std::move(listener);
+}
+
+}  // namespace rt

@@ -1,0 +1,131 @@
+#pragma once
+// The controller of the open machine: builds the reel field and the spin
+// button on the game screen, owns the scheduler with the four permanent
+// tasks, turns taps and swipes into task steps, carries out for the tasks
+// what touches the screen (reels, win lines, the big win, feature
+// animations, sounds), sends the player to the lobby when the level falls
+// below the machine's, and tears everything down when the machine is left.
+//
+// Bet and line changes asked for while a spin runs wait for the next wait
+// task, so a spin is paid on the stake it took; a teardown asked for during
+// a spin completes at the spin's award or at the next wait task, whichever
+// comes first.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/events/EventDispatcher.h"
+#include "rt/res/AssetManager.h"
+#include "rt/text/TextField.h"
+#include "rt/time/FrameClock.h"
+#include "slots/animation/skeletal/SkeletalAnimation.h"
+#include "slots/core/managers/TaskManager.h"
+#include "slots/game/controller/GameScreen.h"
+#include "slots/game/controller/IGameController.h"
+#include "slots/game/controller/SpinButton.h"
+#include "slots/game/gamefield/FieldController.h"
+#include "slots/game/gamefield/FieldView.h"
+
+class TaskCalculateStatistic;
+
+class GameController : public IGameController {
+public:
+    static constexpr double BIG_WIN_DELAY = 0.8333333333333334;
+    static constexpr double AUTO_HOLD_SPINS = 9999;
+
+    // Needs the GPU engine (its frame clock runs the reels).
+    GameController(GameModel& model, std::shared_ptr<GameScreen> view, const rt::AssetManager& assets);
+    ~GameController() override;
+    GameController(const GameController&) = delete;
+    GameController& operator=(const GameController&) = delete;
+
+    // Player input.
+    void tryStartSpin();
+    void tryStartFreeSpin();
+    void stopReelsForce();
+    void autoGameHandler();
+    void trySetMaxBet();
+    // A bet position or a line count: at once while the machine waits, else at the next wait.
+    void setBetPos(int pos);
+    void setLines(int lines);
+    // The gamble game is not built yet: nothing opens.
+    void startGambleGame() {}
+
+    // The owner.
+    void stopAndDestroy(std::function<void()> cb);
+    void destroy();
+    bool destroyed() const { return destroyed_; }
+
+    // IGameController
+    GameModel& gameModel() override { return model_; }
+    TaskManager* taskmanager() override { return taskManager_.get(); }
+    int promoSpinCounter() const override { return promoSpinCounter_; }
+    bool canStopReels() const override { return canStopReels_; }
+    bool forceStop() const override { return forceStop_; }
+    void startSpin() override;
+    void nextReward(bool fromTaskStatistic = false) override;
+    void stopReel(int id, int resultPos) override;
+    void startIntrigue() override;
+    void stopAnimation() override;
+    void startRespin(bool firstTime) override;
+    void startRewind() override;
+    void slideReel(int reelId, int direct) override;
+    void showWinRewards(const std::vector<LineResult>& lines, bool isAnimated, bool canShowBigWin = false) override;
+    void showWinArray(const std::vector<int>& cells) override;
+    void showSpinBtn() override;
+    void showStopBtn() override;
+    // The bonus wheel is not built yet: no view, the task goes on without one.
+    std::shared_ptr<IBonusView> createBonusView(int) override { return nullptr; }
+    void addBonusView(const std::shared_ptr<IBonusView>&) override {}
+    void waitStarted() override;
+
+    const GameModel& gameModel() const { return model_; }
+    const rt::AssetManager& assetManager() const { return assets_; }
+    bool useAnimations() const { return false; }
+    rt::FrameClock& clock() const { return *clock_; }
+    const std::shared_ptr<GameScreen>& gameView() const { return view_; }
+    const rt::SpritePtr& fieldLayer() const { return view_->fieldLayer(); }
+    const rt::SpritePtr& animationsLayer() const { return view_->animationLayer(); }
+    const rt::SpritePtr& backAnimationsLayer() const { return view_->backAnimationLayer(); }
+    const rt::SpritePtr& swapLayer() const { return view_->swapLayer(); }
+    FieldController* fieldController() const { return fieldController_.get(); }
+    const std::shared_ptr<FieldView>& fieldView() const { return fieldView_; }
+    const std::shared_ptr<SpinButton>& spinButton() const { return spinButton_; }
+    const SkeletalAnimationPtr& bigWinAnim() const { return bigWinAnim_; }
+    const std::shared_ptr<rt::TextField>& bigWinTf() const { return bigWinTf_; }
+    // The machine's big-win factor (10 unless its configuration sets another).
+    double bigWinFactor() const;
+
+private:
+    bool waitIsCurrent() const;
+    void onStopReel(const FwEvent& e);
+    void onUserChanged(const FwEvent& e);
+    void calculateStatistic(const FwEvent& e);
+    void showBigWin();
+    void postDestroy();
+    std::string machineName() const;
+
+    GameModel& model_;
+    std::shared_ptr<GameScreen> view_;
+    const rt::AssetManager& assets_;
+    std::shared_ptr<rt::FrameClock> clock_;
+    std::unique_ptr<TaskManager> taskManager_;
+    std::shared_ptr<FieldView> fieldView_;
+    std::unique_ptr<FieldController> fieldController_;
+    std::shared_ptr<SpinButton> spinButton_;
+    SkeletalAnimationPtr bigWinAnim_;
+    std::shared_ptr<rt::TextField> bigWinTf_;
+    std::shared_ptr<TaskCalculateStatistic> taskTest_;
+    std::function<void()> stopCb_;
+    int promoSpinCounter_ = 0;
+    bool canStopReels_ = false;
+    bool forceStop_ = false;
+    bool destroyed_ = false;
+    bool teardownAsked_ = false;
+    bool destroyPosted_ = false;
+    std::optional<int> pendingBetPos_, pendingLines_;
+    EventToken stopReelToken_{}, dialogToken_{}, testToken_{}, awardToken_{}, userToken_{};
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

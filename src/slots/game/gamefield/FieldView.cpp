@@ -1,0 +1,114 @@
+#include "slots/game/gamefield/FieldView.h"
+
+#include <set>
+
+#include "Framework.h"
+#include "engine/events/ApplicationEventType.h"
+#include "model/game/slots/GameModel.h"
+#include "rt/engine/Engine.h"
+#include "slots/game/gamefield/FieldLayout.h"
+
+namespace {
+const std::set<int> kOwnLayouts = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 19, 25};
+constexpr double kWipeSeconds = 0.5;
+}  // namespace
+
+std::string FieldView::layoutFor(int gameId) {
+    return kOwnLayouts.count(gameId) ? "slot3_" + std::to_string(gameId) : "slot3";
+}
+
+FieldView::FieldView(GameModel& model) : model_(model), layout_(layoutFor(model.currentGameId())) {
+    if (rt::Engine* e = rt::Engine::current()) clock_ = e->clockPtr();
+    root_ = FieldLayout::build(layout_, model_);
+    addChild(root_);
+    lineCount_ = static_cast<int>(model_.lines().size());
+    linesToken_ = Framework::addEventListener(ApplicationEventType::USER_LINES_UPDATE,
+                                              [this](const FwEvent&) { onLinesUpdate(); });
+    gameField_ = std::dynamic_pointer_cast<rt::Sprite>(root_->getChildByName("GameField"));
+    if (gameField_) {
+        if (auto reels = gameField_->getChildByName("ReelsContainer")) {
+            auto mask = rt::make<rt::Quad>(reels->width(), reels->height() - 4);
+            mask->setPosition(reels->x(), reels->y() + 2);
+            gameField_->setMask(mask);
+        }
+    }
+    winLines_ = std::dynamic_pointer_cast<rt::Sprite>(root_->getChildByName("WinLines"));
+    if (winLines_) {
+        winLinesMask_ = rt::make<rt::Quad>(winLines_->width(), winLines_->height() + 20);
+        winLinesMask_->setPosition(0, -10);
+        winLines_->setMask(winLinesMask_);
+    }
+    hideLines();
+}
+
+FieldView::~FieldView() {
+    if (linesToken_) Framework::removeEventListener(ApplicationEventType::USER_LINES_UPDATE, linesToken_);
+}
+
+rt::DisplayObjectPtr FieldView::winLine(int n) const {
+    if (!winLines_ || n < 1 || n > lineCount_) return nullptr;
+    auto container = std::dynamic_pointer_cast<rt::Sprite>(winLines_->getChildByName("winLinesContainer"));
+    return container ? container->getChildByName("winLine" + std::to_string(n)) : nullptr;
+}
+
+void FieldView::addBackAnimationLayer(const rt::SpritePtr& layer) {
+    if (layer) root_->addChildAt(layer, 1);
+}
+
+void FieldView::showWinLines(const std::vector<LineResult>& records) {
+    hideLines();
+    animateLines(model_.timeOfShowAllWinLines() - kWipeSeconds);
+    for (const auto& r : records) lineVisible(r.id, true);
+}
+
+void FieldView::animateLines(double delay) {
+    if (!winLines_ || !clock_) return;
+    clock_->removeTweens(winLines_);
+    clock_->removeTweens(winLinesMask_);
+    winLinesMask_->setX(-winLinesMask_->width());
+    winLines_->setAlpha(1);
+    double fade = model_.timeOfShowWinLine() - kWipeSeconds;
+    std::weak_ptr<rt::Sprite> lines = winLines_;
+    std::weak_ptr<rt::FrameClock> clock = clock_;
+    rt::TweenOptions wipe;
+    wipe.onComplete = [lines, clock, fade, delay] {
+        auto l = lines.lock();
+        auto c = clock.lock();
+        if (!l || !c) return;
+        if (fade <= 0) {
+            l->setAlpha(0);
+            return;
+        }
+        rt::TweenOptions o;
+        o.delay = delay;
+        c->tween(l, fade, {{"alpha", 0.0}}, o);
+    };
+    clock_->tween(winLinesMask_, kWipeSeconds, {{"x", 0.0}}, wipe);
+}
+
+void FieldView::lineVisible(int n, bool visible) {
+    if (auto line = winLine(n)) line->setVisible(visible);
+}
+
+bool FieldView::isLineVisible(int n) const {
+    auto line = winLine(n);
+    return line && line->visible();
+}
+
+void FieldView::hideLines() {
+    for (int n = 1; n <= lineCount_; ++n) lineVisible(n, false);
+}
+
+void FieldView::onLinesUpdate() {
+    for (int n = 1; n <= lineCount_; ++n) lineVisible(n, n <= model_.currentLines());
+}
+
+void FieldView::dispose() {
+    if (linesToken_) Framework::removeEventListener(ApplicationEventType::USER_LINES_UPDATE, linesToken_);
+    linesToken_ = {};
+    if (clock_ && winLines_) {
+        clock_->removeTweens(winLines_);
+        clock_->removeTweens(winLinesMask_);
+    }
+    rt::Sprite::dispose();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The reel field's view: the machine's field layout ("slot3", or
+// "slot3_<id>" for the machines that have their own), masked to the reel
+// window, with the win-line overlay that wipes in from the left and fades.
+
+#include <memory>
+#include <string>
+
+#include "engine/events/EventDispatcher.h"
+#include "rt/scene/Quad.h"
+#include "rt/scene/Sprite.h"
+#include "rt/time/FrameClock.h"
+#include "slots/core/LineResult.h"
+
+class GameModel;
+
+class FieldView : public rt::Sprite {
+public:
+    explicit FieldView(GameModel& model);
+    ~FieldView() override;
+
+    // The field layout of a machine id.
+    static std::string layoutFor(int gameId);
+    const std::string& dialogLayoutSB() const { return layout_; }
+
+    const rt::SpritePtr& root() const { return root_; }
+    const rt::SpritePtr& gameField() const { return gameField_; }
+    const rt::SpritePtr& winLines() const { return winLines_; }
+
+    void addBackAnimationLayer(const rt::SpritePtr& layer);
+    void startReels() { hideLines(); }
+    void showWinLines(const std::vector<LineResult>& records);
+    void animateLines(double delay);
+    void lineVisible(int n, bool visible);
+    void hideLines();
+    // Win-line sprite n shows.
+    bool isLineVisible(int n) const;
+    void dispose() override;
+
+private:
+    rt::DisplayObjectPtr winLine(int n) const;
+    void onLinesUpdate();
+
+    GameModel& model_;
+    std::string layout_;
+    rt::SpritePtr root_, gameField_, winLines_;
+    std::shared_ptr<rt::Quad> winLinesMask_;
+    std::shared_ptr<rt::FrameClock> clock_;
+    EventToken linesToken_{};
+    int lineCount_ = 0;
+};
