@@ -13,11 +13,13 @@ LAYERS='
 3 engine/mobile/*
 3 engine/user/*
 3 engine/social/*
+3 engine/scene/*
 4 engine/setup/*
 3 model/common/ResourcesConfig.*
 3 engine/display/scene/*
 3 engine/display/layoutbuilder/*
 3 engine/display/UIContainer*
+3 engine/display/EmptyUIContainer*
 2 engine/*
 2 model/common/*
 2 model/generated/*

@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "Framework.h"
 #include "GameFacadeLinks.h"
+#include "controller/utils/CacheColtroller.h"
 #include "controller/game/slots/server/ServerProxy.h"
 #include "engine/debug/Debug.h"
+#include "engine/scene/SceneLinks.h"
+#include "engine/scene/SceneManagerSlots.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
@@ -23,7 +27,22 @@ struct Members {
     bool levels = false, vips = false, tournament = false;
     std::unique_ptr<HallManager> halls;
     std::unique_ptr<ScenarioManager> scenarioManager;
+    std::unique_ptr<SceneManager> sceneManager;
 };
+
+// What the scenes read of the layers above them.
+void installSceneLinks() {
+    auto& links = SceneLinks::get();
+    links.user = [] { return &Framework::user(); };
+    links.currentHallCode = [] {
+        GameModel* model = GameFacade::model();
+        auto hall = model ? model->currentHallModel() : nullptr;
+        return hall ? std::to_string(hall->code()) : std::string();
+    };
+    links.forcedClean = [] {
+        if (auto* cache = CacheColtroller::getInstance()) cache->doForcedClean(true);
+    };
+}
 Members& m() {
     static Members members;
     return members;
@@ -40,6 +59,7 @@ VipsModel* GameFacade::vips() { return m().vips ? &VipsModel::getInstance() : nu
 HallManager* GameFacade::halls() { return m().halls.get(); }
 TournamentManager* GameFacade::tournament() { return m().tournament ? &TournamentManager::getInstance() : nullptr; }
 ScenarioManager* GameFacade::scenarioManager() { return m().scenarioManager.get(); }
+SceneManager* GameFacade::sceneManager() { return m().sceneManager.get(); }
 bool GameFacade::initialized() { return m().initialized; }
 
 void GameFacade::initialize() {
@@ -53,7 +73,8 @@ void GameFacade::initialize() {
     s.model = std::make_unique<GameModel>();
     s.request = std::make_unique<ServerProxy>();  // needs the game model (the emulator reads it)
     links.dataResolver.create();
-    links.sceneManager.create();
+    installSceneLinks();
+    s.sceneManager = std::make_unique<SceneManagerSlots>();
     links.achievementsManager.create();
     LevelsModel::getInstance();
     s.levels = true;
@@ -82,7 +103,7 @@ void GameFacade::finalize() {
     s.request.reset();
     links.dataResolver.drop();
     s.model.reset();
-    links.sceneManager.drop();
+    s.sceneManager.reset();
     links.achievementsManager.drop();
     s.levels = false;
     LevelsModel::reset();
@@ -96,6 +117,7 @@ void GameFacade::reset() {
     auto& s = m();
     if (s.request) s.request->close();
     s.scenarioManager.reset();
+    s.sceneManager.reset();
     if (s.halls && s.levels) LevelsModel::getInstance().setHalls(nullptr);
     s.levels = s.vips = s.tournament = false;
     s.halls.reset();

@@ -1,8 +1,8 @@
 #pragma once
 // The game's long-lived services, created once by `initialize` in a fixed
 // order and handed out by static getters for the rest of the run: the game
-// model, the game-server client, the levels, VIP statuses, machine registry,
-// tournaments and outcome scenarios (and, through GameFacadeLinks, the
+// model, the game-server client, the scene manager, the levels, VIP statuses,
+// machine registry, tournaments and outcome scenarios (and, through GameFacadeLinks, the
 // members still to land).
 // The machine registry and the scenarios read the game data tables and the
 // player's active scenarios as they are built, so initialize runs after those
@@ -16,6 +16,7 @@ class IRequestProvider;
 class IServerEmulator;
 class LevelsModel;
 class ScenarioManager;
+class SceneManager;
 class ServerProxy;
 class TournamentManager;
 class VipsModel;
@@ -33,6 +34,8 @@ public:
     static HallManager* halls();
     static TournamentManager* tournament();
     static ScenarioManager* scenarioManager();
+    // The scene table (SceneManagerSlots).
+    static SceneManager* sceneManager();
 
     static bool initialized();
     // Creates the members once; a later call only logs a warning.

@@ -4,7 +4,7 @@
 // on finalize, for the members finalize drops); the defaults do nothing.
 //
 // - dataResolver: the bingo room's typed broker answers (DataResolver).
-// - sceneManager, achievementsManager: SceneManagerSlots, AchievementsManagerSlots.
+// - achievementsManager: AchievementsManagerSlots.
 // - wheelDailyBonus, hourlyBonus: the lobby's time bonuses.
 
 #include <functional>
@@ -17,7 +17,6 @@ public:
     };
 
     Member dataResolver;
-    Member sceneManager;
     Member achievementsManager;
     Member wheelDailyBonus;
     Member hourlyBonus;

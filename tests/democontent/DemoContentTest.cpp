@@ -25,6 +25,9 @@
 #include "rt/core/Json.h"
 #include "rt/engine/Engine.h"
 #include "rt/res/TextureAtlas.h"
+#include "engine/display/GpuInputLinks.h"
+#include "engine/display/UIContainerGpu.h"
+#include "rt/res/AssetManager.h"
 #include "rt/scene/Image.h"
 #include "rt/text/BitmapFont.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
@@ -167,6 +170,34 @@ TEST_F(DemoContentTest, EveryRowOfTheAssetTableLoads) {
     }
     // And every atlas of the set, the card faces included.
     for (const auto& a : *manifest["atlases"].items()) EXPECT_TRUE(atlas(a.asString())) << a.asString();
+}
+
+TEST_F(DemoContentTest, TheGpuContainerCompositionsBuildEveryEntryFromTheirAtlas) {
+    ASSERT_TRUE(manifest["compositions"].isArray());
+    auto store = std::make_shared<rt::AssetManager>(1);
+    GpuInputLinks::textureStore = [&] { return store; };
+    for (const auto& c : *manifest["compositions"].items()) {
+        const std::string path = c.asString();
+        SCOPED_TRACE(path);
+        std::string name = path.substr(path.rfind('/') + 1);
+        auto a = atlas(path);
+        ASSERT_TRUE(a);
+        store->addTextureAtlas(name, a);
+        auto json = rt::Storage::readText(testsupport::contentDir() + "/sources/" + path + ".json");
+        ASSERT_TRUE(json);
+        rt::Value entries = rt::json::parse(*json).value;
+        ASSERT_TRUE(entries.isArray());
+        std::map<std::string, rt::DisplayObjectPtr> made;
+        auto root = UIContainerGpu::compose({name}, entries, name, &made);
+        EXPECT_EQ(made.size(), entries.size());
+        EXPECT_EQ(root->numChildren(), static_cast<int>(entries.size()));
+        for (const auto& e : *entries.items()) {
+            auto o = made[e["name"].asString()];
+            ASSERT_TRUE(o) << e["name"].asString();
+            EXPECT_GT(o->width(), 0) << e["name"].asString();
+        }
+    }
+    GpuInputLinks::reset();
 }
 
 TEST_F(DemoContentTest, ArtworkLibrariesCarryTheSymbolsTheProductLooksUp) {

@@ -42,6 +42,9 @@ protected:
     }
     void TearDown() override {
         resetCoreState();  // drops queued requests and timers while this runtime lives
+        // The server's threads may still be answering a late request: they stop
+        // before the game API server they call into goes.
+        server.stop();
     }
 
     static rt::Runtime::Options virtualClock() {

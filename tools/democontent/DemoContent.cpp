@@ -461,6 +461,33 @@ void DemoContent::controls() {
     atlas("Paytable/Paytable", p);
 }
 
+// The slot screen's GPU container: its frame, the machine's title plate and a
+// close button, composed in code from one atlas by the entries of
+// "GameContainer/GameContainer.json" (a list the container's composition returns;
+// the title's text is the open machine's, set by the screen).
+void DemoContent::gameContainer() {
+    Regions r;
+    {
+        Drawing d(569, 320);
+        d.roundRect(0, 0, 569, 320, 24, pal::GOLD_DARK);
+        d.roundRect(6, 6, 557, 308, 20, pal::NIGHT, 0.0);
+        r.emplace_back("game_frame", d.pixels());
+    }
+    r.emplace_back("title_plate", panel(360, 60, 16));
+    buttonLooks(r, "btnClose", 64, 64, pal::RED, Icon::Close, true);
+    atlas("GameContainer/GameContainer", r);
+    Value entries = Value::array({
+        Value::object({{"type", "image"}, {"name", "game_frame"}, {"width", 1138}, {"height", 640},
+                       {"proportional", true}}),
+        Value::object({{"type", "image"}, {"name", "title_plate"}, {"x", 389}, {"y", 8}}),
+        Value::object({{"type", "textField"}, {"name", "title"}, {"x", 389}, {"y", 8}, {"width", 360},
+                       {"height", 60}, {"fontSize", 30}, {"color", 0xffecfe}}),
+        Value::object({{"type", "button"}, {"name", "btnClose"}, {"x", 1064}, {"y", 10}}),
+    });
+    put("sources/GameContainer/GameContainer.json", rt::json::stringify(entries, 1));
+    manifest_.set("compositions", Value::array({Value("GameContainer/GameContainer")}));
+}
+
 void DemoContent::dialogs() {
     Regions r;
     r.emplace_back("buydone_bg", panel(640, 420));
@@ -890,6 +917,7 @@ bool DemoContent::make(std::string& error) {
     lobby();
     statusBars();
     controls();
+    gameContainer();
     dialogs();
     wheel();
     machines();

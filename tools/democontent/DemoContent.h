@@ -49,6 +49,7 @@ private:
     void lobby();
     void statusBars();
     void controls();
+    void gameContainer();
     void dialogs();
     void wheel();
     void machines();

@@ -15,6 +15,8 @@ UIContainerLinks::UIContainerLinks() {
     popupQueueKnows = [](const UIContainer&) { return false; };
     showPopup = [](UIContainer&) {};
     removePopupFromDisplayList = [](UIContainer&) {};
+    stopPopupQueue = [](bool) {};
+    startPopupQueue = [] {};
     playSound = [](const std::string& name, const std::string& collection) {
         get().played.push_back(collection + ":" + name);
     };

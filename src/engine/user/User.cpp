@@ -13,6 +13,7 @@
 #include "engine/user/LocationList.h"
 #include "engine/user/UserConsts.h"
 #include "engine/user/UserDataParser.h"
+#include "engine/user/UserSprite.h"
 #include "engine/utils/MathUtils.h"
 #include "model/common/Settings.h"
 #include "model/common/Urls.h"
@@ -60,6 +61,23 @@ User::User(std::shared_ptr<UserVO> vo, bool frameworkUser) : vo_(std::move(vo)),
 }
 
 User::~User() = default;
+
+UserSprite& User::userSprite() {
+    if (!userSprite_) userSprite_ = std::make_unique<UserSprite>(*this);
+    return *userSprite_;
+}
+void User::addUserSprite(const rt::vector::DisplayObjectPtr& object, bool removeFromListByName) {
+    userSprite().addUserSprite(object, removeFromListByName);
+}
+void User::addUserSprite(const rt::DisplayObjectPtr& object, bool removeFromListByName) {
+    userSprite().addUserSprite(object, removeFromListByName);
+}
+void User::removeUserSpriteByName(const std::string& name, bool part) {
+    userSprite().removeUserSpriteByName(name, part);
+}
+rt::SpritePtr User::createGpuPhotoHolder(double width, double height, bool socialNetworkHolder) {
+    return UserSprite::createGpuPhotoHolder(width, height, socialNetworkHolder);
+}
 
 bool User::hasProperty(std::string_view name) const {
     return derivedProperty(name) || (vo_->hasField(name) && !hiddenField(name));
@@ -213,7 +231,11 @@ void User::setValue(std::string_view field, const rt::Value& value) {
 
 void User::valueChanged(std::string_view field, const rt::Value& value, bool dispatch, bool updateUserSprites) {
     hasValueChanged_ = true;
-    (void)updateUserSprites;  // no views are bound to players yet
+    if (updateUserSprites && userSprite_) {
+        bool photos = std::find(UserConsts::updatePhotoFields.begin(), UserConsts::updatePhotoFields.end(), field) !=
+                      UserConsts::updatePhotoFields.end();
+        userSprite_->update(photos);
+    }
     if (dispatch)
         dispatchEventWith(UserConsts::EVENT_VALUE_CHANGED,
                           rt::Value::object({{"field", std::string(field)}, {"value", value}}));

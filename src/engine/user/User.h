@@ -17,10 +17,13 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/user/UserVO.h"
+#include "rt/scene/Sprite.h"
+#include "rt/vector/DisplayObject.h"
 
 class FwUserItems;
 class FwUserBingoBoosters;
 class UserDataParser;
+class UserSprite;
 
 class User : public EventDispatcher {
 public:
@@ -56,6 +59,13 @@ public:
     // Forgets the profile (names, photos, game profile); the guest identity
     // comes back from the device settings.
     void clearData();
+
+    // The display objects bound to this player (refilled on every change).
+    UserSprite& userSprite();
+    void addUserSprite(const rt::vector::DisplayObjectPtr& object, bool removeFromListByName = false);
+    void addUserSprite(const rt::DisplayObjectPtr& object, bool removeFromListByName = false);
+    void removeUserSpriteByName(const std::string& name, bool part = false);
+    static rt::SpritePtr createGpuPhotoHolder(double width, double height, bool socialNetworkHolder = true);
 
     bool hasValueChanged() const { return hasValueChanged_; }
     void clearValueChanged() { hasValueChanged_ = false; }
@@ -201,6 +211,7 @@ private:
 
     std::shared_ptr<UserVO> vo_;
     std::unique_ptr<UserDataParser> parser_;
+    std::unique_ptr<UserSprite> userSprite_;
     bool frameworkUser_ = false;
     bool hasValueChanged_ = false;
     bool isCollectionLoaded_ = false;

@@ -1,6 +1,9 @@
 #include <stdexcept>
 
 #include "GameFacadeLinks.h"
+#include "Framework.h"
+#include "engine/scene/SceneLinks.h"
+#include "engine/scene/SceneManager.h"
 #include "controller/game/slots/server/GameServerFixture.h"
 #include "engine/transport/HttpLogger.h"
 #include "model/game/slots/GameModel.h"
@@ -187,10 +190,13 @@ protected:
             return [this, name, built] { order.push_back(std::string(name) + (built() ? "" : " (before its inputs)")); };
         };
         // Each member notes itself and whether what it needs exists already.
-        links.dataResolver.create = note("DataResolver", [] { return GameFacade::request() != nullptr; });
-        links.sceneManager.create = note("SceneManagerSlots", [] { return true; });
-        // Levels and VIP statuses come between the achievements and the halls.
-        links.achievementsManager.create = note("AchievementsManagerSlots", [] { return GameFacade::levels() == nullptr; });
+        links.dataResolver.create = note("DataResolver", [] {
+            return GameFacade::request() != nullptr && GameFacade::sceneManager() == nullptr;
+        });
+        // The scene manager comes between the resolver and the achievements, then levels and VIP statuses.
+        links.achievementsManager.create = note("AchievementsManagerSlots", [] {
+            return GameFacade::sceneManager() != nullptr && GameFacade::levels() == nullptr;
+        });
         links.wheelDailyBonus.create = note("WheelDailyBonus", [] {
             return GameFacade::levels() && GameFacade::vips() && GameFacade::halls();
         });
@@ -205,7 +211,7 @@ protected:
 
 TEST_F(GameFacadeCreation, MembersAreCreatedInOrder) {
     GameFacade::initialize();
-    const std::vector<std::string> expected = {"DataResolver", "SceneManagerSlots", "AchievementsManagerSlots",
+    const std::vector<std::string> expected = {"DataResolver", "AchievementsManagerSlots",
                                                "WheelDailyBonus", "HourlyBonus"};
     EXPECT_EQ(order, expected);
     EXPECT_NE(GameFacade::levels(), nullptr);
@@ -220,6 +226,9 @@ TEST_F(GameFacadeCreation, MembersAreCreatedInOrder) {
     EXPECT_NE(GameFacade::halls()->getHallById(1), nullptr);
     ASSERT_NE(GameFacade::scenarioManager(), nullptr);
     EXPECT_NE(SlotConfig::getConfigById(1), nullptr) << "machine configurations come last";
+    ASSERT_NE(GameFacade::sceneManager(), nullptr);
+    EXPECT_EQ(GameFacade::sceneManager()->scenes().size(), 5u);
+    EXPECT_EQ(SceneLinks::get().user(), &Framework::user());  // the scenes reach the own player
 }
 
 TEST_F(GameFacadeCreation, ASecondInitializeKeepsEveryMemberAndWarnsEachTime) {
@@ -227,12 +236,14 @@ TEST_F(GameFacadeCreation, ASecondInitializeKeepsEveryMemberAndWarnsEachTime) {
     GameModel* model = GameFacade::model();
     IRequestProvider* request = GameFacade::request();
     HallManager* halls = GameFacade::halls();
+    SceneManager* scenes = GameFacade::sceneManager();
     GameFacade::initialize();
     GameFacade::initialize();
     EXPECT_EQ(GameFacade::model(), model);
     EXPECT_EQ(GameFacade::request(), request);
     EXPECT_EQ(GameFacade::halls(), halls);
-    EXPECT_EQ(order.size(), 5u);
+    EXPECT_EQ(GameFacade::sceneManager(), scenes);
+    EXPECT_EQ(order.size(), 4u);
     const std::string log = Debug::getAllLog();
     const std::string warning = "GameFacade::initialize - the facade has been already initialized";
     size_t n = 0;
@@ -257,6 +268,7 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
     EXPECT_EQ(GameFacade::model(), nullptr);
     EXPECT_EQ(GameFacade::request(), nullptr);
     EXPECT_EQ(GameFacade::halls(), nullptr);
+    EXPECT_EQ(GameFacade::sceneManager(), nullptr);
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
     EXPECT_EQ(GameFacade::levels(), nullptr);
     EXPECT_EQ(GameFacade::vips(), nullptr);
@@ -273,7 +285,8 @@ TEST_F(GameFacadeCreation, AnErrorWhileAMemberIsBuiltEndsInitializeThere) {
     EXPECT_NE(GameFacade::halls(), nullptr);
     EXPECT_EQ(GameFacade::tournament(), nullptr);
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
-    EXPECT_EQ(order, (std::vector<std::string>{"DataResolver", "SceneManagerSlots", "AchievementsManagerSlots"}));
+    EXPECT_NE(GameFacade::sceneManager(), nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{"DataResolver", "AchievementsManagerSlots"}));
 }
 
 TEST_F(GameFacadeCreation, AMachineWithMalformedRulesIsBuiltWithoutRulesAndTheFacadeCompletes) {
@@ -281,7 +294,7 @@ TEST_F(GameFacadeCreation, AMachineWithMalformedRulesIsBuiltWithoutRulesAndTheFa
     data["halls"]["4"]["settings"].set("RULES", "{\"1\": {");
     gamedatafx::useGameData(data);
     GameFacade::initialize();
-    EXPECT_EQ(order.size(), 5u);
+    EXPECT_EQ(order.size(), 4u);
     ASSERT_NE(GameFacade::halls(), nullptr);
     ASSERT_NE(GameFacade::halls()->getHallById(4), nullptr);
     EXPECT_TRUE(GameFacade::halls()->getHallById(4)->rules().isUndefined());

@@ -1,0 +1,5 @@
+#include "engine/display/EmptyUIContainerGpu.h"
+
+void EmptyUIContainerGpu::initialize() { initializeAsync(rt::make<rt::Sprite>()); }
+
+void EmptyUIContainerGpu::startInitialize() { initializeAsync(rt::make<rt::Sprite>()); }

@@ -1,0 +1,45 @@
+#include "engine/scene/AnimationsHideDL.h"
+
+#include "rt/tween/Ease.h"
+#include "rt/tween/Tweens.h"
+
+bool AnimationsHideDL::knows(int code) const { return (code >= 0 && code <= 5) || code == 11; }
+
+rt::vector::BitmapPtr AnimationsHideDL::prepareTween(const UIContainer::Ptr& dialog) {
+    if (!dialog->MC.list) return nullptr;
+    auto cast = snapshotOf(*dialog);
+    if (!cast) return nullptr;
+    dialog->MC.list->setVisible(false);
+    rt::tween::Tweens::killTweensOf(cast.get());
+    return cast;
+}
+
+void AnimationsHideDL::animate(const UIContainer::Ptr& dialog, const rt::vector::BitmapPtr& cast, int code) {
+    if (code == 0) {
+        dialog->hide();
+        onTweenCompleted(dialog);
+        return;
+    }
+    double x = cast->x(), y = cast->y(), h = cast->height();
+    auto ease = &rt::tween::Ease::quintIn;
+    switch (code) {
+        case 1:
+            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"height", 0}, {"y", y + h / 2}}, ease);
+        case 2:
+            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x - DISTANCE}}, ease);
+        case 3:
+            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x + DISTANCE}}, ease);
+        case 4:
+            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y - DISTANCE}}, ease);
+        case 5:
+            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y + DISTANCE}}, ease);
+        default:  // 11
+            cast->setAlpha(1);
+            return tweenSnapshot(dialog, cast, FADE_SECONDS, {{"alpha", 0}}, &rt::tween::Ease::linear);
+    }
+}
+
+void AnimationsHideDL::finalizeTween(const UIContainer::Ptr& dialog) {
+    AnimationsDL::finalizeTween(dialog);
+    if (dialog) dialog->hide();
+}

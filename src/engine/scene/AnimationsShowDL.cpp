@@ -1,0 +1,49 @@
+#include "engine/scene/AnimationsShowDL.h"
+
+#include "rt/tween/Ease.h"
+#include "rt/tween/Tweens.h"
+
+bool AnimationsShowDL::knows(int code) const { return code == 0 || code == 1 || (code >= 6 && code <= 10); }
+
+rt::vector::BitmapPtr AnimationsShowDL::prepareTween(const UIContainer::Ptr& dialog) {
+    dialog->show();
+    if (!dialog->MC.list) return nullptr;
+    auto cast = snapshotOf(*dialog);
+    if (!cast) return nullptr;
+    cast->setVisible(false);
+    dialog->MC.list->setVisible(false);
+    rt::tween::Tweens::killTweensOf(cast.get());
+    return cast;
+}
+
+void AnimationsShowDL::animate(const UIContainer::Ptr& dialog, const rt::vector::BitmapPtr& cast, int code) {
+    if (code == 0) {
+        dialog->show();
+        onTweenCompleted(dialog);
+        return;
+    }
+    cast->setVisible(true);
+    double x = cast->x(), y = cast->y(), h = cast->height();
+    auto ease = &rt::tween::Ease::quintOut;
+    switch (code) {
+        case 1:
+            cast->setHeight(0);
+            cast->setY(y + h / 2);
+            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"height", h}, {"y", y}}, ease);
+        case 6:
+            cast->setX(x - DISTANCE);
+            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x}}, ease);
+        case 7:
+            cast->setX(x + DISTANCE);
+            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x}}, ease);
+        case 8:
+            cast->setY(y - DISTANCE);
+            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y}}, ease);
+        case 9:
+            cast->setY(y + DISTANCE);
+            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y}}, ease);
+        default:  // 10
+            cast->setAlpha(0);
+            return tweenSnapshot(dialog, cast, FADE_SECONDS, {{"alpha", 1}}, &rt::tween::Ease::linear);
+    }
+}
