@@ -20,6 +20,11 @@ LAYERS='
 3 engine/display/layoutbuilder/*
 3 engine/display/UIContainer*
 3 engine/display/EmptyUIContainer*
+3 engine/display/PopupDisplayList*
+3 engine/display/Movier*
+3 engine/managers/PopupManager*
+3 engine/managers/KeyboardManager*
+3 engine/managers/MouseManager*
 2 engine/*
 2 model/common/*
 2 model/generated/*
@@ -37,7 +42,7 @@ LAYERS='
 4 slots/*
 4 GameFacade*
 4 controller/game/slots/server/*
-5 network/*
+4 network/*
 5 controller/*
 5 view/*
 5 Dialogs/*

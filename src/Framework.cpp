@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "FrameworkGpu.h"
+#include "GameApi.h"
 #include "FrameworkLinks.h"
 #include "GameApi.h"
 #include "IFwApplication.h"
@@ -31,6 +32,7 @@
 #include "framework/ApplicationDimensions.h"
 #include "model/common/GameData.h"
 #include "model/common/Settings.h"
+#include "model/common/TimeBonusLinks.h"
 #include "model/common/Versions.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
@@ -134,6 +136,20 @@ void Framework::installLinks() {
     };
     SourcesManager::registerLibraryClass = [](const std::string& name, const rt::library::ClassRef& cls) {
         libraryClasses().push(LibraryClass::define(name, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
+    };
+    TimeBonusLinks::playerField = [](std::string_view field) { return user().get(field); };
+    TimeBonusLinks::setPlayerField = [](std::string_view field, const rt::Value& value) { user().set(field, value); };
+    TimeBonusLinks::updatePlayer = [](const rt::Value& record) { User::updateUser(record.deepCopy(), user()); };
+    TimeBonusLinks::updateUserData = [] {
+        if (IFwApplication* app = application()) app->updateUserData();
+    };
+    TimeBonusLinks::callGame = [](const std::string& action, const rt::Value& params, TimeBonusLinks::Answer done,
+                                  TimeBonusLinks::Answer failed) {
+        GameApi::callGame(action, params, done ? HttpCallback(std::move(done)) : HttpCallback(),
+                          failed ? HttpCallback(std::move(failed)) : HttpCallback());
+    };
+    TimeBonusLinks::addEventToQueue = [](const rt::Value& param, std::string_view type, std::string_view method) {
+        Statistic::addEventToQueue(param, type, method);
     };
 }
 

@@ -91,6 +91,9 @@ public:
 
     // Tears the framework down to "not built" (tests; the app at exit).
     static void reset();
+    // Installs the hooks through which the layers below reach the framework
+    // (the start does it; tests call it after a reset).
+    static void installLinks();
 
 protected:
     Framework() = default;
@@ -121,5 +124,4 @@ private:
     static void onDeactivate();
     static void onMouseDown(bool onStage);
     static void onUncaughtError(const rt::UncaughtError& error);
-    static void installLinks();
 };

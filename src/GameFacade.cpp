@@ -16,6 +16,7 @@
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "model/game/slots/vips/VipsModel.h"
+#include "network/HourlyBonus.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -28,6 +29,8 @@ struct Members {
     std::unique_ptr<HallManager> halls;
     std::unique_ptr<ScenarioManager> scenarioManager;
     std::unique_ptr<SceneManager> sceneManager;
+    // Kept by finalize: its ticker runs for the rest of the run.
+    std::unique_ptr<HourlyBonus> hourlyBonus;
 };
 
 // What the scenes read of the layers above them.
@@ -60,6 +63,7 @@ HallManager* GameFacade::halls() { return m().halls.get(); }
 TournamentManager* GameFacade::tournament() { return m().tournament ? &TournamentManager::getInstance() : nullptr; }
 ScenarioManager* GameFacade::scenarioManager() { return m().scenarioManager.get(); }
 SceneManager* GameFacade::sceneManager() { return m().sceneManager.get(); }
+HourlyBonus* GameFacade::hourlyBonus() { return m().hourlyBonus.get(); }
 bool GameFacade::initialized() { return m().initialized; }
 
 void GameFacade::initialize() {
@@ -83,7 +87,7 @@ void GameFacade::initialize() {
     s.halls = std::make_unique<HallManager>();
     LevelsModel::getInstance().setHalls(s.halls.get());  // level rises unlock machines
     links.wheelDailyBonus.create();
-    links.hourlyBonus.create();
+    if (!s.hourlyBonus) s.hourlyBonus = std::make_unique<HourlyBonus>();
     TournamentManager::getInstance();
     s.tournament = true;
     s.scenarioManager = std::make_unique<ScenarioManager>();
@@ -118,6 +122,7 @@ void GameFacade::reset() {
     if (s.request) s.request->close();
     s.scenarioManager.reset();
     s.sceneManager.reset();
+    s.hourlyBonus.reset();
     if (s.halls && s.levels) LevelsModel::getInstance().setHalls(nullptr);
     s.levels = s.vips = s.tournament = false;
     s.halls.reset();

@@ -2,8 +2,8 @@
 // The game's long-lived services, created once by `initialize` in a fixed
 // order and handed out by static getters for the rest of the run: the game
 // model, the game-server client, the scene manager, the levels, VIP statuses,
-// machine registry, tournaments and outcome scenarios (and, through GameFacadeLinks, the
-// members still to land).
+// machine registry, hourly bonus, tournaments and outcome scenarios (and,
+// through GameFacadeLinks, the members still to land).
 // The machine registry and the scenarios read the game data tables and the
 // player's active scenarios as they are built, so initialize runs after those
 // are in place. Nothing here catches: an error while a member is built ends
@@ -11,6 +11,7 @@
 
 class GameModel;
 class HallManager;
+class HourlyBonus;
 class IHttpServer;
 class IRequestProvider;
 class IServerEmulator;
@@ -33,6 +34,7 @@ public:
     static VipsModel* vips();
     static HallManager* halls();
     static TournamentManager* tournament();
+    static HourlyBonus* hourlyBonus();
     static ScenarioManager* scenarioManager();
     // The scene table (SceneManagerSlots).
     static SceneManager* sceneManager();

@@ -5,7 +5,7 @@
 //
 // - dataResolver: the bingo room's typed broker answers (DataResolver).
 // - achievementsManager: AchievementsManagerSlots.
-// - wheelDailyBonus, hourlyBonus: the lobby's time bonuses.
+// - wheelDailyBonus: the daily wheel.
 
 #include <functional>
 
@@ -19,7 +19,6 @@ public:
     Member dataResolver;
     Member achievementsManager;
     Member wheelDailyBonus;
-    Member hourlyBonus;
 
     static GameFacadeLinks& get();
     static void reset();

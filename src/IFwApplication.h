@@ -1,6 +1,7 @@
 #pragma once
-// What the framework needs of the application object: its stage and the extra
-// diagnostic data that exception and support reports carry.
+// What the framework needs of the application object: its stage, the extra
+// diagnostic data that exception and support reports carry, and the refresh
+// of the own player from the server.
 
 #include <memory>
 
@@ -16,4 +17,8 @@ public:
     virtual std::shared_ptr<rt::RuntimeStage> stage() const = 0;
     // Written into exception reports as JSON; null in the base application.
     virtual rt::Value errorAdditionalData() const { return nullptr; }
+    // Reads the own player again from the game server; the reply updates the
+    // player and raises "FwEventType::USER_DATA_UPDATED". The base application
+    // has no game server and does nothing.
+    virtual void updateUserData() {}
 };

@@ -35,6 +35,12 @@ SpinResultServer::Player SpinResultServer::player() const {
     return player_;
 }
 
+double SpinResultServer::addCredits(double amount) {
+    std::lock_guard<std::mutex> lock(mu_);
+    player_.credits += amount;
+    return player_.credits;
+}
+
 void SpinResultServer::setLevels(std::vector<double> lowerLimits) {
     std::lock_guard<std::mutex> lock(mu_);
     levels_ = std::move(lowerLimits);

@@ -43,6 +43,8 @@ public:
 
     void setPlayer(const Player& p);
     Player player() const;
+    // Adds credits to the record (a bonus paid); the new balance.
+    double addCredits(double amount);
     // Rating lower limits of levels 2, 3, ...; empty: the level stays.
     void setLevels(std::vector<double> lowerLimits);
     // VIP point lower limits of statuses 1, 2, ...; empty: the status stays.

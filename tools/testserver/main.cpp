@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "testserver/BonusServer.h"
 #include "testserver/ContentServer.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/SpinResultServer.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     testserver::TestServer server;
     testserver::GameApiServer api(server, fixtures);
     testserver::SpinResultServer spins(api);
+    testserver::BonusServer bonuses(api, spins);
     // The statistics endpoint checks signatures with the deployment's salt.
     std::string salt;
     if (!deployment.empty()) {

@@ -3,11 +3,11 @@
 #include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
-#include "engine/display/UIContainerLinks.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/managers/PopupManager.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/common/ResourcesConfig.h"
 #include "model/common/Settings.h"
@@ -130,7 +130,9 @@ UIContainer::Ptr UIContainer::getInstance(const std::string& qualifiedName, cons
     if (it != map.end()) return it->second;
     // A failed construction stores nothing, so a later call tries again.
     Ptr made = maker();
-    if (made) map[name] = made;
+    if (!made) return made;
+    map[name] = made;
+    made->afterConstruction();
     return made;
 }
 
@@ -161,6 +163,12 @@ LibraryClassPtr UIContainer::getSkinnedClassReference(const std::string& classNa
         Exception("general", exceptionHeader + " " + names[0] + "|" + names[1] + "|" + names[2] + "|" + names[3]);
     return nullptr;
 }
+
+void UIContainer::registerClass(const LibraryClassPtr& cls) {
+    if (cls) Framework::libraryClasses().push(cls);
+}
+
+void UIContainer::dropClass(const std::string& name) { Framework::libraryClasses().drop(LibraryClasses::Item(name)); }
 
 std::string UIContainer::sizeSuffix() { return Settings::SCREEN_TYPE == "screen_type_small" ? "Touch169" : ""; }
 
@@ -193,17 +201,15 @@ void UIContainer::show(bool fromPopupManager) {
         });
         listeningResize_ = true;
     }
-    auto& links = UIContainerLinks::get();
-    if (!fromPopupManager && links.popupQueueKnows(*this)) {
-        links.showPopup(*this);
+    if (!fromPopupManager && PopupManager::check(*this)) {
+        PopupManager::showPopup(*this);
         return;
     }
     EventDispatcherFW::dispatchEventWith(FwEventType::DIALOG_SHOW_EVENT, qualifiedName_);
 }
 
 void UIContainer::hide(bool fromPopupManager) {
-    auto& links = UIContainerLinks::get();
-    if (!fromPopupManager && links.popupQueueKnows(*this)) links.removePopupFromDisplayList(*this);
+    if (!fromPopupManager && PopupManager::check(*this)) PopupManager::removePopupFromDisplayList(*this);
     if (isVisible()) {
         if (dialogList) Scene::hideChild(dialogList->name());
         if (dialogGpu) SceneGpu::hideChild(dialogGpu->name());

@@ -79,6 +79,9 @@ public:
     static LibraryClassPtr getSkinnedClassReference(const std::string& className, const std::string& skin = "",
                                                     const std::string& exceptionHeader = "");
     static std::string sizeSuffix();
+    // Registers a class in the framework's class library, or drops one by name.
+    static void registerClass(const LibraryClassPtr& cls);
+    static void dropClass(const std::string& name);
 
     const std::string& qualifiedClassName() const { return qualifiedName_; }
     const std::string INSTANCE_NAME;
@@ -134,6 +137,9 @@ public:
     static void reset();
 
 protected:
+    // Runs once, right after getInstance made the instance (the derived
+    // bases' second phase: the look of a persistent dialog).
+    virtual void afterConstruction() {}
     UIParametersPtr dialogParameters_;
     bool _interactionTurnedOn = true;
     bool _cacheAsBitmap = false;

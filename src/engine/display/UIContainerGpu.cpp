@@ -7,8 +7,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/display/GpuInputLinks.h"
 #include "engine/display/SimpleButtonGpu.h"
-#include "engine/display/UIContainerLinks.h"
 #include "engine/display/scene/SceneGpu.h"
+#include "engine/managers/PopupManager.h"
 #include "model/common/ResourcesConfig.h"
 #include "rt/core/StaticState.h"
 #include "rt/scene/Image.h"
@@ -157,7 +157,7 @@ void UIContainerGpu::enable(bool value) {
 }
 
 void UIContainerGpu::show(bool fromPopupManager) {
-    bool handedOver = !fromPopupManager && UIContainerLinks::get().popupQueueKnows(*this);
+    bool handedOver = !fromPopupManager && PopupManager::check(*this);
     UIContainer::show(fromPopupManager);
     // The queue shows the container (with its flag) when it becomes the head.
     if (handedOver) return;

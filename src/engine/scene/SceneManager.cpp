@@ -1,8 +1,8 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/debug/Debug.h"
-#include "engine/display/UIContainerLinks.h"
 #include "engine/display/scene/Scene.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/scene/SceneAnimations.h"
@@ -20,12 +20,11 @@ SceneManager::~SceneManager() {
 
 void SceneManager::setLock(bool on) {
     lock_ = on;
-    auto& links = UIContainerLinks::get();
     if (on) {
-        links.stopPopupQueue(false);
+        PopupManager::stop(false);
         return;
     }
-    links.startPopupQueue();
+    PopupManager::start();
     if (Scene::inCast()) Scene::updateCast();
 }
 

@@ -3,11 +3,11 @@
 #include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/UIContainer.h"
-#include "engine/display/UIContainerLinks.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/managers/PopupManager.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
@@ -152,18 +152,15 @@ TEST_F(UIContainerTest, ShowAndHideRaiseTheirEventsAndTheQueueTakesTheDialogsItK
     EXPECT_EQ(events, (std::vector<std::string>{"FwEventType::DIALOG_SHOW_EVENT view.gui.common::Panel",
                                                 "FwEventType::DIALOG_HIDE_EVENT view.gui.common::Panel",
                                                 "FwEventType::DIALOG_HIDE_EVENT view.gui.common::Panel"}));
-    // The queue: a show from outside is handed over, a hide from outside leaves it.
-    int handed = 0, removed = 0;
-    auto& links = UIContainerLinks::get();
-    links.popupQueueKnows = [](const UIContainer&) { return true; };
-    links.showPopup = [&](UIContainer&) { ++handed; };
-    links.removePopupFromDisplayList = [&](UIContainer&) { ++removed; };
+    // Registered with the queue: a show from outside goes through it, a hide from outside leaves it.
+    PopupManager::init();
+    PopupManager::addPopup(Panel::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainer::getInstance<Panel>()); });
     events.clear();
     panel->show();
-    panel->show(true);
+    EXPECT_EQ(PopupManager::queue(), std::deque<std::string>{Panel::QUALIFIED_NAME});
+    EXPECT_EQ(events, (std::vector<std::string>{"FwEventType::DIALOG_SHOW_EVENT view.gui.common::Panel"}));
     panel->hide();
-    EXPECT_EQ(handed, 1);
-    EXPECT_EQ(removed, 1);
+    EXPECT_TRUE(PopupManager::queue().empty());
     EXPECT_EQ(events.size(), 2u);
 }
 

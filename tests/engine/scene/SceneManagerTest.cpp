@@ -2,7 +2,7 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/display/UIContainer.h"
-#include "engine/display/UIContainerLinks.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/display/scene/SceneElement.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -53,9 +53,6 @@ protected:
         Debug::setEcho(false);
         Settings::MOBILE = false;  // the tutorial fades
         manager = std::make_unique<SceneManagerSlots>();
-        auto& ui = UIContainerLinks::get();
-        ui.stopPopupQueue = [this](bool hideCurrent) { calls.push_back(hideCurrent ? "stop(hide)" : "stop"); };
-        ui.startPopupQueue = [this] { calls.push_back("start"); };
         auto& s = SceneLinks::get();
         s.user = [this] { return &user; };
         s.requestSound = [this](const std::string& c, const std::string& code, std::function<void(bool)>) {
@@ -99,9 +96,9 @@ protected:
 TEST_F(SceneManagerTest, TheFirstChangeEntersTheLobbyWithinTheCall) {
     bool hidden = false, changed = false;
     manager->changeScene(0, [&] { changed = true; }, [&] { hidden = true; });
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "sound music_sound:lobby_music", "lobby.show",
-                                               "lobby.updateHalls", "animations done", "changed 0 from -1",
-                                               "start"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"sound music_sound:lobby_music", "lobby.show", "lobby.updateHalls",
+                                               "animations done", "changed 0 from -1"}));
+    EXPECT_TRUE(PopupManager::isEnabled());  // held during the change, running again after it
     EXPECT_TRUE(hidden);  // though no scene was hidden
     EXPECT_TRUE(changed);
     EXPECT_EQ(manager->currentSceneIndex(), 0);
@@ -174,7 +171,8 @@ TEST_F(SceneManagerTest, ABatchOfPanelsCompletesOnceAfterItsTime) {
 
     calls.clear();
     manager->changeScene(0);  // the tutorial fades out before the lobby
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop"}));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(PopupManager::isEnabled());  // the popup queue waits out the change
     run.advance(600);
     EXPECT_EQ(tutorial->hides, 1);
     EXPECT_EQ(count("animations done"), 2u);  // the hide batch and the lobby's empty show batch
@@ -193,7 +191,7 @@ TEST_F(SceneManagerTest, ABackgroundThatNeverReportsUnlocksAfterABoundedWait) {
     EXPECT_NE(log().find("SceneManager, can`t change scene, now locked!"), std::string::npos);
     run.advance(200);
     EXPECT_FALSE(manager->locked());
-    EXPECT_EQ(calls.back(), "start");
+    EXPECT_TRUE(PopupManager::isEnabled());
     EXPECT_NE(log().find("SceneManager, the change to scene 2 waited 10000 ms for the next scene to prepare; "
                          "given up and unlocked"),
               std::string::npos);

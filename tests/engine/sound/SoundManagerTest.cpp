@@ -11,7 +11,7 @@
 #include "rt/audio/SdlAudioOutput.h"
 #include "rt/core/StaticState.h"
 #include "support/CoreState.h"
-#include "support/WavBytes.h"
+#include "support/SoundRecorder.h"
 #include "support/TempDir.h"
 #include "testserver/TestServer.h"
 
@@ -51,7 +51,6 @@ public:
     int lastLoops = -1;
 };
 
-
 class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,7 +69,7 @@ protected:
     void loaded(const std::string& collection, const std::string& name, uint32_t ms = 100) {
         auto data = SoundManager::sounds()->getCollection(collection)->createSound(name);
         std::string error;
-        data->sound = rt::Sound::fromBytes(wavBytes(ms), error);
+        data->sound = rt::Sound::fromBytes(silentWav(ms), error);
         data->state = SoundData::STATE_LOADED;
     }
 
@@ -189,7 +188,7 @@ TEST(SdlAudioOutput, ChannelsCompleteOnTheDummyDriver) {
     rt::SdlAudioOutput out("dummy");
     if (!out.opened()) GTEST_SKIP() << "the mixer cannot open even with the dummy driver";
     std::string error;
-    auto sound = rt::Sound::fromBytes(wavBytes(50), error);
+    auto sound = rt::Sound::fromBytes(silentWav(50), error);
     ASSERT_NE(sound, nullptr) << error;
     auto channel = out.play(sound, 0, 0.5);
     ASSERT_NE(channel, nullptr);

@@ -3,7 +3,8 @@
 #include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
-#include "engine/display/UIContainerLinks.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/display/layoutbuilder/SBuilder.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/EventDispatcherFW.h"
@@ -141,7 +142,7 @@ void UIContainerSB::destroy() {
 }
 
 void UIContainerSB::playSound(const std::string& name) const {
-    if (enableCommonSounds && Framework::applicationIsReady) UIContainerLinks::get().playSound(name, "sounds_sound");
+    if (enableCommonSounds && Framework::applicationIsReady) SoundManager::play(SoundManager::COLLECTION_SOUNDS, name);
 }
 
 void UIContainerSB::show(bool fromPopupManager) {
@@ -154,8 +155,7 @@ void UIContainerSB::show(bool fromPopupManager) {
         initialize();
         if (modal_ && dialogGpu) dialogGpu->addModalFon();
     }
-    auto& links = UIContainerLinks::get();
-    bool handedOver = !fromPopupManager && links.popupQueueKnows(*this);
+    bool handedOver = !fromPopupManager && PopupManager::check(*this);
     UIContainer::show(fromPopupManager);
     // The queue shows the dialog (with its flag) when it becomes the head.
     if (handedOver) return;
@@ -181,8 +181,7 @@ void UIContainerSB::hide(bool fromPopupManager) {
     if (!dialogData) dialogData = std::make_shared<UIContainerData>();
     dialogData->hideFromPopupManager = fromPopupManager;
     playSound(dialogCloseSoundName());
-    auto& links = UIContainerLinks::get();
-    if (!fromPopupManager && links.popupQueueKnows(*this)) links.removePopupFromDisplayList(*this);
+    if (!fromPopupManager && PopupManager::check(*this)) PopupManager::removePopupFromDisplayList(*this);
     EventDispatcherFW::dispatchEventWith(FwEventType::DIALOG_HIDE_EVENT, qualifiedClassName());
     bool onLayer = dialogGpu && SceneGpu::checkChildVisibility(dialogGpu.get());
     if (!onLayer) {

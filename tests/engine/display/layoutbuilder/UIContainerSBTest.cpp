@@ -4,12 +4,12 @@
 #include "Framework.h"
 #include "FrameworkGpu.h"
 #include "engine/debug/Debug.h"
-#include "engine/display/UIContainerLinks.h"
 #include "engine/display/layoutbuilder/UIContainerSB.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/managers/PopupManager.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
@@ -20,6 +20,7 @@
 #include "support/CoreState.h"
 #include "support/LayoutArt.h"
 #include "support/ReferenceImage.h"
+#include "support/SoundRecorder.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ protected:
         engine->stage().addChild(SceneGpu::createRoot());
         for (auto type : {FwEventType::DIALOG_SHOW_EVENT, FwEventType::DIALOG_HIDE_EVENT})
             EventDispatcherFW::addEventListener(type, [this](const FwEvent& e) { events.push_back(e.type); });
+        sound = SoundRecorder::install({SoundManager::COLLECTION_SOUNDS});
+        sound->loaded(SoundManager::COLLECTION_SOUNDS, {"sound_show", "sound_hide", "usual_popup_open"});
     }
     void TearDown() override {
         engine.reset();
@@ -81,7 +84,7 @@ protected:
     int count(std::string_view type) const {
         return static_cast<int>(std::count(events.begin(), events.end(), std::string(type)));
     }
-    const std::vector<std::string>& played() const { return UIContainerLinks::get().played; }
+    const std::vector<std::string>& played() const { return sound->played; }
 
     rt::Runtime run{[] {
         rt::Runtime::Options o;
@@ -91,6 +94,7 @@ protected:
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<rt::Engine> engine;
     std::vector<std::string> events;
+    std::shared_ptr<SoundRecorder> sound;
 };
 
 TEST_F(UIContainerSBTest, AShownDialogIsBuiltAndAHideTellsTwiceAndCallsBackOnce) {
@@ -164,27 +168,27 @@ TEST_F(UIContainerSBTest, APersistentDialogIsBuiltOnceAndKeptWhileHidden) {
 }
 
 TEST_F(UIContainerSBTest, TheQueueTakesShowsFromOutsideAndPreemptsWithItsFlag) {
-    int handed = 0, removed = 0, callbacks = 0;
-    auto& links = UIContainerLinks::get();
-    links.popupQueueKnows = [](const UIContainer&) { return true; };
-    links.showPopup = [&](UIContainer&) { ++handed; };
-    links.removePopupFromDisplayList = [&](UIContainer&) { ++removed; };
+    int callbacks = 0;
+    PopupManager::init();
+    PopupManager::addPopup<DemoDialogSB>(false);
     auto dialog = UIContainerSB::getInstance<DemoDialogSB>();
-    dialog->show();
-    EXPECT_EQ(handed, 1);
-    EXPECT_FALSE(dialog->isVisible());
-    dialog->show(true);  // the queue puts it on screen
+    dialog->show();  // handed over: the queue shows it as its head, with its flag
+    EXPECT_EQ(PopupManager::queue(), std::deque<std::string>{DemoDialogSB::QUALIFIED_NAME});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(dialog->dialogData->showFromPopupManager);
+    EXPECT_EQ(PopupManager::getPopup(DemoDialogSB::QUALIFIED_NAME), dialog);
     dialog->dialogData->callback = [&](const std::vector<rt::Value>&) { ++callbacks; };
-    dialog->hide(true);  // preempted by another popup
-    EXPECT_EQ(removed, 0);
+    PopupManager::addPopup<GameUnlockedDialogSB>();
+    PopupManager::showPopup(GameUnlockedDialogSB::QUALIFIED_NAME);  // preempts: hidden with the queue's flag
+    EXPECT_EQ(PopupManager::getIndex(*dialog), 1);
     EXPECT_EQ(callbacks, 1);
     EXPECT_TRUE(dialog->dialogData->hideFromPopupManager);
-    dialog->show(true);  // back as the head: built afresh
+    EXPECT_FALSE(dialog->isVisible());
+    UIContainerSB::getInstance<GameUnlockedDialogSB>()->hide();  // back as the head: built afresh
+    EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->builds, 2);
     dialog->hide();
-    EXPECT_EQ(removed, 1);
+    EXPECT_TRUE(PopupManager::queue().empty());
 }
 
 TEST_F(UIContainerSBTest, ALayoutThatCannotBeBuiltShowsNothing) {

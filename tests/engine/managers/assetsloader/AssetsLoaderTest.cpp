@@ -13,7 +13,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/render/PixelBuffer.h"
 #include "support/CoreState.h"
-#include "support/WavBytes.h"
+#include "support/SoundRecorder.h"
 #include "support/NetWait.h"
 #include "testserver/TestServer.h"
 
@@ -264,7 +264,7 @@ TEST_F(AssetsLoaderTest, DownloadsUseTheAlternateAddressAndRefuseEmptySounds) {
     testserver::TestServer server;
     ASSERT_TRUE(server.start());
     server.on("/ok.bin", [](const httplib::Request&) { return testserver::Reply{200, "payload"}; });
-    rt::Bytes good = wavBytes(100), silent = wavBytes(0);
+    rt::Bytes good = silentWav(100), silent = silentWav(0);
     server.on("/beep.wav", [good](const httplib::Request&) { return testserver::Reply{200, std::string(good.begin(), good.end())}; });
     server.on("/silent.wav", [silent](const httplib::Request&) { return testserver::Reply{200, std::string(silent.begin(), silent.end())}; });
     std::string base = server.baseUrl();

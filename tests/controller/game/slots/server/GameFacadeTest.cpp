@@ -10,6 +10,7 @@
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
+#include "network/HourlyBonus.h"
 
 using rt::Value;
 
@@ -197,13 +198,10 @@ protected:
         links.achievementsManager.create = note("AchievementsManagerSlots", [] {
             return GameFacade::sceneManager() != nullptr && GameFacade::levels() == nullptr;
         });
+        // The hourly bonus comes next, then the tournaments and the scenarios.
         links.wheelDailyBonus.create = note("WheelDailyBonus", [] {
-            return GameFacade::levels() && GameFacade::vips() && GameFacade::halls();
-        });
-        // The tournaments come after the hourly bonus, the scenarios last.
-        links.hourlyBonus.create = note("HourlyBonus", [] {
-            return GameFacade::tournament() == nullptr && GameFacade::scenarioManager() == nullptr &&
-                   SlotConfig::getConfigById(1) == nullptr;
+            return GameFacade::levels() && GameFacade::vips() && GameFacade::halls() &&
+                   GameFacade::hourlyBonus() == nullptr && GameFacade::tournament() == nullptr;
         });
     }
     std::vector<std::string> order;
@@ -211,9 +209,9 @@ protected:
 
 TEST_F(GameFacadeCreation, MembersAreCreatedInOrder) {
     GameFacade::initialize();
-    const std::vector<std::string> expected = {"DataResolver", "AchievementsManagerSlots",
-                                               "WheelDailyBonus", "HourlyBonus"};
+    const std::vector<std::string> expected = {"DataResolver", "AchievementsManagerSlots", "WheelDailyBonus"};
     EXPECT_EQ(order, expected);
+    EXPECT_NE(GameFacade::hourlyBonus(), nullptr);
     EXPECT_NE(GameFacade::levels(), nullptr);
     EXPECT_NE(GameFacade::vips(), nullptr);
     EXPECT_NE(GameFacade::tournament(), nullptr);
@@ -237,13 +235,15 @@ TEST_F(GameFacadeCreation, ASecondInitializeKeepsEveryMemberAndWarnsEachTime) {
     IRequestProvider* request = GameFacade::request();
     HallManager* halls = GameFacade::halls();
     SceneManager* scenes = GameFacade::sceneManager();
+    HourlyBonus* hourly = GameFacade::hourlyBonus();
     GameFacade::initialize();
     GameFacade::initialize();
     EXPECT_EQ(GameFacade::model(), model);
     EXPECT_EQ(GameFacade::request(), request);
     EXPECT_EQ(GameFacade::halls(), halls);
     EXPECT_EQ(GameFacade::sceneManager(), scenes);
-    EXPECT_EQ(order.size(), 4u);
+    EXPECT_EQ(GameFacade::hourlyBonus(), hourly);
+    EXPECT_EQ(order.size(), 3u);
     const std::string log = Debug::getAllLog();
     const std::string warning = "GameFacade::initialize - the facade has been already initialized";
     size_t n = 0;
@@ -260,9 +260,9 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
     std::vector<std::string> dropped;
     auto& links = GameFacadeLinks::get();
     links.achievementsManager.drop = [&] { dropped.push_back("AchievementsManagerSlots"); };
-    links.hourlyBonus.drop = [&] { dropped.push_back("HourlyBonus"); };
     GameFacade::initialize();
     TournamentManager* tournament = GameFacade::tournament();
+    HourlyBonus* hourly = GameFacade::hourlyBonus();
     GameFacade::finalize();
     EXPECT_FALSE(GameFacade::initialized());
     EXPECT_EQ(GameFacade::model(), nullptr);
@@ -272,7 +272,10 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
     EXPECT_EQ(GameFacade::levels(), nullptr);
     EXPECT_EQ(GameFacade::vips(), nullptr);
-    EXPECT_EQ(dropped, std::vector<std::string>{"AchievementsManagerSlots"}) << "the time bonuses stay";
+    EXPECT_EQ(dropped, std::vector<std::string>{"AchievementsManagerSlots"});
+    EXPECT_EQ(GameFacade::hourlyBonus(), hourly) << "the hourly bonus stays";
+    GameFacade::initialize();
+    EXPECT_EQ(GameFacade::hourlyBonus(), hourly) << "and is not made twice";
     EXPECT_EQ(&TournamentManager::getInstance(), tournament) << "the tournaments stay";
 }
 
@@ -283,6 +286,7 @@ TEST_F(GameFacadeCreation, AnErrorWhileAMemberIsBuiltEndsInitializeThere) {
     EXPECT_NE(GameFacade::model(), nullptr);
     EXPECT_NE(GameFacade::request(), nullptr);
     EXPECT_NE(GameFacade::halls(), nullptr);
+    EXPECT_EQ(GameFacade::hourlyBonus(), nullptr);
     EXPECT_EQ(GameFacade::tournament(), nullptr);
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
     EXPECT_NE(GameFacade::sceneManager(), nullptr);
@@ -294,7 +298,7 @@ TEST_F(GameFacadeCreation, AMachineWithMalformedRulesIsBuiltWithoutRulesAndTheFa
     data["halls"]["4"]["settings"].set("RULES", "{\"1\": {");
     gamedatafx::useGameData(data);
     GameFacade::initialize();
-    EXPECT_EQ(order.size(), 4u);
+    EXPECT_EQ(order.size(), 3u);
     ASSERT_NE(GameFacade::halls(), nullptr);
     ASSERT_NE(GameFacade::halls()->getHallById(4), nullptr);
     EXPECT_TRUE(GameFacade::halls()->getHallById(4)->rules().isUndefined());
