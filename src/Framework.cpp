@@ -24,8 +24,7 @@
 #include "engine/social/SocialNetworkPool.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
-#include "engine/user/FwUserVO.h"
-#include "engine/user/User.h"
+#include "engine/user/FwUser.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/MobileUtils.h"
@@ -47,7 +46,6 @@ struct State {
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<Framework> instance;
     IFwApplication* application = nullptr;
-    std::shared_ptr<User> user;
     std::unique_ptr<ApplicationDimensions> dimensions;
     std::unique_ptr<DoubleSessionChecker> doubleSessionChecker;
     bool somethingClickedSended = false;
@@ -177,15 +175,11 @@ void Framework::setStage(std::shared_ptr<rt::RuntimeStage> stage) {
 }
 IFwApplication* Framework::application() { return st().application; }
 
-User& Framework::user() { return *sharedUser(); }
+User& Framework::user() { return FwUser::own(); }
 
-std::shared_ptr<User> Framework::sharedUser() {
-    State& s = st();
-    if (!s.user) s.user = std::make_shared<User>(std::make_shared<FwUserVO>(), true);
-    return s.user;
-}
+std::shared_ptr<User> Framework::sharedUser() { return FwUser::ownShared(); }
 
-void Framework::setUser(std::shared_ptr<User> user) { st().user = std::move(user); }
+void Framework::setUser(std::shared_ptr<FwUser> user) { FwUser::setOwn(std::move(user)); }
 
 ApplicationDimensions& Framework::dimensions() {
     State& s = st();

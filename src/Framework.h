@@ -21,6 +21,7 @@ class RuntimeStage;
 class ApplicationDimensions;
 class IFwApplication;
 class User;
+class FwUser;
 
 class Framework : public EventBusFacade {
 public:
@@ -34,12 +35,12 @@ public:
     static const std::shared_ptr<rt::RuntimeStage>& stage();
     static void setStage(std::shared_ptr<rt::RuntimeStage> stage);
     static IFwApplication* application();
-    // The own player for the whole run; made on first read over a fresh own
-    // player's value object until the application sets its own.
+    // The own player for the whole run (`FwUser::own()`); setUser(nullptr)
+    // makes the next read build a fresh one.
     static User& user();
     // The same player, shared (the social registry holds it too).
     static std::shared_ptr<User> sharedUser();
-    static void setUser(std::shared_ptr<User> user);
+    static void setUser(std::shared_ptr<FwUser> user);
     // Made on first read, with or without a stage.
     static ApplicationDimensions& dimensions();
     static bool isScenesCreated();

@@ -329,6 +329,18 @@ void DeviceSettingsManager::deleteCustomDataFile(const std::string& fileName) {
     if (rt::Storage::exists(path)) rt::Storage::remove(path);
 }
 
+std::string DeviceSettingsManager::setAsideDataFile(const std::string& fileName) {
+    std::string path = pathOf(fileName);
+    if (path.empty() || !rt::Storage::exists(path)) return "";
+    st().pending.erase(path);
+    std::string aside = fileName + ".corrupt";
+    if (std::rename(path.c_str(), pathOf(aside).c_str()) != 0) {
+        Debug::error("DeviceSettingsManager::setAsideDataFile - cannot move \"" + path + "\"");
+        return "";
+    }
+    return aside;
+}
+
 void DeviceSettingsManager::reset() { st() = State{}; }
 
 static const rt::StaticState::Join joinReset{"DeviceSettingsManager", &DeviceSettingsManager::reset, rt::StaticState::Engine};

@@ -53,6 +53,9 @@ public:
     static void saveOfflineGiftManagerVO(const rt::Value& data, bool async = false);
     static rt::Value getOfflineGiftManagerVO();
     static void deleteCustomDataFile(const std::string& fileName);
+    // Moves a data file that cannot be used out of the way, as "<name>.corrupt"
+    // (replacing an earlier one); returns that name, "" when nothing moved.
+    static std::string setAsideDataFile(const std::string& fileName);
 
     // "user.vo", or "user." + the id with its first "|" made "_" + ".vo"; bytes
     // that could leave the folder ("/", "\", "%", control bytes) become %XX.

@@ -3,7 +3,9 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, 4> kFields = {"ak", "sat", "CSID", "access_token"};
+// "authKey" is the auth key's name in records; "full_user_data" carries the
+// own player's state with it.
+constexpr std::array<std::string_view, 6> kFields = {"ak", "authKey", "sat", "CSID", "access_token", "full_user_data"};
 constexpr std::string_view kHidden = "[hidden]";
 
 bool isNameChar(char c) {

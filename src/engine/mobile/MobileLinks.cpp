@@ -1,5 +1,6 @@
 #include "engine/mobile/MobileLinks.h"
 
+#include "engine/user/FwUser.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -7,7 +8,7 @@ const rt::StaticState::Join joinReset{"MobileLinks", &MobileLinks::reset, rt::St
 }
 
 MobileLinks::MobileLinks() {
-    ownPlayerInited = [] { return record().ownPlayerInited; };
+    ownPlayerInited = [] { return FwUser::own().inited(); };
 }
 
 MobileLinks& MobileLinks::get() {
@@ -15,12 +16,4 @@ MobileLinks& MobileLinks::get() {
     return links;
 }
 
-MobileLinks::Record& MobileLinks::record() {
-    static Record r;
-    return r;
-}
-
-void MobileLinks::reset() {
-    get() = MobileLinks();
-    record() = Record{};
-}
+void MobileLinks::reset() { get() = MobileLinks(); }

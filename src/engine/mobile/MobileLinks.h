@@ -1,8 +1,6 @@
 #pragma once
-// What the phone-service wrappers read of parts that live above them: whether
-// the own player is initialised. That part wires the hook when it exists;
-// until then (and in tests) the default answers what the record holds.
-// reset() restores it.
+// What the phone-service wrappers read of the own player: whether it is
+// initialised (its own social profile has loaded). reset() restores it.
 
 #include <functional>
 #include <string>
@@ -18,11 +16,6 @@ public:
 
     static MobileLinks& get();
     static void reset();
-
-    struct Record {
-        bool ownPlayerInited = false;  // what the default `ownPlayerInited` answers
-    };
-    static Record& record();
 
 private:
     MobileLinks();

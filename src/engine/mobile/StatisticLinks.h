@@ -1,9 +1,9 @@
 #pragma once
-// What the statistics hub reads of other parts: the own player (`User`), the
+// What the statistics hub reads of other parts: the own player (`FwUser`), the
 // friend lists (`Friends`) and the shop's products (`Product`). Each hook
-// answers a small record of just the fields the hub sends; the own player's
-// default answers a player who is not initialised, the friends' default counts
-// the lists of `Friends`. Tests replace them. reset() restores them.
+// answers a small record of just the fields the hub sends; the defaults read
+// the own player and count the lists of `Friends`. Tests replace them. reset()
+// restores them.
 
 #include <functional>
 #include <string>
@@ -31,7 +31,7 @@ public:
         int inApp = 0;
     };
 
-    // Waits for `User`: the own player.
+    // The own player (`FwUser::own()`).
     std::function<OwnUser()> ownUser;
     // Counts of all friends and of friends who play (`Friends` by default).
     std::function<FriendCounts()> friends;

@@ -11,6 +11,7 @@
 #include "engine/events/FwEventType.h"
 #include "engine/setup/MobileSetupBase.h"
 #include "engine/setup/SetupLinks.h"
+#include "engine/user/FwUser.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "model/common/ConfigKeys.h"
 #include "model/common/Settings.h"
@@ -50,10 +51,10 @@ void seedUserVOLoaded() {
     if (DeviceSettingsManager::getUserVO("").isNil())
         Debug::error("MobileSetup::checkInitialData - \"user.vo\" could not be written; the own player starts from "
                      "its defaults");
-    SetupLinks& links = SetupLinks::get();
-    links.initUserVO("");
-    links.reReadUserVO("");
-    links.setOwnPlayerExternalId(DeviceSettingsManager::getSetting("externalID"));
+    FwUser& user = FwUser::own();
+    user.initUserVO("");
+    user.reReadUserVO("");
+    user.set("externalID", DeviceSettingsManager::getSetting("externalID"));
     ready();
 }
 }  // namespace
@@ -61,9 +62,10 @@ void seedUserVOLoaded() {
 void MobileSetup::init() {
     MobileSetupBase::init([] {
         MobileSetupBase::LOCALES_NOT_SUPPORTED = {"jp", "ru"};
-        SetupLinks& links = SetupLinks::get();
-        links.clearOwnPlayerFieldFlags();
-        links.registerApplicationFont(TITLE_FONT);
+        FwUser& user = FwUser::own();
+        user.setFieldsLocal({});
+        user.updatableFieldsAfterNetworkChanged.clear();
+        SetupLinks::get().registerApplicationFont(TITLE_FONT);
         if (Settings::OFFLINE_BEHAVIOR)
             checkInitialData();
         else
@@ -80,7 +82,7 @@ void MobileSetup::checkInitialData() {
          [] { DeviceSettingsManager::saveUserAuthData(seedUserAuthData()); });
 
     if (!DeviceSettingsManager::getUserVO("").isNil()) {
-        SetupLinks::get().initUserVO("");
+        FwUser::own().initUserVO("");
         ready();
     } else if (rt::Runtime::hasCurrent()) {
         // The installed seed arrives like a loaded file: on a later turn of the loop.

@@ -74,7 +74,6 @@ void MobileSetupBase::settleIdentity(std::function<void()> then, int attempt) {
 
     rt::Value store = configurationStore(deviceId, externalId, network, authKey);
     Statistic::flurryEvent("onAddedToStage", rt::Value::object());
-    SetupLinks::get().initSetupClient();
     Settings::init(store);
     if (then) then();
 }

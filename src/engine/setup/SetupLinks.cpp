@@ -1,6 +1,5 @@
 #include "engine/setup/SetupLinks.h"
 
-#include "engine/data/DeviceSettingsManager.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -10,14 +9,6 @@ void note(const std::string& line) { SetupLinks::record().push_back(line); }
 
 SetupLinks::SetupLinks() {
     startNativeEvents = [] { note("MobileEvents"); };
-    initSetupClient = [] { note("SetupApi::init"); };
-    clearOwnPlayerFieldFlags = [] { note("clearOwnPlayerFieldFlags"); };
-    initUserVO = [](const std::string& id) { note("initUserVO " + id); };
-    reReadUserVO = [](const std::string& id) { note("reReadUserVO " + id); };
-    setOwnPlayerExternalId = [](const std::string& id) {
-        note("externalID " + id);
-        DeviceSettingsManager::setSetting("externalID", id);
-    };
     registerApplicationFont = [](const std::string& name) { note("font " + name); };
 }
 

@@ -9,7 +9,8 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-const char* const kSecretFields[] = {"ak", "sat", "CSID", "access_token"};
+// "full_user_data" is the own player's whole state, auth key included.
+const char* const kSecretFields[] = {"ak", "sat", "CSID", "access_token", "full_user_data"};
 
 std::string hidden(bool set) { return set ? "***" : ""; }
 

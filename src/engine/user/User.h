@@ -43,7 +43,7 @@ public:
     bool isWritableProperty(std::string_view name) const;
     // The type of the field behind a stored property.
     const UserVOFieldDef* fieldDefinition(std::string_view name) const;
-    rt::Value get(std::string_view name);
+    virtual rt::Value get(std::string_view name);
     // Converts the value to the property's type and applies its write rule.
     virtual void set(std::string_view name, const rt::Value& value);
 
@@ -192,6 +192,9 @@ public:
     void setPulltabsResult(const rt::Value& v) { set("pulltabsResult", rt::Value(v)); }
 
 protected:
+    // The own player takes its saved copy in place of the value object it has.
+    void replaceVO(std::shared_ptr<UserVO> vo) { vo_ = std::move(vo); }
+
     int readInt(std::string_view name) { return get(name).toInt(); }
     uint32_t readUint(std::string_view name) { return get(name).toUint(); }
     double readNumber(std::string_view name);

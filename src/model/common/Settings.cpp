@@ -54,6 +54,7 @@ bool Settings::flag(const std::string& key) { return getSetting(key).toBool(); }
 // recorded, the device id is settled, the auth record is made when missing and
 // the start's additional data are decoded.
 void Settings::init(const rt::Value& identity) {
+    if (initSetupClient) initSetupClient();  // it chooses its behaviour once, before the store is replaced
     gMap = identity.isObject() ? identity : rt::Value::object();
     rt::Value version = rt::Value::array();
     for (int part : rt::Capabilities::versionParts()) version.push(part);

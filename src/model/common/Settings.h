@@ -50,6 +50,11 @@ public:
     static void setSetting(const std::string& name, const rt::Value& value);
     // The identity object becomes the store itself (no copy); see Settings.cpp.
     static void init(const rt::Value& identity);
+    // The first step of init: the setup-server client chooses its online or
+    // offline behaviour. The client, a higher layer, puts itself here when it
+    // is part of the program (a plain pointer, so it is set before any
+    // dynamic initialisation and no reset clears it).
+    static inline void (*initSetupClient)() = nullptr;
     static void initUserAuthData();
     // The whole map (tests, the setup client's merges).
     static rt::Value map();

@@ -5,6 +5,7 @@
 #include "engine/mobile/MobileLocalNotificationsExtended.h"
 #include "engine/mobile/MobilePushExtended.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/user/FwUser.h"
 #include "rt/platform/DesktopLocalNotifications.h"
 #include "rt/platform/DesktopPush.h"
 #include "support/MobileFixture.h"
@@ -59,17 +60,15 @@ TEST_F(RemotePushTest, ATokenBeforeTheProfileIsReportedOnceItLoads) {
     EventDispatcherFW::dispatchEventWith(MobileLinks::EXTERNAL_USER_DATA_LOADED);
     EXPECT_EQ(reports(), 1u);  // the listener went with the report
 
+    EXPECT_TRUE(FwUser::own().inited());
     push.registerForNotifications();  // the player is known now: reported at once
-    run->pump();
-    EXPECT_EQ(reports(), 1u);
-    MobileLinks::record().ownPlayerInited = true;
-    push.registerForNotifications();
     run->pump();
     ASSERT_TRUE(pumpUntil(*run, [&] { return api->calls("game", "saveReclamIds").size() == 2; }));
 }
 
 TEST_F(RemotePushTest, AFailedRegistrationIsOnlyLogged) {
-    MobileLinks::record().ownPlayerInited = true;
+    FwUser::own();
+    EventDispatcherFW::dispatchEventWith(FwUser::EXTERNAL_USER_DATA_LOADED);  // the own profile has loaded
     MobilePushExtended& push = MobilePushExtended::getInstance();
     rt::NativeServices::desktopPush()->failRegistration("7", "SERVICE_NOT_AVAILABLE");
     push.registerForNotifications();

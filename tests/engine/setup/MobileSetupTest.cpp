@@ -7,7 +7,10 @@
 #include "engine/mobile/ApplicationExtended.h"
 #include "engine/setup/MobileSetup.h"
 #include "engine/setup/MobileSetupBase.h"
+#include "engine/setup/SetupApi.h"
+#include "engine/setup/SetupApiOfflineBehavior.h"
 #include "engine/setup/SetupLinks.h"
+#include "engine/user/FwUser.h"
 #include "model/common/ConfigKeys.h"
 #include "model/generated/BuiltinGameData.h"
 #include "rt/core/Json.h"
@@ -91,10 +94,14 @@ TEST_F(MobileSetupTest, FirstStartSeedsTheFourFilesAndAGuestIdentity) {
     EXPECT_FALSE(Settings::hasSetting("FB_LONG_ACCESS_TOKEN"));
     EXPECT_EQ(MobileSetupBase::LOCALES_NOT_SUPPORTED, (std::vector<std::string>{"jp", "ru"}));
 
-    EXPECT_EQ(SetupLinks::record(),
-              (std::vector<std::string>{"MobileEvents", "SetupApi::init", "clearOwnPlayerFieldFlags",
-                                        "font Font_BigNoodleTitling", "initUserVO ", "reReadUserVO ",
-                                        "externalID " + id + "|gst"}));
+    EXPECT_EQ(SetupLinks::record(), (std::vector<std::string>{"MobileEvents", "font Font_BigNoodleTitling"}));
+    // The own player took the installed seed, with the device's identity.
+    EXPECT_TRUE(FwUser::own().voLoaded());
+    EXPECT_EQ(FwUser::own().externalID(), id + "|gst");
+    EXPECT_EQ(FwUser::own().get("vipStatus").toInt(), 1);  // a value of the seed
+    EXPECT_EQ(DeviceSettingsManager::getSetting("externalID"), id + "|gst");
+    EXPECT_NE(SetupApi::behavior(), nullptr);
+    EXPECT_NE(dynamic_cast<SetupApiOfflineBehavior*>(SetupApi::behavior()), nullptr);
     // the usage-analytics event of the set-up reached the service
     const auto& events = rt::NativeServices::desktopUsageAnalytics()->events();
     ASSERT_EQ(events.size(), 2u);
@@ -132,8 +139,8 @@ TEST_F(MobileSetupTest, ASecondStartRewritesNoneAndIsReadyAtOnce) {
     EXPECT_EQ(read("user.vo"), vo);
     EXPECT_EQ(udid(), id);
     EXPECT_EQ(Settings::EXTERNAL_ID(), id + "|gst");
-    EXPECT_EQ(SetupLinks::record(), (std::vector<std::string>{"MobileEvents", "SetupApi::init", "clearOwnPlayerFieldFlags",
-                                                              "font Font_BigNoodleTitling", "initUserVO "}));
+    EXPECT_EQ(SetupLinks::record(), (std::vector<std::string>{"MobileEvents", "font Font_BigNoodleTitling"}));
+    EXPECT_TRUE(FwUser::own().voLoaded());
     run->pump();
     EXPECT_EQ(ready, 1);
 }

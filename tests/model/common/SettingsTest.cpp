@@ -3,6 +3,8 @@
 #include <cmath>
 #include <regex>
 
+#include "engine/setup/SetupApi.h"
+#include "engine/setup/SetupApiOfflineBehavior.h"
 #include "model/common/ConfigKeys.h"
 #include "rt/core/Runtime.h"
 #include "rt/io/SharedObjectStore.h"
@@ -37,6 +39,16 @@ TEST_F(SettingsTest, NullIsPresentAndMissingIsNot) {
     EXPECT_NE(Debug::getAllLog().find("[WARNING]"), std::string::npos);
     EXPECT_NE(Debug::getAllLog().find("Settings::getSetting - Requsted setting 'PNAME' not found in config!"),
               std::string::npos);
+}
+
+TEST_F(SettingsTest, InitFirstLetsTheSetupClientChooseItsBehaviourOnce) {
+    SetupApi::reset();
+    Settings::OFFLINE_BEHAVIOR = true;
+    Settings::init(rt::Value::object());
+    Settings::OFFLINE_BEHAVIOR = false;
+    Settings::init(rt::Value::object());  // a later store keeps the first choice
+    EXPECT_NE(dynamic_cast<SetupApiOfflineBehavior*>(SetupApi::behavior()), nullptr);
+    SetupApi::reset();
 }
 
 TEST_F(SettingsTest, InitReplacesTheWholeStoreWithTheGivenObject) {

@@ -1,0 +1,47 @@
+#pragma once
+// The setup server's side of the start on a GameApiServer: "loadUserAuthData"
+// answers the authorisation record of fixtures/setup/loadUserAuthData.json
+// with the external id the device sent; "getGameData" answers the game
+// configuration (fixtures/game_config.json), the game data and tokens of
+// fixtures/setup/getGameData.json (or the partial tables of
+// fixtures/game_data_partial.json), and, when asked, the authorisation record
+// and the user record. "getUserData" is the player record of a SpinResultServer
+// when one is given, else fixtures/setup/getUserData.json; "getClientVersions"
+// is its fixture. Failing an action a number of times is GameApiServer::fault.
+
+#include <mutex>
+#include <string>
+
+#include "rt/core/Value.h"
+#include "testserver/GameApiServer.h"
+#include "testserver/SpinResultServer.h"
+
+namespace testserver {
+
+class SetupServer {
+public:
+    // `api` (and `player`, when given) must outlive this object's use by the server.
+    explicit SetupServer(GameApiServer& api, SpinResultServer* player = nullptr,
+                         const std::string& fixturesDir = GameApiServer::defaultFixturesDir());
+
+    // "getGameData" carries only some tables from now on.
+    void usePartialGameData(bool partial = true);
+    // The authorisation answer's record (its idExternal is the device's when sent).
+    void setAuthRecord(const rt::Value& record);
+    rt::Value authRecord() const;
+    // The game configuration "getGameData" carries.
+    void setGameConfig(const rt::Value& config);
+
+    rt::Value authAnswer(const std::string& eid) const;
+    rt::Value gameDataAnswer(bool withAuth, bool withUser) const;
+
+private:
+    rt::Value userRecord() const;
+
+    SpinResultServer* player_;
+    mutable std::mutex mu_;
+    rt::Value authAnswer_, gameConfig_, gameData_, gameTokens_, partialGameData_, userFixture_;
+    bool partial_ = false;
+};
+
+}  // namespace testserver
