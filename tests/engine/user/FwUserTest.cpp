@@ -79,7 +79,7 @@ TEST_F(FwUserTest, ACopyThatDoesNotReadBackIsSetAsideAndThePlayerStartsFromDefau
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"not AMF 3", std::string("\x0a\x0b\xff\xff garbage", 14)},
+        {"not AMF 3", std::string("\x0a\x0b\xff\xff garbage", 12)},
         {"another class", [] {
              std::string error;
              auto b = AmfFileCodec::encode(rt::Value::object({{"__className", "Other"}, {"credits", 5}}), error);
