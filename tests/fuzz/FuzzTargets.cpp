@@ -9,6 +9,7 @@
 
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
+#include "engine/managers/assetsloader/handlers/PackSourceHandler.h"
 #include "engine/transport/HttpLogger.h"
 #include "engine/transport/HttpRequest.h"
 #include "engine/transport/URLParser.h"
@@ -27,11 +28,14 @@
 #include "rt/core/Log.h"
 #include "rt/core/Runtime.h"
 #include "rt/io/Storage.h"
+#include "rt/layout/LayoutBuilder.h"
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/net/UrlEncoding.h"
 #include "rt/render/PixelBuffer.h"
 #include "rt/res/Texture.h"
 #include "rt/res/TextureAtlas.h"
+#include "rt/skeletal/Skeleton.h"
+#include "rt/skeletal/SkeletonJson.h"
 #include "rt/text/BitmapFont.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
@@ -118,6 +122,36 @@ void artwork(const uint8_t* d, size_t n) {
     for (const auto& name : lib->symbolNames()) (void)lib->create(name);
 }
 
+// Answers every texture name with one small page, so the builder gets past textures.
+struct FuzzAssets : rt::layout::AssetMediator {
+    rt::TexturePtr getTexture(const std::string& name) override { return name.empty() ? nullptr : page(); }
+    void getTextures(const std::string& prefix, std::vector<rt::TexturePtr>& into) override {
+        if (!prefix.empty()) into.push_back(page());
+    }
+};
+
+void layout(const uint8_t* d, size_t n) {
+    rt::json::ParseResult parsed = rt::json::parse(text(d, n));
+    if (!parsed.ok) return;
+    FuzzAssets assets;
+    rt::layout::LayoutBuilder builder(assets);
+    (void)builder.load(parsed.value, true, "fuzz.json");
+}
+
+void pack(const uint8_t* d, size_t n) {
+    PackSourceHandler handler("http://127.0.0.1/packs/Fuzz_v001.pack", "", "Fuzz", 1);
+    (void)handler.parseBites(std::make_shared<rt::Bytes>(bytes(d, n)));
+}
+
+void skeleton(const uint8_t* d, size_t n) {
+    std::string xml = R"(<TextureAtlas imagePath="a.png"><SubTexture name="a" x="0" y="0" width="8" height="8"/></TextureAtlas>)";
+    rt::skeletal::SkeletonJson reader(std::make_shared<rt::TextureAtlas>(page(), xml, "fuzz"));
+    auto data = reader.readSkeletonData(text(d, n));
+    if (!data) return;
+    rt::skeletal::Skeleton pose(data);
+    pose.updateWorldTransform();
+}
+
 void settings(const uint8_t* d, size_t n) {
     DeviceSettingsManager::reset();
     DeviceSettingsManager::init();
@@ -179,6 +213,7 @@ const std::vector<Target>& targets() {
         {"json", json},           {"json_lenient", jsonLenient}, {"amf3", amf3},       {"answer", answer},
         {"codecs", codecs},       {"image", image},              {"atlas", atlas},     {"font", font},
         {"artwork", artwork},     {"settings", settings},        {"game_data", gameData}, {"url_flags", urlAndFlags},
+        {"layout", layout},       {"pack", pack},                {"skeleton", skeleton},
     };
     return all;
 }
