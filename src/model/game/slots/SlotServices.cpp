@@ -2,14 +2,16 @@
 
 #include <memory>
 
+#include "Framework.h"
 #include "engine/events/EventDispatcherFW.h"
+#include "engine/managers/PopupManager.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "rt/core/StaticState.h"
 
 SlotServices::SlotServices() {
     raise = [](std::string_view name) { EventDispatcherFW::dispatchEventWith(name); };
-    pushPopup = [](std::string_view) {};
+    pushPopup = [](std::string_view popup) { PopupManager::pushPopup(std::string(popup)); };
     setPromoPlace = [](std::string_view) {};
     getTournament = [](double bet) {
         TournamentManager& tournaments = TournamentManager::getInstance();
@@ -17,7 +19,7 @@ SlotServices::SlotServices() {
         tournaments.getTournament();
     };
     updateRating = [](double amount) { LevelsModel::getInstance().updateRating(amount); };
-    applicationIsReady = [] { return false; };
+    applicationIsReady = [] { return Framework::applicationIsReady; };
 }
 
 namespace {
