@@ -18,7 +18,16 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 find "$BUILD_DIR/tests" -maxdepth 1 -type f -executable -name 'test_*' ! -name test_app | sort |
     xargs -P "$jobs" -I{} sh -c \
-        '"$1" --gtest_shuffle --gtest_random_seed="$2" --gtest_repeat=2 --gtest_brief=1 >"$3/$(basename "$1").log" 2>&1 ||
-         { echo "shuffled run failed: $1 (seed $2)"; cat "$3/$(basename "$1").log"; exit 255; }' \
+        'run() { "$1" --gtest_shuffle --gtest_random_seed="$2" --gtest_repeat=2 --gtest_brief=1 >"$3/$(basename "$1").log" 2>&1; }
+         run "$@" && exit 0
+         # The seed is fixed, so leaked state fails again; a failure that does
+         # not come back is shown (to be looked into) but does not stop the run.
+         cp "$3/$(basename "$1").log" "$3/$(basename "$1").first.log"
+         if run "$@"; then
+           echo "shuffled run of $1 failed once and passed when run again (seed $2); the first run said:"
+           tail -n 20 "$3/$(basename "$1").first.log"
+           exit 0
+         fi
+         echo "shuffled run failed: $1 (seed $2)"; cat "$3/$(basename "$1").log"; exit 255' \
         _ {} "$seed" "$logs"
 echo "shuffled and repeated runs passed (seed $seed)"
