@@ -9,6 +9,7 @@
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
+#include "model/game/slots/SetupTables.h"
 #include "model/game/slots/HallManager.h"
 #include "rt/core/StaticState.h"
 
@@ -30,12 +31,7 @@ void LevelsModel::reset() { instance().reset(); }
 
 LevelsModel::LevelsModel() {
     const rt::Value& table = CommonVariables::Levels;
-    const std::vector<rt::Member>* members = table.members();
-    if (!members) return;
-    std::vector<rt::Value> all;
-    if (const auto* dense = table.items()) all = *dense;
-    for (const auto& m : *members) all.push_back(m.second);
-    for (const rt::Value& r : all) {
+    for (const rt::Value& r : SetupTables::rows(table)) {
         if (!r.isObject()) continue;
         LevelVO vo(r);
         int n = vo.idLevel();

@@ -5,6 +5,7 @@
 #include "Framework.h"
 #include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
+#include "model/game/slots/SetupTables.h"
 #include "rt/core/StaticState.h"
 
 static const rt::StaticState::Join joinReset{"VipsModel", &VipsModel::reset, rt::StaticState::Model};
@@ -25,12 +26,7 @@ void VipsModel::reset() { instance().reset(); }
 
 VipsModel::VipsModel() {
     const rt::Value& table = CommonVariables::Vips;
-    const std::vector<rt::Member>* members = table.members();
-    if (!members) return;
-    std::vector<rt::Value> all;
-    if (const auto* dense = table.items()) all = *dense;
-    for (const auto& m : *members) all.push_back(m.second);
-    for (const rt::Value& r : all) {
+    for (const rt::Value& r : SetupTables::rows(table)) {
         if (!r.isObject()) continue;
         VipVO vo(r);
         if (vo.id() < 1 || vo.id() > MAX_ROWS) continue;
