@@ -111,7 +111,7 @@ LobbyButtonsPanelSB::LobbyButtonsPanelSB(const std::string& layout) : UISpriteSB
     setName("LobbyButtonsPanelSB");
 }
 
-LobbyButtonsPanelSB::~LobbyButtonsPanelSB() { dispose(); }
+LobbyButtonsPanelSB::~LobbyButtonsPanelSB() { detach(); }
 
 void LobbyButtonsPanelSB::setUp() {
     setY(y() - SceneGpu::offsetY() / SceneGpu::scaleFactor());
@@ -519,6 +519,11 @@ void LobbyButtonsPanelSB::considerToast(int n) {
 }
 
 void LobbyButtonsPanelSB::dispose() {
+    detach();
+    UISpriteSB::dispose();
+}
+
+void LobbyButtonsPanelSB::detach() {
     if (disposed_) return;
     disposed_ = true;
     if (resizeToken_) EventDispatcherFW::removeEventListener("resize", resizeToken_);

@@ -52,7 +52,8 @@ public:
     void vipClick();
     void rateUsClick();
     void showHourlyBonusAnimation();
-    void dispose();
+    // Ends the listening and drops the buttons, then disposes the tree.
+    void dispose() override;
 
     int hourlyStartY() const { return hourlyStartY_; }
     bool playAnimation() const { return playAnimation_; }
@@ -66,6 +67,7 @@ public:
 private:
     std::weak_ptr<LobbyButtonsPanelSB> weakSelf() { return std::static_pointer_cast<LobbyButtonsPanelSB>(shared_from_this()); }
     void setUp();
+    void detach();
     void listen(const rt::DisplayObjectPtr& button, void (LobbyButtonsPanelSB::*handler)());
     void clipCoin();
     void buildGlow();

@@ -89,7 +89,7 @@ StatusBarLobby::StatusBarLobby(const std::string& layout) : UISpriteSB(layout, t
     setName("StatusBarLobby");
 }
 
-StatusBarLobby::~StatusBarLobby() { dispose(); }
+StatusBarLobby::~StatusBarLobby() { detach(); }
 
 void StatusBarLobby::setUp() {
     setY(y() - SceneGpu::offsetY() / SceneGpu::scaleFactor());
@@ -260,6 +260,11 @@ void StatusBarLobby::onBestDealClick() {
 }
 
 void StatusBarLobby::dispose() {
+    detach();
+    UISpriteSB::dispose();
+}
+
+void StatusBarLobby::detach() {
     if (disposed_) return;
     disposed_ = true;
     if (userToken_) Framework::user().removeEventListener(UserConsts::EVENT_VALUE_CHANGED, userToken_);

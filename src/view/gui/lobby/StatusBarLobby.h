@@ -60,11 +60,13 @@ public:
     const rt::DisplayObjectPtr& progressMask() const { return progressRect_; }
     double progressInitWidth() const { return progressInitWidth_; }
 
-    void dispose();
+    // Ends the listening and drops the buttons, then disposes the tree.
+    void dispose() override;
 
 private:
     std::weak_ptr<StatusBarLobby> weakSelf() { return std::static_pointer_cast<StatusBarLobby>(shared_from_this()); }
     void setUp();
+    void detach();
     void listen(const rt::DisplayObjectPtr& button, void (StatusBarLobby::*handler)());
 
     rt::DisplayObjectPtr shopBtn_, creditsBtn_, bestDealBtn_, soundBtn_, soundOffBtn_, menuBtn_;
