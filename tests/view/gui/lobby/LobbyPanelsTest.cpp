@@ -12,7 +12,12 @@
 #include "rt/scene/MovieClip.h"
 #include "rt/scene/Stage.h"
 #include "support/ReferenceImage.h"
+#include "engine/display/scene/Scene.h"
+#include "engine/display/scene/SceneElement.h"
+#include "rt/library/ClassRegistry.h"
 #include "rt/res/Texture.h"
+#include "rt/vector/MovieClip.h"
+#include "view/gui/common/AnimationsPopups.h"
 #include "rt/scene/Image.h"
 #include "view/gui/common/FlyCoins.h"
 #include "view/gui/lobby/Lobby.h"
@@ -387,6 +392,71 @@ TEST(FlyCoinsTest, WithoutATargetTheCompletionRunsOnceBeforeTheCallReturns) {
     }
     EXPECT_EQ(FlyCoins::symbolOf("coins"), "cl_animCoins_toStatusBar");
     EXPECT_EQ(FlyCoins::symbolOf("gems"), "");
+}
+
+// With a layer, a symbol and a target the pieces fly along their curve to the
+// target, the burst plays there, and the completion runs at the end, 1.3 s on.
+TEST_F(LobbyButtonsPanelTest, FlyCoinsFlyToTheirTargetAndBurstThere) {
+    AnimationsPopups::container = SceneElement::create("flyLayer", "POPUPS", 0);
+    Scene::showChild("flyLayer");
+    std::shared_ptr<rt::vector::Sprite> symbol;
+    rt::library::ClassRegistry::add("Dialogs_cl_animCredits_toStatusBar", [&symbol]() -> rt::vector::DisplayObjectPtr {
+        symbol = std::make_shared<rt::vector::Sprite>();
+        for (const char* name : {"flyMC1", "flyMC2"}) {
+            auto piece = std::make_shared<rt::vector::Sprite>();
+            piece->setName(name);
+            piece->setVisible(false);
+            symbol->addChild(piece);
+        }
+        auto bang = std::make_shared<rt::vector::MovieClip>();
+        bang->setName("bangAnim");
+        bang->setTotalFrames(10);
+        auto particles = std::make_shared<rt::vector::MovieClip>();
+        particles->setName("particleAnim");
+        particles->setTotalFrames(4);
+        bang->addChild(particles);
+        symbol->addChild(bang);
+        return symbol;
+    });
+    auto target = std::make_shared<rt::vector::Sprite>();
+    target->setX(600);
+    target->setY(40);
+    list->addChild(target);
+    FlyCoins::target = [&](const std::string& currency) {
+        return currency == "credits" ? rt::vector::DisplayObjectPtr(target) : nullptr;
+    };
+    int runs = 0;
+    FlyCoins::flyFrom("credits", rt::Point(100, 500), 1, [&] { ++runs; });
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(symbol->parent(), AnimationsPopups::container.get());
+    auto piece = symbol->getChildByName("flyMC1");
+    auto bang = std::dynamic_pointer_cast<rt::vector::MovieClip>(symbol->getChildByName("bangAnim"));
+    rt::Point end = AnimationsPopups::container->globalToLocal(rt::Point(600, 40));
+    EXPECT_TRUE(piece->visible());
+    EXPECT_FALSE(bang->visible());
+    EXPECT_DOUBLE_EQ(bang->x(), end.x);
+    EXPECT_DOUBLE_EQ(bang->y(), end.y);
+    EXPECT_DOUBLE_EQ(piece->scaleX(), 1.3);
+    forSeconds(0.4);
+    EXPECT_GT(piece->x(), 100);
+    EXPECT_LT(piece->x(), end.x);
+    EXPECT_LT(piece->y(), 500);
+    EXPECT_LT(piece->scaleX(), 1.3);
+    EXPECT_GT(piece->scaleX(), 0.5);
+    forSeconds(0.45);
+    EXPECT_FALSE(piece->visible()) << "arrived";
+    EXPECT_TRUE(bang->visible());
+    EXPECT_EQ(runs, 0);
+    forSeconds(0.55);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(bang->currentFrame(), 10);
+    EXPECT_EQ(symbol->parent(), nullptr);
+    forSeconds(1);
+    EXPECT_EQ(runs, 1);
+    // A currency without a target still ends at once.
+    FlyCoins::flyFrom("coins", rt::Point(100, 500), 1, [&] { ++runs; });
+    EXPECT_EQ(runs, 2);
 }
 
 // The finished lobby's top and bottom on a wide stage, the count-down running,
