@@ -22,6 +22,8 @@
 #include "view/gui/common/FlyCoins.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyContainer.h"
+#include "view/gui/lobby/PlaceholderDialog.h"
+#include "engine/managers/PopupManager.h"
 #include "view/gui/lobby/LobbyPanelsFixture.h"
 
 using rt::Value;
@@ -136,6 +138,30 @@ TEST_F(StatusBarLobbyTest, BestDealShowsTheLifeTimeOfferWhileItCanShowElseTheFir
     lifeTime = false;
     press(bar->getDialogElement("bestDealBtn"));
     EXPECT_EQ(promos, (std::vector<std::string>{"popup life_time", "popup first_time_buyer_special"}));
+}
+
+// The dialogs the two panels open go through the popup queue under the
+// names the lobby registers (placeholders until they are built).
+TEST_F(StatusBarLobbyTest, ShopMenuMoneyBoxAndVipOpenThroughThePopupQueue) {
+    const char* names[] = {StatusBarLobby::SHOP_DIALOG, StatusBarLobby::MENU_DIALOG,
+                           LobbyButtonsPanelSB::MONEYBOX_DIALOG, LobbyButtonsPanelSB::VIP_DIALOG};
+    for (const char* name : names) {
+        std::string n = name;
+        PopupManager::addPopup(n, [n] { return PlaceholderDialog::getInstance(n); });
+    }
+    auto panel = LobbyButtonsPanelSB::getInstance();
+    press(bar->getDialogElement("creditsBtn"));
+    press(bar->getDialogElement("menuBtn"));
+    press(panel->getDialogElement("moneyboxBtn"));
+    Framework::user().set("vipStatus", 2);
+    press(panel->getDialogElement("vipBtn"));
+    frames(2);
+    for (const char* name : names) {
+        auto dialog = std::dynamic_pointer_cast<PlaceholderDialog>(PlaceholderDialog::getInstance(name));
+        ASSERT_TRUE(dialog) << name;
+        EXPECT_EQ(dialog->showRequests(), 1) << name;
+    }
+    EXPECT_TRUE(promos.empty());
 }
 
 // The bar and the panel fit the stage in design units: at most the wide
