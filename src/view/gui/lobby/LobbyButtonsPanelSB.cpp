@@ -92,11 +92,12 @@ std::string toastToken(const std::string& type) {
 }  // namespace
 
 std::shared_ptr<LobbyButtonsPanelSB> LobbyButtonsPanelSB::getInstance() {
-    if (!instance()) {
-        instance() = std::make_shared<LobbyButtonsPanelSB>(layoutText());
-        instance()->setUp();
-    }
-    return instance();
+    if (instance()) return instance();
+    auto made = std::make_shared<LobbyButtonsPanelSB>(layoutText());
+    made->setUp();
+    // One whose layout could not be built (its atlases not staged yet) is not kept: the next call builds again.
+    if (made->MC) instance() = made;
+    return made;
 }
 
 bool LobbyButtonsPanelSB::exists() { return instance() != nullptr; }
@@ -115,6 +116,8 @@ LobbyButtonsPanelSB::~LobbyButtonsPanelSB() { detach(); }
 
 void LobbyButtonsPanelSB::setUp() {
     setY(y() - SceneGpu::offsetY() / SceneGpu::scaleFactor());
+    if (!MC) return;  // the layout's error is logged; the panel stays empty
+    addChild(MC);
     std::weak_ptr<LobbyButtonsPanelSB> weak = weakSelf();
     resizeToken_ = EventDispatcherFW::addEventListener("resize", [weak](const FwEvent&) {
         if (auto self = weak.lock()) self->onResizePanel();
@@ -125,8 +128,6 @@ void LobbyButtonsPanelSB::setUp() {
     timerToken_ = EventDispatcherFW::addEventListener(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, [weak](const FwEvent&) {
         if (auto self = weak.lock()) self->updateHourly();
     });
-    if (!MC) return;  // the layout's error is logged; the panel stays empty
-    addChild(MC);
     auto text = [this](const std::string& path) { return std::dynamic_pointer_cast<rt::TextField>(getDialogElement(path)); };
     static const std::pair<const char*, const char*> captions[] = {
         {"questTf", "QUESTS"}, {"giftTf", "GIFT"},   {"collectionsTf", "COLLECTIONS"}, {"moneyboxTf", "BREAK"},

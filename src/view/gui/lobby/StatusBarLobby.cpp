@@ -71,11 +71,12 @@ void showIf(const rt::DisplayObjectPtr& o, bool on) {
 }  // namespace
 
 std::shared_ptr<StatusBarLobby> StatusBarLobby::getInstance() {
-    if (!instance()) {
-        instance() = std::make_shared<StatusBarLobby>(layoutText());
-        instance()->setUp();
-    }
-    return instance();
+    if (instance()) return instance();
+    auto made = std::make_shared<StatusBarLobby>(layoutText());
+    made->setUp();
+    // One whose layout could not be built (its atlases not staged yet) is not kept: the next call builds again.
+    if (made->MC) instance() = made;
+    return made;
 }
 
 bool StatusBarLobby::exists() { return instance() != nullptr; }

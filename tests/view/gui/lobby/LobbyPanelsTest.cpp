@@ -189,6 +189,26 @@ TEST_F(StatusBarLobbyTest, TheBarAndThePanelFitTheStage) {
     }
 }
 
+// Asked for before the lobby has staged their atlases, the panels build
+// nothing and are not kept, so the first show after the staging builds them.
+TEST_F(LobbyPanelsFixture, PanelsAskedForBeforeTheirAtlasesAreNotKept) {
+    StatusBarLobby::reset();
+    LobbyButtonsPanelSB::reset();
+    auto& store = *FrameworkGpu::assetManager;
+    auto bar = store.getTextureAtlas("Lobby/StatusbarLobby"), panel = store.getTextureAtlas("Lobby/LobbyButtonsPanel");
+    store.removeTextureAtlas("Lobby/StatusbarLobby");
+    store.removeTextureAtlas("Lobby/LobbyButtonsPanel");
+    EXPECT_FALSE(StatusBarLobby::getInstance()->MC);
+    EXPECT_FALSE(LobbyButtonsPanelSB::getInstance()->MC);
+    EXPECT_FALSE(StatusBarLobby::exists());
+    EXPECT_FALSE(LobbyButtonsPanelSB::exists());
+    store.addTextureAtlas("Lobby/StatusbarLobby", bar);
+    store.addTextureAtlas("Lobby/LobbyButtonsPanel", panel);
+    EXPECT_TRUE(StatusBarLobby::getInstance()->MC);
+    EXPECT_TRUE(LobbyButtonsPanelSB::getInstance()->MC);
+    EXPECT_EQ(StatusBarLobby::getInstance(), StatusBarLobby::getInstance());
+}
+
 class LobbyButtonsPanelTest : public LobbyPanelsFixture {
 protected:
     void SetUp() override {
