@@ -719,6 +719,11 @@ void DemoContent::libraries() {
         LibraryMaker lib;
         auto [bg, close] = frame(lib, "Messages", 640, 400);
         const uint32_t blue = 0x2f7fd8;
+        auto wrapped = [](Value t) {
+            t.set("multiline", true);
+            t.set("wordWrap", true);
+            return t;
+        };
         auto sprite = [](const std::string& name, double x, double y, rt::Value children) {
             return Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y}, {"children", std::move(children)}});
         };
@@ -738,7 +743,7 @@ void DemoContent::libraries() {
         std::string green = lib.addImage("Messages_green", button(220, 72, pal::GREEN, Icon::None, 0));
         std::string blueImg = lib.addImage("Messages_blue", button(220, 72, blue, Icon::None, 0));
         auto heading = [&] { return LibraryMaker::text("txtTitle", "", 30, 22, 580, 56, title, 44, pal::GOLD); };
-        auto basic = [&] { return LibraryMaker::text("txtBasic", "", 50, 110, 540, 160, body, 26, pal::CREAM); };
+        auto basic = [&] { return wrapped(LibraryMaker::text("txtBasic", "", 50, 110, 540, 160, body, 26, pal::CREAM)); };
         auto label = [&](const std::string& name, double x) {
             return LibraryMaker::text(name, "", x, 314, 220, 48, title, 36, pal::CREAM);
         };
@@ -788,7 +793,7 @@ void DemoContent::libraries() {
             Value::object(
                 {{"children",
                   Value::array({LibraryMaker::bitmap(toastImg, tx, 0, "bg"), hit,
-                                LibraryMaker::text("txtInformationPopup", "", tx + 76, 12, 290, 48, body, 20, pal::CREAM),
+                                wrapped(LibraryMaker::text("txtInformationPopup", "", tx + 76, 10, 290, 52, body, 20, pal::CREAM)),
                                 Value::object({{"type", "clip"}, {"name", "typeItem"}, {"x", tx + 14}, {"y", 12},
                                                {"stopped", true}, {"frames", items}}),
                                 buttonOf("photoUsers", holderImg, tx + 12, 10),
@@ -807,8 +812,8 @@ void DemoContent::libraries() {
                                                     LibraryMaker::text("txtTitleColor", "", 32, 24, 580, 56, title, 44,
                                                                        pal::GOLD_DARK),
                                                     LibraryMaker::text("txtTitle", "", 30, 22, 580, 56, title, 44, pal::GOLD),
-                                                    LibraryMaker::text("txtBasic1", "", 50, 100, 540, 90, body, 26, pal::CREAM),
-                                                    LibraryMaker::text("txtBasic2", "", 50, 190, 540, 90, body, 22, pal::LILAC),
+                                                    wrapped(LibraryMaker::text("txtBasic1", "", 50, 100, 540, 90, body, 26, pal::CREAM)),
+                                                    wrapped(LibraryMaker::text("txtBasic2", "", 50, 190, 540, 90, body, 22, pal::LILAC)),
                                                     buttonOf("buttonReload", green, 210, 300), label("reloadText", 210),
                                                     buttonOf("btnClose", close, 566, 10)})}}));
         lib.addSymbol("Messages_dialog_GameRequestTimeoutDialog",
@@ -816,8 +821,8 @@ void DemoContent::libraries() {
                                       Value::array({LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
                                                     LibraryMaker::text("txtTitle", "Connection lost", 30, 22, 580, 56, title,
                                                                        44, pal::GOLD),
-                                                    LibraryMaker::text("txtBasic", "The server does not answer.", 50, 110,
-                                                                       540, 160, body, 26, pal::CREAM),
+                                                    wrapped(LibraryMaker::text("txtBasic", "The server does not answer.", 50, 110,
+                                                                               540, 160, body, 26, pal::CREAM)),
                                                     buttonOf("btnConnect", green, 210, 300),
                                                     LibraryMaker::text("txtConnect", "RECONNECT", 210, 314, 220, 48, title,
                                                                        36, pal::CREAM)})}}));
@@ -836,8 +841,13 @@ void DemoContent::libraries() {
                                       Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
                                                     LibraryMaker::text("txtTitle", "No connection", 40, 30, 720, 70, title, 56,
                                                                        pal::GOLD),
-                                                    LibraryMaker::text("txtBasic", "Check your connection and try again.", 80,
-                                                                       160, 640, 240, body, 30, pal::CREAM),
+                                                    [&] {
+                                                        Value t = LibraryMaker::text("txtBasic", "Check your connection and try again.",
+                                                                                     80, 160, 640, 240, body, 30, pal::CREAM);
+                                                        t.set("multiline", true);
+                                                        t.set("wordWrap", true);
+                                                        return t;
+                                                    }(),
                                                     retryButton,
                                                     LibraryMaker::text("btnTf", "TRY AGAIN", 270, 476, 260, 50, title, 40,
                                                                        pal::CREAM)})}}));

@@ -23,7 +23,8 @@ public:
     bool colourFlag() const { return flag_; }
 
 protected:
-    void revealSimpleForm() override {}
+    // An OK message makes the OK form the current one; the show reveals it.
+    void revealSimpleForm() override { yesNo_ = false; }
     void beginYesNo(bool flagSystemDialog) override;
     void revealYesNoForm(bool flagSystemDialog) override;
 
