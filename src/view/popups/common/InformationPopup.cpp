@@ -35,6 +35,12 @@ void setVisible(const rt::vector::DisplayObjectPtr& o, bool on) {
     if (o) o->setVisible(on);
 }
 
+// A toast's height is its background's: hidden buttons below it do not count.
+double heightOf(const ContainerPtr& toast) {
+    auto bg = toast->getChildByName("bg");
+    return bg ? bg->height() : toast->height();
+}
+
 }  // namespace
 
 std::shared_ptr<InformationPopup> InformationPopup::getInstance() { return UIContainer::getInstance<InformationPopup>(); }
@@ -93,7 +99,7 @@ void InformationPopup::showInformationPopup(const rt::Value& message, const std:
     toast->setMouseEnabled(true);
     toast->setMouseChildren(true);
     toast->setCacheAsBitmap(false);
-    toast->setY(BASE_Y + toast->height());
+    toast->setY(BASE_Y + heightOf(toast));
     toast->setAlpha(0);
     Locale::applyText(std::dynamic_pointer_cast<rt::vector::TextField>(child(toast, "txtInformationPopup")),
                       message.isNull() ? rt::Value("") : message);
@@ -206,7 +212,7 @@ void InformationPopup::reposition() {
     int n = std::min<int>(MAX_SHOWN, static_cast<int>(all.size()));
     for (int i = 0; i < n; ++i) {
         const auto& toast = all[n - 1 - i];
-        double h = all[i]->height();
+        double h = heightOf(all[i]);
         rt::tween::TweenVars vars;
         vars.y(BASE_Y - i * h).alpha(1);
         rt::tween::Tweens::to(toast, MOVE_SECONDS, vars);
