@@ -20,12 +20,13 @@ Look lookOf(UIContainerDisplayList& c) {
     return c.dialogList ? c.dialogList->getChildByName("MC") : nullptr;
 }
 
-// Cache and input back, then the caller's end; nothing once the dialog is gone.
+// Cache and input back, then the caller's end; nothing once the dialog is gone
+// or has dropped the look the effect ran on (its effect was stopped).
 FadeIn::EndFunction finish(UIContainerDisplayList& c, FwEffects::EndFunction end) {
     std::weak_ptr<UIContainer> weak = c.weak_from_this();
-    return [weak, end = std::move(end)](const Look&) {
+    return [weak, end = std::move(end)](const Look& look) {
         auto self = weak.lock();
-        if (!self) return;
+        if (!self || self->MC.list != look) return;
         self->setCacheAsBitmap(false);
         self->interactionTurnOn();
         if (end) end();

@@ -107,6 +107,23 @@ TEST_F(FwEffectsTest, AShowEffectHoldsItsStartValuesForAFrameAndTouchesWaitForIt
     EXPECT_TRUE(p->interactionTurnedOn());
 }
 
+TEST_F(FwEffectsTest, AnEffectStoppedByTheDroppedLookNeverEnds) {
+    auto p = popup();
+    int ended = 0;
+    FwEffects::applyEffect(FwEffects::FADE_IN_WITH_ZOOM, *p, [&] { ++ended; });
+    frames(3);
+    auto kept = look(p);  // someone still holds the old look
+    p->hide();            // not persistent: the look is dropped and its tweens stopped
+    frames(60);
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(p->isVisible());
+    p->show();  // the next show builds a new look; input comes back with its next effect
+    FwEffects::simpleFadeIn(*p, [&] { ++ended; });
+    frames(60);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(p->interactionTurnedOn());
+}
+
 TEST_F(FwEffectsTest, MoveAndZoomDefaultsTakeFourTenthsOfASecond) {
     auto clip = std::make_shared<rt::vector::Sprite>();
     clip->graphics().beginFill(0xffffff);

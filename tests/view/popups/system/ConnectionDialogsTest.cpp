@@ -164,6 +164,29 @@ TEST_F(ConnectionDialogsTest, TheDoubleLoginDialogShowsItsTokensAndTakesTheSessi
     EXPECT_EQ(resumed, 1);
 }
 
+TEST_F(ConnectionDialogsTest, TheDoubleLoginBackgroundSpansTheApplicationThenTheStage) {
+    DoubleReloadDialog::getInstance()->showMessage();
+    settle();
+    auto d = DoubleReloadDialog::getInstance();
+    auto bg = partOf(*d, "bg");
+    ASSERT_TRUE(bg);
+    // Shown: the application's width from its left edge.
+    EXPECT_NEAR(bg->width() * d->MC.list->scaleX(), 854, 1e-9);
+    EXPECT_NEAR(d->MC.list->x() + bg->x() * d->MC.list->scaleX(), 0, 1e-9);
+    Settings::setSetting("APP_WIDTH", 1000);
+    EventDispatcherFW::dispatchEventWith("fullScreen");
+    EXPECT_NEAR(bg->width() * d->MC.list->scaleX(), 1000, 1e-9);
+    // A resize: the stage's width in design units, at most the wide design width.
+    Scene::setScaleFactor(0.5);
+    EventDispatcherFW::dispatchEventWith("resize");
+    EXPECT_DOUBLE_EQ(bg->width(), Scene::WIDTH_169);
+    d->hide();
+    settle();
+    double before = bg->width();
+    EventDispatcherFW::dispatchEventWith("fullScreen");  // no longer listened for
+    EXPECT_DOUBLE_EQ(bg->width(), before);
+}
+
 TEST_F(ConnectionDialogsTest, ASecondWindowOnTheWebReloadsThePage) {
     Settings::MOBILE = false;
     std::vector<int> asked;
