@@ -824,8 +824,8 @@ void DemoContent::libraries() {
                                                     wrapped(LibraryMaker::text("txtBasic", "The server does not answer.", 50, 110,
                                                                                540, 160, body, 26, pal::CREAM)),
                                                     buttonOf("btnConnect", green, 210, 300),
-                                                    LibraryMaker::text("txtConnect", "RECONNECT", 210, 314, 220, 48, title,
-                                                                       36, pal::CREAM)})}}));
+                                                    LibraryMaker::text("txtConnect", "RECONNECT", 210, 318, 220, 40, title,
+                                                                       28, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
     }
     {
@@ -849,7 +849,7 @@ void DemoContent::libraries() {
                                                         return t;
                                                     }(),
                                                     retryButton,
-                                                    LibraryMaker::text("btnTf", "TRY AGAIN", 270, 476, 260, 50, title, 40,
+                                                    LibraryMaker::text("btnTf", "TRY AGAIN", 270, 482, 260, 40, title, 30,
                                                                        pal::CREAM)})}}));
         std::string c = lib.addImage("Popup_coin", coin(96));
         lib.addSymbol("Popup_coin", Value::object({{"type", "bitmapData"}, {"image", c}}));
