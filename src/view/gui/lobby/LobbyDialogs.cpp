@@ -5,6 +5,11 @@
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/gui/common/GamePreloader.h"
+#include "view/popups/common/InformationPopup.h"
+#include "view/popups/system/DoubleReloadDialog.h"
+#include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/ReconnectDialog.h"
 
 namespace {
 
@@ -36,7 +41,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.game.slots::GameUnlockedDialogSB"),
         real<BackgroundEars>(),
         placeholder("view.popups.common::WelcomeDialog"),
-        placeholder("view.popups.system::ReconnectDialog"),
+        real<ReconnectDialog>(),
         real<AnimationsPrimary>(),
         real<AnimationsPopups>(),
         real<FullScreenBackground>(),
@@ -54,7 +59,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.system::GameUpdatingDialog"),
-        placeholder("view.popups.system::GameRequestTimeoutDialog"),
+        real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.common::GotCollectionDialog"),
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
@@ -70,7 +75,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
         placeholder("view.popups.common::BuyDoneDialog"),
         placeholder("view.popups.common::BuyFailedDialog"),
-        placeholder("view.popups.common::InformationPopup"),
+        real<InformationPopup>(),
         placeholder("view.popups.common.profile::ProfilePageBoosters"),
         placeholder("view.popups.common.profile::ProfilePageCollection"),
         placeholder("view.popups.common.profile::ProfileOtherPage"),
@@ -85,7 +90,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::FreeCreditsDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
-        placeholder("view.gui.common::GamePreloader"),
+        real<GamePreloader>(),
         placeholder("view.popups.system::PermissionsJoinFriendsDialog"),
         placeholder("view.popups.system::PermissionsShareFriendsDialog"),
         placeholder("view.popups.system::PermissionsTimeForUpdateDialog"),
@@ -118,7 +123,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.game.slots::FreespinsStartDialogSB"),
         placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
         placeholder("view.popups.common::WelcomeDialog"),
-        placeholder("view.popups.system::ReconnectDialog"),
+        real<ReconnectDialog>(),
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.system::PanelSettings"),
         placeholder("view.popups.game::Patterns"),
@@ -126,7 +131,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::GotCollectionDialog"),
         placeholder("view.popups.common::NotEnoughCreditsDialog"),
         placeholder("view.popups.system::GameUpdatingDialog"),
-        placeholder("view.popups.system::GameRequestTimeoutDialog"),
+        real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.system::SupportDialog"),
         placeholder("view.popups.common::FriendsPopup"),
         placeholder("view.popups.common::InviteFriends"),
@@ -148,7 +153,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::DownloadRoomPacksPopup"),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
-        placeholder("view.popups.system::DoubleReloadDialog"),
+        real<DoubleReloadDialog>(),
         placeholder("view.popups.system::FacebookReloginDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),
