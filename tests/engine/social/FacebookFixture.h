@@ -60,7 +60,12 @@ public:
     std::map<std::string, Callback> callbacks;
 };
 
-class FacebookTest : public SocialTest {
+// Outlives the fixture's server, whose threads call into it until they stop.
+struct GraphHolder {
+    std::unique_ptr<testserver::GraphServer> graph;
+};
+
+class FacebookTest : public GraphHolder, public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
@@ -76,10 +81,6 @@ protected:
         own().setNetwork("fb");
         own().setExternalID("42");
         api->answer("general", "exception", "{}");
-    }
-    void TearDown() override {
-        SocialTest::TearDown();
-        server.stop();
     }
 
     // A web build with a page.
@@ -103,6 +104,4 @@ protected:
             if (!r.hasParam("gs")) out.push_back(r);
         return out;
     }
-
-    std::unique_ptr<testserver::GraphServer> graph;
 };
