@@ -15,6 +15,9 @@
 #include "engine/social/GraphApiCall.h"
 #include "engine/social/SNProcessorFB.h"
 #include "engine/social/SNProcessorFBMobile.h"
+#include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/MobileUtils.h"
+#include "model/common/SettingsMobile.h"
 #include "rt/platform/HostPage.h"
 #include "testserver/GraphServer.h"
 
@@ -77,7 +80,10 @@ protected:
         };
         Settings::setSetting("NETWORK", "fb");
         Settings::setSetting("GRAPH_API_URL", graph->graphUrl());
-        Settings::setSetting("FB_APP_ID", "app-7");
+        SettingsMobile::initSettings(rt::Value::object(
+            {{CapabilitiesFW::getVendor(),
+              rt::Value::object({{MobileUtils::getInstance().MODE(), rt::Value::object({{"FB_APP_ID", "app-7"}})}})}}),
+            nullptr);
         own().setNetwork("fb");
         own().setExternalID("42");
         api->answer("general", "exception", "{}");
