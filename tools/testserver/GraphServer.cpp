@@ -22,7 +22,7 @@ GraphServer::GraphServer(TestServer& server, GameApiServer& api) : server_(serve
     api.handleAction("general", "graphproxy", [this](const httplib::Request& req) { return onProxy(req); });
 }
 
-void GraphServer::reply(const std::string& path, std::vector<std::string> bodies) {
+void GraphServer::replies(const std::string& path, std::vector<std::string> bodies) {
     {
         std::lock_guard<std::mutex> lock(mu_);
         replies_[path] = std::move(bodies);

@@ -30,8 +30,8 @@ public:
     std::string graphUrl() const { return server_.baseUrl() + PREFIX; }
 
     // Replies of a Graph path ("/me", "/me/friends" ...), used in order.
-    void reply(const std::string& path, std::vector<std::string> bodies);
-    void reply(const std::string& path, std::string body) { reply(path, std::vector<std::string>{std::move(body)}); }
+    void replies(const std::string& path, std::vector<std::string> bodies);
+    void reply(const std::string& path, std::string body) { replies(path, std::vector<std::string>{std::move(body)}); }
     // The token exchange's answers, in order (unscripted: "{}").
     void exchangeAnswers(std::vector<std::string> bodies);
 

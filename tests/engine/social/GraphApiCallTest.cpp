@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(GraphApiCallTest, RetriesEmptyAndTransientRepliesHalfASecondApartMarkingEachRetry) {
-    graph->reply("/me", {"ioError", "", R"({"error":{"code":1}})", R"({"error":{"code":2}})",
+    graph->replies("/me", {"ioError", "", R"({"error":{"code":1}})", R"({"error":{"code":2}})",
                          R"({"error":{"code":100}})", R"({"id":"42"})"});
     auto c = call();
     c->execute();

@@ -206,7 +206,7 @@ TEST_F(WebProcessorTest, FriendPagesThenInvitableFriends) {
     page->answer(connected("short-1"));
     ASSERT_TRUE(waitFor([&] { return p->ready(); }));
     std::string base = graph->graphUrl() + "/me/friends?limit=5&access_token=old&after=";
-    graph->reply("/me/friends",
+    graph->replies("/me/friends",
                  {R"({"data":[{"id":"1","first_name":"A","installed":true},{"id":"2","first_name":"B"}],"paging":{"next":")" +
                       base + R"(p2"}})",
                   R"({"data":[{"id":"3","first_name":"C","installed":true}],"paging":{"next":")" + base + R"(p3"}})",
