@@ -86,7 +86,7 @@ protected:
             nullptr);
         own().setNetwork("fb");
         own().setExternalID("42");
-        api->answer("general", "exception", "{}");
+        api->answer("general", "exception", R"({"CONFIG":{},"SRV_PARAMS":"srv-1"})");
     }
 
     // A web build with a page.
