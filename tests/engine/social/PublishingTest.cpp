@@ -203,8 +203,9 @@ TEST_F(PublishingTest, MissingPermissionsFailAtOnce) {
         auto heard = listen({k.event});
         k.run();
         ASSERT_EQ(heard->size(), 1u);
-        if (k.event == SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_FAIL)
+        if (k.event == SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_FAIL) {
             EXPECT_EQ(heard->front().data.get("message").toString(), "hi");
+        }
     }
     settle();
     EXPECT_TRUE(graph->calls().empty() || graph->calls().back().path == "/me/permissions");

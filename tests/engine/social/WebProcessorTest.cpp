@@ -302,8 +302,11 @@ TEST_F(WebProcessorTest, AnIncomingRequestNamesItsInviter) {
     EXPECT_EQ(check.param("invitor"), "77|fb");
     EXPECT_EQ(check.param("eid"), "42|fb");
     ASSERT_TRUE(page->called("deleteRequest"));
-    for (const auto& c : page->calls)
-        if (c.function == "deleteRequest") EXPECT_EQ(c.args.at(0).toString(), "r1_42");
+    for (const auto& c : page->calls) {
+        if (c.function == "deleteRequest") {
+            EXPECT_EQ(c.args.at(0).toString(), "r1_42");
+        }
+    }
     EXPECT_TRUE(graph->calls("/r2").empty()) << "only the first request is read";
 }
 
