@@ -269,3 +269,55 @@ TEST_F(PublishingTest, ShareAndAppEventsGoToThePage) {
 }
 
 }  // namespace
+
+#include "engine/display/scene/Scene.h"
+#include "engine/display/scene/SceneElement.h"
+#include "engine/display/scene/SceneGpu.h"
+#include "rt/engine/Engine.h"
+#include "rt/render/PixelBuffer.h"
+#include "rt/vector/Stage.h"
+
+namespace {
+
+TEST_F(PublishingTest, ThePageScreenshotIsABlurredJpegOfTheScreen) {
+    withPermissions({});
+    ASSERT_TRUE(page->callbacks.count("exportScreenshot"));
+    auto shoot = [&] { return page->callbacks["exportScreenshot"]({}).toString(); };
+    shoot();  // no screen: a picture of nothing, no fault
+
+    Settings::setSetting("APP_WIDTH", 854);
+    Settings::setSetting("APP_HEIGHT", 640);
+    rt::Engine::Options o;
+    o.width = 854;
+    o.height = 640;
+    o.headless = true;
+    rt::Engine engine(run, o);
+    engine.stage().addChild(SceneGpu::createRoot());
+    auto stage = std::make_shared<rt::vector::Stage>(854, 640);
+    Scene::setStage(stage);
+    engine.setVectorLayer(stage.get());
+    auto e = SceneElement::create("lobby", "PRIMARY", 0);
+    e->graphics().beginFill(0xffffff);
+    e->graphics().drawRect(0, 0, 400, 640);
+    Scene::showChild("lobby");
+
+    auto bytes = rt::base64::decode(shoot());
+    ASSERT_TRUE(bytes);
+    ASSERT_GE(bytes->size(), 2u);
+    EXPECT_EQ((*bytes)[0], 0xFF);
+    EXPECT_EQ((*bytes)[1], 0xD8);
+    rt::PixelBuffer picture;
+    std::string error;
+    ASSERT_TRUE(rt::PixelBuffer::decode(bytes->data(), bytes->size(), picture, error)) << error;
+    ASSERT_GE(picture.width(), 854);
+    // Well inside the box white, far outside dark, and the edge softened between.
+    int offset = (picture.width() - 854) / 2;
+    auto red = [&](int x) { return (picture.pixel(offset + x, 320) >> 16) & 0xff; };
+    EXPECT_GT(red(200), 230u);
+    EXPECT_LT(red(700), 40u);
+    EXPECT_GT(red(400), 40u);
+    EXPECT_LT(red(400), 230u);
+    Scene::setStage(nullptr);
+}
+
+}  // namespace
