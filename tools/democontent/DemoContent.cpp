@@ -966,9 +966,9 @@ std::string tokenText(const std::string& key, const std::string& lang) {
 
 // A line of text drawn as a picture, in the language's face.
 PixelBuffer textPicture(const std::string& s, int w, int h, double size, uint32_t rgb, const std::string& lang,
-                        uint32_t outline = 0) {
+                        uint32_t outline = 0, bool wrap = true) {
     Drawing d(w, h);
-    d.text(s, 0, 0, w, h, size, rgb, true, "center", outline, lang == "jp" ? Drawing::JAPANESE : nullptr);
+    d.fittedText(s, 0, 0, w, h, size, rgb, true, outline, lang == "jp" ? Drawing::JAPANESE : nullptr, wrap);
     return d.pixels();
 }
 
@@ -993,8 +993,8 @@ PixelBuffer wordButton(int w, int h, uint32_t colour, const std::string& words, 
                        double size) {
     Drawing d(w, h);
     d.image(button(w, h, colour, Icon::None, 0), 0, 0, w, h);
-    d.text(words, 8, 0, w - 16, h - 6, size, pal::CREAM, true, "center", 0x000000,
-           lang == "jp" ? Drawing::JAPANESE : nullptr);
+    d.fittedText(words, 10, 0, w - 20, h - 6, size, pal::CREAM, true, 0x000000,
+                 lang == "jp" ? Drawing::JAPANESE : nullptr, false);
     return d.pixels();
 }
 
@@ -1051,7 +1051,7 @@ void DemoContent::mobileDialogs() {
                                  key + "_" + lang;
                 if (!made.count(id))
                     made[id] = lib.addImage(id, textPicture(tokenText(key, lang), w, h, size, rgb, lang,
-                                                            name[0] == 't' ? pal::GOLD_DARK : 0));
+                                                            name[0] == 't' ? pal::GOLD_DARK : 0, name[0] == 'm'));
                 langs.push(Value::object({{"label", lang}, {"children", Value::array({LM::bitmap(made[id])})}}));
             }
             frames.push(Value::object({{"label", key},
@@ -1104,10 +1104,10 @@ void DemoContent::mobileDialogs() {
         Drawing d(1138, 640);
         d.image(bg, 0, 0, 1138, 640);
         d.roundRect(169, 318, 800, 124, 24, pal::NIGHT, 0.75);
-        d.text(tokenText("preconnect_welcome", lang), 189, 324, 760, 56, 40, pal::GOLD, true, "center", pal::GOLD_DARK,
-               std::string(lang) == "jp" ? Drawing::JAPANESE : nullptr);
-        d.text(tokenText("preconnect_friends", lang), 189, 380, 760, 52, 22, pal::CREAM, false, "center", 0,
-               std::string(lang) == "jp" ? Drawing::JAPANESE : nullptr);
+        d.fittedText(tokenText("preconnect_welcome", lang), 189, 324, 760, 56, 40, pal::GOLD, true, pal::GOLD_DARK,
+                     std::string(lang) == "jp" ? Drawing::JAPANESE : nullptr);
+        d.fittedText(tokenText("preconnect_friends", lang), 189, 380, 760, 56, 22, pal::CREAM, false, 0,
+                     std::string(lang) == "jp" ? Drawing::JAPANESE : nullptr);
         PixelBuffer fb = wordButton(520, 85, blue, tokenText("login_with_facebook", lang), lang, 30);
         Drawing f(fb.width(), fb.height());
         f.image(fb, 0, 0, fb.width(), fb.height());
@@ -1120,7 +1120,7 @@ void DemoContent::mobileDialogs() {
         // The login button's glow, a loop of four frames.
         Value glow = Value::array();
         for (int i = 0; i < 4; ++i) {
-            double a = 0.1 + 0.1 * (i < 2 ? i : 4 - i);
+            double a = 0.35 + 0.15 * (i < 2 ? i : 4 - i);
             glow.push(Value::object({{"children", Value::array({Value::object({{"type", "shape"},
                 {"graphics", Value::array({Value::array({"lineStyle", 6, pal::GOLD, a}),
                                            Value::array({"drawRoundRect", 294, 451, 532, 97, 30, 30})})}})})}}));
