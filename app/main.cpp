@@ -274,7 +274,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     SlotsApplication application(stage);
-    mobile_boot::createApplication = [&application] { Framework::init(&application); };
+    mobile_boot::createApplication = [&application] {
+        // The design size the application object sets before the framework starts.
+        Settings::setSetting("APP_WIDTH", 854);
+        Settings::setSetting("APP_HEIGHT", 640);
+        Framework::init(&application);
+    };
     Scene::stage()->addChild(rt::vector::make<android_splash_loader>());
     Debug::log("slots - started" + std::string(engine->headless() ? " headless" : "") +
                (flags.desktop ? " as the desktop build" : ""));
@@ -290,7 +295,8 @@ int main(int argc, char** argv) {
         else
             rc = 1;
     }
-    // The engine lives on this loop: it goes before the loop does.
+    // The engine and the boot's connectivity monitor live on this loop: they go before the loop does.
+    mobile_boot::reset();
     Framework::reset();
     DeviceLoggingService::finalize();
     Debug::setDebugger(nullptr);

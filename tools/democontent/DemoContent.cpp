@@ -1117,9 +1117,11 @@ void DemoContent::mobileDialogs() {
         d.image(wordButton(345, 85, pal::WARM, tokenText("play_as_guest", lang), lang, 28), 385, 555, 345, 85);
         std::string img = lib.addImage(std::string("preconnect_") + lang,
                                        keep(std::string("artwork/MobileDialogs_PreConnectToFacebook_") + lang, d.pixels()));
-        // The login button's glow, a loop of four frames.
+        // The login button's glow, a slow loop of four looks, each held a
+        // quarter of a second (the list is composed again only when one changes).
         Value glow = Value::array();
-        for (int i = 0; i < 4; ++i) {
+        for (int f = 0; f < 60; ++f) {
+            int i = f / 15;
             double a = 0.35 + 0.15 * (i < 2 ? i : 4 - i);
             glow.push(Value::object({{"children", Value::array({Value::object({{"type", "shape"},
                 {"graphics", Value::array({Value::array({"lineStyle", 6, pal::GOLD, a}),
