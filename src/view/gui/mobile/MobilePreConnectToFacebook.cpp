@@ -12,8 +12,10 @@
 #include "engine/user/FwUser.h"
 #include "model/common/Settings.h"
 #include "rt/vector/MouseEvent.h"
+#include "rt/vector/Stage.h"
 #include "view/gui/mobile/MobileArt.h"
 #include "view/gui/mobile/MobilePopups.h"
+#include "view/gui/mobile/MobilePreConnectToFacebookChooseLogin.h"
 
 std::string MobilePreConnectToFacebook::artFor(const std::string& language) {
     for (const char* own : {"jp", "es", "fr", "de", "it"})
@@ -108,6 +110,8 @@ void MobilePreConnectToFacebook::connectFacebook() {
         SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, [this](const FwEvent&) { onChanged(); }, this);
     SocialNetwork::addEventListener(
         SocialNetworkEvents::SOCIAL_NETWORK_NOT_CHANGED, [this](const FwEvent&) { onNotChanged(); }, this);
+    SocialNetwork::addEventListener(
+        SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE, [this](const FwEvent& e) { onChooseBalance(e.data); }, this);
     // A login that never answers (no social SDK on the device) must not leave
     // the player in front of two dead buttons.
     if (rt::Runtime::hasCurrent()) {
@@ -135,6 +139,19 @@ void MobilePreConnectToFacebook::onChanged() {
 void MobilePreConnectToFacebook::onNotChanged() {
     stopWaiting();
     arm();
+}
+
+// The network answered with a choice of balance: the player's choice there
+// ends this wait. The native-events router will show the choice; until it
+// exists the screen shows it itself.
+void MobilePreConnectToFacebook::onChooseBalance(const rt::Value& answer) {
+    if (waitTimer_ && timerRun_) timerRun_->clearTimer(waitTimer_);
+    waitTimer_ = 0;
+    auto* stage = MobileArt::stage();
+    if (!stage) return;
+    MobilePreConnectToFacebookChooseLogin::chooseBalance = answer["choose_balance"];
+    MobilePreConnectToFacebookChooseLogin::getInstance()->show(
+        std::static_pointer_cast<rt::vector::Container>(stage->self()));
 }
 
 void MobilePreConnectToFacebook::onConnectTimeout() {

@@ -11,6 +11,7 @@
 
 #include "engine/events/EventDispatcherFW.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Value.h"
 #include "rt/vector/Sprite.h"
 
 class MobilePreConnectToFacebook : public rt::vector::Sprite {
@@ -48,6 +49,7 @@ private:
     void stopWaiting();
     void onChanged();
     void onNotChanged();
+    void onChooseBalance(const rt::Value& answer);
     void onConnectTimeout();
     void completeAsGuest();
     void close();

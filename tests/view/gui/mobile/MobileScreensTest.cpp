@@ -203,6 +203,16 @@ TEST_F(MobileScreensTest, AFacebookLoginStartsOnceAndAnUnansweredOneReArmsTheScr
     MobileMessage::pressYes();
     EXPECT_EQ(MobilePopups::fader(), nullptr) << "its ok takes the fader away";
 
+    // An offer of two balances ends the wait: the choice is shown and the screen waits for its outcome.
+    press(screenX(fb.x + 40), screenY(fb.y + 40));
+    EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE,
+                                         rt::Value::object({{"choose_balance", rt::Value::object({{"guest", rt::Value::object({{"credits", 10}})}})}}));
+    run->advance(MobilePreConnectToFacebook::CONNECT_WAIT_MS + 20);
+    EXPECT_FALSE(screen->armed()) << "no time-out while the player chooses";
+    EXPECT_TRUE(MobilePreConnectToFacebookChooseLogin::getInstance()->stage());
+    MobilePreConnectToFacebookChooseLogin::getInstance()->hide();
+    EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::SOCIAL_NETWORK_NOT_CHANGED);
+
     // A login refused at once re-arms it too; a later change closes it.
     press(screenX(fb.x + 40), screenY(fb.y + 40));
     EXPECT_FALSE(screen->armed());
