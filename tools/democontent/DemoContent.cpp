@@ -998,10 +998,6 @@ PixelBuffer wordButton(int w, int h, uint32_t colour, const std::string& words, 
     return d.pixels();
 }
 
-Value node(Value v, const char* name) {
-    v.set("name", name);
-    return v;
-}
 }  // namespace
 
 void DemoContent::mobileDialogs() {
