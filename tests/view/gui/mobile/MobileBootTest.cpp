@@ -9,6 +9,8 @@
 #include "mobile_boot.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
+#include "rt/platform/DesktopSocialSdk.h"
+#include "rt/platform/NativeServices.h"
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
 #include "rt/platform/Capabilities.h"
@@ -211,6 +213,8 @@ TEST_F(MobileBootTest, AConnectedPlayerWhoseSocialIdNeverComesSeesTheConnectScre
     record.set("idExternal", "1234|fb");
     host.setup->setAuthRecord(record);
     setupServers(host.url(), host.url());
+    // The device's social SDK takes the login and never answers.
+    rt::NativeServices::desktopSocialSdk()->timeOut();
     start();
     ASSERT_TRUE(reaches(Step::GettingSocialId)) << mobile_boot::stepName(boot->step());
     EXPECT_EQ(Settings::NETWORK(), "fb");

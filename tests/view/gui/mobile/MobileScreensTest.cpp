@@ -6,6 +6,8 @@
 #include "android_splash_loader.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "model/common/Settings.h"
+#include "rt/platform/DesktopSocialSdk.h"
+#include "rt/platform/NativeServices.h"
 #include "support/NetWait.h"
 #include "support/ReferenceImage.h"
 #include "testserver/GameApiServer.h"
@@ -188,6 +190,8 @@ TEST_F(MobileScreensTest, AFacebookLoginStartsOnceAndAnUnansweredOneReArmsTheScr
     HttpChecker checker(api.baseUrl() + "mmr.php");
     ASSERT_TRUE(pumpUntil(*run, [] { return HttpChecker::flag(); }));
     MobileMessage::init();
+    // The device's social SDK takes the login and never answers.
+    rt::NativeServices::desktopSocialSdk()->timeOut();
     auto screen = connectScreen();
     const auto fb = MobilePreConnectToFacebook::FACEBOOK;
     press(screenX(fb.x + 40), screenY(fb.y + 40));
