@@ -26,6 +26,10 @@
 #include "slots/core/tasks/TaskWait.h"
 #include "slots/game/controller/SoundHook.h"
 #include "slots/game/gamefield/FieldLayout.h"
+#include "slots/bonus/BonusWheelView.h"
+#include "slots/gamblegame/GambleGameView.h"
+#include "slots/gamblegame/controller/GambleGameController.h"
+#include "slots/gamblegame/model/GambleGameModel.h"
 
 namespace {
 rt::FrameClock& engineClock() {
@@ -320,6 +324,60 @@ void GameController::calculateStatistic(const FwEvent& e) {
     keep->start();
 }
 
+// ---- features ----
+
+std::shared_ptr<IBonusView> GameController::createBonusView(int winSector) {
+    return BonusWheelView::create(model_, winSector);
+}
+
+void GameController::addBonusView(const std::shared_ptr<IBonusView>& view) {
+    if (auto node = std::dynamic_pointer_cast<rt::DisplayObject>(view)) dialogLayer()->addChild(node);
+}
+
+void GameController::startGambleGame() {
+    if (destroyed_ || gambleGameController_ || model_.lastWin() <= 0 || !waitIsCurrent()) return;
+    std::string error;
+    std::shared_ptr<GambleGameModel> gamble =
+        GambleGameModel::create(model_.gambleGameConfig(), model_.lastWin(), model_.random(), &error);
+    if (!gamble) {
+        Debug::error("GameController::startGambleGame - " + error);
+        return;
+    }
+    auto view = rt::make<GambleGameView>(*gamble);
+    if (!view->MC) return;
+    gambleGameView_ = view;
+    gambleGameController_ = std::make_unique<GambleGameController>(view, gamble, model_);
+    dialogLayer()->addChild(view);
+    if (rt::Engine* e = rt::Engine::current()) {
+        // Over the whole stage, in the layer's own units.
+        rt::Point a = dialogLayer()->globalToLocal({0, 0});
+        rt::Point b = dialogLayer()->globalToLocal({double(e->stage().stageWidth()), double(e->stage().stageHeight())});
+        view->setPosition(a.x, a.y);
+        view->fitStage(b.x - a.x, b.y - a.y);
+    }
+    std::weak_ptr<bool> alive = alive_;
+    gambleToken_ = Framework::addEventListener(ApplicationEventType::GAMBLE_GAME_OVER, [this, alive](const FwEvent& e) {
+        if (alive.expired()) return;
+        e.removeCurrentListener();
+        gambleToken_ = {};
+        // The controller's own close is still on the stack: tear down on the next turn.
+        rt::Runtime::current().post([this, alive] {
+            if (!alive.expired()) closeGambleGame();
+        });
+    });
+}
+
+void GameController::closeGambleGame() {
+    if (gambleToken_) Framework::removeEventListener(ApplicationEventType::GAMBLE_GAME_OVER, gambleToken_);
+    gambleToken_ = {};
+    bool wasOpen = gambleGameController_ != nullptr;
+    if (gambleGameController_) gambleGameController_->destroy();
+    gambleGameController_.reset();
+    gambleGameView_.reset();
+    if (wasOpen && !destroyed_)
+        Framework::dispatchEventWith(ApplicationEventType::SHOW_GAMBLE_BTN, rt::Value::object({{"vis", false}}));
+}
+
 // ---- leaving ----
 
 void GameController::stopAndDestroy(std::function<void()> cb) {
@@ -361,6 +419,7 @@ void GameController::destroy() {
     dialogToken_ = testToken_ = awardToken_ = userToken_ = stopReelToken_ = {};
     if (spinButton_) spinButton_->detach();
     if (fieldController_) fieldController_->destroy();
+    closeGambleGame();
     if (taskTest_) {
         auto t = std::move(taskTest_);
         t->destroy();
