@@ -14,7 +14,9 @@
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SlotConfig.h"
+#include "engine/managers/PopupManager.h"
 #include "rt/engine/Engine.h"
+#include "rt/input/KeyboardEvent.h"
 #include "slots/animation/AnimationParser.h"
 #include "slots/animation/skeletal/SkeletalSprite.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
@@ -72,6 +74,13 @@ GameController::GameController(GameModel& model, std::shared_ptr<GameScreen> vie
     });
     userToken_ = Framework::user().addEventListener(UserConsts::EVENT_VALUE_CHANGED, [this, alive](const FwEvent& e) {
         if (!alive.expired()) onUserChanged(e);
+    });
+    auto& stage = rt::Engine::current()->stage();
+    keyDownId_ = stage.addEventListener(rt::KeyboardEvent::KEY_DOWN, [this, alive](rt::Event& e) {
+        if (auto* k = dynamic_cast<rt::KeyboardEvent*>(&e); k && !alive.expired()) keyDown(k->keyCode());
+    });
+    keyUpId_ = stage.addEventListener(rt::KeyboardEvent::KEY_UP, [this, alive](rt::Event& e) {
+        if (auto* k = dynamic_cast<rt::KeyboardEvent*>(&e); k && !alive.expired()) keyUp(k->keyCode());
     });
     taskManager_->start();
 }
@@ -326,6 +335,19 @@ void GameController::calculateStatistic(const FwEvent& e) {
 
 // ---- features ----
 
+void GameController::keyDown(uint32_t keyCode) {
+    const int admin = Framework::user().get("admin").toInt();
+    if (admin != 1 && admin != 3) return;
+    if (keyCode == 17) controlKey_ = true;
+    if (!controlKey_) return;
+    if (keyCode == 83) PopupManager::showPopup(SPIN_TEST_DIALOG);
+    if (keyCode == 68) PopupManager::showPopup(SPIN_RESULT_TEST_DIALOG);
+}
+
+void GameController::keyUp(uint32_t keyCode) {
+    if (keyCode == 17) controlKey_ = false;
+}
+
 std::shared_ptr<IBonusView> GameController::createBonusView(int winSector) {
     return BonusWheelView::create(model_, winSector);
 }
@@ -417,6 +439,11 @@ void GameController::destroy() {
     if (userToken_) Framework::user().removeEventListener(UserConsts::EVENT_VALUE_CHANGED, userToken_);
     if (stopReelToken_) removeEventListener(STOP_REEL, stopReelToken_);
     dialogToken_ = testToken_ = awardToken_ = userToken_ = stopReelToken_ = {};
+    if (rt::Engine* e = rt::Engine::current()) {
+        if (keyDownId_) e->stage().removeEventListener(keyDownId_);
+        if (keyUpId_) e->stage().removeEventListener(keyUpId_);
+    }
+    keyDownId_ = keyUpId_ = 0;
     if (spinButton_) spinButton_->detach();
     if (fieldController_) fieldController_->destroy();
     closeGambleGame();

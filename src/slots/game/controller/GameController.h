@@ -55,6 +55,13 @@ public:
     // Opens the red/black gamble on the last win while the machine waits.
     void startGambleGame();
 
+    // The administrators' shortcuts (keys of the GPU stage): Control with S
+    // opens the payout simulator, with D the next-result picker, for admin 1 or 3.
+    static constexpr const char* SPIN_TEST_DIALOG = "view.popups.game.slots::SpinTestDialog";
+    static constexpr const char* SPIN_RESULT_TEST_DIALOG = "view.popups.game.slots::SpinResultTestDialog";
+    void keyDown(uint32_t keyCode);
+    void keyUp(uint32_t keyCode);
+
     // The owner.
     void stopAndDestroy(std::function<void()> cb);
     void destroy();
@@ -135,6 +142,8 @@ private:
     bool forceStop_ = false;
     bool destroyed_ = false;
     bool teardownAsked_ = false;
+    bool controlKey_ = false;
+    rt::ListenerId keyDownId_ = 0, keyUpId_ = 0;
     bool destroyPosted_ = false;
     std::optional<int> pendingBetPos_, pendingLines_;
     EventToken stopReelToken_{}, dialogToken_{}, testToken_{}, awardToken_{}, userToken_{};
