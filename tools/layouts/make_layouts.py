@@ -206,7 +206,7 @@ write("game_unlocked_dialog", sprite("root", [
     text("lvlLbl", 800, 50, "You have unlocked a new game", size=40, x=50, y=140),
     image("Bunny", "unlocked_bunny", x=120, y=210),
     image("won_level_girl", "unlocked_girl", x=560, y=210),
-    image("back_close_btn", "freespins_close_back", x=812, y=8),
-    button("btn_red_close", "btn_red_close_up", "btn_red_close_down", x=820, y=16),
+    image("back_close_btn", "freespins_close_back", x=782, y=28),
+    button("btn_red_close", "btn_red_close_up", "btn_red_close_down", x=790, y=36),
     ok_button("Play now!"),
 ]), 900, 600)

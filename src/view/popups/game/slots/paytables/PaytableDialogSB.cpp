@@ -18,6 +18,7 @@
 #include "rt/input/TouchEvent.h"
 #include "rt/scene/Quad.h"
 #include "rt/text/TextField.h"
+#include "slots/core/tasks/SpinServices.h"
 #include "view/popups/game/slots/paytables/PaytableDialog1SB.h"
 #include "view/popups/game/slots/paytables/PaytableDialog2SB.h"
 #include "view/popups/game/slots/paytables/PaytableDialog3SB.h"
@@ -88,6 +89,8 @@ int openGameId() {
     return m ? m->currentGameId() : 1;
 }
 }  // namespace
+
+void PaytableDialogSB::install() { SpinServices::get().hidePaytable = &PaytableDialogSB::hidePaytable; }
 
 void PaytableDialogSB::showPaytable() {
     const auto& member = members().at(memberFor(openGameId()));

@@ -35,6 +35,8 @@ public:
     // uncovered; the game view installs it (0 until then).
     static inline std::function<double()> controlsPanelHeight;
     static void reset();
+    // Makes the bonus task's paytable seam close the open machine's paytable (start-up).
+    static void install();
 
     // The member classes by machine id.
     struct Member {
