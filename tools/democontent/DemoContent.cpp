@@ -814,6 +814,69 @@ void DemoContent::libraries() {
                                                                              LibraryMaker::bitmap(close, 720, 16, "btnClose")})}}));
         std::string c = lib.addImage("Popup_coin", coin(96));
         lib.addSymbol("Popup_coin", Value::object({{"type", "bitmapData"}, {"image", c}}));
+        // The administrators' test popups (624 x 602): the payout simulator and the next-result picker.
+        {
+            std::string testBg = lib.addImage("Popup_test_frame", panel(624, 602));
+            std::string ok = lib.addImage("Popup_test_ok", button(200, 64, pal::GREEN, Icon::Check, 0));
+            std::string arrowUp = lib.addImage("Popup_test_up", button(56, 40, pal::VIOLET, Icon::Plus, 0));
+            std::string arrowDown = lib.addImage("Popup_test_down", button(56, 40, pal::VIOLET, Icon::Minus, 0));
+            auto clip = [](const std::string& name, double x, double y, Value children) {
+                return Value::object({{"name", name}, {"x", x}, {"y", y}, {"children", children}});
+            };
+            auto input = [&](const std::string& name, double x, double y, const std::string& value) {
+                Value t = LibraryMaker::text(name, value, x, y, 220, 40, body, 26, 0x1a0633, "left");
+                t.set("input", true);
+                t.set("selectable", true);
+                t.set("background", true);
+                t.set("backgroundColor", static_cast<double>(pal::CREAM));
+                return t;
+            };
+            Value okBtn = clip("btn_ok", 212, 510,
+                               Value::array({LibraryMaker::bitmap(ok),
+                                             LibraryMaker::text("label", "OK", 0, 10, 200, 44, title, 32, pal::CREAM)}));
+            lib.addSymbol("Popup_dialog_SpinTestDialog",
+                          Value::object({{"children",
+                                          Value::array({LibraryMaker::bitmap(testBg, 0, 0, "bg"),
+                                                        LibraryMaker::text("title1", "PAYOUT TEST", 40, 24, 544, 56, title,
+                                                                           40, pal::GOLD),
+                                                        LibraryMaker::text("lvlLbl", "Spins", 60, 120, 220, 40, body, 26,
+                                                                           pal::CREAM, "left"),
+                                                        input("spinsInputLbl", 300, 120, "100000"),
+                                                        LibraryMaker::text("lvlLbl2", "Bet", 60, 190, 220, 40, body, 26,
+                                                                           pal::CREAM, "left"),
+                                                        input("betInputLbl", 300, 190, "1"),
+                                                        LibraryMaker::text("lvlLbl3", "Credits", 60, 260, 220, 40, body,
+                                                                           26, pal::CREAM, "left"),
+                                                        input("credsInputLbl", 300, 260, "0"),
+                                                        LibraryMaker::text("spinsLbl", "", 40, 100, 544, 40, title, 32,
+                                                                           pal::GOLD),
+                                                        [&] {
+                                                            Value t = LibraryMaker::text("resultLbl", "", 40, 150, 544, 340,
+                                                                                         body, 16, pal::CREAM, "left");
+                                                            t.set("multiline", true);
+                                                            t.set("wordWrap", true);
+                                                            return t;
+                                                        }(),
+                                                        okBtn, LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
+            Value reels = Value::array();
+            for (int r = 1; r <= 4; ++r) {
+                const double x = 60 + (r - 1) * 130;
+                reels.push(clip("btn_up_" + std::to_string(r), x, 0, Value::array({LibraryMaker::bitmap(arrowUp)})));
+                reels.push(clip("btn_down_" + std::to_string(r), x, 300, Value::array({LibraryMaker::bitmap(arrowDown)})));
+            }
+            for (int slot = 1; slot <= 10; ++slot) {
+                const int reel = slot <= 9 ? (slot - 1) / 3 : 3, row = slot <= 9 ? (slot - 1) % 3 : 1;
+                reels.push(LibraryMaker::text("slot_" + std::to_string(slot), "", 40 + reel * 130, 60 + row * 76, 96, 60,
+                                              title, row == 1 ? 44 : 30, row == 1 ? pal::GOLD : pal::CREAM));
+            }
+            lib.addSymbol("Popup_dialog_SpinResultTestDialog",
+                          Value::object({{"children",
+                                          Value::array({LibraryMaker::bitmap(testBg, 0, 0, "bg"),
+                                                        LibraryMaker::text("title1", "NEXT RESULT", 40, 24, 544, 56, title,
+                                                                           40, pal::GOLD),
+                                                        clip("reels", 60, 110, reels), okBtn,
+                                                        LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
+        }
         put("artwork/Popup.art", lib.zip());
     }
     {
