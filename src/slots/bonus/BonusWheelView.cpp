@@ -182,7 +182,7 @@ void BonusWheelView::turn(double by, double seconds, rt::EasingFn ease, std::fun
     o.onUpdate = [this, alive] {
         if (!alive.expired()) onAngle();
     };
-    o.onComplete = [this, alive, then = std::move(then)] {
+    o.onComplete = [alive, then = std::move(then)] {
         if (!alive.expired() && then) then();
     };
     auto t = std::make_shared<rt::Tween>(seconds, o);

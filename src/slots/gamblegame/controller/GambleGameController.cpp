@@ -16,7 +16,7 @@ GambleGameController::GambleGameController(std::shared_ptr<GambleGameView> view,
     // The spin paid the win in already; the gamble plays with it.
     game_.setCredits(game_.credits() - game_.lastWin());
     auto cardView = view_->element("GambleSymbol");
-    card_ = std::make_unique<GambleGameSymbol>(cardView, *model_);
+    card_ = std::make_unique<GambleGameSymbol>(cardView);
     if (cardView) {
         cardX_ = cardView->x();
         cardY_ = cardView->y();

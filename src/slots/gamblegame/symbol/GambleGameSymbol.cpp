@@ -2,8 +2,7 @@
 
 #include "rt/engine/Engine.h"
 
-GambleGameSymbol::GambleGameSymbol(rt::DisplayObjectPtr view, GambleGameModel& model)
-    : view_(std::move(view)), model_(model) {
+GambleGameSymbol::GambleGameSymbol(rt::DisplayObjectPtr view) : view_(std::move(view)) {
     if (rt::Engine* e = rt::Engine::current()) clock_ = e->clockPtr();
     if (view_) fullScaleX_ = view_->scaleX();
 }

@@ -10,14 +10,12 @@
 #include "rt/scene/Sprite.h"
 #include "rt/time/FrameClock.h"
 
-class GambleGameModel;
-
 class GambleGameSymbol {
 public:
     static constexpr const char* STATE_SHIRT = "shirt";
     static constexpr double HALF_FLIP = 0.25;
 
-    GambleGameSymbol(rt::DisplayObjectPtr view, GambleGameModel& model);
+    explicit GambleGameSymbol(rt::DisplayObjectPtr view);
     ~GambleGameSymbol();
 
     // Shows the child named like the state, hides the other two.
@@ -30,7 +28,6 @@ public:
 
 private:
     rt::DisplayObjectPtr view_;
-    GambleGameModel& model_;
     std::shared_ptr<rt::FrameClock> clock_;
     double fullScaleX_ = 1;
     bool flipping_ = false;
