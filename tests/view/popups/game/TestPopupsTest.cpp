@@ -206,6 +206,31 @@ TEST_F(TestPopups, TheSimulatorStartsARunAndShowsItsResultText) {
     EXPECT_EQ(started.size(), 1u);
 }
 
+TEST_F(TestPopups, ARunGoesOnBehindAClosedSimulatorAndItsEndShowsWhenOpenedAgain) {
+    PopupManager::showPopup(SpinTestDialog::QUALIFIED_NAME);
+    settle();
+    type("spinsInputLbl", "00");  // 100000 spins: 400 frames
+    click(simulator()->element("btn_ok"));
+    frames(2);
+    click(simulator()->element("btn_red_close"));
+    settle();
+    EXPECT_FALSE(simulator()->isVisible());
+    PopupManager::showPopup(SpinTestDialog::QUALIFIED_NAME);
+    frames(1);
+    auto s = simulator();
+    EXPECT_FALSE(s->resultMode);
+    EXPECT_TRUE(s->element("spinsInputLbl")->visible());
+    click(s->element("btn_ok"));  // the controller starts no second run
+    frames(1);
+    EXPECT_EQ(started.size(), 2u);
+    const int left = std::stoi(text(s->element("spinsLbl")));
+    EXPECT_LT(left, 100000 - 250 * 60);  // the first run's progress
+    EXPECT_GT(left, 0);
+    frames(400);
+    EXPECT_TRUE(s->resultMode);
+    EXPECT_NE(text(s->element("resultLbl")).find("spins 100000 "), std::string::npos) << text(s->element("resultLbl"));
+}
+
 TEST_F(TestPopups, TypingSwitchesBetweenACountAndABalance) {
     PopupManager::showPopup(SpinTestDialog::QUALIFIED_NAME);
     settle();
