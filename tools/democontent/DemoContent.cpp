@@ -517,6 +517,37 @@ void DemoContent::controls() {
     buttonLooks(p, "btn_arrow_left", 72, 72, pal::VIOLET, Icon::Left, true);
     buttonLooks(p, "btn_arrow_right", 72, 72, pal::VIOLET, Icon::Right, true);
     buttonLooks(p, "btn_close", 64, 64, pal::RED, Icon::Close, true);
+    // The paged paytables and the free-spin and unlocked popups (their layouts are built in).
+    {
+        Drawing d(860, 380);
+        d.roundRect(0, 0, 860, 380, 16, pal::VIOLET, 0.55);
+        p.emplace_back("paytable_page", d.pixels());
+        Drawing f(860, 380);
+        f.ring(0, 0, 860, 380, 16, 4, pal::GOLD_DARK);
+        p.emplace_back("paytable_frame", f.pixels());
+        Drawing dot(36, 36), on(36, 36);
+        dot.circle(18, 18, 14, pal::LILAC, 0.7);
+        on.circle(18, 18, 16, pal::GOLD_DARK);
+        on.circle(18, 18, 13, pal::GOLD);
+        p.emplace_back("paytable_dot", dot.pixels());
+        p.emplace_back("paytable_dot_active", on.pixels());
+    }
+    p.emplace_back("freespins_bg", panel(900, 600));
+    p.emplace_back("freespins_btn_ok", button(260, 72, pal::GREEN, Icon::None, 0));
+    p.emplace_back("freespins_close_back", [] {
+        Drawing d(80, 80);
+        d.circle(40, 40, 38, pal::NIGHT, 0.8);
+        return d.pixels();
+    }());
+    buttonLooks(p, "btn_red_close", 64, 64, pal::RED, Icon::Close, true);
+    for (const auto& [name, face] : {std::pair("unlocked_bunny", "\xF0\x9F\x90\xB0"), std::pair("unlocked_girl", "\xF0\x9F\x91\xA7")}) {
+        Drawing d(220, 220);
+        d.circle(110, 110, 106, pal::GOLD);
+        d.circle(110, 110, 100, pal::PURPLE);
+        PixelBuffer g = emoji_.glyph(face);
+        if (!g.empty()) d.image(g, 40, 40, 140, 140.0 * g.height() / g.width());
+        p.emplace_back(name, d.pixels());
+    }
     atlas("Paytable/Paytable", p);
 }
 
@@ -607,6 +638,26 @@ void DemoContent::wheel() {
     buttonLooks(r, "btn_spin", 150, 150, pal::WARM, Icon::Play, true);
     atlas("Wheel/WheelOfFortuneDialogSB", r);
     wheelBonus_ = wheelPicture(400, 22);
+    // The bonus wheel's frame, backdrop, spin button and win panel (machines with a Bonus atlas).
+    {
+        Drawing d(460, 460);
+        d.circle(230, 230, 229, pal::GOLD_DARK);
+        d.circle(230, 230, 224, pal::GOLD);
+        d.circle(230, 230, 214, pal::NIGHT);
+        for (int k = 0; k < 22; ++k) {
+            double a = k * 2 * kPi / 22;
+            d.circle(230 + 219 * std::cos(a), 230 + 219 * std::sin(a), 3, k % 2 ? pal::CREAM : pal::WARM);
+        }
+        bonusParts_.emplace_back("bonus_frame", d.pixels());
+    }
+    {
+        Drawing d(64, 64);
+        d.rect(0, 0, 64, 64, pal::NIGHT, 0.85);
+        bonusParts_.emplace_back("bonus_back", d.pixels());
+    }
+    bonusParts_.emplace_back("bonus_spin_up", button(150, 150, pal::WARM, Icon::Play, 0, true));
+    bonusParts_.emplace_back("bonus_spin_down", button(150, 150, pal::WARM, Icon::Play, 2, true));
+    bonusParts_.emplace_back("bonus_win_bg", panel(600, 300));
 }
 
 void DemoContent::machines() {
@@ -688,6 +739,7 @@ void DemoContent::machines() {
                     double xy[] = {4, 4, 56, 4, 30, 76};
                     d.polygon(xy, 3, pal::GOLD);
                     bonus.emplace_back("bonus_pointer", d.pixels());
+                    for (auto& part : bonusParts_) bonus.push_back(part);
                     atlas(folder + "/Bonus", bonus);
                 }
             pulseBundle(folder + "/slot_" + std::to_string(id), "slot_" + std::to_string(id), glowPicture, "idle");
@@ -704,6 +756,30 @@ bool DemoContent::cards(std::string& error) {
     CardFaces faces;
     if (!faces.render(100, error)) return false;
     Regions r(faces.cards().begin(), faces.cards().end());
+    // The gamble game's table: background, the two guesses, collect and close, the final-win panel.
+    {
+        Drawing d(1128, 600);
+        d.roundRect(0, 0, 1128, 600, 24, pal::GOLD_DARK);
+        d.roundRect(4, 4, 1120, 592, 22, pal::GOLD);
+        d.verticalGradient(10, 10, 1108, 580, 0x0f5a3a, 0x06301e, 18);
+        d.roundRect(70, 290, 220, 270, 14, 0x000000, 0.35);
+        r.emplace_back("gamble_bg", d.pixels());
+    }
+    auto guess = [&](const std::string& name, uint32_t colour, int look) {
+        Drawing d(180, 90);
+        d.roundRect(0, look == 2 ? 3 : 0, 180, 87, 22, mix(colour, 0x000000, look == 2 ? 0.35 : 0));
+        d.roundRect(4, (look == 2 ? 3 : 0) + 4, 172, 79, 19, mix(colour, 0xffffff, look == 2 ? 0 : 0.15));
+        r.emplace_back(name, d.pixels());
+    };
+    guess("gamble_btn_red_up", pal::RED, 0);
+    guess("gamble_btn_red_down", pal::RED, 2);
+    guess("gamble_btn_black_up", 0x202020, 0);
+    guess("gamble_btn_black_down", 0x202020, 2);
+    r.emplace_back("gamble_btn_collect_up", button(180, 90, pal::GREEN, Icon::Check, 0));
+    r.emplace_back("gamble_btn_collect_down", button(180, 90, pal::GREEN, Icon::Check, 2));
+    r.emplace_back("gamble_btn_close_up", button(180, 90, pal::VIOLET, Icon::Close, 0));
+    r.emplace_back("gamble_btn_close_down", button(180, 90, pal::VIOLET, Icon::Close, 2));
+    r.emplace_back("gamble_win_bg", panel(480, 200));
     atlas("Gamble/Gamble", r);
     notes_ += "card faces: gnome-cards-data anglo.svgz through SDL_image's SVG renderer\n";
     return true;
@@ -912,6 +988,69 @@ void DemoContent::libraries() {
                                                                        pal::CREAM)})}}));
         std::string c = lib.addImage("Popup_coin", coin(96));
         lib.addSymbol("Popup_coin", Value::object({{"type", "bitmapData"}, {"image", c}}));
+        // The administrators' test popups (624 x 602): the payout simulator and the next-result picker.
+        {
+            std::string testBg = lib.addImage("Popup_test_frame", panel(624, 602));
+            std::string ok = lib.addImage("Popup_test_ok", button(200, 64, pal::GREEN, Icon::Check, 0));
+            std::string arrowUp = lib.addImage("Popup_test_up", button(56, 40, pal::VIOLET, Icon::Plus, 0));
+            std::string arrowDown = lib.addImage("Popup_test_down", button(56, 40, pal::VIOLET, Icon::Minus, 0));
+            auto clip = [](const std::string& name, double x, double y, Value children) {
+                return Value::object({{"name", name}, {"x", x}, {"y", y}, {"children", children}});
+            };
+            auto input = [&](const std::string& name, double x, double y, const std::string& value) {
+                Value t = LibraryMaker::text(name, value, x, y, 220, 40, body, 26, 0x1a0633, "left");
+                t.set("input", true);
+                t.set("selectable", true);
+                t.set("background", true);
+                t.set("backgroundColor", static_cast<double>(pal::CREAM));
+                return t;
+            };
+            Value okBtn = clip("btn_ok", 212, 510,
+                               Value::array({LibraryMaker::bitmap(ok),
+                                             LibraryMaker::text("label", "OK", 0, 10, 200, 44, title, 32, pal::CREAM)}));
+            lib.addSymbol("Popup_dialog_SpinTestDialog",
+                          Value::object({{"children",
+                                          Value::array({LibraryMaker::bitmap(testBg, 0, 0, "bg"),
+                                                        LibraryMaker::text("title1", "PAYOUT TEST", 40, 24, 544, 56, title,
+                                                                           40, pal::GOLD),
+                                                        LibraryMaker::text("lvlLbl", "Spins", 60, 120, 220, 40, body, 26,
+                                                                           pal::CREAM, "left"),
+                                                        input("spinsInputLbl", 300, 120, "100000"),
+                                                        LibraryMaker::text("lvlLbl2", "Bet", 60, 190, 220, 40, body, 26,
+                                                                           pal::CREAM, "left"),
+                                                        input("betInputLbl", 300, 190, "1"),
+                                                        LibraryMaker::text("lvlLbl3", "Credits", 60, 260, 220, 40, body,
+                                                                           26, pal::CREAM, "left"),
+                                                        input("credsInputLbl", 300, 260, "0"),
+                                                        LibraryMaker::text("spinsLbl", "", 40, 100, 544, 40, title, 32,
+                                                                           pal::GOLD),
+                                                        [&] {
+                                                            Value t = LibraryMaker::text("resultLbl", "", 40, 150, 544, 340,
+                                                                                         body, 16, pal::CREAM, "left");
+                                                            t.set("multiline", true);
+                                                            t.set("wordWrap", true);
+                                                            return t;
+                                                        }(),
+                                                        okBtn, LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
+            Value reels = Value::array();
+            for (int r = 1; r <= 4; ++r) {
+                const double x = 60 + (r - 1) * 130;
+                reels.push(clip("btn_up_" + std::to_string(r), x, 0, Value::array({LibraryMaker::bitmap(arrowUp)})));
+                reels.push(clip("btn_down_" + std::to_string(r), x, 300, Value::array({LibraryMaker::bitmap(arrowDown)})));
+            }
+            for (int slot = 1; slot <= 10; ++slot) {
+                const int reel = slot <= 9 ? (slot - 1) / 3 : 3, row = slot <= 9 ? (slot - 1) % 3 : 1;
+                reels.push(LibraryMaker::text("slot_" + std::to_string(slot), "", 40 + reel * 130, 60 + row * 76, 96, 60,
+                                              title, row == 1 ? 44 : 30, row == 1 ? pal::GOLD : pal::CREAM));
+            }
+            lib.addSymbol("Popup_dialog_SpinResultTestDialog",
+                          Value::object({{"children",
+                                          Value::array({LibraryMaker::bitmap(testBg, 0, 0, "bg"),
+                                                        LibraryMaker::text("title1", "NEXT RESULT", 40, 24, 544, 56, title,
+                                                                           40, pal::GOLD),
+                                                        clip("reels", 60, 110, reels), okBtn,
+                                                        LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
+        }
         put("artwork/Popup.art", lib.zip());
     }
     {

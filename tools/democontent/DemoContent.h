@@ -70,6 +70,7 @@ private:
     std::map<std::string, rt::Bytes> files_;
     std::deque<std::pair<std::string, rt::PixelBuffer>> images_;
     rt::PixelBuffer wheelBonus_;
+    std::vector<std::pair<std::string, rt::PixelBuffer>> bonusParts_;
     rt::Value manifest_ = rt::Value::object();
     std::string notes_;
 };
