@@ -1,11 +1,20 @@
 #include "view/gui/lobby/LobbyDialogs.h"
 
+#include <type_traits>
+
+#include "engine/display/layoutbuilder/UIContainerSB.h"
+
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/AnimationsPrimary.h"
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/gui/common/GamePreloader.h"
+#include "view/popups/game/slots/FreespinsResultDialogSB.h"
+#include "view/popups/game/slots/FreespinsStartDialogSB.h"
+#include "view/popups/game/slots/GameUnlockedDialogSB.h"
+#include "view/popups/game/slots/SpinResultTestDialog.h"
+#include "view/popups/game/slots/SpinTestDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
@@ -15,7 +24,10 @@ namespace {
 
 template <class T>
 LobbyDialogs::Entry real() {
-    return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(T::getInstance()); }, true};
+    if constexpr (std::is_base_of_v<UIContainerSB, T>)
+        return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainerSB::getInstance<T>()); }, true};
+    else
+        return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainer::getInstance<T>()); }, true};
 }
 
 LobbyDialogs::Entry placeholder(const char* qualifiedName) {
@@ -30,15 +42,15 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::VIPDialog"),
         placeholder("view.popups.common::DownloadSlotDialog"),
         placeholder("view.popups.common.kassa::ShopDialog"),
-        placeholder("view.popups.game.slots::SpinTestDialog"),
-        placeholder("view.popups.game.slots::SpinResultTestDialog"),
+        real<SpinTestDialog>(),
+        real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         placeholder("view.popups.common::NewGameUnlockedDialog"),
         placeholder("Dialogs::WheelOfFortuneDialogSB"),
         placeholder("view.popups.common::MoneyBoxDialog"),
-        placeholder("view.popups.game.slots::FreespinsStartDialogSB"),
-        placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
-        placeholder("view.popups.game.slots::GameUnlockedDialogSB"),
+        real<FreespinsStartDialogSB>(),
+        real<FreespinsResultDialogSB>(),
+        real<GameUnlockedDialogSB>(),
         real<BackgroundEars>(),
         placeholder("view.popups.common::WelcomeDialog"),
         real<ReconnectDialog>(),
@@ -113,15 +125,15 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::VIPDialog"),
         placeholder("view.popups.common::DownloadSlotDialog"),
         placeholder("view.popups.common.kassa::ShopDialog"),
-        placeholder("view.popups.game.slots::SpinTestDialog"),
-        placeholder("view.popups.game.slots::SpinResultTestDialog"),
+        real<SpinTestDialog>(),
+        real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         placeholder("view.popups.common::NewGameUnlockedDialog"),
-        placeholder("view.popups.game.slots::GameUnlockedDialogSB"),
+        real<GameUnlockedDialogSB>(),
         placeholder("Dialogs::WheelOfFortuneDialogSB"),
         placeholder("view.popups.common::MoneyBoxDialog"),
-        placeholder("view.popups.game.slots::FreespinsStartDialogSB"),
-        placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
+        real<FreespinsStartDialogSB>(),
+        real<FreespinsResultDialogSB>(),
         placeholder("view.popups.common::WelcomeDialog"),
         real<ReconnectDialog>(),
         placeholder("view.popups.common::GiftCenterDialog"),
