@@ -1,16 +1,33 @@
 #include "view/gui/lobby/LobbyDialogs.h"
 
+#include <type_traits>
+
+#include "engine/display/layoutbuilder/UIContainerSB.h"
+
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/AnimationsPrimary.h"
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/gui/common/GamePreloader.h"
+#include "view/popups/game/slots/FreespinsResultDialogSB.h"
+#include "view/popups/game/slots/FreespinsStartDialogSB.h"
+#include "view/popups/game/slots/GameUnlockedDialogSB.h"
+#include "view/popups/game/slots/SpinResultTestDialog.h"
+#include "view/popups/game/slots/SpinTestDialog.h"
+#include "view/popups/common/InformationPopup.h"
+#include "view/popups/system/DoubleReloadDialog.h"
+#include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/ReconnectDialog.h"
 
 namespace {
 
 template <class T>
 LobbyDialogs::Entry real() {
-    return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(T::getInstance()); }, true};
+    if constexpr (std::is_base_of_v<UIContainerSB, T>)
+        return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainerSB::getInstance<T>()); }, true};
+    else
+        return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainer::getInstance<T>()); }, true};
 }
 
 LobbyDialogs::Entry placeholder(const char* qualifiedName) {
@@ -25,18 +42,18 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::VIPDialog"),
         placeholder("view.popups.common::DownloadSlotDialog"),
         placeholder("view.popups.common.kassa::ShopDialog"),
-        placeholder("view.popups.game.slots::SpinTestDialog"),
-        placeholder("view.popups.game.slots::SpinResultTestDialog"),
+        real<SpinTestDialog>(),
+        real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         placeholder("view.popups.common::NewGameUnlockedDialog"),
         placeholder("Dialogs::WheelOfFortuneDialogSB"),
         placeholder("view.popups.common::MoneyBoxDialog"),
-        placeholder("view.popups.game.slots::FreespinsStartDialogSB"),
-        placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
-        placeholder("view.popups.game.slots::GameUnlockedDialogSB"),
+        real<FreespinsStartDialogSB>(),
+        real<FreespinsResultDialogSB>(),
+        real<GameUnlockedDialogSB>(),
         real<BackgroundEars>(),
         placeholder("view.popups.common::WelcomeDialog"),
-        placeholder("view.popups.system::ReconnectDialog"),
+        real<ReconnectDialog>(),
         real<AnimationsPrimary>(),
         real<AnimationsPopups>(),
         real<FullScreenBackground>(),
@@ -54,7 +71,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.system::GameUpdatingDialog"),
-        placeholder("view.popups.system::GameRequestTimeoutDialog"),
+        real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.common::GotCollectionDialog"),
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
@@ -70,7 +87,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
         placeholder("view.popups.common::BuyDoneDialog"),
         placeholder("view.popups.common::BuyFailedDialog"),
-        placeholder("view.popups.common::InformationPopup"),
+        real<InformationPopup>(),
         placeholder("view.popups.common.profile::ProfilePageBoosters"),
         placeholder("view.popups.common.profile::ProfilePageCollection"),
         placeholder("view.popups.common.profile::ProfileOtherPage"),
@@ -85,7 +102,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::FreeCreditsDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
-        placeholder("view.gui.common::GamePreloader"),
+        real<GamePreloader>(),
         placeholder("view.popups.system::PermissionsJoinFriendsDialog"),
         placeholder("view.popups.system::PermissionsShareFriendsDialog"),
         placeholder("view.popups.system::PermissionsTimeForUpdateDialog"),
@@ -108,17 +125,17 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::VIPDialog"),
         placeholder("view.popups.common::DownloadSlotDialog"),
         placeholder("view.popups.common.kassa::ShopDialog"),
-        placeholder("view.popups.game.slots::SpinTestDialog"),
-        placeholder("view.popups.game.slots::SpinResultTestDialog"),
+        real<SpinTestDialog>(),
+        real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         placeholder("view.popups.common::NewGameUnlockedDialog"),
-        placeholder("view.popups.game.slots::GameUnlockedDialogSB"),
+        real<GameUnlockedDialogSB>(),
         placeholder("Dialogs::WheelOfFortuneDialogSB"),
         placeholder("view.popups.common::MoneyBoxDialog"),
-        placeholder("view.popups.game.slots::FreespinsStartDialogSB"),
-        placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
+        real<FreespinsStartDialogSB>(),
+        real<FreespinsResultDialogSB>(),
         placeholder("view.popups.common::WelcomeDialog"),
-        placeholder("view.popups.system::ReconnectDialog"),
+        real<ReconnectDialog>(),
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.system::PanelSettings"),
         placeholder("view.popups.game::Patterns"),
@@ -126,7 +143,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::GotCollectionDialog"),
         placeholder("view.popups.common::NotEnoughCreditsDialog"),
         placeholder("view.popups.system::GameUpdatingDialog"),
-        placeholder("view.popups.system::GameRequestTimeoutDialog"),
+        real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.system::SupportDialog"),
         placeholder("view.popups.common::FriendsPopup"),
         placeholder("view.popups.common::InviteFriends"),
@@ -148,7 +165,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::DownloadRoomPacksPopup"),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
-        placeholder("view.popups.system::DoubleReloadDialog"),
+        real<DoubleReloadDialog>(),
         placeholder("view.popups.system::FacebookReloginDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),

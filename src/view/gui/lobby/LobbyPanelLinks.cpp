@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "engine/debug/Debug.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
 #include "rt/core/Json.h"
 #include "rt/core/StaticState.h"
+#include "view/popups/common/InformationPopup.h"
+#include "view/popups/system/Message.h"
 
 namespace {
 std::unique_ptr<LobbyPanelLinks>& instance() {
@@ -18,9 +19,7 @@ const rt::StaticState::Join joinReset{"LobbyPanelLinks", &LobbyPanelLinks::reset
 }  // namespace
 
 LobbyPanelLinks::LobbyPanelLinks() {
-    showMessage = [](const std::string& text, const std::string& title) {
-        Debug::error("Lobby panels: message \"" + title + "\" / \"" + text + "\" has no message box to show it");
-    };
+    showMessage = [](const std::string& text, const std::string& title) { Message::showMessage(text, title); };
     showPromo = [](const std::string&) {};
     showPromoPopup = [](const std::string&) {};
     isPromoCanShow = [](const std::string&, const std::string&) { return false; };
@@ -28,7 +27,9 @@ LobbyPanelLinks::LobbyPanelLinks() {
     openGiftCenter = [](const std::string&) { PopupManager::showPopup("view.popups.common::GiftCenterDialog"); };
     messageCounter = [](const std::string&) { return 0; };
     messageList = [] { return rt::Value::array({}); };
-    showToast = [](const std::string&, const std::string&, const std::string&) {};
+    showToast = [](const std::string& kind, const std::string& userId, const std::string& text) {
+        InformationPopup::getInstance()->showInformationPopup(text, kind, userId);
+    };
     setAllSounds = &LobbyPanelLinks::applyAllSounds;
 }
 

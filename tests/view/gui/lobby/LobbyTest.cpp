@@ -1,4 +1,5 @@
 #include "view/gui/lobby/Lobby.h"
+#include "view/popups/system/DoubleReloadDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,8 @@ TEST_F(LobbyTest, EveryPopupIsRegisteredInTheFinishingFrame) {
     auto lobby = Lobby::getInstance();
     const auto& regs = LobbyDialogs::popupRegistrations();
     ASSERT_EQ(regs.size(), 56u);
+    // The application registers the product's variant at start.
+    DoubleReloadDialog::install();
     lobby->initializeDialogs();
     frames(76);
     EXPECT_FALSE(PopupManager::check("view.popups.common::VIPDialog"));
