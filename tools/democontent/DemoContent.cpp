@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -164,6 +165,38 @@ PixelBuffer coin(int size) {
     d.circle(c, c, c * 0.7, pal::GOLD);
     d.star(c, c + 1, 5, c * 0.42, c * 0.18, 0xb87400);
     d.ellipse(c * 0.45, c * 0.3, c * 0.6, c * 0.32, 0xffffff, 0.4);
+    return d.pixels();
+}
+
+// A round button with a picture (an emoji glyph, else the icon) in its up and down looks.
+void pictureButton(std::vector<std::pair<std::string, PixelBuffer>>& out, const std::string& up, const std::string& down,
+                   int size, uint32_t colour, const PixelBuffer& picture, Icon fallback) {
+    for (int look : {0, 2}) {
+        Drawing d(size, size);
+        d.image(button(size, size, colour, picture.empty() ? fallback : Icon::None, look, true), 0, 0, size, size);
+        if (!picture.empty()) {
+            double s = size * 0.58, sink = look == 2 ? 3 : 0;
+            d.image(picture, (size - s) / 2, (size - 4 - s) / 2 + sink, s, s * picture.height() / picture.width());
+        }
+        out.emplace_back(look == 0 ? up : down, d.pixels());
+    }
+}
+
+// The speaker of the sound buttons, struck through when off.
+PixelBuffer speakerButton(int size, bool on, int look) {
+    Drawing d(size, size);
+    d.image(button(size, size, pal::VIOLET, Icon::None, look, true), 0, 0, size, size);
+    double c = size / 2.0, s = size * 0.5, sink = look == 2 ? 3 : 0, cy = (size - 4) / 2.0 + sink;
+    d.rect(c - s * 0.5, cy - s * 0.18, s * 0.26, s * 0.36, pal::CREAM);
+    double cone[] = {c - s * 0.3, cy - s * 0.18, c + s * 0.05, cy - s * 0.48, c + s * 0.05, cy + s * 0.48,
+                     c - s * 0.3, cy + s * 0.18};
+    d.polygon(cone, 4, pal::CREAM);
+    if (on) {
+        d.rect(c + s * 0.2, cy - s * 0.2, s * 0.1, s * 0.4, pal::CREAM);
+        d.rect(c + s * 0.4, cy - s * 0.34, s * 0.1, s * 0.68, pal::CREAM);
+    } else {
+        icon(d, Icon::Close, c + s * 0.38, cy, s * 0.5, pal::RED);
+    }
     return d.pixels();
 }
 
@@ -435,6 +468,33 @@ void DemoContent::lobby() {
     }
     buttonLooks(bar, "btn_shop", 200, 64, pal::GREEN, Icon::Cart);
     buttonLooks(bar, "btn_settings", 64, 64, pal::VIOLET, Icon::Gear, true);
+    // The lobby's status bar (layout "statusbarLobby"): its strip, the credits box, the buy buttons in both
+    // forms, the sound and menu buttons.
+    {
+        Drawing d(1138, 80);
+        d.verticalGradient(0, 0, 1138, 74, pal::VIOLET, pal::NIGHT);
+        d.rect(0, 74, 1138, 6, pal::GOLD_DARK);
+        d.rect(0, 74, 1138, 3, pal::GOLD);
+        d.rect(0, 0, 1138, 2, pal::LILAC, 0.6);
+        bar.emplace_back("statusbarLobbyBg", d.pixels());
+    }
+    {
+        Drawing d(290, 52);
+        d.roundRect(0, 0, 290, 52, 24, pal::GOLD_DARK);
+        d.roundRect(2, 2, 286, 48, 22, pal::GOLD);
+        d.roundRect(5, 5, 280, 42, 19, 0x0e0320);
+        bar.emplace_back("sbl_credits_box", d.pixels());
+    }
+    bar.emplace_back("sbl_coin", coin(64));
+    for (int look : {0, 2}) {
+        const char* suffix = look == 0 ? "" : "Down";
+        bar.emplace_back(std::string("shopBtn") + suffix, button(327, 47, pal::GREEN, Icon::None, look));
+        bar.emplace_back(std::string("creditsBtn") + suffix, button(163, 48, pal::GREEN, Icon::None, look));
+        bar.emplace_back(std::string("firstDealBtn") + suffix, button(163, 48, pal::WARM, Icon::None, look));
+        bar.emplace_back(std::string("soundBtn") + suffix, speakerButton(56, true, look));
+        bar.emplace_back(std::string("soundOffBtn") + suffix, speakerButton(56, false, look));
+        bar.emplace_back(std::string("menuBtn") + suffix, button(56, 56, pal::VIOLET, Icon::Lines, look, true));
+    }
     atlas("Lobby/StatusbarLobby", bar);
 
     Regions panelR;
@@ -442,6 +502,36 @@ void DemoContent::lobby() {
     buttonLooks(panelR, "btn_bonus", 96, 96, pal::WARM, Icon::Play, true);
     buttonLooks(panelR, "btn_info", 96, 96, pal::VIOLET, Icon::Info, true);
     buttonLooks(panelR, "btn_lobby", 96, 96, pal::VIOLET, Icon::Home, true);
+    // The lobby's buttons panel (layout "lobbyButtonsPanel"): its plate, the round buttons and the gift badge.
+    {
+        Drawing d(1138, 110);
+        d.rect(0, 0, 1138, 6, pal::GOLD);
+        d.rect(0, 6, 1138, 3, pal::GOLD_DARK);
+        d.verticalGradient(0, 9, 1138, 101, pal::VIOLET, pal::NIGHT);
+        panelR.emplace_back("lobbyPanelBg", d.pixels());
+    }
+    const struct {
+        const char* name;
+        const char* emoji;
+        uint32_t colour;
+        Icon fallback;
+    } panelButtons[] = {
+        {"questBtn", "\xF0\x9F\x93\x9C", pal::VIOLET, Icon::Check},
+        {"giftBtn", "\xF0\x9F\x8E\x81", pal::RED, Icon::Plus},
+        {"collectionsBtn", "\xF0\x9F\x93\x9A", pal::VIOLET, Icon::Lines},
+        {"moneyboxBtn", "\xF0\x9F\x90\xB7", pal::WARM, Icon::Cart},
+        {"vipBtn", "\xF0\x9F\x91\x91", pal::GOLD_DARK, Icon::Info},
+        {"tournamentBtn", "\xF0\x9F\x8F\x86", pal::VIOLET, Icon::Info},
+    };
+    for (const auto& b : panelButtons)
+        pictureButton(panelR, b.name, std::string(b.name) + "Down", 68, b.colour, emoji_.glyph(b.emoji), b.fallback);
+    pictureButton(panelR, "rateUsBtn", "rateUsBtnDown", 56, pal::GREEN, emoji_.glyph("\xF0\x9F\x91\x8D"), Icon::Check);
+    {
+        Drawing d(34, 34);
+        d.circle(17, 17, 16.5, pal::CREAM);
+        d.circle(17, 17, 14, pal::RED);
+        panelR.emplace_back("giftCounterBg", d.pixels());
+    }
     atlas("Lobby/LobbyButtonsPanel", panelR);
 
     Regions hourly;
@@ -452,6 +542,38 @@ void DemoContent::lobby() {
     }
     hourly.emplace_back("hourly_bg", panel(320, 120));
     buttonLooks(hourly, "btn_collect", 220, 72, pal::GREEN, Icon::Check);
+    // The hourly bonus on the panel: its plate, the collect button, the coin and the collect animation's
+    // splash, spinning coin and coin-end sparkle frames.
+    {
+        Drawing d(320, 96);
+        d.roundRect(0, 0, 320, 96, 20, pal::GOLD_DARK);
+        d.roundRect(2, 2, 316, 92, 18, pal::GOLD);
+        d.roundRect(5, 5, 310, 86, 15, 0x0e0320);
+        hourly.emplace_back("hourlyPanelBg", d.pixels());
+    }
+    hourly.emplace_back("hourlyBonusBtn", button(220, 54, pal::GREEN, Icon::None, 0));
+    hourly.emplace_back("hourlyBonusBtnDown", button(220, 54, pal::GREEN, Icon::None, 2));
+    const PixelBuffer bigCoin = coin(90);
+    hourly.emplace_back("hourlyCoin", bigCoin);
+    for (int f = 0; f < 8; ++f) {
+        char index[8];
+        std::snprintf(index, sizeof index, "%02d", f);
+        Drawing splash(240, 240);
+        double r = 30 + f * 13, a = 0.9 - f * 0.1;
+        for (int k = 0; k < 6; ++k) splash.circle(120, 120, r - k * 4, pal::GOLD, a * 0.12);
+        splash.star(120, 120, 10, r, r * 0.45, pal::CREAM, a * 0.5);
+        hourly.emplace_back(std::string("SPLASH_seq_") + index, splash.pixels());
+        Drawing spin(60, 60);
+        double w = 60 * std::max(0.12, std::fabs(std::cos(f * kPi / 8)));
+        spin.image(coin(60), 30 - w / 2, 0, w, 60);
+        hourly.emplace_back(std::string("COIN-Rotation_") + index, spin.pixels());
+        if (f < 6) {
+            Drawing end(60, 60);
+            end.star(30, 30, 4, 8 + f * 4, 3 + f, pal::CREAM, 1 - f * 0.15);
+            end.star(30, 30, 4, 5 + f * 3, 2 + f, pal::GOLD, 1 - f * 0.15);
+            hourly.emplace_back(std::string("COINs_END_") + index, end.pixels());
+        }
+    }
     atlas("Lobby/HourlyBonus", hourly);
 
     Drawing glow(200, 200);
