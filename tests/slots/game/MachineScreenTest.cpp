@@ -29,8 +29,7 @@ TEST_F(Fixture, AStoppedMachineWithTheDemoSymbolsLooksAsDrawn) {
     const std::string dir = testsupport::contentDir() + "/sources/Slot1/";
     std::string png = read(dir + "Symbols.png"), xml = read(dir + "Symbols.xml");
     ASSERT_FALSE(png.empty() || xml.empty()) << "no demo content under " << dir;
-    assets = rt::AssetManager();
-    ASSERT_TRUE(assets.addTextureAtlas("Symbols", rt::Bytes(png.begin(), png.end()), xml));
+    ASSERT_TRUE(assets->addTextureAtlas("Symbols", rt::Bytes(png.begin(), png.end()), xml));
     const std::vector<int> strip = {1, 2, 3, 4, 5, 6, 7, 102, 103, 997, 998, 999};
     auto h = machine({{rowsOf(3, {5}), 2}}, kThreeRows);
     h->setReels(std::vector<std::vector<int>>(3, strip));
