@@ -5,6 +5,7 @@
 
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/mobile/Statistic.h"
+#include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "slots/animation/skeletal/SkeletalSprite.h"
 #include "slots/game/panels/control/controller/ControlsPanelController.h"
@@ -288,4 +289,94 @@ TEST_F(GameScreen, TheWholeMachineScreenLooksAsDrawn) {
     run.advance(1200);
     EXPECT_TRUE(matchesReference(engine.drawStage(), "machine_screen"));
     finishSpin();
+}
+
+TEST_F(GameScreen, AnimationSlotsCrossFadeToTheLastRequestAndStopCancelsAFade) {
+    openPlain();
+    screen->playIntrigueAnimation("slot_1");  // an empty slot takes it at once
+    EXPECT_EQ(screen->slotAnimationName(GameView::Reels), "reel_glow_intrigue");
+    EXPECT_EQ(screen->slotAnimationName(GameView::Background), "bg_intrigue");
+    EXPECT_EQ(screen->slotAnimationName(GameView::Hud), "hud_hotspot_intrigue");
+    // Two requests less than the fade apart: the last one stays.
+    screen->playWinAnimation("slot_1", false);
+    run.advance(50);
+    screen->playRewindAnimation("slot_1");
+    run.advance(300);
+    EXPECT_EQ(screen->slotAnimationName(GameView::Reels), "reel_glow_rewind");
+    EXPECT_EQ(screen->slotAnimationName(GameView::Hud), "hud_hotspot_rewind");
+    // A stop during a fade: nothing shows afterwards.
+    screen->playStartRespinAnimation("slot_1");
+    run.advance(50);
+    screen->stopAnimation();
+    run.advance(300);
+    for (auto s : {GameView::Background, GameView::Hud, GameView::Reels}) {
+        EXPECT_EQ(screen->slotAnimationName(s), "");
+        EXPECT_FALSE(screen->slotAnimation(s));
+    }
+}
+
+TEST_F(GameScreen, TheTournamentWaitsABoundedTimeForTheGlassAndNotAfterItsViewGoes) {
+    openPlain();
+    struct Case {
+        const char* name;
+        bool disposeEarly;
+    } cases[] = {{"given up with a line", false}, {"disposed: no more looks", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Debug::reset();
+        Debug::setEcho(false);
+        auto view = rt::make<GameView>(*assets, *model);
+        engine.stage().addChild(view);
+        view->addStatusBar(rt::make<StatusBarView>(*model));
+        view->addTournament(rt::make<TournamentView>(*model));  // no field, so no glass
+        frames(60);
+        if (c.disposeEarly) view->dispose();
+        frames(100);
+        bool warned = Debug::getAllLog().find("no \"root|glass\"") != std::string::npos;
+        EXPECT_EQ(warned, !c.disposeEarly);
+        if (!c.disposeEarly) view->dispose();
+    }
+}
+
+TEST_F(GameScreen, ADelayedWinCountEndsWithItsPanel) {
+    open(machine({{rowsOf(3, {5}), 20}}, middleLine(3)));
+    nextShows({5, 5, 5});
+    tapSpinButton();
+    ASSERT_TRUE(advanceUntil([&] { return model->lastWin() > 0; }));
+    auto panel = game->controlsPanel();
+    auto field = panel->winCount()->field();
+    panel->destroy();
+    panel->destroy();  // twice is harmless
+    run.advance(2500);
+    EXPECT_FALSE(panel->winCount());
+    EXPECT_EQ(field->text(), "");  // emptied at the spin, never counted
+    finishSpin();
+}
+
+TEST_F(GameScreen, TheStatusBarShowsLevelUpsAndAFullBarPastTheEnd) {
+    openPlain();
+    auto bar = game->statusBar();
+    bar->setUpdateProgress(1.7);
+    EXPECT_EQ(bar->updateProgress(), 1);
+    EXPECT_NEAR(bar->progressMask()->x(), 0, 1e-9);
+    bar->setUpdateProgress(0.25);
+    EXPECT_LT(bar->progressMask()->x(), 0);
+    // The level shown already equals the player's: no plate.
+    Framework::dispatchEventWith(ApplicationEventType::LEVEL_UP);
+    run.advance(600);
+    EXPECT_EQ(bar->levelUpPanel()->alpha(), 0);
+    // Two levels at once: the plate with both rewards.
+    int from = model->level();
+    Framework::user().set("level", from + 2);
+    Framework::dispatchEventWith(ApplicationEventType::LEVEL_UP);
+    run.advance(600);
+    EXPECT_NEAR(bar->levelUpPanel()->alpha(), 1, 1e-6);
+    EXPECT_NEAR(bar->levelUpPanel()->y(), 60, 1e-6);
+    auto coins = std::dynamic_pointer_cast<rt::TextField>(bar->getDialogElement("levelup|coins"));
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins->text(), "+" + std::to_string(LevelsModel::getInstance().getLevelsReward(from, 2)));
+    EXPECT_EQ(bar->levelShown(), from + 2);
+    EXPECT_EQ(text(bar->levelText()), Locale::TEx("current_level", from + 2));
+    run.advance(2000);
+    EXPECT_NEAR(bar->levelUpPanel()->alpha(), 0, 1e-6);
 }
