@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "Framework.h"
 #include "engine/debug/Debug.h"
@@ -120,10 +118,7 @@ void GameView::addTournament(const std::shared_ptr<TournamentView>& view) {
 
 // ---- layout ----
 
-double GameView::cappedWidth() {
-    double s = Scene::scaleFactor() > 0 ? Scene::scaleFactor() : 1;
-    return std::min(Scene::width() * 1.0, Scene::WIDTH_169) + 0 * s;
-}
+double GameView::cappedWidth() { return std::min(Scene::width(), Scene::WIDTH_169); }
 
 double GameView::centredX(double width) {
     double s = Scene::scaleFactor() > 0 ? Scene::scaleFactor() : 1;

@@ -268,25 +268,20 @@ TEST_F(GameScreen, TheContainerTearsDownOnceAndSaysSo) {
 }
 
 // The whole machine screen at 1138 x 640: the status bar, the tournament
-// panel, the five reels of demo symbols with a winning middle line, the
+// panel, the five reels of demo symbols with a winning top line, the
 // controls panel.
 TEST_F(GameScreen, TheWholeMachineScreenLooksAsDrawn) {
     loadDemoAtlas("Slot1/Symbols");
     const std::vector<int> strip = {1, 2, 3, 4, 5, 6, 7, 102, 103, 997, 998, 999};
-    auto h = machine({{rowsOf(5, {5}), 4}}, "5,6,7,8,9|0,1,2,3,4|10,11,12,13,14");
+    auto h = machine({{rowsOf(5, {5}), 4}}, kFiveReelLines);
     h->setReels(std::vector<std::vector<int>>(5, strip));
     h->setReelsChances(std::vector<std::vector<double>>(5, std::vector<double>(strip.size(), 1.0)));
-    // Only the demo symbols: the placeholders would stand in front of them.
-    for (int id : testStrip()) {
-        std::string name = SymbolModel(id).getTextureName();
-        assets->removeTexture(name);
-        assets->removeTexture(name + "s");
-    }
+    removeSymbolArt();  // the placeholders would stand in front of the demo symbols
     open(h);
-    model->setNextResult({4, 4, 4, 4, 4});  // bells across the middle row
+    model->setNextResult({5, 5, 5, 5, 5});  // bells across the top row
     tapSpinButton();
     ASSERT_TRUE(advanceUntil([&] { return !game->fieldController()->winLines().empty(); }));
-    run.advance(1200);
+    run.advance(1000);  // the winning symbols at full light
     EXPECT_TRUE(matchesReference(engine.drawStage(), "machine_screen"));
     finishSpin();
 }

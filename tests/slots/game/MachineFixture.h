@@ -51,6 +51,9 @@ namespace machine_test {
 
 using namespace slotfx;
 
+// The first three lines of the demo layout "slot3" (middle, top and bottom rows of five reels).
+inline constexpr const char* kFiveReelLines = "5,6,7,8,9|0,1,2,3,4|10,11,12,13,14";
+
 struct Fixture : ::testing::Test {
     static constexpr double kFrameMs = 1000.0 / 60;
     static constexpr int kWidth = 1138, kHeight = 640;
@@ -144,6 +147,15 @@ struct Fixture : ::testing::Test {
         auto xml = rt::Storage::readText(base + ".xml");
         ASSERT_TRUE(png && xml) << "no demo content at " << base;
         ASSERT_TRUE(assets->addTextureAtlas(path, *png, *xml));
+    }
+
+    // The placeholder symbols out of the store, so an atlas's symbols show.
+    void removeSymbolArt() {
+        for (int id : testStrip()) {
+            std::string name = SymbolModel(id).getTextureName();
+            assets->removeTexture(name);
+            assets->removeTexture(name + "s");
+        }
     }
 
     void player(double credits, int level = 9) {

@@ -34,7 +34,7 @@ public:
     GameModel* gameModel() const { return model_; }
 
     void stopAndDestroy();
-    void onResize();
+    void onResize() override;
 
 private:
     std::shared_ptr<rt::AssetManager> assets_;
