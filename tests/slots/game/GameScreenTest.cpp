@@ -4,6 +4,7 @@
 #include "MachineFixture.h"
 
 #include "engine/display/scene/SceneGpu.h"
+#include "engine/display/sb/SBButton.h"
 #include "engine/mobile/Statistic.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
@@ -126,6 +127,15 @@ TEST_F(GameScreen, ThePanelsClicksDriveTheMachine) {
     EXPECT_FALSE(model->isAutoGame());
     EXPECT_EQ(text(game->controlsPanel()->autoCounter()), "");
     EXPECT_FALSE(game->controlsPanel()->autostopBtn()->visible());
+}
+
+TEST_F(GameScreen, BothBuyButtonsNameTheirEntryPoint) {
+    Statistic::getInstance();
+    openPlain();
+    game->controlsPanel()->element("creditsBtnIdle")->dispatchEventWith(rt::Event::TRIGGERED);
+    EXPECT_EQ(Statistic::depositRequestElementCode(), "in_slot_buy_credits_button");
+    game->statusBar()->getDialogElement("buy")->dispatchEventWith(SBButton::CLICK);
+    EXPECT_EQ(Statistic::depositRequestElementCode(), "in_slot_buy_button");
 }
 
 TEST_F(GameScreen, TheCreditsDropByTheStakeAsTheSpinStarts) {
