@@ -203,7 +203,7 @@ void DemoContent::atlas(const std::string& path, const Regions& regions) {
 }
 
 void DemoContent::pulseBundle(const std::string& path, const std::string& name, const PixelBuffer& picture,
-                              const std::string& animation) {
+                              const std::string& animation, const std::vector<Placed>& more) {
     content::SkeletalBundleWriter w;
     w.addRegion("glow", picture);
     keep(path, picture);
@@ -213,6 +213,21 @@ void DemoContent::pulseBundle(const std::string& path, const std::string& name, 
         if (curve) k.set("curve", curve);
         return k;
     };
+    // One breath of two seconds, at a place and with a strength.
+    auto breath = [&](double x, double y, const std::string& dim, const std::string& full) {
+        Value bone = Value::object(
+            {{"scale", Value::array({key(0, {{"x", 1}, {"y", 1}}, "easeInOut"), key(1, {{"x", 1.08}, {"y", 1.08}}, "easeInOut"),
+                                     key(2, {{"x", 1}, {"y", 1}})})}});
+        if (x != 0 || y != 0) bone.set("translate", Value::array({key(0, {{"x", x}, {"y", y}})}));
+        return Value::object(
+            {{"duration", 2},
+             {"bones", Value::object({{"glow", bone}})},
+             {"slots", Value::object({{"glow", Value::object({{"color", Value::array({key(0, {{"color", dim}}),
+                                                                                       key(1, {{"color", full}}),
+                                                                                       key(2, {{"color", dim}})})}})}})}});
+    };
+    Value animations = Value::object({{animation, breath(0, 0, "ffffffcc", "ffffffff")}});
+    for (const auto& p : more) animations.set(p.name, breath(p.x, p.y, p.dim, p.full));
     Value skeleton = Value::object(
         {{"skeleton", Value::object({{"name", name}, {"width", picture.width()}, {"height", picture.height()},
                                      {"fps", 30}})},
@@ -220,22 +235,7 @@ void DemoContent::pulseBundle(const std::string& path, const std::string& name, 
                                  Value::object({{"name", "glow"}, {"parent", "root"}})})},
          {"slots", Value::array({Value::object({{"name", "glow"}, {"bone", "glow"}, {"attachment", "glow"}})})},
          {"attachments", Value::object({{"glow", Value::object({{"glow", Value::object({{"type", "region"}})}})}})},
-         {"animations",
-          Value::object({{animation,
-                          Value::object(
-                              {{"duration", 2},
-                               {"bones",
-                                Value::object({{"glow",
-                                                Value::object({{"scale", Value::array({key(0, {{"x", 1}, {"y", 1}},
-                                                                                           "easeInOut"),
-                                                                                       key(1, {{"x", 1.08}, {"y", 1.08}},
-                                                                                           "easeInOut"),
-                                                                                       key(2, {{"x", 1}, {"y", 1}})})}})}})},
-                               {"slots", Value::object({{"glow",
-                                                         Value::object({{"color",
-                                                                         Value::array({key(0, {{"color", "ffffffcc"}}),
-                                                                                       key(1, {{"color", "ffffffff"}}),
-                                                                                       key(2, {{"color", "ffffffcc"}})})}})}})}})}})}});
+         {"animations", animations}});
     w.setSkeleton(skeleton);
     put("sources/" + path + ".zip", w.zip(name));
     manifest_["skeletal"].push(Value::object({{"path", path}, {"name", name}, {"animation", animation}}));
@@ -724,7 +724,16 @@ void DemoContent::machines() {
                     bonus.emplace_back("bonus_pointer", d.pixels());
                     atlas(folder + "/Bonus", bonus);
                 }
-            pulseBundle(folder + "/slot_" + std::to_string(id), "slot_" + std::to_string(id), glowPicture, "idle");
+            // The screen's machine animations: behind the reels, at the spin button (the
+            // controls panel's bottom edge is its origin) and softly over the reels.
+            std::vector<Placed> placed;
+            for (const char* what : {"win_big", "win_small", "rewind", "intrigue", "start_freespin", "win_freespin"}) {
+                placed.push_back({std::string("bg_") + what, 652, 300, "ffffffcc", "ffffffff"});
+                placed.push_back({std::string("hud_hotspot_") + what, 569, -58, "ffffff88", "ffffffdd"});
+                placed.push_back({std::string("reel_glow_") + what, 652, 300, "ffffff30", "ffffff60"});
+            }
+            pulseBundle(folder + "/slot_" + std::to_string(id), "slot_" + std::to_string(id), glowPicture, "idle",
+                        placed);
             manifest_["machines"].push(id);
         }
     put("sources/SlotAnims/big_win.zip", content::BigWinBundle::zip());

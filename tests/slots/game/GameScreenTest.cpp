@@ -10,6 +10,8 @@
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "slots/animation/skeletal/SkeletalSprite.h"
 #include "slots/game/panels/control/controller/ControlsPanelController.h"
+#include "slots/animation/skeletal/utils/SkeletalParser.h"
+#include "support/NetWait.h"
 #include "support/ReferenceImage.h"
 #include "view/gui/game/slots/GameContainer.h"
 
@@ -384,4 +386,26 @@ TEST_F(GameScreen, TheStatusBarShowsLevelUpsAndAFullBarPastTheEnd) {
     EXPECT_EQ(text(bar->levelText()), Locale::TEx("current_level", from + 2));
     run.advance(2000);
     EXPECT_NEAR(bar->levelUpPanel()->alpha(), 0, 1e-6);
+}
+
+// The demo machine's own bundle: the win glow over the reels, gone after its third pass.
+TEST_F(GameScreen, AWinAnimationOfTheMachinesBundleGlowsOverTheReelsForThreePasses) {
+    auto zip = rt::Storage::readFile(testsupport::contentDir() + "/sources/Slot1/slot_1.zip");
+    ASSERT_TRUE(zip);
+    SkeletalParser::parse("slot_1", *zip, true);
+    ASSERT_TRUE(pumpUntil(run, [] { return SkeletalParser::pendingConversions() == 0; }));
+    openPlain();
+    screen->playWinAnimation("slot_1", false);
+    auto glow = screen->slotAnimation(GameView::Reels);
+    ASSERT_TRUE(glow && glow->sprite() && glow->sprite()->skeleton());
+    frames(2);
+    rt::Rect window = game->fieldView()->getDialogElement("root|glass")->getBounds(nullptr);
+    rt::Rect r = glow->getMC()->getBounds(nullptr);
+    EXPECT_NEAR(r.x + r.width / 2, window.x + window.width / 2, 40);
+    EXPECT_NEAR(r.y + r.height / 2, window.y + window.height / 2, 40);
+    run.advance(5000);  // two and a half passes of 2 s
+    EXPECT_TRUE(screen->slotAnimation(GameView::Reels));
+    run.advance(1200);
+    EXPECT_FALSE(screen->slotAnimation(GameView::Reels));
+    EXPECT_FALSE(screen->slotAnimation(GameView::Background));
 }
