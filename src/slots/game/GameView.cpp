@@ -147,8 +147,11 @@ void GameView::layoutControls() {
     double w = naturalWidth(*controls_);
     if (w <= 0) return;
     controls_->setScale(cappedWidth() / w);
-    controls_->setPosition(centredX(cappedWidth()), Settings::APP_HEIGHT() - controls_->height());
+    controls_->setPosition(centredX(cappedWidth()), Settings::APP_HEIGHT() - controlsHeight());
 }
+
+// The panel's own height on screen: its background's, never an animation standing out of it.
+double GameView::controlsHeight() const { return controls_ ? controls_->panelHeight() * controls_->scaleY() : 0; }
 
 void GameView::layoutField() {
     if (!fieldView_ || !statusBar_) return;
@@ -204,7 +207,7 @@ void GameView::layoutTournament() {
     double height = width * aspect;
     double sbH = statusBar_ ? statusBar_->height() * statusBar_->scaleY() : 0;
     double ctrlY = controls_ ? controls_->y() : Settings::APP_HEIGHT();
-    double ctrlH = controls_ ? controls_->height() : 0;
+    double ctrlH = controls_ ? controlsHeight() : 0;
     double room = ctrlY - sbH;
     double y;
     if (height > room) {
@@ -254,7 +257,7 @@ void GameView::make(Slot s, const std::string& skeleton, const std::string& anim
     st.seen = 0;
     if (s == Hud && controls_) {
         anim->setX(0);
-        anim->setY(controls_->height() / (controls_->scaleY() != 0 ? controls_->scaleY() : 1));
+        anim->setY(controls_->panelHeight());
     }
     if (repeat > 0) {
         std::weak_ptr<bool> alive = alive_;

@@ -108,6 +108,7 @@ private:
     void fpsTick();
     void reportFps();
     void stopFps();
+    double controlsHeight() const;
     void layoutStatusBar();
     void layoutControls();
     void layoutField();
