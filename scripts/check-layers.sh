@@ -25,6 +25,7 @@ LAYERS='
 3 engine/managers/PopupManager*
 3 engine/managers/KeyboardManager*
 3 engine/managers/MouseManager*
+3 engine/effects/*
 2 engine/*
 2 model/common/*
 2 model/generated/*
@@ -46,6 +47,9 @@ LAYERS='
 5 controller/*
 5 view/*
 5 Dialogs/*
+5 mobile_boot.*
+5 slots_mobile.*
+5 android_splash_loader.*
 6 app/*
 '
 

@@ -14,6 +14,9 @@ PACKAGES=(
   # The demo content generator (tools/democontent): its faces, emoji, card
   # faces and MP3 encoder.
   fonts-noto-core fonts-vlgothic fonts-noto-color-emoji gnome-cards-data libmp3lame-dev
+  # A real window without a display (the windowed tests): a virtual X server
+  # and synthetic input.
+  xvfb xauth xdotool
 )
 
 missing=()

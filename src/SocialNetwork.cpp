@@ -111,6 +111,10 @@ void SocialNetwork::installLinks(SocialLinks& links) {
     links.callGame = [](const std::string& action, rt::Value params, HttpCallback callback, HttpCallback error) {
         GameApi::callGame(action, std::move(params), std::move(callback), std::move(error));
     };
+    links.callGeneral = [](const std::string& action, rt::Value params, HttpCallback callback, HttpCallback error) {
+        GameApi::callGeneral(action, std::move(params), std::move(callback), std::move(error));
+    };
+    links.applicationIsReady = [] { return Framework::applicationIsReady; };
     links.fullscreenModeOff = [] { Framework::fullscreenModeOff(); };
 }
 

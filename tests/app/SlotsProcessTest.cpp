@@ -101,13 +101,31 @@ private:
 
 const std::string INITIALIZED = "slots - framework initialized";
 const std::string BLOCKED = "slots - blocked: another instance of the game has started on this device";
+const std::string CONNECT_SCREEN = "the connect screen is shown (offline)";
 
-TEST(SlotsProcess, AFreshDataFolderStartsTheFrameworkHeadless) {
+TEST(SlotsProcess, AFreshPhoneStartReachesTheConnectScreenOfflineAndWaitsForTheChoice) {
     TempDir data;
-    SlotsProcess slots({"--headless", "--frames", "120", "--data-dir", data.path()});
+    SlotsProcess slots({"--headless", "--frames", "240", "--data-dir", data.path()});
     EXPECT_EQ(slots.waitExit(), 0) << slots.output();
+    EXPECT_NE(slots.output().find(CONNECT_SCREEN), std::string::npos) << slots.output();
+    EXPECT_EQ(slots.output().find(INITIALIZED), std::string::npos) << "the phone waits for the player" << slots.output();
+    EXPECT_NE(slots.output().find("stopped after 240 frames"), std::string::npos) << slots.output();
+}
+
+TEST(SlotsProcess, TheDesktopBuildTakesTheGuestChoiceAndStartsTheFramework) {
+    TempDir data;
+    SlotsProcess slots({"--headless", "--desktop", "--frames", "120", "--data-dir", data.path()});
+    EXPECT_EQ(slots.waitExit(), 0) << slots.output();
+    EXPECT_NE(slots.output().find("started headless as the desktop build"), std::string::npos) << slots.output();
     EXPECT_NE(slots.output().find(INITIALIZED), std::string::npos) << slots.output();
     EXPECT_NE(slots.output().find("stopped after 120 frames"), std::string::npos) << slots.output();
+}
+
+TEST(SlotsProcess, TheHelpNamesTheDesktopBuild) {
+    SlotsProcess slots({"--help"});
+    EXPECT_EQ(slots.waitExit(), 0) << slots.output();
+    EXPECT_NE(slots.output().find("--desktop"), std::string::npos) << slots.output();
+    EXPECT_NE(slots.output().find("desktop build"), std::string::npos) << slots.output();
 }
 
 TEST(SlotsProcess, FromTheBuildTreeTheInstalledContentIsTheBuildsContentSet) {
@@ -124,9 +142,10 @@ TEST(SlotsProcess, FromTheBuildTreeTheInstalledContentIsTheBuildsContentSet) {
 
 TEST(SlotsProcess, TheLaterOfTwoInstancesOnOneDeviceBlocksTheEarlierOne) {
     TempDir data;
-    SlotsProcess earlier({"--headless", "--frames", "36000", "--data-dir", data.path()});
+    // The desktop build goes on to the framework without a choice on the connect screen.
+    SlotsProcess earlier({"--headless", "--desktop", "--frames", "36000", "--data-dir", data.path()});
     ASSERT_TRUE(earlier.waitFor(INITIALIZED)) << earlier.output();
-    SlotsProcess later({"--headless", "--frames", "120", "--data-dir", data.path()});
+    SlotsProcess later({"--headless", "--desktop", "--frames", "120", "--data-dir", data.path()});
     EXPECT_EQ(later.waitExit(), 0) << later.output();
     EXPECT_NE(later.output().find(INITIALIZED), std::string::npos) << later.output();
     EXPECT_EQ(later.output().find(BLOCKED), std::string::npos) << later.output();

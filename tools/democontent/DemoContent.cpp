@@ -304,6 +304,65 @@ void DemoContent::backgrounds() {
     put("sources/Background/bg_slot.png", slot.encodePng());
     manifest_["images"].push("Background/bg_lobby.png");
     manifest_["images"].push("Background/bg_slot.png");
+    lobbyBackgrounds();
+}
+
+// The lobby's day and night pictures, as wide as the 16:9 band at the design
+// height, and the side border drawn beyond that band on wider screens.
+void DemoContent::lobbyBackgrounds() {
+    const int W = 1138, H = 640;
+    PixelBuffer nightSky = night(W, H, 5);
+    {
+        Drawing d(W, H);
+        d.image(nightSky, 0, 0, W, H);
+        // Lit windows of a row of halls along the floor.
+        for (int i = 0; i < 9; ++i) {
+            double x = 40 + i * 122;
+            d.roundRect(x, 430, 96, 150, 10, pal::PURPLE, 0.85);
+            d.roundRect(x + 12, 446, 72, 52, 6, pal::GOLD, 0.35 + 0.05 * (i % 3));
+        }
+        d.rect(0, 580, W, 60, pal::NIGHT, 0.8);
+        nightSky = d.pixels();
+    }
+    PixelBuffer day;
+    {
+        Drawing d(W, H);
+        d.verticalGradient(0, 0, W, H, 0x3d8fd6, 0xffd9a0);
+        Lcg rnd{21};
+        for (int i = 0; i < 7; ++i) {
+            double x = rnd.next() * W, y = 40 + rnd.next() * 200;
+            for (int k = 0; k < 4; ++k) d.ellipse(x + k * 34 - 60, y - (k % 2) * 14, 120, 46, 0xffffff, 0.45);
+        }
+        d.circle(930, 120, 60, 0xfff3b0, 0.9);
+        for (int i = 0; i < 9; ++i) {
+            double x = 40 + i * 122;
+            d.roundRect(x, 430, 96, 150, 10, pal::VIOLET, 0.9);
+            d.roundRect(x + 12, 446, 72, 52, 6, pal::CREAM, 0.6);
+        }
+        d.rect(0, 580, W, 60, pal::GOLD_DARK, 0.85);
+        day = d.pixels();
+    }
+    PixelBuffer border;
+    {
+        Drawing d(220, H);
+        d.verticalGradient(0, 0, 220, H, pal::PURPLE, pal::NIGHT);
+        d.rect(196, 0, 10, H, pal::GOLD_DARK);
+        d.rect(198, 0, 6, H, pal::GOLD);
+        for (int i = 0; i < 8; ++i) {
+            double cy = 40 + i * 80;
+            double xy[] = {100, cy - 26, 126, cy, 100, cy + 26, 74, cy};
+            d.polygon(xy, 4, pal::GOLD, 0.8);
+            d.circle(100, cy, 8, pal::LILAC);
+        }
+        border = d.pixels();
+    }
+    const std::pair<const char*, const PixelBuffer*> files[] = {
+        {"Background/LobbyDay", &day}, {"Background/LobbyNight", &nightSky}, {"Background/leftBorder", &border}};
+    for (const auto& [path, picture] : files) {
+        keep(path, *picture);
+        put(std::string("sources/") + path + ".jpg", picture->encodeJpeg(90));
+        manifest_["images"].push(std::string(path) + ".jpg");
+    }
 }
 
 void DemoContent::lobby() {
@@ -510,6 +569,37 @@ void DemoContent::controls() {
     buttonLooks(p, "btn_arrow_left", 72, 72, pal::VIOLET, Icon::Left, true);
     buttonLooks(p, "btn_arrow_right", 72, 72, pal::VIOLET, Icon::Right, true);
     buttonLooks(p, "btn_close", 64, 64, pal::RED, Icon::Close, true);
+    // The paged paytables and the free-spin and unlocked popups (their layouts are built in).
+    {
+        Drawing d(860, 380);
+        d.roundRect(0, 0, 860, 380, 16, pal::VIOLET, 0.55);
+        p.emplace_back("paytable_page", d.pixels());
+        Drawing f(860, 380);
+        f.ring(0, 0, 860, 380, 16, 4, pal::GOLD_DARK);
+        p.emplace_back("paytable_frame", f.pixels());
+        Drawing dot(36, 36), on(36, 36);
+        dot.circle(18, 18, 14, pal::LILAC, 0.7);
+        on.circle(18, 18, 16, pal::GOLD_DARK);
+        on.circle(18, 18, 13, pal::GOLD);
+        p.emplace_back("paytable_dot", dot.pixels());
+        p.emplace_back("paytable_dot_active", on.pixels());
+    }
+    p.emplace_back("freespins_bg", panel(900, 600));
+    p.emplace_back("freespins_btn_ok", button(260, 72, pal::GREEN, Icon::None, 0));
+    p.emplace_back("freespins_close_back", [] {
+        Drawing d(80, 80);
+        d.circle(40, 40, 38, pal::NIGHT, 0.8);
+        return d.pixels();
+    }());
+    buttonLooks(p, "btn_red_close", 64, 64, pal::RED, Icon::Close, true);
+    for (const auto& [name, face] : {std::pair("unlocked_bunny", "\xF0\x9F\x90\xB0"), std::pair("unlocked_girl", "\xF0\x9F\x91\xA7")}) {
+        Drawing d(220, 220);
+        d.circle(110, 110, 106, pal::GOLD);
+        d.circle(110, 110, 100, pal::PURPLE);
+        PixelBuffer g = emoji_.glyph(face);
+        if (!g.empty()) d.image(g, 40, 40, 140, 140.0 * g.height() / g.width());
+        p.emplace_back(name, d.pixels());
+    }
     atlas("Paytable/Paytable", p);
 }
 
@@ -600,6 +690,26 @@ void DemoContent::wheel() {
     buttonLooks(r, "btn_spin", 150, 150, pal::WARM, Icon::Play, true);
     atlas("Wheel/WheelOfFortuneDialogSB", r);
     wheelBonus_ = wheelPicture(400, 22);
+    // The bonus wheel's frame, backdrop, spin button and win panel (machines with a Bonus atlas).
+    {
+        Drawing d(460, 460);
+        d.circle(230, 230, 229, pal::GOLD_DARK);
+        d.circle(230, 230, 224, pal::GOLD);
+        d.circle(230, 230, 214, pal::NIGHT);
+        for (int k = 0; k < 22; ++k) {
+            double a = k * 2 * kPi / 22;
+            d.circle(230 + 219 * std::cos(a), 230 + 219 * std::sin(a), 3, k % 2 ? pal::CREAM : pal::WARM);
+        }
+        bonusParts_.emplace_back("bonus_frame", d.pixels());
+    }
+    {
+        Drawing d(64, 64);
+        d.rect(0, 0, 64, 64, pal::NIGHT, 0.85);
+        bonusParts_.emplace_back("bonus_back", d.pixels());
+    }
+    bonusParts_.emplace_back("bonus_spin_up", button(150, 150, pal::WARM, Icon::Play, 0, true));
+    bonusParts_.emplace_back("bonus_spin_down", button(150, 150, pal::WARM, Icon::Play, 2, true));
+    bonusParts_.emplace_back("bonus_win_bg", panel(600, 300));
 }
 
 void DemoContent::machines() {
@@ -722,6 +832,7 @@ void DemoContent::machines() {
                     double xy[] = {4, 4, 56, 4, 30, 76};
                     d.polygon(xy, 3, pal::GOLD);
                     bonus.emplace_back("bonus_pointer", d.pixels());
+                    for (auto& part : bonusParts_) bonus.push_back(part);
                     atlas(folder + "/Bonus", bonus);
                 }
             // The screen's machine animations: behind the reels, at the spin button (the
@@ -747,6 +858,30 @@ bool DemoContent::cards(std::string& error) {
     CardFaces faces;
     if (!faces.render(100, error)) return false;
     Regions r(faces.cards().begin(), faces.cards().end());
+    // The gamble game's table: background, the two guesses, collect and close, the final-win panel.
+    {
+        Drawing d(1128, 600);
+        d.roundRect(0, 0, 1128, 600, 24, pal::GOLD_DARK);
+        d.roundRect(4, 4, 1120, 592, 22, pal::GOLD);
+        d.verticalGradient(10, 10, 1108, 580, 0x0f5a3a, 0x06301e, 18);
+        d.roundRect(70, 290, 220, 270, 14, 0x000000, 0.35);
+        r.emplace_back("gamble_bg", d.pixels());
+    }
+    auto guess = [&](const std::string& name, uint32_t colour, int look) {
+        Drawing d(180, 90);
+        d.roundRect(0, look == 2 ? 3 : 0, 180, 87, 22, mix(colour, 0x000000, look == 2 ? 0.35 : 0));
+        d.roundRect(4, (look == 2 ? 3 : 0) + 4, 172, 79, 19, mix(colour, 0xffffff, look == 2 ? 0 : 0.15));
+        r.emplace_back(name, d.pixels());
+    };
+    guess("gamble_btn_red_up", pal::RED, 0);
+    guess("gamble_btn_red_down", pal::RED, 2);
+    guess("gamble_btn_black_up", 0x202020, 0);
+    guess("gamble_btn_black_down", 0x202020, 2);
+    r.emplace_back("gamble_btn_collect_up", button(180, 90, pal::GREEN, Icon::Check, 0));
+    r.emplace_back("gamble_btn_collect_down", button(180, 90, pal::GREEN, Icon::Check, 2));
+    r.emplace_back("gamble_btn_close_up", button(180, 90, pal::VIOLET, Icon::Close, 0));
+    r.emplace_back("gamble_btn_close_down", button(180, 90, pal::VIOLET, Icon::Close, 2));
+    r.emplace_back("gamble_win_bg", panel(480, 200));
     atlas("Gamble/Gamble", r);
     notes_ += "card faces: gnome-cards-data anglo.svgz through SDL_image's SVG renderer\n";
     return true;
@@ -820,17 +955,114 @@ void DemoContent::libraries() {
     {
         LibraryMaker lib;
         auto [bg, close] = frame(lib, "Messages", 640, 400);
-        std::string ok = lib.addImage("Messages_ok", button(220, 72, pal::GREEN, Icon::Check, 0));
-        std::string no = lib.addImage("Messages_no", button(220, 72, pal::RED, Icon::Close, 0));
+        const uint32_t blue = 0x2f7fd8;
+        auto wrapped = [](Value t) {
+            t.set("multiline", true);
+            t.set("wordWrap", true);
+            return t;
+        };
+        auto sprite = [](const std::string& name, double x, double y, rt::Value children) {
+            return Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y}, {"children", std::move(children)}});
+        };
+        auto buttonOf = [&](const std::string& name, const std::string& image, double x, double y) {
+            Value b = sprite(name, x, y, Value::array({LibraryMaker::bitmap(image)}));
+            b.set("buttonMode", true);
+            return b;
+        };
+        // The message box: a band as wide as the box (the product stretches it
+        // over the stage) and the two forms laid over it.
+        Drawing band(640, 400);
+        band.rect(0, 0, 640, 400, pal::GOLD_DARK);
+        band.rect(0, 3, 640, 394, pal::GOLD);
+        band.verticalGradient(0, 8, 640, 384, pal::VIOLET, pal::PURPLE);
+        band.rect(0, 84, 640, 2, pal::GOLD, 0.5);
+        std::string bandImg = lib.addImage("Messages_band", keep("artwork/Messages_band", band.pixels()));
+        std::string green = lib.addImage("Messages_green", button(220, 72, pal::GREEN, Icon::None, 0));
+        std::string blueImg = lib.addImage("Messages_blue", button(220, 72, blue, Icon::None, 0));
+        auto heading = [&] { return LibraryMaker::text("txtTitle", "", 30, 22, 580, 56, title, 44, pal::GOLD); };
+        auto basic = [&] { return wrapped(LibraryMaker::text("txtBasic", "", 50, 110, 540, 160, body, 26, pal::CREAM)); };
+        auto label = [&](const std::string& name, double x) {
+            return LibraryMaker::text(name, "", x, 314, 220, 48, title, 36, pal::CREAM);
+        };
         lib.addSymbol("Messages_dialog_Message",
-                      Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                                                LibraryMaker::text("title", "", 30, 20, 580, 60, title, 40,
-                                                                                   pal::GOLD),
-                                                                LibraryMaker::text("message", "", 40, 90, 560, 180, body,
-                                                                                   24, pal::CREAM),
-                                                                LibraryMaker::bitmap(ok, 80, 300, "btnYes"),
-                                                                LibraryMaker::bitmap(no, 340, 300, "btnNo"),
-                                                                LibraryMaker::bitmap(close, 566, 10, "btnClose")})}}));
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(bandImg, 0, 0, "bg"),
+                                                    sprite("messageSimple", 0, 0,
+                                                           Value::array({heading(), basic(), buttonOf("buttonOk", green, 210, 300),
+                                                                         label("okText", 210),
+                                                                         buttonOf("btnClose", close, 566, 10)})),
+                                                    sprite("messageYesNo", 0, 0,
+                                                           Value::array({heading(), basic(),
+                                                                         buttonOf("buttonYesGreen", green, 90, 300),
+                                                                         buttonOf("buttonYesBlue", blueImg, 90, 300),
+                                                                         buttonOf("buttonNoBlue", blueImg, 330, 300),
+                                                                         buttonOf("buttonNoGreen", green, 330, 300),
+                                                                         label("yesText", 90), label("noText", 330),
+                                                                         buttonOf("btnClose", close, 566, 10)}))})}}));
+        // The toasts' stack holds nothing of its own; a toast is 420 x 72,
+        // centred on the 854-unit design width.
+        lib.addSymbol("Messages_dialog_InformationPopup", Value::object({{"children", Value::array()}}));
+        const double tx = 217;
+        Drawing toast(420, 72);
+        toast.roundRect(0, 0, 420, 72, 16, pal::GOLD);
+        toast.verticalGradient(3, 3, 414, 66, pal::VIOLET, pal::NIGHT, 14);
+        std::string toastImg = lib.addImage("Messages_toast", keep("artwork/Messages_toast", toast.pixels()));
+        std::string smallClose = lib.addImage("Messages_toast_close", button(30, 30, pal::RED, Icon::Close, 0, true));
+        std::string play = lib.addImage("Messages_toast_play", button(110, 40, pal::GREEN, Icon::None, 0));
+        std::string refill = lib.addImage("Messages_toast_refill", button(150, 40, pal::WARM, Icon::None, 0));
+        std::string coinImg = lib.addImage("Messages_toast_coin", coin(48));
+        Drawing holder(52, 52);
+        holder.roundRect(0, 0, 52, 52, 10, pal::GOLD);
+        holder.roundRect(3, 3, 46, 46, 8, pal::NIGHT);
+        std::string holderImg = lib.addImage("Messages_toast_photo", holder.pixels());
+        Value hit = Value::object({{"type", "sprite"}, {"name", "btnInfoPopup"}, {"x", tx}, {"y", 0},
+                                   {"graphics", Value::array({Value::array({"beginFill", 0, 0.01}),
+                                                              Value::array({"drawRect", 0, 0, 420, 72}),
+                                                              Value::array({"endFill"})})}});
+        Value items = Value::array();
+        for (const char* kind : {"coins", "credits", "boosters"})
+            items.push(Value::object({{"label", kind}, {"children", Value::array({LibraryMaker::bitmap(coinImg)})}}));
+        Value social = Value::array();
+        for (const char* net : {"default", "fb"})
+            social.push(Value::object({{"label", net}, {"children", Value::array({LibraryMaker::bitmap(coinImg)})}}));
+        lib.addSymbol(
+            "cl_InformationPopup",
+            Value::object(
+                {{"children",
+                  Value::array({LibraryMaker::bitmap(toastImg, tx, 0, "bg"), hit,
+                                wrapped(LibraryMaker::text("txtInformationPopup", "", tx + 76, 10, 290, 52, body, 20, pal::CREAM)),
+                                Value::object({{"type", "clip"}, {"name", "typeItem"}, {"x", tx + 14}, {"y", 12},
+                                               {"stopped", true}, {"frames", items}}),
+                                buttonOf("photoUsers", holderImg, tx + 12, 10),
+                                buttonOf("btnReturnGame", play, tx + 262, 16),
+                                LibraryMaker::text("txtReturnGame", "", tx + 262, 22, 110, 30, title, 24, pal::CREAM),
+                                buttonOf("btnRefillCoins", refill, tx + 135, 80),
+                                LibraryMaker::text("txtRefillCoins", "", tx + 135, 86, 150, 30, title, 24, pal::CREAM),
+                                Value::object({{"type", "clip"}, {"name", "iconSocial"}, {"x", tx + 372}, {"y", 80},
+                                               {"stopped", true}, {"frames", social}}),
+                                buttonOf("btnClosePopup", smallClose, tx + 382, 8)})}}));
+        // The double-login and request time-out dialogs.
+        std::string panelImg = lib.addImage("Messages_panel", keep("artwork/Messages_panel", panel(640, 400)));
+        lib.addSymbol("Messages_dialog_DoubleReloadDialog",
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
+                                                    LibraryMaker::text("txtTitleColor", "", 32, 24, 580, 56, title, 44,
+                                                                       pal::GOLD_DARK),
+                                                    LibraryMaker::text("txtTitle", "", 30, 22, 580, 56, title, 44, pal::GOLD),
+                                                    wrapped(LibraryMaker::text("txtBasic1", "", 50, 100, 540, 90, body, 26, pal::CREAM)),
+                                                    wrapped(LibraryMaker::text("txtBasic2", "", 50, 190, 540, 90, body, 22, pal::LILAC)),
+                                                    buttonOf("buttonReload", green, 210, 300), label("reloadText", 210),
+                                                    buttonOf("btnClose", close, 566, 10)})}}));
+        lib.addSymbol("Messages_dialog_GameRequestTimeoutDialog",
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
+                                                    LibraryMaker::text("txtTitle", "Connection lost", 30, 22, 580, 56, title,
+                                                                       44, pal::GOLD),
+                                                    wrapped(LibraryMaker::text("txtBasic", "The server does not answer.", 50, 110,
+                                                                               540, 160, body, 26, pal::CREAM)),
+                                                    buttonOf("btnConnect", green, 210, 300),
+                                                    LibraryMaker::text("txtConnect", "RECONNECT", 210, 318, 220, 40, title,
+                                                                       28, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
     }
     {
@@ -838,8 +1070,89 @@ void DemoContent::libraries() {
         auto [bg, close] = frame(lib, "Popup", 800, 600);
         lib.addSymbol("Popup_frame", Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
                                                                              LibraryMaker::bitmap(close, 720, 16, "btnClose")})}}));
+        std::string retry = lib.addImage("Popup_retry", button(260, 76, pal::GREEN, Icon::None, 0));
+        Value retryButton = Value::object({{"type", "sprite"}, {"name", "btn"}, {"x", 270}, {"y", 460}, {"buttonMode", true},
+                                           {"children", Value::array({LibraryMaker::bitmap(retry)})}});
+        lib.addSymbol("Popup_dialog_ReconnectDialog",
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                    LibraryMaker::text("txtTitle", "No connection", 40, 30, 720, 70, title, 56,
+                                                                       pal::GOLD),
+                                                    [&] {
+                                                        Value t = LibraryMaker::text("txtBasic", "Check your connection and try again.",
+                                                                                     80, 160, 640, 240, body, 30, pal::CREAM);
+                                                        t.set("multiline", true);
+                                                        t.set("wordWrap", true);
+                                                        return t;
+                                                    }(),
+                                                    retryButton,
+                                                    LibraryMaker::text("btnTf", "TRY AGAIN", 270, 482, 260, 40, title, 30,
+                                                                       pal::CREAM)})}}));
         std::string c = lib.addImage("Popup_coin", coin(96));
         lib.addSymbol("Popup_coin", Value::object({{"type", "bitmapData"}, {"image", c}}));
+        // The administrators' test popups (624 x 602): the payout simulator and the next-result picker.
+        {
+            std::string testBg = lib.addImage("Popup_test_frame", panel(624, 602));
+            std::string ok = lib.addImage("Popup_test_ok", button(200, 64, pal::GREEN, Icon::Check, 0));
+            std::string arrowUp = lib.addImage("Popup_test_up", button(56, 40, pal::VIOLET, Icon::Plus, 0));
+            std::string arrowDown = lib.addImage("Popup_test_down", button(56, 40, pal::VIOLET, Icon::Minus, 0));
+            auto clip = [](const std::string& name, double x, double y, Value children) {
+                return Value::object({{"name", name}, {"x", x}, {"y", y}, {"children", children}});
+            };
+            auto input = [&](const std::string& name, double x, double y, const std::string& value) {
+                Value t = LibraryMaker::text(name, value, x, y, 220, 40, body, 26, 0x1a0633, "left");
+                t.set("input", true);
+                t.set("selectable", true);
+                t.set("background", true);
+                t.set("backgroundColor", static_cast<double>(pal::CREAM));
+                return t;
+            };
+            Value okBtn = clip("btn_ok", 212, 510,
+                               Value::array({LibraryMaker::bitmap(ok),
+                                             LibraryMaker::text("label", "OK", 0, 10, 200, 44, title, 32, pal::CREAM)}));
+            lib.addSymbol("Popup_dialog_SpinTestDialog",
+                          Value::object({{"children",
+                                          Value::array({LibraryMaker::bitmap(testBg, 0, 0, "bg"),
+                                                        LibraryMaker::text("title1", "PAYOUT TEST", 40, 24, 544, 56, title,
+                                                                           40, pal::GOLD),
+                                                        LibraryMaker::text("lvlLbl", "Spins", 60, 120, 220, 40, body, 26,
+                                                                           pal::CREAM, "left"),
+                                                        input("spinsInputLbl", 300, 120, "100000"),
+                                                        LibraryMaker::text("lvlLbl2", "Bet", 60, 190, 220, 40, body, 26,
+                                                                           pal::CREAM, "left"),
+                                                        input("betInputLbl", 300, 190, "1"),
+                                                        LibraryMaker::text("lvlLbl3", "Credits", 60, 260, 220, 40, body,
+                                                                           26, pal::CREAM, "left"),
+                                                        input("credsInputLbl", 300, 260, "0"),
+                                                        LibraryMaker::text("spinsLbl", "", 40, 100, 544, 40, title, 32,
+                                                                           pal::GOLD),
+                                                        [&] {
+                                                            Value t = LibraryMaker::text("resultLbl", "", 40, 150, 544, 340,
+                                                                                         body, 16, pal::CREAM, "left");
+                                                            t.set("multiline", true);
+                                                            t.set("wordWrap", true);
+                                                            return t;
+                                                        }(),
+                                                        okBtn, LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
+            Value reels = Value::array();
+            for (int r = 1; r <= 4; ++r) {
+                const double x = 60 + (r - 1) * 130;
+                reels.push(clip("btn_up_" + std::to_string(r), x, 0, Value::array({LibraryMaker::bitmap(arrowUp)})));
+                reels.push(clip("btn_down_" + std::to_string(r), x, 300, Value::array({LibraryMaker::bitmap(arrowDown)})));
+            }
+            for (int slot = 1; slot <= 10; ++slot) {
+                const int reel = slot <= 9 ? (slot - 1) / 3 : 3, row = slot <= 9 ? (slot - 1) % 3 : 1;
+                reels.push(LibraryMaker::text("slot_" + std::to_string(slot), "", 40 + reel * 130, 60 + row * 76, 96, 60,
+                                              title, row == 1 ? 44 : 30, row == 1 ? pal::GOLD : pal::CREAM));
+            }
+            lib.addSymbol("Popup_dialog_SpinResultTestDialog",
+                          Value::object({{"children",
+                                          Value::array({LibraryMaker::bitmap(testBg, 0, 0, "bg"),
+                                                        LibraryMaker::text("title1", "NEXT RESULT", 40, 24, 544, 56, title,
+                                                                           40, pal::GOLD),
+                                                        clip("reels", 60, 110, reels), okBtn,
+                                                        LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
+        }
         put("artwork/Popup.art", lib.zip());
     }
     {
@@ -1027,6 +1340,7 @@ bool DemoContent::make(std::string& error) {
     if (!cards(error)) return false;
     avatars();
     libraries();
+    mobileDialogs();
     sounds();
     if (!fonts(error)) return false;
     packs();
@@ -1051,6 +1365,264 @@ rt::PixelBuffer DemoContent::contactSheet() const {
     ContactSheet sheet;
     for (const auto& [name, p] : images_) sheet.add(name, p);
     return sheet.draw();
+}
+
+}  // namespace democontent
+
+namespace democontent {
+
+namespace {
+const char* const kLanguages[] = {"en", "fr", "es", "it", "de", "jp", "pt", "ru"};
+
+std::string tokenText(const std::string& key, const std::string& lang) {
+    Value t = BuiltinGameData::gameTokens()[key]["all"];
+    std::string s = t[lang].toString();
+    return s.empty() ? t["en"].toString() : s;
+}
+
+// A line of text drawn as a picture, in the language's face.
+PixelBuffer textPicture(const std::string& s, int w, int h, double size, uint32_t rgb, const std::string& lang,
+                        uint32_t outline = 0, bool wrap = true) {
+    Drawing d(w, h);
+    d.fittedText(s, 0, 0, w, h, size, rgb, true, outline, lang == "jp" ? Drawing::JAPANESE : nullptr, wrap);
+    return d.pixels();
+}
+
+// The phone screens' background: the night, the game's name in gold, coins.
+PixelBuffer bootBackground(int w, int h) {
+    Drawing d(w, h);
+    d.image(night(w, h, 4599189), 0, 0, w, h);
+    // Coins on either side of the name, falling away from it.
+    for (int i = 0; i < 4; ++i) {
+        double y = 60 + i * 70, size = 76 - i * 12;
+        d.image(coin(static_cast<int>(size)), 60 + i * 26, y, size, size, 0.8 - i * 0.12);
+        d.image(coin(static_cast<int>(size)), w - 60 - i * 26 - size, y, size, size, 0.8 - i * 0.12);
+    }
+    d.text("TANDRIMO", 0, 70, w, 130, 112, pal::GOLD, true, "center", pal::GOLD_DARK);
+    d.text("SLOTS", 0, 190, w, 80, 64, pal::CREAM, true, "center", pal::PURPLE);
+    for (int i = 0; i < 5; ++i) d.star(w / 2.0 - 200 + i * 100, 300, 5, 18, 8, pal::GOLD, 0.9);
+    return d.pixels();
+}
+
+// A wide button with words, in the house look.
+PixelBuffer wordButton(int w, int h, uint32_t colour, const std::string& words, const std::string& lang,
+                       double size) {
+    Drawing d(w, h);
+    d.image(button(w, h, colour, Icon::None, 0), 0, 0, w, h);
+    d.fittedText(words, 10, 0, w - 20, h - 6, size, pal::CREAM, true, 0x000000,
+                 lang == "jp" ? Drawing::JAPANESE : nullptr, false);
+    return d.pixels();
+}
+
+}  // namespace
+
+void DemoContent::mobileDialogs() {
+    using LM = LibraryMaker;
+    const std::string title = "BigNoodleTitlingCyr";
+    LibraryMaker lib;
+
+    // The preloader: the background and a loading bar of 100 frames with its percentage.
+    const PixelBuffer bg = bootBackground(1138, 640);
+    std::string bgImg = lib.addImage("boot_background", keep("artwork/MobileDialogs_background", bg));
+    {
+        Drawing track(620, 44);
+        track.roundRect(0, 0, 620, 44, 22, pal::GOLD_DARK);
+        track.roundRect(3, 3, 614, 38, 19, pal::GOLD);
+        track.roundRect(7, 7, 606, 30, 15, pal::NIGHT);
+        std::string trackImg = lib.addImage("boot_bar", track.pixels());
+        Value frames = Value::array();
+        for (int i = 1; i <= 100; ++i) {
+            double fw = 602.0 * i / 100;
+            Value fill = Value::object({{"type", "shape"},
+                                        {"name", "fill"},
+                                        {"graphics", Value::array({Value::array({"beginFill", pal::WARM, 1}),
+                                                                   Value::array({"drawRoundRect", 9, 9, fw, 26, 13, 13}),
+                                                                   Value::array({"endFill"}),
+                                                                   Value::array({"beginFill", 0xffffff, 0.25}),
+                                                                   Value::array({"drawRoundRect", 13, 11, std::max(0.0, fw - 8), 8, 4, 4}),
+                                                                   Value::array({"endFill"})})}});
+            frames.push(Value::object({{"children", Value::array({LM::bitmap(trackImg, 0, 0, "track"), fill,
+                                                                  LM::text("txtLoading", "", 0, 46, 620, 40, title, 28,
+                                                                           pal::CREAM)})}}));
+        }
+        Value indicator = Value::object({{"type", "clip"}, {"name", "indicator"}, {"stopped", true}, {"x", 259},
+                                         {"y", 520}, {"frames", frames}});
+        lib.addSymbol("MobileDialogs_background",
+                      Value::object({{"children", Value::array({LM::bitmap(bgImg, 0, 0, "bg"), indicator})}}));
+    }
+
+    // Text clips: one frame per key, inside it one frame per language.
+    std::map<std::string, std::string> made;
+    auto textClip = [&](const char* name, const std::vector<std::string>& keys, int w, int h, double size,
+                        uint32_t rgb, double x, double y) {
+        Value frames = Value::array();
+        for (const auto& key : keys) {
+            Value langs = Value::array();
+            for (const char* lang : kLanguages) {
+                std::string id = std::string(name[0] == 't' ? "title" : name[0] == 'm' ? "message" : "button") + "_" +
+                                 key + "_" + lang;
+                if (!made.count(id))
+                    made[id] = lib.addImage(id, textPicture(tokenText(key, lang), w, h, size, rgb, lang,
+                                                            name[0] == 't' ? pal::GOLD_DARK : 0, name[0] == 'm'));
+                langs.push(Value::object({{"label", lang}, {"children", Value::array({LM::bitmap(made[id])})}}));
+            }
+            frames.push(Value::object({{"label", key},
+                                       {"children", Value::array({Value::object({{"type", "clip"},
+                                                                                 {"name", "txt"},
+                                                                                 {"stopped", true},
+                                                                                 {"frames", langs}})})}}));
+        }
+        return Value::object({{"type", "clip"}, {"name", name}, {"stopped", true}, {"x", x}, {"y", y}, {"frames", frames}});
+    };
+    const std::vector<std::string> titles{"message", "update_n_go", "oops", "exit"};
+    const std::vector<std::string> messages{"connection_problem", "menu_faild_connect_msg", "need_update",
+                                            "cannot_connect_to_facebook", "are_you_sure"};
+    const std::vector<std::string> answers{"try_again", "update_now", "continue", "ok", "yes", "no"};
+    std::string boxImg = lib.addImage("box", keep("artwork/MobileDialogs_SystemDialog", panel(560, 340, 24)));
+    auto buttonNode = [&](const char* name, uint32_t colour, double x, double y) {
+        std::string img = lib.addImage(std::string("box_") + name, button(240, 72, colour, Icon::None, 0));
+        return Value::object({{"type", "sprite"}, {"name", name}, {"buttonMode", true}, {"x", x}, {"y", y},
+                              {"children", Value::array({LM::bitmap(img)})}});
+    };
+    const uint32_t blue = 0x3b6fd8;
+    lib.addSymbol("MobileDialogs_SystemDialog",
+                  Value::object({{"type", "clip"},
+                                 {"stopped", true},
+                                 {"frames", Value::array({Value::object({{"children", Value::array({
+                                     LM::bitmap(boxImg, -280, -170, "bg"),
+                                     textClip("title", titles, 520, 60, 38, pal::GOLD, -260, -156),
+                                     textClip("message", messages, 500, 120, 26, pal::CREAM, -250, -84),
+                                     buttonNode("buttonOk", pal::GREEN, -120, 60),
+                                     textClip("ok", answers, 224, 64, 26, pal::CREAM, -112, 62),
+                                 })}})})}}));
+    lib.addSymbol("MobileDialogs_SystemDialogYesNo",
+                  Value::object({{"type", "clip"},
+                                 {"stopped", true},
+                                 {"frames", Value::array({Value::object({{"children", Value::array({
+                                     LM::bitmap(boxImg, -280, -170, "bg"),
+                                     textClip("title", titles, 520, 60, 38, pal::GOLD, -260, -156),
+                                     textClip("message", messages, 500, 120, 26, pal::CREAM, -250, -84),
+                                     buttonNode("buttonYesGreen", pal::GREEN, -255, 60),
+                                     buttonNode("buttonYesBlue", blue, -255, 60),
+                                     buttonNode("buttonNoBlue", blue, 15, 60),
+                                     buttonNode("buttonNoGreen", pal::GREEN, 15, 60),
+                                     textClip("yes", answers, 224, 64, 26, pal::CREAM, -247, 62),
+                                     textClip("no", answers, 224, 64, 26, pal::CREAM, 23, 62),
+                                 })}})})}}));
+
+    // The connect screens, one per language with art of its own; the buttons
+    // lie where the screen's press areas are.
+    for (const char* lang : {"en", "es", "fr", "de", "it", "jp"}) {
+        Drawing d(1138, 640);
+        d.image(bg, 0, 0, 1138, 640);
+        d.roundRect(169, 318, 800, 124, 24, pal::NIGHT, 0.75);
+        d.fittedText(tokenText("preconnect_welcome", lang), 189, 324, 760, 56, 40, pal::GOLD, true, pal::GOLD_DARK,
+                     std::string(lang) == "jp" ? Drawing::JAPANESE : nullptr);
+        d.fittedText(tokenText("preconnect_friends", lang), 189, 380, 760, 56, 22, pal::CREAM, false, 0,
+                     std::string(lang) == "jp" ? Drawing::JAPANESE : nullptr);
+        PixelBuffer fb = wordButton(520, 85, blue, tokenText("login_with_facebook", lang), lang, 30);
+        Drawing f(fb.width(), fb.height());
+        f.image(fb, 0, 0, fb.width(), fb.height());
+        f.circle(46, 40, 26, 0xffffff);
+        f.text("f", 20, 6, 52, 66, 44, blue, true, "center");
+        d.image(f.pixels(), 300, 457, 520, 85);
+        d.image(wordButton(345, 85, pal::WARM, tokenText("play_as_guest", lang), lang, 28), 385, 555, 345, 85);
+        std::string img = lib.addImage(std::string("preconnect_") + lang,
+                                       keep(std::string("artwork/MobileDialogs_PreConnectToFacebook_") + lang, d.pixels()));
+        // The login button's glow, a slow loop of four looks, each held a
+        // quarter of a second (the list is composed again only when one changes).
+        Value glow = Value::array();
+        for (int f = 0; f < 60; ++f) {
+            int i = f / 15;
+            double a = 0.35 + 0.15 * (i < 2 ? i : 4 - i);
+            glow.push(Value::object({{"children", Value::array({Value::object({{"type", "shape"},
+                {"graphics", Value::array({Value::array({"lineStyle", 6, pal::GOLD, a}),
+                                           Value::array({"drawRoundRect", 294, 451, 532, 97, 30, 30})})}})})}}));
+        }
+        Value inner = Value::object({{"type", "sprite"}, {"name", "innerSelector"},
+                                     {"children", Value::array({LM::bitmap(img, 0, 0, "picture"),
+                                                                Value::object({{"type", "clip"}, {"name", "loginFb"},
+                                                                               {"frames", glow}})})}});
+        // The closing animation fades the screen out between "start" and "end".
+        Value frames = Value::array();
+        const int steps = 12;
+        for (int i = 0; i < steps; ++i) {
+            Value at = inner.deepCopy();
+            at.set("alpha", 1.0 - static_cast<double>(i) / (steps - 1));
+            Value fr = Value::object({{"children", Value::array({at})}});
+            if (i == 0) fr.set("label", "start");
+            if (i == steps - 1) fr.set("label", "end");
+            frames.push(fr);
+        }
+        lib.addSymbol(std::string("MobileDialogs_PreConnectToFacebook_") + lang,
+                      Value::object({{"type", "clip"}, {"stopped", true}, {"frames", frames}}));
+    }
+
+    // The balance choice: two panels, the title by language, two buttons.
+    {
+        Value langs = Value::array();
+        for (const char* lang : kLanguages)
+            langs.push(Value::object({{"label", lang},
+                                      {"children", Value::array({LM::bitmap(lib.addImage(
+                                          std::string("choose_title_") + lang,
+                                          textPicture(tokenText("choose_balance_title", lang), 900, 70, 40, pal::GOLD,
+                                                      lang, pal::GOLD_DARK)))})}}));
+        std::string frame = lib.addImage("choose_bg", panel(1000, 560, 28));
+        std::string side = lib.addImage("choose_side", panel(420, 300, 20));
+        Drawing barPic(320, 22);
+        barPic.roundRect(0, 0, 320, 22, 11, pal::GREEN);
+        std::string bar = lib.addImage("choose_bar", barPic.pixels());
+        Value tiers = Value::array();
+        const uint32_t tierColours[] = {0xcd7f32, 0xc0c0c0, 0xffd700, 0x0f52ba, 0x50c878, 0xb9f2ff, 0x202020};
+        for (uint32_t c : tierColours) {
+            Drawing gem(48, 48);
+            gem.circle(24, 24, 23, pal::GOLD_DARK);
+            gem.circle(24, 24, 20, c);
+            gem.star(24, 24, 5, 12, 5, 0xffffff, 0.5);
+            tiers.push(Value::object({{"children", Value::array({LM::bitmap(lib.addImage(
+                                           "tier_" + std::to_string(tiers.size() + 1), gem.pixels()))})}}));
+        }
+        auto panelNode = [&](const char* name, double x, const std::string& header) {
+            return Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", 110},
+                                  {"children", Value::array({
+                                      LM::bitmap(side, 0, 0, "bg"),
+                                      LM::bitmap(lib.addImage(std::string("choose_head_") + name,
+                                                              textPicture(header, 400, 50, 32, pal::GOLD, "en")),
+                                                 10, 12, "header"),
+                                      LM::text("creditsValue", "0", 20, 70, 380, 56, title, 44, pal::GOLD),
+                                      LM::text("levelTf", "LEVEL", 20, 134, 180, 40, title, 26, pal::CREAM, "right"),
+                                      LM::text("level", "1", 210, 134, 190, 40, title, 26, pal::CREAM, "left"),
+                                      LM::bitmap(bar, 50, 188, "progressMC"),
+                                      LM::text("progressLabel", "XP: 0", 20, 212, 380, 32, title, 20, pal::CREAM),
+                                      Value::object({{"type", "clip"}, {"name", "vipTier"}, {"stopped", true}, {"x", 96},
+                                                     {"y", 244}, {"frames", tiers}}),
+                                      LM::text("vipStatus", "", 150, 250, 220, 40, title, 24, pal::GOLD, "left"),
+                                  })}});
+        };
+        auto choice = [&](const char* name, uint32_t colour, double x, const std::string& token) {
+            return Value::object({{"type", "sprite"}, {"name", name}, {"buttonMode", true}, {"x", x}, {"y", 440},
+                                  {"children", Value::array({LM::bitmap(lib.addImage(
+                                      std::string("choose_") + name, wordButton(300, 80, colour, token, "en", 30)))})}});
+        };
+        lib.addSymbol("MobileDialogs_PreConnectToFacebookChooseLogin",
+                      Value::object({{"children", Value::array({
+                          LM::bitmap(frame, 0, 0, "bg"),
+                          Value::object({{"type", "clip"}, {"name", "languagedObjects"}, {"stopped", true}, {"x", 50},
+                                         {"y", 24}, {"frames", langs}}),
+                          panelNode("guest", 60, tokenText("choose_balance_guest", "en")),
+                          panelNode("social", 520, tokenText("choose_balance_social", "en")),
+                          choice("btnGuest", pal::WARM, 120, tokenText("choose_balance_guest", "en")),
+                          choice("btnSocial", blue, 580, tokenText("choose_balance_social", "en")),
+                      })}}));
+    }
+    put("artwork/MobileDialogs.art", lib.zip());
+    manifest_["libraries"].push("MobileDialogs");
+
+    // The splash picture the package shows before anything else.
+    Drawing splash(1138, 640);
+    splash.rect(0, 0, 1138, 640, 4599189);
+    splash.image(bg, 0, 0, 1138, 640, 0.85);
+    put("artwork/Splash.png", keep("artwork/Splash", splash.pixels()).encodePng());
 }
 
 }  // namespace democontent

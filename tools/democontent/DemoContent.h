@@ -52,6 +52,7 @@ private:
                      const std::string& animation, const std::vector<Placed>& more = {});
 
     void backgrounds();
+    void lobbyBackgrounds();
     void lobby();
     void statusBars();
     void controls();
@@ -64,6 +65,8 @@ private:
     bool cards(std::string& error);
     void avatars();
     void libraries();
+    // The phone boot's screens: preloader, message boxes, connect and balance screens, splash.
+    void mobileDialogs();
     void sounds();
     bool fonts(std::string& error);
     void packs();
@@ -75,6 +78,7 @@ private:
     std::map<std::string, rt::Bytes> files_;
     std::deque<std::pair<std::string, rt::PixelBuffer>> images_;
     rt::PixelBuffer wheelBonus_;
+    std::vector<std::pair<std::string, rt::PixelBuffer>> bonusParts_;
     rt::Value manifest_ = rt::Value::object();
     std::string notes_;
 };

@@ -4,8 +4,10 @@
 
 namespace {
 // "authKey" is the auth key's name in records; "full_user_data" carries the
-// own player's state with it.
-constexpr std::array<std::string_view, 6> kFields = {"ak", "authKey", "sat", "CSID", "access_token", "full_user_data"};
+// own player's state with it; "external_data" is the social access token the
+// network change hands to the setup server.
+constexpr std::array<std::string_view, 7> kFields = {"ak",           "authKey",        "sat",          "CSID",
+                                                     "access_token", "full_user_data", "external_data"};
 constexpr std::string_view kHidden = "[hidden]";
 
 bool isNameChar(char c) {

@@ -2,6 +2,8 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/social/SNProcessor.h"
+#include "engine/social/SNProcessorFB.h"
+#include "engine/social/SNProcessorFBMobile.h"
 #include "engine/user/FwUserVO.h"
 #include "engine/user/User.h"
 #include "rt/core/StaticState.h"
@@ -31,8 +33,16 @@ SocialLinks::SocialLinks() {
         Debug::warn("SocialLinks: no game API for " + action);
         record().gameCalls.push_back(action);
     };
+    callGeneral = [](const std::string& action, rt::Value, HttpCallback, HttpCallback) {
+        Debug::warn("SocialLinks: no game API for " + action);
+        record().generalCalls.push_back(action);
+    };
+    applicationIsReady = [] { return false; };
     fullscreenModeOff = [] {};
-    makeFacebookProcessor = [](bool) { return std::make_shared<SNProcessor>(); };
+    makeFacebookProcessor = [](bool web) -> std::shared_ptr<SNProcessor> {
+        if (web) return SNProcessorFB::getInstance();
+        return SNProcessorFBMobile::getInstance();
+    };
     showMessage = [](const std::string& text) { record().messages.push_back(text); };
     if (installer()) installer()(*this);
 }

@@ -2,9 +2,9 @@
 // What the social layer needs of parts above it or not built yet. The top
 // level (`SocialNetwork::installLinks`, run by `Framework` and by the facade)
 // wires the own player, the game API and full screen; the Facebook processors
-// and the message box are still to land, so their hooks keep stand-ins:
-// a Facebook processor that never becomes ready (calls routed to it are held,
-// as for a device without the SDK) and a message box that records its texts.
+// are `SNProcessorFB` (web, standalone) and `SNProcessorFBMobile` (phones);
+// the message box is still to land, so its hook keeps a stand-in that records
+// its texts.
 // reset() restores the defaults.
 
 #include <functional>
@@ -25,9 +25,14 @@ public:
     // `callGame` of `GameApi`.
     std::function<void(const std::string& action, rt::Value params, HttpCallback callback, HttpCallback error)>
         callGame;
+    // `callGeneral` of `GameApi` (the Graph proxy and the social failure reports).
+    std::function<void(const std::string& action, rt::Value params, HttpCallback callback, HttpCallback error)>
+        callGeneral;
+    // `applicationIsReady` of `Framework`.
+    std::function<bool()> applicationIsReady;
     // `fullscreenModeOff` of `Framework`.
     std::function<void()> fullscreenModeOff;
-    // Waits for the Facebook processors: web (true) or phone (false).
+    // The Facebook processor: web (true) or phone (false); tests replace it.
     std::function<std::shared_ptr<SNProcessor>(bool web)> makeFacebookProcessor;
     // Waits for the message box: `showMessage` of `Message`.
     std::function<void(const std::string& text)> showMessage;
@@ -41,6 +46,7 @@ public:
     struct Record {
         std::vector<std::string> messages;
         std::vector<std::string> gameCalls;  // actions sent while no game API was wired
+        std::vector<std::string> generalCalls;
     };
     static Record& record();
 

@@ -9,14 +9,28 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-// "full_user_data" is the own player's whole state, auth key included.
-const char* const kSecretFields[] = {"ak", "sat", "CSID", "access_token", "full_user_data"};
+// "full_user_data" is the own player's whole state, auth key included;
+// "external_data" the social access token of a network change.
+const char* const kSecretFields[] = {"ak", "sat", "CSID", "access_token", "full_user_data", "external_data"};
 
 std::string hidden(bool set) { return set ? "***" : ""; }
 
+// A Graph proxy request carries the Graph parameters, access token included,
+// as base64 in its form field "p": the whole field stays out of the log.
+std::string hideGraphPayload(std::string text) {
+    if (text.find("action=graphproxy") == std::string::npos) return text;
+    for (size_t i = text.find("p="); i != std::string::npos; i = text.find("p=", i + 2)) {
+        if (i > 0 && text[i - 1] != '&' && text[i - 1] != '?') continue;
+        size_t end = text.find('&', i + 2);
+        if (end == std::string::npos) end = text.size();
+        if (end > i + 2) text.replace(i + 2, end - (i + 2), "***");
+    }
+    return text;
+}
+
 // Query pairs ("ak=...") and JSON members ("\"ak\":\"...\"") inside any text,
 // in one pass over it.
-std::string redactText(const std::string& text) { return SecretFilter::redactText(text, "***"); }
+std::string redactText(const std::string& text) { return SecretFilter::redactText(hideGraphPayload(text), "***"); }
 
 // A copy with secrets left out that keeps the answer's sharing: each shared
 // part is filtered once, so the work follows the answer's size.

@@ -120,3 +120,30 @@ void DesktopSocialSdk::setListener(Listener listener) {
 }
 
 }  // namespace rt
+
+namespace rt {
+
+bool DesktopSocialSdk::canShowGameRequestDialog() { return supported_ && dialogAvailable_; }
+
+void DesktopSocialSdk::answerDialog(DialogOutcome outcome, std::vector<std::string> recipients, std::string requestId) {
+    dialogOutcome_ = outcome;
+    dialogRecipients_ = std::move(recipients);
+    dialogRequestId_ = std::move(requestId);
+}
+
+void DesktopSocialSdk::showGameRequestDialog(const GameRequest& content, DialogListener listener) {
+    NativeServices::note("social.showGameRequestDialog");
+    dialogs_.push_back(content);
+    if (!Runtime::hasCurrent()) return;
+    std::weak_ptr<bool> alive = alive_;
+    DialogOutcome outcome = dialogOutcome_;
+    std::vector<std::string> recipients = dialogRecipients_;
+    std::string requestId = dialogRequestId_;
+    Runtime::current().post([alive, listener, outcome, recipients, requestId] {
+        auto a = alive.lock();
+        if (!a || !*a || !listener) return;
+        listener(outcome, recipients, requestId);
+    });
+}
+
+}  // namespace rt

@@ -3,7 +3,7 @@
 // An opening answers on the next loop turn as the script says: logged in as a
 // given id (with its token and permissions), refused (cancelled, disabled or
 // an error), or never (a login that times out). Unscripted, logins are
-// cancelled. Calls are noted in the native services' journal; tokens never.
+// cancelled. A device where the kit is not supported: `setSupported(false)`. Calls are noted in the native services' journal; tokens never.
 
 #include <memory>
 #include <string>
@@ -29,6 +29,8 @@ public:
     std::string currentUserId() override;
     void requestPermissions(const std::vector<std::string>& permissions, bool read) override;
     void setListener(Listener listener) override;
+    bool canShowGameRequestDialog() override;
+    void showGameRequestDialog(const GameRequest& content, DialogListener listener) override;
 
     // The script of the next openings.
     void logInAs(std::string userId, std::string token, std::vector<std::string> permissions = {"public_profile"});
@@ -40,6 +42,12 @@ public:
     void setOwnAppInstalled(bool on) { ownApp_ = on; }
     // Names a permission request grants (all asked for unless set).
     void grantOnly(std::vector<std::string> names);
+    // The game-request dialog: whether it can show, and how the next one ends
+    // (unscripted: cancelled).
+    void setDialogAvailable(bool on) { dialogAvailable_ = on; }
+    void answerDialog(DialogOutcome outcome, std::vector<std::string> recipients = {}, std::string requestId = "");
+    // The dialogs shown, oldest first.
+    const std::vector<GameRequest>& dialogsShown() const { return dialogs_; }
 
     int openings() const { return openings_; }
     // Openings still waiting for their outcome (a timed-out login stays here).
@@ -50,7 +58,11 @@ private:
     enum class Script { LogIn, Refuse, TimeOut };
     void answer(SessionEvent event, const std::string& message);
 
-    bool supported_ = true, ownApp_ = false, failToStart_ = false, open_ = false;
+    bool supported_ = true, ownApp_ = false, failToStart_ = false, open_ = false, dialogAvailable_ = true;
+    DialogOutcome dialogOutcome_ = DialogOutcome::Cancelled;
+    std::vector<std::string> dialogRecipients_;
+    std::string dialogRequestId_;
+    std::vector<GameRequest> dialogs_;
     Script script_ = Script::Refuse;
     SessionEvent refusal_ = SessionEvent::OpenCancelled;
     std::string refusalMessage_ = "cancelled";

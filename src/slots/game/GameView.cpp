@@ -13,7 +13,6 @@
 #include "model/game/slots/GameModel.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/Engine.h"
-#include "rt/input/KeyboardEvent.h"
 #include "rt/scene/Stage.h"
 #include "slots/animation/AnimationParser.h"
 #include "slots/game/gamefield/FieldView.h"
@@ -38,7 +37,6 @@ double naturalHeight(const rt::DisplayObject& d) { return d.scaleY() != 0 ? d.he
 
 bool GameView::lobbyFpsCounterStarted = false;
 bool GameView::fpsSent = false;
-std::function<void(GameView&, rt::Event&)> GameView::keyHandler;
 
 std::set<int>& GameView::slotWithDefaultAnimation() {
     static std::set<int> ids;
@@ -48,7 +46,6 @@ std::set<int>& GameView::slotWithDefaultAnimation() {
 void GameView::reset() {
     lobbyFpsCounterStarted = false;
     fpsSent = false;
-    keyHandler = nullptr;
     slotWithDefaultAnimation().clear();
 }
 static const rt::StaticState::Join joinReset{"GameView", &GameView::reset, rt::StaticState::Slots};
@@ -337,12 +334,6 @@ void GameView::onStage() {
     stage_ = stage();
     if (!stage_) return;
     startFps();
-    std::weak_ptr<bool> alive = alive_;
-    auto keys = [this, alive](rt::Event& e) {
-        if (!alive.expired() && keyHandler) keyHandler(*this, e);
-    };
-    keyDownToken_ = stage_->addEventListener(rt::KeyboardEvent::KEY_DOWN, keys);
-    keyUpToken_ = stage_->addEventListener(rt::KeyboardEvent::KEY_UP, keys);
 }
 
 void GameView::startFps() {
@@ -404,11 +395,6 @@ void GameView::dispose() {
     resizeToken_ = {};
     if (fpsTimer_ && !fpsSent) reportFps();
     stopFps();
-    if (stage_) {
-        if (keyDownToken_) stage_->removeEventListener(keyDownToken_);
-        if (keyUpToken_) stage_->removeEventListener(keyUpToken_);
-    }
-    keyDownToken_ = keyUpToken_ = 0;
     if (addedToken_) removeEventListener(addedToken_);
     addedToken_ = 0;
     if (controls_) controls_->destroy();

@@ -5,7 +5,8 @@
 // screen's width (design units, at most the 16:9 width), three animation
 // slots that cross-fade the machine's skeletal animations (background, the
 // hot spot over the controls panel, the glow over the reels), and the
-// frames-per-second report sent once per run.
+// frames-per-second report sent once per run. (The administrators' key
+// shortcuts hear the GPU stage through the game controller.)
 
 #include <functional>
 #include <memory>
@@ -84,9 +85,6 @@ public:
     const std::vector<int>& fpsSamples() const { return fpsCounter_; }
     // The "user.fps" row of a set of samples.
     static rt::Value fpsReport(const std::vector<int>& samples, const std::string& eid);
-    // Key downs and ups of the GPU stage go here (the administrators' shortcuts install it).
-    static std::function<void(GameView&, rt::Event&)> keyHandler;
-    bool controlKey = false;
 
     static void reset();
 
@@ -127,7 +125,7 @@ private:
     int frames_ = 0;
     rt::TimerId fpsTimer_ = 0;
     rt::Stage* stage_ = nullptr;
-    rt::ListenerId frameToken_ = 0, keyDownToken_ = 0, keyUpToken_ = 0, addedToken_ = 0;
+    rt::ListenerId frameToken_ = 0, addedToken_ = 0;
     EventToken resizeToken_{};
     bool disposed_ = false;
     bool layoutPending_ = false;

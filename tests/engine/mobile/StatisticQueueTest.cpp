@@ -185,7 +185,7 @@ TEST_F(StatisticTest, DroppedRowsFinishAndTheNextOneStartsAtTheNextPump) {
 
 TEST_F(StatisticTest, TwoRowsLeaveOneAtATimeAtLeast200MsApart) {
     // Long enough that the direct send is answered first even on a loaded machine.
-    server.fault(StatisticServer::PATH, testserver::Fault{testserver::Fault::Kind::Delay, 2000, 500, 1});
+    server.fault(StatisticServer::PATH, testserver::Fault{testserver::Fault::Kind::Delay, 6000, 500, 1});
     createHub();
     Statistic::addEventToQueue(rt::Value::object({{"n", 1}}), Statistic::EVENT_TYPE_SEND, "user.showLobby");
     Statistic::addEventToQueue(rt::Value::object({{"n", 2}}), Statistic::EVENT_TYPE_SEND, "user.showLobby");
@@ -255,7 +255,7 @@ TEST_F(StatisticTest, ADirectSendWhileOfflineWaitsInTheQueue) {
 
 TEST_F(StatisticTest, ADirectSendNeverFinishesTheRowThePumpHasInFlight) {
     // Long enough that the direct send is answered first even on a loaded machine.
-    server.fault(StatisticServer::PATH, testserver::Fault{testserver::Fault::Kind::Delay, 2000, 500, 1});
+    server.fault(StatisticServer::PATH, testserver::Fault{testserver::Fault::Kind::Delay, 6000, 500, 1});
     createHub();
     Statistic::addEventToQueue(rt::Value::object(), Statistic::EVENT_TYPE_SEND, "user.showLobby");
     Statistic::addEventToQueue(rt::Value::object(), Statistic::EVENT_TYPE_SEND, "user.ping");

@@ -1,11 +1,14 @@
-// Connecting a guest to the network through the scripted SDK and the setup
-// server, the balance choice, disconnecting; every failure end puts back what
+// Connecting a guest to the network through the phone processor over the
+// scripted SDK and the setup server, the balance choice, disconnecting; every failure end puts back what
 // the attempt replaced.
+
+#include <algorithm>
 
 #include "SocialFixture.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/ApplicationExtended.h"
 #include "engine/social/Friends.h"
+#include "engine/social/SNProcessorFBMobile.h"
 #include "engine/social/SocialNetworkPool.h"
 
 namespace {
@@ -22,6 +25,7 @@ class NetworkChangeTest : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
+        SocialLinks::get().makeFacebookProcessor = [](bool) { return SNProcessorFBMobile::getInstance(); };
         Settings::setSetting("EXTERNAL_ID", "device-1|gst");
         Settings::setSetting("EXTERNAL_DATA", "previous");
         // A registry, handled pool ids and loaded friend lists that a change resets.
@@ -222,7 +226,8 @@ TEST_F(DisconnectTest, ASocialPlayerBecomesTheDevicesGuestAndKeepsItsLists) {
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(outcome(), ends("SocialNetworkEvents::LOGGED_OUT"));
     EXPECT_EQ(api->calls("setup", "disconnect").at(0).param("ak"), "ak-1");
-    EXPECT_EQ(facebook->disconnects, 1);
+    const auto& journal = rt::NativeServices::journal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "social.closeSession"), 1);
 
     auto udid = ApplicationExtended::getInstance().udid();
     ASSERT_TRUE(udid.has_value());

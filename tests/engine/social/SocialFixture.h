@@ -2,8 +2,10 @@
 // The social layer against the game API on loopback: fresh static state, the
 // storage in a temporary folder (device settings initialised), a guest own
 // player "device-1|gst" with the auth key "ak-1", the virtual clock (sockets
-// are waited on for real through pumpUntil). ScriptedFacebookProcessor is the
-// network's processor over the desktop social SDK, which tests script.
+// are waited on for real through pumpUntil). ScriptedFacebookProcessor is a
+// network processor over the desktop social SDK whose friends and profile
+// loads a test scripts, for the tests of the lists and the pool above it; the
+// processors themselves are tested against the Graph server (FacebookFixture.h).
 
 #include <gtest/gtest.h>
 

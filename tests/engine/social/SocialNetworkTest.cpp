@@ -2,6 +2,8 @@
 // preparation, permissions, the guest processor's viral answers.
 
 #include "SocialFixture.h"
+#include "engine/social/SNProcessorFB.h"
+#include "engine/social/SNProcessorFBMobile.h"
 #include "engine/social/SNProcessorGuest.h"
 #include "model/common/Urls.h"
 
@@ -44,12 +46,21 @@ TEST_F(SocialNetworkTest, ProcessorsAreMadeOncePerCodeAndTheFacebookOneFollowsTh
     EXPECT_EQ(SocialNetwork::getSNProcesor(), facebook);
 }
 
-TEST_F(SocialNetworkTest, UntilTheFacebookProcessorLandsItsCallsAreHeld) {
-    SocialLinks::reset();  // the stand-in processor
-    auto processor = SocialNetwork::getSNProcesor("fb");
-    EXPECT_FALSE(processor->ready());
+TEST_F(SocialNetworkTest, TheFacebookProcessorIsThePhoneOneOnPhonesAndHoldsCallsOnTheWebUntilItsLogin) {
+    SocialLinks::reset();  // the real processors
+    auto phone = SocialNetwork::getSNProcesor("fb");
+    EXPECT_TRUE(std::dynamic_pointer_cast<SNProcessorFBMobile>(phone));
+    EXPECT_TRUE(phone->ready());
+
+    SocialNetwork::reset();
+    SocialNetworkBase::reset();
+    Settings::MOBILE = false;
+    auto web = SocialNetwork::getSNProcesor("fb");
+    EXPECT_FALSE(std::dynamic_pointer_cast<SNProcessorFBMobile>(web));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SNProcessorFB>(web));
+    EXPECT_FALSE(web->ready());
     SocialNetwork::getUserId("fb");
-    EXPECT_EQ(processor->heldOperations(), std::vector<std::string>{"getUserId"});
+    EXPECT_EQ(web->heldOperations(), std::vector<std::string>{"getUserId"});
 }
 
 TEST_F(SocialNetworkTest, CallsToAProcessorNotReadyRunOnceWithTheLatestArguments) {

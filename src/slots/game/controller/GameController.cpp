@@ -14,7 +14,9 @@
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SlotConfig.h"
+#include "engine/managers/PopupManager.h"
 #include "rt/engine/Engine.h"
+#include "rt/input/KeyboardEvent.h"
 #include "slots/animation/AnimationParser.h"
 #include "slots/animation/skeletal/SkeletalSprite.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
@@ -25,6 +27,10 @@
 #include "slots/core/tasks/TaskStopSpin.h"
 #include "slots/core/tasks/TaskWait.h"
 #include "slots/game/controller/SoundHook.h"
+#include "slots/bonus/BonusWheelView.h"
+#include "slots/gamblegame/GambleGameView.h"
+#include "slots/gamblegame/controller/GambleGameController.h"
+#include "slots/gamblegame/model/GambleGameModel.h"
 #include "slots/game/panels/control/ControlsPanelView.h"
 #include "slots/game/panels/control/controller/ControlsPanelController.h"
 #include "slots/game/panels/status/StatusBarView.h"
@@ -79,6 +85,13 @@ GameController::GameController(GameModel& model, std::shared_ptr<GameView> view,
     });
     userToken_ = Framework::user().addEventListener(UserConsts::EVENT_VALUE_CHANGED, [this, alive](const FwEvent& e) {
         if (!alive.expired()) onUserChanged(e);
+    });
+    auto& stage = rt::Engine::current()->stage();
+    keyDownId_ = stage.addEventListener(rt::KeyboardEvent::KEY_DOWN, [this, alive](rt::Event& e) {
+        if (auto* k = dynamic_cast<rt::KeyboardEvent*>(&e); k && !alive.expired()) keyDown(k->keyCode());
+    });
+    keyUpId_ = stage.addEventListener(rt::KeyboardEvent::KEY_UP, [this, alive](rt::Event& e) {
+        if (auto* k = dynamic_cast<rt::KeyboardEvent*>(&e); k && !alive.expired()) keyUp(k->keyCode());
     });
     taskManager_->start();
 }
@@ -338,6 +351,73 @@ void GameController::calculateStatistic(const FwEvent& e) {
     keep->start();
 }
 
+// ---- features ----
+
+void GameController::keyDown(uint32_t keyCode) {
+    const int admin = Framework::user().get("admin").toInt();
+    if (admin != 1 && admin != 3) return;
+    if (keyCode == 17) controlKey_ = true;
+    if (!controlKey_) return;
+    if (keyCode == 83) PopupManager::showPopup(SPIN_TEST_DIALOG);
+    if (keyCode == 68) PopupManager::showPopup(SPIN_RESULT_TEST_DIALOG);
+}
+
+void GameController::keyUp(uint32_t keyCode) {
+    if (keyCode == 17) controlKey_ = false;
+}
+
+std::shared_ptr<IBonusView> GameController::createBonusView(int winSector) {
+    return BonusWheelView::create(model_, winSector);
+}
+
+void GameController::addBonusView(const std::shared_ptr<IBonusView>& view) {
+    if (auto node = std::dynamic_pointer_cast<rt::DisplayObject>(view)) dialogLayer()->addChild(node);
+}
+
+void GameController::startGambleGame() {
+    if (destroyed_ || gambleGameController_ || model_.lastWin() <= 0 || !waitIsCurrent()) return;
+    std::string error;
+    std::shared_ptr<GambleGameModel> gamble =
+        GambleGameModel::create(model_.gambleGameConfig(), model_.lastWin(), model_.random(), &error);
+    if (!gamble) {
+        Debug::error("GameController::startGambleGame - " + error);
+        return;
+    }
+    auto view = rt::make<GambleGameView>(*gamble);
+    if (!view->MC) return;
+    gambleGameView_ = view;
+    gambleGameController_ = std::make_unique<GambleGameController>(view, gamble, model_);
+    dialogLayer()->addChild(view);
+    if (rt::Engine* e = rt::Engine::current()) {
+        // Over the whole stage, in the layer's own units.
+        rt::Point a = dialogLayer()->globalToLocal({0, 0});
+        rt::Point b = dialogLayer()->globalToLocal({double(e->stage().stageWidth()), double(e->stage().stageHeight())});
+        view->setPosition(a.x, a.y);
+        view->fitStage(b.x - a.x, b.y - a.y);
+    }
+    std::weak_ptr<bool> alive = alive_;
+    gambleToken_ = Framework::addEventListener(ApplicationEventType::GAMBLE_GAME_OVER, [this, alive](const FwEvent& e) {
+        if (alive.expired()) return;
+        e.removeCurrentListener();
+        gambleToken_ = {};
+        // The controller's own close is still on the stack: tear down on the next turn.
+        rt::Runtime::current().post([this, alive] {
+            if (!alive.expired()) closeGambleGame();
+        });
+    });
+}
+
+void GameController::closeGambleGame() {
+    if (gambleToken_) Framework::removeEventListener(ApplicationEventType::GAMBLE_GAME_OVER, gambleToken_);
+    gambleToken_ = {};
+    bool wasOpen = gambleGameController_ != nullptr;
+    if (gambleGameController_) gambleGameController_->destroy();
+    gambleGameController_.reset();
+    gambleGameView_.reset();
+    if (wasOpen && !destroyed_)
+        Framework::dispatchEventWith(ApplicationEventType::SHOW_GAMBLE_BTN, rt::Value::object({{"vis", false}}));
+}
+
 // ---- leaving ----
 
 void GameController::stopAndDestroy(std::function<void()> cb) {
@@ -378,9 +458,15 @@ void GameController::destroy() {
     if (userToken_) Framework::user().removeEventListener(UserConsts::EVENT_VALUE_CHANGED, userToken_);
     if (stopReelToken_) removeEventListener(STOP_REEL, stopReelToken_);
     dialogToken_ = testToken_ = awardToken_ = userToken_ = stopReelToken_ = {};
+    if (rt::Engine* e = rt::Engine::current()) {
+        if (keyDownId_) e->stage().removeEventListener(keyDownId_);
+        if (keyUpId_) e->stage().removeEventListener(keyUpId_);
+    }
+    keyDownId_ = keyUpId_ = 0;
     if (statusBarController_) statusBarController_->destroy();
     if (controlsPanelController_) controlsPanelController_->destroy();
     if (fieldController_) fieldController_->destroy();
+    closeGambleGame();
     if (taskTest_) {
         auto t = std::move(taskTest_);
         t->destroy();

@@ -35,6 +35,8 @@ class TournamentView;
 class TournamentController;
 
 class TaskCalculateStatistic;
+class GambleGameController;
+class GambleGameView;
 
 class GameController : public IGameController {
 public:
@@ -56,9 +58,16 @@ public:
     // A bet position or a line count: at once while the machine waits, else at the next wait.
     void setBetPos(int pos);
     void setLines(int lines);
-    // The gamble game is not built yet: nothing opens.
-    void startGambleGame() {}
     bool waitIsCurrent() const;
+    // Opens the red/black gamble on the last win while the machine waits.
+    void startGambleGame();
+
+    // The administrators' shortcuts (keys of the GPU stage): Control with S
+    // opens the payout simulator, with D the next-result picker, for admin 1 or 3.
+    static constexpr const char* SPIN_TEST_DIALOG = "view.popups.game.slots::SpinTestDialog";
+    static constexpr const char* SPIN_RESULT_TEST_DIALOG = "view.popups.game.slots::SpinResultTestDialog";
+    void keyDown(uint32_t keyCode);
+    void keyUp(uint32_t keyCode);
 
     // The owner.
     void stopAndDestroy(std::function<void()> cb);
@@ -83,9 +92,9 @@ public:
     void showWinArray(const std::vector<int>& cells) override;
     void showSpinBtn() override;
     void showStopBtn() override;
-    // The bonus wheel is not built yet: no view, the task goes on without one.
-    std::shared_ptr<IBonusView> createBonusView(int) override { return nullptr; }
-    void addBonusView(const std::shared_ptr<IBonusView>&) override {}
+    // The wheel for the sector; null (logged) for a sector the rules lack.
+    std::shared_ptr<IBonusView> createBonusView(int winSector) override;
+    void addBonusView(const std::shared_ptr<IBonusView>& view) override;
     void waitStarted() override;
 
     const GameModel& gameModel() const { return model_; }
@@ -106,6 +115,11 @@ public:
     const std::shared_ptr<StatusBarView>& statusBar() const { return statusBar_; }
     const std::shared_ptr<TournamentView>& tournament() const { return tournament_; }
     const SkeletalAnimationPtr& bigWinAnim() const { return bigWinAnim_; }
+    // The open gamble game, if any.
+    GambleGameController* gambleGameController() const { return gambleGameController_.get(); }
+    const std::shared_ptr<GambleGameView>& gambleGameView() const { return gambleGameView_; }
+    // Where the wheel and the gamble go: the top layer of the game view.
+    const rt::SpritePtr& dialogLayer() const { return view_->swapLayer(); }
     const std::shared_ptr<rt::TextField>& bigWinTf() const { return bigWinTf_; }
     // The machine's big-win factor (10 unless its configuration sets another).
     double bigWinFactor() const;
@@ -137,12 +151,18 @@ private:
     SkeletalAnimationPtr bigWinAnim_;
     std::shared_ptr<rt::TextField> bigWinTf_;
     std::shared_ptr<TaskCalculateStatistic> taskTest_;
+    std::unique_ptr<GambleGameController> gambleGameController_;
+    std::shared_ptr<GambleGameView> gambleGameView_;
+    EventToken gambleToken_{};
+    void closeGambleGame();
     std::function<void()> stopCb_;
     int promoSpinCounter_ = 0;
     bool canStopReels_ = false;
     bool forceStop_ = false;
     bool destroyed_ = false;
     bool teardownAsked_ = false;
+    bool controlKey_ = false;
+    rt::ListenerId keyDownId_ = 0, keyUpId_ = 0;
     bool destroyPosted_ = false;
     std::optional<int> pendingBetPos_, pendingLines_;
     EventToken stopReelToken_{}, dialogToken_{}, testToken_{}, awardToken_{}, userToken_{};

@@ -1,0 +1,66 @@
+#pragma once
+// The social network's processor on phones: the login session, the own id,
+// relogin, disconnect, permissions and the game-request dialogs go through the
+// phone kit (`rt::NativeServices::socialSdk()`); the profile, friends, other
+// players, feed posts and the rest are the web processor's Graph requests
+// with the session's token.
+//
+// It is ready from set-up on. Where the kit is not supported, or its set-up
+// fails, every login fails at once with "SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVING_FAILED"
+// and "SocialNetworkEvents::LOGIN_FAILED", so a caller can offer guest play.
+// No permission counts as granted before a session has granted it.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/social/SNProcessorFB.h"
+#include "rt/platform/SocialSdkService.h"
+
+class SNProcessorFBMobile : public SNProcessorFB {
+public:
+    using Operation = std::function<void(SNProcessorFBMobile&, const rt::Value& args)>;
+
+    static std::shared_ptr<SNProcessorFBMobile> getInstance();
+    static void reset();
+
+    std::string ACCESS_TOKEN() const override;
+    // Makes sure a login session is open, then runs the operation once.
+    void checkConnect(Operation callback, const rt::Value& callbackArgs = nullptr);
+    void applyAfterConnectFunction();
+
+    void relogin() override;
+    void getUserId() override;
+    void getUserIdProcessing();
+    void disconnect() override;
+    void loadInfo() override;
+    void feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
+              const rt::Value& externalIDClean) override;
+    void appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds, const rt::Value& viralObject,
+                    const rt::Value& tokens, const rt::Value& actions) override;
+    void appRequestProcessing(const rt::Value& userIds, const rt::Value& viralObject);
+    void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens) override;
+    void inviteProcessing(const rt::Value& userIds, const rt::Value& viralObject);
+    void requestPermission(const rt::Value& permissions) override;
+
+    bool supported() const { return supported_; }
+    bool hasWaitingOperation() const { return static_cast<bool>(callback_); }
+
+    explicit SNProcessorFBMobile(Key key);
+
+protected:
+    void initialize() override;
+    void loadPermissions() override {}
+    void onPermissionsLoaded(const rt::Value& response, const rt::Value& params = nullptr) override;
+
+private:
+    void onSessionEvent(rt::SocialSdkService::SessionEvent event, const std::string& message);
+    void loginFailed();
+    void clearAfterConnectRecord();
+    void tokenPermissions();
+
+    Operation callback_;
+    rt::Value callbackArgs_;
+    bool isFacebookAppInstalled_ = false;
+    bool supported_ = false;
+};

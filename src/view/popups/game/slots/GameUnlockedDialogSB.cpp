@@ -1,0 +1,44 @@
+#include "view/popups/game/slots/GameUnlockedDialogSB.h"
+
+#include "engine/display/sb/SBButton.h"
+#include "model/game/slots/HallManager.h"
+#include "model/generated/BuiltinFiles.h"
+#include "rt/event/Event.h"
+
+std::string GameUnlockedDialogSB::game_unlocked_dialog_sb() {
+    auto f = builtinFile("layout_game_unlocked_dialog.json");
+    return f ? std::string(*f) : std::string();
+}
+
+GameUnlockedDialogSB::GameUnlockedDialogSB(bool flag) : UIContainerSB(flag, QUALIFIED_NAME, true, false, true) {}
+
+bool GameUnlockedDialogSB::initialize() {
+    if (!UIContainerSB::initialize()) return false;
+    auto btn = getDialogElement("btn_ok");
+    close_ = getDialogElement("btn_red_close");
+    if (!btn || !close_) return false;
+    std::weak_ptr<bool> alive = alive_;
+    ok_ = SBButton::attach(btn);
+    ok_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
+        if (!alive.expired()) onPlay();
+    });
+    closeId_ = close_->addEventListener(rt::Event::TRIGGERED, [this, alive](rt::Event&) {
+        if (!alive.expired()) hide();
+    });
+    return true;
+}
+
+void GameUnlockedDialogSB::onPlay() {
+    HallManager::openHallId = 1;
+    HallManager::tryToOpenSlot();
+    hide();
+}
+
+void GameUnlockedDialogSB::hide(bool fromPopupManager) {
+    UIContainerSB::hide(fromPopupManager);
+    // Kept until the next build: the press that hides may still be dispatching on it.
+    if (ok_) ok_->dispose();
+    if (close_ && closeId_) close_->removeEventListener(closeId_);
+    close_.reset();
+    closeId_ = 0;
+}

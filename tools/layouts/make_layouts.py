@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Writes the layout files that ship inside the program (data/builtin/layout_*.json):
+the bonus wheels, the gamble game, one paytable per machine and the free-spin
+and unlocked popups. Their pictures come with the demo content (atlases
+Slot<id>/Bonus, Gamble/Gamble, Paytable/Paytable, Slot<id>/Symbols,
+FreeSpins/FreeSpins). Run from anywhere; the output is the same every run."""
+import json
+import math
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "builtin")
+FONT = "Font_BigNoodleTitling"
+CREAM, GOLD, WHITE = 0xF6E7C8, 0xF2C14E, 0xFFFFFF
+
+
+def tex(name):
+    return {"cls": "rt.res::Texture", "textureName": name}
+
+
+def sprite(name, children, **params):
+    return {"cls": "rt.scene::Sprite", "params": {"name": name, **params}, "children": children}
+
+
+def image(name, texture, **params):
+    return {"cls": "rt.scene::Image", "constructorParams": [tex(texture)], "params": {"name": name, **params}}
+
+
+def button(name, up, down, **params):
+    return {"cls": "rt.scene::Button", "constructorParams": [tex(up)],
+            "params": {"name": name, "downState": tex(down), **params}}
+
+
+def text(name, w, h, value, size=28, color=CREAM, align="center", bold=False, leading=0, **params):
+    fmt = {"font": FONT, "size": size, "color": color, "horizontalAlign": align, "bold": bold}
+    if leading:
+        fmt["leading"] = leading
+    return {"cls": "rt.text::TextField",
+            "constructorParams": [{"value": w}, {"value": h}, {"value": value}],
+            "params": {"name": name, "format": {"cls": "rt.text::TextFormat", "params": fmt}, **params}}
+
+
+def write(name, root, w, h):
+    doc = {"version": "2.0", "setting": {"canvasSize": {"x": w, "y": h}}, "layout": root}
+    with open(os.path.join(OUT, "layout_" + name + ".json"), "w") as f:
+        json.dump(doc, f, indent=1, sort_keys=True)
+        f.write("\n")
+
+
+# ---- bonus wheel: 22 labels around a disc of radius 200 ----
+SECTOR = 2 * math.pi / 22
+
+
+def bonus(name, face_dy):
+    labels = []
+    for k in range(1, 23):
+        labels.append(sprite("tf%d" % k, [
+            text("txt", 40, 40, str(k), size=40, color=WHITE, bold=True, leading=-15, x=-20, y=-186,
+                 autoSize="vertical")], x=200, y=200, rotation=round((2.5 - k) * SECTOR, 9)))
+    wheel = sprite("wheel", [
+        image("face", "bonus_wheel", x=200, y=200, pivotX=200, pivotY=200, rotation=round(0.5 * SECTOR, 9)),
+    ] + labels, x=0, y=face_dy, pivotX=200, pivotY=200)
+    reel = sprite("reel", [
+        image("frame", "bonus_frame", x=-230, y=face_dy - 230),
+        wheel,
+        image("arrow", "bonus_pointer", x=0, y=face_dy - 228, pivotX=30, pivotY=12),
+        button("spinBtn", "bonus_spin_up", "bonus_spin_down", x=-48, y=face_dy - 48, scaleX=0.64, scaleY=0.64),
+    ], x=569, y=1100)
+    win = sprite("win", [
+        image("winBg", "bonus_win_bg", x=0, y=0),
+        text("tf1", 560, 50, "BONUS WIN", size=40, color=GOLD, x=20, y=20),
+        text("tf2", 560, 40, "reward x bet", size=26, x=20, y=70),
+        text("rew", 160, 60, "0", size=48, color=WHITE, x=20, y=130),
+        text("bet", 200, 60, "x0", size=48, color=WHITE, x=180, y=130),
+        text("total", 560, 80, "0", size=64, color=GOLD, x=20, y=200),
+    ], x=269, y=-600)
+    root = sprite("root", [image("back", "bonus_back", x=0, y=0, width=1138, height=640), reel, win])
+    write(name, root, 1138, 640)
+
+
+bonus("bonus5", 0)
+bonus("bonus14", 6)
+
+# ---- gamble game, canvas 1128 x 600 ----
+card = sprite("GambleSymbol", [
+    image("shirt", "card_back", x=0, y=0),
+    image("black", "card_1_spades", x=0, y=0, visible=False),
+    image("red", "card_1_hearts", x=0, y=0, visible=False),
+], x=564, y=250, pivotX=50, pivotY=72, scaleX=1.6, scaleY=1.6)
+gamble = sprite("root", [
+    image("gambleBg", "gamble_bg", x=0, y=0),
+    text("title", 600, 60, "RED OR BLACK?", size=48, color=GOLD, x=264, y=24),
+    text("bankCaption", 260, 40, "BANK", size=30, x=60, y=110),
+    text("bankLbl", 260, 60, "0", size=52, color=WHITE, x=60, y=150),
+    text("pbankCaption", 260, 40, "NEXT", size=30, x=808, y=110),
+    text("pbankLbl", 260, 60, "0", size=52, color=WHITE, x=808, y=150),
+    text("historyCaption", 200, 40, "HISTORY", size=26, x=90, y=260),
+    text("historyLbl", 200, 250, "", size=24, color=CREAM, x=90, y=300, wordWrap=True),
+    card,
+    button("redBtn", "gamble_btn_red_up", "gamble_btn_red_down", x=314, y=470),
+    button("blackBtn", "gamble_btn_black_up", "gamble_btn_black_down", x=634, y=470),
+    button("collectBtn", "gamble_btn_collect_up", "gamble_btn_collect_down", x=838, y=470),
+    button("closeBtn", "gamble_btn_close_up", "gamble_btn_close_down", x=838, y=470, visible=False),
+    text("redTf", 180, 90, "RED", size=40, color=WHITE, x=314, y=470, touchable=False),
+    text("blackTf", 180, 90, "BLACK", size=40, color=WHITE, x=634, y=470, touchable=False),
+    sprite("winTable", [
+        image("winBg", "gamble_win_bg", x=0, y=0),
+        text("caption", 400, 50, "YOU WIN", size=40, color=GOLD, x=40, y=30),
+        text("pbankLbl", 400, 80, "0", size=64, color=WHITE, x=40, y=90),
+    ], x=344, y=170, visible=False),
+])
+write("gamble", gamble, 1128, 600)
+
+# ---- paytables: one per machine (id: pages) ----
+PAGES = {1: 6, 2: 4, 3: 4, 4: 5, 5: 4, 6: 4, 7: 3, 8: 4, 9: 6, 10: 5, 11: 6, 12: 5, 13: 6, 14: 5, 17: 5,
+         19: 4, 25: 4}
+SYMBOLS = [1, 2, 3, 4, 5, 6, 7, 102, 103]
+PAGE_W, PAGE_H = 860, 380
+
+
+def paytable_page(machine, n, pages):
+    rules = []
+    if n == 1:
+        rules.append(sprite("rule1", [
+            text("desc1", 800, 44, "WILD SUBSTITUTES ANY SYMBOL", size=32, color=GOLD, x=0, y=0),
+            text("desc2", 800, 44, "THREE OF A KIND PAY THE MOST", size=28, x=0, y=50),
+            text("desc3", 800, 44, "WINS PAY FROM LEFT TO RIGHT", size=28, x=0, y=100),
+            text("desc4", 800, 44, "DOUBLES WINNINGS", size=28, x=0, y=150),
+            text("desc5", 800, 44, "AND PAY AGAIN", size=28, x=0, y=200),
+        ], x=30, y=40))
+        if machine == 14:
+            rules.append(sprite("rule2", [
+                text("desc1", 800, 40, "THE WHEEL PAYS ITS SECTOR", size=26, x=0, y=0),
+                text("desc2", 800, 40, "TIMES THE BET", size=26, x=0, y=40),
+            ], x=30, y=290))
+    else:
+        for r in range(1, 4):
+            sym = SYMBOLS[(machine + n * 3 + r) % len(SYMBOLS)]
+            rules.append(sprite("rule%d" % r, [
+                image("pic", "s_%d" % sym, x=40, y=0, width=180, height=180),
+                text("tf1", 260, 40, "3X", size=30, color=GOLD, x=0, y=200),
+                text("bet", 260, 40, "%d" % (sym * (n + r)), size=30, x=0, y=240),
+                text("tf2", 260, 40, "2X", size=26, x=0, y=280),
+                text("bet2", 260, 40, "%d" % (sym * r), size=26, x=0, y=320),
+            ], x=20 + (r - 1) * 280, y=10))
+    return sprite("list%d" % n, [image("pageBg", "paytable_page", x=0, y=0)] + rules)
+
+
+def paytable(machine, pages):
+    scroll = sprite("scrollContainer", [
+        image("frame", "paytable_frame", x=0, y=0),
+    ] + [paytable_page(machine, n, pages) for n in range(1, pages + 1)], x=70, y=110)
+    dots = []
+    x0 = 500 - pages * 30
+    for n in range(1, pages + 1):
+        dots.append(sprite("btn%d" % n, [
+            image("idle", "paytable_dot", x=0, y=0),
+            image("active", "paytable_dot_active", x=0, y=0, visible=(n == 1)),
+        ], x=x0 + (n - 1) * 60, y=0))
+    btns = sprite("scrollBtns", [
+        image("leftBtn", "btn_arrow_left_up", x=-10, y=-220),
+        image("rightBtn", "btn_arrow_right_up", x=938, y=-220),
+    ] + dots, x=0, y=510)
+    root = sprite("root", [
+        image("bg", "paytable_bg", x=0, y=0),
+        text("title", 600, 60, "PAYTABLE", size=52, color=GOLD, x=200, y=26),
+        image("closeBtn", "btn_close_up", x=916, y=20),
+        scroll, btns,
+    ])
+    write("paytable%d" % machine, root, 1000, 600)
+
+
+for m, p in PAGES.items():
+    paytable(m, p)
+
+
+# ---- free-spin and unlocked popups, 900 x 600 ----
+def ok_button(label):
+    return sprite("btn_ok", [
+        image("bg", "freespins_btn_ok", x=0, y=0),
+        text("label|vezeve_glow_shadow", 260, 72, label, size=40, color=WHITE, x=0, y=0),
+    ], x=320, y=470)
+
+
+write("dialog_freegames_start", sprite("root", [
+    image("bg", "freespins_bg", x=0, y=0),
+    text("title1|vezeve_glow_shadow", 800, 80, "CONGRATULATIONS!", size=64, color=GOLD, x=50, y=40),
+    text("lvlLbl", 800, 50, "You have won", size=40, x=50, y=160),
+    text("gamesCountLbl", 800, 140, "0", size=140, color=WHITE, x=50, y=220),
+    text("lvlLbl", 800, 50, "Free games!", size=40, x=50, y=370),
+    ok_button("Play now!"),
+]), 900, 600)
+
+write("dialog_freegames_result", sprite("root", [
+    image("bg", "freespins_bg", x=0, y=0),
+    text("title1|vezeve_glow_shadow", 800, 80, "Freespeens results:", size=60, color=GOLD, x=50, y=40),
+    text("bonusLbl", 380, 60, "Bonus win:", size=40, align="right", x=40, y=190),
+    text("bonusWinLbl", 380, 60, "0", size=48, color=WHITE, align="left", x=460, y=190),
+    text("totalLbl", 380, 60, "Total win:", size=40, align="right", x=40, y=300),
+    text("totalWinLbl", 380, 60, "0", size=48, color=WHITE, align="left", x=460, y=300),
+    ok_button("Collect"),
+]), 900, 600)
+
+write("game_unlocked_dialog", sprite("root", [
+    image("bg", "freespins_bg", x=0, y=0),
+    text("title1|vezeve_glow_shadow", 800, 80, "CONGRATULATIONS!", size=64, color=GOLD, x=50, y=40),
+    text("lvlLbl", 800, 50, "You have unlocked a new game", size=40, x=50, y=140),
+    image("Bunny", "unlocked_bunny", x=120, y=210),
+    image("won_level_girl", "unlocked_girl", x=560, y=210),
+    image("back_close_btn", "freespins_close_back", x=782, y=28),
+    button("btn_red_close", "btn_red_close_up", "btn_red_close_down", x=790, y=36),
+    ok_button("Play now!"),
+]), 900, 600)
