@@ -91,6 +91,8 @@ TEST_F(GameScreen, BarsFieldAndTournamentFollowTheDesignWidth) {
 
 TEST_F(GameScreen, ThePanelsClicksDriveTheMachine) {
     openPlain();
+    int paytableHidden = 0;
+    SpinServices::get().hidePaytable = [&] { ++paytableHidden; };
     std::vector<std::string> heard;
     for (const char* e : {ControlsPanelView::SPIN_CLICK_EVENT, ControlsPanelView::AUTO_CLICK_EVENT})
         Framework::addEventListener(e, [&heard, e](const FwEvent&) { heard.push_back(e); });
@@ -100,6 +102,7 @@ TEST_F(GameScreen, ThePanelsClicksDriveTheMachine) {
     run.advance(999);
     engine.touches().end(1, b.x, b.y);
     EXPECT_EQ(heard, std::vector<std::string>{ControlsPanelView::SPIN_CLICK_EVENT});
+    EXPECT_EQ(paytableHidden, 1);
     EXPECT_EQ(game->promoSpinCounter(), 1);
     EXPECT_FALSE(model->isAutoGame());
     EXPECT_TRUE(showsStop());
@@ -123,6 +126,7 @@ TEST_F(GameScreen, ThePanelsClicksDriveTheMachine) {
     run.advance(1000);
     engine.touches().end(1, b.x, b.y);
     EXPECT_EQ(heard, std::vector<std::string>{ControlsPanelView::AUTO_CLICK_EVENT});
+    EXPECT_EQ(paytableHidden, 2);
     EXPECT_TRUE(model->isAutoGame());
     EXPECT_TRUE(game->controlsPanel()->autostopBtn()->visible());
     game->controlsPanel()->autostopBtn()->dispatchEventWith(rt::Event::TRIGGERED);

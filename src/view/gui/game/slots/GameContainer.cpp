@@ -9,6 +9,8 @@
 #include "rt/engine/RuntimeStage.h"
 #include "slots/game/GameView.h"
 #include "slots/game/controller/GameController.h"
+#include "slots/game/panels/control/ControlsPanelView.h"
+#include "view/popups/game/slots/paytables/PaytableDialogSB.h"
 
 GameContainer::GameContainer(bool flag) : EmptyUIContainerGpu(flag, QUALIFIED_NAME) {
     soundShow.clear();
@@ -29,6 +31,13 @@ void GameContainer::setup(std::shared_ptr<rt::AssetManager> assets, GameModel& m
     gameView_ = rt::make<GameView>(*assets_, model);
     gameController_ = std::make_unique<GameController>(model, gameView_, *assets_);
     if (dialogGpu) dialogGpu->addChild(gameView_);
+    // The paytable leaves the controls panel uncovered.
+    std::weak_ptr<GameView> view = gameView_;
+    PaytableDialogSB::controlsPanelHeight = [view] {
+        auto v = view.lock();
+        auto panel = v ? v->controlsPanelView() : nullptr;
+        return panel ? panel->panelHeight() * panel->scaleY() : 0.0;
+    };
     onResize();
 }
 

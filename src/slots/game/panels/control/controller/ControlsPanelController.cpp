@@ -6,16 +6,12 @@
 #include "slots/game/controller/GameController.h"
 #include "slots/game/panels/control/ControlsPanelView.h"
 
-#include "rt/core/StaticState.h"
-
-std::function<void()> ControlsPanelController::hidePaytable;
-void ControlsPanelController::reset() { hidePaytable = nullptr; }
-static const rt::StaticState::Join joinReset{"ControlsPanelController", &ControlsPanelController::reset,
-                                             rt::StaticState::Slots};
+#include "slots/core/tasks/SpinServices.h"
 
 namespace {
+// The paytable goes when play goes on (the paytable installs the hook).
 void paytableAway() {
-    if (ControlsPanelController::hidePaytable) ControlsPanelController::hidePaytable();
+    if (const auto& hide = SpinServices::get().hidePaytable) hide();
 }
 }  // namespace
 

@@ -29,10 +29,6 @@ public:
     void destroy();
     const std::shared_ptr<ControlsPanelView>& view() const { return view_; }
 
-    // Hides the paytable popup before a spin, auto play or stop (the paytable installs it).
-    static std::function<void()> hidePaytable;
-    static void reset();
-
 private:
     void on(std::string_view event, std::function<void(const FwEvent&)> fn);
     void onChangeBet(const FwEvent& e);
