@@ -12,6 +12,7 @@
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
+#include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "model/game/slots/tournaments/TournamentModel.h"
@@ -97,7 +98,7 @@ void TournamentView::picture(const std::string& holderPath, const std::string& p
         if (loadPicture)
             loadPicture(holder, photo);
         else
-            SourcesManager::getInstance().getImage(holder, photo, true, false, false, nullptr, true);
+            SourcesManager::getInstance().getImage(holder, photo, true, false, false, nullptr, Settings::MOBILE);
     } catch (const std::exception&) {
         Debug::log("TournamentViev::avatar getImage trouble");
     }
