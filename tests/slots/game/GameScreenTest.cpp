@@ -13,6 +13,7 @@
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "support/NetWait.h"
 #include "support/ReferenceImage.h"
+#include "support/TempDir.h"
 #include "view/gui/game/slots/GameContainer.h"
 
 using namespace machine_test;
@@ -412,4 +413,19 @@ TEST_F(GameScreen, AWinAnimationOfTheMachinesBundleGlowsOverTheReelsForThreePass
     run.advance(1200);
     EXPECT_FALSE(screen->slotAnimation(GameView::Reels));
     EXPECT_FALSE(screen->slotAnimation(GameView::Background));
+}
+
+TEST_F(GameScreen, WithoutItsLayoutFilesTheMachineStillPlaysOnTheFieldBuiltInCode) {
+    TempDir empty;
+    rt::Storage::setInstallDir(empty.path());
+    openPlain();
+    EXPECT_FALSE(game->fieldView()->fromLayoutFile());
+    EXPECT_NE(Debug::getAllLog().find("LayoutFiles - layout \"slot3\" not found"), std::string::npos);
+    EXPECT_NE(Debug::getAllLog().find("LayoutFiles - layout \"controls_panel\" not found"), std::string::npos);
+    EXPECT_FALSE(game->controlsPanel()->spinBtn());  // an empty panel
+    nextShows({5, 5, 5});
+    game->tryStartSpin();
+    finishSpin();
+    EXPECT_EQ(shownGrid(), model->spinResultSymbolsIds());
+    EXPECT_EQ(reports, 1);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The controller of the open machine: builds the status bar, the controls
-// panel, the reel field and the tournament panel into the game view, owns the scheduler with the four permanent
-// tasks, turns taps and swipes into task steps, carries out for the tasks
+// panel, the reel field and the tournament panel into the game view, owns
+// the scheduler with the four permanent tasks, turns clicks, taps and swipes
+// into task steps, carries out for the tasks
 // what touches the screen (reels, win lines, the big win, feature
 // animations, sounds), sends the player to the lobby when the level falls
 // below the machine's, and tears everything down when the machine is left.
@@ -9,7 +10,7 @@
 // Bet and line changes asked for while a spin runs wait for the next wait
 // task, so a spin is paid on the stake it took; a teardown asked for during
 // a spin completes at the spin's award or at the next wait task, whichever
-// comes first.
+// comes first; a second teardown request while one is under way is ignored.
 
 #include <functional>
 #include <memory>
