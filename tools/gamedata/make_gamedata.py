@@ -380,6 +380,23 @@ TOKENS = {
                                     "¡{0}, un amigo te ha ayudado!", "{0}, un amico ti ha aiutato!",
                                     "{0}, ein Freund hat dir geholfen!", "{0}さん、友達が助けてくれました！",
                                     "{0}, um amigo ajudou você!", "{0}, друг помог вам!"],
+    # The slot screen's status bar and tournament panel.
+    "TOURNAMENT": ["TOURNAMENT", "TOURNOI", "TORNEO", "TORNEO", "TURNIER", "トーナメント", "TORNEIO", "ТУРНИР"],
+    "tournamentDesc": ["Top bet {0}", "Mise max. {0}", "Apuesta máx. {0}", "Puntata max {0}", "Höchsteinsatz {0}",
+                       "最大ベット {0}", "Aposta máx. {0}", "Макс. ставка {0}"],
+    "tournamentDesc2": ["Tournament over", "Tournoi terminé", "Torneo terminado", "Torneo finito", "Turnier vorbei",
+                        "トーナメント終了", "Torneio encerrado", "Турнир окончен"],
+    "tournamentDesc3": ["Your place", "Votre place", "Tu puesto", "Il tuo posto", "Dein Platz", "あなたの順位",
+                        "Sua posição", "Ваше место"],
+    "tournamentDesc4": ["Next one starts in", "Le prochain commence dans", "El próximo empieza en",
+                        "Il prossimo inizia tra", "Das nächste beginnt in", "次の開始まで", "O próximo começa em",
+                        "Следующий через"],
+    "tournamentDesc5": ["Connecting...", "Connexion...", "Conectando...", "Connessione...", "Verbinde...", "接続中...",
+                        "Conectando...", "Подключение..."],
+    "tournamentPoints": ["Points", "Points", "Puntos", "Punti", "Punkte", "ポイント", "Pontos", "Очки"],
+    "winToRank": ["Win to get a place!", "Gagnez pour être classé !", "¡Gana para clasificarte!",
+                  "Vinci per entrare in classifica!", "Gewinne für einen Platz!", "勝って順位に入ろう！",
+                  "Ganhe para se classificar!", "Выиграйте, чтобы попасть в рейтинг!"],
 }
 # The artwork texts localized when their dialog is built: symbol -> child -> token.
 DESCRIBES = {
