@@ -50,6 +50,9 @@ LAYERS='
 5 controller/*
 5 view/*
 5 Dialogs/*
+5 mobile_boot.*
+5 slots_mobile.*
+5 android_splash_loader.*
 6 app/*
 '
 
