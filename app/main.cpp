@@ -8,7 +8,7 @@
 
 #include "Framework.h"
 #include "FrameworkGpu.h"
-#include "IFwApplication.h"
+#include "application.h"
 #include "android_splash_loader.h"
 #include "engine/display/scene/Scene.h"
 #include "mobile_boot.h"
@@ -193,17 +193,6 @@ void applyPlatformFlags(const Flags& f) {
     }
 }
 
-// The application object until the real one exists: it offers the stage to
-// the framework, which the boot's last step starts with it.
-class SlotsApplication : public IFwApplication {
-public:
-    explicit SlotsApplication(std::shared_ptr<rt::RuntimeStage> stage) : stage_(std::move(stage)) {}
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return stage_; }
-
-private:
-    std::shared_ptr<rt::RuntimeStage> stage_;
-};
-
 // The build constants; the boot's device set-up builds the configuration from them.
 void prepareSettings() {
     SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
@@ -273,8 +262,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "slots: the display engine did not start\n");
         return 1;
     }
-    SlotsApplication application(stage);
-    mobile_boot::createApplication = [&application] { Framework::init(&application); };
+    Framework::addEventListener(FwEventType::APP_LOAD_AND_READY, [](const FwEvent&) {
+        Debug::log("slots - ready: " + std::string(FwEventType::APP_LOAD_AND_READY));
+    });
+    // The boot's last step makes the application object, which starts the framework.
+    application::installLinks();
+    std::shared_ptr<application> app;
+    mobile_boot::createApplication = [&app, stage] { app = application::create(stage); };
     Scene::stage()->addChild(rt::vector::make<android_splash_loader>());
     Debug::log("slots - started" + std::string(engine->headless() ? " headless" : "") +
                (flags.desktop ? " as the desktop build" : ""));
@@ -292,6 +286,7 @@ int main(int argc, char** argv) {
     }
     // The engine lives on this loop: it goes before the loop does.
     Framework::reset();
+    app.reset();
     DeviceLoggingService::finalize();
     Debug::setDebugger(nullptr);
     return rc;
