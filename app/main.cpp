@@ -9,6 +9,7 @@
 #include "Framework.h"
 #include "FrameworkGpu.h"
 #include "application.h"
+#include "controller/mobile/MobileEvents.h"
 #include "android_splash_loader.h"
 #include "engine/display/scene/Scene.h"
 #include "mobile_boot.h"
@@ -287,6 +288,9 @@ int main(int argc, char** argv) {
     // The engine lives on this loop: it goes before the loop does.
     Framework::reset();
     app.reset();
+    // The boot's connectivity monitor holds a timer of this loop.
+    mobile_boot::reset();
+    MobileEvents::reset();
     DeviceLoggingService::finalize();
     Debug::setDebugger(nullptr);
     return rc;

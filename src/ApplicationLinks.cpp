@@ -1,13 +1,6 @@
 #include "ApplicationLinks.h"
 
-#include "GameFacade.h"
-#include "engine/events/EventDispatcherFW.h"
-#include "engine/events/FwEventType.h"
-#include "engine/managers/PopupManager.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/events/NextFrameEvent.h"
 #include "rt/core/StaticState.h"
-#include "view/popups/common/WelcomeDialog.h"
 
 static const rt::StaticState::Join joinReset{"ApplicationLinks", &ApplicationLinks::reset,
                                              rt::StaticState::Application};
@@ -41,22 +34,9 @@ void ApplicationLinks::reset() {
 }
 
 ApplicationLinks::ApplicationLinks() {
-    lobby.preloadAssets = [] {
-        note("lobby.preloadAssets");
-        // The start's own popup; the lobby registers the rest of its list.
-        PopupManager::addPopup<WelcomeDialog>();
-        NextFrameEvent([] { EventDispatcherFW::dispatchEventWith(FwEventType::DIALOGS_INITIALIZED); });
-    };
-    lobby.displayLobby = [] {
-        note("lobby.displayLobby");
-        if (SceneManager* scenes = GameFacade::sceneManager()) scenes->changeScene(0);
-    };
-    lobby.userDataUpdated = noting("lobby.userDataUpdated");
     lobby.firstUpdateLobby = noting("lobby.firstUpdateLobby");
     lobby.updateStatusBar = noting("lobby.updateStatusBar");
     lobby.updateChooser = noting("lobby.updateChooser");
-    lobby.logOut = [](bool toLobby) { note(std::string("lobby.logOut ") + (toLobby ? "true" : "false")); };
-    lobby.hidePopupsAndMessages = noting("lobby.hidePopupsAndMessages");
 
     messageBox.show = [](const std::string& text, const std::string&, const std::string&,
                          std::function<void()> answered) {

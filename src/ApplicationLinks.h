@@ -1,8 +1,8 @@
 #pragma once
 // What the application object drives of parts that have not landed yet, one
-// group per neighbour: the lobby, the message box, the busy indicator, the
-// promotions, the mail box with its server notifications and gifts, and the
-// cashier. Each neighbour replaces its group when it lands; until then the
+// group per neighbour: the lobby's views (status bar, machine chooser), the
+// message box, the busy indicator, the promotions, the mail box with its
+// server notifications and gifts, the cashier and the phone's prompts. Each neighbour replaces its group when it lands; until then the
 // defaults below are the narrowest working thing and note every call in
 // `record()` (tests read it back). reset() restores them.
 
@@ -14,21 +14,12 @@
 
 class ApplicationLinks {
 public:
-    // The lobby: stages its art and dialogs and then announces
-    // "FwEventType::DIALOGS_INITIALIZED" (default: on the next frame, with the
-    // start's popups registered), shows its scene (default: scene 0 of the
-    // game facade's scene manager), and refreshes its views.
-    struct Lobby {
-        std::function<void()> preloadAssets;
-        std::function<void()> displayLobby;
-        std::function<void()> userDataUpdated;  // the first refresh after the ready state
+    // The lobby's views: its first refresh, the status bar's player texts and
+    // the machine chooser's marks.
+    struct LobbyViews {
         std::function<void()> firstUpdateLobby;
         std::function<void()> updateStatusBar;
         std::function<void()> updateChooser;
-        std::function<void(bool toLobby)> logOut;
-        std::function<void()> hidePopupsAndMessages;
-        // Set once the lobby's dialogs are built.
-        bool dialogsInitialized = false;
     } lobby;
 
     // The message box: a text, a title and one button; the button and the

@@ -14,6 +14,7 @@
 #include "engine/user/User.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/ObjectUtils.h"
+#include "view/gui/lobby/Lobby.h"
 
 namespace {
 FWapplication* app() { return dynamic_cast<FWapplication*>(Framework::application()); }
@@ -45,7 +46,7 @@ rt::Value ApplicationListeners::welcomeBonusRecord() {
 
 void ApplicationListeners::addListeners() {
     Framework::addEventListener(FwEventType::DIALOGS_INITIALIZED,
-                                [](const FwEvent&) { ApplicationLinks::get().lobby.dialogsInitialized = true; });
+                                [](const FwEvent&) { Lobby::getInstance()->dialogsInitialiazed = true; });
     Framework::addEventListener(FwEventType::MAIN_APP_SHOW_PRELOADER, [](const FwEvent& e) {
         ApplicationLinks::get().busy.show(e.data.get("action").toString());
     });
@@ -58,7 +59,7 @@ void ApplicationListeners::addListeners() {
                                 [](const FwEvent&) { ApplicationLinks::get().busy.hide("X_REQUEST"); });
     Framework::addEventListener(FwEventType::HIDE_POPUPS_AND_MESSAGES, [](const FwEvent&) {
         PopupManager::clearDisplayList();
-        ApplicationLinks::get().lobby.hidePopupsAndMessages();
+        Lobby::getInstance()->hidePopupsAndMessages();
     });
     Framework::addEventListener(FwEventType::MAIN_APP_SHOW_SUPPORT,
                                 [](const FwEvent&) { PopupManager::showPopup("SupportDialog", nullptr, true); });
@@ -68,7 +69,10 @@ void ApplicationListeners::addListeners() {
     SocialNetwork::addEventListener(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK,
                                     [](const FwEvent&) { PopupManager::showPopup("BeSocial"); });
     Framework::addEventListener(FwEventType::ACCOUNT_CHANGED, [](const FwEvent&) {
-        if (Framework::applicationIsReady) ApplicationLinks::get().lobby.logOut(true);
+        if (!Framework::applicationIsReady) return;
+        auto lobby = Lobby::getInstance();
+        lobby->isUserChange = true;
+        lobby->logOut(true);
     });
     SocialNetwork::addEventListener(SocialNetworkEvents::LOGIN_FAILED, [](const FwEvent&) {
         if (!Framework::applicationIsReady) return;

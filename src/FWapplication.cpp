@@ -41,6 +41,7 @@
 #include "model/common/Versions.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/tournaments/TournamentModel.h"
+#include "view/gui/lobby/Lobby.h"
 #include "rt/engine/Engine.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/net/UrlEncoding.h"
@@ -402,7 +403,7 @@ void FWapplication::initializeDialogs() {
     dialogsToken_ = Framework::addEventListener(FwEventType::DIALOGS_INITIALIZED, [self](const FwEvent&) {
         if (auto app = self.lock()) app->onDialogsInitialized();
     }, this);
-    NextFrameEvent([] { ApplicationLinks::get().lobby.preloadAssets(); });
+    NextFrameEvent([] { Lobby::getInstance()->preloadAssets(); });
 }
 
 // Step 12.
@@ -411,7 +412,7 @@ void FWapplication::onDialogsInitialized() {
     ExternalInterfaceManager::call("setCapabilities", {rt::Value(CapabilitiesFW::capabilitiesString())});
     Framework::addEventListener(FwEventType::USER_DATA_UPDATED, [](const FwEvent& e) {
         e.removeCurrentListener();
-        ApplicationLinks::get().lobby.userDataUpdated();
+        Lobby::getInstance()->userDataUpdated(e);
     }, this);
     ApplicationLinks::get().busy.show("INITIALIZE");
     if (gateOpen()) updateUserData(1);
@@ -427,7 +428,7 @@ void FWapplication::onDialogsInitialized() {
                                     [](const FwEvent&) { PopupManager::start(); }, this);
     startSounds();
     ApplicationLinks::get().mail.autoUpdate();
-    ApplicationLinks::get().lobby.displayLobby();
+    Lobby::getInstance()->displayLobby();
     FwUser& own = FwUser::own();
     if (Settings::TUTORIAL_ENABLED() && own.tutorialNeedToShow && own.tutorialNeedToShow())
         Framework::dispatchEventWith(FwEventType::SHOW_TUTORIAL);

@@ -34,6 +34,8 @@
 #include "model/game/slots/SlotConfig.h"
 #include "rt/engine/Engine.h"
 #include "rt/scene/Stage.h"
+#include "view/gui/lobby/Lobby.h"
+#include "view/gui/lobby/LobbyLinks.h"
 #include "view/popups/common/WelcomeDialog.h"
 
 namespace {
@@ -82,8 +84,17 @@ std::shared_ptr<application> application::create(std::shared_ptr<rt::RuntimeStag
 
 void application::installLinks() {
     MobileEvents::install();
-    SourcesManager::onResourcesReady = [] {
-        if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->resourcesReady = true;
+    auto ownResourcesFlag = [](bool ready) {
+        if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->resourcesReady = ready;
+    };
+    SourcesManager::onResourcesReady = [ownResourcesFlag] { ownResourcesFlag(true); };
+    LobbyLinks::get().setResourcesReady = ownResourcesFlag;
+    LobbyLinks::get().showMessage = [](const std::string& text, const std::string& title, const std::string& button,
+                                       std::function<void()> closed) {
+        ApplicationLinks::get().messageBox.show(text, title, button, std::move(closed));
+    };
+    LobbyLinks::get().stopSleepTimer = [] {
+        if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->stopSleepTimer();
     };
 }
 
@@ -326,7 +337,7 @@ void application::updateUser(const rt::Value& data, User& player) {
             }
         }
     auto& lobby = ApplicationLinks::get().lobby;
-    if (lobby.dialogsInitialized) {
+    if (Lobby::getInstance()->dialogsInitialiazed) {
         lobby.updateStatusBar();
         lobby.updateChooser();
     }
@@ -335,7 +346,7 @@ void application::updateUser(const rt::Value& data, User& player) {
 void application::onUserChanged() {
     IRequestProvider* request = GameFacade::request();
     if (!request) return;
-    request->getUserData(1, [](const rt::Value&) { ApplicationLinks::get().lobby.logOut(true); });
+    request->getUserData(1, [](const rt::Value&) { Lobby::getInstance()->logOut(true); });
 }
 
 // Purchases.

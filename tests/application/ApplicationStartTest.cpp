@@ -6,6 +6,7 @@
 #include "engine/user/FwUser.h"
 #include "model/common/ResourcesConfig.h"
 #include "rt/platform/Capabilities.h"
+#include "view/gui/lobby/Lobby.h"
 #include "view/popups/common/WelcomeDialog.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using ApplicationStartTest = StartFixture;
 
 // The product's stages after the boot: framework 45, settings 50, services
-// 70, profile 75, packs 85..90, ready 100.
+// 70, profile 75, packs 85..90, the lobby's dialogs up to 99, ready 100.
 TEST_F(ApplicationStartTest, AnOfflineFirstStartReachesTheReadyLobbyInTheStagesOrder) {
     startToReady(false);
     pass(500);
@@ -23,14 +24,17 @@ TEST_F(ApplicationStartTest, AnOfflineFirstStartReachesTheReadyLobbyInTheStagesO
     ASSERT_GE(s.size(), 7u) << shownText();
     EXPECT_EQ(std::vector<int>(s.begin(), s.begin() + 5), (std::vector<int>{45, 50, 70, 75, 85}));
     EXPECT_EQ(s.back(), 100);
-    EXPECT_EQ(s[s.size() - 2], 90);
-    // Between 85 and 90 only the packs' progress, never backwards.
-    for (size_t i = 4; i + 1 < s.size(); ++i) EXPECT_LE(s[i], s[i + 1]) << shownText();
+    // The packs' progress up to 90, the lobby's dialogs above it up to 99, never backwards.
+    auto packsDone = std::find(s.begin(), s.end(), 90);
+    ASSERT_NE(packsDone, s.end()) << shownText();
+    for (auto it = s.begin() + 5; it != packsDone; ++it) EXPECT_GT(*it, 85) << shownText();
+    for (auto it = packsDone + 1; it + 1 != s.end(); ++it) EXPECT_TRUE(*it > 90 && *it <= 99) << shownText();
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << shownText();
     // Every start pack came from the application.
     for (const auto& pack : ResourcesConfig::resourcesForLoading())
         EXPECT_TRUE(SourcesManager::getInstance().isPackLoaded(pack.name, pack.version)) << pack.name;
-    EXPECT_TRUE(noted("lobby.displayLobby"));
+    EXPECT_TRUE(Lobby::getInstance()->isVisible());
+    EXPECT_TRUE(Lobby::getInstance()->dialogsInitialiazed);
     EXPECT_EQ(requests("getUserData"), 0u);  // offline: no record asked for
 }
 

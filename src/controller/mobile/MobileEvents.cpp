@@ -29,7 +29,8 @@ static const rt::StaticState::Join joinReset{"MobileEvents", &MobileEvents::rese
 
 namespace {
 std::unique_ptr<MobileEvents>& instance() {
-    static std::unique_ptr<MobileEvents> e;
+    // The device's application object is made first, so it outlives the router at exit.
+    static std::unique_ptr<MobileEvents> e = (rt::NativeApplication::get(), nullptr);
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/common/WelcomeDialog.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
         placeholder("view.popups.game.slots::GameUnlockedDialogSB"),
         real<BackgroundEars>(),
-        placeholder("view.popups.common::WelcomeDialog"),
+        real<WelcomeDialog>(),
         placeholder("view.popups.system::ReconnectDialog"),
         real<AnimationsPrimary>(),
         real<AnimationsPopups>(),
@@ -117,7 +118,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::MoneyBoxDialog"),
         placeholder("view.popups.game.slots::FreespinsStartDialogSB"),
         placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
-        placeholder("view.popups.common::WelcomeDialog"),
+        real<WelcomeDialog>(),
         placeholder("view.popups.system::ReconnectDialog"),
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.system::PanelSettings"),

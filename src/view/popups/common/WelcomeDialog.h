@@ -13,6 +13,7 @@ public:
     static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_WelcomeDialog";
 
+    static std::shared_ptr<WelcomeDialog> getInstance() { return UIContainer::getInstance<WelcomeDialog>(); }
     explicit WelcomeDialog(bool flag);
 
     std::string MOVIE_LIB_NAME() const override { return LIBRARY; }
