@@ -13,6 +13,7 @@ public:
     static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_WelcomeDialog";
 
+    using UIContainer::getInstance;
     static std::shared_ptr<WelcomeDialog> getInstance() { return UIContainer::getInstance<WelcomeDialog>(); }
     explicit WelcomeDialog(bool flag);
 

@@ -7,7 +7,11 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
+#include "FontAssets.h"
+#include "rt/library/ArtworkLibrary.h"
 #include "support/PopupFixture.h"
+#include "support/ReferenceImage.h"
+#include "support/SourceTree.h"
 #include "view/popups/common/WelcomeDialog.h"
 
 namespace {
@@ -19,6 +23,8 @@ protected:
         Settings::setSetting("LANGUAGE", "en");
         Settings::setSetting("NETWORK", "gst");
         Locale::setGameTokens(rt::json::parse(R"({"PLAY_NOW!": {"all": {"en": "PLAY NOW!"}}})").value);
+        if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) == "TheDemoArtOverTheLobby")
+            return;  // that test registers the demo content's art
         // The art: a panel with the button and its label on it.
         Framework::libraryClasses().push(LibraryClass::define(WelcomeDialog::SYMBOL, [] {
             auto look = std::static_pointer_cast<rt::vector::Container>(panel());
@@ -74,6 +80,28 @@ TEST_F(WelcomeDialogTest, ItsCloseButtonStartsThePromotionsToo) {
     click("btnClose");
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(promotions(), (std::vector<std::string>{"promotions.initPromos", "promotions.showNextPromo login"}));
+}
+
+TEST_F(WelcomeDialogTest, TheDemoArtOverTheLobby) {
+    FontAssets::init();
+    auto library = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/popups/WelcomeDialog.art",
+                                                         "popups/WelcomeDialog");
+    ASSERT_TRUE(library);
+    auto look = library->getDefinition(WelcomeDialog::SYMBOL);
+    ASSERT_TRUE(look);
+    Framework::libraryClasses().push(LibraryClass::define(WelcomeDialog::SYMBOL, [look] {
+        return std::static_pointer_cast<void>(look->create().object);
+    }));
+    auto lobby = Scene::getChild("lobby");
+    for (int i = 0; i < 3; ++i) {
+        lobby->graphics().beginFill(i == 1 ? 0xe94f37 : 0xf2c14e);
+        lobby->graphics().drawRoundRect(90 + i * 250, 220, 170, 260, 24, 24);
+    }
+    dialog = registered<WelcomeDialog>();
+    PopupManager::showPopup(WelcomeDialog::QUALIFIED_NAME);
+    settle();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "welcome_dialog"));
 }
 
 }  // namespace
