@@ -47,16 +47,7 @@ rt::Value ApplicationListeners::welcomeBonusRecord() {
 void ApplicationListeners::addListeners() {
     Framework::addEventListener(FwEventType::DIALOGS_INITIALIZED,
                                 [](const FwEvent&) { Lobby::getInstance()->dialogsInitialiazed = true; });
-    Framework::addEventListener(FwEventType::MAIN_APP_SHOW_PRELOADER, [](const FwEvent& e) {
-        ApplicationLinks::get().busy.show(e.data.get("action").toString());
-    });
-    Framework::addEventListener(FwEventType::MAIN_APP_HIDE_PRELOADER, [](const FwEvent& e) {
-        ApplicationLinks::get().busy.hide(e.data.get("action").toString());
-    });
-    Framework::addEventListener(FwEventType::MAIN_APP_SHOW_PRELOADER_60,
-                                [](const FwEvent&) { ApplicationLinks::get().busy.show("X_REQUEST"); });
-    Framework::addEventListener(FwEventType::MAIN_APP_HIDE_PRELOADER_60,
-                                [](const FwEvent&) { ApplicationLinks::get().busy.hide("X_REQUEST"); });
+    // The busy indicator's four show and hide events are its own (`GamePreloader::install`).
     Framework::addEventListener(FwEventType::HIDE_POPUPS_AND_MESSAGES, [](const FwEvent&) {
         PopupManager::clearDisplayList();
         Lobby::getInstance()->hidePopupsAndMessages();

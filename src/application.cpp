@@ -36,7 +36,14 @@
 #include "rt/scene/Stage.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
+#include "view/gui/common/GamePreloader.h"
+#include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/system/DoubleReloadDialog.h"
+#include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/Message.h"
+#include "view/popups/system/ReconnectDialog.h"
 
 namespace {
 constexpr const char* CONTEXT_CREATED = "context3DCreate";
@@ -84,6 +91,27 @@ std::shared_ptr<application> application::create(std::shared_ptr<rt::RuntimeStag
 
 void application::installLinks() {
     MobileEvents::install();
+    // The system dialogs and the busy indicator behind the seams that wait for them.
+    Message::install();
+    ReconnectDialog::install();
+    GameRequestTimeoutDialog::install();
+    DoubleReloadDialog::install();
+    InformationPopup::install();
+    TournamentWinDialog::install();
+    GamePreloader::install();
+    auto& links = ApplicationLinks::get();
+    links.messageBox.show = [](const std::string& text, const std::string& title, const std::string& button,
+                               std::function<void()> answered) {
+        // The box runs "yes" for its button and "no" when it is closed: both answer here.
+        Message::showMessage(text, title, answered, answered, button.empty() ? "ok" : button);
+    };
+    links.messageBox.choose = [](const std::string& text, const std::string& title, const std::string& firstLabel,
+                                 const std::string& secondLabel, std::function<void()> first,
+                                 std::function<void()> second) {
+        Message::showMessageYesNo(text, title, std::move(first), std::move(second), true, firstLabel, secondLabel);
+    };
+    links.busy.show = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
+    links.busy.hide = [](const std::string& action) { GamePreloader::preloaderHideForAction(action); };
     auto ownResourcesFlag = [](bool ready) {
         if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->resourcesReady = ready;
     };

@@ -94,6 +94,8 @@ protected:
     void boot(bool online) {
         Settings::OFFLINE_BEHAVIOR = true;
         application::installLinks();
+        // The seams record here: the system dialogs have tests of their own.
+        ApplicationLinks::reset();
         MobileSetup::init();
         run->pump();
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());
