@@ -2,6 +2,7 @@
 
 #include "StartFixture.h"
 #include "engine/managers/PopupManager.h"
+#include "engine/transport/HttpLogger.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/user/FwUser.h"
 #include "model/common/ResourcesConfig.h"
@@ -47,8 +48,14 @@ TEST_F(ApplicationStartTest, AnOnlineStartAsksForTheRecordAndRefreshesItThroughT
     EXPECT_EQ(FwUser::own().credits(), 25000);
     EXPECT_EQ(stages().front(), 45);
     EXPECT_EQ(stages().back(), 100);
-    ASSERT_TRUE(runUntil([this] { return !broker->requests(1, "updateUserData").empty(); }));
-    EXPECT_EQ(broker->requests(1, "updateUserData")[0].param("setUdid"), "1");
+    // The first refresh goes to the player's broker on the setup server's host (without its port).
+    auto refresh = [] {
+        const std::string log = Debug::getAllLog();
+        size_t at = log.find("/broker1/updateUserData?");
+        return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+    };
+    ASSERT_TRUE(runUntil([&] { return !refresh().empty(); }));
+    EXPECT_NE(refresh().find("setUdid=1"), std::string::npos) << refresh();
 }
 
 TEST_F(ApplicationStartTest, AnUnregisteredOfflinePlayerIsRegisteredSoonAfterGoingOnline) {

@@ -99,7 +99,7 @@ protected:
         MobileSetup::init();
         run->pump();
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());
-        // The brokers live on the setup server's host, over plain HTTP.
+        // The brokers live on the setup server's host (its port is not kept), over plain HTTP.
         rt::Value mobile = MobileSettingsData::mobileSettings().deepCopy();
         for (const auto& vendor : mobile.keys())
             for (const auto& mode : mobile.get(vendor).keys())

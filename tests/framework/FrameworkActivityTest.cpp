@@ -8,6 +8,8 @@
 #include "engine/mobile/Statistic.h"
 #include "rt/core/UncaughtErrors.h"
 #include "model/common/DeploymentSettings.h"
+#include "model/common/SettingsMobile.h"
+#include "model/generated/MobileSettingsData.h"
 #include "rt/io/Storage.h"
 #include "rt/platform/Capabilities.h"
 #include "rt/platform/DesktopAttribution.h"
@@ -67,6 +69,7 @@ TEST_F(FrameworkActivityTest, TheFirstPressOfTheRunIsReportedOnce) {
     // The attribution service starts only with its key.
     rt::Storage::writeFileAtomic(dir.file("deployment.json"), R"({"APPSFLYER_DEVELOPER_KEY": "af-key"})");
     DeploymentSettings::setPath(dir.file("deployment.json"));
+    SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
     stage->mouseDown(10, 10, false);
     stage->mouseDown(20, 20, false);
     EXPECT_EQ(rows(), std::vector<std::string>{"loading 90"});

@@ -80,9 +80,7 @@ void Broker::onUserBrokerUpdated(const rt::Value& received) {
     std::string host = row["host"].toString();
     if (Settings::OFFLINE_BEHAVIOR) {
         try {
-            // The setup server's host with its port, when it names one.
-            URLParser setup(SettingsMobile::INITIAL_SERVER_RELEASE());
-            host = setup.port.empty() ? setup.host : setup.host + ":" + setup.port;
+            host = URLParser(SettingsMobile::INITIAL_SERVER_RELEASE()).host;
         } catch (const std::invalid_argument& e) {
             Debug::warn(std::string("Broker - the setup server's address has no host, the broker's is used: ") +
                         e.what());
