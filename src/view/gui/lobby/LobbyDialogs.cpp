@@ -154,7 +154,13 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::DownloadRoomPacksPopup"),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
-        real<DoubleReloadDialog>(),
+        // Its product variant comes with its class.
+        {DoubleReloadDialog::QUALIFIED_NAME,
+         [] {
+             DoubleReloadDialog::install();
+             return UIContainer::Ptr(DoubleReloadDialog::getInstance());
+         },
+         true},
         placeholder("view.popups.system::FacebookReloginDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),
