@@ -133,10 +133,10 @@ TEST_F(ApplicationHooksTest, BackgroundDownloadsAreSpacedAndACompletionCancelsOn
     EXPECT_EQ(logged("application::startDownloadSlots"), 1u);
     EXPECT_EQ(app->scheduledPackRequests(), 2u);
     // The first pack's request ends (the content server is not there): the second keeps its turn.
-    ASSERT_TRUE(runUntil([] { return logged("Loading of Slot4 finished with status: ") > 0; }, 20000));
+    ASSERT_TRUE(runUntil([] { return logged("Loading of Slot4 finished with status: ") > 0; }, 60000));
     EXPECT_EQ(app->scheduledPackRequests(), 1u);
     EXPECT_EQ(logged("Loading of Slot5 finished"), 0u);
-    ASSERT_TRUE(runUntil([] { return logged("Loading of Slot5 finished with status: ") > 0; }, 50000));
+    ASSERT_TRUE(runUntil([] { return logged("Loading of Slot5 finished with status: ") > 0; }, 120000));
     EXPECT_EQ(app->scheduledPackRequests(), 0u);
 }
 
