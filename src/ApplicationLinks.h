@@ -1,10 +1,13 @@
 #pragma once
-// What the application object drives of parts that have not landed yet, one
-// group per neighbour: the lobby's views (status bar, machine chooser), the
-// message box, the busy indicator, the promotions, the mail box with its
-// server notifications and gifts, the cashier and the phone's prompts. Each neighbour replaces its group when it lands; until then the
-// defaults below are the narrowest working thing and note every call in
-// `record()` (tests read it back). reset() restores them.
+// What the application object drives of its neighbours, one group per
+// neighbour: the lobby's views (status bar, machine chooser), the message box,
+// the busy indicator and the phone's prompts (filled by
+// application::installLinks with the system dialogs and the boot's boxes),
+// and the parts still to land: the promotions, the mail box with its server
+// notifications and gifts, and the cashier. A
+// neighbour replaces its group when it lands; until then the defaults below
+// are the narrowest working thing and note every call in `record()` (tests
+// read it back). reset() restores them.
 
 #include <functional>
 #include <string>

@@ -37,6 +37,9 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/common/GamePreloader.h"
+#include "view/gui/mobile/MobileMessage.h"
+#include "view/gui/mobile/MobilePopups.h"
+#include "view/gui/mobile/MobilePreConnectToFacebookChooseLogin.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
@@ -109,6 +112,20 @@ void application::installLinks() {
                                  const std::string& secondLabel, std::function<void()> first,
                                  std::function<void()> second) {
         Message::showMessageYesNo(text, title, std::move(first), std::move(second), true, firstLabel, secondLabel);
+    };
+    // The phone's own boxes and screens.
+    links.phone.confirmExit = [](std::function<void()> yes) {
+        MobileMessage::hideAfterButtonPressed = true;
+        MobileMessage::showMessageYesNo("exit", "are_you_sure", "yes", std::move(yes), "no", nullptr, true);
+    };
+    links.phone.clientUpdateAvailable = [] { MobilePopups::clientUpdateAvailable(); };
+    links.phone.needCriticalUpdate = [] { MobilePopups::needCriticalUpdate(); };
+    // The event's function cannot be run again from here; the product silences the message anyway.
+    links.phone.onConnectionError = [](const rt::Value&) { MobilePopups::onConnectionError(); };
+    links.phone.onConnectToFacebookError = [] { MobilePopups::onConnectToFacebookError(); };
+    links.phone.showChooseBalance = [](const rt::Value& choice) {
+        MobilePreConnectToFacebookChooseLogin::chooseBalance = choice;
+        if (auto stage = Scene::stage()) MobilePreConnectToFacebookChooseLogin::getInstance()->show(stage);
     };
     links.busy.show = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
     links.busy.hide = [](const std::string& action) { GamePreloader::preloaderHideForAction(action); };
