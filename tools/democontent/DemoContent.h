@@ -47,6 +47,7 @@ private:
 
     void backgrounds();
     void lobby();
+    void chooserArt(Regions& out);
     void statusBars();
     void controls();
     void gameContainer();
