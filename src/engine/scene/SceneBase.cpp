@@ -5,8 +5,13 @@
 #include "engine/scene/SceneAnimations.h"
 #include "engine/scene/SceneLinks.h"
 
-SceneBase::~SceneBase() {
+SceneBase::~SceneBase() { stopWaitingForBackground(); }
+
+void SceneBase::stopWaitingForBackground() {
     if (backgroundToken_) EventDispatcherFW::removeEventListener(FwEventType::BACKGROUND_CHANGED, backgroundToken_);
+    if (backgroundErrorToken_)
+        EventDispatcherFW::removeEventListener(FwEventType::BACKGROUND_LOADING_ERROR, backgroundErrorToken_);
+    backgroundToken_ = backgroundErrorToken_ = {};
 }
 
 void SceneBase::ifShowAfter(int sceneIndex, const std::string& dialogClass, int code) {
@@ -43,11 +48,13 @@ void SceneBase::updateBackground(const std::string& name) {
         backgroundToken_ = EventDispatcherFW::addEventListener(FwEventType::BACKGROUND_CHANGED, [weak](const FwEvent& e) {
             if (auto self = weak.lock()) self->onBackgroundChanged(e);
         });
+        // A picture that cannot be loaded leaves the former one; the change goes on without it.
+        backgroundErrorToken_ =
+            EventDispatcherFW::addEventListener(FwEventType::BACKGROUND_LOADING_ERROR, [weak](const FwEvent& e) {
+                if (auto self = weak.lock()) self->onBackgroundChanged(e);
+            });
     }
     SceneLinks::get().changeBackground(name);
 }
 
-void SceneBase::onBackgroundChanged(const FwEvent&) {
-    if (backgroundToken_) EventDispatcherFW::removeEventListener(FwEventType::BACKGROUND_CHANGED, backgroundToken_);
-    backgroundToken_ = {};
-}
+void SceneBase::onBackgroundChanged(const FwEvent&) { stopWaitingForBackground(); }

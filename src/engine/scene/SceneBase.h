@@ -3,7 +3,8 @@
 // given scene (show-after) and before leaving to one (hide-before), declared
 // by defineAnimations; prepare announces "FwEventType::SCENE_PREPARED" at
 // once; updateBackground asks the background layer for a picture and finishes
-// the preparation (onBackgroundChanged) when the layer reports the change.
+// the preparation (onBackgroundChanged) when the layer reports the change, or
+// that the picture could not be loaded.
 //
 // Scenes are made through create<T>(), which runs defineAnimations once the
 // scene's own overrides answer.
@@ -55,5 +56,6 @@ protected:
 private:
     static void addPanels(const std::vector<PanelAnimation>* list, SceneAnimations& animator);
     std::map<int, std::vector<PanelAnimation>> showAfter_, hideBefore_;
-    EventToken backgroundToken_;
+    void stopWaitingForBackground();
+    EventToken backgroundToken_, backgroundErrorToken_;
 };

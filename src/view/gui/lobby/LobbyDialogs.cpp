@@ -1,0 +1,172 @@
+#include "view/gui/lobby/LobbyDialogs.h"
+
+#include "view/gui/common/AnimationsPopups.h"
+#include "view/gui/common/AnimationsPrimary.h"
+#include "view/gui/common/BackgroundEars.h"
+#include "view/gui/common/FullScreenBackground.h"
+#include "view/gui/lobby/PlaceholderDialog.h"
+
+namespace {
+
+template <class T>
+LobbyDialogs::Entry real() {
+    return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(T::getInstance()); }, true};
+}
+
+LobbyDialogs::Entry placeholder(const char* qualifiedName) {
+    std::string name = qualifiedName;
+    return {name, [name] { return PlaceholderDialog::getInstance(name); }, false};
+}
+
+}  // namespace
+
+const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
+    static const std::vector<Entry> list{
+        placeholder("view.popups.common::VIPDialog"),
+        placeholder("view.popups.common::DownloadSlotDialog"),
+        placeholder("view.popups.common.kassa::ShopDialog"),
+        placeholder("view.popups.game.slots::SpinTestDialog"),
+        placeholder("view.popups.game.slots::SpinResultTestDialog"),
+        placeholder("view.popups.common::UnlockNewGameDialog"),
+        placeholder("view.popups.common::NewGameUnlockedDialog"),
+        placeholder("Dialogs::WheelOfFortuneDialogSB"),
+        placeholder("view.popups.common::MoneyBoxDialog"),
+        placeholder("view.popups.game.slots::FreespinsStartDialogSB"),
+        placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
+        placeholder("view.popups.game.slots::GameUnlockedDialogSB"),
+        real<BackgroundEars>(),
+        placeholder("view.popups.common::WelcomeDialog"),
+        placeholder("view.popups.system::ReconnectDialog"),
+        real<AnimationsPrimary>(),
+        real<AnimationsPopups>(),
+        real<FullScreenBackground>(),
+        placeholder("view.gui.game::CounterPanel"),
+        placeholder("view.gui.game::ChatDialog"),
+        placeholder("view.gui.game::WinnersPanel"),
+        placeholder("view.popups.common::NotEnoughCreditsDialog"),
+        placeholder("view.popups.system::SupportDialog"),
+        placeholder("view.gui.game::GamePanelsCaller"),
+        placeholder("view.popups.common::FriendsPopup"),
+        placeholder("view.popups.common::InviteFriends"),
+        placeholder("view.popups.common::RewardsDialog"),
+        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        placeholder("view.popups.common::UserInfoPopup"),
+        placeholder("view.popups.common::GiftCenterDialog"),
+        placeholder("view.popups.common::BuyRoomDialog"),
+        placeholder("view.popups.system::GameUpdatingDialog"),
+        placeholder("view.popups.system::GameRequestTimeoutDialog"),
+        placeholder("view.popups.common::GotCollectionDialog"),
+        placeholder("view.popups.common.kassa::Kassa"),
+        placeholder("view.popups.common.kassa::KassaGift"),
+        placeholder("view.popups.system::PanelSettings"),
+        placeholder("view.popups.common::CongratulationDialog"),
+        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        placeholder("view.popups.system::MobilePaymentsDialog"),
+        placeholder("view.popups.game::NewRoomDialog"),
+        placeholder("view.popups.common.profile::Profile"),
+        placeholder("view.gui.common.statusbar::HintDialog"),
+        placeholder("view.popups.common::ChooseCountry"),
+        placeholder("view.popups.common.profile::ProfileEditDialog"),
+        placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
+        placeholder("view.popups.common::BuyDoneDialog"),
+        placeholder("view.popups.common::BuyFailedDialog"),
+        placeholder("view.popups.common::InformationPopup"),
+        placeholder("view.popups.common.profile::ProfilePageBoosters"),
+        placeholder("view.popups.common.profile::ProfilePageCollection"),
+        placeholder("view.popups.common.profile::ProfileOtherPage"),
+        placeholder("view.popups.common.profile::ProfilePageSpotters"),
+        placeholder("view.popups.common.profile::ProfilePageFriends"),
+        placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
+        placeholder("view.popups.common::EpisodeCompleteDialog"),
+        placeholder("view.popups.common::ReturnGameDialog"),
+        placeholder("view.popups.system::ChooseLanguageDialog"),
+        placeholder("view.popups.system::ScreenshotDialog"),
+        placeholder("view.popups.common::DownloadRoomPacksPopup"),
+        placeholder("view.popups.common::FreeCreditsDialog"),
+        placeholder("view.popups.common::BuySpottersDialog"),
+        placeholder("view.popups.common::ExcellentDialog"),
+        placeholder("view.gui.common::GamePreloader"),
+        placeholder("view.popups.system::PermissionsJoinFriendsDialog"),
+        placeholder("view.popups.system::PermissionsShareFriendsDialog"),
+        placeholder("view.popups.system::PermissionsTimeForUpdateDialog"),
+        placeholder("view.popups.common.leaderboard::LeaderBoard"),
+        placeholder("view.popups.common.leaderboard::TopNations"),
+        placeholder("view.popups.common.leaderboard::TopBingos"),
+        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
+        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
+        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
+        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
+        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
+        placeholder("view.popups.common::NotEnoughCreditsDialog"),
+    };
+    return list;
+}
+
+const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
+    static const std::vector<Entry> list{
+        placeholder("view.popups.common::TournamentWinDialog"),
+        placeholder("view.popups.common::VIPDialog"),
+        placeholder("view.popups.common::DownloadSlotDialog"),
+        placeholder("view.popups.common.kassa::ShopDialog"),
+        placeholder("view.popups.game.slots::SpinTestDialog"),
+        placeholder("view.popups.game.slots::SpinResultTestDialog"),
+        placeholder("view.popups.common::UnlockNewGameDialog"),
+        placeholder("view.popups.common::NewGameUnlockedDialog"),
+        placeholder("view.popups.game.slots::GameUnlockedDialogSB"),
+        placeholder("Dialogs::WheelOfFortuneDialogSB"),
+        placeholder("view.popups.common::MoneyBoxDialog"),
+        placeholder("view.popups.game.slots::FreespinsStartDialogSB"),
+        placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
+        placeholder("view.popups.common::WelcomeDialog"),
+        placeholder("view.popups.system::ReconnectDialog"),
+        placeholder("view.popups.common::GiftCenterDialog"),
+        placeholder("view.popups.system::PanelSettings"),
+        placeholder("view.popups.game::Patterns"),
+        placeholder("view.popups.game::NewRoomDialog"),
+        placeholder("view.popups.common::GotCollectionDialog"),
+        placeholder("view.popups.common::NotEnoughCreditsDialog"),
+        placeholder("view.popups.system::GameUpdatingDialog"),
+        placeholder("view.popups.system::GameRequestTimeoutDialog"),
+        placeholder("view.popups.system::SupportDialog"),
+        placeholder("view.popups.common::FriendsPopup"),
+        placeholder("view.popups.common::InviteFriends"),
+        placeholder("view.popups.common::CongratulationDialog"),
+        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        placeholder("view.popups.common::FreeCreditsDialog"),
+        placeholder("view.popups.common::RewardsDialog"),
+        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        placeholder("view.popups.common::ChooseCountry"),
+        placeholder("view.popups.common.profile::Profile"),
+        placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
+        placeholder("view.popups.system::MobilePaymentsDialog"),
+        placeholder("view.popups.common.kassa::Kassa"),
+        placeholder("view.popups.common.kassa::KassaGift"),
+        placeholder("view.popups.common.profile::ProfileEditDialog"),
+        placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
+        placeholder("view.popups.common::EpisodeCompleteDialog"),
+        placeholder("view.popups.system::ChooseLanguageDialog"),
+        placeholder("view.popups.common::DownloadRoomPacksPopup"),
+        placeholder("view.popups.common::BuyRoomDialog"),
+        placeholder("view.popups.common::BuySpottersDialog"),
+        placeholder("view.popups.system::DoubleReloadDialog"),
+        placeholder("view.popups.system::FacebookReloginDialog"),
+        placeholder("view.popups.common::ExcellentDialog"),
+        placeholder("view.popups.common.leaderboard::LeaderBoard"),
+        placeholder("view.popups.common.leaderboard::TopNations"),
+        placeholder("view.popups.common.leaderboard::TopBingos"),
+        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
+        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
+        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
+        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
+        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
+        placeholder("view.popups.system::ThankYouDialog"),
+    };
+    return list;
+}
+
+const LobbyDialogs::Entry* LobbyDialogs::find(const std::string& qualifiedName) {
+    for (const auto* table : {&dialogList(), &popupRegistrations()})
+        for (const auto& e : *table)
+            if (e.qualifiedName == qualifiedName) return &e;
+    return nullptr;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The product lobby's tables: the dialogs made one per frame during the
+// start (in order; one class stands twice) and the classes registered with
+// the popup queue (in order). An entry names the class by its qualified name
+// and makes (or gives) its one instance; a class not built yet is a
+// PlaceholderDialog under that name, which its own work replaces here.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/display/UIContainer.h"
+
+class LobbyDialogs {
+public:
+    struct Entry {
+        std::string qualifiedName;
+        std::function<UIContainer::Ptr()> instance;
+        // Whether the instance is the real class (false: a placeholder).
+        bool built = false;
+    };
+
+    static const std::vector<Entry>& dialogList();
+    static const std::vector<Entry>& popupRegistrations();
+    // The entry of either table with that qualified name, or null.
+    static const Entry* find(const std::string& qualifiedName);
+};

@@ -1,0 +1,51 @@
+#pragma once
+// What the lobby needs of parts that land after it: the slot chooser's view,
+// the event-center banners, the lobby's status bar and buttons panel, the
+// message box, the busy indicator, the promotions, the shop catalogue, the
+// application's idle timer and the hall choice by level. Each defaults to
+// the narrowest working thing (nothing, or an empty banner view); the parts
+// install their own when they land, tests record through them.
+
+#include <functional>
+#include <string>
+
+#include "rt/scene/DisplayObject.h"
+#include "rt/vector/DisplayObject.h"
+
+class LobbyLinks {
+public:
+    // A GPU panel the lobby stacks in its container: shown and hidden with
+    // the lobby, its view added on top of the container's root, then laid out.
+    struct Panel {
+        std::function<void()> show, hide;
+        std::function<rt::DisplayObjectPtr()> view;
+        std::function<void()> layout;
+    };
+
+    // The chooser controller builds its view into the lobby container's root.
+    std::function<void()> createLobbyView;
+    // The event-center banner view, and its registration with the banner holder (which shows it).
+    std::function<rt::vector::DisplayObjectPtr()> createEventCenterView;
+    std::function<void(const rt::vector::DisplayObjectPtr& view)> registerEventCenterView;
+    Panel statusBar, buttonsPanel;
+    // The message box in its one-button form (tokens); closed runs on the button and on dismissal.
+    std::function<void(const std::string& textToken, const std::string& titleToken, const std::string& buttonToken,
+                       std::function<void()> closed)>
+        showMessage;
+    std::function<void(const std::string& action)> hideBusyIndicator;
+    std::function<void(const std::string& place)> showNextPromo;
+    std::function<void()> tryToShowPromosOnLogin;
+    // The shop catalogue's first load.
+    std::function<void()> startDeposits;
+    std::function<void()> stopSleepTimer;
+    // The game model's current hall set to the highest the player's level allows.
+    std::function<void(int level)> selectHallForLevel;
+    // The application object's flag: false while a staged source failed.
+    std::function<void(bool ready)> setResourcesReady;
+
+    static LobbyLinks& get();
+    static void reset();
+
+private:
+    LobbyLinks();
+};
