@@ -334,7 +334,9 @@ void DemoContent::chooserArt(Regions& out) {
     }
     {
         Drawing d(W, H);
-        d.roundRect(0, 0, W, H, 22, 0x000000, 0.62);
+        d.roundRect(0, 0, W, H, 22, 0x000000, 0.55);
+        // A darker band under the unlock texts.
+        d.roundRect(8, 142, W - 16, 118, 14, 0x000000, 0.55);
         d.roundRect(W / 2.0 - 30, 78, 60, 50, 8, pal::GOLD);
         d.circle(W / 2.0, 76, 22, pal::GOLD);
         d.circle(W / 2.0, 76, 13, 0x000000, 0.9);

@@ -15,6 +15,7 @@
 #include "model/common/Settings.h"
 #include "model/game/slots/HallManager.h"
 #include "rt/core/StaticState.h"
+#include "rt/engine/Engine.h"
 #include "rt/res/AssetManager.h"
 #include "rt/time/FrameClock.h"
 #include "slots/lobby/ChooserLinks.h"
@@ -30,6 +31,7 @@ constexpr int kFpsFloor = 16;
 
 std::shared_ptr<rt::FrameClock> engineClock() {
     if (auto* e = FrameworkGpu::fGpu()) return e->clockPtr();
+    if (auto* e = rt::Engine::current()) return e->clockPtr();
     static std::shared_ptr<rt::FrameClock> idle = std::make_shared<rt::FrameClock>();
     return idle;
 }
