@@ -304,6 +304,65 @@ void DemoContent::backgrounds() {
     put("sources/Background/bg_slot.png", slot.encodePng());
     manifest_["images"].push("Background/bg_lobby.png");
     manifest_["images"].push("Background/bg_slot.png");
+    lobbyBackgrounds();
+}
+
+// The lobby's day and night pictures, as wide as the 16:9 band at the design
+// height, and the side border drawn beyond that band on wider screens.
+void DemoContent::lobbyBackgrounds() {
+    const int W = 1138, H = 640;
+    PixelBuffer nightSky = night(W, H, 5);
+    {
+        Drawing d(W, H);
+        d.image(nightSky, 0, 0, W, H);
+        // Lit windows of a row of halls along the floor.
+        for (int i = 0; i < 9; ++i) {
+            double x = 40 + i * 122;
+            d.roundRect(x, 430, 96, 150, 10, pal::PURPLE, 0.85);
+            d.roundRect(x + 12, 446, 72, 52, 6, pal::GOLD, 0.35 + 0.05 * (i % 3));
+        }
+        d.rect(0, 580, W, 60, pal::NIGHT, 0.8);
+        nightSky = d.pixels();
+    }
+    PixelBuffer day;
+    {
+        Drawing d(W, H);
+        d.verticalGradient(0, 0, W, H, 0x3d8fd6, 0xffd9a0);
+        Lcg rnd{21};
+        for (int i = 0; i < 7; ++i) {
+            double x = rnd.next() * W, y = 40 + rnd.next() * 200;
+            for (int k = 0; k < 4; ++k) d.ellipse(x + k * 34 - 60, y - (k % 2) * 14, 120, 46, 0xffffff, 0.45);
+        }
+        d.circle(930, 120, 60, 0xfff3b0, 0.9);
+        for (int i = 0; i < 9; ++i) {
+            double x = 40 + i * 122;
+            d.roundRect(x, 430, 96, 150, 10, pal::VIOLET, 0.9);
+            d.roundRect(x + 12, 446, 72, 52, 6, pal::CREAM, 0.6);
+        }
+        d.rect(0, 580, W, 60, pal::GOLD_DARK, 0.85);
+        day = d.pixels();
+    }
+    PixelBuffer border;
+    {
+        Drawing d(220, H);
+        d.verticalGradient(0, 0, 220, H, pal::PURPLE, pal::NIGHT);
+        d.rect(196, 0, 10, H, pal::GOLD_DARK);
+        d.rect(198, 0, 6, H, pal::GOLD);
+        for (int i = 0; i < 8; ++i) {
+            double cy = 40 + i * 80;
+            double xy[] = {100, cy - 26, 126, cy, 100, cy + 26, 74, cy};
+            d.polygon(xy, 4, pal::GOLD, 0.8);
+            d.circle(100, cy, 8, pal::LILAC);
+        }
+        border = d.pixels();
+    }
+    const std::pair<const char*, const PixelBuffer*> files[] = {
+        {"Background/LobbyDay", &day}, {"Background/LobbyNight", &nightSky}, {"Background/leftBorder", &border}};
+    for (const auto& [path, picture] : files) {
+        keep(path, *picture);
+        put(std::string("sources/") + path + ".jpg", picture->encodeJpeg(90));
+        manifest_["images"].push(std::string(path) + ".jpg");
+    }
 }
 
 // The slot chooser's art in the lobby atlas: a tile per machine ("icon" + id,

@@ -46,6 +46,7 @@ private:
                      const std::string& animation);
 
     void backgrounds();
+    void lobbyBackgrounds();
     void lobby();
     void chooserArt(Regions& out);
     void statusBars();

@@ -81,6 +81,13 @@ std::vector<uint8_t> PixelBuffer::encodePng() const {
     return out;
 }
 
+std::vector<uint8_t> PixelBuffer::encodeJpeg(int quality) const {
+    std::vector<uint8_t> out;
+    if (empty()) return out;
+    stbi_write_jpg_to_func(appendBytes, &out, width_, height_, 4, pixels_.data(), quality);
+    return out;
+}
+
 bool PixelBuffer::writePng(const std::string& path) const {
     auto bytes = encodePng();
     if (bytes.empty()) return false;

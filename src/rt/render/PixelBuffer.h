@@ -1,6 +1,6 @@
 #pragma once
 // An RGBA image in memory (8 bits per channel, straight alpha, rows top down).
-// Decodes PNG and JPEG bytes and encodes PNG.
+// Decodes PNG and JPEG bytes and encodes PNG and JPEG.
 
 #include <cstdint>
 #include <string>
@@ -31,6 +31,8 @@ public:
     // Decodes PNG or JPEG; on failure returns false and sets error.
     static bool decode(const uint8_t* bytes, size_t size, PixelBuffer& out, std::string& error);
     std::vector<uint8_t> encodePng() const;
+    // Baseline JPEG, quality 1 to 100; the alpha channel is dropped.
+    std::vector<uint8_t> encodeJpeg(int quality = 90) const;
     bool writePng(const std::string& path) const;
     // Nearest-neighbour scaled copy (screenshots at a scale).
     PixelBuffer scaled(int width, int height) const;
