@@ -5,6 +5,8 @@
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/NewGameUnlockedDialog.h"
 
 namespace {
 
@@ -23,12 +25,12 @@ LobbyDialogs::Entry placeholder(const char* qualifiedName) {
 const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
     static const std::vector<Entry> list{
         placeholder("view.popups.common::VIPDialog"),
-        placeholder("view.popups.common::DownloadSlotDialog"),
+        real<DownloadSlotDialog>(),
         placeholder("view.popups.common.kassa::ShopDialog"),
         placeholder("view.popups.game.slots::SpinTestDialog"),
         placeholder("view.popups.game.slots::SpinResultTestDialog"),
         placeholder("view.popups.common::UnlockNewGameDialog"),
-        placeholder("view.popups.common::NewGameUnlockedDialog"),
+        real<NewGameUnlockedDialog>(),
         placeholder("Dialogs::WheelOfFortuneDialogSB"),
         placeholder("view.popups.common::MoneyBoxDialog"),
         placeholder("view.popups.game.slots::FreespinsStartDialogSB"),
@@ -106,12 +108,12 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
     static const std::vector<Entry> list{
         placeholder("view.popups.common::TournamentWinDialog"),
         placeholder("view.popups.common::VIPDialog"),
-        placeholder("view.popups.common::DownloadSlotDialog"),
+        real<DownloadSlotDialog>(),
         placeholder("view.popups.common.kassa::ShopDialog"),
         placeholder("view.popups.game.slots::SpinTestDialog"),
         placeholder("view.popups.game.slots::SpinResultTestDialog"),
         placeholder("view.popups.common::UnlockNewGameDialog"),
-        placeholder("view.popups.common::NewGameUnlockedDialog"),
+        real<NewGameUnlockedDialog>(),
         placeholder("view.popups.game.slots::GameUnlockedDialogSB"),
         placeholder("Dialogs::WheelOfFortuneDialogSB"),
         placeholder("view.popups.common::MoneyBoxDialog"),

@@ -5,6 +5,7 @@
 #include "engine/debug/Debug.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/Sprite.h"
+#include "slots/lobby/LobbyChooseGameController.h"
 
 namespace {
 std::unique_ptr<LobbyLinks>& instance() {
@@ -15,7 +16,7 @@ const rt::StaticState::Join joinReset{"LobbyLinks", &LobbyLinks::reset, rt::Stat
 }  // namespace
 
 LobbyLinks::LobbyLinks() {
-    createLobbyView = [] {};
+    createLobbyView = [] { LobbyChooseGameController::getInstance().createLobbyView(); };
     createEventCenterView = []() -> rt::vector::DisplayObjectPtr {
         auto view = std::make_shared<rt::vector::Sprite>();
         view->setName("EventCenterViewDisplayList");
@@ -33,6 +34,7 @@ LobbyLinks::LobbyLinks() {
     stopSleepTimer = [] {};
     selectHallForLevel = [](int) {};
     setResourcesReady = [](bool) {};
+    finishTutorial = [] {};
 }
 
 LobbyLinks& LobbyLinks::get() {

@@ -3,8 +3,9 @@
 // the event-center banners, the lobby's status bar and buttons panel, the
 // message box, the busy indicator, the promotions, the shop catalogue, the
 // application's idle timer and the hall choice by level. Each defaults to
-// the narrowest working thing (nothing, or an empty banner view); the parts
-// install their own when they land, tests record through them.
+// the narrowest working thing (nothing, or an empty banner view; the chooser's
+// view is the chooser controller's); the parts install their own when they
+// land, tests record through them.
 
 #include <functional>
 #include <string>
@@ -42,6 +43,9 @@ public:
     std::function<void(int level)> selectHallForLevel;
     // The application object's flag: false while a staged source failed.
     std::function<void(bool ready)> setResourcesReady;
+
+    // `finishTutor` of the tutorial (never running in this product).
+    std::function<void()> finishTutorial;
 
     static LobbyLinks& get();
     static void reset();
