@@ -767,6 +767,76 @@ void DemoContent::avatars() {
     }
 }
 
+// The machine-unlocked prompt (the new machine's tile, one frame of
+// "slotContainer" per machine id, a play and a close button) and the
+// download prompt (download, later and close), in the "Popup" library.
+void DemoContent::slotPrompts(LibraryMaker& lib, bool unlocked, bool download) {
+    const std::string title = "BigNoodleTitlingCyr", body = "HelveticaNeueCyr";
+    auto buttonNode = [](const std::string& name, const std::string& image, double x, double y) {
+        Value b = Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y},
+                                 {"children", Value::array({LibraryMaker::bitmap(image)})}});
+        b.set("buttonMode", true);
+        return b;
+    };
+    // Kept once for the contact sheet, however many libraries hold it.
+    auto once = [this](const std::string& name, PixelBuffer p) -> PixelBuffer {
+        for (const auto& [n, px] : images_)
+            if (n == name) return px;
+        return keep(name, std::move(p));
+    };
+    const PixelBuffer* tiles[22] = {};
+    for (const auto& [name, px] : images_)
+        if (name.rfind("Lobby/Lobby:icon", 0) == 0) {
+            int id = std::atoi(name.c_str() + std::string("Lobby/Lobby:icon").size());
+            if (id > 0 && id < 22) tiles[id] = &px;
+        }
+    if (unlocked) {
+        std::string bg = lib.addImage("Unlocked_bg", once("artwork/Popup_NewGameUnlocked_bg", panel(950, 631, 30)));
+        std::string yes = lib.addImage("Unlocked_yes", button(260, 84, pal::GREEN, Icon::Play, 0));
+        std::string no = lib.addImage("Unlocked_no", button(260, 84, pal::RED, Icon::Close, 0));
+        Value frames = Value::array();
+        for (int id = 1; id <= 21; ++id) {
+            Value children = Value::array();
+            if (tiles[id]) children.push(LibraryMaker::bitmap(lib.addImage("Unlocked_tile" + std::to_string(id), *tiles[id])));
+            frames.push(Value::object({{"children", children}}));
+        }
+        lib.addSymbol("Popup_dialog_NewGameUnlockedDialog",
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                    LibraryMaker::text("title", "", 40, 30, 870, 70, title, 56, pal::GOLD),
+                                                    Value::object({{"type", "clip"},
+                                                                   {"name", "slotContainer"},
+                                                                   {"stopped", true},
+                                                                   {"x", 350},
+                                                                   {"y", 112},
+                                                                   {"frames", frames}}),
+                                                    LibraryMaker::text("text", "", 60, 400, 830, 70, body, 30, pal::CREAM),
+                                                    buttonNode("yesBtn", yes, 180, 500),
+                                                    LibraryMaker::text("yesText", "", 180, 512, 260, 60, title, 40, pal::CREAM),
+                                                    buttonNode("noBtn", no, 510, 500),
+                                                    LibraryMaker::text("noText", "", 510, 512, 260, 60, title, 40, pal::CREAM)})}}));
+    }
+    if (download) {
+        std::string bg = lib.addImage("Download_bg", once("artwork/Popup_DownloadSlot_bg", panel(951, 647, 30)));
+        Drawing arrow(260, 84);
+        arrow.image(button(260, 84, pal::GREEN, Icon::None, 0), 0, 0, 260, 84);
+        arrow.rect(122, 18, 16, 28, pal::CREAM);
+        double head[] = {106, 44, 154, 44, 130, 68};
+        arrow.polygon(head, 3, pal::CREAM);
+        std::string dl = lib.addImage("Download_go", arrow.pixels());
+        std::string later = lib.addImage("Download_later", button(260, 84, pal::VIOLET, Icon::Close, 0));
+        std::string close = lib.addImage("Download_close", button(64, 64, pal::RED, Icon::Close, 0, true));
+        lib.addSymbol("Popup_dialog_DownloadSlotDialog",
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                    buttonNode("downloadBtn", dl, 180, 520),
+                                                    LibraryMaker::text("downloadTf", "", 180, 532, 260, 60, title, 40, pal::CREAM),
+                                                    buttonNode("laterBtn", later, 510, 520),
+                                                    LibraryMaker::text("laterTf", "", 510, 532, 260, 60, title, 40, pal::CREAM),
+                                                    buttonNode("closeBtn", close, 867, 20)})}}));
+    }
+}
+
 void DemoContent::libraries() {
     const std::string title = "BigNoodleTitlingCyr", body = "HelveticaNeueCyr";
     auto frame = [&](LibraryMaker& lib, const std::string& prefix, int w, int h) {
@@ -834,7 +904,14 @@ void DemoContent::libraries() {
                                                                              LibraryMaker::bitmap(close, 720, 16, "btnClose")})}}));
         std::string c = lib.addImage("Popup_coin", coin(96));
         lib.addSymbol("Popup_coin", Value::object({{"type", "bitmapData"}, {"image", c}}));
+        slotPrompts(lib, true, true);
         put("artwork/Popup.art", lib.zip());
+    }
+    // The prompts again one to a file, as the popups fetch artwork they do not find.
+    for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {
+        LibraryMaker lib;
+        slotPrompts(lib, std::string(name) == "NewGameUnlockedDialog", std::string(name) == "DownloadSlotDialog");
+        put(std::string("artwork/popups/") + name + ".art", lib.zip());
     }
     {
         LibraryMaker lib;

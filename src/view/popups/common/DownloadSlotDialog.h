@@ -14,6 +14,11 @@ public:
 
     static std::shared_ptr<DownloadSlotDialog> getInstance() { return UIContainer::getInstance<DownloadSlotDialog>(); }
 
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
     explicit DownloadSlotDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
     std::string MOVIE_LIB_NAME() const override { return "Popup"; }

@@ -19,6 +19,11 @@ public:
         return UIContainer::getInstance<NewGameUnlockedDialog>();
     }
 
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
     explicit NewGameUnlockedDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
     std::string MOVIE_LIB_NAME() const override { return "Popup"; }
