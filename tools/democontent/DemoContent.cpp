@@ -509,6 +509,33 @@ void DemoContent::statusBars() {
     buttonLooks(r, "btn_lobby", 64, 64, pal::VIOLET, Icon::Home, true);
     buttonLooks(r, "btn_settings", 64, 64, pal::VIOLET, Icon::Gear, true);
     buttonLooks(r, "btn_shop", 200, 64, pal::GREEN, Icon::Cart);
+    // The slot screen's bar: counters, the level bar, the money box and the level-up plate.
+    {
+        Drawing d(300, 52);
+        d.roundRect(0, 0, 300, 52, 20, pal::GOLD_DARK);
+        d.roundRect(3, 3, 294, 46, 18, 0x000000, 0.75);
+        r.emplace_back("counter_box", d.pixels());
+    }
+    {
+        Drawing d(220, 24);
+        d.roundRect(0, 0, 220, 24, 12, pal::GOLD_DARK);
+        d.roundRect(2, 2, 216, 20, 10, 0x120624);
+        r.emplace_back("progress_bg", d.pixels());
+    }
+    {
+        Drawing d(216, 20);
+        d.verticalGradient(0, 0, 216, 20, 0x9dff6a, 0x2f9a1a, 10);
+        d.roundRect(6, 3, 204, 5, 3, 0xffffff, 0.35);
+        r.emplace_back("progress_fill", d.pixels());
+    }
+    r.emplace_back("levelup_bg", panel(300, 64, 20));
+    for (int look = 0; look < 3; ++look) {
+        PixelBuffer b = button(64, 64, pal::VIOLET, Icon::None, look, true);
+        Drawing d(64, 64);
+        d.image(b, 0, 0, 64, 64);
+        d.image(coin(34), 15, look == 2 ? 14 : 11, 34, 34);
+        r.emplace_back(std::string("btn_moneybox_") + (look == 0 ? "up" : look == 1 ? "over" : "down"), d.pixels());
+    }
     atlas("Statusbar/Statusbar", r);
 
     Regions t;
@@ -522,6 +549,27 @@ void DemoContent::statusBars() {
         d.circle(28, 28, 24, medal[i]);
         d.text(std::to_string(i + 1), 0, 0, 56, 56, 30, pal::NIGHT);
         t.emplace_back("place_" + std::to_string(i + 1), d.pixels());
+    }
+    {
+        Drawing d(270, 70);
+        d.roundRect(0, 0, 270, 70, 14, pal::GOLD_DARK, 0.8);
+        d.roundRect(2, 2, 266, 66, 12, 0x120624, 0.9);
+        t.emplace_back("row_bg", d.pixels());
+    }
+    {
+        Drawing d(52, 52);
+        d.circle(26, 26, 25.5, pal::GOLD);
+        d.circle(26, 26, 23, pal::VIOLET);
+        t.emplace_back("ava_bg", d.pixels());
+    }
+    static const uint32_t vips[] = {0xc87a3a, 0xc8c8d8, pal::GOLD, 0x5ad2ff, 0xff5ad2};
+    for (int i = 0; i < 5; ++i) {
+        Drawing d(32, 32);
+        double xy[] = {16, 1, 31, 12, 16, 31, 1, 12};
+        d.polygon(xy, 4, mix(vips[i], 0x000000, 0.35));
+        double in[] = {16, 4, 27, 12, 16, 27, 5, 12};
+        d.polygon(in, 4, vips[i]);
+        t.emplace_back("vip" + std::to_string(i + 1), d.pixels());
     }
     atlas("Tournament/Tournament", t);
 }
@@ -541,6 +589,10 @@ void DemoContent::controls() {
     buttonLooks(r, "btn_bet_minus", 72, 72, pal::VIOLET, Icon::Minus, true);
     buttonLooks(r, "btn_lines", 120, 72, pal::VIOLET, Icon::Lines);
     buttonLooks(r, "btn_paytable", 72, 72, pal::VIOLET, Icon::Info, true);
+    buttonLooks(r, "btn_maxbet", 120, 72, pal::WARM, Icon::Plus);
+    buttonLooks(r, "btn_autostop", 120, 72, pal::RED, Icon::Stop);
+    buttonLooks(r, "btn_buy", 120, 72, pal::GREEN, Icon::Cart);
+    buttonLooks(r, "btn_gamble", 64, 64, pal::VIOLET, Icon::Right, true);
     {
         Drawing d(220, 64);
         d.roundRect(0, 0, 220, 64, 14, pal::GOLD_DARK);
@@ -679,6 +731,47 @@ void DemoContent::machines() {
         d.verticalGradient(0, 0, 400, 90, pal::VIOLET, pal::PURPLE, 20);
         d.roundRect(0, 0, 400, 8, 4, pal::GOLD);
         slot.emplace_back("logo_plate", d.pixels());
+    }
+    // The field's own parts: the hall behind the reels, a reel's backdrop, the
+    // frame over the reel window, the light over its top half and the win-line pieces.
+    {
+        PixelBuffer sky = night(1138, 747, 23);
+        Drawing d(1138, 747);
+        d.image(sky, 0, 0, 1138, 747);
+        for (int i = 0; i < 6; ++i) {
+            d.rect(i * 14, 0, 14, 747, pal::WARM, 0.04 * (6 - i));
+            d.rect(1138 - (i + 1) * 14, 0, 14, 747, pal::WARM, 0.04 * (6 - i));
+        }
+        slot.emplace_back("slot_bg", d.pixels());
+    }
+    {
+        Drawing d(128, 384);
+        d.verticalGradient(0, 0, 128, 384, 0x2a1248, 0x0e0420);
+        d.rect(0, 0, 1, 384, 0x000000, 0.5);
+        d.rect(127, 0, 1, 384, 0x000000, 0.5);
+        slot.emplace_back("reel_bg", d.pixels());
+    }
+    {
+        Drawing d(712, 424);
+        d.ring(0, 0, 712, 424, 26, 20, pal::GOLD_DARK);
+        d.ring(3, 3, 706, 418, 24, 14, pal::GOLD);
+        d.ring(12, 12, 688, 400, 16, 6, pal::GOLD_DARK);
+        slot.emplace_back("reel_glass", d.pixels());
+    }
+    {
+        Drawing d(672, 192);
+        d.verticalGradient(0, 0, 672, 192, 0x8a6ac0, 0x1a0a30);
+        slot.emplace_back("reel_light", d.pixels());
+    }
+    {
+        Drawing d(16, 16);
+        d.rect(0, 2, 16, 12, 0xffffff);
+        d.rect(0, 1, 16, 1, 0xffffff, 0.5);
+        d.rect(0, 14, 16, 1, 0xffffff, 0.5);
+        slot.emplace_back("win_line", d.pixels());
+        Drawing dot(16, 16);
+        dot.circle(8, 8, 7.5, 0xffffff);
+        slot.emplace_back("win_dot", dot.pixels());
     }
     Drawing glow(300, 160);
     for (int r = 78; r > 0; r -= 3) glow.ellipse(150 - r * 1.8, 80 - r, r * 3.6, r * 2, pal::WARM, 0.035);
@@ -1094,6 +1187,7 @@ bool DemoContent::make(std::string& error) {
     dialogs();
     wheel();
     machines();
+    layouts();
     if (!cards(error)) return false;
     avatars();
     libraries();

@@ -58,6 +58,8 @@ private:
     void dialogs();
     void wheel();
     void machines();
+    // The layout files of the slot screen (layouts/<name>.json): the reel fields and the three panels.
+    void layouts();
     bool cards(std::string& error);
     void avatars();
     void libraries();

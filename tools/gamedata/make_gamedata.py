@@ -236,6 +236,26 @@ TOKENS = {
     "fruits_cherry_title": ["Cherry", "Cerise", "Cereza", "Ciliegia", "Kirsche", "さくらんぼ", "Cereja", "Вишня"],
     "fruits_lemon_title": ["Lemon", "Citron", "Limón", "Limone", "Zitrone", "レモン", "Limão", "Лимон"],
     "fruits_orange_title": ["Orange", "Orange", "Naranja", "Arancia", "Orange", "オレンジ", "Laranja", "Апельсин"],
+    # The slot screen's status bar and tournament panel.
+    "BUY": ["BUY", "ACHETER", "COMPRAR", "COMPRA", "KAUFEN", "購入", "COMPRAR", "КУПИТЬ"],
+    "current_level": ["Level {0}", "Niveau {0}", "Nivel {0}", "Livello {0}", "Level {0}", "レベル {0}", "Nível {0}",
+                      "Уровень {0}"],
+    "TOURNAMENT": ["TOURNAMENT", "TOURNOI", "TORNEO", "TORNEO", "TURNIER", "トーナメント", "TORNEIO", "ТУРНИР"],
+    "tournamentDesc": ["Top bet {0}", "Mise max. {0}", "Apuesta máx. {0}", "Puntata max {0}", "Höchsteinsatz {0}",
+                       "最大ベット {0}", "Aposta máx. {0}", "Макс. ставка {0}"],
+    "tournamentDesc2": ["Tournament over", "Tournoi terminé", "Torneo terminado", "Torneo finito", "Turnier vorbei",
+                        "トーナメント終了", "Torneio encerrado", "Турнир окончен"],
+    "tournamentDesc3": ["Your place", "Votre place", "Tu puesto", "Il tuo posto", "Dein Platz", "あなたの順位",
+                        "Sua posição", "Ваше место"],
+    "tournamentDesc4": ["Next one starts in", "Le prochain commence dans", "El próximo empieza en",
+                        "Il prossimo inizia tra", "Das nächste beginnt in", "次の開始まで", "O próximo começa em",
+                        "Следующий через"],
+    "tournamentDesc5": ["Connecting...", "Connexion...", "Conectando...", "Connessione...", "Verbinde...", "接続中...",
+                        "Conectando...", "Подключение..."],
+    "tournamentPoints": ["Points", "Points", "Puntos", "Punti", "Punkte", "ポイント", "Pontos", "Очки"],
+    "winToRank": ["Win to get a place!", "Gagnez pour être classé !", "¡Gana para clasificarte!",
+                  "Vinci per entrare in classifica!", "Gewinne für einen Platz!", "勝って順位に入ろう！",
+                  "Ganhe para se classificar!", "Выиграйте, чтобы попасть в рейтинг!"],
 }
 LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
 

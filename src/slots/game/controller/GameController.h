@@ -1,6 +1,6 @@
 #pragma once
-// The controller of the open machine: builds the reel field and the spin
-// button on the game screen, owns the scheduler with the four permanent
+// The controller of the open machine: builds the status bar, the controls
+// panel, the reel field and the tournament panel into the game view, owns the scheduler with the four permanent
 // tasks, turns taps and swipes into task steps, carries out for the tasks
 // what touches the screen (reels, win lines, the big win, feature
 // animations, sounds), sends the player to the lobby when the level falls
@@ -22,11 +22,17 @@
 #include "rt/time/FrameClock.h"
 #include "slots/animation/skeletal/SkeletalAnimation.h"
 #include "slots/core/managers/TaskManager.h"
-#include "slots/game/controller/GameScreen.h"
+#include "slots/game/GameView.h"
 #include "slots/game/controller/IGameController.h"
-#include "slots/game/controller/SpinButton.h"
 #include "slots/game/gamefield/FieldController.h"
 #include "slots/game/gamefield/FieldView.h"
+
+class ControlsPanelView;
+class ControlsPanelController;
+class StatusBarView;
+class StatusBarController;
+class TournamentView;
+class TournamentController;
 
 class TaskCalculateStatistic;
 
@@ -36,7 +42,7 @@ public:
     static constexpr double AUTO_HOLD_SPINS = 9999;
 
     // Needs the GPU engine (its frame clock runs the reels).
-    GameController(GameModel& model, std::shared_ptr<GameScreen> view, const rt::AssetManager& assets);
+    GameController(GameModel& model, std::shared_ptr<GameView> view, const rt::AssetManager& assets);
     ~GameController() override;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
@@ -52,6 +58,7 @@ public:
     void setLines(int lines);
     // The gamble game is not built yet: nothing opens.
     void startGambleGame() {}
+    bool waitIsCurrent() const;
 
     // The owner.
     void stopAndDestroy(std::function<void()> cb);
@@ -85,21 +92,28 @@ public:
     const rt::AssetManager& assetManager() const { return assets_; }
     bool useAnimations() const { return false; }
     rt::FrameClock& clock() const { return *clock_; }
-    const std::shared_ptr<GameScreen>& gameView() const { return view_; }
+    const std::shared_ptr<GameView>& gameView() const { return view_; }
     const rt::SpritePtr& fieldLayer() const { return view_->fieldLayer(); }
     const rt::SpritePtr& animationsLayer() const { return view_->animationLayer(); }
     const rt::SpritePtr& backAnimationsLayer() const { return view_->backAnimationLayer(); }
     const rt::SpritePtr& swapLayer() const { return view_->swapLayer(); }
     FieldController* fieldController() const { return fieldController_.get(); }
     const std::shared_ptr<FieldView>& fieldView() const { return fieldView_; }
-    const std::shared_ptr<SpinButton>& spinButton() const { return spinButton_; }
+    ControlsPanelController* controlsPanelController() const { return controlsPanelController_.get(); }
+    StatusBarController* statusBarController() const { return statusBarController_.get(); }
+    TournamentController* tournamentController() const { return tournamentController_.get(); }
+    const std::shared_ptr<ControlsPanelView>& controlsPanel() const { return controlsPanel_; }
+    const std::shared_ptr<StatusBarView>& statusBar() const { return statusBar_; }
+    const std::shared_ptr<TournamentView>& tournament() const { return tournament_; }
     const SkeletalAnimationPtr& bigWinAnim() const { return bigWinAnim_; }
     const std::shared_ptr<rt::TextField>& bigWinTf() const { return bigWinTf_; }
     // The machine's big-win factor (10 unless its configuration sets another).
     double bigWinFactor() const;
+    static double bigWinFactorOf(int gameId);
+    // The model's last win divided by its stake reaches the machine's factor.
+    static bool isBigWin(const GameModel& model);
 
 private:
-    bool waitIsCurrent() const;
     void onStopReel(const FwEvent& e);
     void onUserChanged(const FwEvent& e);
     void calculateStatistic(const FwEvent& e);
@@ -108,13 +122,18 @@ private:
     std::string machineName() const;
 
     GameModel& model_;
-    std::shared_ptr<GameScreen> view_;
+    std::shared_ptr<GameView> view_;
     const rt::AssetManager& assets_;
     std::shared_ptr<rt::FrameClock> clock_;
     std::unique_ptr<TaskManager> taskManager_;
     std::shared_ptr<FieldView> fieldView_;
     std::unique_ptr<FieldController> fieldController_;
-    std::shared_ptr<SpinButton> spinButton_;
+    std::shared_ptr<StatusBarView> statusBar_;
+    std::unique_ptr<StatusBarController> statusBarController_;
+    std::shared_ptr<ControlsPanelView> controlsPanel_;
+    std::unique_ptr<ControlsPanelController> controlsPanelController_;
+    std::shared_ptr<TournamentView> tournament_;
+    std::unique_ptr<TournamentController> tournamentController_;
     SkeletalAnimationPtr bigWinAnim_;
     std::shared_ptr<rt::TextField> bigWinTf_;
     std::shared_ptr<TaskCalculateStatistic> taskTest_;
