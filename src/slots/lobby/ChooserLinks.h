@@ -5,11 +5,11 @@
 // background pack downloads, and the game container that sets up, shows and
 // tears down the open machine. The lobby and the application install theirs;
 // the defaults: showing the lobby sets the game model's state "Lobby", there
-// is no layer and no event-center layer, no downloads, and the game container
-// is a stand-in that puts the machine's controller on a game screen on top of
-// the GPU layers.
+// is no layer and no event-center layer, no downloads, and no game container
+// (nothing is set up, a teardown is done at once).
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "rt/scene/Sprite.h"
@@ -32,7 +32,7 @@ public:
 
     // The game container: `setup` (once until destroyed), `show`, and
     // `stopAndDestroy`, which raises "ApplicationEventType::GAME_DESTROYED" when done.
-    std::function<void(rt::AssetManager& assets, GameModel& model)> setupGame;
+    std::function<void(const std::shared_ptr<rt::AssetManager>& assets, GameModel& model)> setupGame;
     std::function<void()> showGame;
     std::function<void()> stopAndDestroyGame;
 

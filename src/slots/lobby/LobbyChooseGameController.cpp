@@ -129,7 +129,7 @@ void LobbyChooseGameController::onLoadComplete() {
         model->setCurrentGameId(config->id);
         if (halls) model->setupModel(halls->getHallById(config->id));
         auto& links = ChooserLinks::get();
-        links.setupGame(*FrameworkGpu::assetManager, *model);
+        links.setupGame(FrameworkGpu::assetManager, *model);
         links.showGame();
         model->setState(GameState::GAME);
     }

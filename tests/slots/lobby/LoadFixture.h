@@ -61,7 +61,7 @@ protected:
         };
         l.lobbyHide = [this] { ++lobbyHidden; };
         l.startDownloadSlots = [this] { ++downloadsStarted; };
-        l.setupGame = [this](rt::AssetManager&, GameModel& m) { games.push_back(m.currentGameId()); };
+        l.setupGame = [this](const std::shared_ptr<rt::AssetManager>&, GameModel& m) { games.push_back(m.currentGameId()); };
         l.showGame = [] {};
         l.stopAndDestroyGame = [this] {
             ++destroyed;

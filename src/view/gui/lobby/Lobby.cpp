@@ -40,6 +40,7 @@
 #include "slots/lobby/LobbyChooseGameController.h"
 #include "view/gui/common/Background.h"
 #include "view/gui/common/BackgroundEars.h"
+#include "view/gui/game/slots/GameContainer.h"
 #include "view/gui/lobby/EventCenterContainer.h"
 #include "view/gui/lobby/LobbyContainer.h"
 #include "view/gui/lobby/LobbyLinks.h"
@@ -90,6 +91,11 @@ void Lobby::installChooserLinks() {
         if (!layer) return std::optional<double>();
         return std::optional<double>(layer->width() * Scene::scaleFactor());
     };
+    chooser.setupGame = [](const std::shared_ptr<rt::AssetManager>& assets, GameModel& model) {
+        GameContainer::getInstance()->setup(assets, model);
+    };
+    chooser.showGame = [] { GameContainer::getInstance()->show(); };
+    chooser.stopAndDestroyGame = [] { GameContainer::getInstance()->stopAndDestroy(); };
     auto& ui = ServerUiLinks::get();
     ui.logOut = [](bool toLobby) { Lobby::getInstance()->logOut(toLobby); };
     ui.forceLogOut = [](std::function<void()> then) { Lobby::getInstance()->forceLogOut(std::move(then)); };
