@@ -25,6 +25,7 @@ LAYERS='
 3 engine/managers/PopupManager*
 3 engine/managers/KeyboardManager*
 3 engine/managers/MouseManager*
+3 engine/effects/*
 2 engine/*
 2 model/common/*
 2 model/generated/*

@@ -977,17 +977,114 @@ void DemoContent::libraries() {
     {
         LibraryMaker lib;
         auto [bg, close] = frame(lib, "Messages", 640, 400);
-        std::string ok = lib.addImage("Messages_ok", button(220, 72, pal::GREEN, Icon::Check, 0));
-        std::string no = lib.addImage("Messages_no", button(220, 72, pal::RED, Icon::Close, 0));
+        const uint32_t blue = 0x2f7fd8;
+        auto wrapped = [](Value t) {
+            t.set("multiline", true);
+            t.set("wordWrap", true);
+            return t;
+        };
+        auto sprite = [](const std::string& name, double x, double y, rt::Value children) {
+            return Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y}, {"children", std::move(children)}});
+        };
+        auto buttonOf = [&](const std::string& name, const std::string& image, double x, double y) {
+            Value b = sprite(name, x, y, Value::array({LibraryMaker::bitmap(image)}));
+            b.set("buttonMode", true);
+            return b;
+        };
+        // The message box: a band as wide as the box (the product stretches it
+        // over the stage) and the two forms laid over it.
+        Drawing band(640, 400);
+        band.rect(0, 0, 640, 400, pal::GOLD_DARK);
+        band.rect(0, 3, 640, 394, pal::GOLD);
+        band.verticalGradient(0, 8, 640, 384, pal::VIOLET, pal::PURPLE);
+        band.rect(0, 84, 640, 2, pal::GOLD, 0.5);
+        std::string bandImg = lib.addImage("Messages_band", keep("artwork/Messages_band", band.pixels()));
+        std::string green = lib.addImage("Messages_green", button(220, 72, pal::GREEN, Icon::None, 0));
+        std::string blueImg = lib.addImage("Messages_blue", button(220, 72, blue, Icon::None, 0));
+        auto heading = [&] { return LibraryMaker::text("txtTitle", "", 30, 22, 580, 56, title, 44, pal::GOLD); };
+        auto basic = [&] { return wrapped(LibraryMaker::text("txtBasic", "", 50, 110, 540, 160, body, 26, pal::CREAM)); };
+        auto label = [&](const std::string& name, double x) {
+            return LibraryMaker::text(name, "", x, 314, 220, 48, title, 36, pal::CREAM);
+        };
         lib.addSymbol("Messages_dialog_Message",
-                      Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                                                LibraryMaker::text("title", "", 30, 20, 580, 60, title, 40,
-                                                                                   pal::GOLD),
-                                                                LibraryMaker::text("message", "", 40, 90, 560, 180, body,
-                                                                                   24, pal::CREAM),
-                                                                LibraryMaker::bitmap(ok, 80, 300, "btnYes"),
-                                                                LibraryMaker::bitmap(no, 340, 300, "btnNo"),
-                                                                LibraryMaker::bitmap(close, 566, 10, "btnClose")})}}));
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(bandImg, 0, 0, "bg"),
+                                                    sprite("messageSimple", 0, 0,
+                                                           Value::array({heading(), basic(), buttonOf("buttonOk", green, 210, 300),
+                                                                         label("okText", 210),
+                                                                         buttonOf("btnClose", close, 566, 10)})),
+                                                    sprite("messageYesNo", 0, 0,
+                                                           Value::array({heading(), basic(),
+                                                                         buttonOf("buttonYesGreen", green, 90, 300),
+                                                                         buttonOf("buttonYesBlue", blueImg, 90, 300),
+                                                                         buttonOf("buttonNoBlue", blueImg, 330, 300),
+                                                                         buttonOf("buttonNoGreen", green, 330, 300),
+                                                                         label("yesText", 90), label("noText", 330),
+                                                                         buttonOf("btnClose", close, 566, 10)}))})}}));
+        // The toasts' stack holds nothing of its own; a toast is 420 x 72,
+        // centred on the 854-unit design width.
+        lib.addSymbol("Messages_dialog_InformationPopup", Value::object({{"children", Value::array()}}));
+        const double tx = 217;
+        Drawing toast(420, 72);
+        toast.roundRect(0, 0, 420, 72, 16, pal::GOLD);
+        toast.verticalGradient(3, 3, 414, 66, pal::VIOLET, pal::NIGHT, 14);
+        std::string toastImg = lib.addImage("Messages_toast", keep("artwork/Messages_toast", toast.pixels()));
+        std::string smallClose = lib.addImage("Messages_toast_close", button(30, 30, pal::RED, Icon::Close, 0, true));
+        std::string play = lib.addImage("Messages_toast_play", button(110, 40, pal::GREEN, Icon::None, 0));
+        std::string refill = lib.addImage("Messages_toast_refill", button(150, 40, pal::WARM, Icon::None, 0));
+        std::string coinImg = lib.addImage("Messages_toast_coin", coin(48));
+        Drawing holder(52, 52);
+        holder.roundRect(0, 0, 52, 52, 10, pal::GOLD);
+        holder.roundRect(3, 3, 46, 46, 8, pal::NIGHT);
+        std::string holderImg = lib.addImage("Messages_toast_photo", holder.pixels());
+        Value hit = Value::object({{"type", "sprite"}, {"name", "btnInfoPopup"}, {"x", tx}, {"y", 0},
+                                   {"graphics", Value::array({Value::array({"beginFill", 0, 0.01}),
+                                                              Value::array({"drawRect", 0, 0, 420, 72}),
+                                                              Value::array({"endFill"})})}});
+        Value items = Value::array();
+        for (const char* kind : {"coins", "credits", "boosters"})
+            items.push(Value::object({{"label", kind}, {"children", Value::array({LibraryMaker::bitmap(coinImg)})}}));
+        Value social = Value::array();
+        for (const char* net : {"default", "fb"})
+            social.push(Value::object({{"label", net}, {"children", Value::array({LibraryMaker::bitmap(coinImg)})}}));
+        lib.addSymbol(
+            "cl_InformationPopup",
+            Value::object(
+                {{"children",
+                  Value::array({LibraryMaker::bitmap(toastImg, tx, 0, "bg"), hit,
+                                wrapped(LibraryMaker::text("txtInformationPopup", "", tx + 76, 10, 290, 52, body, 20, pal::CREAM)),
+                                Value::object({{"type", "clip"}, {"name", "typeItem"}, {"x", tx + 14}, {"y", 12},
+                                               {"stopped", true}, {"frames", items}}),
+                                buttonOf("photoUsers", holderImg, tx + 12, 10),
+                                buttonOf("btnReturnGame", play, tx + 262, 16),
+                                LibraryMaker::text("txtReturnGame", "", tx + 262, 22, 110, 30, title, 24, pal::CREAM),
+                                buttonOf("btnRefillCoins", refill, tx + 135, 80),
+                                LibraryMaker::text("txtRefillCoins", "", tx + 135, 86, 150, 30, title, 24, pal::CREAM),
+                                Value::object({{"type", "clip"}, {"name", "iconSocial"}, {"x", tx + 372}, {"y", 80},
+                                               {"stopped", true}, {"frames", social}}),
+                                buttonOf("btnClosePopup", smallClose, tx + 382, 8)})}}));
+        // The double-login and request time-out dialogs.
+        std::string panelImg = lib.addImage("Messages_panel", keep("artwork/Messages_panel", panel(640, 400)));
+        lib.addSymbol("Messages_dialog_DoubleReloadDialog",
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
+                                                    LibraryMaker::text("txtTitleColor", "", 32, 24, 580, 56, title, 44,
+                                                                       pal::GOLD_DARK),
+                                                    LibraryMaker::text("txtTitle", "", 30, 22, 580, 56, title, 44, pal::GOLD),
+                                                    wrapped(LibraryMaker::text("txtBasic1", "", 50, 100, 540, 90, body, 26, pal::CREAM)),
+                                                    wrapped(LibraryMaker::text("txtBasic2", "", 50, 190, 540, 90, body, 22, pal::LILAC)),
+                                                    buttonOf("buttonReload", green, 210, 300), label("reloadText", 210),
+                                                    buttonOf("btnClose", close, 566, 10)})}}));
+        lib.addSymbol("Messages_dialog_GameRequestTimeoutDialog",
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
+                                                    LibraryMaker::text("txtTitle", "Connection lost", 30, 22, 580, 56, title,
+                                                                       44, pal::GOLD),
+                                                    wrapped(LibraryMaker::text("txtBasic", "The server does not answer.", 50, 110,
+                                                                               540, 160, body, 26, pal::CREAM)),
+                                                    buttonOf("btnConnect", green, 210, 300),
+                                                    LibraryMaker::text("txtConnect", "RECONNECT", 210, 318, 220, 40, title,
+                                                                       28, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
     }
     {
@@ -995,6 +1092,24 @@ void DemoContent::libraries() {
         auto [bg, close] = frame(lib, "Popup", 800, 600);
         lib.addSymbol("Popup_frame", Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
                                                                              LibraryMaker::bitmap(close, 720, 16, "btnClose")})}}));
+        std::string retry = lib.addImage("Popup_retry", button(260, 76, pal::GREEN, Icon::None, 0));
+        Value retryButton = Value::object({{"type", "sprite"}, {"name", "btn"}, {"x", 270}, {"y", 460}, {"buttonMode", true},
+                                           {"children", Value::array({LibraryMaker::bitmap(retry)})}});
+        lib.addSymbol("Popup_dialog_ReconnectDialog",
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                    LibraryMaker::text("txtTitle", "No connection", 40, 30, 720, 70, title, 56,
+                                                                       pal::GOLD),
+                                                    [&] {
+                                                        Value t = LibraryMaker::text("txtBasic", "Check your connection and try again.",
+                                                                                     80, 160, 640, 240, body, 30, pal::CREAM);
+                                                        t.set("multiline", true);
+                                                        t.set("wordWrap", true);
+                                                        return t;
+                                                    }(),
+                                                    retryButton,
+                                                    LibraryMaker::text("btnTf", "TRY AGAIN", 270, 482, 260, 40, title, 30,
+                                                                       pal::CREAM)})}}));
         std::string c = lib.addImage("Popup_coin", coin(96));
         lib.addSymbol("Popup_coin", Value::object({{"type", "bitmapData"}, {"image", c}}));
         slotPrompts(lib, true, true);

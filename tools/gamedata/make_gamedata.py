@@ -220,6 +220,55 @@ TOKENS = {
     "connection_problem": ["Connection problem", "Problème de connexion", "Problema de conexión",
                            "Problema di connessione", "Verbindungsproblem", "接続に問題があります", "Problema de conexão",
                            "Проблема с соединением"],
+    # The system dialogs: message box, toasts, connection and double-login dialogs.
+    "Message": ["Message", "Message", "Mensaje", "Messaggio", "Nachricht", "メッセージ", "Mensagem", "Сообщение"],
+    "ok": ["OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK"],
+    "yes": ["YES", "OUI", "SÍ", "SÌ", "JA", "はい", "SIM", "ДА"],
+    "no": ["NO", "NON", "NO", "NO", "NEIN", "いいえ", "NÃO", "НЕТ"],
+    "play": ["PLAY", "JOUER", "JUGAR", "GIOCA", "SPIELEN", "プレイ", "JOGAR", "ИГРАТЬ"],
+    "PLAY_NOW!": ["PLAY!", "JOUER !", "¡JUGAR!", "GIOCA!", "LOS!", "プレイ！", "JOGAR!", "ИГРАТЬ!"],
+    "hiddenProfile": ["This profile is hidden.", "Ce profil est masqué.", "Este perfil está oculto.",
+                      "Questo profilo è nascosto.", "Dieses Profil ist verborgen.", "このプロフィールは非公開です。",
+                      "Este perfil está oculto.", "Этот профиль скрыт."],
+    "refillCoins": ["REFILL", "RECHARGER", "RECARGAR", "RICARICA", "AUFFÜLLEN", "補充", "RECARREGAR", "ПОПОЛНИТЬ"],
+    "txtTitleReloadDialog": ["Game opened elsewhere", "Jeu ouvert ailleurs", "Juego abierto en otro lugar",
+                             "Gioco aperto altrove", "Spiel woanders geöffnet", "別の場所でゲームが開かれました",
+                             "Jogo aberto em outro lugar", "Игра открыта в другом месте"],
+    "txtBasic1_reloadDialog": ["The game was opened in another window or on another device.",
+                               "Le jeu a été ouvert dans une autre fenêtre ou sur un autre appareil.",
+                               "El juego se abrió en otra ventana o en otro dispositivo.",
+                               "Il gioco è stato aperto in un'altra finestra o su un altro dispositivo.",
+                               "Das Spiel wurde in einem anderen Fenster oder auf einem anderen Gerät geöffnet.",
+                               "ゲームが別のウィンドウまたは別の端末で開かれました。",
+                               "O jogo foi aberto em outra janela ou em outro dispositivo.",
+                               "Игра открыта в другом окне или на другом устройстве."],
+    "txtBasic2_reloadDialog": ["Press PLAY to continue here.", "Appuyez sur JOUER pour continuer ici.",
+                               "Pulsa JUGAR para continuar aquí.", "Premi GIOCA per continuare qui.",
+                               "Drücke SPIELEN, um hier weiterzuspielen.", "ここで続けるにはプレイを押してください。",
+                               "Toque em JOGAR para continuar aqui.", "Нажмите ИГРАТЬ, чтобы продолжить здесь."],
+    "reconnect_title": ["No connection", "Pas de connexion", "Sin conexión", "Nessuna connessione", "Keine Verbindung",
+                        "接続されていません", "Sem conexão", "Нет соединения"],
+    "reconnect_message": ["Check your internet connection and try again.",
+                          "Vérifiez votre connexion Internet et réessayez.",
+                          "Comprueba tu conexión a internet e inténtalo de nuevo.",
+                          "Controlla la connessione a Internet e riprova.",
+                          "Prüfe deine Internetverbindung und versuche es erneut.",
+                          "インターネット接続を確認して、もう一度お試しください。",
+                          "Verifique sua conexão com a internet e tente novamente.",
+                          "Проверьте подключение к интернету и повторите попытку."],
+    "request_timeout_title": ["Server not answering", "Le serveur ne répond pas", "El servidor no responde",
+                              "Il server non risponde", "Server antwortet nicht", "サーバーが応答しません",
+                              "O servidor não responde", "Сервер не отвечает"],
+    "request_timeout_message": ["The game server did not answer in time.",
+                                "Le serveur de jeu n'a pas répondu à temps.",
+                                "El servidor del juego no respondió a tiempo.",
+                                "Il server di gioco non ha risposto in tempo.",
+                                "Der Spielserver hat nicht rechtzeitig geantwortet.",
+                                "ゲームサーバーが時間内に応答しませんでした。",
+                                "O servidor do jogo não respondeu a tempo.",
+                                "Игровой сервер не ответил вовремя."],
+    "reconnect_button": ["RECONNECT", "RECONNECTER", "RECONECTAR", "RICONNETTI", "VERBINDEN", "再接続", "RECONECTAR",
+                         "ПОДКЛЮЧИТЬ"],
     # The names of the code table's items (TOKEN_ITEMS).
     "slot_name_101": ["Fruit Parade", "Parade des fruits", "Desfile de frutas", "Parata di frutta", "Früchteparade",
                       "フルーツパレード", "Desfile de frutas", "Фруктовый парад"],
@@ -256,6 +305,12 @@ TOKENS = {
     "winToRank": ["Win to get a place!", "Gagnez pour être classé !", "¡Gana para clasificarte!",
                   "Vinci per entrare in classifica!", "Gewinne für einen Platz!", "勝って順位に入ろう！",
                   "Ganhe para se classificar!", "Выиграйте, чтобы попасть в рейтинг!"],
+}
+# The artwork texts localized when their dialog is built: symbol -> child -> token.
+DESCRIBES = {
+    "Popup_dialog_ReconnectDialog": {"txtTitle": "reconnect_title", "txtBasic": "reconnect_message", "btnTf": "try_again"},
+    "Messages_dialog_GameRequestTimeoutDialog": {"txtTitle": "request_timeout_title",
+                                                 "txtBasic": "request_timeout_message", "txtConnect": "reconnect_button"},
 }
 LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
 
@@ -306,7 +361,7 @@ def main():
                                               "coins": {"de": "Münzen", "fr": "pièces"}})
     write("data/builtin/countries.json", {"countries_usa": {"all": {"en": "United States"}},
                                           "countries_deu": {"all": {"en": "Germany"}}})
-    write("data/builtin/describes.json", {})
+    write("data/builtin/describes.json", DESCRIBES)
     write("data/builtin/viral_texts.json", {"viral_level_up": {"title": "Level up!", "message": "I reached a new level."},
                                             "viral_big_win": {"title": "Big win!", "message": "I won big."}})
     write("data/builtin/deposits.json", {

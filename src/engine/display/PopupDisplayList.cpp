@@ -2,13 +2,13 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/display/scene/Scene.h"
+#include "engine/effects/FwEffects.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
-#include "rt/tween/Tweens.h"
 
 PopupDisplayList::PopupDisplayList(bool flag, std::string qualifiedName, bool doCast, std::string showEffect,
                                    std::string hideEffect)
@@ -207,26 +207,5 @@ void PopupDisplayList::onResize() {
 }
 
 void PopupDisplayList::applyEffect(const std::string& effect, std::function<void()> done) {
-    auto look = MC.list;
-    if (!look || (effect != SIMPLE_FADE_IN && effect != SIMPLE_FADE_OUT)) return done();
-    bool fadeIn = effect == SIMPLE_FADE_IN;
-    if (fadeIn) {
-        if (dialogList) dialogList->setVisible(true);
-        look->setAlpha(0);
-    } else {
-        look->setAlpha(1);
-    }
-    bool input = _interactionTurnedOn;
-    interactionTurnOff();
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    rt::tween::TweenVars vars;
-    vars.alpha(fadeIn ? 1 : 0);
-    vars.overwrite = rt::tween::Overwrite::All;
-    vars.onComplete = [weak, input, done] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (input) self->interactionTurnOn();
-        done();
-    };
-    rt::tween::Tweens::to(look, fadeIn ? FADE_IN_SECONDS : FADE_OUT_SECONDS, vars);
+    FwEffects::applyEffect(effect, *this, std::move(done));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the popups of the vector display list. A show takes the cast of
 // the layers behind (unless one is active), then shows through the popup
-// queue with a fade of the content. Artwork that is not among the library
+// queue with its show effect (FwEffects). Artwork that is not among the library
 // classes is fetched as the movie rootFolder + "/" + movieName, at most five
 // attempts in a row; a movie that does not arrive, or arrives without the
 // popup's class, is tried again while attempts remain and otherwise given up
@@ -63,7 +63,7 @@ protected:
     void afterConstruction() override;
 
 private:
-    // Plays a named fade on the content; without content (or an unknown name) the completion runs at once.
+    // Plays a named effect of FwEffects on the look; without a look the completion runs at once.
     void applyEffect(const std::string& effect, std::function<void()> done);
     std::string movieFile() const;
     bool _isCurrentlyVisible = false;

@@ -18,6 +18,7 @@
 #include "rt/engine/Engine.h"
 #include "rt/res/AssetManager.h"
 #include "rt/time/FrameClock.h"
+#include "slots/game/GameView.h"
 #include "slots/lobby/ChooserLinks.h"
 
 namespace {
@@ -149,6 +150,7 @@ void LobbyChooseGameView::updatePadding() {
 
 void LobbyChooseGameView::startFps() {
     fpsCounterInishialized = true;
+    GameView::lobbyFpsCounterStarted = true;
     fpsRunning_ = true;
     fps_ = 0;
     fpsCounter_.clear();

@@ -6,6 +6,7 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
 #include "model/game/slots/HallModel.h"
+#include "slots/game/GameView.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -163,6 +164,7 @@ TEST_F(ChooserFixture, ANewPlayersFrameRateIsReportedOnceAfterAMinute) {
     auto view = showView();
     view->setVisible(false);  // counted all the same; not drawn, which keeps the minute short
     EXPECT_TRUE(LobbyChooseGameView::fpsCounterInishialized);
+    EXPECT_TRUE(GameView::lobbyFpsCounterStarted);  // the game view may measure now
     run.advance(60 * 1000 + 10);
     EXPECT_EQ(fpsRows(), 0);  // 60 samples so far
     run.advance(1000);

@@ -1,0 +1,73 @@
+#include "view/popups/common/InformationPopupTandrimo.h"
+
+#include "engine/classes/Locale.h"
+#include "engine/scene/SceneLinks.h"
+#include "engine/social/SocialNetworkBase.h"
+#include "engine/social/SocialNetworkPool.h"
+#include "engine/user/User.h"
+#include "model/common/Settings.h"
+#include "rt/vector/MovieClip.h"
+#include "rt/vector/Sprite.h"
+#include "rt/vector/TextField.h"
+
+namespace {
+
+rt::vector::DisplayObjectPtr child(const std::shared_ptr<rt::vector::Container>& toast, const char* name) {
+    return toast->getChildByName(name);
+}
+
+void setVisible(const rt::vector::DisplayObjectPtr& o, bool on) {
+    if (o) o->setVisible(on);
+}
+
+}  // namespace
+
+InformationPopupTandrimo::InformationPopupTandrimo(bool flag) : InformationPopup(flag, QUALIFIED_NAME) {}
+
+void InformationPopupTandrimo::prepare(const std::shared_ptr<rt::vector::Container>& toast, const std::string& typeItem,
+                                       const std::string& idUser, bool) {
+    setVisible(child(toast, "txtReturnGame"), false);
+    setVisible(child(toast, "btnReturnGame"), false);
+    onClick(child(toast, "btnClosePopup"), [this](rt::vector::DisplayObject* b) { hideInformationPopup(b); });
+    auto icon = child(toast, "typeItem");
+    auto photo = child(toast, "photoUsers");
+    auto body = child(toast, "btnInfoPopup");
+    setVisible(icon, false);
+    setVisible(photo, false);
+    if (typeItem.empty()) {
+        onClick(body, [this](rt::vector::DisplayObject* b) { hideInformationPopup(b); });
+    } else if (typeItem == "photo") {
+        setVisible(photo, true);
+        if (photo && !idUser.empty()) {
+            SocialNetworkPool::addIDToPool(idUser);
+            if (auto user = SocialNetworkBase::getUser(idUser, Settings::NETWORK())) user->addUserSprite(photo);
+        }
+        if (shownText(toast) == Locale::T("hiddenProfile")) {
+            onClick(body, [this](rt::vector::DisplayObject* b) { hideInformationPopup(b); });
+        } else {
+            onClick(body, [this](rt::vector::DisplayObject* b) {
+                hideInformationPopup(b);
+                if (openGiftCenter) openGiftCenter("CollectGift");
+            });
+        }
+    } else if (typeItem == "return_game") {
+        auto play = child(toast, "btnReturnGame");
+        auto label = std::dynamic_pointer_cast<rt::vector::TextField>(child(toast, "txtReturnGame"));
+        setVisible(play, true);
+        if (label) {
+            label->setVisible(true);
+            label->setMouseEnabled(false);
+            Locale::applyText(label, rt::Value(Locale::T("PLAY_NOW!")));
+        }
+        onClick(play, [this](rt::vector::DisplayObject*) {
+            if (auto hidePopups = SceneLinks::get().lobbyHidePopupsAndMessages) hidePopups();
+            hide();
+        });
+    } else {
+        if (auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(icon)) {
+            clip->setVisible(true);
+            clip->gotoAndStop(typeItem);
+        }
+        onClick(body, [this](rt::vector::DisplayObject* b) { hideInformationPopup(b); });
+    }
+}

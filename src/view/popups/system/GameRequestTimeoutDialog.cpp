@@ -1,0 +1,55 @@
+#include "view/popups/system/GameRequestTimeoutDialog.h"
+
+#include "controller/game/slots/server/ServerUiLinks.h"
+#include "engine/managers/MouseManager.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/utils/ExternalInterfaceManager.h"
+#include "model/common/Settings.h"
+#include "rt/vector/MouseEvent.h"
+#include "view/gui/common/GamePreloader.h"
+#include "view/popups/system/DoubleReloadDialog.h"
+
+GameRequestTimeoutDialog::GameRequestTimeoutDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+
+void GameRequestTimeoutDialog::install() {
+    auto& ui = ServerUiLinks::get();
+    ui.timeoutDialogVisible = [] { return getInstance()->isVisible(); };
+    ui.showTimeoutDialog = [] { open(); };
+    ui.hideTimeoutDialog = [] { getInstance()->hide(); };
+    ui.hideBusyIndicator = [] { GamePreloader::preloaderHide(); };
+    ui.doubleLoginVisible = [] { return DoubleReloadDialog::getInstance()->isVisible(); };
+    ui.showDoubleLogin = [] { DoubleReloadDialog::getInstance()->showMessage(); };
+    ui.doubleLoginReboot = [] { DoubleReloadDialog::getInstance()->reboot = true; };
+}
+
+void GameRequestTimeoutDialog::open() {
+    PopupManager::addPopup<GameRequestTimeoutDialog>(false);
+    PopupManager::showPopup(*getInstance());
+}
+
+void GameRequestTimeoutDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                                          const std::shared_ptr<rt::vector::Container>& custom) {
+    PopupDisplayList::initialize(mc, custom);
+    auto* look = dynamic_cast<rt::vector::Container*>(mc.get());
+    auto button = look ? look->getChildByName("btnConnect") : nullptr;
+    if (!button) return;
+    makeButton(button, false);
+    MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    button->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+        if (auto self = std::static_pointer_cast<GameRequestTimeoutDialog>(weak.lock())) self->press();
+    });
+}
+
+void GameRequestTimeoutDialog::press() {
+    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
+    if (auto* button = look ? dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("btnConnect").get())
+                            : nullptr) {
+        if (!button->mouseEnabled()) return;
+        button->setMouseEnabled(false);
+    }
+    if (Settings::MOBILE)
+        hide();
+    else
+        ExternalInterfaceManager::call("reloadApp");
+}

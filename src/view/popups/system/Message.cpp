@@ -1,0 +1,200 @@
+#include "view/popups/system/Message.h"
+
+#include "Framework.h"
+#include "controller/game/slots/server/ServerUiLinks.h"
+#include "engine/classes/Locale.h"
+#include "engine/managers/MouseManager.h"
+#include "engine/social/SocialLinks.h"
+#include "model/common/TimeBonusLinks.h"
+#include "model/game/slots/SlotOpenServices.h"
+#include "model/game/slots/tournaments/TournamentServices.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/TextField.h"
+#include "slots/core/tasks/SpinServices.h"
+#include "view/popups/system/MessageTandrimo.h"
+
+namespace {
+
+void setMouse(const rt::vector::DisplayObjectPtr& o, bool on) {
+    if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) io->setMouseEnabled(on);
+    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(on);
+}
+
+void setVisible(const rt::vector::DisplayObjectPtr& o, bool on) {
+    if (o) o->setVisible(on);
+}
+
+}  // namespace
+
+std::shared_ptr<Message> Message::getInstance() { return UIContainer::getInstance<Message>(); }
+
+void Message::showMessage(const std::string& message, const std::string& title, Callback yes, Callback no,
+                          const std::string& okLabel) {
+    if (auto box = getInstance()) box->doShowMessage(message, title, std::move(yes), std::move(no), okLabel);
+}
+
+void Message::showMessageYesNo(const std::string& message, const std::string& title, Callback yes, Callback no,
+                               bool flagSystemDialog, const std::string& yesLabel, const std::string& noLabel) {
+    if (auto box = getInstance())
+        box->doShowMessageYesNo(message, title, std::move(yes), std::move(no), flagSystemDialog, yesLabel, noLabel);
+}
+
+void Message::showMessageSpecial(const std::string& message, const std::string& title, Callback yes, Callback no,
+                                 bool flagSystemDialog, const std::string& yesLabel, const std::string& noLabel) {
+    showMessageYesNo(message, title, std::move(yes), std::move(no), flagSystemDialog, yesLabel, noLabel);
+}
+
+void Message::install() {
+    UIContainer::registerClass(UIContainer::defineClass<MessageTandrimo>());
+    SpinServices::get().showMessage = [](const std::string& message, const std::string& title) {
+        showMessage(message, title);
+    };
+    SlotOpenServices::get().showMessageYesNo = [](const SlotOpenServices::YesNo& box) {
+        showMessageYesNo(box.message, box.title, box.onYes, box.onNo, box.systemColors, box.yesLabel, box.noLabel);
+    };
+    SlotOpenServices::get().showMessage = [](const SlotOpenServices::Ok& box) {
+        showMessage(box.message, box.title, box.onOk, box.onClose, box.buttonToken);
+    };
+    TournamentServices::get().showMessage = [](const std::string& message, const std::string& title) {
+        showMessage(message, title);
+    };
+    SocialLinks::get().showMessage = [](const std::string& text) { showMessage(text); };
+    ServerUiLinks::get().messageVisible = [] { return getInstance()->isVisible(); };
+    ServerUiLinks::get().showMessage = [](const std::string& text, const std::string& title) {
+        showMessage(text, title);
+    };
+    TimeBonusLinks::showMessage = [](const std::string& text, const std::string& title, const std::string& button) {
+        showMessage(text, title, nullptr, nullptr, button.empty() ? "ok" : button);
+    };
+}
+
+Message::Message(bool flag, std::string qualifiedName)
+    : PopupDisplayList(flag, std::move(qualifiedName), false, "", "") {
+    onShowEffect.clear();
+    onHideEffect.clear();
+    soundShow.clear();
+}
+
+std::shared_ptr<rt::vector::Container> Message::form(const std::string& name) const {
+    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
+    if (!look) return nullptr;
+    return std::dynamic_pointer_cast<rt::vector::Container>(look->getChildByName(name));
+}
+
+rt::vector::DisplayObjectPtr Message::part(const std::string& formName, const std::string& name) const {
+    auto f = form(formName);
+    return f ? f->getChildByName(name) : nullptr;
+}
+
+void Message::initialize(const rt::vector::DisplayObjectPtr& mc, const std::shared_ptr<rt::vector::Container>& custom) {
+    PopupDisplayList::initialize(mc, custom);
+    setText(YES_NO, "yesText", rt::Value::array({"t|yes"}));
+    setText(YES_NO, "noText", rt::Value::array({"t|no"}));
+    for (const char* label : {"okText", "yesText", "noText"})
+        for (const char* f : {SIMPLE, YES_NO}) setMouse(part(f, label), false);
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    auto wire = [this, weak](const rt::vector::DisplayObjectPtr& button, bool yes) {
+        if (!button) return;
+        makeButton(button, false);
+        MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
+        button->addEventListener(rt::vector::MouseEvent::CLICK, [weak, yes](rt::Event&) {
+            if (auto self = std::static_pointer_cast<Message>(weak.lock())) self->answer(yes);
+        });
+    };
+    wire(part(SIMPLE, "buttonOk"), true);
+    wire(part(YES_NO, "buttonYesGreen"), true);
+    wire(part(YES_NO, "buttonYesBlue"), true);
+    wire(part(YES_NO, "buttonNoBlue"), false);
+    wire(part(YES_NO, "buttonNoGreen"), false);
+    wire(part(SIMPLE, "btnClose"), false);
+    wire(part(YES_NO, "btnClose"), false);
+    hideForms();
+    addModalSprite(0.5);
+}
+
+void Message::setText(const std::string& formName, const std::string& name, const rt::Value& text) {
+    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part(formName, name));
+    // A missing field is reported by the localization; the rest of the box works.
+    Locale::applyText(field, text);
+}
+
+void Message::hideForms() {
+    setVisible(form(SIMPLE), false);
+    setVisible(form(YES_NO), false);
+}
+
+void Message::doShowMessage(const std::string& message, const std::string& title, Callback yes, Callback no,
+                            const std::string& okLabel) {
+    if (!MC.list) startInitialize();  // the artwork came after the box was made
+    ++serial_;
+    hideForms();
+    std::string heading = title.empty() ? Locale::T("Message") : title;
+    setText(SIMPLE, "txtTitle", rt::Value(heading));
+    setText(SIMPLE, "txtBasic", rt::Value(message));
+    setText(SIMPLE, "okText", rt::Value(Locale::T(okLabel.empty() ? "ok" : okLabel)));
+    revealSimpleForm();
+    yes_ = std::move(yes);
+    no_ = std::move(no);
+    show();
+}
+
+void Message::doShowMessageYesNo(const std::string& message, const std::string& title, Callback yes, Callback no,
+                                 bool flagSystemDialog, const std::string& yesLabel, const std::string& noLabel) {
+    if (!MC.list) startInitialize();
+    ++serial_;
+    hideForms();
+    beginYesNo(flagSystemDialog);
+    std::string heading = title.empty() ? Locale::T("Message") : title;
+    setText(YES_NO, "txtTitle", rt::Value(heading));
+    setText(YES_NO, "txtBasic", rt::Value(message));
+    if (!yesLabel.empty()) {
+        setText(YES_NO, "yesText", rt::Value(yesLabel));
+        setText(YES_NO, "noText", rt::Value(noLabel));
+    } else {
+        setText(YES_NO, "yesText", rt::Value::array({"t|yes"}));
+        setText(YES_NO, "noText", rt::Value::array({"t|no"}));
+    }
+    yes_ = std::move(yes);
+    no_ = std::move(no);
+    revealYesNoForm(flagSystemDialog);
+    show();
+}
+
+void Message::revealSimpleForm() { setVisible(form(SIMPLE), true); }
+
+void Message::showColourButtons(bool flagSystemDialog) {
+    setVisible(part(YES_NO, "buttonYesGreen"), flagSystemDialog);
+    setVisible(part(YES_NO, "buttonNoBlue"), flagSystemDialog);
+    setVisible(part(YES_NO, "buttonYesBlue"), !flagSystemDialog);
+    setVisible(part(YES_NO, "buttonNoGreen"), !flagSystemDialog);
+}
+
+void Message::revealYesNoForm(bool flagSystemDialog) {
+    showColourButtons(flagSystemDialog);
+    setVisible(form(YES_NO), true);
+}
+
+void Message::show(bool fromPopupManager) {
+    if (!MC.list) startInitialize();
+    PopupDisplayList::show(fromPopupManager);
+}
+
+void Message::onHide(bool fromPopupManager) {
+    PopupDisplayList::onHide(fromPopupManager);
+    hideForms();
+    yes_ = nullptr;
+    no_ = nullptr;
+}
+
+void Message::answerYes() { answer(true); }
+void Message::answerNo() { answer(false); }
+
+void Message::answer(bool yes) {
+    Callback callback = yes ? yes_ : no_;
+    unsigned answered = serial_;
+    // Kept alive through a callback that might drop the last other reference.
+    auto keep = shared_from_this();
+    if (callback) callback();
+    // A callback that showed a message of its own leaves that one on screen.
+    if (serial_ == answered) hide();
+}

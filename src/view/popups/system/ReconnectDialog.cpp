@@ -1,0 +1,46 @@
+#include "view/popups/system/ReconnectDialog.h"
+
+#include "engine/managers/MouseManager.h"
+#include "engine/managers/PopupManager.h"
+#include "rt/vector/MouseEvent.h"
+#include "slots/core/tasks/SpinServices.h"
+
+ReconnectDialog::ReconnectDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+
+void ReconnectDialog::install() {
+    SpinServices::get().showReconnect = [](std::function<void()> retry) { open(std::move(retry)); };
+}
+
+void ReconnectDialog::open(std::function<void()> retry) {
+    // Registered by the lobby; a start without it still gets the dialog.
+    PopupManager::addPopup<ReconnectDialog>(false);
+    auto dialog = getInstance();
+    dialog->setReconnectFunction(std::move(retry));
+    PopupManager::showPopup(*dialog);
+}
+
+void ReconnectDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                                 const std::shared_ptr<rt::vector::Container>& custom) {
+    PopupDisplayList::initialize(mc, custom);
+    auto* look = dynamic_cast<rt::vector::Container*>(mc.get());
+    if (!look) return;
+    if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("btnTf").get()))
+        label->setMouseEnabled(false);
+    auto button = look->getChildByName("btn");
+    if (!button) return;
+    makeButton(button, false);
+    MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    button->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+        if (auto self = std::static_pointer_cast<ReconnectDialog>(weak.lock())) self->press();
+    });
+}
+
+void ReconnectDialog::press() {
+    auto keep = shared_from_this();
+    hide();
+    if (retry_) {
+        auto retry = retry_;  // a retry that opens the dialog again stores its own
+        retry();
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Tells the player that the device is offline or a spin report failed; its
+// button "btn" hides the dialog and then runs the stored retry, which shows
+// the dialog again while the retry still fails. Opened through the popup
+// queue at its head.
+
+#include <functional>
+#include <memory>
+
+#include "engine/display/PopupDisplayList.h"
+
+class ReconnectDialog : public PopupDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.system::ReconnectDialog";
+
+    static std::shared_ptr<ReconnectDialog> getInstance() { return UIContainer::getInstance<ReconnectDialog>(); }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+    // The spin report's reconnect dialog (start-up).
+    static void install();
+    // Stores the retry and opens the dialog.
+    static void open(std::function<void()> retry);
+
+    explicit ReconnectDialog(bool flag);
+
+    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
+    void setReconnectFunction(std::function<void()> retry) { retry_ = std::move(retry); }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    // The button.
+    void press();
+
+private:
+    std::function<void()> retry_;
+};
