@@ -8,7 +8,11 @@
 
 #include "Framework.h"
 #include "FrameworkGpu.h"
-#include "IFwApplication.h"
+#include "application.h"
+#include "controller/mobile/MobileEvents.h"
+#include "android_splash_loader.h"
+#include "engine/display/scene/Scene.h"
+#include "mobile_boot.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
 #include "engine/events/FwEventType.h"
@@ -40,6 +44,7 @@ struct Flags {
     std::string buildProp;   // the Android build properties file
     std::string deployment;  // the deployment's secrets and switches
     std::string installDir;  // the installed content ("app:/")
+    bool desktop = false;    // the desktop build instead of the phone
 };
 
 #ifndef SLOTS_CONTENT_DIR
@@ -55,6 +60,8 @@ void usage(FILE* out) {
                  "  --screenshot FILE write the last frame as PNG (1 frame unless --frames)\n"
                  "  --app-name NAME   application name; \"[DEV]\" or \"[LOCAL]\" in it pick the mode\n"
                  "  --vendor V        present another platform: amazon, ios, windows or web\n"
+                 "  --desktop         present the game's desktop build (Windows, standalone)\n"
+                 "                    instead of the Android phone: no connect screen, guest play\n"
                  "  --screen WxH      device screen in pixels (default 1280x720)\n"
                  "  --dpi N           device screen density (default 320)\n"
                  "  --build-prop FILE Android build properties (default /system/build.prop)\n"
@@ -89,6 +96,8 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
             return false;
         } else if (a == "--headless") {
             f.headless = true;
+        } else if (a == "--desktop") {
+            f.desktop = true;
         } else if (a == "--frames") {
             const char* v = value("--frames");
             char* end = nullptr;
@@ -164,6 +173,7 @@ void applyPlatformFlags(const Flags& f) {
         caps.screenResolutionY = f.screenH;
     }
     if (f.dpi > 0) caps.screenDPI = f.dpi;
+    if (f.desktop) rt::Capabilities::presentDesktop();
     if (f.vendor == "amazon") {
         CapabilitiesFW::CUSTOM_VENDOR = "amazon";
     } else if (f.vendor == "ios") {
@@ -184,23 +194,9 @@ void applyPlatformFlags(const Flags& f) {
     }
 }
 
-// The application object until the start-up shell exists: it offers the stage.
-class SlotsApplication : public IFwApplication {
-public:
-    explicit SlotsApplication(std::shared_ptr<rt::RuntimeStage> stage) : stage_(std::move(stage)) {}
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return stage_; }
-
-private:
-    std::shared_ptr<rt::RuntimeStage> stage_;
-};
-
-// The device identity and the design sizes the framework starts with.
+// The build constants; the boot's device set-up builds the configuration from them.
 void prepareSettings() {
     SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
-    Settings::init(rt::Value::object({{"UDID", "use_shared_object"}, {"NETWORK", "gst"}}));
-    Settings::setSetting("APP_WIDTH", 854);
-    Settings::setSetting("APP_HEIGHT", 640);
-    Settings::LOBBY_WIDTH = 854;
     Framework::sceneScalingMode = 2;
 }
 
@@ -246,10 +242,10 @@ int main(int argc, char** argv) {
     rt::Runtime runtime;
     prepareSettings();
     const auto& caps = rt::Capabilities::info();
-    auto stage = std::make_shared<rt::RuntimeStage>(1138, 640, static_cast<int>(caps.screenResolutionX),
-                                                    static_cast<int>(caps.screenResolutionY));
+    // The application fills the device's screen.
+    int screenW = static_cast<int>(caps.screenResolutionX), screenH = static_cast<int>(caps.screenResolutionY);
+    auto stage = std::make_shared<rt::RuntimeStage>(screenW, screenH, screenW, screenH);
     Framework::setStage(stage);
-    Framework::preinitStage(stage);
     bool initialized = false;
     Framework::addEventListener(FwEventType::FRAMEWORK_INITIALIZED, [&initialized](const FwEvent&) {
         initialized = true;
@@ -261,14 +257,22 @@ int main(int argc, char** argv) {
     FrameworkGpu::engineOptions.headless = flags.headless;
     // Headless runs have no sound device: sounds play out silently.
     if (flags.headless) rt::AudioOutput::setDriver("dummy");
-    SlotsApplication application(stage);
-    Framework::init(&application);
-    rt::Engine* engine = FrameworkGpu::fGpu();
-    if (!engine) {
+    // The window opens at once: the splash, the preloader and the connect screen are drawn before the framework.
+    rt::Engine* engine = FrameworkGpu::openWindow();
+    if (!engine || !Scene::stage()) {
         std::fprintf(stderr, "slots: the display engine did not start\n");
         return 1;
     }
-    Debug::log("slots - started" + std::string(engine->headless() ? " headless" : ""));
+    Framework::addEventListener(FwEventType::APP_LOAD_AND_READY, [](const FwEvent&) {
+        Debug::log("slots - ready: " + std::string(FwEventType::APP_LOAD_AND_READY));
+    });
+    // The boot's last step makes the application object, which starts the framework.
+    application::installLinks();
+    std::shared_ptr<application> app;
+    mobile_boot::createApplication = [&app, stage] { app = application::create(stage); };
+    Scene::stage()->addChild(rt::vector::make<android_splash_loader>());
+    Debug::log("slots - started" + std::string(engine->headless() ? " headless" : "") +
+               (flags.desktop ? " as the desktop build" : ""));
     long long frames = flags.frames;
     if (frames == 0 && !flags.screenshot.empty()) frames = 1;
     runLoop(runtime, frames);
@@ -283,6 +287,10 @@ int main(int argc, char** argv) {
     }
     // The engine lives on this loop: it goes before the loop does.
     Framework::reset();
+    app.reset();
+    // The boot's connectivity monitor holds a timer of this loop.
+    mobile_boot::reset();
+    MobileEvents::reset();
     DeviceLoggingService::finalize();
     Debug::setDebugger(nullptr);
     return rc;

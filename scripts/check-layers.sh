@@ -44,9 +44,16 @@ LAYERS='
 4 GameFacade*
 4 controller/game/slots/server/*
 4 network/*
+5 FWapplication.*
+5 application.*
+5 ApplicationListeners.*
+5 ApplicationLinks.*
 5 controller/*
 5 view/*
 5 Dialogs/*
+5 mobile_boot.*
+5 slots_mobile.*
+5 android_splash_loader.*
 6 app/*
 '
 

@@ -32,6 +32,28 @@ rt::Engine* FrameworkGpu::fGpu() { return gpu().engine.get(); }
 rt::Stage* FrameworkGpu::stageGpu() { return gpu().engine ? &gpu().engine->stage() : nullptr; }
 rt::DisplayObjectPtr FrameworkGpu::sceneGpu() { return gpu().engine ? gpu().engine->root() : nullptr; }
 
+rt::Engine* FrameworkGpu::openWindow() {
+    if (gpu().engine) return gpu().engine.get();
+    if (!rt::Runtime::hasCurrent()) {
+        Debug::error("FrameworkGpu::openWindow - no runtime loop to run the GPU engine on");
+        return nullptr;
+    }
+    rt::Engine::Options o = engineOptions;
+    const auto& stage = Framework::stage();
+    if (stage) {
+        o.width = stage->stageWidth();
+        o.height = stage->stageHeight();
+    }
+    gpu().engine = std::make_unique<rt::Engine>(rt::Runtime::current(), o);
+    rt::Engine& engine = *gpu().engine;
+    if (stage) stage->attach(engine);
+    auto vectorStage = std::make_shared<rt::vector::Stage>(std::max(1, o.width), std::max(1, o.height));
+    Scene::setStage(vectorStage);
+    engine.setVectorLayer(vectorStage.get());
+    engine.start();
+    return &engine;
+}
+
 void FrameworkGpu::start() {
     Framework::start();
     Settings::GPU = true;
@@ -49,19 +71,25 @@ void FrameworkGpu::start() {
         Debug::error("FrameworkGpu::start - no runtime loop to run the GPU engine on");
         return;
     }
-    gpu().engine = std::make_unique<rt::Engine>(rt::Runtime::current(), o);
+    // A window opened before the framework (the start-up's screens) is kept.
+    bool opened = gpu().engine != nullptr;
+    if (!opened) gpu().engine = std::make_unique<rt::Engine>(rt::Runtime::current(), o);
     rt::Engine& engine = *gpu().engine;
     Debug::log("FrameworkGpu::start - stage " + rt::numberToString(d.stageWidth()) + " x " +
                rt::numberToString(d.stageHeight()));
     if (d.stageWidth() > 0 && d.stageHeight() > 0)
         engine.stage().setSize(static_cast<int>(d.stageWidth()), static_cast<int>(d.stageHeight()));
-    if (stage) stage->attach(engine);
+    if (stage && !opened) stage->attach(engine);
     engine.setRoot([] { return SceneGpu::createRoot(); });
     // The vector display list is drawn above the GPU tree, at the stage's size.
-    auto vectorStage = std::make_shared<rt::vector::Stage>(std::max(1, static_cast<int>(d.stageWidth())),
-                                                           std::max(1, static_cast<int>(d.stageHeight())));
-    Scene::setStage(vectorStage);
-    engine.setVectorLayer(vectorStage.get());
+    if (!opened || !Scene::stage()) {
+        auto vectorStage = std::make_shared<rt::vector::Stage>(std::max(1, static_cast<int>(d.stageWidth())),
+                                                               std::max(1, static_cast<int>(d.stageHeight())));
+        Scene::setStage(vectorStage);
+    } else if (d.stageWidth() > 0 && d.stageHeight() > 0) {
+        Scene::stage()->setSize(static_cast<int>(d.stageWidth()), static_cast<int>(d.stageHeight()));
+    }
+    engine.setVectorLayer(Scene::stage().get());
     uint64_t gen = generation();
     gpu().rootListener = engine.addEventListener(rt::Event::ROOT_CREATED, [this, gen](rt::Event&) {
         if (gen != generation()) return;

@@ -17,6 +17,10 @@ public:
     static inline rt::Engine::Options engineOptions{};
 
     static rt::Engine* fGpu();
+    // The window before the framework starts: the engine and the vector
+    // display list, so the start-up's screens are drawn at once; start()
+    // takes both over. Null without a runtime loop.
+    static rt::Engine* openWindow();
     // Exists from the start with scale factor 1; replaced when the GPU root exists.
     static std::shared_ptr<rt::AssetManager> assetManager;
     static rt::Stage* stageGpu();

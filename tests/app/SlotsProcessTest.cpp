@@ -102,12 +102,23 @@ private:
 const std::string INITIALIZED = "slots - framework initialized";
 const std::string BLOCKED = "slots - blocked: another instance of the game has started on this device";
 
-TEST(SlotsProcess, AFreshDataFolderStartsTheFrameworkHeadless) {
+TEST(SlotsProcess, AFreshDataFolderOnAPhoneWaitsOnTheConnectScreen) {
     TempDir data;
     SlotsProcess slots({"--headless", "--frames", "120", "--data-dir", data.path()});
     EXPECT_EQ(slots.waitExit(), 0) << slots.output();
-    EXPECT_NE(slots.output().find(INITIALIZED), std::string::npos) << slots.output();
+    // A phone's first start waits on the connect screen for the player's choice.
+    EXPECT_NE(slots.output().find("the connect screen is shown"), std::string::npos) << slots.output();
     EXPECT_NE(slots.output().find("stopped after 120 frames"), std::string::npos) << slots.output();
+}
+
+TEST(SlotsProcess, TheDesktopBuildGoesStraightToTheApplicationAndExitsCleanly) {
+    TempDir data;
+    SlotsProcess slots({"--headless", "--desktop", "--frames", "240", "--data-dir", data.path()});
+    EXPECT_EQ(slots.waitExit(), 0) << slots.output();
+    // No connect screen to answer: the guest start reaches the application's settings and services.
+    EXPECT_NE(slots.output().find(INITIALIZED), std::string::npos) << slots.output();
+    EXPECT_NE(slots.output().find("SetupApi::onSettingsLoaded"), std::string::npos) << slots.output();
+    EXPECT_NE(slots.output().find("HallManager::initialize"), std::string::npos) << slots.output();
 }
 
 TEST(SlotsProcess, FromTheBuildTreeTheInstalledContentIsTheBuildsContentSet) {
@@ -124,9 +135,10 @@ TEST(SlotsProcess, FromTheBuildTreeTheInstalledContentIsTheBuildsContentSet) {
 
 TEST(SlotsProcess, TheLaterOfTwoInstancesOnOneDeviceBlocksTheEarlierOne) {
     TempDir data;
-    SlotsProcess earlier({"--headless", "--frames", "36000", "--data-dir", data.path()});
+    // The desktop build reaches the framework without a press on the connect screen.
+    SlotsProcess earlier({"--headless", "--desktop", "--frames", "36000", "--data-dir", data.path()});
     ASSERT_TRUE(earlier.waitFor(INITIALIZED)) << earlier.output();
-    SlotsProcess later({"--headless", "--frames", "120", "--data-dir", data.path()});
+    SlotsProcess later({"--headless", "--desktop", "--frames", "120", "--data-dir", data.path()});
     EXPECT_EQ(later.waitExit(), 0) << later.output();
     EXPECT_NE(later.output().find(INITIALIZED), std::string::npos) << later.output();
     EXPECT_EQ(later.output().find(BLOCKED), std::string::npos) << later.output();

@@ -1177,6 +1177,29 @@ void DemoContent::libraries() {
         }
         put("artwork/Promos.art", lib.zip());
     }
+    {
+        // The welcome dialog, fetched on its own by the popup (popups/WelcomeDialog).
+        LibraryMaker lib;
+        auto [bg, close] = frame(lib, "Welcome", 640, 480);
+        std::string c = lib.addImage("Welcome_coin", coin(128));
+        std::string play = lib.addImage("Welcome_play", button(280, 80, pal::GREEN, Icon::None, 0));
+        lib.addSymbol("Popup_dialog_WelcomeDialog",
+                      Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                                LibraryMaker::text("title", "WELCOME!", 40, 30, 560, 70,
+                                                                                   title, 56, pal::GOLD),
+                                                                LibraryMaker::bitmap(c, 256, 120, "coin"),
+                                                                LibraryMaker::text("bonus", "+5000", 40, 260, 560, 60,
+                                                                                   title, 48, pal::CREAM),
+                                                                Value::object({{"name", "btn"},
+                                                                               {"x", 180},
+                                                                               {"y", 360},
+                                                                               {"children", Value::array({LibraryMaker::bitmap(play)})}}),
+                                                                LibraryMaker::text("btnTf", "", 180, 372, 280, 56, title,
+                                                                                   36, pal::CREAM),
+                                                                LibraryMaker::bitmap(close, 566, 10, "btnClose")})}}));
+        put("artwork/popups/WelcomeDialog.art", lib.zip());
+        manifest_["libraries"].push("popups/WelcomeDialog");
+    }
     for (const char* name : {"Dialogs", "Messages", "Popup", "StatusBar", "Background", "Promos"})
         manifest_["libraries"].push(name);
 }
@@ -1306,6 +1329,7 @@ bool DemoContent::make(std::string& error) {
     if (!cards(error)) return false;
     avatars();
     libraries();
+    mobileDialogs();
     sounds();
     if (!fonts(error)) return false;
     packs();
@@ -1330,6 +1354,266 @@ rt::PixelBuffer DemoContent::contactSheet() const {
     ContactSheet sheet;
     for (const auto& [name, p] : images_) sheet.add(name, p);
     return sheet.draw();
+}
+
+}  // namespace democontent
+
+namespace democontent {
+
+namespace {
+const char* const kLanguages[] = {"en", "fr", "es", "it", "de", "jp", "pt", "ru"};
+
+std::string tokenText(const std::string& key, const std::string& lang) {
+    Value t = BuiltinGameData::gameTokens()[key]["all"];
+    std::string s = t[lang].toString();
+    return s.empty() ? t["en"].toString() : s;
+}
+
+// A line of text drawn as a picture, in the language's face.
+PixelBuffer textPicture(const std::string& s, int w, int h, double size, uint32_t rgb, const std::string& lang,
+                        uint32_t outline = 0, bool wrap = true) {
+    Drawing d(w, h);
+    d.fittedText(s, 0, 0, w, h, size, rgb, true, outline, lang == "jp" ? Drawing::JAPANESE : nullptr, wrap);
+    return d.pixels();
+}
+
+// The phone screens' background: the night, the game's name in gold, coins.
+PixelBuffer bootBackground(int w, int h) {
+    Drawing d(w, h);
+    d.image(night(w, h, 4599189), 0, 0, w, h);
+    // Coins on either side of the name, falling away from it.
+    for (int i = 0; i < 4; ++i) {
+        double y = 60 + i * 70, size = 76 - i * 12;
+        d.image(coin(static_cast<int>(size)), 60 + i * 26, y, size, size, 0.8 - i * 0.12);
+        d.image(coin(static_cast<int>(size)), w - 60 - i * 26 - size, y, size, size, 0.8 - i * 0.12);
+    }
+    d.text("TANDRIMO", 0, 70, w, 130, 112, pal::GOLD, true, "center", pal::GOLD_DARK);
+    d.text("SLOTS", 0, 190, w, 80, 64, pal::CREAM, true, "center", pal::PURPLE);
+    for (int i = 0; i < 5; ++i) d.star(w / 2.0 - 200 + i * 100, 300, 5, 18, 8, pal::GOLD, 0.9);
+    return d.pixels();
+}
+
+// A wide button with words, in the house look.
+PixelBuffer wordButton(int w, int h, uint32_t colour, const std::string& words, const std::string& lang,
+                       double size) {
+    Drawing d(w, h);
+    d.image(button(w, h, colour, Icon::None, 0), 0, 0, w, h);
+    d.fittedText(words, 10, 0, w - 20, h - 6, size, pal::CREAM, true, 0x000000,
+                 lang == "jp" ? Drawing::JAPANESE : nullptr, false);
+    return d.pixels();
+}
+
+Value node(Value v, const char* name) {
+    v.set("name", name);
+    return v;
+}
+}  // namespace
+
+void DemoContent::mobileDialogs() {
+    using LM = LibraryMaker;
+    const std::string title = "BigNoodleTitlingCyr";
+    LibraryMaker lib;
+
+    // The preloader: the background and a loading bar of 100 frames with its percentage.
+    const PixelBuffer bg = bootBackground(1138, 640);
+    std::string bgImg = lib.addImage("boot_background", keep("artwork/MobileDialogs_background", bg));
+    {
+        Drawing track(620, 44);
+        track.roundRect(0, 0, 620, 44, 22, pal::GOLD_DARK);
+        track.roundRect(3, 3, 614, 38, 19, pal::GOLD);
+        track.roundRect(7, 7, 606, 30, 15, pal::NIGHT);
+        std::string trackImg = lib.addImage("boot_bar", track.pixels());
+        Value frames = Value::array();
+        for (int i = 1; i <= 100; ++i) {
+            double fw = 602.0 * i / 100;
+            Value fill = Value::object({{"type", "shape"},
+                                        {"name", "fill"},
+                                        {"graphics", Value::array({Value::array({"beginFill", pal::WARM, 1}),
+                                                                   Value::array({"drawRoundRect", 9, 9, fw, 26, 13, 13}),
+                                                                   Value::array({"endFill"}),
+                                                                   Value::array({"beginFill", 0xffffff, 0.25}),
+                                                                   Value::array({"drawRoundRect", 13, 11, std::max(0.0, fw - 8), 8, 4, 4}),
+                                                                   Value::array({"endFill"})})}});
+            frames.push(Value::object({{"children", Value::array({LM::bitmap(trackImg, 0, 0, "track"), fill,
+                                                                  LM::text("txtLoading", "", 0, 46, 620, 40, title, 28,
+                                                                           pal::CREAM)})}}));
+        }
+        Value indicator = Value::object({{"type", "clip"}, {"name", "indicator"}, {"stopped", true}, {"x", 259},
+                                         {"y", 520}, {"frames", frames}});
+        lib.addSymbol("MobileDialogs_background",
+                      Value::object({{"children", Value::array({LM::bitmap(bgImg, 0, 0, "bg"), indicator})}}));
+    }
+
+    // Text clips: one frame per key, inside it one frame per language.
+    std::map<std::string, std::string> made;
+    auto textClip = [&](const char* name, const std::vector<std::string>& keys, int w, int h, double size,
+                        uint32_t rgb, double x, double y) {
+        Value frames = Value::array();
+        for (const auto& key : keys) {
+            Value langs = Value::array();
+            for (const char* lang : kLanguages) {
+                std::string id = std::string(name[0] == 't' ? "title" : name[0] == 'm' ? "message" : "button") + "_" +
+                                 key + "_" + lang;
+                if (!made.count(id))
+                    made[id] = lib.addImage(id, textPicture(tokenText(key, lang), w, h, size, rgb, lang,
+                                                            name[0] == 't' ? pal::GOLD_DARK : 0, name[0] == 'm'));
+                langs.push(Value::object({{"label", lang}, {"children", Value::array({LM::bitmap(made[id])})}}));
+            }
+            frames.push(Value::object({{"label", key},
+                                       {"children", Value::array({Value::object({{"type", "clip"},
+                                                                                 {"name", "txt"},
+                                                                                 {"stopped", true},
+                                                                                 {"frames", langs}})})}}));
+        }
+        return Value::object({{"type", "clip"}, {"name", name}, {"stopped", true}, {"x", x}, {"y", y}, {"frames", frames}});
+    };
+    const std::vector<std::string> titles{"message", "update_n_go", "oops", "exit"};
+    const std::vector<std::string> messages{"connection_problem", "menu_faild_connect_msg", "need_update",
+                                            "cannot_connect_to_facebook", "are_you_sure"};
+    const std::vector<std::string> answers{"try_again", "update_now", "continue", "ok", "yes", "no"};
+    std::string boxImg = lib.addImage("box", keep("artwork/MobileDialogs_SystemDialog", panel(560, 340, 24)));
+    auto buttonNode = [&](const char* name, uint32_t colour, double x, double y) {
+        std::string img = lib.addImage(std::string("box_") + name, button(240, 72, colour, Icon::None, 0));
+        return Value::object({{"type", "sprite"}, {"name", name}, {"buttonMode", true}, {"x", x}, {"y", y},
+                              {"children", Value::array({LM::bitmap(img)})}});
+    };
+    const uint32_t blue = 0x3b6fd8;
+    lib.addSymbol("MobileDialogs_SystemDialog",
+                  Value::object({{"type", "clip"},
+                                 {"stopped", true},
+                                 {"frames", Value::array({Value::object({{"children", Value::array({
+                                     LM::bitmap(boxImg, -280, -170, "bg"),
+                                     textClip("title", titles, 520, 60, 38, pal::GOLD, -260, -156),
+                                     textClip("message", messages, 500, 120, 26, pal::CREAM, -250, -84),
+                                     buttonNode("buttonOk", pal::GREEN, -120, 60),
+                                     textClip("ok", answers, 224, 64, 26, pal::CREAM, -112, 62),
+                                 })}})})}}));
+    lib.addSymbol("MobileDialogs_SystemDialogYesNo",
+                  Value::object({{"type", "clip"},
+                                 {"stopped", true},
+                                 {"frames", Value::array({Value::object({{"children", Value::array({
+                                     LM::bitmap(boxImg, -280, -170, "bg"),
+                                     textClip("title", titles, 520, 60, 38, pal::GOLD, -260, -156),
+                                     textClip("message", messages, 500, 120, 26, pal::CREAM, -250, -84),
+                                     buttonNode("buttonYesGreen", pal::GREEN, -255, 60),
+                                     buttonNode("buttonYesBlue", blue, -255, 60),
+                                     buttonNode("buttonNoBlue", blue, 15, 60),
+                                     buttonNode("buttonNoGreen", pal::GREEN, 15, 60),
+                                     textClip("yes", answers, 224, 64, 26, pal::CREAM, -247, 62),
+                                     textClip("no", answers, 224, 64, 26, pal::CREAM, 23, 62),
+                                 })}})})}}));
+
+    // The connect screens, one per language with art of its own; the buttons
+    // lie where the screen's press areas are.
+    for (const char* lang : {"en", "es", "fr", "de", "it", "jp"}) {
+        Drawing d(1138, 640);
+        d.image(bg, 0, 0, 1138, 640);
+        d.roundRect(169, 318, 800, 124, 24, pal::NIGHT, 0.75);
+        d.fittedText(tokenText("preconnect_welcome", lang), 189, 324, 760, 56, 40, pal::GOLD, true, pal::GOLD_DARK,
+                     std::string(lang) == "jp" ? Drawing::JAPANESE : nullptr);
+        d.fittedText(tokenText("preconnect_friends", lang), 189, 380, 760, 56, 22, pal::CREAM, false, 0,
+                     std::string(lang) == "jp" ? Drawing::JAPANESE : nullptr);
+        PixelBuffer fb = wordButton(520, 85, blue, tokenText("login_with_facebook", lang), lang, 30);
+        Drawing f(fb.width(), fb.height());
+        f.image(fb, 0, 0, fb.width(), fb.height());
+        f.circle(46, 40, 26, 0xffffff);
+        f.text("f", 20, 6, 52, 66, 44, blue, true, "center");
+        d.image(f.pixels(), 300, 457, 520, 85);
+        d.image(wordButton(345, 85, pal::WARM, tokenText("play_as_guest", lang), lang, 28), 385, 555, 345, 85);
+        std::string img = lib.addImage(std::string("preconnect_") + lang,
+                                       keep(std::string("artwork/MobileDialogs_PreConnectToFacebook_") + lang, d.pixels()));
+        // The login button's glow, a loop of four frames.
+        Value glow = Value::array();
+        for (int i = 0; i < 4; ++i) {
+            double a = 0.35 + 0.15 * (i < 2 ? i : 4 - i);
+            glow.push(Value::object({{"children", Value::array({Value::object({{"type", "shape"},
+                {"graphics", Value::array({Value::array({"lineStyle", 6, pal::GOLD, a}),
+                                           Value::array({"drawRoundRect", 294, 451, 532, 97, 30, 30})})}})})}}));
+        }
+        Value inner = Value::object({{"type", "sprite"}, {"name", "innerSelector"},
+                                     {"children", Value::array({LM::bitmap(img, 0, 0, "picture"),
+                                                                Value::object({{"type", "clip"}, {"name", "loginFb"},
+                                                                               {"frames", glow}})})}});
+        // The closing animation fades the screen out between "start" and "end".
+        Value frames = Value::array();
+        const int steps = 12;
+        for (int i = 0; i < steps; ++i) {
+            Value at = inner.deepCopy();
+            at.set("alpha", 1.0 - static_cast<double>(i) / (steps - 1));
+            Value fr = Value::object({{"children", Value::array({at})}});
+            if (i == 0) fr.set("label", "start");
+            if (i == steps - 1) fr.set("label", "end");
+            frames.push(fr);
+        }
+        lib.addSymbol(std::string("MobileDialogs_PreConnectToFacebook_") + lang,
+                      Value::object({{"type", "clip"}, {"stopped", true}, {"frames", frames}}));
+    }
+
+    // The balance choice: two panels, the title by language, two buttons.
+    {
+        Value langs = Value::array();
+        for (const char* lang : kLanguages)
+            langs.push(Value::object({{"label", lang},
+                                      {"children", Value::array({LM::bitmap(lib.addImage(
+                                          std::string("choose_title_") + lang,
+                                          textPicture(tokenText("choose_balance_title", lang), 900, 70, 40, pal::GOLD,
+                                                      lang, pal::GOLD_DARK)))})}}));
+        std::string frame = lib.addImage("choose_bg", panel(1000, 560, 28));
+        std::string side = lib.addImage("choose_side", panel(420, 300, 20));
+        Drawing barPic(320, 22);
+        barPic.roundRect(0, 0, 320, 22, 11, pal::GREEN);
+        std::string bar = lib.addImage("choose_bar", barPic.pixels());
+        Value tiers = Value::array();
+        const uint32_t tierColours[] = {0xcd7f32, 0xc0c0c0, 0xffd700, 0x0f52ba, 0x50c878, 0xb9f2ff, 0x202020};
+        for (uint32_t c : tierColours) {
+            Drawing gem(48, 48);
+            gem.circle(24, 24, 23, pal::GOLD_DARK);
+            gem.circle(24, 24, 20, c);
+            gem.star(24, 24, 5, 12, 5, 0xffffff, 0.5);
+            tiers.push(Value::object({{"children", Value::array({LM::bitmap(lib.addImage(
+                                           "tier_" + std::to_string(tiers.size() + 1), gem.pixels()))})}}));
+        }
+        auto panelNode = [&](const char* name, double x, const std::string& header) {
+            return Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", 110},
+                                  {"children", Value::array({
+                                      LM::bitmap(side, 0, 0, "bg"),
+                                      LM::bitmap(lib.addImage(std::string("choose_head_") + name,
+                                                              textPicture(header, 400, 50, 32, pal::GOLD, "en")),
+                                                 10, 12, "header"),
+                                      LM::text("creditsValue", "0", 20, 70, 380, 56, title, 44, pal::GOLD),
+                                      LM::text("levelTf", "LEVEL", 20, 134, 180, 40, title, 26, pal::CREAM, "right"),
+                                      LM::text("level", "1", 210, 134, 190, 40, title, 26, pal::CREAM, "left"),
+                                      LM::bitmap(bar, 50, 188, "progressMC"),
+                                      LM::text("progressLabel", "XP: 0", 20, 212, 380, 32, title, 20, pal::CREAM),
+                                      Value::object({{"type", "clip"}, {"name", "vipTier"}, {"stopped", true}, {"x", 96},
+                                                     {"y", 244}, {"frames", tiers}}),
+                                      LM::text("vipStatus", "", 150, 250, 220, 40, title, 24, pal::GOLD, "left"),
+                                  })}});
+        };
+        auto choice = [&](const char* name, uint32_t colour, double x, const std::string& token) {
+            return Value::object({{"type", "sprite"}, {"name", name}, {"buttonMode", true}, {"x", x}, {"y", 440},
+                                  {"children", Value::array({LM::bitmap(lib.addImage(
+                                      std::string("choose_") + name, wordButton(300, 80, colour, token, "en", 30)))})}});
+        };
+        lib.addSymbol("MobileDialogs_PreConnectToFacebookChooseLogin",
+                      Value::object({{"children", Value::array({
+                          LM::bitmap(frame, 0, 0, "bg"),
+                          Value::object({{"type", "clip"}, {"name", "languagedObjects"}, {"stopped", true}, {"x", 50},
+                                         {"y", 24}, {"frames", langs}}),
+                          panelNode("guest", 60, tokenText("choose_balance_guest", "en")),
+                          panelNode("social", 520, tokenText("choose_balance_social", "en")),
+                          choice("btnGuest", pal::WARM, 120, tokenText("choose_balance_guest", "en")),
+                          choice("btnSocial", blue, 580, tokenText("choose_balance_social", "en")),
+                      })}}));
+    }
+    put("artwork/MobileDialogs.art", lib.zip());
+    manifest_["libraries"].push("MobileDialogs");
+
+    // The splash picture the package shows before anything else.
+    Drawing splash(1138, 640);
+    splash.rect(0, 0, 1138, 640, 4599189);
+    splash.image(bg, 0, 0, 1138, 640, 0.85);
+    put("artwork/Splash.png", keep("artwork/Splash", splash.pixels()).encodePng());
 }
 
 }  // namespace democontent

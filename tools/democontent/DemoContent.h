@@ -63,6 +63,8 @@ private:
     bool cards(std::string& error);
     void avatars();
     void libraries();
+    // The phone boot's screens: preloader, message boxes, connect and balance screens, splash.
+    void mobileDialogs();
     void sounds();
     bool fonts(std::string& error);
     void packs();

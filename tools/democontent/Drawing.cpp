@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "rt/io/Storage.h"
@@ -147,6 +148,45 @@ void Drawing::text(const std::string& s, double x, double y, double w, double h,
     };
     if (outline) {
         const double r = std::max(1.5, size / 16);
+        for (int i = 0; i < 8; ++i)
+            draw(outline, r * std::cos(i * std::numbers::pi / 4), r * std::sin(i * std::numbers::pi / 4) + 1);
+    }
+    draw(rgb, 0, 0);
+}
+
+void Drawing::fittedText(const std::string& s, double x, double y, double w, double h, double size, uint32_t rgb,
+                         bool bold, uint32_t outline, const char* font, bool wrap) {
+    auto field = [&](double at) {
+        auto t = std::make_unique<rt::vector::TextField>(w, h);
+        rt::vector::TextFormat f;
+        f.font = font ? font : (bold ? SANS_BOLD : SANS);
+        f.size = at;
+        f.align = "center";
+        t->setEmbedFonts(true);
+        t->setMultiline(wrap);
+        t->setWordWrap(wrap);
+        t->setDefaultTextFormat(f);
+        t->setText(s);
+        return t;
+    };
+    double at = size;
+    const double margin = outline ? std::max(1.5, size / 16) * 2 : 0;
+    while (at > size / 3) {
+        auto t = field(at);
+        if (t->textHeight() + margin <= h && t->textWidth() + margin <= w) break;
+        at -= 1;
+    }
+    auto draw = [&](uint32_t color, double dx, double dy) {
+        auto t = field(at);
+        rt::vector::TextFormat f = t->defaultTextFormat();
+        f.color = color;
+        t->setDefaultTextFormat(f);
+        t->setText(s);
+        double ty = y + std::max(0.0, (h - t->textHeight()) / 2);
+        data_.draw(*t, rt::Matrix::translation(x + dx, ty + dy), {}, std::nullopt, true);
+    };
+    if (outline) {
+        const double r = std::max(1.5, at / 16);
         for (int i = 0; i < 8; ++i)
             draw(outline, r * std::cos(i * std::numbers::pi / 4), r * std::sin(i * std::numbers::pi / 4) + 1);
     }

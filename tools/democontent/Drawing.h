@@ -37,6 +37,9 @@ public:
     // Text in a box, centred by default; outline draws a dark rim first.
     void text(const std::string& s, double x, double y, double w, double h, double size, uint32_t rgb,
               bool bold = true, const char* align = "center", uint32_t outline = 0, const char* font = nullptr);
+    // Text (wrapped, when asked) made smaller, down to a third of size, until it fits the box.
+    void fittedText(const std::string& s, double x, double y, double w, double h, double size, uint32_t rgb,
+                    bool bold = true, uint32_t outline = 0, const char* font = nullptr, bool wrap = true);
     // Another picture, scaled into the box.
     void image(const rt::PixelBuffer& p, double x, double y, double w, double h, double alpha = 1);
 

@@ -42,6 +42,15 @@ std::string n(double v) { return numberToString(v); }
 CapabilitiesInfo& Capabilities::info() { return state(); }
 void Capabilities::reset() { state() = machine(); }
 
+void Capabilities::presentDesktop() {
+    CapabilitiesInfo& c = state();
+    c.os = "Windows 10";
+    c.manufacturer = "Adobe Windows";
+    c.version = "WIN 32,0,0,0";
+    c.playerType = "Desktop";
+    c.touchscreenType = "none";
+}
+
 std::vector<int> Capabilities::versionParts() {
     std::vector<int> parts;
     const std::string& v = state().version;

@@ -32,6 +32,9 @@ public:
     static CapabilitiesInfo& info();
     // Back to the machine's own values (tests call it between cases).
     static void reset();
+    // The game's desktop build instead of the phone: a Windows PC with a
+    // mouse and no touch screen (the screen stays as it was).
+    static void presentDesktop();
     // The numeric parts of `version` ("AND 32,0,0,0" gives 32, 0, 0, 0).
     static std::vector<int> versionParts();
     // Every capability as (name, value text), in the runtime's fixed order.

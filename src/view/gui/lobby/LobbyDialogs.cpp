@@ -5,8 +5,14 @@
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/gui/common/GamePreloader.h"
 #include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
+#include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/system/DoubleReloadDialog.h"
+#include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/ReconnectDialog.h"
 
 namespace {
 
@@ -37,8 +43,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
         placeholder("view.popups.game.slots::GameUnlockedDialogSB"),
         real<BackgroundEars>(),
-        placeholder("view.popups.common::WelcomeDialog"),
-        placeholder("view.popups.system::ReconnectDialog"),
+        real<WelcomeDialog>(),
+        real<ReconnectDialog>(),
         real<AnimationsPrimary>(),
         real<AnimationsPopups>(),
         real<FullScreenBackground>(),
@@ -56,7 +62,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.system::GameUpdatingDialog"),
-        placeholder("view.popups.system::GameRequestTimeoutDialog"),
+        real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.common::GotCollectionDialog"),
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
@@ -72,7 +78,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
         placeholder("view.popups.common::BuyDoneDialog"),
         placeholder("view.popups.common::BuyFailedDialog"),
-        placeholder("view.popups.common::InformationPopup"),
+        real<InformationPopup>(),
         placeholder("view.popups.common.profile::ProfilePageBoosters"),
         placeholder("view.popups.common.profile::ProfilePageCollection"),
         placeholder("view.popups.common.profile::ProfileOtherPage"),
@@ -87,7 +93,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::FreeCreditsDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
-        placeholder("view.gui.common::GamePreloader"),
+        real<GamePreloader>(),
         placeholder("view.popups.system::PermissionsJoinFriendsDialog"),
         placeholder("view.popups.system::PermissionsShareFriendsDialog"),
         placeholder("view.popups.system::PermissionsTimeForUpdateDialog"),
@@ -119,8 +125,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::MoneyBoxDialog"),
         placeholder("view.popups.game.slots::FreespinsStartDialogSB"),
         placeholder("view.popups.game.slots::FreespinsResultDialogSB"),
-        placeholder("view.popups.common::WelcomeDialog"),
-        placeholder("view.popups.system::ReconnectDialog"),
+        real<WelcomeDialog>(),
+        real<ReconnectDialog>(),
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.system::PanelSettings"),
         placeholder("view.popups.game::Patterns"),
@@ -128,7 +134,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::GotCollectionDialog"),
         placeholder("view.popups.common::NotEnoughCreditsDialog"),
         placeholder("view.popups.system::GameUpdatingDialog"),
-        placeholder("view.popups.system::GameRequestTimeoutDialog"),
+        real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.system::SupportDialog"),
         placeholder("view.popups.common::FriendsPopup"),
         placeholder("view.popups.common::InviteFriends"),
@@ -150,7 +156,13 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::DownloadRoomPacksPopup"),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
-        placeholder("view.popups.system::DoubleReloadDialog"),
+        // Its product variant comes with its class.
+        {DoubleReloadDialog::QUALIFIED_NAME,
+         [] {
+             DoubleReloadDialog::install();
+             return UIContainer::Ptr(DoubleReloadDialog::getInstance());
+         },
+         true},
         placeholder("view.popups.system::FacebookReloginDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),
