@@ -147,4 +147,27 @@ TEST_F(BackgroundTest, TheLobbyShellOnAWideStage) {
     EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "lobby_shell"));
 }
 
+TEST_F(BackgroundTest, OnTheWebTheLayerPicksDayOrNightByTheLocalHourAndChecksEveryMinute) {
+    Settings::MOBILE = false;
+    auto bg = Background::getInstance();
+    auto hourNow = [this] {
+        time_t t = static_cast<time_t>(run.wallTimeMs() / 1000);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return tm.tm_hour;
+    };
+    bool night = hourNow() >= 21 || hourNow() <= 7;
+    bg->show();
+    EXPECT_EQ(bg->dayOrNight(), night ? "Night" : "Day");
+    ASSERT_TRUE(answered(1));
+    EXPECT_EQ(bg->currentCode(), night ? "LobbyNight" : "LobbyDay");
+    // The minute check runs on its timer: a word set by hand is put right again.
+    bg->checkDayOrNight(night ? 12 : 23);
+    EXPECT_NE(bg->dayOrNight(), night ? "Night" : "Day");
+    frames(60 * 61);
+    bool nightLater = hourNow() >= 21 || hourNow() <= 7;
+    EXPECT_EQ(bg->dayOrNight(), nightLater ? "Night" : "Day");
+    Settings::MOBILE = true;
+}
+
 }  // namespace

@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <set>
 
+#include "GameFacade.h"
+#include "engine/debug/Debug.h"
 #include "engine/events/FwEventType.h"
+#include "engine/scene/SceneManager.h"
+#include "model/game/slots/GameModel.h"
+#include "view/gui/common/BackgroundEars.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "model/common/TimeBonus3Hours.h"
@@ -33,6 +38,12 @@ std::set<std::string> paths(std::initializer_list<const ApplicationAsset*> rows)
 }
 
 class LobbyTest : public LobbyFixture {};
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
 
 TEST_F(LobbyTest, TheLobbyIsTheProductLobbyWhoeverAsks) {
     auto lobby = Lobby::getInstance();
@@ -303,6 +314,65 @@ TEST_F(LobbyTest, TheEventCenterLayerStartsAtTheLeftOfTheCentredBandOnWideStages
         layer->hide();  // not visible: nothing
         EXPECT_FALSE(layer->isVisible());
     }
+}
+
+TEST_F(LobbyTest, AClassStandingTwiceIsMadeOnceAndSaidOnceAndOneThatCannotBeMadeIsSkipped) {
+    auto lobby = Lobby::getInstance();
+    int made = 0;
+    LobbyDialogs::Entry twice{"view.popups.test::Twice", [&]() -> UIContainer::Ptr {
+                                  ++made;
+                                  return PlaceholderDialog::getInstance("view.popups.common::VIPDialog");
+                              }};
+    LobbyDialogs::Entry broken{"view.popups.test::Broken", []() -> UIContainer::Ptr {
+                                   throw std::runtime_error("no placement row");
+                               }};
+    LobbyDialogs::Entry last = LobbyDialogs::dialogList().front();
+    lobby->dialogsForInitialization = {twice, twice, broken, twice, last};
+    lobby->LobbyBase::initializeDialogs();
+    frames(7);
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(progress, (std::vector<int>{91, 93, 95, 97, 99}));
+    EXPECT_EQ(lobby->madeDialogs(),
+              (std::vector<std::string>{"view.popups.test::Twice", "view.popups.test::Broken", last.qualifiedName}));
+    std::string log = Debug::getAllLog("\n");
+    EXPECT_EQ(occurrences(log, "view.popups.test::Twice is already made"), 1) << log;
+    EXPECT_EQ(occurrences(log, "view.popups.test::Broken could not be made: no placement row"), 1) << log;
+}
+
+TEST_F(LobbyTest, DisplayingTheLobbyShowsTheBordersAndEntersTheLobbyScene) {
+    GameFacade::initialize();
+    std::vector<std::string> asked;
+    LobbyLinks::get().tryToShowPromosOnLogin = [&] { asked.push_back("login"); };
+    LobbyLinks::get().showNextPromo = [&](const std::string& place) { asked.push_back(place); };
+    int halls = 0;
+    LobbyLinks::get().selectHallForLevel = [&](int) { ++halls; };
+    auto lobby = Lobby::getInstance();
+    lobby->init();
+    lobby->isUserChange = true;
+    lobby->displayLobby();
+    EXPECT_TRUE(BackgroundEars::getInstance()->isVisible());
+    EXPECT_EQ(halls, 1);
+    EXPECT_FALSE(lobby->isUserChange);
+    frames(30);
+    EXPECT_EQ(GameFacade::sceneManager()->currentSceneIndex(), 0);
+    EXPECT_TRUE(lobby->isVisible());
+    ASSERT_TRUE(GameFacade::model()->state());
+    EXPECT_EQ(*GameFacade::model()->state(), "Lobby");
+    EXPECT_EQ(asked, std::vector<std::string>{"login"});
+
+    // A machine opens and closes: the way back asks for the lobby's promotion before the state changes.
+    lobby->hide();
+    GameFacade::model()->setState("Game");
+    EXPECT_FALSE(lobby->isVisible());
+    LobbyLinks::get().showNextPromo = [&](const std::string& place) {
+        asked.push_back(place + " in " + GameFacade::model()->state().value_or(""));
+    };
+    lobby->show();
+    EXPECT_EQ(asked, (std::vector<std::string>{"login", "lobby in Game"}));
+    EXPECT_EQ(*GameFacade::model()->state(), "Lobby");
+    lobby->hide();
+    EXPECT_EQ(*GameFacade::model()->state(), "Lobby");  // hide leaves the state to the caller
 }
 
 }  // namespace
