@@ -14,6 +14,8 @@ PACKAGES=(
   # The demo content generator (tools/democontent): its faces, emoji, card
   # faces and MP3 encoder.
   fonts-noto-core fonts-vlgothic fonts-noto-color-emoji gnome-cards-data libmp3lame-dev
+  # The real-window check of the slot chooser (scripts/xvfb-chooser.sh).
+  xvfb xdotool
 )
 
 missing=()

@@ -135,6 +135,7 @@ void LobbyChooseGameController::onLoadComplete() {
     }
     dropView();
     gameStartRequested_ = false;
+    if (config) Debug::log("LobbyChooseGameController - machine " + std::to_string(config->id) + " entered");
     ChooserLinks::get().lobbyHide();
     ChooserLinks::get().startDownloadSlots();
 }
@@ -157,6 +158,7 @@ void LobbyChooseGameController::onLobbyRequested(const FwEvent&) {
         return;
     destroying_ = true;
     listenDestroyed([this] {
+        Debug::log("LobbyChooseGameController - back in the lobby");
         createLobbyView();
         ChooserLinks::get().lobbyShow();
         removeMachineAtlases();

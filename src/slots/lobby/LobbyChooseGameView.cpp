@@ -7,6 +7,7 @@
 #include "Framework.h"
 #include "FrameworkGpu.h"
 #include "GameFacade.h"
+#include "engine/debug/Debug.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/FwEventType.h"
@@ -70,6 +71,7 @@ LobbyChooseGameView::LobbyChooseGameView(HallManager* halls) {
     roomsCreated_ = true;
     slider_->validate();
     slider_->setHorizontalScrollPosition(HORIZONTAL_SCROLL_POS);
+    Debug::log("LobbyChooseGameView - scroll position " + std::to_string(HORIZONTAL_SCROLL_POS));
 
     std::weak_ptr<bool> alive = alive_;
     if (Framework::user().get("registration").asBool() && !fpsSent) {
@@ -209,6 +211,7 @@ void LobbyChooseGameView::dispose() {
     if (timer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(timer_);
     timer_ = 0;
     HORIZONTAL_SCROLL_POS = static_cast<int>(std::lround(slider_->horizontalScrollPosition()));
+    Debug::log("LobbyChooseGameView - left at scroll position " + std::to_string(HORIZONTAL_SCROLL_POS));
     disposed_ = true;
     roomsCreated_ = false;
     for (auto& r : rooms_) r->dispose();
