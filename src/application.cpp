@@ -32,8 +32,11 @@
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotOpenServices.h"
 #include "rt/engine/Engine.h"
 #include "rt/scene/Stage.h"
+#include "slots/lobby/ChooserLinks.h"
+#include "slots/lobby/LobbyChooseGameController.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/common/GamePreloader.h"
@@ -140,6 +143,17 @@ void application::installLinks() {
     };
     LobbyLinks::get().stopSleepTimer = [] {
         if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->stopSleepTimer();
+    };
+    // The machine chooser: its marks after updates and downloads, the background
+    // downloads once a machine is entered, the failure mark of a machine's load.
+    links.lobby.updateChooser = [] { LobbyChooseGameController::getInstance().update(); };
+    ChooserLinks::get().startDownloadSlots = [] {
+        if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->startDownloadSlots();
+    };
+    SlotOpenServices::get().setResourcesReady = ownResourcesFlag;
+    SlotOpenServices::get().resourcesReady = [] {
+        auto* app = dynamic_cast<FWapplication*>(Framework::application());
+        return !app || app->resourcesReady;
     };
 }
 

@@ -398,37 +398,57 @@ void DemoContent::lobbyBackgrounds() {
     }
 }
 
-void DemoContent::lobby() {
+// The slot chooser's art in the lobby atlas: a tile per machine ("icon" + id,
+// the machine's emoji on its own tint), the overlays of the tiles' states
+// (locked, coming soon, the VIP lock, the download mark) and the chooser's
+// background "back_lobby".
+void DemoContent::chooserArt(Regions& out) {
     static const char* tileEmoji[] = {"\xF0\x9F\x8D\x92", "\xE2\xAD\x90", "\xF0\x9F\x94\x94", "\xF0\x9F\x92\x8E",
                                       "\xF0\x9F\x8D\x80", "\xF0\x9F\x91\x91", "\xF0\x9F\x94\xA5", "\xF0\x9F\x8C\x99"};
     static const uint32_t tileTint[] = {0x7a1030, 0x1a2a7a, 0x6b4a08, 0x0a3a7a, 0x0a5a3a, 0x5a2a8a, 0x7a3a08, 0x2a1a6a};
-    Regions lobbyRegions;
-    const Value halls = BuiltinGameData::gameData()["halls"];
-    int i = 0;
-    if (const auto* members = halls.members())
-        for (const auto& [key, hall] : *members) {
-            (void)key;
-            const std::string id = hall["id"].toString();
-            Drawing d(240, 300);
-            d.roundRect(0, 0, 240, 300, 22, pal::GOLD_DARK);
-            d.roundRect(3, 3, 234, 294, 20, pal::GOLD);
-            d.verticalGradient(8, 8, 224, 284, mix(tileTint[i % 8], 0xffffff, 0.2), pal::NIGHT, 16);
-            d.circle(120, 130, 86, pal::GOLD, 0.12);
-            PixelBuffer g = emoji_.glyph(tileEmoji[i % 8]);
-            if (!g.empty()) d.image(g, 50, 62, 140, 140.0 * g.height() / g.width());
-            else d.star(120, 130, 5, 70, 30, pal::GOLD);
-            d.roundRect(20, 236, 200, 44, 14, pal::PURPLE, 0.85);
-            lobbyRegions.emplace_back("tile_" + id, d.pixels());
-            ++i;
-        }
+    constexpr int W = 250, H = 275;
+    SlotConfig::init();
+    for (int id = 1; id <= 21; ++id) {
+        if (!SlotConfig::getConfigById(id)) continue;
+        const int k = (id - 1) % 8;
+        Drawing d(W, H);
+        d.roundRect(0, 0, W, H, 22, pal::GOLD_DARK);
+        d.roundRect(3, 3, W - 6, H - 6, 20, pal::GOLD);
+        d.verticalGradient(8, 8, W - 16, H - 16, mix(tileTint[k], 0xffffff, 0.2), pal::NIGHT, 16);
+        d.circle(W / 2.0, 118, 84, pal::GOLD, 0.12);
+        PixelBuffer g = emoji_.glyph(tileEmoji[k]);
+        if (!g.empty()) d.image(g, W / 2.0 - 66, 52, 132, 132.0 * g.height() / g.width());
+        else d.star(W / 2.0, 118, 5, 66, 28, pal::GOLD);
+        // A row of stars, one more for every eighth machine, tells machines of one emoji apart.
+        const int stars = 1 + (id - 1) / 8;
+        for (int i = 0; i < stars; ++i) d.star(W / 2.0 + (i - (stars - 1) / 2.0) * 34, 236, 5, 14, 6, pal::GOLD);
+        out.emplace_back("icon" + std::to_string(id), d.pixels());
+    }
     {
-        Drawing d(240, 300);
-        d.roundRect(0, 0, 240, 300, 22, 0x000000, 0.55);
-        d.roundRect(90, 120, 60, 50, 8, pal::GOLD);
-        d.circle(120, 118, 22, pal::GOLD);
-        d.circle(120, 118, 13, 0x000000, 0.9);
-        d.circle(120, 142, 7, pal::GOLD_DARK);
-        lobbyRegions.emplace_back("tile_lock", d.pixels());
+        Drawing d(W, H);
+        d.roundRect(0, 0, W, H, 22, 0x000000, 0.55);
+        // A darker band under the unlock texts.
+        d.roundRect(8, 142, W - 16, 118, 14, 0x000000, 0.55);
+        d.roundRect(W / 2.0 - 30, 78, 60, 50, 8, pal::GOLD);
+        d.circle(W / 2.0, 76, 22, pal::GOLD);
+        d.circle(W / 2.0, 76, 13, 0x000000, 0.9);
+        d.circle(W / 2.0, 100, 7, pal::GOLD_DARK);
+        out.emplace_back("lock", d.pixels());
+    }
+    {
+        Drawing d(W, H);
+        d.roundRect(0, 0, W, H, 22, 0x000000, 0.55);
+        d.roundRect(6, 196, W - 12, 60, 12, pal::VIOLET, 0.95);
+        d.roundRect(6, 196, W - 12, 4, 2, pal::GOLD);
+        for (int i = 0; i < 3; ++i) d.circle(W / 2.0 + (i - 1) * 36, 120, 10, pal::CREAM, 0.85);
+        out.emplace_back("coming_soon", d.pixels());
+    }
+    {
+        Drawing d(W, H);
+        d.roundRect(0, 0, W, H, 22, 0x000000, 0.6);
+        double crown[] = {85, 130, 95, 80, 115, 110, 125, 70, 135, 110, 155, 80, 165, 130};
+        d.polygon(crown, 7, pal::GOLD);
+        out.emplace_back("vipUnlockIcon", d.pixels());
     }
     {
         Drawing d(72, 72);
@@ -437,8 +457,25 @@ void DemoContent::lobby() {
         d.rect(30, 14, 12, 26, pal::CREAM);
         double arrow[] = {18, 38, 54, 38, 36, 58};
         d.polygon(arrow, 3, pal::CREAM);
-        lobbyRegions.emplace_back("tile_download", d.pixels());
+        d.rect(18, 56, 36, 4, pal::CREAM);
+        out.emplace_back("DownlosdSlot", d.pixels());
     }
+    {
+        Drawing d(1138, 640);
+        d.image(night(1138, 640, 5), 0, 0, 1138, 640);
+        // Two soft spotlights over the rows of tiles.
+        for (int r = 300; r > 0; r -= 12) {
+            d.circle(300, 330, r, pal::LILAC, 0.015);
+            d.circle(840, 330, r, pal::LILAC, 0.015);
+        }
+        d.rect(0, 600, 1138, 40, pal::NIGHT, 0.6);
+        out.emplace_back("back_lobby", d.pixels());
+    }
+}
+
+void DemoContent::lobby() {
+    Regions lobbyRegions;
+    chooserArt(lobbyRegions);
     buttonLooks(lobbyRegions, "btn_left", 64, 96, pal::VIOLET, Icon::Left);
     buttonLooks(lobbyRegions, "btn_right", 64, 96, pal::VIOLET, Icon::Right);
     atlas("Lobby/Lobby", lobbyRegions);
@@ -1030,6 +1067,76 @@ void DemoContent::avatars() {
     }
 }
 
+// The machine-unlocked prompt (the new machine's tile, one frame of
+// "slotContainer" per machine id, a play and a close button) and the
+// download prompt (download, later and close), in the "Popup" library.
+void DemoContent::slotPrompts(LibraryMaker& lib, bool unlocked, bool download) {
+    const std::string title = "BigNoodleTitlingCyr", body = "HelveticaNeueCyr";
+    auto buttonNode = [](const std::string& name, const std::string& image, double x, double y) {
+        Value b = Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y},
+                                 {"children", Value::array({LibraryMaker::bitmap(image)})}});
+        b.set("buttonMode", true);
+        return b;
+    };
+    // Kept once for the contact sheet, however many libraries hold it.
+    auto once = [this](const std::string& name, PixelBuffer p) -> PixelBuffer {
+        for (const auto& [n, px] : images_)
+            if (n == name) return px;
+        return keep(name, std::move(p));
+    };
+    const PixelBuffer* tiles[22] = {};
+    for (const auto& [name, px] : images_)
+        if (name.rfind("Lobby/Lobby:icon", 0) == 0) {
+            int id = std::atoi(name.c_str() + std::string("Lobby/Lobby:icon").size());
+            if (id > 0 && id < 22) tiles[id] = &px;
+        }
+    if (unlocked) {
+        std::string bg = lib.addImage("Unlocked_bg", once("artwork/Popup_NewGameUnlocked_bg", panel(950, 631, 30)));
+        std::string yes = lib.addImage("Unlocked_yes", button(260, 84, pal::GREEN, Icon::Play, 0));
+        std::string no = lib.addImage("Unlocked_no", button(260, 84, pal::RED, Icon::Close, 0));
+        Value frames = Value::array();
+        for (int id = 1; id <= 21; ++id) {
+            Value children = Value::array();
+            if (tiles[id]) children.push(LibraryMaker::bitmap(lib.addImage("Unlocked_tile" + std::to_string(id), *tiles[id])));
+            frames.push(Value::object({{"children", children}}));
+        }
+        lib.addSymbol("Popup_dialog_NewGameUnlockedDialog",
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                    LibraryMaker::text("title", "", 40, 30, 870, 70, title, 56, pal::GOLD),
+                                                    Value::object({{"type", "clip"},
+                                                                   {"name", "slotContainer"},
+                                                                   {"stopped", true},
+                                                                   {"x", 350},
+                                                                   {"y", 112},
+                                                                   {"frames", frames}}),
+                                                    LibraryMaker::text("text", "", 60, 400, 830, 70, body, 30, pal::CREAM),
+                                                    buttonNode("yesBtn", yes, 180, 500),
+                                                    LibraryMaker::text("yesText", "", 180, 512, 260, 60, title, 40, pal::CREAM),
+                                                    buttonNode("noBtn", no, 510, 500),
+                                                    LibraryMaker::text("noText", "", 510, 512, 260, 60, title, 40, pal::CREAM)})}}));
+    }
+    if (download) {
+        std::string bg = lib.addImage("Download_bg", once("artwork/Popup_DownloadSlot_bg", panel(951, 647, 30)));
+        Drawing arrow(260, 84);
+        arrow.image(button(260, 84, pal::GREEN, Icon::None, 0), 0, 0, 260, 84);
+        arrow.rect(122, 18, 16, 28, pal::CREAM);
+        double head[] = {106, 44, 154, 44, 130, 68};
+        arrow.polygon(head, 3, pal::CREAM);
+        std::string dl = lib.addImage("Download_go", arrow.pixels());
+        std::string later = lib.addImage("Download_later", button(260, 84, pal::VIOLET, Icon::Close, 0));
+        std::string close = lib.addImage("Download_close", button(64, 64, pal::RED, Icon::Close, 0, true));
+        lib.addSymbol("Popup_dialog_DownloadSlotDialog",
+                      Value::object({{"children",
+                                      Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                    buttonNode("downloadBtn", dl, 180, 520),
+                                                    LibraryMaker::text("downloadTf", "", 180, 532, 260, 60, title, 40, pal::CREAM),
+                                                    buttonNode("laterBtn", later, 510, 520),
+                                                    LibraryMaker::text("laterTf", "", 510, 532, 260, 60, title, 40, pal::CREAM),
+                                                    buttonNode("closeBtn", close, 867, 20)})}}));
+    }
+}
+
 void DemoContent::libraries() {
     const std::string title = "BigNoodleTitlingCyr", body = "HelveticaNeueCyr";
     auto frame = [&](LibraryMaker& lib, const std::string& prefix, int w, int h) {
@@ -1275,7 +1382,14 @@ void DemoContent::libraries() {
                                                         clip("reels", 60, 110, reels), okBtn,
                                                         LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
         }
+        slotPrompts(lib, true, true);
         put("artwork/Popup.art", lib.zip());
+    }
+    // The prompts again one to a file, as the popups fetch artwork they do not find.
+    for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {
+        LibraryMaker lib;
+        slotPrompts(lib, std::string(name) == "NewGameUnlockedDialog", std::string(name) == "DownloadSlotDialog");
+        put(std::string("artwork/popups/") + name + ".art", lib.zip());
     }
     {
         LibraryMaker lib;

@@ -18,6 +18,8 @@
 
 namespace democontent {
 
+class LibraryMaker;
+
 class DemoContent {
 public:
     // The index of the set at the root: what the loaders' test walks.
@@ -54,6 +56,8 @@ private:
     void backgrounds();
     void lobbyBackgrounds();
     void lobby();
+    void chooserArt(Regions& out);
+    void slotPrompts(LibraryMaker& lib, bool unlocked, bool download);
     void statusBars();
     void controls();
     void gameContainer();

@@ -215,6 +215,12 @@ TOKENS = {
                                   "Ya puedes jugar a una nueva tragamonedas.", "Ora puoi giocare a una nuova slot.",
                                   "Du kannst jetzt einen neuen Automaten spielen.", "新しいスロットで遊べるようになりました。",
                                   "Agora você pode jogar um novo caça-níquel.", "Теперь вы можете играть на новом автомате."],
+    # The slot chooser's tiles and the machine loader's messages.
+    "unlockAt": ["UNLOCK AT", "DÉBLOQUÉ AU", "SE DESBLOQUEA EN", "SBLOCCA AL", "FREI AB", "解放レベル", "LIBERA NO",
+                 "ОТКРОЕТСЯ НА"],
+    "L_E_V_E_L": ["LEVEL", "NIVEAU", "NIVEL", "LIVELLO", "LEVEL", "レベル", "NÍVEL", "УРОВНЕ"],
+    "SUPPHIRE": ["SAPPHIRE", "SAPHIR", "ZAFIRO", "ZAFFIRO", "SAPHIR", "サファイア", "SAFIRA", "САПФИР"],
+    "COMING_SOON": ["COMING SOON", "BIENTÔT", "PRÓXIMAMENTE", "IN ARRIVO", "DEMNÄCHST", "近日公開", "EM BREVE", "СКОРО"],
     "something_wrong_press_ok": ["Something went wrong. Press OK.", "Un problème est survenu. Appuyez sur OK.",
                                  "Algo salió mal. Pulsa OK.", "Qualcosa è andato storto. Premi OK.",
                                  "Etwas ist schiefgelaufen. Drücke OK.", "問題が発生しました。OKを押してください。",

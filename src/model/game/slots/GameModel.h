@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/game/slots/HallData.h"
 #include "model/game/slots/HallModel.h"
 #include "rt/core/Random.h"
 #include "rt/core/Value.h"
@@ -47,6 +48,15 @@ public:
 
     rt::Value testData;
     std::vector<std::string> testWin;
+
+    // The bingo rooms' round data and choice (emptied or set by the lobby's
+    // log-outs and play flow; no room is played in this product).
+    rt::Value cards = rt::Value::object();
+    rt::Value winners = rt::Value::object();
+    int roomId = -1;
+    std::shared_ptr<HallData> currentHallData;
+    rt::Value currentRoomData = rt::Value::object();
+    bool isUserBlocked = false;
 
     // Backed by the current player.
     double credits() const;

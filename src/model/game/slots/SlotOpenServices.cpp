@@ -9,6 +9,12 @@ SlotOpenServices::SlotOpenServices() {
     connectionAvailable = [] { return HttpChecker::connectionAvailable(); };
     isPackLoaded = [](const std::string&, int) { return false; };
     showMessageYesNo = [](const YesNo&) {};
+    showMessage = [](const Ok&) {};
+    showBusy = [](const std::string&) {};
+    hideBusy = [](const std::string&) {};
+    auto ready = std::make_shared<bool>(true);
+    resourcesReady = [ready] { return *ready; };
+    setResourcesReady = [ready](bool v) { *ready = v; };
     text = [](const std::string& token) { return token; };
 }
 

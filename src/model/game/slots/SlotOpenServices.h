@@ -1,9 +1,10 @@
 #pragma once
 // What opening a machine needs of the rest of the game: the online gate, the
-// packs registry, the system message box and token texts. The gate is
+// packs registry, the system message box, the busy indicator, the
+// application's failure mark of the loading batch and token texts. The gate is
 // HttpChecker's; the game facade wires the others to the real services; until
-// then (and in tests) no pack is installed, no message box shows and a token's
-// text is the token itself.
+// then (and in tests) no pack is installed, no message box or busy action
+// shows, the failure mark is kept here and a token's text is the token itself.
 
 #include <functional>
 #include <string>
@@ -27,6 +28,23 @@ public:
     std::function<bool(const std::string& pack, int version)> isPackLoaded;
     // `showMessageYesNo` of the system message box.
     std::function<void(const YesNo& box)> showMessageYesNo;
+    // `showMessage` of the system message box, one-button form: the button
+    // (labelled with the text of buttonToken) runs onOk, a dismissal onClose.
+    struct Ok {
+        std::string message;
+        std::string title;
+        std::function<void()> onOk;
+        std::function<void()> onClose;
+        std::string buttonToken = "ok";
+    };
+    std::function<void(const Ok& box)> showMessage;
+    // The busy indicator's named actions (`GamePreloader`).
+    std::function<void(const std::string& action)> showBusy;
+    std::function<void(const std::string& action)> hideBusy;
+    // `resourcesReady` of the application object: false once a file of the
+    // batch being loaded failed.
+    std::function<bool()> resourcesReady;
+    std::function<void(bool)> setResourcesReady;
     // `T` of the localization.
     std::function<std::string(const std::string& token)> text;
 

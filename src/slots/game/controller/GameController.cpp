@@ -170,6 +170,7 @@ void GameController::waitStarted() {
 
 void GameController::startSpin() {
     ++promoSpinCounter_;
+    Debug::log("GameController::startSpin - spin " + std::to_string(promoSpinCounter_) + " of this machine");
     if (const auto& hall = model_.currentHallModel()) hall->setSpinCounter(hall->spinCounter() + 1);
     if (fieldController_) fieldController_->startReels();
     canStopReels_ = true;

@@ -8,6 +8,7 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/user/User.h"
+#include "model/game/slots/SlotOpenServices.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/MovieClip.h"
@@ -179,6 +180,8 @@ void GamePreloader::install() {
     EventDispatcherFW::addEventListener(FwEventType::MAIN_APP_HIDE_PRELOADER_60, &preloaderHide60);
     Locale::relocalizingFunctionStarted = [](const std::string& action) { preloaderShowForAction(action); };
     Locale::relocalizingFunctionFinished = [](const std::string& action) { preloaderHideForAction(action); };
+    SlotOpenServices::get().showBusy = [](const std::string& action) { preloaderShowForAction(action); };
+    SlotOpenServices::get().hideBusy = [](const std::string& action) { preloaderHideForAction(action); };
 }
 
 const std::vector<std::string>& GamePreloader::actionList() { return st().actions; }

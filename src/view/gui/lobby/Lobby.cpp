@@ -4,7 +4,17 @@
 #include "FrameworkGpu.h"
 #include "GameFacade.h"
 #include "engine/debug/Debug.h"
+#include "GameApi.h"
+#include "controller/game/slots/server/Broker.h"
+#include "controller/game/slots/server/IHttpServer.h"
+#include "controller/game/slots/server/IRequestProvider.h"
+#include "controller/game/slots/server/ServerUiLinks.h"
+#include "engine/classes/Locale.h"
+#include "engine/data/SharedObjectManager.h"
 #include "engine/display/layoutbuilder/SBuilder.h"
+#include "engine/display/scene/Scene.h"
+#include "engine/events/ApplicationEventType.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/assetsloader/RawDataAsset.h"
@@ -19,12 +29,18 @@
 #include "model/common/TimeBonus3Hours.h"
 #include "model/common/TimeBonusController.h"
 #include "model/common/TimeBonusDaily.h"
+#include "model/game/slots/Game.h"
 #include "model/game/slots/GameModel.h"
+#include "model/game/slots/GameState.h"
+#include "model/game/slots/SlotOpenServices.h"
 #include "rt/res/AssetManager.h"
 #include "rt/res/TextureAtlas.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
+#include "slots/lobby/ChooserLinks.h"
+#include "slots/lobby/LobbyChooseGameController.h"
 #include "view/gui/common/Background.h"
 #include "view/gui/common/BackgroundEars.h"
+#include "view/gui/game/slots/GameContainer.h"
 #include "view/gui/lobby/EventCenterContainer.h"
 #include "view/gui/lobby/LobbyContainer.h"
 #include "view/gui/lobby/LobbyLinks.h"
@@ -61,6 +77,33 @@ void Lobby::installLinks() {
     links.lobbyUpdateHalls = [] { Lobby::getInstance()->updateHalls(); };
     links.lobbyHidePopupsAndMessages = [] { Lobby::getInstance()->hidePopupsAndMessages(); };
     links.changeBackground = [](const std::string& code) { Background::getInstance()->ChangeBackground(code); };
+    installChooserLinks();
+}
+
+// The chooser's way to the lobby, and the game server's to the lobby's log-outs.
+void Lobby::installChooserLinks() {
+    auto& chooser = ChooserLinks::get();
+    chooser.lobbyShow = [] { Lobby::getInstance()->show(); };
+    chooser.lobbyHide = [] { Lobby::getInstance()->hide(); };
+    chooser.lobbyLayer = [] { return rt::SpritePtr(LobbyContainer::getInstance()->dialogGpu); };
+    chooser.eventCenterWidth = [] {
+        auto layer = EventCenterContainer::getInstance()->dialogList;
+        if (!layer) return std::optional<double>();
+        return std::optional<double>(layer->width() * Scene::scaleFactor());
+    };
+    chooser.setupGame = [](const std::shared_ptr<rt::AssetManager>& assets, GameModel& model) {
+        GameContainer::getInstance()->setup(assets, model);
+    };
+    chooser.showGame = [] { GameContainer::getInstance()->show(); };
+    chooser.stopAndDestroyGame = [] { GameContainer::getInstance()->stopAndDestroy(); };
+    auto& ui = ServerUiLinks::get();
+    ui.logOut = [](bool toLobby) { Lobby::getInstance()->logOut(toLobby); };
+    ui.forceLogOut = [](std::function<void()> then) { Lobby::getInstance()->forceLogOut(std::move(then)); };
+    ui.exitToLobby = [] { Lobby::getInstance()->exitToLobby(); };
+    ui.logOutToWaitingRoom = [] { Lobby::getInstance()->logOutToWaitingRoom(); };
+    ui.markUserBlocked = [] {
+        if (GameModel* model = GameFacade::model()) model->isUserBlocked = true;
+    };
 }
 
 Lobby::Lobby(bool flag, std::string qualifiedName) : LobbyBase(flag, std::move(qualifiedName)) { installLinks(); }
@@ -327,11 +370,242 @@ void Lobby::hide(bool) {
     shown_ = false;
 }
 
-// The play and log-out flows and the interaction lock build on these.
+// The back key, the log-outs, the second instance, the play flow of the bingo
+// rooms and the interaction lock.
 
-void Lobby::onBackKeyPressed(const FwEvent& event) { LobbyBase::onBackKeyPressed(event); }
-void Lobby::startCurrentGame() {}
-void Lobby::interactionTurnOn() { LobbyBase::interactionTurnOn(); }
-void Lobby::interactionTurnOff() { LobbyBase::interactionTurnOff(); }
-void Lobby::logOut(bool toLobby) { LobbyBase::logOut(toLobby); }
-void Lobby::forceLogOut() { LobbyBase::forceLogOut(); }
+void Lobby::onBackKeyPressed(const FwEvent&) {
+    GameModel* model = GameFacade::model();
+    if (!model || !model->state()) return;  // before the lobby was first shown
+    const std::string& state = *model->state();
+    const bool tutorial = Framework::user().get("tutorialRunning").asBool();
+    if (state == GameState::LOBBY) {
+        EventDispatcherFW::dispatchEventWith(FwEventType::EXIT_APP);
+    } else if (state == GameState::GAME || state == GameState::CHOOSE_CARDS) {
+        if (tutorial) showSkipTutorial();
+        else if (state == GameState::GAME) EventDispatcherFW::dispatchEventWith(ApplicationEventType::LOBBY_REQUESTED);
+        else logOut(true);  // the status bar's log-out to the lobby
+    }
+}
+
+void Lobby::showSkipTutorial() {
+    auto& s = SlotOpenServices::get();
+    SlotOpenServices::YesNo box;
+    box.message = Locale::T("sureToSkip2");
+    box.title = Locale::T("are_you_sure2");
+    box.systemColors = false;
+    box.yesLabel = Locale::T("CONFIRM");
+    box.noLabel = Locale::T("CANCEL");
+    box.onYes = [] { LobbyLinks::get().finishTutorial(); };
+    box.onNo = [] {};
+    s.showMessageYesNo(box);
+}
+
+void Lobby::logOut(bool toLobby) {
+    IRequestProvider* request = GameFacade::request();
+    if (!request) {
+        Debug::warn("Lobby::logOut - no game server");
+        return;
+    }
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    request->logOut(0, [weak, toLobby](const rt::Value& answer) {
+        auto self = std::static_pointer_cast<Lobby>(weak.lock());
+        if (!self) return;
+        if (toLobby) self->onLogOutToLobby(answer);
+        else self->onLogOutComplete(answer);
+    });
+}
+
+void Lobby::listenUserData(EventToken& token, void (Lobby::*then)()) {
+    if (!token) {
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        token = EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak, then](const FwEvent&) {
+            if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) (self.get()->*then)();
+        });
+    }
+    ServerUiLinks::get().updateUserData();
+}
+
+void Lobby::onLogOutToLobby(const rt::Value& answer) {
+    Game::clearRequestTimeout(answer);
+    if (GameModel* model = GameFacade::model()) {
+        model->cards = rt::Value::object();
+        model->winners = rt::Value::object();
+    }
+    listenUserData(logOutToLobbyToken_, &Lobby::logOutToLobbyAndUserDataUpdated);
+}
+
+void Lobby::onLogOutComplete(const rt::Value&) {
+    listenUserData(logOutCompleteToken_, &Lobby::logOutCompleteAndUserDataUpdated);
+}
+
+void Lobby::logOutToLobbyAndUserDataUpdated() {
+    if (logOutToLobbyToken_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, logOutToLobbyToken_);
+    logOutToLobbyToken_ = {};
+    EventDispatcherFW::dispatchEventWith(ApplicationEventType::BROKER_LOGOUT_COMPLETED);
+    LobbyLinks::get().hideBusyIndicator("LOG_OUT");
+}
+
+void Lobby::logOutCompleteAndUserDataUpdated() {
+    if (logOutCompleteToken_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, logOutCompleteToken_);
+    logOutCompleteToken_ = {};
+    EventDispatcherFW::dispatchEventWith(ApplicationEventType::BROKER_LOGOUT_COMPLETED);
+    LobbyLinks::get().hideBusyIndicator("LOG_OUT");
+}
+
+void Lobby::exitToLobby() { logOutToLobbyAndUserDataUpdated(); }
+
+void Lobby::logOutToWaitingRoom() {
+    if (!waitingRoomToken_) {
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        waitingRoomToken_ = EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, [weak](const FwEvent&) {
+            if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) self->logOutToWaitingRoomComplete();
+        });
+    }
+    logOut(false);
+}
+
+void Lobby::logOutToWaitingRoomComplete() {
+    if (waitingRoomToken_)
+        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, waitingRoomToken_);
+    waitingRoomToken_ = {};
+}
+
+void Lobby::logOutToLobbyEventListener() {
+    hidePopupsAndMessages();
+    PopupManager::clearDisplayList();
+    logOut(true);
+}
+
+void Lobby::forceLogOut(std::function<void()> callback) {
+    IRequestProvider* request = GameFacade::request();
+    if (!request) {
+        Debug::warn("Lobby::forceLogOut - no game server");
+        return;
+    }
+    request->logOut(1, [callback = std::move(callback)](const rt::Value& answer) {
+        Game::clearRequestTimeout(answer);
+        if (GameModel* model = GameFacade::model()) {
+            model->cards = rt::Value::object();
+            model->winners = rt::Value::object();
+        }
+        if (callback) callback();
+    });
+}
+
+// The older of two running instances: the double-login dialog (once) set to
+// reload, and the broker's watchdog stopped, every further request being blocked.
+void Lobby::onFrameworkDoubleWindow(const FwEvent&) {
+    auto& ui = ServerUiLinks::get();
+    if (!ui.doubleLoginVisible()) ui.showDoubleLogin();
+    ui.doubleLoginReboot();
+    if (IHttpServer* http = GameFacade::httpServer()) http->stopRequestTimeout();
+}
+
+void Lobby::onButtonPlayClick(const std::string& hallCode, int roomId) {
+    interactionTurnOff();
+    if (GameModel* model = GameFacade::model()) {
+        model->roomId = roomId;
+        // The bingo hall registry is never filled in this product: no hall of that code.
+        (void)hallCode;
+        model->currentHallData.reset();
+    }
+}
+
+void Lobby::onRoomReady(bool dataReady) {
+    interactionTurnOn();
+    if (!dataReady) {
+        LobbyLinks::get().showMessage("failedToLoadData", "error", "ok", nullptr);
+        return;
+    }
+    GameModel* model = GameFacade::model();
+    if (!model || model->isUserBlocked || !model->currentHallData || !model->currentHallData->isAllowedNow()) return;
+    if (Framework::user().buyedCardsCount() == 0 && !isClickedPlay) {
+        Statistic::addEventToQueue(rt::Value::object({{"eid", Framework::user().externalID()}}),
+                                   Statistic::EVENT_TYPE_SEND, "click.play");
+        isClickedPlay = true;
+    }
+    if (!playClickToken_) {
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        playClickToken_ = EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak](const FwEvent&) {
+            if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) self->userDataUpdatedAndPlayClick();
+        });
+    }
+    ServerUiLinks::get().updateUserData();
+}
+
+void Lobby::userDataUpdatedAndPlayClick() {
+    if (playClickToken_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, playClickToken_);
+    playClickToken_ = {};
+    startNewGame();
+}
+
+void Lobby::startNewGame() { Broker::checkBrokerState(); }
+
+void Lobby::startCurrentGame() {
+    Statistic::addEventToQueue(rt::Value(110), Statistic::EVENT_TYPE_LOADING);
+    onReturnGameClicked();
+}
+
+void Lobby::onReturnGameClicked() {
+    GameModel* model = GameFacade::model();
+    if (!model) return;
+    std::string code = model->currentHallData ? model->currentHallData->code() : "";
+    int room = static_cast<int>(model->currentRoomData["roomId"].asNumber(-1));
+    onButtonPlayClick(code, room);
+}
+
+// The settings panel stands for the lobby's own element, which is never shown.
+void Lobby::interactionTurnOff() {
+    cleanInteractionTimeout();
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    interactionTimeout = static_cast<unsigned>(rt::Runtime::current().setTimeout(INTERACTION_LOCK_MS, [weak] {
+        if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) {
+            self->interactionTimeout = 0;
+            self->interactionTurnOn();
+        }
+    }));
+    for (auto& [name, dialog] : UIContainer::instances())
+        if (dialog && dialog->INSTANCE_NAME == "PanelSettings") dialog->interactionTurnOff();
+}
+
+void Lobby::interactionTurnOn() {
+    cleanInteractionTimeout();
+    for (auto& [name, dialog] : UIContainer::instances())
+        if (dialog && dialog->INSTANCE_NAME == "PanelSettings") dialog->interactionTurnOn();
+}
+
+void Lobby::cleanInteractionTimeout() {
+    if (interactionTimeout != 0 && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(interactionTimeout);
+    interactionTimeout = 0;
+}
+
+void Lobby::updateHalls(bool moveToCurrentHall) {
+    if (lockScroller) moveToCurrentHall = false;
+    (void)moveToCurrentHall;
+}
+
+void Lobby::updateHallsWithAnimation() { updateHalls(false); }
+
+// The bingo hall registry is never filled in this product, so no hall of a
+// type is found: the current hall stays as it is and the list is refreshed.
+void Lobby::onBtnSpecialtyRoomsClick() { updateHalls(); }
+void Lobby::updateClassicHalls() { updateHalls(); }
+void Lobby::updateBuyedHalls(const std::string&) {}
+
+void Lobby::checkConnectionLostBonus() {
+    if (!SharedObjectManager::hasData("connectionLost") ||
+        SharedObjectManager::getData("connectionLost").toString() != "true")
+        return;
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    GameApi::callGame("userConnectionLostCheck", rt::Value(), [weak](const rt::Value& answer) {
+        if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) self->userConnectionLostCheckCallback(answer);
+    });
+}
+
+void Lobby::userConnectionLostCheckCallback(const rt::Value& answer) {
+    const bool empty = answer.isNil() || (answer.isString() && answer.asString().empty()) ||
+                       (answer.isObject() && answer.members() && answer.members()->empty());
+    if (empty) return;
+    ServerUiLinks::get().updateUserData();
+    SharedObjectManager::setData("connectionLost", false);
+}

@@ -22,10 +22,14 @@ class ApplicationAsset;
 class Lobby : public LobbyBase {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.gui.lobby::Lobby";
+    // The interaction lock after a play click lasts at most this long.
+    static constexpr double INTERACTION_LOCK_MS = 10000;
 
     static std::shared_ptr<Lobby> getInstance();
     // Fills the scenes' lobby and background links.
     static void installLinks();
+    // The chooser's lobby (show, hide, layer, event-center width) and the game server's log-outs.
+    static void installChooserLinks();
 
     explicit Lobby(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~Lobby() override;
@@ -51,7 +55,7 @@ public:
     void interactionTurnOn() override;
     void interactionTurnOff() override;
     void logOut(bool toLobby = false) override;
-    void forceLogOut() override;
+    void forceLogOut(std::function<void()> callback = nullptr) override;
 
     virtual void prepareLobbyBinaries();
     virtual void prepareLobbyImages();
@@ -61,34 +65,36 @@ public:
     virtual void onImageLoaded(const FwEvent& event);
     virtual void onResourcesPrepared();
     virtual void showExitGame() {}
-    virtual void showSkipTutorial() {}
+    virtual void showSkipTutorial();
     virtual bool showDownloadRoomPacksPopup() { return false; }
     virtual void sendDailyBonusNotification();
-    virtual void onReturnGameClicked() {}
-    virtual void onButtonPlayClick() {}
-    virtual void onRoomReady() {}
-    virtual void userDataUpdatedAndPlayClick() {}
-    virtual void startNewGame() {}
+    // The bingo rooms' play flow: it stores the hall and room to play; no room opens in this product.
+    virtual void onReturnGameClicked();
+    virtual void onButtonPlayClick(const std::string& hallCode, int roomId = -1);
+    virtual void onRoomReady(bool dataReady);
+    virtual void userDataUpdatedAndPlayClick();
+    virtual void startNewGame();
     virtual void onStartNewGame() {}
-    virtual void updateHalls() {}
-    virtual void updateHallsWithAnimation() {}
-    virtual void cleanInteractionTimeout() {}
-    virtual void onBtnSpecialtyRoomsClick() {}
-    virtual void updateClassicHalls() {}
-    virtual void updateBuyedHalls() {}
-    virtual void exitToLobby() {}
-    virtual void logOutToLobbyEventListener() {}
-    virtual void onLogOutToLobby() {}
-    virtual void onLogOutComplete() {}
-    virtual void logOutToLobbyAndUserDataUpdated() {}
-    virtual void logOutCompleteAndUserDataUpdated() {}
-    virtual void logOutToWaitingRoom() {}
-    virtual void logOutToWaitingRoomComplete() {}
-    virtual void checkConnectionLostBonus() {}
-    virtual void userConnectionLostCheckCallback() {}
+    virtual void updateHalls(bool moveToCurrentHall = true);
+    virtual void updateHallsWithAnimation();
+    virtual void cleanInteractionTimeout();
+    virtual void onBtnSpecialtyRoomsClick();
+    virtual void updateClassicHalls();
+    virtual void updateBuyedHalls(const std::string& hallId);
+    virtual void exitToLobby();
+    virtual void logOutToLobbyEventListener();
+    virtual void onLogOutToLobby(const rt::Value& answer);
+    virtual void onLogOutComplete(const rt::Value& answer);
+    virtual void logOutToLobbyAndUserDataUpdated();
+    virtual void logOutCompleteAndUserDataUpdated();
+    virtual void logOutToWaitingRoom();
+    virtual void logOutToWaitingRoomComplete();
+    virtual void checkConnectionLostBonus();
+    virtual void userConnectionLostCheckCallback(const rt::Value& answer);
     virtual void firstUpdateLobby() {}
     virtual void showGame() {}
     virtual void showLobby() {}
+    void onFrameworkDoubleWindow(const FwEvent& event) override;
 
     // False once a source of the current round failed.
     bool resourcesReady() const { return resourcesReady_; }
@@ -111,5 +117,9 @@ private:
     bool userDataDone_ = false;
     int rounds_ = 0;
     std::set<std::string> pending_;
+    // The log-out's wait for the refreshed player: one at a time per kind.
+    void listenUserData(EventToken& token, void (Lobby::*then)());
+
     EventToken sourceToken_, externalDataToken_;
+    EventToken logOutToLobbyToken_, logOutCompleteToken_, waitingRoomToken_, playClickToken_;
 };

@@ -107,5 +107,5 @@ void LobbyBase::displayLobby() { show(); }
 void LobbyBase::hidePopupsAndMessages() { PopupManager::hideAllPopups(); }
 
 void LobbyBase::logOut(bool) {}
-void LobbyBase::forceLogOut() {}
+void LobbyBase::forceLogOut(std::function<void()>) {}
 void LobbyBase::onFrameworkDoubleWindow(const FwEvent&) {}

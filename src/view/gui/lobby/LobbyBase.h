@@ -5,6 +5,7 @@
 // later, the back-key listener, and empty hooks. It owns a placement row
 // ("Lobby") only for its element, which it never shows.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     virtual void showFullscreenChat() {}
     virtual void hideFullscreenChat() {}
     virtual void logOut(bool toLobby = false);
-    virtual void forceLogOut();
+    virtual void forceLogOut(std::function<void()> callback = nullptr);
     virtual void startCurrentGame() {}
     // The second-instance announcement.
     virtual void onFrameworkDoubleWindow(const FwEvent& event);

@@ -15,7 +15,9 @@
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
+#include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
@@ -41,12 +43,12 @@ LobbyDialogs::Entry placeholder(const char* qualifiedName) {
 const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
     static const std::vector<Entry> list{
         placeholder("view.popups.common::VIPDialog"),
-        placeholder("view.popups.common::DownloadSlotDialog"),
+        real<DownloadSlotDialog>(),
         placeholder("view.popups.common.kassa::ShopDialog"),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
-        placeholder("view.popups.common::NewGameUnlockedDialog"),
+        real<NewGameUnlockedDialog>(),
         placeholder("Dialogs::WheelOfFortuneDialogSB"),
         placeholder("view.popups.common::MoneyBoxDialog"),
         real<FreespinsStartDialogSB>(),
@@ -124,12 +126,12 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
     static const std::vector<Entry> list{
         placeholder("view.popups.common::TournamentWinDialog"),
         placeholder("view.popups.common::VIPDialog"),
-        placeholder("view.popups.common::DownloadSlotDialog"),
+        real<DownloadSlotDialog>(),
         placeholder("view.popups.common.kassa::ShopDialog"),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
-        placeholder("view.popups.common::NewGameUnlockedDialog"),
+        real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
         placeholder("Dialogs::WheelOfFortuneDialogSB"),
         placeholder("view.popups.common::MoneyBoxDialog"),

@@ -7,6 +7,7 @@
 #include "rt/vector/Sprite.h"
 #include "view/gui/lobby/LobbyButtonsPanelSB.h"
 #include "view/gui/lobby/StatusBarLobby.h"
+#include "slots/lobby/LobbyChooseGameController.h"
 
 namespace {
 std::unique_ptr<LobbyLinks>& instance() {
@@ -17,7 +18,7 @@ const rt::StaticState::Join joinReset{"LobbyLinks", &LobbyLinks::reset, rt::Stat
 }  // namespace
 
 LobbyLinks::LobbyLinks() {
-    createLobbyView = [] {};
+    createLobbyView = [] { LobbyChooseGameController::getInstance().createLobbyView(); };
     createEventCenterView = []() -> rt::vector::DisplayObjectPtr {
         auto view = std::make_shared<rt::vector::Sprite>();
         view->setName("EventCenterViewDisplayList");
@@ -44,6 +45,7 @@ LobbyLinks::LobbyLinks() {
     stopSleepTimer = [] {};
     selectHallForLevel = [](int) {};
     setResourcesReady = [](bool) {};
+    finishTutorial = [] {};
 }
 
 LobbyLinks& LobbyLinks::get() {

@@ -5,7 +5,8 @@
 // choice by level. Each defaults to the narrowest working thing (nothing, or
 // an empty banner view); the parts install their own when they land, tests
 // record through them. The status bar and the buttons panel default to the
-// real ones (StatusBarLobby, LobbyButtonsPanelSB).
+// real ones (StatusBarLobby, LobbyButtonsPanelSB), the chooser's view to the
+// chooser controller's.
 
 #include <functional>
 #include <string>
@@ -43,6 +44,9 @@ public:
     std::function<void(int level)> selectHallForLevel;
     // The application object's flag: false while a staged source failed.
     std::function<void(bool ready)> setResourcesReady;
+
+    // `finishTutor` of the tutorial (never running in this product).
+    std::function<void()> finishTutorial;
 
     static LobbyLinks& get();
     static void reset();

@@ -19,7 +19,7 @@ public:
     void initializeDialogs() override;
     void initializeDialogsFinish() override;
     void init() override;
-    void updateHalls() override {}
+    void updateHalls(bool = true) override {}
     void showFullscreenChat() override;
     void hideFullscreenChat() override;
     void hidePopupsAndMessages() override;

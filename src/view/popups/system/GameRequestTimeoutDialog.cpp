@@ -19,6 +19,7 @@ void GameRequestTimeoutDialog::install() {
     ui.hideBusyIndicator = [] { GamePreloader::preloaderHide(); };
     ui.doubleLoginVisible = [] { return DoubleReloadDialog::getInstance()->isVisible(); };
     ui.showDoubleLogin = [] { DoubleReloadDialog::getInstance()->showMessage(); };
+    ui.doubleLoginReboot = [] { DoubleReloadDialog::getInstance()->reboot = true; };
 }
 
 void GameRequestTimeoutDialog::open() {

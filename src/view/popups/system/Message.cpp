@@ -52,6 +52,9 @@ void Message::install() {
     SlotOpenServices::get().showMessageYesNo = [](const SlotOpenServices::YesNo& box) {
         showMessageYesNo(box.message, box.title, box.onYes, box.onNo, box.systemColors, box.yesLabel, box.noLabel);
     };
+    SlotOpenServices::get().showMessage = [](const SlotOpenServices::Ok& box) {
+        showMessage(box.message, box.title, box.onOk, box.onClose, box.buttonToken);
+    };
     TournamentServices::get().showMessage = [](const std::string& message, const std::string& title) {
         showMessage(message, title);
     };

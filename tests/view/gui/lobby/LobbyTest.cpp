@@ -82,7 +82,7 @@ TEST_F(LobbyTest, TheStagingRunsItsFourBatchesInOrderAndRegistersTheAtlases) {
     // The lobby's animation archive is not staged.
     EXPECT_EQ(std::count(order.begin(), order.end(), Config::LOBBY_BINARY_LOBBY_ANIM.path()), 0);
     auto store = FrameworkGpu::assetManager;
-    for (const char* texture : {"hourly_glow", "statusbar_bg", "panel_bg", "tile_lock"})
+    for (const char* texture : {"hourly_glow", "statusbar_bg", "panel_bg", "lock"})
         EXPECT_TRUE(store->getTexture(texture)) << texture;
     EXPECT_TRUE(lobby->preparedAssets.empty());
     EXPECT_TRUE(lobby->resourcesReady());

@@ -35,6 +35,7 @@ ServerUiLinks::ServerUiLinks() {
     hideTimeoutDialog = [] {};
     hideBusyIndicator = [] {};
     doubleLoginVisible = [] { return false; };
+    doubleLoginReboot = [] {};
     showDoubleLogin = [] {};
     gameUpdatingVisible = [] { return false; };
     showGameUpdating = [] {};

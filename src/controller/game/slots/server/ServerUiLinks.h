@@ -31,6 +31,8 @@ public:
     // The double-login dialog.
     std::function<bool()> doubleLoginVisible;
     std::function<void()> showDoubleLogin;
+    // Makes its reload button reload the application (a second instance runs).
+    std::function<void()> doubleLoginReboot;
     // The game-updating dialog.
     std::function<bool()> gameUpdatingVisible;
     std::function<void()> showGameUpdating;

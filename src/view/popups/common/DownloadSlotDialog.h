@@ -1,0 +1,32 @@
+#pragma once
+// A prompt to download a machine, registered with the popup queue though
+// nothing in this product shows it: its three buttons (close, download,
+// later) only close it.
+
+#include <memory>
+#include <string>
+
+#include "engine/display/PopupDisplayList.h"
+
+class DownloadSlotDialog : public PopupDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.common::DownloadSlotDialog";
+
+    static std::shared_ptr<DownloadSlotDialog> getInstance() { return UIContainer::getInstance<DownloadSlotDialog>(); }
+
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
+    explicit DownloadSlotDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
+
+    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void onHide(bool fromPopupManager = false) override;
+
+private:
+    rt::vector::DisplayObjectPtr closeBtn_;
+    rt::ListenerId closeListener_ = 0;
+};
