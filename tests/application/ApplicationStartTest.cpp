@@ -48,14 +48,10 @@ TEST_F(ApplicationStartTest, AnOnlineStartAsksForTheRecordAndRefreshesItThroughT
     EXPECT_EQ(FwUser::own().credits(), 25000);
     EXPECT_EQ(stages().front(), 45);
     EXPECT_EQ(stages().back(), 100);
-    // The first refresh goes to the player's broker on the setup server's host (without its port).
-    auto refresh = [] {
-        const std::string log = Debug::getAllLog();
-        size_t at = log.find("/broker1/updateUserData?");
-        return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
-    };
-    ASSERT_TRUE(runUntil([&] { return !refresh().empty(); }));
-    EXPECT_NE(refresh().find("setUdid=1"), std::string::npos) << refresh();
+    // The first refresh goes to the player's broker on the setup server (its host and port).
+    auto refreshes = [this] { return server.received("/broker1/updateUserData"); };
+    ASSERT_TRUE(runUntil([&] { return !refreshes().empty(); }));
+    EXPECT_EQ(refreshes().front().param("setUdid"), "1");
 }
 
 TEST_F(ApplicationStartTest, AnUnregisteredOfflinePlayerIsRegisteredSoonAfterGoingOnline) {

@@ -80,7 +80,11 @@ void Broker::onUserBrokerUpdated(const rt::Value& received) {
     std::string host = row["host"].toString();
     if (Settings::OFFLINE_BEHAVIOR) {
         try {
-            host = URLParser(SettingsMobile::INITIAL_SERVER_RELEASE()).host;
+            URLParser setup(SettingsMobile::INITIAL_SERVER_RELEASE());
+            host = setup.host;
+            // A setup server on its own port (a developer's or the test server)
+            // serves the broker there too, unless the scheme changes.
+            if (!setup.port.empty() && setup.protocol + "://" == scheme) host += ":" + setup.port;
         } catch (const std::invalid_argument& e) {
             Debug::warn(std::string("Broker - the setup server's address has no host, the broker's is used: ") +
                         e.what());

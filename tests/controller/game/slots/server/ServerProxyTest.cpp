@@ -140,6 +140,16 @@ TEST_F(BrokerTest, SchemeAndHostRules) {
         Broker::updateGameServerUrl(1);
         EXPECT_EQ(Broker::URL(), c.url);
     }
+    // A setup server on its own port keeps it for the broker when the scheme stays.
+    SettingsMobile::initSettings(
+        Value::object({{"android", Value::object({{"PRODUCTION", Value::object({{"INITIAL_SERVER_RELEASE",
+                                                                                  "http://127.0.0.1:8080/"}})}})}}),
+        Value::object());
+    Settings::setSetting("MODE", "PRODUCTION");
+    Settings::setSetting("PROTO", "http://");
+    Settings::OFFLINE_BEHAVIOR = true;
+    Broker::updateGameServerUrl(1);
+    EXPECT_EQ(Broker::URL(), "http://127.0.0.1:8080/gs/");
 }
 
 TEST_F(BrokerTest, AnUnknownBrokerLeavesTheAddressButStillAnnouncesTheChange) {
