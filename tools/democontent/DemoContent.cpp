@@ -206,7 +206,11 @@ PixelBuffer night(int w, int h, uint32_t seed) {
     Lcg rnd{seed};
     for (int i = 0; i < w * h / 6000; ++i) {
         double x = rnd.next() * w, y = rnd.next() * h * 0.8, r = 0.6 + rnd.next() * 1.6;
-        d.circle(x, y, r, rnd.next() < 0.3 ? pal::GOLD : pal::CREAM, 0.3 + rnd.next() * 0.5);
+        // Drawn in this order on purpose: the set must not depend on the
+        // compiler's order of evaluating arguments.
+        double alpha = 0.3 + rnd.next() * 0.5;
+        uint32_t colour = rnd.next() < 0.3 ? pal::GOLD : pal::CREAM;
+        d.circle(x, y, r, colour, alpha);
     }
     // A warm glow along the floor.
     for (int i = 0; i < 10; ++i)

@@ -174,8 +174,11 @@ void GameView::layoutTournament() {
         layoutPending_ = true;
         auto tries = std::make_shared<int>(0);
         std::weak_ptr<bool> alive = alive_;
+        // The pending frame call holds the step; the step holds itself only
+        // weakly, so a finished wait leaves nothing behind.
         auto again = std::make_shared<std::function<void()>>();
-        *again = [this, alive, tries, again] {
+        std::weak_ptr<std::function<void()>> self = again;
+        *again = [this, alive, tries, self] {
             if (alive.expired() || disposed_) return;
             if (fieldView_ && fieldView_->getDialogElement("root|glass")) {
                 layoutPending_ = false;
@@ -188,7 +191,7 @@ void GameView::layoutTournament() {
                             std::to_string(kGlassFrames) + " frames; the tournament panel stays unplaced");
                 return;
             }
-            NextFrameEvent([again] { (*again)(); });
+            if (auto step = self.lock()) NextFrameEvent([step] { (*step)(); });
         };
         NextFrameEvent([again] { (*again)(); });
         return;
