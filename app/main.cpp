@@ -26,7 +26,11 @@
 #include "rt/audio/AudioOutput.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/UncaughtErrors.h"
+#include "rt/core/Random.h"
 #include "rt/engine/Engine.h"
+#include "rt/engine/FrameHashes.h"
+#include "rt/engine/InputScript.h"
+#include "rt/net/HttpClient.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/io/Storage.h"
 
@@ -44,6 +48,13 @@ struct Flags {
     std::string deployment;  // the deployment's secrets and switches
     std::string installDir;  // the installed content ("app:/")
     bool desktop = false;    // the desktop build instead of the phone
+    // Scripted, repeatable runs (the end-to-end tests).
+    bool virtualClock = false;
+    bool seeded = false;
+    uint64_t seed = 0;
+    std::string input;        // the input script (rt::InputScript)
+    std::string frameHashes;  // a hash of each frame's pixels, one line a frame
+    std::string setupServer;  // the setup server's address in place of the build's
 };
 
 #ifndef SLOTS_CONTENT_DIR
@@ -65,6 +76,12 @@ void usage(FILE* out) {
                  "  --dpi N           device screen density (default 320)\n"
                  "  --build-prop FILE Android build properties (default /system/build.prop)\n"
                  "  --deployment FILE deployment secrets and switches (JSON)\n"
+                 "  --virtual-clock   run on a virtual clock: frames as fast as they are made, every\n"
+                 "                    answer awaited before time moves on, the wall clock from 2026-01-01\n"
+                 "  --seed N          seed the shared random source\n"
+                 "  --input FILE      play the input script FILE (\"<frame> tap X Y\", \"<frame> key back\", ...)\n"
+                 "  --frame-hashes FILE  write \"<frame> <hash>\" of every frame's pixels to FILE\n"
+                 "  --setup-server URL   the setup server's address (e.g. http://127.0.0.1:8080/)\n"
                  "  --install-dir DIR the installed content, \"app:/\" (also SLOTS_INSTALL_DIR;\n"
                  "                    default %s)\n"
                  "  --help            show this text\n"
@@ -97,6 +114,24 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
             f.headless = true;
         } else if (a == "--desktop") {
             f.desktop = true;
+        } else if (a == "--virtual-clock") {
+            f.virtualClock = true;
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            char* end = nullptr;
+            if (!v || (f.seed = std::strtoull(v, &end, 10), *end != 0 || *v == '-')) {
+                std::fprintf(stderr, "slots: --seed takes a whole number\n");
+                exitCode = 2;
+                return false;
+            }
+            f.seeded = true;
+        } else if (a == "--input" || a == "--frame-hashes" || a == "--setup-server") {
+            const char* v = value(a.c_str());
+            if (!v) {
+                exitCode = 2;
+                return false;
+            }
+            (a == "--input" ? f.input : a == "--frame-hashes" ? f.frameHashes : f.setupServer) = v;
         } else if (a == "--frames") {
             const char* v = value("--frames");
             char* end = nullptr;
@@ -205,9 +240,34 @@ private:
 };
 
 // The build constants; the boot's device set-up builds the configuration from them.
-void prepareSettings() {
-    SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
+void prepareSettings(const std::string& setupServer) {
+    rt::Value mobile = MobileSettingsData::mobileSettings(), developer = MobileSettingsData::developerSettings();
+    if (!setupServer.empty()) {
+        for (rt::Value* table : {&mobile, &developer})
+            for (const auto& vendor : table->keys())
+                for (const auto& mode : table->get(vendor).keys()) {
+                    rt::Value row = table->get(vendor).get(mode);
+                    row.set("INITIAL_SERVER_RELEASE", setupServer);
+                    row.set("INITIAL_SERVER_BETA", setupServer);
+                }
+    }
+    SettingsMobile::initSettings(mobile, developer);
     Framework::sceneScalingMode = 2;
+}
+
+// On the virtual clock a frame follows the last at once, but only when no
+// answer is on its way, so a run does not depend on how fast the network was.
+void runVirtual(rt::Runtime& runtime, long long frames) {
+    auto& http = rt::HttpClient::of(runtime);
+    while (!runtime.stopRequested() && (frames == 0 || runtime.frameCount() < static_cast<uint64_t>(frames))) {
+        runtime.pump();
+        // A bound, so an answer that never comes cannot hold the run for ever.
+        for (int waited = 0; http.pending() > 0 && waited < 30000; waited += 10) {
+            http.wait(10);
+            runtime.pump();
+        }
+        runtime.advance(runtime.frameIntervalMs());
+    }
 }
 
 // Runs the loop; an error that nothing caught is reported and the loop goes on.
@@ -216,7 +276,10 @@ void runLoop(rt::Runtime& runtime, long long frames) {
         try {
             uint64_t done = runtime.frameCount();
             if (frames > 0 && done >= static_cast<uint64_t>(frames)) return;
-            runtime.run(frames > 0 ? static_cast<uint64_t>(frames) - done : 0);
+            if (runtime.isVirtual())
+                runVirtual(runtime, frames);
+            else
+                runtime.run(frames > 0 ? static_cast<uint64_t>(frames) - done : 0);
             return;
         } catch (...) {
             if (!rt::UncaughtErrors::report(rt::UncaughtErrors::fromCurrentException())) throw;
@@ -249,8 +312,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    rt::Runtime runtime;
-    prepareSettings();
+    rt::Runtime::Options clock;
+    clock.virtualClock = flags.virtualClock;
+    if (flags.virtualClock) clock.wallClockStartMs = 1767225600000.0;  // 2026-01-01 00:00 UTC
+    rt::Runtime runtime(clock);
+    if (flags.seeded) rt::Random::shared().seed(flags.seed);
+    prepareSettings(flags.setupServer);
     const auto& caps = rt::Capabilities::info();
     // The application fills the device's screen.
     int screenW = static_cast<int>(caps.screenResolutionX), screenH = static_cast<int>(caps.screenResolutionY);
@@ -280,6 +347,17 @@ int main(int argc, char** argv) {
         Settings::setSetting("APP_HEIGHT", 640);
         Framework::init(&application);
     };
+    rt::InputScript input;
+    if (!flags.input.empty()) {
+        std::string error;
+        if (!input.load(flags.input, error)) {
+            std::fprintf(stderr, "slots: the input script %s: %s\n", flags.input.c_str(), error.c_str());
+            return 2;
+        }
+        input.play(runtime, *engine);
+    }
+    rt::FrameHashes hashes;
+    if (!flags.frameHashes.empty()) hashes.record(runtime, *engine);
     Scene::stage()->addChild(rt::vector::make<android_splash_loader>());
     Debug::log("slots - started" + std::string(engine->headless() ? " headless" : "") +
                (flags.desktop ? " as the desktop build" : ""));
@@ -289,6 +367,7 @@ int main(int argc, char** argv) {
     Debug::log("slots - stopped after " + std::to_string(runtime.frameCount()) + " frames" +
                (initialized ? "" : " (the framework did not finish starting)"));
     int rc = 0;
+    if (!flags.frameHashes.empty() && !hashes.write(flags.frameHashes)) rc = 1;
     if (!flags.screenshot.empty()) {
         if (engine->writeScreenshot(flags.screenshot))
             Debug::log("slots - screenshot written to " + flags.screenshot);
