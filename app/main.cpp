@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Framework.h"
 #include "FrameworkGpu.h"
@@ -54,7 +56,7 @@ struct Flags {
     uint64_t seed = 0;
     std::string input;        // the input script (rt::InputScript)
     std::string frameHashes;  // a hash of each frame's pixels, one line a frame
-    std::string setupServer;  // the setup server's address in place of the build's
+    std::vector<std::pair<uint64_t, std::string>> screenshotsAt;  // frame, PNG file
 };
 
 #ifndef SLOTS_CONTENT_DIR
@@ -81,7 +83,7 @@ void usage(FILE* out) {
                  "  --seed N          seed the shared random source\n"
                  "  --input FILE      play the input script FILE (\"<frame> tap X Y\", \"<frame> key back\", ...)\n"
                  "  --frame-hashes FILE  write \"<frame> <hash>\" of every frame's pixels to FILE\n"
-                 "  --setup-server URL   the setup server's address (e.g. http://127.0.0.1:8080/)\n"
+                 "  --screenshot-at N FILE  write frame N as PNG (may be given more than once)\n"
                  "  --install-dir DIR the installed content, \"app:/\" (also SLOTS_INSTALL_DIR;\n"
                  "                    default %s)\n"
                  "  --help            show this text\n"
@@ -125,13 +127,24 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
                 return false;
             }
             f.seeded = true;
-        } else if (a == "--input" || a == "--frame-hashes" || a == "--setup-server") {
+        } else if (a == "--input" || a == "--frame-hashes") {
             const char* v = value(a.c_str());
             if (!v) {
                 exitCode = 2;
                 return false;
             }
-            (a == "--input" ? f.input : a == "--frame-hashes" ? f.frameHashes : f.setupServer) = v;
+            (a == "--input" ? f.input : f.frameHashes) = v;
+        } else if (a == "--screenshot-at") {
+            const char* n = value("--screenshot-at");
+            char* end = nullptr;
+            unsigned long long frame = n ? std::strtoull(n, &end, 10) : 0;
+            const char* file = n && *end == 0 && frame > 0 ? value("--screenshot-at") : nullptr;
+            if (!file) {
+                std::fprintf(stderr, "slots: --screenshot-at takes a frame from 1 and a file\n");
+                exitCode = 2;
+                return false;
+            }
+            f.screenshotsAt.emplace_back(frame, file);
         } else if (a == "--frames") {
             const char* v = value("--frames");
             char* end = nullptr;
@@ -240,18 +253,8 @@ private:
 };
 
 // The build constants; the boot's device set-up builds the configuration from them.
-void prepareSettings(const std::string& setupServer) {
-    rt::Value mobile = MobileSettingsData::mobileSettings(), developer = MobileSettingsData::developerSettings();
-    if (!setupServer.empty()) {
-        for (rt::Value* table : {&mobile, &developer})
-            for (const auto& vendor : table->keys())
-                for (const auto& mode : table->get(vendor).keys()) {
-                    rt::Value row = table->get(vendor).get(mode);
-                    row.set("INITIAL_SERVER_RELEASE", setupServer);
-                    row.set("INITIAL_SERVER_BETA", setupServer);
-                }
-    }
-    SettingsMobile::initSettings(mobile, developer);
+void prepareSettings() {
+    SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
     Framework::sceneScalingMode = 2;
 }
 
@@ -317,7 +320,7 @@ int main(int argc, char** argv) {
     if (flags.virtualClock) clock.wallClockStartMs = 1767225600000.0;  // 2026-01-01 00:00 UTC
     rt::Runtime runtime(clock);
     if (flags.seeded) rt::Random::shared().seed(flags.seed);
-    prepareSettings(flags.setupServer);
+    prepareSettings();
     const auto& caps = rt::Capabilities::info();
     // The application fills the device's screen.
     int screenW = static_cast<int>(caps.screenResolutionX), screenH = static_cast<int>(caps.screenResolutionY);
@@ -358,6 +361,13 @@ int main(int argc, char** argv) {
     }
     rt::FrameHashes hashes;
     if (!flags.frameHashes.empty()) hashes.record(runtime, *engine);
+    rt::Subscription shots;
+    if (!flags.screenshotsAt.empty())
+        shots = runtime.onFrame([&runtime, engine, &flags](double) {
+            for (const auto& [frame, file] : flags.screenshotsAt)
+                if (frame == runtime.frameCount() && engine->writeScreenshot(file))
+                    Debug::log("slots - frame " + std::to_string(frame) + " written to " + file);
+        });
     Scene::stage()->addChild(rt::vector::make<android_splash_loader>());
     Debug::log("slots - started" + std::string(engine->headless() ? " headless" : "") +
                (flags.desktop ? " as the desktop build" : ""));
