@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -64,5 +66,38 @@ inline FileStamp stampOf(const std::string& path) {
 }
 
 inline std::string documentsOf(const TempDir& data) { return data.path() + "/storage/Tandrimo Slots/documents"; }
+
+}  // namespace e2e
+
+namespace e2e {
+
+// The first frame where two runs' hashes differ (a frame one run lacks counts), or 0.
+inline uint64_t firstDifferentFrame(const std::vector<std::pair<uint64_t, uint64_t>>& a,
+                                    const std::vector<std::pair<uint64_t, uint64_t>>& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return std::min(a[i].first, b[i].first);
+    if (a.size() != b.size()) return (a.size() > n ? a[n] : b[n]).first;
+    return 0;
+}
+
+// The last road step a run had logged by a frame, read from the virtual
+// clock's time stamps ("[LOG] HH:MM:SS >> text", the clock starting at 00:00:00).
+inline std::string stepByFrame(const std::string& output, uint64_t frame, double framesPerSecond = 60) {
+    std::string last;
+    size_t at = 0;
+    while ((at = output.find("[LOG] ", at)) != std::string::npos) {
+        size_t end = output.find('\n', at);
+        std::string line = output.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? output.size() : end;
+        int h = 0, m = 0, s = 0;
+        if (std::sscanf(line.c_str(), "[LOG] %d:%d:%d", &h, &m, &s) != 3) continue;
+        if ((h * 3600 + m * 60 + s) * framesPerSecond > static_cast<double>(frame)) break;
+        size_t text = line.find(">> ");
+        if (text != std::string::npos && (line.find("mobile_boot") != std::string::npos || line.find("slots - ") != std::string::npos))
+            last = line.substr(text + 3);
+    }
+    return last;
+}
 
 }  // namespace e2e
