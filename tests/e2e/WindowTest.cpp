@@ -93,7 +93,10 @@ TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonStartsTheFramework) {
     TempDir data;
     std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path()};
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    SlotsProcess slots(SLOTS_BINARY, args, {{"DISPLAY", display}});
+    // Under the sanitizers the system's GL driver leaks what LeakSanitizer cannot name.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    SlotsProcess slots(SLOTS_BINARY, args,
+                       {{"DISPLAY", display}, {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}});
     ASSERT_TRUE(slots.waitFor(CONNECT_OFFLINE, 60000)) << slots.output();
     EXPECT_EQ(slots.output().find("running headless"), std::string::npos) << slots.output();
     std::string window = runTool(xdotool, {"search", "--sync", "--pid", std::to_string(slots.pid())}, display);
