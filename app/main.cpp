@@ -27,6 +27,7 @@
 #include "rt/platform/Capabilities.h"
 #include "rt/audio/AudioOutput.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/core/UncaughtErrors.h"
 #include "rt/core/Random.h"
 #include "rt/engine/Engine.h"
@@ -388,6 +389,10 @@ int main(int argc, char** argv) {
     mobile_boot::reset();
     Framework::reset();
     DeviceLoggingService::finalize();
+    // Every singleton goes now, upper layers first, rather than in the
+    // unordered destruction of statics at exit (a wrapper would outlive the
+    // native service it unhooks from).
+    rt::StaticState::resetAll();
     Debug::setDebugger(nullptr);
     return rc;
 }

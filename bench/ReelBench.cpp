@@ -31,7 +31,7 @@ struct SpinningMachine {
                       }()};
     rt::AssetManager assets;
     std::unique_ptr<GameModel> model;
-    std::shared_ptr<GameScreen> screen = rt::make<GameScreen>();
+    std::shared_ptr<GameView> screen;
     std::unique_ptr<GameController> game;
 
     SpinningMachine() {
@@ -40,6 +40,7 @@ struct SpinningMachine {
         SpinServices::get().showNextPromo = [](std::string_view) { return std::optional<std::string>(); };
         slotfx::addSymbolArt(assets);
         model = slotfx::modelOn(slotfx::machine({{slotfx::rowsOf(3, {5}), 2}}, slotfx::kThreeRows), 7);
+        screen = rt::make<GameView>(assets, *model);
         engine.stage().addChild(screen);
         game = std::make_unique<GameController>(*model, screen, assets);
         game->fieldController()->startReels();

@@ -31,6 +31,9 @@
 #include "rt/scene/Image.h"
 #include "rt/text/BitmapFont.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
+#include "slots/game/gamefield/FieldView.h"
+#include "FrameworkGpu.h"
+#include "engine/display/layoutbuilder/UIContainerSB.h"
 
 namespace {
 
@@ -198,6 +201,49 @@ TEST_F(DemoContentTest, TheGpuContainerCompositionsBuildEveryEntryFromTheirAtlas
         }
     }
     GpuInputLinks::reset();
+}
+
+TEST_F(DemoContentTest, TheSlotScreensLayoutFilesBuildWithTheElementsTheScreensLookUp) {
+    ASSERT_TRUE(manifest["layouts"].isArray());
+    auto saved = FrameworkGpu::assetManager;
+    auto store = std::make_shared<rt::AssetManager>(1);
+    FrameworkGpu::assetManager = store;
+    for (const char* path : {"Slot1/Slot", "ControlsPanel/ControlsPanel", "Statusbar/Statusbar", "Tournament/Tournament"}) {
+        auto a = atlas(path);
+        ASSERT_TRUE(a) << path;
+        store->addTextureAtlas(path, a);
+    }
+    const std::map<std::string, std::vector<std::string>> wanted = {
+        {"statusbar", {"statusPanelBg", "buy|label", "lobbyBtn", "userMoney", "userLevel", "progress", "moneyBoxBtn",
+                       "levelup|coins", "credits_counter", "lvl_counter"}},
+        {"controls_panel", {"normalMode|spinBtn", "normalMode|stopBtn", "normalMode|incBetBtn", "normalMode|decBetBtn",
+                            "normalMode|betLblCont|staticTf", "normalMode|betLblCont|betLbl",
+                            "normalMode|winLblCont|staticTf", "normalMode|winLblCont|winLbl", "normalMode|autostopBtn",
+                            "normalMode|autoCounter", "normalMode|gambleBtn", "normalMode|maxbetBtnIdle",
+                            "normalMode|creditsBtnIdle"}},
+        {"tournament", {"title", "normal|prize1|prize", "normal|prize3|bet", "normal|info1|top", "normal|info2|userTop",
+                        "normal|info3|winToRank", "normal|info3|vip", "normal|ava3", "normal|timer", "win|pos",
+                        "win|ava", "win|timer", "connect|desc1", "notEnabled"}},
+    };
+    std::set<std::string> names;
+    for (const auto& v : *manifest["layouts"].items()) {
+        const std::string name = v.asString();
+        names.insert(name);
+        SCOPED_TRACE(name);
+        auto text = rt::Storage::readText(testsupport::contentDir() + "/layouts/" + name + ".json");
+        ASSERT_TRUE(text);
+        auto built = UIContainerSB::buildLayout(*text, false, name + "_json");
+        ASSERT_TRUE(built.root) << built.message();
+        std::vector<std::string> paths;
+        if (name.rfind("slot3", 0) == 0)
+            paths = {"root|mainBackground", "root|GameField|ReelsContainer|reel5|back", "root|GameField|reel1|slotContainer_5",
+                     "root|light", "root|glass", "root|WinLines|winLinesContainer|winLine5"};
+        else
+            paths = wanted.at(name);
+        for (const auto& p : paths) EXPECT_TRUE(UIContainerSB::findElement(built.root, p)) << p;
+    }
+    for (int id : {1, 2, 4, 5, 6}) EXPECT_TRUE(names.count(FieldView::layoutFor(id))) << id;
+    FrameworkGpu::assetManager = saved;
 }
 
 TEST_F(DemoContentTest, ArtworkLibrariesCarryTheSymbolsTheProductLooksUp) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -167,6 +168,38 @@ PixelBuffer coin(int size) {
     return d.pixels();
 }
 
+// A round button with a picture (an emoji glyph, else the icon) in its up and down looks.
+void pictureButton(std::vector<std::pair<std::string, PixelBuffer>>& out, const std::string& up, const std::string& down,
+                   int size, uint32_t colour, const PixelBuffer& picture, Icon fallback) {
+    for (int look : {0, 2}) {
+        Drawing d(size, size);
+        d.image(button(size, size, colour, picture.empty() ? fallback : Icon::None, look, true), 0, 0, size, size);
+        if (!picture.empty()) {
+            double s = size * 0.58, sink = look == 2 ? 3 : 0;
+            d.image(picture, (size - s) / 2, (size - 4 - s) / 2 + sink, s, s * picture.height() / picture.width());
+        }
+        out.emplace_back(look == 0 ? up : down, d.pixels());
+    }
+}
+
+// The speaker of the sound buttons, struck through when off.
+PixelBuffer speakerButton(int size, bool on, int look) {
+    Drawing d(size, size);
+    d.image(button(size, size, pal::VIOLET, Icon::None, look, true), 0, 0, size, size);
+    double c = size / 2.0, s = size * 0.5, sink = look == 2 ? 3 : 0, cy = (size - 4) / 2.0 + sink;
+    d.rect(c - s * 0.5, cy - s * 0.18, s * 0.26, s * 0.36, pal::CREAM);
+    double cone[] = {c - s * 0.3, cy - s * 0.18, c + s * 0.05, cy - s * 0.48, c + s * 0.05, cy + s * 0.48,
+                     c - s * 0.3, cy + s * 0.18};
+    d.polygon(cone, 4, pal::CREAM);
+    if (on) {
+        d.rect(c + s * 0.2, cy - s * 0.2, s * 0.1, s * 0.4, pal::CREAM);
+        d.rect(c + s * 0.4, cy - s * 0.34, s * 0.1, s * 0.68, pal::CREAM);
+    } else {
+        icon(d, Icon::Close, c + s * 0.38, cy, s * 0.5, pal::RED);
+    }
+    return d.pixels();
+}
+
 PixelBuffer night(int w, int h, uint32_t seed) {
     Drawing d(w, h);
     d.verticalGradient(0, 0, w, h, 0x0e0320, pal::VIOLET);
@@ -203,7 +236,7 @@ void DemoContent::atlas(const std::string& path, const Regions& regions) {
 }
 
 void DemoContent::pulseBundle(const std::string& path, const std::string& name, const PixelBuffer& picture,
-                              const std::string& animation) {
+                              const std::string& animation, const std::vector<Placed>& more) {
     content::SkeletalBundleWriter w;
     w.addRegion("glow", picture);
     keep(path, picture);
@@ -213,6 +246,21 @@ void DemoContent::pulseBundle(const std::string& path, const std::string& name, 
         if (curve) k.set("curve", curve);
         return k;
     };
+    // One breath of two seconds, at a place and with a strength.
+    auto breath = [&](double x, double y, const std::string& dim, const std::string& full) {
+        Value bone = Value::object(
+            {{"scale", Value::array({key(0, {{"x", 1}, {"y", 1}}, "easeInOut"), key(1, {{"x", 1.08}, {"y", 1.08}}, "easeInOut"),
+                                     key(2, {{"x", 1}, {"y", 1}})})}});
+        if (x != 0 || y != 0) bone.set("translate", Value::array({key(0, {{"x", x}, {"y", y}})}));
+        return Value::object(
+            {{"duration", 2},
+             {"bones", Value::object({{"glow", bone}})},
+             {"slots", Value::object({{"glow", Value::object({{"color", Value::array({key(0, {{"color", dim}}),
+                                                                                       key(1, {{"color", full}}),
+                                                                                       key(2, {{"color", dim}})})}})}})}});
+    };
+    Value animations = Value::object({{animation, breath(0, 0, "ffffffcc", "ffffffff")}});
+    for (const auto& p : more) animations.set(p.name, breath(p.x, p.y, p.dim, p.full));
     Value skeleton = Value::object(
         {{"skeleton", Value::object({{"name", name}, {"width", picture.width()}, {"height", picture.height()},
                                      {"fps", 30}})},
@@ -220,22 +268,7 @@ void DemoContent::pulseBundle(const std::string& path, const std::string& name, 
                                  Value::object({{"name", "glow"}, {"parent", "root"}})})},
          {"slots", Value::array({Value::object({{"name", "glow"}, {"bone", "glow"}, {"attachment", "glow"}})})},
          {"attachments", Value::object({{"glow", Value::object({{"glow", Value::object({{"type", "region"}})}})}})},
-         {"animations",
-          Value::object({{animation,
-                          Value::object(
-                              {{"duration", 2},
-                               {"bones",
-                                Value::object({{"glow",
-                                                Value::object({{"scale", Value::array({key(0, {{"x", 1}, {"y", 1}},
-                                                                                           "easeInOut"),
-                                                                                       key(1, {{"x", 1.08}, {"y", 1.08}},
-                                                                                           "easeInOut"),
-                                                                                       key(2, {{"x", 1}, {"y", 1}})})}})}})},
-                               {"slots", Value::object({{"glow",
-                                                         Value::object({{"color",
-                                                                         Value::array({key(0, {{"color", "ffffffcc"}}),
-                                                                                       key(1, {{"color", "ffffffff"}}),
-                                                                                       key(2, {{"color", "ffffffcc"}})})}})}})}})}})}});
+         {"animations", animations}});
     w.setSkeleton(skeleton);
     put("sources/" + path + ".zip", w.zip(name));
     manifest_["skeletal"].push(Value::object({{"path", path}, {"name", name}, {"animation", animation}}));
@@ -435,6 +468,33 @@ void DemoContent::lobby() {
     }
     buttonLooks(bar, "btn_shop", 200, 64, pal::GREEN, Icon::Cart);
     buttonLooks(bar, "btn_settings", 64, 64, pal::VIOLET, Icon::Gear, true);
+    // The lobby's status bar (layout "statusbarLobby"): its strip, the credits box, the buy buttons in both
+    // forms, the sound and menu buttons.
+    {
+        Drawing d(1138, 80);
+        d.verticalGradient(0, 0, 1138, 74, pal::VIOLET, pal::NIGHT);
+        d.rect(0, 74, 1138, 6, pal::GOLD_DARK);
+        d.rect(0, 74, 1138, 3, pal::GOLD);
+        d.rect(0, 0, 1138, 2, pal::LILAC, 0.6);
+        bar.emplace_back("statusbarLobbyBg", d.pixels());
+    }
+    {
+        Drawing d(290, 52);
+        d.roundRect(0, 0, 290, 52, 24, pal::GOLD_DARK);
+        d.roundRect(2, 2, 286, 48, 22, pal::GOLD);
+        d.roundRect(5, 5, 280, 42, 19, 0x0e0320);
+        bar.emplace_back("sbl_credits_box", d.pixels());
+    }
+    bar.emplace_back("sbl_coin", coin(64));
+    for (int look : {0, 2}) {
+        const char* suffix = look == 0 ? "" : "Down";
+        bar.emplace_back(std::string("shopBtn") + suffix, button(327, 47, pal::GREEN, Icon::None, look));
+        bar.emplace_back(std::string("creditsBtn") + suffix, button(163, 48, pal::GREEN, Icon::None, look));
+        bar.emplace_back(std::string("firstDealBtn") + suffix, button(163, 48, pal::WARM, Icon::None, look));
+        bar.emplace_back(std::string("soundBtn") + suffix, speakerButton(56, true, look));
+        bar.emplace_back(std::string("soundOffBtn") + suffix, speakerButton(56, false, look));
+        bar.emplace_back(std::string("menuBtn") + suffix, button(56, 56, pal::VIOLET, Icon::Lines, look, true));
+    }
     atlas("Lobby/StatusbarLobby", bar);
 
     Regions panelR;
@@ -442,6 +502,36 @@ void DemoContent::lobby() {
     buttonLooks(panelR, "btn_bonus", 96, 96, pal::WARM, Icon::Play, true);
     buttonLooks(panelR, "btn_info", 96, 96, pal::VIOLET, Icon::Info, true);
     buttonLooks(panelR, "btn_lobby", 96, 96, pal::VIOLET, Icon::Home, true);
+    // The lobby's buttons panel (layout "lobbyButtonsPanel"): its plate, the round buttons and the gift badge.
+    {
+        Drawing d(1138, 110);
+        d.rect(0, 0, 1138, 6, pal::GOLD);
+        d.rect(0, 6, 1138, 3, pal::GOLD_DARK);
+        d.verticalGradient(0, 9, 1138, 101, pal::VIOLET, pal::NIGHT);
+        panelR.emplace_back("lobbyPanelBg", d.pixels());
+    }
+    const struct {
+        const char* name;
+        const char* emoji;
+        uint32_t colour;
+        Icon fallback;
+    } panelButtons[] = {
+        {"questBtn", "\xF0\x9F\x93\x9C", pal::VIOLET, Icon::Check},
+        {"giftBtn", "\xF0\x9F\x8E\x81", pal::RED, Icon::Plus},
+        {"collectionsBtn", "\xF0\x9F\x93\x9A", pal::VIOLET, Icon::Lines},
+        {"moneyboxBtn", "\xF0\x9F\x90\xB7", pal::WARM, Icon::Cart},
+        {"vipBtn", "\xF0\x9F\x91\x91", pal::GOLD_DARK, Icon::Info},
+        {"tournamentBtn", "\xF0\x9F\x8F\x86", pal::VIOLET, Icon::Info},
+    };
+    for (const auto& b : panelButtons)
+        pictureButton(panelR, b.name, std::string(b.name) + "Down", 68, b.colour, emoji_.glyph(b.emoji), b.fallback);
+    pictureButton(panelR, "rateUsBtn", "rateUsBtnDown", 56, pal::GREEN, emoji_.glyph("\xF0\x9F\x91\x8D"), Icon::Check);
+    {
+        Drawing d(34, 34);
+        d.circle(17, 17, 16.5, pal::CREAM);
+        d.circle(17, 17, 14, pal::RED);
+        panelR.emplace_back("giftCounterBg", d.pixels());
+    }
     atlas("Lobby/LobbyButtonsPanel", panelR);
 
     Regions hourly;
@@ -452,6 +542,38 @@ void DemoContent::lobby() {
     }
     hourly.emplace_back("hourly_bg", panel(320, 120));
     buttonLooks(hourly, "btn_collect", 220, 72, pal::GREEN, Icon::Check);
+    // The hourly bonus on the panel: its plate, the collect button, the coin and the collect animation's
+    // splash, spinning coin and coin-end sparkle frames.
+    {
+        Drawing d(320, 96);
+        d.roundRect(0, 0, 320, 96, 20, pal::GOLD_DARK);
+        d.roundRect(2, 2, 316, 92, 18, pal::GOLD);
+        d.roundRect(5, 5, 310, 86, 15, 0x0e0320);
+        hourly.emplace_back("hourlyPanelBg", d.pixels());
+    }
+    hourly.emplace_back("hourlyBonusBtn", button(220, 54, pal::GREEN, Icon::None, 0));
+    hourly.emplace_back("hourlyBonusBtnDown", button(220, 54, pal::GREEN, Icon::None, 2));
+    const PixelBuffer bigCoin = coin(90);
+    hourly.emplace_back("hourlyCoin", bigCoin);
+    for (int f = 0; f < 8; ++f) {
+        char index[8];
+        std::snprintf(index, sizeof index, "%02d", f);
+        Drawing splash(240, 240);
+        double r = 30 + f * 13, a = 0.9 - f * 0.1;
+        for (int k = 0; k < 6; ++k) splash.circle(120, 120, r - k * 4, pal::GOLD, a * 0.12);
+        splash.star(120, 120, 10, r, r * 0.45, pal::CREAM, a * 0.5);
+        hourly.emplace_back(std::string("SPLASH_seq_") + index, splash.pixels());
+        Drawing spin(60, 60);
+        double w = 60 * std::max(0.12, std::fabs(std::cos(f * kPi / 8)));
+        spin.image(coin(60), 30 - w / 2, 0, w, 60);
+        hourly.emplace_back(std::string("COIN-Rotation_") + index, spin.pixels());
+        if (f < 6) {
+            Drawing end(60, 60);
+            end.star(30, 30, 4, 8 + f * 4, 3 + f, pal::CREAM, 1 - f * 0.15);
+            end.star(30, 30, 4, 5 + f * 3, 2 + f, pal::GOLD, 1 - f * 0.15);
+            hourly.emplace_back(std::string("COINs_END_") + index, end.pixels());
+        }
+    }
     atlas("Lobby/HourlyBonus", hourly);
 
     Drawing glow(200, 200);
@@ -472,6 +594,33 @@ void DemoContent::statusBars() {
     buttonLooks(r, "btn_lobby", 64, 64, pal::VIOLET, Icon::Home, true);
     buttonLooks(r, "btn_settings", 64, 64, pal::VIOLET, Icon::Gear, true);
     buttonLooks(r, "btn_shop", 200, 64, pal::GREEN, Icon::Cart);
+    // The slot screen's bar: counters, the level bar, the money box and the level-up plate.
+    {
+        Drawing d(300, 52);
+        d.roundRect(0, 0, 300, 52, 20, pal::GOLD_DARK);
+        d.roundRect(3, 3, 294, 46, 18, 0x000000, 0.75);
+        r.emplace_back("counter_box", d.pixels());
+    }
+    {
+        Drawing d(220, 24);
+        d.roundRect(0, 0, 220, 24, 12, pal::GOLD_DARK);
+        d.roundRect(2, 2, 216, 20, 10, 0x120624);
+        r.emplace_back("progress_bg", d.pixels());
+    }
+    {
+        Drawing d(216, 20);
+        d.verticalGradient(0, 0, 216, 20, 0x9dff6a, 0x2f9a1a, 10);
+        d.roundRect(6, 3, 204, 5, 3, 0xffffff, 0.35);
+        r.emplace_back("progress_fill", d.pixels());
+    }
+    r.emplace_back("levelup_bg", panel(300, 64, 20));
+    for (int look = 0; look < 3; ++look) {
+        PixelBuffer b = button(64, 64, pal::VIOLET, Icon::None, look, true);
+        Drawing d(64, 64);
+        d.image(b, 0, 0, 64, 64);
+        d.image(coin(34), 15, look == 2 ? 14 : 11, 34, 34);
+        r.emplace_back(std::string("btn_moneybox_") + (look == 0 ? "up" : look == 1 ? "over" : "down"), d.pixels());
+    }
     atlas("Statusbar/Statusbar", r);
 
     Regions t;
@@ -485,6 +634,27 @@ void DemoContent::statusBars() {
         d.circle(28, 28, 24, medal[i]);
         d.text(std::to_string(i + 1), 0, 0, 56, 56, 30, pal::NIGHT);
         t.emplace_back("place_" + std::to_string(i + 1), d.pixels());
+    }
+    {
+        Drawing d(270, 70);
+        d.roundRect(0, 0, 270, 70, 14, pal::GOLD_DARK, 0.8);
+        d.roundRect(2, 2, 266, 66, 12, 0x120624, 0.9);
+        t.emplace_back("row_bg", d.pixels());
+    }
+    {
+        Drawing d(52, 52);
+        d.circle(26, 26, 25.5, pal::GOLD);
+        d.circle(26, 26, 23, pal::VIOLET);
+        t.emplace_back("ava_bg", d.pixels());
+    }
+    static const uint32_t vips[] = {0xc87a3a, 0xc8c8d8, pal::GOLD, 0x5ad2ff, 0xff5ad2};
+    for (int i = 0; i < 5; ++i) {
+        Drawing d(32, 32);
+        double xy[] = {16, 1, 31, 12, 16, 31, 1, 12};
+        d.polygon(xy, 4, mix(vips[i], 0x000000, 0.35));
+        double in[] = {16, 4, 27, 12, 16, 27, 5, 12};
+        d.polygon(in, 4, vips[i]);
+        t.emplace_back("vip" + std::to_string(i + 1), d.pixels());
     }
     atlas("Tournament/Tournament", t);
 }
@@ -504,6 +674,10 @@ void DemoContent::controls() {
     buttonLooks(r, "btn_bet_minus", 72, 72, pal::VIOLET, Icon::Minus, true);
     buttonLooks(r, "btn_lines", 120, 72, pal::VIOLET, Icon::Lines);
     buttonLooks(r, "btn_paytable", 72, 72, pal::VIOLET, Icon::Info, true);
+    buttonLooks(r, "btn_maxbet", 120, 72, pal::WARM, Icon::Plus);
+    buttonLooks(r, "btn_autostop", 120, 72, pal::RED, Icon::Stop);
+    buttonLooks(r, "btn_buy", 120, 72, pal::GREEN, Icon::Cart);
+    buttonLooks(r, "btn_gamble", 64, 64, pal::VIOLET, Icon::Right, true);
     {
         Drawing d(220, 64);
         d.roundRect(0, 0, 220, 64, 14, pal::GOLD_DARK);
@@ -694,6 +868,47 @@ void DemoContent::machines() {
         d.roundRect(0, 0, 400, 8, 4, pal::GOLD);
         slot.emplace_back("logo_plate", d.pixels());
     }
+    // The field's own parts: the hall behind the reels, a reel's backdrop, the
+    // frame over the reel window, the light over its top half and the win-line pieces.
+    {
+        PixelBuffer sky = night(1138, 747, 23);
+        Drawing d(1138, 747);
+        d.image(sky, 0, 0, 1138, 747);
+        for (int i = 0; i < 6; ++i) {
+            d.rect(i * 14, 0, 14, 747, pal::WARM, 0.04 * (6 - i));
+            d.rect(1138 - (i + 1) * 14, 0, 14, 747, pal::WARM, 0.04 * (6 - i));
+        }
+        slot.emplace_back("slot_bg", d.pixels());
+    }
+    {
+        Drawing d(128, 384);
+        d.verticalGradient(0, 0, 128, 384, 0x2a1248, 0x0e0420);
+        d.rect(0, 0, 1, 384, 0x000000, 0.5);
+        d.rect(127, 0, 1, 384, 0x000000, 0.5);
+        slot.emplace_back("reel_bg", d.pixels());
+    }
+    {
+        Drawing d(712, 424);
+        d.ring(0, 0, 712, 424, 26, 20, pal::GOLD_DARK);
+        d.ring(3, 3, 706, 418, 24, 14, pal::GOLD);
+        d.ring(12, 12, 688, 400, 16, 6, pal::GOLD_DARK);
+        slot.emplace_back("reel_glass", d.pixels());
+    }
+    {
+        Drawing d(672, 192);
+        d.verticalGradient(0, 0, 672, 192, 0x8a6ac0, 0x1a0a30);
+        slot.emplace_back("reel_light", d.pixels());
+    }
+    {
+        Drawing d(16, 16);
+        d.rect(0, 2, 16, 12, 0xffffff);
+        d.rect(0, 1, 16, 1, 0xffffff, 0.5);
+        d.rect(0, 14, 16, 1, 0xffffff, 0.5);
+        slot.emplace_back("win_line", d.pixels());
+        Drawing dot(16, 16);
+        dot.circle(8, 8, 7.5, 0xffffff);
+        slot.emplace_back("win_dot", dot.pixels());
+    }
     Drawing glow(300, 160);
     for (int r = 78; r > 0; r -= 3) glow.ellipse(150 - r * 1.8, 80 - r, r * 3.6, r * 2, pal::WARM, 0.035);
     const PixelBuffer glowPicture = glow.pixels();
@@ -742,7 +957,16 @@ void DemoContent::machines() {
                     for (auto& part : bonusParts_) bonus.push_back(part);
                     atlas(folder + "/Bonus", bonus);
                 }
-            pulseBundle(folder + "/slot_" + std::to_string(id), "slot_" + std::to_string(id), glowPicture, "idle");
+            // The screen's machine animations: behind the reels, at the spin button (the
+            // controls panel's bottom edge is its origin) and softly over the reels.
+            std::vector<Placed> placed;
+            for (const char* what : {"win_big", "win_small", "rewind", "intrigue", "start_freespin", "win_freespin"}) {
+                placed.push_back({std::string("bg_") + what, 652, 300, "ffffffcc", "ffffffff"});
+                placed.push_back({std::string("hud_hotspot_") + what, 569, -58, "ffffff88", "ffffffdd"});
+                placed.push_back({std::string("reel_glow_") + what, 652, 300, "ffffff30", "ffffff60"});
+            }
+            pulseBundle(folder + "/slot_" + std::to_string(id), "slot_" + std::to_string(id), glowPicture, "idle",
+                        placed);
             manifest_["machines"].push(id);
         }
     put("sources/SlotAnims/big_win.zip", content::BigWinBundle::zip());
@@ -1234,6 +1458,7 @@ bool DemoContent::make(std::string& error) {
     dialogs();
     wheel();
     machines();
+    layouts();
     if (!cards(error)) return false;
     avatars();
     libraries();

@@ -41,9 +41,15 @@ private:
     const rt::PixelBuffer& keep(const std::string& name, rt::PixelBuffer p);
     // sources/<path>.xml and .png: one page of regions and its atlas.
     void atlas(const std::string& path, const Regions& regions);
+    // An animation of the same breath at a place with a strength (colour keys "rrggbbaa").
+    struct Placed {
+        std::string name;
+        double x, y;
+        std::string dim, full;
+    };
     // A small looping skeletal bundle: one picture that breathes and glows.
     void pulseBundle(const std::string& path, const std::string& name, const rt::PixelBuffer& picture,
-                     const std::string& animation);
+                     const std::string& animation, const std::vector<Placed>& more = {});
 
     void backgrounds();
     void lobbyBackgrounds();
@@ -54,6 +60,8 @@ private:
     void dialogs();
     void wheel();
     void machines();
+    // The layout files of the slot screen (layouts/<name>.json): the reel fields and the three panels.
+    void layouts();
     bool cards(std::string& error);
     void avatars();
     void libraries();

@@ -12,6 +12,7 @@
 #include "engine/user/User.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "model/common/Settings.h"
+#include "rt/core/Numeric.h"
 #include "rt/codec/Base64.h"
 #include "rt/core/Json.h"
 #include "rt/core/Runtime.h"
@@ -142,8 +143,8 @@ void GraphApiCall::onReply(const rt::Value& reply) {
     }
     if (decoded.isObject() && decoded.has("error")) {
         rt::Value code = decoded.get("error").get("code");
-        int c = code.isNumber() ? static_cast<int>(code.toNumber())
-                                : (code.isString() ? std::atoi(code.asString().c_str()) : -1);
+        int c = code.isNumber() ? rt::integerOf<int>(code.toNumber()).value_or(-1)
+                                : (code.isString() ? rt::integerOf<int>(std::strtod(code.asString().c_str(), nullptr)).value_or(-1) : -1);
         if (c == 1 || c == 2 || c == 100) return doRerequest();
         if (c == 190) {
             EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_RELOGIN);

@@ -25,6 +25,7 @@
 #include "model/common/Urls.h"
 #include "rt/codec/Base64.h"
 #include "rt/core/Json.h"
+#include "rt/core/Numeric.h"
 #include "rt/core/StaticState.h"
 #include "rt/net/UrlEncoding.h"
 #include "rt/render/PixelBuffer.h"
@@ -474,7 +475,7 @@ void SNProcessorFB::loadFriendsPage(const rt::Value& params) {
 
 void SNProcessorFB::onInAppFriendsLoaded(const rt::Value& reply) {
     rt::Value total = reply.get("summary").get("total_count");
-    if (total.isNumber() && static_cast<long long>(total.toNumber()) == 0)
+    if (total.isNumber() && rt::integerOf<long long>(total.toNumber()) == 0LL)
         return send(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED);
     rt::Value list = reply.get("data");
     if (!list.isArray()) {
@@ -784,8 +785,8 @@ void SNProcessorFB::uploadPhotoToAlbum(const rt::Value& albumID, const rt::Value
         !hasPermission(SocialNetworkBase::PERMISSION_PUBLISH_ACTIONS))
         return send(SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_FAIL, data);
     rt::Value bitmap = data.get("bitmap");
-    int width = static_cast<int>(bitmap.get("width").toNumber());
-    int height = static_cast<int>(bitmap.get("height").toNumber());
+    int width = rt::integerOf<int>(bitmap.get("width").toNumber()).value_or(0);
+    int height = rt::integerOf<int>(bitmap.get("height").toNumber()).value_or(0);
     rt::Value pixels = bitmap.get("pixels");
     const rt::Bytes* bytes = pixels.isBytes() ? pixels.bytesData() : nullptr;
     if (width <= 0 || height <= 0 || width > rt::PixelBuffer::kMaxSide || height > rt::PixelBuffer::kMaxSide || !bytes ||

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "rt/core/Numeric.h"
 #include "rt/platform/Capabilities.h"
 #include "rt/platform/HostPage.h"
 #include "rt/vector/MouseEvent.h"
@@ -33,7 +34,7 @@ MouseWheelTrap::MouseWheelTrap(const std::shared_ptr<rt::vector::Stage>& stage) 
     page->addCallback("scrollHappened", [weakStage](const std::vector<rt::Value>& args) {
         auto s = weakStage.lock();
         if (!s) return rt::Value();
-        int delta = args.empty() ? 0 : static_cast<int>(args[0].toNumber());
+        int delta = args.empty() ? 0 : rt::integerOf<int>(args[0].toNumber()).value_or(0);
         rt::Point at{s->mouseX(), s->mouseY()};
         rt::vector::MouseEvent wheel(rt::vector::MouseEvent::MOUSE_WHEEL, true, at, at, delta);
         s->dispatchEvent(wheel);

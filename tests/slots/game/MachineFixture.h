@@ -1,9 +1,10 @@
 #pragma once
 // An open machine on the screen, headless on the virtual clock: the GPU
-// engine (its frame clock runs the reels), the real game controller on a
-// three-reel test machine with placeholder symbol art (one colour and mark
-// per id), the spin's services stubbed and the server answering every
-// report after `answerDelayMs`.
+// engine at the 16:9 design size (its frame clock runs the reels), the game
+// view with the real game controller on a three-reel test machine, the
+// screen's layout files and panel art from the demo content, placeholder
+// symbol art (one colour and mark per id), the spin's services stubbed and
+// the server answering every report after `answerDelayMs`.
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,20 @@
 #include "slots/core/tasks/TaskWait.h"
 #include "slots/game/controller/GameController.h"
 #include "slots/game/controller/SoundHook.h"
-#include "slots/game/gamefield/FieldLayout.h"
+#include "FontAssets.h"
+#include "engine/classes/Locale.h"
+#include "model/generated/BuiltinGameData.h"
+#include "FrameworkGpu.h"
+#include "engine/display/scene/Scene.h"
+#include "model/common/Settings.h"
+#include "rt/engine/RuntimeStage.h"
+#include "rt/io/Storage.h"
+#include "slots/game/GameView.h"
+#include "slots/game/panels/control/ControlsPanelView.h"
+#include "slots/game/panels/status/StatusBarView.h"
+#include "slots/game/panels/tournament/TournamentView.h"
 #include "support/CoreState.h"
+#include "support/SourceTree.h"
 #include "support/MachineArt.h"
 #include "support/SlotFixtures.h"
 
@@ -38,8 +51,12 @@ namespace machine_test {
 
 using namespace slotfx;
 
+// The first three lines of the demo layout "slot3" (middle, top and bottom rows of five reels).
+inline constexpr const char* kFiveReelLines = "5,6,7,8,9|0,1,2,3,4|10,11,12,13,14";
+
 struct Fixture : ::testing::Test {
     static constexpr double kFrameMs = 1000.0 / 60;
+    static constexpr int kWidth = 1138, kHeight = 640;
 
     rt::Runtime run{[] {
         rt::Runtime::Options o;
@@ -48,14 +65,15 @@ struct Fixture : ::testing::Test {
     }()};
     rt::Engine engine{run, [] {
                           rt::Engine::Options o;
-                          o.width = static_cast<int>(FieldLayout::rootWidth(3));
-                          o.height = static_cast<int>(FieldLayout::rootHeight() + 64);
+                          o.width = kWidth;
+                          o.height = kHeight;
                           return o;
                       }()};
-    rt::AssetManager assets;
+    std::shared_ptr<rt::AssetManager> assets = std::make_shared<rt::AssetManager>(1);
+    std::shared_ptr<rt::RuntimeStage> appStage;
     std::shared_ptr<HallModel> hall;
     std::unique_ptr<GameModel> model;
-    std::shared_ptr<GameScreen> screen;
+    std::shared_ptr<GameView> screen;
     std::unique_ptr<GameController> game;
 
     rt::Value answer;             // what the server answers a report
@@ -72,7 +90,16 @@ struct Fixture : ::testing::Test {
         SpinServices::reset();
         EventDispatcherFW::reset();
         Debug::reset();
-        addSymbolArt(assets);
+        Debug::setEcho(false);
+        rt::Storage::setInstallDir(testsupport::contentDir());
+        FontAssets::init();
+        Locale::setGameTokens(BuiltinGameData::gameTokens());
+        stageOf(kWidth, kHeight);
+        Settings::setSetting("APP_HEIGHT", 640);
+        FrameworkGpu::assetManager = assets;
+        for (const char* a : {"Slot1/Slot", "ControlsPanel/ControlsPanel", "Statusbar/Statusbar", "Tournament/Tournament"})
+            loadDemoAtlas(a);
+        addSymbolArt(*assets);
         auto& s = SpinServices::get();
         s.showNextPromo = [](std::string_view) { return std::optional<std::string>(); };
         s.showPopup = [](std::string_view) {};
@@ -104,6 +131,33 @@ struct Fixture : ::testing::Test {
         rt::StaticState::resetAll();
     }
 
+    // The application's stage at a size, the scene at scale 1 and the 16:9 design width.
+    void stageOf(int w, int h) {
+        appStage = std::make_shared<rt::RuntimeStage>(w, h);
+        Framework::setStage(appStage);
+        Scene::setScaleFactor(1);
+        Scene::setOffsetX(0);
+        Scene::WIDTH_169 = 1138;
+    }
+
+    // An atlas of the demo content ("Folder/Name") into the shared texture store.
+    void loadDemoAtlas(const std::string& path) {
+        const std::string base = testsupport::contentDir() + "/sources/" + path;
+        auto png = rt::Storage::readFile(base + ".png");
+        auto xml = rt::Storage::readText(base + ".xml");
+        ASSERT_TRUE(png && xml) << "no demo content at " << base;
+        ASSERT_TRUE(assets->addTextureAtlas(path, *png, *xml));
+    }
+
+    // The placeholder symbols out of the store, so an atlas's symbols show.
+    void removeSymbolArt() {
+        for (int id : testStrip()) {
+            std::string name = SymbolModel(id).getTextureName();
+            assets->removeTexture(name);
+            assets->removeTexture(name + "s");
+        }
+    }
+
     void player(double credits, int level = 9) {
         Framework::user().set("credits", credits);
         Framework::user().set("level", level);
@@ -114,9 +168,9 @@ struct Fixture : ::testing::Test {
         hall = std::move(h);
         model = modelOn(hall, 7);
         model->setBetPos(betPos);
-        screen = rt::make<GameScreen>();
+        screen = rt::make<GameView>(*assets, *model);
         engine.stage().addChild(screen);
-        game = std::make_unique<GameController>(*model, screen, assets);
+        game = std::make_unique<GameController>(*model, screen, *assets);
     }
 
     void frames(int n) { run.advance(n * kFrameMs); }
@@ -141,13 +195,24 @@ struct Fixture : ::testing::Test {
         engine.touches().begin(1, x, y);
         engine.touches().end(1, x, y);
     }
-    void tapSpinButton() {
-        auto b = game->spinButton();
+    // The spin button's middle, or the stop button's while that shows.
+    rt::Point spinButtonPoint() const {
+        auto p = game->controlsPanel();
+        auto b = p->spinBtn()->visible() ? p->spinBtn() : p->stopBtn();
         rt::Rect r = b->getBounds(nullptr);
-        tap(r.x + r.width / 2, r.y + r.height / 2);
+        return {r.x + r.width / 2, r.y + r.height / 2};
     }
-    // A stage point on the reels.
-    static rt::Point onReels(double dy = 0) { return {FieldLayout::FIELD_X + 150, FieldLayout::FIELD_Y + 60 + dy}; }
+    void tapSpinButton() {
+        rt::Point p = spinButtonPoint();
+        tap(p.x, p.y);
+    }
+    bool showsStop() const { return game->controlsPanel()->stopBtn()->visible(); }
+    // A stage point on the second reel's top row.
+    rt::Point onReels(double dy = 0) const {
+        auto back = game->fieldView()->getDialogElement("root|GameField|ReelsContainer|reel2|back");
+        rt::Rect r = back->getBounds(nullptr);
+        return {r.x + r.width / 2, r.y + 60 + dy};
+    }
 
     // Every reel's visible rows as one grid, row after row (the evaluation's order).
     std::vector<int> shownGrid() const {

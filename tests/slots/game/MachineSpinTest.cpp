@@ -20,17 +20,17 @@ struct MachineSpin : Fixture {
 TEST_F(MachineSpin, TheSpinButtonSpinsAndTheReelsStopOnTheDrawnGrid) {
     openPlain();
     ASSERT_TRUE(waiting());
-    EXPECT_FALSE(game->spinButton()->showsStop());
+    EXPECT_FALSE(showsStop());
     tapSpinButton();
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(waiting());
-    EXPECT_TRUE(game->spinButton()->showsStop());
+    EXPECT_TRUE(showsStop());
     frames(30);
     EXPECT_TRUE(game->fieldController()->reel(0)->moving());
     finishSpin();
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(game->promoSpinCounter(), 1);
-    EXPECT_FALSE(game->spinButton()->showsStop());
+    EXPECT_FALSE(showsStop());
     EXPECT_FALSE(game->canStopReels());
     for (int c = 0; c < 3; ++c) EXPECT_FALSE(game->fieldController()->reel(c)->moving());
     EXPECT_EQ(shownGrid(), model->spinResultSymbolsIds());
@@ -115,13 +115,16 @@ INSTANTIATE_TEST_SUITE_P(When, MachinePress,
 
 TEST_F(MachineSpin, HoldingTheSpinButtonStartsAutoPlay) {
     openPlain();
-    auto b = game->spinButton()->getBounds(nullptr);
-    engine.touches().begin(1, b.x + 10, b.y + 10);
-    run.advance(1000);
+    rt::Point b = spinButtonPoint();
+    engine.touches().begin(1, b.x, b.y);
+    run.advance(999);
+    EXPECT_FALSE(model->isAutoGame());
+    run.advance(1);
     EXPECT_TRUE(model->isAutoGame());
+    EXPECT_EQ(model->autoSpinCounter(), GameController::AUTO_HOLD_SPINS);
     EXPECT_EQ(game->promoSpinCounter(), 1);
     // Letting go after the hold is no second spin.
-    engine.touches().end(1, b.x + 10, b.y + 10);
+    engine.touches().end(1, b.x, b.y);
     EXPECT_EQ(game->promoSpinCounter(), 1);
     EXPECT_EQ(clicks, 1);
 }
@@ -131,7 +134,7 @@ TEST_F(MachineSpin, ATapDuringTheSpinOnlyClicks) {
     tapSpinButton();  // spin
     frames(5);
     // The button shows stop now: its tap is the stop, not a second spin.
-    EXPECT_TRUE(game->spinButton()->showsStop());
+    EXPECT_TRUE(showsStop());
     game->tryStartSpin();
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(game->promoSpinCounter(), 1);
@@ -245,11 +248,12 @@ TEST_P(MachineBigWin, AWinOfTenStakesOrMoreShowsTheBigWin) {
     ASSERT_TRUE(advanceUntil([&] { return !game->fieldController()->winLines().empty(); }));
     double win = GetParam().pay * model->currentBet();
     EXPECT_EQ(model->lastWin(), win);
-    const auto& anims = screen->animations();
-    EXPECT_EQ(std::count(anims.begin(), anims.end(), GetParam().big ? "win slot_1 big" : "win slot_1"), 1);
+    EXPECT_EQ(screen->slotAnimationName(GameView::Reels),
+              GetParam().big ? "reel_glow_win_big" : "reel_glow_win_small");
     EXPECT_EQ(game->bigWinAnim() != nullptr, GetParam().big);
     if (!GetParam().big) return;
-    EXPECT_EQ(screen->animationLayer()->numChildren(), 1);
+    // The reels' glow and the splash.
+    EXPECT_EQ(screen->animationLayer()->numChildren(), 2);
     run.advance(900);  // the number comes 0.8333 s after the splash
     ASSERT_TRUE(game->bigWinTf());
     run.advance(1200);  // it has counted up to the win
@@ -257,7 +261,7 @@ TEST_P(MachineBigWin, AWinOfTenStakesOrMoreShowsTheBigWin) {
     run.advance(1000);  // the splash's one pass is over: both are gone
     EXPECT_FALSE(game->bigWinAnim());
     EXPECT_FALSE(game->bigWinTf());
-    EXPECT_EQ(screen->animationLayer()->numChildren(), 0);
+    EXPECT_EQ(screen->animationLayer()->numChildren(), screen->slotAnimation(GameView::Reels) ? 1 : 0);
     finishSpin();
 }
 
@@ -395,5 +399,5 @@ TEST_F(MachineSpin, WithoutTheSplashBundleTheBigWinNumberShowsAlone) {
     ASSERT_TRUE(game->bigWinTf());
     run.advance(2200);  // grown, shrunk and gone
     EXPECT_FALSE(game->bigWinTf());
-    EXPECT_EQ(screen->animationLayer()->numChildren(), 0);
+    EXPECT_EQ(screen->animationLayer()->numChildren(), screen->slotAnimation(GameView::Reels) ? 1 : 0);
 }

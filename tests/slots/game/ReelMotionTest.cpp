@@ -82,7 +82,7 @@ TEST_F(ReelMotion, ARewindShakesEachReelItsWayThenStopsOnTheGivenRows) {
     EXPECT_EQ(stops, (std::vector<int>{2, 1, 0}));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(reel(c).visibleTypes(), stripRows(targets[static_cast<size_t>(c)])) << c;
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play rewind_sound restart"), sounds.end());
-    EXPECT_EQ(screen->animations().back(), "rewind slot_1");
+    EXPECT_EQ(screen->slotAnimationName(GameView::Reels), "reel_glow_rewind");
 }
 
 TEST_F(ReelMotion, AStopSettlesAtTheNextBoundaryWithAnElasticOvershoot) {
@@ -94,9 +94,8 @@ TEST_F(ReelMotion, AStopSettlesAtTheNextBoundaryWithAnElasticOvershoot) {
     EXPECT_EQ(reel(0).strip()->parent(), reel(0).blurSprite().get());  // shaking with its background
     EXPECT_TRUE(reel(0).slots()[3]->blurred());
     game->stopReel(0, 9);
-    // The first boundary after the order lands next to the stop: the settle starts at once.
-    frames(3);
-    EXPECT_FALSE(reel(0).moving());
+    // The first boundary after the order lands next to the stop: the settle starts within one place.
+    EXPECT_TRUE(advanceUntil([&] { return !reel(0).moving(); }, 4 * kFrameMs));
     EXPECT_FALSE(reel(0).slots()[3]->blurred());
     double peak = 0;
     for (int i = 0; i < 24; ++i) {
@@ -133,7 +132,7 @@ TEST_F(ReelMotion, ARespinSpinsTheOuterReelsAfterTheDelayAndLeavesTheMiddleStand
     int allStops = 0;
     game->addEventListener(IGameController::ALL_REELS_STOP, [&](const FwEvent&) { ++allStops; });
     game->startRespin(true);
-    EXPECT_EQ(screen->animations().back(), "respin start slot_1");
+    EXPECT_EQ(screen->slotAnimationName(GameView::Reels), "reel_glow_start_freespin");
     run.advance(1990);
     EXPECT_FALSE(reel(0).moving());
     run.advance(20 + 300 + 50);  // the delay, then reel 0's pull-back
@@ -168,6 +167,7 @@ TEST_P(WinLift, WinningSymbolsRiseAboveTheWindowOnlyOnMachinesFourAndFive) {
     LineResult rec;
     rec.id = 1;
     rec.line = std::vector<int>{4, 5, 6};  // the middle row
+    const rt::Rect before = game->fieldController()->reel(1)->slots()[3]->getBounds(nullptr);
     game->fieldController()->showWinLines({rec}, false);
     const auto& layer = game->fieldLayer();
     for (int c = 0; c < 3; ++c) {
@@ -180,8 +180,8 @@ TEST_P(WinLift, WinningSymbolsRiseAboveTheWindowOnlyOnMachinesFourAndFive) {
     // The lifted symbol keeps its place on screen.
     const auto& s = game->fieldController()->reel(1)->slots()[3];
     rt::Rect r = s->getBounds(nullptr);
-    EXPECT_EQ(r.x, FieldLayout::FIELD_X + FieldLayout::SYMBOL_SIZE + FieldLayout::REEL_GAP);
-    EXPECT_EQ(r.y, FieldLayout::FIELD_Y + FieldLayout::SYMBOL_SIZE);
+    EXPECT_NEAR(r.x, before.x, 1e-9);
+    EXPECT_NEAR(r.y, before.y, 1e-9);
     // The next start puts every symbol back into its strip.
     game->fieldController()->startReels();
     EXPECT_EQ(s->parent(), game->fieldController()->reel(1)->strip().get());

@@ -12,7 +12,7 @@ struct Symbols : Fixture {
     }
     rt::SpritePtr holder = rt::make<rt::Sprite>();
     SlotSymbolPtr make(int type) {
-        auto s = rt::make<SlotSymbol>(assets, SymbolModel(type));
+        auto s = rt::make<SlotSymbol>(*assets, SymbolModel(type));
         holder->addChild(s);
         return s;
     }
@@ -90,7 +90,7 @@ TEST_F(Symbols, AnEmptyPlaceOrAMissingTextureIgnoresEveryLook) {
 }
 
 TEST_F(Symbols, ThePoolReusesIdleSpritesByType) {
-    SymbolPool pool(assets);
+    SymbolPool pool(*assets);
     auto a = pool.getObjectByType(5);
     auto b = pool.getObjectByType(6);
     holder->addChild(a);

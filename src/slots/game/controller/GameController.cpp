@@ -27,11 +27,16 @@
 #include "slots/core/tasks/TaskStopSpin.h"
 #include "slots/core/tasks/TaskWait.h"
 #include "slots/game/controller/SoundHook.h"
-#include "slots/game/gamefield/FieldLayout.h"
 #include "slots/bonus/BonusWheelView.h"
 #include "slots/gamblegame/GambleGameView.h"
 #include "slots/gamblegame/controller/GambleGameController.h"
 #include "slots/gamblegame/model/GambleGameModel.h"
+#include "slots/game/panels/control/ControlsPanelView.h"
+#include "slots/game/panels/control/controller/ControlsPanelController.h"
+#include "slots/game/panels/status/StatusBarView.h"
+#include "slots/game/panels/status/controller/StatusBarController.h"
+#include "slots/game/panels/tournament/TournamentView.h"
+#include "slots/game/panels/tournament/controller/TournamentController.h"
 
 namespace {
 rt::FrameClock& engineClock() {
@@ -41,7 +46,7 @@ rt::FrameClock& engineClock() {
 }
 }  // namespace
 
-GameController::GameController(GameModel& model, std::shared_ptr<GameScreen> view, const rt::AssetManager& assets)
+GameController::GameController(GameModel& model, std::shared_ptr<GameView> view, const rt::AssetManager& assets)
     : model_(model), view_(std::move(view)), assets_(assets) {
     engineClock();
     clock_ = rt::Engine::current()->clockPtr();
@@ -50,13 +55,19 @@ GameController::GameController(GameModel& model, std::shared_ptr<GameScreen> vie
     if (scenarios && scenarios->curScenario() && model_.currentHallModel())
         scenarios->defineScenarioSubstitutes(*model_.currentHallModel(), model_);
 
-    // The controls panel is not built yet; its spin button stands below the field.
-    spinButton_ = rt::make<SpinButton>(*this);
+    // Each layout step needs the views added before it: bar, panel, field, tournament.
+    statusBar_ = rt::make<StatusBarView>(model_);
+    statusBarController_ = std::make_unique<StatusBarController>(statusBar_, *this);
+    view_->addStatusBar(statusBar_);
+    controlsPanel_ = rt::make<ControlsPanelView>(model_, assets_);
+    controlsPanelController_ = std::make_unique<ControlsPanelController>(controlsPanel_, *this);
+    view_->addControlsPanel(controlsPanel_);
     fieldView_ = rt::make<FieldView>(model_);
     fieldController_ = std::make_unique<FieldController>(fieldView_, *this);
     view_->addField(fieldView_);
-    double w = FieldLayout::rootWidth(model_.reelsCount());
-    view_->addPanel(spinButton_, (w - SpinButton::WIDTH) / 2, FieldLayout::rootHeight() + 8);
+    tournament_ = rt::make<TournamentView>(model_);
+    tournamentController_ = std::make_unique<TournamentController>(tournament_, *this);
+    view_->addTournament(tournament_);
 
     taskManager_ = std::make_unique<TaskManager>(this);
     taskManager_->addTask(std::make_shared<TaskWait>(), 10);
@@ -207,16 +218,23 @@ void GameController::slideReel(int reelId, int direct) {
     if (fieldController_) fieldController_->startSlide(reelId, direct);
 }
 
-double GameController::bigWinFactor() const {
-    const SlotConfig* c = SlotConfig::getConfigById(model_.currentGameId());
+double GameController::bigWinFactorOf(int gameId) {
+    const SlotConfig* c = SlotConfig::getConfigById(gameId);
     return c ? c->bigWin : 10;
+}
+
+double GameController::bigWinFactor() const { return bigWinFactorOf(model_.currentGameId()); }
+
+bool GameController::isBigWin(const GameModel& model) {
+    double stake = model.currentBet();
+    return stake > 0 && model.lastWin() / stake >= bigWinFactorOf(model.currentGameId());
 }
 
 void GameController::showWinRewards(const std::vector<LineResult>& lines, bool isAnimated, bool canShowBigWin) {
     SoundHook::play("slot_win");
     if (fieldController_) fieldController_->showWinLines(lines, isAnimated);
-    double stake = model_.currentBet();
-    bool big = stake > 0 && model_.lastWin() / stake >= bigWinFactor();
+    if (controlsPanelController_) controlsPanelController_->update();
+    bool big = isBigWin(model_);
     view_->playWinAnimation(machineName(), big);
     if (canShowBigWin && big) showBigWin();
 }
@@ -295,11 +313,11 @@ void GameController::showWinArray(const std::vector<int>& cells) {
 }
 
 void GameController::showSpinBtn() {
-    if (spinButton_) spinButton_->showSpin();
+    if (controlsPanelController_) controlsPanelController_->showSpinBtn();
 }
 
 void GameController::showStopBtn() {
-    if (spinButton_) spinButton_->showStop();
+    if (controlsPanelController_) controlsPanelController_->showStopBtn();
 }
 
 // ---- events ----
@@ -403,7 +421,8 @@ void GameController::closeGambleGame() {
 // ---- leaving ----
 
 void GameController::stopAndDestroy(std::function<void()> cb) {
-    if (destroyed_) return;
+    // One teardown: a second request while one is under way changes nothing.
+    if (destroyed_ || teardownAsked_) return;
     stopCb_ = std::move(cb);
     model_.setIsAutoGame(false);
     if (waitIsCurrent()) {
@@ -444,7 +463,8 @@ void GameController::destroy() {
         if (keyUpId_) e->stage().removeEventListener(keyUpId_);
     }
     keyDownId_ = keyUpId_ = 0;
-    if (spinButton_) spinButton_->detach();
+    if (statusBarController_) statusBarController_->destroy();
+    if (controlsPanelController_) controlsPanelController_->destroy();
     if (fieldController_) fieldController_->destroy();
     closeGambleGame();
     if (taskTest_) {
@@ -459,7 +479,8 @@ void GameController::destroy() {
     if (bigWinAnim_) bigWinAnim_->removeFromParent(true);
     bigWinAnim_.reset();
     bigWinTf_.reset();
-    view_->removeFromParent(true);
+    view_->removeFromParent();
+    view_->dispose();
     // Pools of the machine skeletons ("slot_" and a digit) and this machine's bundle.
     SkeletalSprite::empty();
     SkeletalParser::removeAt(machineName());

@@ -1,7 +1,8 @@
 #pragma once
-// The controller of the open machine: builds the reel field and the spin
-// button on the game screen, owns the scheduler with the four permanent
-// tasks, turns taps and swipes into task steps, carries out for the tasks
+// The controller of the open machine: builds the status bar, the controls
+// panel, the reel field and the tournament panel into the game view, owns
+// the scheduler with the four permanent tasks, turns clicks, taps and swipes
+// into task steps, carries out for the tasks
 // what touches the screen (reels, win lines, the big win, feature
 // animations, sounds), sends the player to the lobby when the level falls
 // below the machine's, and tears everything down when the machine is left.
@@ -9,7 +10,7 @@
 // Bet and line changes asked for while a spin runs wait for the next wait
 // task, so a spin is paid on the stake it took; a teardown asked for during
 // a spin completes at the spin's award or at the next wait task, whichever
-// comes first.
+// comes first; a second teardown request while one is under way is ignored.
 
 #include <functional>
 #include <memory>
@@ -22,11 +23,17 @@
 #include "rt/time/FrameClock.h"
 #include "slots/animation/skeletal/SkeletalAnimation.h"
 #include "slots/core/managers/TaskManager.h"
-#include "slots/game/controller/GameScreen.h"
+#include "slots/game/GameView.h"
 #include "slots/game/controller/IGameController.h"
-#include "slots/game/controller/SpinButton.h"
 #include "slots/game/gamefield/FieldController.h"
 #include "slots/game/gamefield/FieldView.h"
+
+class ControlsPanelView;
+class ControlsPanelController;
+class StatusBarView;
+class StatusBarController;
+class TournamentView;
+class TournamentController;
 
 class TaskCalculateStatistic;
 class GambleGameController;
@@ -38,7 +45,7 @@ public:
     static constexpr double AUTO_HOLD_SPINS = 9999;
 
     // Needs the GPU engine (its frame clock runs the reels).
-    GameController(GameModel& model, std::shared_ptr<GameScreen> view, const rt::AssetManager& assets);
+    GameController(GameModel& model, std::shared_ptr<GameView> view, const rt::AssetManager& assets);
     ~GameController() override;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
@@ -52,6 +59,7 @@ public:
     // A bet position or a line count: at once while the machine waits, else at the next wait.
     void setBetPos(int pos);
     void setLines(int lines);
+    bool waitIsCurrent() const;
     // Opens the red/black gamble on the last win while the machine waits.
     void startGambleGame();
 
@@ -94,14 +102,19 @@ public:
     const rt::AssetManager& assetManager() const { return assets_; }
     bool useAnimations() const { return false; }
     rt::FrameClock& clock() const { return *clock_; }
-    const std::shared_ptr<GameScreen>& gameView() const { return view_; }
+    const std::shared_ptr<GameView>& gameView() const { return view_; }
     const rt::SpritePtr& fieldLayer() const { return view_->fieldLayer(); }
     const rt::SpritePtr& animationsLayer() const { return view_->animationLayer(); }
     const rt::SpritePtr& backAnimationsLayer() const { return view_->backAnimationLayer(); }
     const rt::SpritePtr& swapLayer() const { return view_->swapLayer(); }
     FieldController* fieldController() const { return fieldController_.get(); }
     const std::shared_ptr<FieldView>& fieldView() const { return fieldView_; }
-    const std::shared_ptr<SpinButton>& spinButton() const { return spinButton_; }
+    ControlsPanelController* controlsPanelController() const { return controlsPanelController_.get(); }
+    StatusBarController* statusBarController() const { return statusBarController_.get(); }
+    TournamentController* tournamentController() const { return tournamentController_.get(); }
+    const std::shared_ptr<ControlsPanelView>& controlsPanel() const { return controlsPanel_; }
+    const std::shared_ptr<StatusBarView>& statusBar() const { return statusBar_; }
+    const std::shared_ptr<TournamentView>& tournament() const { return tournament_; }
     const SkeletalAnimationPtr& bigWinAnim() const { return bigWinAnim_; }
     // The open gamble game, if any.
     GambleGameController* gambleGameController() const { return gambleGameController_.get(); }
@@ -111,9 +124,11 @@ public:
     const std::shared_ptr<rt::TextField>& bigWinTf() const { return bigWinTf_; }
     // The machine's big-win factor (10 unless its configuration sets another).
     double bigWinFactor() const;
+    static double bigWinFactorOf(int gameId);
+    // The model's last win divided by its stake reaches the machine's factor.
+    static bool isBigWin(const GameModel& model);
 
 private:
-    bool waitIsCurrent() const;
     void onStopReel(const FwEvent& e);
     void onUserChanged(const FwEvent& e);
     void calculateStatistic(const FwEvent& e);
@@ -122,13 +137,18 @@ private:
     std::string machineName() const;
 
     GameModel& model_;
-    std::shared_ptr<GameScreen> view_;
+    std::shared_ptr<GameView> view_;
     const rt::AssetManager& assets_;
     std::shared_ptr<rt::FrameClock> clock_;
     std::unique_ptr<TaskManager> taskManager_;
     std::shared_ptr<FieldView> fieldView_;
     std::unique_ptr<FieldController> fieldController_;
-    std::shared_ptr<SpinButton> spinButton_;
+    std::shared_ptr<StatusBarView> statusBar_;
+    std::unique_ptr<StatusBarController> statusBarController_;
+    std::shared_ptr<ControlsPanelView> controlsPanel_;
+    std::unique_ptr<ControlsPanelController> controlsPanelController_;
+    std::shared_ptr<TournamentView> tournament_;
+    std::unique_ptr<TournamentController> tournamentController_;
     SkeletalAnimationPtr bigWinAnim_;
     std::shared_ptr<rt::TextField> bigWinTf_;
     std::shared_ptr<TaskCalculateStatistic> taskTest_;

@@ -1,9 +1,9 @@
 #pragma once
-// The reel field's element tree, built in code until the layout reader
-// lands: the same element names and nesting a "slot3" / "slot3_<id>" layout
-// gives (mainBackground, GameField with ReelsContainer and the reel strips
-// with their six symbol places, light, glass, WinLines with one win-line
-// sprite per line). The layout reader replaces `build` and nothing else.
+// The reel field's element tree built in code: what the field shows when its
+// "slot3" / "slot3_<id>" layout file is missing or broken, with the same
+// element names and nesting (mainBackground, GameField with ReelsContainer
+// and the reel strips with their six symbol places, light, glass, WinLines
+// with one win-line sprite per line), so the machine still plays.
 
 #include <string>
 

@@ -1,8 +1,13 @@
 #include "slots/game/gamefield/FieldView.h"
 
+#include <algorithm>
 #include <set>
 
+#include "engine/debug/Debug.h"
+
 #include "Framework.h"
+#include "engine/display/layoutbuilder/LayoutFiles.h"
+#include "engine/display/layoutbuilder/UIContainerSB.h"
 #include "engine/events/ApplicationEventType.h"
 #include "model/game/slots/GameModel.h"
 #include "rt/engine/Engine.h"
@@ -17,10 +22,25 @@ std::string FieldView::layoutFor(int gameId) {
     return kOwnLayouts.count(gameId) ? "slot3_" + std::to_string(gameId) : "slot3";
 }
 
-FieldView::FieldView(GameModel& model) : model_(model), layout_(layoutFor(model.currentGameId())) {
+namespace {
+std::string layoutText(int gameId) { return LayoutFiles::text(FieldView::layoutFor(gameId)).value_or(""); }
+}  // namespace
+
+FieldView::FieldView(GameModel& model)
+    : UISpriteSB(layoutText(model.currentGameId()), false, layoutFor(model.currentGameId()) + "_json"),
+      model_(model),
+      layout_(layoutFor(model.currentGameId())) {
     if (rt::Engine* e = rt::Engine::current()) clock_ = e->clockPtr();
-    root_ = FieldLayout::build(layout_, model_);
-    addChild(root_);
+    if (MC) root_ = std::dynamic_pointer_cast<rt::Sprite>(UISpriteSB::getDialogElement("root"));
+    fromFile_ = root_ != nullptr;
+    if (!fromFile_) {
+        Debug::warn("FieldView - layout \"" + layout_ + "\" not usable; the field is built in code");
+        MC = rt::make<rt::Sprite>();
+        root_ = FieldLayout::build(layout_, model_);
+        root_->setName("root");
+        MC->addChild(root_);
+    }
+    addChild(MC);
     lineCount_ = static_cast<int>(model_.lines().size());
     linesToken_ = Framework::addEventListener(ApplicationEventType::USER_LINES_UPDATE,
                                               [this](const FwEvent&) { onLinesUpdate(); });
@@ -38,11 +58,25 @@ FieldView::FieldView(GameModel& model) : model_(model), layout_(layoutFor(model.
         winLinesMask_->setPosition(0, -10);
         winLines_->setMask(winLinesMask_);
     }
+    // Every line the layout draws is hidden, also those past the machine's lines.
+    if (winLines_)
+        if (auto container = std::dynamic_pointer_cast<rt::Sprite>(winLines_->getChildByName("winLinesContainer")))
+            lineCount_ = std::max(lineCount_, container->numChildren());
     hideLines();
 }
 
 FieldView::~FieldView() {
     if (linesToken_) Framework::removeEventListener(ApplicationEventType::USER_LINES_UPDATE, linesToken_);
+}
+
+double FieldView::designWidth() const {
+    if (!root_) return 0;
+    if (auto bg = root_->getChildByName("mainBackground")) return bg->x() + bg->width();
+    return root_->width();
+}
+
+rt::DisplayObjectPtr FieldView::getDialogElement(const std::string& path) const {
+    return UIContainerSB::findElement(MC, path);
 }
 
 rt::DisplayObjectPtr FieldView::winLine(int n) const {
@@ -100,7 +134,7 @@ void FieldView::hideLines() {
 }
 
 void FieldView::onLinesUpdate() {
-    for (int n = 1; n <= lineCount_; ++n) lineVisible(n, n <= model_.currentLines());
+    for (int n = 1; n <= lineCount_; ++n) lineVisible(n, n <= std::min(model_.currentLines(), static_cast<int>(model_.lines().size())));
 }
 
 void FieldView::dispose() {

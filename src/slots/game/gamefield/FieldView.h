@@ -1,11 +1,14 @@
 #pragma once
-// The reel field's view: the machine's field layout ("slot3", or
+// The reel field's view: the machine's field layout file ("slot3", or
 // "slot3_<id>" for the machines that have their own), masked to the reel
 // window, with the win-line overlay that wipes in from the left and fades.
+// A layout file that is missing or does not build is logged and the field
+// is built in code instead (FieldLayout), so the machine still plays.
 
 #include <memory>
 #include <string>
 
+#include "engine/display/layoutbuilder/UISpriteSB.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/scene/Quad.h"
 #include "rt/scene/Sprite.h"
@@ -14,7 +17,7 @@
 
 class GameModel;
 
-class FieldView : public rt::Sprite {
+class FieldView : public UISpriteSB {
 public:
     explicit FieldView(GameModel& model);
     ~FieldView() override;
@@ -24,6 +27,12 @@ public:
     const std::string& dialogLayoutSB() const { return layout_; }
 
     const rt::SpritePtr& root() const { return root_; }
+    // Whether the tree came from the layout file.
+    bool fromLayoutFile() const { return fromFile_; }
+    // The field's width at scale 1 (its main background's).
+    double designWidth() const;
+    // Element by "|" path below the view's tree ("root|glass").
+    rt::DisplayObjectPtr getDialogElement(const std::string& path) const;
     const rt::SpritePtr& gameField() const { return gameField_; }
     const rt::SpritePtr& winLines() const { return winLines_; }
 
@@ -43,6 +52,7 @@ private:
 
     GameModel& model_;
     std::string layout_;
+    bool fromFile_ = false;
     rt::SpritePtr root_, gameField_, winLines_;
     std::shared_ptr<rt::Quad> winLinesMask_;
     std::shared_ptr<rt::FrameClock> clock_;

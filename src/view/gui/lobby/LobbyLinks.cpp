@@ -5,6 +5,8 @@
 #include "engine/debug/Debug.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/Sprite.h"
+#include "view/gui/lobby/LobbyButtonsPanelSB.h"
+#include "view/gui/lobby/StatusBarLobby.h"
 
 namespace {
 std::unique_ptr<LobbyLinks>& instance() {
@@ -22,6 +24,15 @@ LobbyLinks::LobbyLinks() {
         return view;
     };
     registerEventCenterView = [](const rt::vector::DisplayObjectPtr&) {};
+    // The status bar and the buttons panel are made on the first show, once the lobby has staged their atlases.
+    statusBar.view = []() -> rt::DisplayObjectPtr { return StatusBarLobby::getInstance(); };
+    statusBar.layout = [] { StatusBarLobby::getInstance()->onResizeStatusBar(); };
+    buttonsPanel.show = [] { LobbyButtonsPanelSB::getInstance()->show(); };
+    buttonsPanel.hide = [] {
+        if (LobbyButtonsPanelSB::exists()) LobbyButtonsPanelSB::getInstance()->hide();
+    };
+    buttonsPanel.view = []() -> rt::DisplayObjectPtr { return LobbyButtonsPanelSB::getInstance(); };
+    buttonsPanel.layout = [] { LobbyButtonsPanelSB::getInstance()->onResizePanel(); };
     showMessage = [](const std::string& text, const std::string& title, const std::string&, std::function<void()>) {
         // No message box yet: the player cannot answer, so the lobby waits.
         Debug::error("Lobby: message \"" + title + "\" / \"" + text + "\" has no message box to show it");

@@ -1,10 +1,11 @@
 #pragma once
 // What the lobby needs of parts that land after it: the slot chooser's view,
-// the event-center banners, the lobby's status bar and buttons panel, the
-// message box, the busy indicator, the promotions, the shop catalogue, the
-// application's idle timer and the hall choice by level. Each defaults to
-// the narrowest working thing (nothing, or an empty banner view); the parts
-// install their own when they land, tests record through them.
+// the event-center banners, the message box, the busy indicator, the
+// promotions, the shop catalogue, the application's idle timer and the hall
+// choice by level. Each defaults to the narrowest working thing (nothing, or
+// an empty banner view); the parts install their own when they land, tests
+// record through them. The status bar and the buttons panel default to the
+// real ones (StatusBarLobby, LobbyButtonsPanelSB).
 
 #include <functional>
 #include <string>

@@ -72,7 +72,7 @@ protected:
     rt::AssetManager assets;
     std::shared_ptr<HallModel> hall;
     std::unique_ptr<GameModel> model;
-    std::shared_ptr<GameScreen> screen;
+    std::shared_ptr<GameView> screen;
     std::unique_ptr<GameController> game;
     std::vector<rt::Value> started;
 
@@ -105,7 +105,7 @@ protected:
         hall = lineMachine(id, reels, {{rowsOf(reels, {5}), 2}});
         model = modelOn(hall, 7);
         SpinResultTestDialog::modelOverride = model.get();
-        screen = rt::make<GameScreen>();
+        screen = rt::make<GameView>(assets, *model);
         engine->stage().addChild(screen);
         game = std::make_unique<GameController>(*model, screen, assets);
     }
