@@ -86,7 +86,7 @@ TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonStartsTheFramework) {
     std::string xvfb = tool("Xvfb"), xdotool = tool("xdotool"), xwd = tool("xwd");
     if (xvfb.empty() || xdotool.empty() || xwd.empty()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
     // The X server's screen is the device's, so the full-screen window is the whole of it.
-    SlotsProcess server(xvfb, {"-displayfd", "1", "-screen", "0", "1138x640x24", "-nolisten", "tcp", "-nolisten", "unix"});
+    SlotsProcess server(xvfb, {"-displayfd", "1", "-screen", "0", "1138x640x24", "-nolisten", "tcp"});
     ASSERT_TRUE(server.waitFor("\n", 20000)) << server.output();
     std::string display = ":" + server.output().substr(0, server.output().find('\n'));
 
