@@ -299,6 +299,15 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!parseFlags(argc, argv, flags, exitCode)) return exitCode;
 
+    // Read before anything starts, so a bad script ends the run with nothing to undo.
+    rt::InputScript input;
+    if (!flags.input.empty()) {
+        std::string error;
+        if (!input.load(flags.input, error)) {
+            std::fprintf(stderr, "slots: the input script %s: %s\n", flags.input.c_str(), error.c_str());
+            return 2;
+        }
+    }
     if (!flags.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         flags.headless = true;
         Debug::log("slots - no display found, running headless");
@@ -351,15 +360,7 @@ int main(int argc, char** argv) {
         Settings::setSetting("APP_HEIGHT", 640);
         Framework::init(&application);
     };
-    rt::InputScript input;
-    if (!flags.input.empty()) {
-        std::string error;
-        if (!input.load(flags.input, error)) {
-            std::fprintf(stderr, "slots: the input script %s: %s\n", flags.input.c_str(), error.c_str());
-            return 2;
-        }
-        input.play(runtime, *engine);
-    }
+    if (!flags.input.empty()) input.play(runtime, *engine);
     rt::FrameHashes hashes;
     if (!flags.frameHashes.empty()) hashes.record(runtime, *engine);
     rt::Subscription shots;

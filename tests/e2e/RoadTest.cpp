@@ -101,3 +101,33 @@ TEST(Road, OnlineTheSetupServerAuthorisesTheGuestAndTheSecondStartAsksAgain) {
     EXPECT_GT(api.calls("setup", "loadUserAuthData").size(), before);
     expectDeviceFilesRead(data);
 }
+
+TEST(Road, TheRunFlagsRefuseWhatTheyCannotUse) {
+    TempDir data, scratch;
+    std::ofstream(scratch.file("bad.txt")) << "10 tap 1 1\n20 swipe 3 4\n";
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--input", scratch.file("bad.txt")}, "the input script " },
+        {{"--input", scratch.file("missing.txt")}, "cannot read"},
+        {{"--seed", "-3"}, "--seed takes a whole number"},
+        {{"--seed", "x"}, "--seed takes a whole number"},
+        {{"--screenshot-at", "0", "a.png"}, "--screenshot-at takes a frame from 1 and a file"},
+        {{"--screenshot-at", "5"}, "--screenshot-at takes a frame from 1 and a file"},
+        {{"--frame-hashes"}, "--frame-hashes needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", data.path()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        testsupport::SlotsProcess slots(SLOTS_BINARY, args);
+        EXPECT_EQ(slots.waitExit(), 2) << c.says << "\n" << slots.output();
+        EXPECT_NE(slots.output().find(c.says), std::string::npos) << slots.output();
+    }
+    // The bad line is named.
+    testsupport::SlotsProcess named(SLOTS_BINARY, {"--headless", "--frames", "1", "--data-dir", data.path(), "--input",
+                                                   scratch.file("bad.txt")});
+    named.waitExit();
+    EXPECT_NE(named.output().find("line 2: unknown step \"swipe\""), std::string::npos) << named.output();
+}
