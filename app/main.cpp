@@ -10,7 +10,8 @@
 
 #include "Framework.h"
 #include "FrameworkGpu.h"
-#include "IFwApplication.h"
+#include "application.h"
+#include "controller/mobile/MobileEvents.h"
 #include "android_splash_loader.h"
 #include "engine/display/scene/Scene.h"
 #include "mobile_boot.h"
@@ -242,17 +243,6 @@ void applyPlatformFlags(const Flags& f) {
     }
 }
 
-// The application object until the real one exists: it offers the stage to
-// the framework, which the boot's last step starts with it.
-class SlotsApplication : public IFwApplication {
-public:
-    explicit SlotsApplication(std::shared_ptr<rt::RuntimeStage> stage) : stage_(std::move(stage)) {}
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return stage_; }
-
-private:
-    std::shared_ptr<rt::RuntimeStage> stage_;
-};
-
 // The build constants; the boot's device set-up builds the configuration from them.
 void prepareSettings() {
     SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
@@ -353,13 +343,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "slots: the display engine did not start\n");
         return 1;
     }
-    SlotsApplication application(stage);
-    mobile_boot::createApplication = [&application] {
-        // The design size the application object sets before the framework starts.
-        Settings::setSetting("APP_WIDTH", 854);
-        Settings::setSetting("APP_HEIGHT", 640);
-        Framework::init(&application);
-    };
+    Framework::addEventListener(FwEventType::APP_LOAD_AND_READY, [](const FwEvent&) {
+        Debug::log("slots - ready: " + std::string(FwEventType::APP_LOAD_AND_READY));
+    });
+    // The boot's last step makes the application object, which starts the framework.
+    application::installLinks();
+    std::shared_ptr<application> app;
+    mobile_boot::createApplication = [&app, stage] { app = application::create(stage); };
     if (!flags.input.empty()) input.play(runtime, *engine);
     rt::FrameHashes hashes;
     if (!flags.frameHashes.empty()) hashes.record(runtime, *engine);
@@ -386,9 +376,12 @@ int main(int argc, char** argv) {
         else
             rc = 1;
     }
-    // The engine and the boot's connectivity monitor live on this loop: they go before the loop does.
+    // The engine, the application and the boot's connectivity monitor live on
+    // this loop: they go before the loop does.
     mobile_boot::reset();
     Framework::reset();
+    app.reset();
+    MobileEvents::reset();
     DeviceLoggingService::finalize();
     // Every singleton goes now, upper layers first, rather than in the
     // unordered destruction of statics at exit (a wrapper would outlive the

@@ -44,6 +44,10 @@ LAYERS='
 4 GameFacade*
 4 controller/game/slots/server/*
 4 network/*
+5 FWapplication.*
+5 application.*
+5 ApplicationListeners.*
+5 ApplicationLinks.*
 5 controller/*
 5 view/*
 5 Dialogs/*

@@ -19,6 +19,7 @@
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/mobile/StatisticAppsFlyer.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/social/SocialLinks.h"
 #include "engine/social/SocialNetworkPool.h"
@@ -462,7 +463,7 @@ void Framework::onMouseDown(bool onStage) {
     if (!s.somethingClickedSended) {
         s.somethingClickedSended = true;
         Statistic::addEventToQueue(90, Statistic::EVENT_TYPE_LOADING);
-        FrameworkLinks::get().attributionEvent("af_first_click");
+        StatisticAppsFlyer::TrackEvent(StatisticAppsFlyer::SETUP().event_token_first_click);
     }
     updateStatisticTimeout();
     displayListClicked = false;

@@ -7,18 +7,11 @@ FrameworkLinks& FrameworkLinks::get() {
     return links;
 }
 
-FrameworkLinks::Record& FrameworkLinks::record() {
-    static Record r;
-    return r;
-}
-
 void FrameworkLinks::reset() {
     get() = FrameworkLinks();
-    record() = Record();
 }
 
 FrameworkLinks::FrameworkLinks() {
-    attributionEvent = [](const std::string& name) { record().attribution.push_back(name); };
     setPreloaderProgress = [](int) { return false; };
     removePreloader = [] { return false; };
 }

@@ -27,13 +27,14 @@ TEST(SlotsProcess, AFreshPhoneStartReachesTheConnectScreenOfflineAndWaitsForTheC
     EXPECT_NE(slots.output().find("stopped after 240 frames"), std::string::npos) << slots.output();
 }
 
-TEST(SlotsProcess, TheDesktopBuildTakesTheGuestChoiceAndStartsTheFramework) {
+TEST(SlotsProcess, TheDesktopBuildGoesStraightToTheApplicationAndExitsCleanly) {
     TempDir data;
-    SlotsProcess slots({"--headless", "--desktop", "--frames", "120", "--data-dir", data.path()});
+    SlotsProcess slots({"--headless", "--desktop", "--frames", "240", "--data-dir", data.path()});
     EXPECT_EQ(slots.waitExit(), 0) << slots.output();
-    EXPECT_NE(slots.output().find("started headless as the desktop build"), std::string::npos) << slots.output();
+    // No connect screen to answer: the guest start reaches the application's settings and services.
     EXPECT_NE(slots.output().find(INITIALIZED), std::string::npos) << slots.output();
-    EXPECT_NE(slots.output().find("stopped after 120 frames"), std::string::npos) << slots.output();
+    EXPECT_NE(slots.output().find("SetupApi::onSettingsLoaded"), std::string::npos) << slots.output();
+    EXPECT_NE(slots.output().find("HallManager::initialize"), std::string::npos) << slots.output();
 }
 
 TEST(SlotsProcess, TheHelpNamesTheDesktopBuild) {

@@ -7,7 +7,13 @@
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/Statistic.h"
 #include "rt/core/UncaughtErrors.h"
+#include "model/common/DeploymentSettings.h"
+#include "model/common/SettingsMobile.h"
+#include "model/generated/MobileSettingsData.h"
+#include "rt/io/Storage.h"
 #include "rt/platform/Capabilities.h"
+#include "rt/platform/DesktopAttribution.h"
+#include "rt/platform/NativeServices.h"
 
 namespace {
 
@@ -22,7 +28,6 @@ protected:
         // Hours pass in these tests: nothing needs drawing.
         FrameworkGpu::fGpu()->stop();
     }
-    FrameworkLinks::Record& rec() { return FrameworkLinks::record(); }
     // The statistics rows queued so far, as "type method" or "type step".
     static std::vector<std::string> rows() {
         std::vector<std::string> out;
@@ -61,10 +66,16 @@ TEST_F(FrameworkActivityTest, EveryReturnChecksTheVersionOnceTheAppIsReady) {
 }
 
 TEST_F(FrameworkActivityTest, TheFirstPressOfTheRunIsReportedOnce) {
+    // The attribution service starts only with its key.
+    rt::Storage::writeFileAtomic(dir.file("deployment.json"), R"({"APPSFLYER_DEVELOPER_KEY": "af-key"})");
+    DeploymentSettings::setPath(dir.file("deployment.json"));
+    SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
     stage->mouseDown(10, 10, false);
     stage->mouseDown(20, 20, false);
     EXPECT_EQ(rows(), std::vector<std::string>{"loading 90"});
-    EXPECT_EQ(rec().attribution, std::vector<std::string>{"af_first_click"});
+    const auto& sent = rt::NativeServices::desktopAttribution()->events();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "af_first_click");
 }
 
 TEST_F(FrameworkActivityTest, APressOnTheVectorLayerSetsTheFlagFor10Ms) {

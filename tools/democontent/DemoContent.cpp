@@ -1333,6 +1333,29 @@ void DemoContent::libraries() {
         }
         put("artwork/Promos.art", lib.zip());
     }
+    {
+        // The welcome dialog, fetched on its own by the popup (popups/WelcomeDialog).
+        LibraryMaker lib;
+        auto [bg, close] = frame(lib, "Welcome", 640, 480);
+        std::string c = lib.addImage("Welcome_coin", coin(128));
+        std::string play = lib.addImage("Welcome_play", button(280, 80, pal::GREEN, Icon::None, 0));
+        lib.addSymbol("Popup_dialog_WelcomeDialog",
+                      Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                                LibraryMaker::text("title", "WELCOME!", 40, 30, 560, 70,
+                                                                                   title, 56, pal::GOLD),
+                                                                LibraryMaker::bitmap(c, 256, 120, "coin"),
+                                                                LibraryMaker::text("bonus", "+5000", 40, 260, 560, 60,
+                                                                                   title, 48, pal::CREAM),
+                                                                Value::object({{"name", "btn"},
+                                                                               {"x", 180},
+                                                                               {"y", 360},
+                                                                               {"children", Value::array({LibraryMaker::bitmap(play)})}}),
+                                                                LibraryMaker::text("btnTf", "", 180, 372, 280, 56, title,
+                                                                                   36, pal::CREAM),
+                                                                LibraryMaker::bitmap(close, 566, 10, "btnClose")})}}));
+        put("artwork/popups/WelcomeDialog.art", lib.zip());
+        manifest_["libraries"].push("popups/WelcomeDialog");
+    }
     for (const char* name : {"Dialogs", "Messages", "Popup", "StatusBar", "Background", "Promos"})
         manifest_["libraries"].push(name);
 }

@@ -222,11 +222,11 @@ TOKENS = {
     "connection_problem": ["Connection problem", "Problème de connexion", "Problema de conexión",
                            "Problema di connessione", "Verbindungsproblem", "接続に問題があります", "Problema de conexão",
                            "Проблема с соединением"],
-    # The system dialogs: message box, toasts, connection and double-login dialogs.
-    "Message": ["Message", "Message", "Mensaje", "Messaggio", "Nachricht", "メッセージ", "Mensagem", "Сообщение"],
+    # The boot's message boxes and screens, drawn into their art.
     "ok": ["OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK"],
     "yes": ["YES", "OUI", "SÍ", "SÌ", "JA", "はい", "SIM", "ДА"],
-    "no": ["NO", "NON", "NO", "NO", "NEIN", "いいえ", "NÃO", "НЕТ"],
+    "no": ["NO", "NON", "NO", "NO", "NEIN", "いいえ", "NÃO", "НЕТ"],    # The system dialogs: message box, toasts, connection and double-login dialogs.
+    "Message": ["Message", "Message", "Mensaje", "Messaggio", "Nachricht", "メッセージ", "Mensagem", "Сообщение"],
     "play": ["PLAY", "JOUER", "JUGAR", "GIOCA", "SPIELEN", "プレイ", "JOGAR", "ИГРАТЬ"],
     "PLAY_NOW!": ["PLAY!", "JOUER !", "¡JUGAR!", "GIOCA!", "LOS!", "プレイ！", "JOGAR!", "ИГРАТЬ!"],
     "hiddenProfile": ["This profile is hidden.", "Ce profil est masqué.", "Este perfil está oculto.",
@@ -405,6 +405,59 @@ DESCRIBES = {
                                                  "txtBasic": "request_timeout_message", "txtConnect": "reconnect_button"},
 }
 LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
+
+# The start's messages, the welcome dialog and the retention reminders.
+APP_START_TOKENS = {
+    "failedToLoadData": ["Some game data did not load.", "Certaines données du jeu n'ont pas été chargées.",
+                         "Algunos datos del juego no se cargaron.", "Alcuni dati del gioco non sono stati caricati.",
+                         "Einige Spieldaten wurden nicht geladen.", "ゲームデータの一部を読み込めませんでした。",
+                         "Alguns dados do jogo não foram carregados.", "Часть данных игры не загрузилась."],
+    "error": ["Error", "Erreur", "Error", "Errore", "Fehler", "エラー", "Erro", "Ошибка"],
+    "play_offline": ["PLAY OFFLINE", "JOUER HORS LIGNE", "JUGAR SIN CONEXIÓN", "GIOCA OFFLINE", "OFFLINE SPIELEN",
+                     "オフラインで遊ぶ", "JOGAR OFFLINE", "ИГРАТЬ ОФЛАЙН"],
+    "server_error_default": ["The server did not answer. Please try again later.",
+                             "Le serveur n'a pas répondu. Réessayez plus tard.",
+                             "El servidor no respondió. Inténtalo más tarde.",
+                             "Il server non ha risposto. Riprova più tardi.",
+                             "Der Server hat nicht geantwortet. Versuche es später noch einmal.",
+                             "サーバーが応答しませんでした。後でもう一度お試しください。",
+                             "O servidor não respondeu. Tente novamente mais tarde.",
+                             "Сервер не ответил. Попробуйте позже."],
+}
+# Reminder titles by family and three bodies shared by the families; "{0}" is the player's first name.
+_REMINDER_TITLES = {
+    "hour": ["Your reels are ready!", "Vos rouleaux sont prêts !", "¡Tus rodillos están listos!",
+             "I tuoi rulli sono pronti!", "Deine Walzen sind bereit!", "リールの準備ができました！",
+             "Seus rolos estão prontos!", "Барабаны готовы!"],
+    "day1": ["Your daily bonus is waiting", "Votre bonus du jour vous attend", "Tu bono diario te espera",
+             "Il tuo bonus giornaliero ti aspetta", "Dein Tagesbonus wartet", "デイリーボーナスが待っています",
+             "Seu bônus diário está esperando", "Ежедневный бонус ждёт"],
+    "day3": ["We miss you!", "Vous nous manquez !", "¡Te echamos de menos!", "Ci manchi!", "Wir vermissen dich!",
+             "お待ちしています！", "Sentimos sua falta!", "Мы скучаем!"],
+    "day7": ["Come back and spin!", "Revenez faire tourner !", "¡Vuelve a girar!", "Torna a girare!",
+             "Komm zurück und dreh!", "戻ってスピンしよう！", "Volte e gire!", "Возвращайтесь и крутите!"],
+}
+_REMINDER_BODIES = [
+    ["{0}, free credits are waiting for you. Spin now!", "{0}, des crédits gratuits vous attendent. Jouez !",
+     "{0}, te esperan créditos gratis. ¡Gira ya!", "{0}, ti aspettano crediti gratis. Gira ora!",
+     "{0}, Gratis-Credits warten auf dich. Dreh jetzt!", "{0}さん、無料クレジットが待っています。今すぐスピン！",
+     "{0}, créditos grátis esperam por você. Gire agora!", "{0}, вас ждут бесплатные кредиты. Крутите!"],
+    ["{0}, the machines are warmed up. Come back and play!", "{0}, les machines sont chaudes. Revenez jouer !",
+     "{0}, las máquinas están listas. ¡Vuelve a jugar!", "{0}, le slot sono pronte. Torna a giocare!",
+     "{0}, die Automaten sind bereit. Komm zurück und spiel!", "{0}さん、マシンの準備は万端。また遊びに来てね！",
+     "{0}, as máquinas estão prontas. Volte para jogar!", "{0}, автоматы готовы. Возвращайтесь играть!"],
+    ["{0}, your next big win could be one spin away!", "{0}, votre prochain gros gain est peut-être à un tour !",
+     "{0}, ¡tu próximo gran premio puede estar a un giro!", "{0}, la tua prossima grande vincita è a un giro!",
+     "{0}, dein nächster großer Gewinn ist vielleicht nur einen Dreh entfernt!",
+     "{0}さん、次の大当たりはあと1回のスピンかも！", "{0}, seu próximo grande prêmio pode estar a um giro!",
+     "{0}, следующий крупный выигрыш может быть в одном вращении!"],
+]
+for _family, _title in _REMINDER_TITLES.items():
+    for _n, _body in enumerate(_REMINDER_BODIES, start=1):
+        _stem = f"push_mob_{_family}_{_n}_" if _family != "hour" else f"push_mob_hour_{_n}_"
+        APP_START_TOKENS[_stem + "1"] = _title
+        APP_START_TOKENS[_stem + "2"] = _body
+TOKENS.update(APP_START_TOKENS)
 
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".

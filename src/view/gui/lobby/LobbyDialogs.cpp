@@ -16,6 +16,7 @@
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
@@ -52,7 +53,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<FreespinsResultDialogSB>(),
         real<GameUnlockedDialogSB>(),
         real<BackgroundEars>(),
-        placeholder("view.popups.common::WelcomeDialog"),
+        real<WelcomeDialog>(),
         real<ReconnectDialog>(),
         real<AnimationsPrimary>(),
         real<AnimationsPopups>(),
@@ -134,7 +135,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::MoneyBoxDialog"),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),
-        placeholder("view.popups.common::WelcomeDialog"),
+        real<WelcomeDialog>(),
         real<ReconnectDialog>(),
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.system::PanelSettings"),
@@ -165,7 +166,13 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::DownloadRoomPacksPopup"),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
-        real<DoubleReloadDialog>(),
+        // Its product variant comes with its class.
+        {DoubleReloadDialog::QUALIFIED_NAME,
+         [] {
+             DoubleReloadDialog::install();
+             return UIContainer::Ptr(DoubleReloadDialog::getInstance());
+         },
+         true},
         placeholder("view.popups.system::FacebookReloginDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 
 #include "engine/events/EventDispatcherFW.h"
@@ -128,8 +130,13 @@ TEST_F(StatusBarLobbyTest, MuteAndUnmuteSetAllThreeLevelsAndReportThem) {
     EXPECT_TRUE(visible(*bar, "soundBtn"));
     ASSERT_TRUE(answered([&] { return sent("changeSoundLevel") == 2; }));
     // The settings panel's report: the three levels as texts in one JSON text.
-    Value levels = JsonUtil::parse(api->calls("game", "changeSoundLevel")[1].param("level"));
-    for (const char* key : {"sounds", "music", "voice"}) EXPECT_EQ(levels[key].toString(), "100") << key;
+    // The two reports travel on their own connections, so either may arrive first.
+    std::multiset<std::string> reports;
+    for (const auto& call : api->calls("game", "changeSoundLevel")) {
+        Value levels = JsonUtil::parse(call.param("level"));
+        reports.insert(levels["sounds"].toString() + "/" + levels["music"].toString() + "/" + levels["voice"].toString());
+    }
+    EXPECT_EQ(reports, (std::multiset<std::string>{"0/0/0", "100/100/100"}));
 }
 
 TEST_F(StatusBarLobbyTest, BestDealShowsTheLifeTimeOfferWhileItCanShowElseTheFirstPurchaseOffer) {

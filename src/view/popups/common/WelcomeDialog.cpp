@@ -1,0 +1,33 @@
+#include "view/popups/common/WelcomeDialog.h"
+
+#include "ApplicationLinks.h"
+#include "engine/classes/Locale.h"
+#include "engine/managers/MouseManager.h"
+#include "rt/vector/Container.h"
+#include "rt/vector/InteractiveObject.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/TextField.h"
+
+WelcomeDialog::WelcomeDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+
+void WelcomeDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                               const std::shared_ptr<rt::vector::Container>& customSprite) {
+    PopupDisplayList::initialize(mc, customSprite);
+    auto* look = dynamic_cast<rt::vector::Container*>(mc.get());
+    if (!look) return;
+    if (auto btn = look->getChildByName("btn")) {
+        MouseManager::addDefaultMouseListenersForButton(btn, {rt::vector::MouseEvent::CLICK});
+        makeButton(btn);
+    }
+    if (auto label = std::dynamic_pointer_cast<rt::vector::TextField>(look->getChildByName("btnTf"))) {
+        Locale::applyText(label, rt::Value::array({rt::Value("t|PLAY_NOW!")}));
+        label->setMouseEnabled(false);
+    }
+}
+
+void WelcomeDialog::onHide(bool fromPopupManager) {
+    PopupDisplayList::onHide(fromPopupManager);
+    auto& promotions = ApplicationLinks::get().promotions;
+    promotions.initPromos();
+    promotions.showNextPromo("login");
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "StartFixture.h"
+#include "engine/mobile/Statistic.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/user/FwUser.h"
+#include "model/common/CommonVariables.h"
+
+namespace {
+
+using rt::Value;
+
+// The product's hooks on an application that reached the ready lobby online.
+class ApplicationHooksTest : public StartFixture {
+protected:
+    void SetUp() override {
+        StartFixture::SetUp();
+        startToReady(true);
+        ApplicationLinks::record().clear();
+    }
+    static Value product(const std::string& code, double price = 0, double priceCoins = 0) {
+        return Value::object({{"code", code}, {"price", price}, {"priceCoins", priceCoins}});
+    }
+    static std::vector<std::string> codes(const Value& list) {
+        std::vector<std::string> out;
+        for (const auto& p : *list.items())
+            out.push_back(p.get("code").toString() + "/" + std::to_string(static_cast<int>(p.get("price").toNumber())) +
+                          "/" + std::to_string(static_cast<int>(p.get("priceCoins").toNumber())));
+        return out;
+    }
+};
+
+TEST_F(ApplicationHooksTest, TheShopListsAreSortedByTheirType) {
+    Value groups = Value::object({{"kassa", Value::object({
+        {"credits", Value::array({product("credits_1"), product("credits_2"), product("credits_10")})},
+        {"coins", Value::array({product("coins_a"), product("coins_C"), product("coins_b")})},
+        {"boosters", Value::array({product("b1", 2, 100), product("b2", 5, 50), product("b3", 5, 80)})},
+        {"pack", Value::array({product("pack_99"), product("pack_100"), product("pack_1")})},
+        {"other", Value::array({product("z"), product("a")})},
+    })}});
+    app->sortDeposits(groups);
+    const Value kassa = groups.get("kassa");
+    EXPECT_EQ(codes(kassa.get("credits")), (std::vector<std::string>{"credits_2/0/0", "credits_10/0/0", "credits_1/0/0"}));
+    EXPECT_EQ(codes(kassa.get("coins")), (std::vector<std::string>{"coins_b/0/0", "coins_a/0/0", "coins_C/0/0"}));
+    EXPECT_EQ(codes(kassa.get("boosters")), (std::vector<std::string>{"b3/5/80", "b2/5/50", "b1/2/100"}));
+    EXPECT_EQ(codes(kassa.get("pack")), (std::vector<std::string>{"pack_1/0/0", "pack_100/0/0", "pack_99/0/0"}));
+    EXPECT_EQ(codes(kassa.get("other")), (std::vector<std::string>{"a/0/0", "z/0/0"}));
+}
+
+TEST_F(ApplicationHooksTest, TheVoiceLanguageFollowsTheTextLanguageWhereVoicesExist) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt", "en"}, {"", "en"}, {"jp", "jp"}, {"fr", "fr"}, {"de", "de"}, {"ru", "en"},
+    };
+    for (const auto& [language, voices] : cases) {
+        SCOPED_TRACE(language);
+        Settings::setSetting("LANGUAGE", language);
+        EXPECT_EQ(app->determineSoundsLocale(), voices);
+    }
+}
+
+TEST_F(ApplicationHooksTest, AnAppliedAccountSetsTheLevelFromTheRatingTable) {
+    // Levels 1: 0..1000, 2: 1000..3000, 3: 3000..6000.
+    const std::pair<double, int> cases[] = {{0, 1}, {999, 1}, {1000, 2}, {2999, 2}, {3000, 3}};
+    for (const auto& [rating, level] : cases) {
+        SCOPED_TRACE(rating);
+        app->updateUserFW(Value::object({{"rating", rating}}));
+        EXPECT_EQ(Framework::user().level(), level);
+    }
+    // No matching row: the level stays.
+    app->updateUserFW(Value::object({{"rating", -5}}));
+    EXPECT_EQ(Framework::user().level(), 3);
+}
+
+TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
+    const Value first = Value::object({{"product", Value::object({{"code", "credits_1"}, {"priceUSD", 4.99}})}, {"quantity", 1}});
+    const Value second = Value::object({{"product", Value::object({{"code", "credits_2"}, {"priceUSD", 1.99}})}, {"quantity", 2}});
+    app->requestBuyDone(first);
+    Value info = Framework::user().get("payerInfo");
+    EXPECT_EQ(info.get("cnt").toNumber(), 1);
+    EXPECT_DOUBLE_EQ(info.get("sum").toNumber(), 4.99);
+    EXPECT_DOUBLE_EQ(info.get("max").toNumber(), 4.99);
+    app->requestBuyDone(second);
+    info = Framework::user().get("payerInfo");
+    EXPECT_EQ(info.get("cnt").toNumber(), 2);
+    EXPECT_DOUBLE_EQ(info.get("sum").toNumber(), 6.98);
+    EXPECT_DOUBLE_EQ(info.get("max").toNumber(), 4.99);
+    EXPECT_TRUE(Framework::user().get("isActivePayer").toBool());
+    EXPECT_EQ(Framework::user().get("payerStatus").toString(), "active_payer");
+    EXPECT_EQ(ApplicationLinks::record(), (std::vector<std::string>{"cashier.showBuyDone credits_1 x1", "cashier.showBuyDone credits_2 x2"}));
+    // Two purchases before the refresh: the success is heard once, and not again later.
+    ApplicationLinks::record().clear();
+    Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
+    Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
+    EXPECT_EQ(ApplicationLinks::record(), std::vector<std::string>{"lobby.updateStatusBar"});
+}
+
+TEST_F(ApplicationHooksTest, MenuButtonsOpenTheirScreens) {
+    struct Case {
+        const char* button;
+        bool handled;
+        std::vector<std::string> noted;
+    };
+    const Case cases[] = {
+        {"game", true, {}},
+        {"store", true, {"cashier.updateKassa force_coins"}},
+        {"buy_credits", true, {"cashier.updateKassa credits"}},
+        {"buy_coins", true, {"cashier.updateKassa coins"}},
+        {"send_gifts", true, {"mail.openGiftCenter SendGift"}},
+        {"invite_friends", true, {"mail.showInviteFriends"}},
+        {"playMobile", true, {"promotions.showPromoPopup play_mobile"}},
+        {"screenshot", true, {"mail.showScreenshotDialog"}},
+        {"fun_page", true, {}},
+        {"no_such_button", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ApplicationLinks::record().clear();
+        EXPECT_EQ(app->menuButtonPressed(c.button), c.handled);
+        EXPECT_EQ(ApplicationLinks::record(), c.noted);
+    }
+    EXPECT_EQ(Statistic::depositRequestElementCode(), "main_menu_coins");
+    // While the game-updating dialog shows, every button is swallowed.
+    ApplicationLinks::get().cashier.gameUpdatingVisible = [] { return true; };
+    ApplicationLinks::record().clear();
+    EXPECT_TRUE(app->menuButtonPressed("store"));
+    EXPECT_TRUE(ApplicationLinks::record().empty());
+}
+
+TEST_F(ApplicationHooksTest, BackgroundDownloadsAreSpacedAndACompletionCancelsOnlyItsOwnRequest) {
+    // Level 2: machines 4 (level 3) and 5 (level 5) are within reach; 1, 2 and 6 come with the application.
+    app->startDownloadSlots();
+    app->startDownloadSlots();  // once per run
+    EXPECT_EQ(logged("application::startDownloadSlots"), 1u);
+    EXPECT_EQ(app->scheduledPackRequests(), 2u);
+    // The first pack's request ends (the content server is not there): the second keeps its turn.
+    ASSERT_TRUE(runUntil([] { return logged("Loading of Slot4 finished with status: ") > 0; }, 60000));
+    EXPECT_EQ(app->scheduledPackRequests(), 1u);
+    EXPECT_EQ(logged("Loading of Slot5 finished"), 0u);
+    ASSERT_TRUE(runUntil([] { return logged("Loading of Slot5 finished with status: ") > 0; }, 120000));
+    EXPECT_EQ(app->scheduledPackRequests(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "StartFixture.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/transport/HttpLogger.h"
+#include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/user/FwUser.h"
+#include "model/common/ResourcesConfig.h"
+#include "rt/platform/Capabilities.h"
+#include "view/gui/lobby/Lobby.h"
+#include "view/popups/common/WelcomeDialog.h"
+
+namespace {
+
+using ApplicationStartTest = StartFixture;
+
+// The product's stages after the boot: framework 45, settings 50, services
+// 70, profile 75, packs 85..90, the lobby's dialogs up to 99, ready 100.
+TEST_F(ApplicationStartTest, AnOfflineFirstStartReachesTheReadyLobbyInTheStagesOrder) {
+    startToReady(false);
+    pass(500);
+    EXPECT_EQ(count(FwEventType::APP_LOAD_AND_READY), 1u);
+    EXPECT_TRUE(Framework::applicationIsReady);
+    std::vector<int> s = stages();
+    ASSERT_GE(s.size(), 7u) << shownText();
+    EXPECT_EQ(std::vector<int>(s.begin(), s.begin() + 5), (std::vector<int>{45, 50, 70, 75, 85}));
+    EXPECT_EQ(s.back(), 100);
+    // The packs' progress up to 90, the lobby's dialogs above it up to 99, never backwards.
+    auto packsDone = std::find(s.begin(), s.end(), 90);
+    ASSERT_NE(packsDone, s.end()) << shownText();
+    for (auto it = s.begin() + 5; it != packsDone; ++it) EXPECT_GT(*it, 85) << shownText();
+    for (auto it = packsDone + 1; it + 1 != s.end(); ++it) EXPECT_TRUE(*it > 90 && *it <= 99) << shownText();
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << shownText();
+    // Every start pack came from the application.
+    for (const auto& pack : ResourcesConfig::resourcesForLoading())
+        EXPECT_TRUE(SourcesManager::getInstance().isPackLoaded(pack.name, pack.version)) << pack.name;
+    EXPECT_TRUE(Lobby::getInstance()->isVisible());
+    EXPECT_TRUE(Lobby::getInstance()->dialogsInitialiazed);
+    EXPECT_EQ(requests("getUserData"), 0u);  // offline: no record asked for
+}
+
+TEST_F(ApplicationStartTest, AnOnlineStartAsksForTheRecordAndRefreshesItThroughTheBroker) {
+    startToReady(true);
+    pass(500);
+    EXPECT_EQ(count(FwEventType::APP_LOAD_AND_READY), 1u);
+    EXPECT_EQ(requests("getGameData"), 1u);
+    EXPECT_EQ(requests("getUserData"), 1u);
+    EXPECT_EQ(FwUser::own().credits(), 25000);
+    EXPECT_EQ(stages().front(), 45);
+    EXPECT_EQ(stages().back(), 100);
+    // The first refresh goes to the player's broker on the setup server's host (without its port).
+    auto refresh = [] {
+        const std::string log = Debug::getAllLog();
+        size_t at = log.find("/broker1/updateUserData?");
+        return at == std::string::npos ? std::string() : log.substr(at, log.find('\n', at) - at);
+    };
+    ASSERT_TRUE(runUntil([&] { return !refresh().empty(); }));
+    EXPECT_NE(refresh().find("setUdid=1"), std::string::npos) << refresh();
+}
+
+TEST_F(ApplicationStartTest, AnUnregisteredOfflinePlayerIsRegisteredSoonAfterGoingOnline) {
+    startToReady(false);
+    ASSERT_FALSE(Framework::userRegistered);
+    EXPECT_TRUE(app->registrationRetryPending());
+    pass(12000);
+    EXPECT_EQ(requests("getUserData"), 0u);  // still offline: nothing sent
+    goOnline();
+    EXPECT_TRUE(runUntil([this] { return requests("getUserData") > 0; }, FWapplication::REGISTER_RETRY_MS + 100));
+    EXPECT_TRUE(runUntil([] { return Framework::userRegistered; }));
+    pass(11000);
+    EXPECT_EQ(requests("getUserData"), 1u);  // registered: the retry stops
+    EXPECT_FALSE(app->registrationRetryPending());
+}
+
+TEST_F(ApplicationStartTest, ARegisteredPlayerOfflineArmsNoRetry) {
+    boot(false);
+    Framework::userRegistered = true;
+    startApplication();
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    EXPECT_FALSE(app->registrationRetryPending());
+}
+
+TEST_F(ApplicationStartTest, ANewPlayerSeesTheWelcomeDialogAndPromotionsWaitForIt) {
+    api->answer("setup", "getUserData",
+                R"({"account":{"credits":5000,"coins":40,"rating":0,"level":1,"brokerId":1,"is_registr":1}})");
+    startToReady(true);
+    EXPECT_TRUE(FwUser::own().get("registration").toBool());
+    EXPECT_FALSE(noted("promotions.initPromos"));
+    EXPECT_EQ(PopupManager::queue().front(), WelcomeDialog::QUALIFIED_NAME);
+}
+
+TEST_F(ApplicationStartTest, AReturningPlayerGetsThePromotionsAtTheReadyState) {
+    startToReady(true);
+    EXPECT_TRUE(noted("promotions.initPromos"));
+    for (const auto& q : PopupManager::queue()) EXPECT_NE(q, WelcomeDialog::QUALIFIED_NAME);
+}
+
+TEST_F(ApplicationStartTest, OnAnAndroidPhoneTheReadyStateWaitsForTheNewGpuContext) {
+    boot(false);
+    startApplication();
+    ASSERT_TRUE(runUntil([this] { return count(FwEventType::DIALOGS_INITIALIZED) > 0; }));
+    EXPECT_FALSE(ready());
+    EXPECT_NE(shown.back(), 100);
+    ASSERT_TRUE(runUntil([this] { return ready(); }, 500));
+    EXPECT_EQ(shown.back(), 100);
+    EXPECT_GT(logged("debug sscene:: "), 0u);
+}
+
+TEST_F(ApplicationStartTest, AFailedStartPackOffersARetryThatLoadsItAgain) {
+    // The installed content without one pack.
+    TempDir install;
+    std::filesystem::copy(testsupport::contentDir(), install.path(), std::filesystem::copy_options::recursive);
+    const std::string missing = install.path() + "/" + SourcesManager::packPath("Wheel", 1);
+    const std::string keep = dir.file("Wheel.pack");
+    std::filesystem::rename(missing, keep);
+    rt::Storage::setInstallDir(install.path());
+    boot(false);
+    startApplication();
+    ASSERT_TRUE(runUntil([] { return !ApplicationLinks::boxes().empty(); }));
+    EXPECT_EQ(ApplicationLinks::boxes().back().text, "failedToLoadData");
+    EXPECT_FALSE(ready());
+    EXPECT_EQ(shown.back(), 90);
+    // Put back, then the box's button.
+    std::filesystem::rename(keep, missing);
+    auto press = ApplicationLinks::boxes().back().first;
+    ApplicationLinks::boxes().clear();
+    shown.clear();
+    press();
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    EXPECT_EQ(shown.front(), 85);
+    EXPECT_TRUE(ApplicationLinks::boxes().empty());
+}
+
+TEST_F(ApplicationStartTest, AFatalUserRecordAnswerOffersTryAgainOrPlayOffline) {
+    api->fault("setup", "getUserData", testserver::Fault{testserver::Fault::Kind::Fail, 0, 500, -1});
+    boot(true);
+    startApplication();
+    ASSERT_TRUE(runUntil([] { return !ApplicationLinks::boxes().empty(); }));
+    EXPECT_EQ(ApplicationLinks::boxes().back().text, "connection_problem");
+    EXPECT_FALSE(ready());
+    // Try again: one more round of requests, another box.
+    size_t before = requests("getUserData");
+    auto retry = ApplicationLinks::boxes().back().first;
+    ApplicationLinks::boxes().clear();
+    retry();
+    ASSERT_TRUE(runUntil([] { return !ApplicationLinks::boxes().empty(); }));
+    EXPECT_GT(requests("getUserData"), before);
+    // Play offline: the start goes on with the saved player.
+    ApplicationLinks::boxes().back().second();
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    EXPECT_EQ(count(FwEventType::APP_LOAD_AND_READY), 1u);
+}
+
+TEST_F(ApplicationStartTest, AFatalSettingsAnswerCanPlayOnTheStoredCopy) {
+    api->fault("setup", "getGameData", testserver::Fault{testserver::Fault::Kind::Fail, 0, 500, -1});
+    boot(true);
+    startApplication();
+    ASSERT_TRUE(runUntil([] { return !ApplicationLinks::boxes().empty(); }));
+    EXPECT_EQ(ApplicationLinks::boxes().back().text, "connection_problem");
+    ApplicationLinks::boxes().back().second();
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    // The start waited for no record; the new player is still registered in the background.
+    EXPECT_TRUE(runUntil([] { return Framework::userRegistered; }));
+}
+
+}  // namespace
