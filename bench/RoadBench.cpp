@@ -2,7 +2,7 @@
 // furthest ready point of the start (the desktop build takes the guest choice
 // at once), from an empty and from a seeded storage folder; the resident
 // memory there; and the cost of one whole frame of the screen the start
-// rests on (tree walk, commands and the software renderer at 1138x640).
+// rests on, the ready lobby (tree walk, commands and the software renderer at 1138x640).
 //
 // The runs use the virtual clock, so the start's own waits (splash, fake
 // progress, timers) cost nothing and the time measured is the work.
@@ -22,7 +22,7 @@
 namespace {
 
 // The furthest point the start reaches and logs.
-const char* const READY = "slots - framework initialized";
+const char* const READY = "slots - ready: FwEventType::APP_LOAD_AND_READY";
 
 // The program beside this benchmark: <build>/bench/slots_bench -> <build>/slots.
 std::string slotsBinary() {
@@ -104,7 +104,7 @@ double runFrames(long long frames) {
 // Two runs that differ only by frames at rest on the last screen: their time
 // apart over the frames apart is one frame's cost.
 void BM_FrameAtTheReadyScreen(benchmark::State& state) {
-    const long long shortRun = 300, longRun = 900;
+    const long long shortRun = 600, longRun = 1200;  // the lobby is ready near frame 420
     for (auto _ : state) {
         double a = runFrames(shortRun), b = runFrames(longRun);
         if (a < 0 || b < 0) {

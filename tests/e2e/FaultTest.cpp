@@ -12,6 +12,8 @@
 #include "rt/codec/Amf3Reader.h"
 #include "rt/core/Json.h"
 #include "rt/core/Xml.h"
+#include "support/SourceTree.h"
+#include "testserver/ContentServer.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
 
@@ -20,12 +22,13 @@ using testserver::Fault;
 
 namespace {
 
-// The paths the road asks: the connection check and the setup actions.
-const char* const PATHS[] = {"/mmr.php", "/api.setup.php"};
+// The paths the road asks: the connection check, the setup and the game actions.
+const char* const PATHS[] = {"/mmr.php", "/api.setup.php", "/api.game.php"};
 
 struct FaultyServer {
     testserver::TestServer server;
     testserver::GameApiServer api{server};
+    testserver::ContentServer content{server, testsupport::contentDir(), "/content"};
     TempDir scratch;
     std::string deployment = scratch.file("deployment.json");
 
@@ -110,9 +113,9 @@ void faultyRoadThenClean(unsigned seed) {
 
     // The faults stop: the next start on the same folder is online again.
     s.server.clearFaults();
-    RoadRun clean = run(data, s.deployment, false, 240);
+    RoadRun clean = run(data, s.deployment, false, ROAD_FRAMES);
     ASSERT_EQ(clean.exitCode, 0) << clean.output;
-    EXPECT_EQ(missingInOrder(clean.output, {SPLASH, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK}), "")
+    EXPECT_EQ(missingInOrder(clean.output, {SPLASH, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK, USER_DATA, LOBBY, READY}), "")
         << clean.output;
     expectDeviceFilesWhole(data);
 }

@@ -20,8 +20,12 @@ struct Shot {
     uint64_t frame;
     const char* reference;
 };
-// Frames the road is sure to be on each screen by (the guest button is pressed after frame 60).
-const Shot SHOTS[] = {{2, "road_splash"}, {50, "road_connect_screen"}, {200, "road_preloader_after_guest"}};
+// Frames the road is sure to be on each screen by (the guest button is pressed after frame 60, the lobby
+// is ready near frame 420).
+const Shot SHOTS[] = {{2, "road_splash"},
+                      {50, "road_connect_screen"},
+                      {200, "road_preloader_after_guest"},
+                      {static_cast<uint64_t>(AT_THE_LOBBY), "road_lobby_ready"}};
 
 struct Replay {
     RoadRun run;
@@ -32,7 +36,7 @@ Replay replay(const TempDir& out, const std::string& tag, const std::vector<std:
     TempDir data;
     std::string script = out.file("input.txt");
     std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n";
-    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", "240", "--data-dir",
+    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", std::to_string(ROAD_FRAMES), "--data-dir",
                                      data.path(), "--input", script, "--frame-hashes", out.file(tag + ".hashes")};
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
     args.insert(args.end(), extra.begin(), extra.end());
@@ -44,13 +48,6 @@ Replay replay(const TempDir& out, const std::string& tag, const std::vector<std:
     return r;
 }
 
-rt::PixelBuffer readPng(const std::string& path) {
-    rt::PixelBuffer px;
-    std::string error;
-    auto bytes = rt::Storage::readFile(path);
-    if (bytes) rt::PixelBuffer::decode(bytes->data(), bytes->size(), px, error);
-    return px;
-}
 
 }  // namespace
 
@@ -79,8 +76,8 @@ TEST(Replay, TheSameRoadTwiceDrawsTheSameFramesAndItsScreensMatchTheirReferences
     Replay a = replay(out, "a", shots), b = replay(out, "b");
     ASSERT_EQ(a.run.exitCode, 0) << a.run.output;
     ASSERT_EQ(b.run.exitCode, 0) << b.run.output;
-    ASSERT_EQ(a.hashes.size(), 240u);
-    ASSERT_EQ(missingInOrder(a.run.output, {CONNECT_OFFLINE, FRAMEWORK}), "") << a.run.output;
+    ASSERT_EQ(a.hashes.size(), static_cast<size_t>(ROAD_FRAMES));
+    ASSERT_EQ(missingInOrder(a.run.output, {CONNECT_OFFLINE, FRAMEWORK, READY}), "") << a.run.output;
     if (uint64_t f = firstDifferentFrame(a.hashes, b.hashes)) {
         // Both pictures of that frame, to look at side by side.
         std::string dir = referenceOutputDir();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rt/io/Storage.h"
+#include "rt/render/PixelBuffer.h"
 #include "support/SlotsProcess.h"
 #include "support/TempDir.h"
 
@@ -30,6 +31,14 @@ inline const char* const CONNECT_OFFLINE = "mobile_boot::showSNConnect - the con
 inline const char* const CONNECT_ONLINE = "mobile_boot::showSNConnect - the connect screen is shown\n";
 inline const char* const STARTED = "mobile_boot - started";
 inline const char* const FRAMEWORK = "slots - framework initialized";
+inline const char* const SETTINGS = "SetupApi::onSettingsLoaded - onSettingsLoaded";
+inline const char* const USER_DATA = "SetupApi::onUserDataLoaded - onUserDataLoaded";  // online only
+inline const char* const HALLS = "HallManager::initialize";
+inline const char* const LOBBY = "Lobby::onResourcesPrepared";
+inline const char* const READY = "slots - ready: FwEventType::APP_LOAD_AND_READY";
+// Frames enough for the road to the ready lobby (it is ready near frame 420).
+constexpr long long ROAD_FRAMES = 600;
+constexpr long long AT_THE_LOBBY = 560;
 
 // The files a first start seeds in the device's documents folder.
 inline const std::vector<std::string> SEEDED = {"game_config.json", "game_data.json", "user_auth_data.json", "user.vo",
@@ -66,6 +75,22 @@ inline FileStamp stampOf(const std::string& path) {
 }
 
 inline std::string documentsOf(const TempDir& data) { return data.path() + "/storage/Tandrimo Slots/documents"; }
+
+inline rt::PixelBuffer readPng(const std::string& path) {
+    rt::PixelBuffer px;
+    std::string error;
+    if (auto bytes = rt::Storage::readFile(path)) rt::PixelBuffer::decode(bytes->data(), bytes->size(), px, error);
+    return px;
+}
+
+// The lobby status bar's balance box at 1138x640.
+inline bool sameBalanceBox(const rt::PixelBuffer& a, const rt::PixelBuffer& b) {
+    if (a.width() != 1138 || b.width() != 1138 || a.height() != 640 || b.height() != 640) return false;
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 310; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
 
 }  // namespace e2e
 

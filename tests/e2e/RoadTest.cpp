@@ -22,7 +22,7 @@ using namespace e2e;
 namespace {
 
 // One run of the road: the guest button pressed once the connect screen is up.
-RoadRun road(const TempDir& data, const std::vector<std::string>& extra = {}, long long frames = 240) {
+RoadRun road(const TempDir& data, const std::vector<std::string>& extra = {}, long long frames = ROAD_FRAMES) {
     TempDir scratch;
     std::string script = scratch.file("input.txt");
     std::ofstream(script) << "# the connect screen is up well before\n60 tap " << GUEST_X << " " << GUEST_Y << "\n";
@@ -54,11 +54,16 @@ void expectDeviceFilesRead(const TempDir& data) {
 
 }  // namespace
 
+// Writes the road's picture at the lobby into `dir`/name.png.
+std::vector<std::string> lobbyShot(const TempDir& dir, const std::string& name) {
+    return {"--screenshot-at", std::to_string(AT_THE_LOBBY), dir.file(name + ".png")};
+}
+
 TEST(Road, OfflineFromAnEmptyFolderAndAgainWithoutTheFirstRunSteps) {
     TempDir data;
     RoadRun first = road(data);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_EQ(missingInOrder(first.output, {SPLASH, INITIAL_DATA, AUTHORISING, CONNECT_OFFLINE, STARTED, FRAMEWORK}), "")
+    EXPECT_EQ(missingInOrder(first.output, {SPLASH, INITIAL_DATA, AUTHORISING, CONNECT_OFFLINE, STARTED, FRAMEWORK, SETTINGS, HALLS, LOBBY, READY}), "")
         << first.output;
     EXPECT_EQ(first.output.find(VERSION_CHECK), std::string::npos) << "offline there are no version limits to check";
     auto seeded = stamps(data);
@@ -69,7 +74,9 @@ TEST(Road, OfflineFromAnEmptyFolderAndAgainWithoutTheFirstRunSteps) {
     // guest who never connected meets the connect screen once more.
     RoadRun second = road(data);
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(missingInOrder(second.output, {SPLASH, INITIAL_DATA, AUTHORISING, CONNECT_OFFLINE, STARTED, FRAMEWORK}), "")
+    // As far as the second start goes today (see the disabled test below).
+    EXPECT_EQ(missingInOrder(second.output, {SPLASH, INITIAL_DATA, AUTHORISING, CONNECT_OFFLINE, STARTED, FRAMEWORK, SETTINGS}),
+              "")
         << second.output;
     auto again = stamps(data);
     for (const char* f : {"game_config.json", "game_data.json"}) EXPECT_EQ(again[f], seeded[f]) << f << " was seeded again";
@@ -86,20 +93,36 @@ TEST(Road, OnlineTheSetupServerAuthorisesTheGuestAndTheSecondStartAsksAgain) {
     TempDir data, scratch;
     std::string deployment = scratch.file("deployment.json");
     std::ofstream(deployment) << "{\"SETUP_SERVER\": \"" << api.baseUrl() << "\"}";
-    RoadRun first = road(data, {"--deployment", deployment});
+    std::vector<std::string> args = {"--deployment", deployment};
+    RoadRun first = road(data, args);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_EQ(missingInOrder(first.output, {SPLASH, INITIAL_DATA, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK}), "")
+    EXPECT_EQ(missingInOrder(first.output, {SPLASH, INITIAL_DATA, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK, SETTINGS,
+                                             USER_DATA, HALLS, LOBBY, READY}), "")
         << first.output;
     EXPECT_EQ(first.output.find(CONNECT_OFFLINE), std::string::npos) << first.output;
     ASSERT_FALSE(api.calls("setup", "loadUserAuthData").empty());
     expectDeviceFilesRead(data);
 
     size_t before = api.calls("setup", "loadUserAuthData").size();
-    RoadRun second = road(data, {"--deployment", deployment});
+    RoadRun second = road(data, args);
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(missingInOrder(second.output, {SPLASH, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK}), "") << second.output;
+    EXPECT_EQ(missingInOrder(second.output, {SPLASH, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK, SETTINGS,
+                                              USER_DATA}), "") << second.output;
     EXPECT_GT(api.calls("setup", "loadUserAuthData").size(), before);
     expectDeviceFilesRead(data);
+}
+
+// Known fault: the second start on a folder whose device cache holds the lobby's
+// sources stays on the preloader at 90 % and never makes the lobby ready (with
+// the cache folder removed it does). Enable once the cached start is mended.
+TEST(Road, DISABLED_TheSecondStartOpensTheLobbyWithTheFirstRunsBalance) {
+    TempDir data, shots;
+    RoadRun first = road(data, lobbyShot(shots, "first"));
+    ASSERT_EQ(missingInOrder(first.output, {LOBBY, READY}), "") << first.output;
+    RoadRun second = road(data, lobbyShot(shots, "second"));
+    EXPECT_EQ(missingInOrder(second.output, {SETTINGS, LOBBY, READY}), "") << second.output;
+    EXPECT_TRUE(sameBalanceBox(readPng(shots.file("first.png")), readPng(shots.file("second.png"))))
+        << "the lobby shows another balance than the first run's";
 }
 
 TEST(Road, TheRunFlagsRefuseWhatTheyCannotUse) {

@@ -73,16 +73,10 @@ double alike(const rt::PixelBuffer& a, const rt::PixelBuffer& b, int tolerance) 
     return double(same) / (double(a.width()) * a.height());
 }
 
-rt::PixelBuffer readPng(const std::string& path) {
-    rt::PixelBuffer px;
-    std::string error;
-    if (auto bytes = rt::Storage::readFile(path)) rt::PixelBuffer::decode(bytes->data(), bytes->size(), px, error);
-    return px;
-}
 
 }  // namespace
 
-TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonStartsTheFramework) {
+TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
     std::string xvfb = tool("Xvfb"), xdotool = tool("xdotool"), xwd = tool("xwd");
     if (xvfb.empty() || xdotool.empty() || xwd.empty()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
     // The X server's screen is the device's, so the full-screen window is the whole of it.
@@ -105,7 +99,7 @@ TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonStartsTheFramework) {
 
     runTool(xdotool, {"mousemove", "--window", window, std::to_string(GUEST_X), std::to_string(GUEST_Y), "click", "1"},
             display);
-    ASSERT_TRUE(slots.waitFor(FRAMEWORK, 60000)) << slots.output();
+    ASSERT_TRUE(slots.waitFor(READY, 60000)) << slots.output();
 
     // The window's pixels from the X server, taken until two in a row agree.
     TempDir out;
@@ -120,11 +114,11 @@ TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonStartsTheFramework) {
     ASSERT_EQ(shot.width(), 1138);
     ASSERT_EQ(shot.height(), 640);
     std::filesystem::create_directories(referenceOutputDir());
-    ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_after_guest.png"));
+    ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_lobby.png"));
     // What the window shows is what the headless renderer draws of that screen, near enough
     // (the window's renderer blends and filters on its own).
-    rt::PixelBuffer headless = readPng(referenceImagePath("road_preloader_after_guest"));
-    EXPECT_GT(alike(shot, headless, 24), 0.9) << "see " << referenceOutputDir() << "/window_after_guest.png";
+    rt::PixelBuffer headless = readPng(referenceImagePath("road_lobby_ready"));
+    EXPECT_GT(alike(shot, headless, 24), 0.9) << "see " << referenceOutputDir() << "/window_lobby.png";
     EXPECT_EQ(slots.stop(), 0) << slots.output();
     server.stop();
 }
