@@ -1,6 +1,7 @@
 // The built slots program measured from outside: a cold start headless to the
-// furthest ready point of the start (the desktop build takes the guest choice
-// at once), from an empty and from a seeded storage folder; the resident
+// ready lobby ("FwEventType::APP_LOAD_AND_READY"; the phone build with the guest
+// button pressed by an input script), from an empty and from a seeded storage
+// folder; the resident
 // memory there; and the cost of one whole frame of the screen the start
 // rests on, the ready lobby (tree walk, commands and the software renderer at 1138x640).
 //
@@ -31,9 +32,12 @@ std::string slotsBinary() {
     return (self.parent_path().parent_path() / "slots").string();
 }
 
+// The guest button of the connect screen at 1138x640, pressed once it is up.
 std::vector<std::string> args(const TempDir& data, long long frames) {
-    return {"--headless", "--desktop", "--virtual-clock", "--seed", "44", "--screen", "1138x640", "--frames",
-            std::to_string(frames), "--data-dir", data.path()};
+    std::string script = data.file("guest.txt");
+    std::ofstream(script) << "60 tap 558 596\n";
+    return {"--headless", "--virtual-clock", "--seed", "44", "--screen", "1138x640", "--frames",
+            std::to_string(frames), "--data-dir", data.path(), "--input", script};
 }
 
 // A field of a process's /proc status in bytes ("VmRSS", "RssAnon", "RssFile").
@@ -90,7 +94,7 @@ void BM_ColdStartToReady(benchmark::State& state) {
     state.counters["file_MB"] = rss.file / (1024 * 1024);
     state.SetLabel(seeded ? "seeded folder" : "empty folder");
 }
-BENCHMARK(BM_ColdStartToReady)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartToReady)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The time of a whole run of n frames (start included).
 double runFrames(long long frames) {
