@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Framework.h"
 #include "FrameworkGpu.h"
@@ -28,7 +30,11 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "rt/core/UncaughtErrors.h"
+#include "rt/core/Random.h"
 #include "rt/engine/Engine.h"
+#include "rt/engine/FrameHashes.h"
+#include "rt/engine/InputScript.h"
+#include "rt/net/HttpClient.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/io/Storage.h"
 
@@ -46,6 +52,13 @@ struct Flags {
     std::string deployment;  // the deployment's secrets and switches
     std::string installDir;  // the installed content ("app:/")
     bool desktop = false;    // the desktop build instead of the phone
+    // Scripted, repeatable runs (the end-to-end tests).
+    bool virtualClock = false;
+    bool seeded = false;
+    uint64_t seed = 0;
+    std::string input;        // the input script (rt::InputScript)
+    std::string frameHashes;  // a hash of each frame's pixels, one line a frame
+    std::vector<std::pair<uint64_t, std::string>> screenshotsAt;  // frame, PNG file
 };
 
 #ifndef SLOTS_CONTENT_DIR
@@ -67,6 +80,12 @@ void usage(FILE* out) {
                  "  --dpi N           device screen density (default 320)\n"
                  "  --build-prop FILE Android build properties (default /system/build.prop)\n"
                  "  --deployment FILE deployment secrets and switches (JSON)\n"
+                 "  --virtual-clock   run on a virtual clock: frames as fast as they are made, every\n"
+                 "                    answer awaited before time moves on, the wall clock from 2026-01-01\n"
+                 "  --seed N          seed the shared random source\n"
+                 "  --input FILE      play the input script FILE (\"<frame> tap X Y\", \"<frame> key back\", ...)\n"
+                 "  --frame-hashes FILE  write \"<frame> <hash>\" of every frame's pixels to FILE\n"
+                 "  --screenshot-at N FILE  write frame N as PNG (may be given more than once)\n"
                  "  --install-dir DIR the installed content, \"app:/\" (also SLOTS_INSTALL_DIR;\n"
                  "                    default %s)\n"
                  "  --help            show this text\n"
@@ -99,6 +118,35 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
             f.headless = true;
         } else if (a == "--desktop") {
             f.desktop = true;
+        } else if (a == "--virtual-clock") {
+            f.virtualClock = true;
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            char* end = nullptr;
+            if (!v || (f.seed = std::strtoull(v, &end, 10), *end != 0 || *v == '-')) {
+                std::fprintf(stderr, "slots: --seed takes a whole number\n");
+                exitCode = 2;
+                return false;
+            }
+            f.seeded = true;
+        } else if (a == "--input" || a == "--frame-hashes") {
+            const char* v = value(a.c_str());
+            if (!v) {
+                exitCode = 2;
+                return false;
+            }
+            (a == "--input" ? f.input : f.frameHashes) = v;
+        } else if (a == "--screenshot-at") {
+            const char* n = value("--screenshot-at");
+            char* end = nullptr;
+            unsigned long long frame = n ? std::strtoull(n, &end, 10) : 0;
+            const char* file = n && *end == 0 && frame > 0 ? value("--screenshot-at") : nullptr;
+            if (!file) {
+                std::fprintf(stderr, "slots: --screenshot-at takes a frame from 1 and a file\n");
+                exitCode = 2;
+                return false;
+            }
+            f.screenshotsAt.emplace_back(frame, file);
         } else if (a == "--frames") {
             const char* v = value("--frames");
             char* end = nullptr;
@@ -201,13 +249,31 @@ void prepareSettings() {
     Framework::sceneScalingMode = 2;
 }
 
+// On the virtual clock a frame follows the last at once, but only when no
+// answer is on its way, so a run does not depend on how fast the network was.
+void runVirtual(rt::Runtime& runtime, long long frames) {
+    auto& http = rt::HttpClient::of(runtime);
+    while (!runtime.stopRequested() && (frames == 0 || runtime.frameCount() < static_cast<uint64_t>(frames))) {
+        runtime.pump();
+        // A bound, so an answer that never comes cannot hold the run for ever.
+        for (int waited = 0; http.pending() > 0 && waited < 30000; waited += 10) {
+            http.wait(10);
+            runtime.pump();
+        }
+        runtime.advance(runtime.frameIntervalMs());
+    }
+}
+
 // Runs the loop; an error that nothing caught is reported and the loop goes on.
 void runLoop(rt::Runtime& runtime, long long frames) {
     for (;;) {
         try {
             uint64_t done = runtime.frameCount();
             if (frames > 0 && done >= static_cast<uint64_t>(frames)) return;
-            runtime.run(frames > 0 ? static_cast<uint64_t>(frames) - done : 0);
+            if (runtime.isVirtual())
+                runVirtual(runtime, frames);
+            else
+                runtime.run(frames > 0 ? static_cast<uint64_t>(frames) - done : 0);
             return;
         } catch (...) {
             if (!rt::UncaughtErrors::report(rt::UncaughtErrors::fromCurrentException())) throw;
@@ -223,6 +289,15 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!parseFlags(argc, argv, flags, exitCode)) return exitCode;
 
+    // Read before anything starts, so a bad script ends the run with nothing to undo.
+    rt::InputScript input;
+    if (!flags.input.empty()) {
+        std::string error;
+        if (!input.load(flags.input, error)) {
+            std::fprintf(stderr, "slots: the input script %s: %s\n", flags.input.c_str(), error.c_str());
+            return 2;
+        }
+    }
     if (!flags.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         flags.headless = true;
         Debug::log("slots - no display found, running headless");
@@ -240,7 +315,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    rt::Runtime runtime;
+    rt::Runtime::Options clock;
+    clock.virtualClock = flags.virtualClock;
+    if (flags.virtualClock) clock.wallClockStartMs = 1767225600000.0;  // 2026-01-01 00:00 UTC
+    rt::Runtime runtime(clock);
+    if (flags.seeded) rt::Random::shared().seed(flags.seed);
     prepareSettings();
     const auto& caps = rt::Capabilities::info();
     // The application fills the device's screen.
@@ -271,6 +350,16 @@ int main(int argc, char** argv) {
     application::installLinks();
     std::shared_ptr<application> app;
     mobile_boot::createApplication = [&app, stage] { app = application::create(stage); };
+    if (!flags.input.empty()) input.play(runtime, *engine);
+    rt::FrameHashes hashes;
+    if (!flags.frameHashes.empty()) hashes.record(runtime, *engine);
+    rt::Subscription shots;
+    if (!flags.screenshotsAt.empty())
+        shots = runtime.onFrame([&runtime, engine, &flags](double) {
+            for (const auto& [frame, file] : flags.screenshotsAt)
+                if (frame == runtime.frameCount() && engine->writeScreenshot(file))
+                    Debug::log("slots - frame " + std::to_string(frame) + " written to " + file);
+        });
     Scene::stage()->addChild(rt::vector::make<android_splash_loader>());
     Debug::log("slots - started" + std::string(engine->headless() ? " headless" : "") +
                (flags.desktop ? " as the desktop build" : ""));
@@ -280,6 +369,7 @@ int main(int argc, char** argv) {
     Debug::log("slots - stopped after " + std::to_string(runtime.frameCount()) + " frames" +
                (initialized ? "" : " (the framework did not finish starting)"));
     int rc = 0;
+    if (!flags.frameHashes.empty() && !hashes.write(flags.frameHashes)) rc = 1;
     if (!flags.screenshot.empty()) {
         if (engine->writeScreenshot(flags.screenshot))
             Debug::log("slots - screenshot written to " + flags.screenshot);

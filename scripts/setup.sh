@@ -17,6 +17,8 @@ PACKAGES=(
   # A real window without a display (the windowed tests): a virtual X server
   # and synthetic input.
   xvfb xauth xdotool
+  # The window screenshot of the end-to-end test (xwd).
+  x11-apps
 )
 
 missing=()

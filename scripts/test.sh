@@ -11,12 +11,12 @@ ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$jobs" "$@"
 
 # ctest runs each test alone in its own process. Here each program runs its
 # tests together, shuffled with a fixed seed and twice over, so state that one
-# test leaves behind for the next fails the run. test_app is left out: its
-# tests run the program in processes of their own.
+# test leaves behind for the next fails the run. test_app and test_e2e are left
+# out: their tests run the program in processes of their own.
 seed=${SLOTS_TEST_SEED:-15}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-find "$BUILD_DIR/tests" -maxdepth 1 -type f -executable -name 'test_*' ! -name test_app | sort |
+find "$BUILD_DIR/tests" -maxdepth 1 -type f -executable -name 'test_*' ! -name test_app ! -name test_e2e | sort |
     xargs -P "$jobs" -I{} sh -c \
         'run() { "$1" --gtest_shuffle --gtest_random_seed="$2" --gtest_repeat=2 --gtest_brief=1 >"$3/$(basename "$1").log" 2>&1; }
          run "$@" && exit 0

@@ -50,6 +50,23 @@ TEST_F(SettingsMobileTest, DeveloperSettingsOnlyInLocalMode) {
     }
 }
 
+TEST_F(SettingsMobileTest, ADeploymentsSetupServerServesEveryModeAndBothAddresses) {
+    for (const char* name : {"Slots [LOCAL]", "Slots [DEV]", "Slots"}) {
+        resetCoreState();
+        deployment(R"({"SETUP_SERVER": "http://127.0.0.1:4321/"})");
+        install(name);
+        EXPECT_EQ(SettingsMobile::INITIAL_SERVER_RELEASE(), "http://127.0.0.1:4321/") << name;
+        EXPECT_EQ(SettingsMobile::INITIAL_SERVER_BETA(), "http://127.0.0.1:4321/") << name;
+    }
+    // An empty or non-text value leaves the build's own.
+    for (const char* json : {R"({"SETUP_SERVER": ""})", R"({"SETUP_SERVER": 7})"}) {
+        resetCoreState();
+        deployment(json);
+        install("Slots");
+        EXPECT_EQ(SettingsMobile::INITIAL_SERVER_RELEASE(), "https://setup.tandrimo.example/") << json;
+    }
+}
+
 TEST_F(SettingsMobileTest, NoMergeWhileCreatingInitialData) {
     Settings::INITIAL_DATA_CREATION_MODE = true;
     install("Slots [LOCAL]");

@@ -1,0 +1,96 @@
+// The road twice with the same seed, virtual clock and input script: every
+// frame's pixels are the same. The screens met on the way are compared with
+// their reference pictures.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Road.h"
+#include "rt/engine/FrameHashes.h"
+#include "rt/io/Storage.h"
+#include "rt/render/PixelBuffer.h"
+#include "support/ReferenceImage.h"
+
+using namespace e2e;
+
+namespace {
+
+struct Shot {
+    uint64_t frame;
+    const char* reference;
+};
+// Frames the road is sure to be on each screen by (the guest button is pressed after frame 60, the lobby
+// is ready near frame 420).
+const Shot SHOTS[] = {{2, "road_splash"},
+                      {50, "road_connect_screen"},
+                      {200, "road_preloader_after_guest"},
+                      {static_cast<uint64_t>(AT_THE_LOBBY), "road_lobby_ready"}};
+
+struct Replay {
+    RoadRun run;
+    std::vector<std::pair<uint64_t, uint64_t>> hashes;
+};
+
+Replay replay(const TempDir& out, const std::string& tag, const std::vector<std::string>& extra = {}) {
+    TempDir data;
+    std::string script = out.file("input.txt");
+    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n";
+    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", std::to_string(ROAD_FRAMES), "--data-dir",
+                                     data.path(), "--input", script, "--frame-hashes", out.file(tag + ".hashes")};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    args.insert(args.end(), extra.begin(), extra.end());
+    testsupport::SlotsProcess slots(SLOTS_BINARY, args);
+    Replay r;
+    r.run.exitCode = slots.waitExit(120000);
+    r.run.output = slots.output();
+    if (auto text = rt::Storage::readText(out.file(tag + ".hashes"))) r.hashes = rt::FrameHashes::parse(*text);
+    return r;
+}
+
+
+}  // namespace
+
+TEST(Replay, TheFirstDifferentFrameIsNamed) {
+    using H = std::vector<std::pair<uint64_t, uint64_t>>;
+    struct Case {
+        H a, b;
+        uint64_t first;
+    };
+    for (const Case& c : {Case{{{1, 5}, {2, 6}}, {{1, 5}, {2, 6}}, 0}, Case{{{1, 5}, {2, 6}}, {{1, 5}, {2, 7}}, 2},
+                          Case{{{1, 5}, {2, 6}, {3, 1}}, {{1, 5}, {2, 6}}, 3}, Case{{{1, 5}}, {{2, 5}}, 1}})
+        EXPECT_EQ(firstDifferentFrame(c.a, c.b), c.first);
+    const std::string log = "[LOG] 00:00:00 >> mobile_boot - connect screen\n[LOG] 00:00:00 >> other\n"
+                            "[LOG] 00:00:01 >> mobile_boot - started\n[LOG] 00:00:04 >> slots - stopped after 240 frames\n";
+    EXPECT_EQ(stepByFrame(log, 59), "mobile_boot - connect screen");
+    EXPECT_EQ(stepByFrame(log, 60), "mobile_boot - started");
+    EXPECT_EQ(stepByFrame(log, 500), "slots - stopped after 240 frames");
+}
+
+TEST(Replay, TheSameRoadTwiceDrawsTheSameFramesAndItsScreensMatchTheirReferences) {
+    TempDir out;
+    std::vector<std::string> shots;
+    for (const Shot& s : SHOTS) {
+        shots.insert(shots.end(), {"--screenshot-at", std::to_string(s.frame), out.file(std::string(s.reference) + ".png")});
+    }
+    Replay a = replay(out, "a", shots), b = replay(out, "b");
+    ASSERT_EQ(a.run.exitCode, 0) << a.run.output;
+    ASSERT_EQ(b.run.exitCode, 0) << b.run.output;
+    ASSERT_EQ(a.hashes.size(), static_cast<size_t>(ROAD_FRAMES));
+    ASSERT_EQ(missingInOrder(a.run.output, {CONNECT_OFFLINE, FRAMEWORK, READY}), "") << a.run.output;
+    if (uint64_t f = firstDifferentFrame(a.hashes, b.hashes)) {
+        // Both pictures of that frame, to look at side by side.
+        std::string dir = referenceOutputDir();
+        rt::Storage::makeDirs(dir);
+        TempDir again;
+        replay(again, "a", {"--screenshot-at", std::to_string(f), dir + "/replay_first_run.png"});
+        replay(again, "b", {"--screenshot-at", std::to_string(f), dir + "/replay_second_run.png"});
+        ADD_FAILURE() << "frame " << f << " differs, on the screen after \"" << stepByFrame(a.run.output, f)
+                      << "\"; both pictures in " << dir << "/replay_first_run.png and replay_second_run.png";
+    }
+    for (const Shot& s : SHOTS) {
+        rt::PixelBuffer px = readPng(out.file(std::string(s.reference) + ".png"));
+        ASSERT_EQ(px.width(), 1138) << s.reference;
+        EXPECT_TRUE(matchesReference(px, s.reference)) << "frame " << s.frame;
+    }
+}

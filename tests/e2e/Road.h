@@ -1,0 +1,128 @@
+#pragma once
+// The player's road through the built slots program: a run is one process on
+// a storage folder with a scripted input, and what it logged.
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "rt/io/Storage.h"
+#include "rt/render/PixelBuffer.h"
+#include "support/SlotsProcess.h"
+#include "support/TempDir.h"
+
+namespace e2e {
+
+// The window of every road run: the design's wide screen at scale 1.
+inline const std::vector<std::string> SCREEN = {"--screen", "1138x640"};
+// The connect screen's guest button at that size.
+constexpr int GUEST_X = 558, GUEST_Y = 596;
+
+// The steps each screen logs, in the order a player meets them.
+inline const char* const SPLASH = "android_splash_loader::loadApp - module slots_release";
+inline const char* const INITIAL_DATA = "mobile_boot - waiting for initial data";
+inline const char* const AUTHORISING = "mobile_boot - authorising";
+inline const char* const VERSION_CHECK = "mobile_boot - checking the version";  // online only
+inline const char* const CONNECT_OFFLINE = "mobile_boot::showSNConnect - the connect screen is shown (offline)";
+inline const char* const CONNECT_ONLINE = "mobile_boot::showSNConnect - the connect screen is shown\n";
+inline const char* const STARTED = "mobile_boot - started";
+inline const char* const FRAMEWORK = "slots - framework initialized";
+inline const char* const SETTINGS = "SetupApi::onSettingsLoaded - onSettingsLoaded";
+inline const char* const USER_DATA = "SetupApi::onUserDataLoaded - onUserDataLoaded";  // online only
+inline const char* const HALLS = "HallManager::initialize";
+inline const char* const LOBBY = "Lobby::onResourcesPrepared";
+inline const char* const READY = "slots - ready: FwEventType::APP_LOAD_AND_READY";
+// Frames enough for the road to the ready lobby (it is ready near frame 420).
+constexpr long long ROAD_FRAMES = 600;
+constexpr long long AT_THE_LOBBY = 560;
+
+// The files a first start seeds in the device's documents folder.
+inline const std::vector<std::string> SEEDED = {"game_config.json", "game_data.json", "user_auth_data.json", "user.vo",
+                                                "settings.xml"};
+
+struct RoadRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Where `steps` appear in order in the output; the first one missing or out of order, else "".
+inline std::string missingInOrder(const std::string& output, const std::vector<std::string>& steps) {
+    size_t at = 0;
+    for (const auto& s : steps) {
+        size_t found = output.find(s, at);
+        if (found == std::string::npos) return s;
+        at = found + s.size();
+    }
+    return "";
+}
+
+// A file's identity and last change: an atomic rewrite changes both.
+struct FileStamp {
+    bool exists = false;
+    uint64_t inode = 0;
+    int64_t mtimeNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+inline FileStamp stampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {true, static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+inline std::string documentsOf(const TempDir& data) { return data.path() + "/storage/Tandrimo Slots/documents"; }
+
+inline rt::PixelBuffer readPng(const std::string& path) {
+    rt::PixelBuffer px;
+    std::string error;
+    if (auto bytes = rt::Storage::readFile(path)) rt::PixelBuffer::decode(bytes->data(), bytes->size(), px, error);
+    return px;
+}
+
+// The lobby status bar's balance box at 1138x640.
+inline bool sameBalanceBox(const rt::PixelBuffer& a, const rt::PixelBuffer& b) {
+    if (a.width() != 1138 || b.width() != 1138 || a.height() != 640 || b.height() != 640) return false;
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 310; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+}  // namespace e2e
+
+namespace e2e {
+
+// The first frame where two runs' hashes differ (a frame one run lacks counts), or 0.
+inline uint64_t firstDifferentFrame(const std::vector<std::pair<uint64_t, uint64_t>>& a,
+                                    const std::vector<std::pair<uint64_t, uint64_t>>& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return std::min(a[i].first, b[i].first);
+    if (a.size() != b.size()) return (a.size() > n ? a[n] : b[n]).first;
+    return 0;
+}
+
+// The last road step a run had logged by a frame, read from the virtual
+// clock's time stamps ("[LOG] HH:MM:SS >> text", the clock starting at 00:00:00).
+inline std::string stepByFrame(const std::string& output, uint64_t frame, double framesPerSecond = 60) {
+    std::string last;
+    size_t at = 0;
+    while ((at = output.find("[LOG] ", at)) != std::string::npos) {
+        size_t end = output.find('\n', at);
+        std::string line = output.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? output.size() : end;
+        int h = 0, m = 0, s = 0;
+        if (std::sscanf(line.c_str(), "[LOG] %d:%d:%d", &h, &m, &s) != 3) continue;
+        if ((h * 3600 + m * 60 + s) * framesPerSecond > static_cast<double>(frame)) break;
+        size_t text = line.find(">> ");
+        if (text != std::string::npos && (line.find("mobile_boot") != std::string::npos || line.find("slots - ") != std::string::npos))
+            last = line.substr(text + 3);
+    }
+    return last;
+}
+
+}  // namespace e2e

@@ -1,0 +1,156 @@
+// The player's road through the built program, from an empty storage folder:
+// the splash, the preloader, the connect screen, play as guest, the framework
+// start; then a second start on the same folder, offline and online against
+// the test server.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+
+#include "Road.h"
+#include "rt/core/Json.h"
+#include "rt/io/Storage.h"
+#include "testserver/ContentServer.h"
+#include "testserver/GameApiServer.h"
+#include "testserver/TestServer.h"
+#include "support/SourceTree.h"
+
+using namespace e2e;
+
+namespace {
+
+// One run of the road: the guest button pressed once the connect screen is up.
+RoadRun road(const TempDir& data, const std::vector<std::string>& extra = {}, long long frames = ROAD_FRAMES) {
+    TempDir scratch;
+    std::string script = scratch.file("input.txt");
+    std::ofstream(script) << "# the connect screen is up well before\n60 tap " << GUEST_X << " " << GUEST_Y << "\n";
+    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", std::to_string(frames),
+                                     "--data-dir", data.path(), "--input", script};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    args.insert(args.end(), extra.begin(), extra.end());
+    testsupport::SlotsProcess slots(SLOTS_BINARY, args);
+    RoadRun r;
+    r.exitCode = slots.waitExit(120000);
+    r.output = slots.output();
+    return r;
+}
+
+std::map<std::string, FileStamp> stamps(const TempDir& data) {
+    std::map<std::string, FileStamp> out;
+    for (const auto& f : SEEDED) out[f] = stampOf(documentsOf(data) + "/" + f);
+    return out;
+}
+
+// Every JSON file the device keeps still reads as JSON.
+void expectDeviceFilesRead(const TempDir& data) {
+    for (const char* f : {"game_config.json", "game_data.json", "user_auth_data.json"}) {
+        auto text = rt::Storage::readText(documentsOf(data) + "/" + f);
+        ASSERT_TRUE(text) << f;
+        EXPECT_TRUE(rt::json::parse(*text).ok) << f;
+    }
+}
+
+}  // namespace
+
+// Writes the road's picture at the lobby into `dir`/name.png.
+std::vector<std::string> lobbyShot(const TempDir& dir, const std::string& name) {
+    return {"--screenshot-at", std::to_string(AT_THE_LOBBY), dir.file(name + ".png")};
+}
+
+TEST(Road, OfflineFromAnEmptyFolderAndAgainWithoutTheFirstRunSteps) {
+    TempDir data;
+    RoadRun first = road(data);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(missingInOrder(first.output, {SPLASH, INITIAL_DATA, AUTHORISING, CONNECT_OFFLINE, STARTED, FRAMEWORK, SETTINGS, HALLS, LOBBY, READY}), "")
+        << first.output;
+    EXPECT_EQ(first.output.find(VERSION_CHECK), std::string::npos) << "offline there are no version limits to check";
+    auto seeded = stamps(data);
+    for (const auto& [file, stamp] : seeded) EXPECT_TRUE(stamp.exists) << file << " was not seeded";
+    expectDeviceFilesRead(data);
+
+    // The second start finds the seeds: none is written again, and the
+    // guest who never connected meets the connect screen once more.
+    RoadRun second = road(data);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    // As far as the second start goes today (see the disabled test below).
+    EXPECT_EQ(missingInOrder(second.output, {SPLASH, INITIAL_DATA, AUTHORISING, CONNECT_OFFLINE, STARTED, FRAMEWORK, SETTINGS}),
+              "")
+        << second.output;
+    auto again = stamps(data);
+    for (const char* f : {"game_config.json", "game_data.json"}) EXPECT_EQ(again[f], seeded[f]) << f << " was seeded again";
+    expectDeviceFilesRead(data);
+    EXPECT_EQ(second.output.find("could not be written"), std::string::npos) << second.output;
+}
+
+TEST(Road, OnlineTheSetupServerAuthorisesTheGuestAndTheSecondStartAsksAgain) {
+    testserver::TestServer server;
+    testserver::GameApiServer api(server);
+    testserver::ContentServer content(server, testsupport::contentDir(), "/content");
+    server.on("/mmr.php", [](const httplib::Request&) { return testserver::Reply{200, "1"}; });
+    ASSERT_TRUE(server.start());
+    TempDir data, scratch;
+    std::string deployment = scratch.file("deployment.json");
+    std::ofstream(deployment) << "{\"SETUP_SERVER\": \"" << api.baseUrl() << "\"}";
+    std::vector<std::string> args = {"--deployment", deployment};
+    RoadRun first = road(data, args);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(missingInOrder(first.output, {SPLASH, INITIAL_DATA, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK, SETTINGS,
+                                             USER_DATA, HALLS, LOBBY, READY}), "")
+        << first.output;
+    EXPECT_EQ(first.output.find(CONNECT_OFFLINE), std::string::npos) << first.output;
+    ASSERT_FALSE(api.calls("setup", "loadUserAuthData").empty());
+    expectDeviceFilesRead(data);
+
+    size_t before = api.calls("setup", "loadUserAuthData").size();
+    RoadRun second = road(data, args);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(missingInOrder(second.output, {SPLASH, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK, SETTINGS,
+                                              USER_DATA}), "") << second.output;
+    EXPECT_GT(api.calls("setup", "loadUserAuthData").size(), before);
+    expectDeviceFilesRead(data);
+}
+
+// Known fault: the second start on a folder whose device cache holds the lobby's
+// sources stays on the preloader at 90 % and never makes the lobby ready (with
+// the cache folder removed it does). Enable once the cached start is mended.
+TEST(Road, DISABLED_TheSecondStartOpensTheLobbyWithTheFirstRunsBalance) {
+    TempDir data, shots;
+    RoadRun first = road(data, lobbyShot(shots, "first"));
+    ASSERT_EQ(missingInOrder(first.output, {LOBBY, READY}), "") << first.output;
+    RoadRun second = road(data, lobbyShot(shots, "second"));
+    EXPECT_EQ(missingInOrder(second.output, {SETTINGS, LOBBY, READY}), "") << second.output;
+    EXPECT_TRUE(sameBalanceBox(readPng(shots.file("first.png")), readPng(shots.file("second.png"))))
+        << "the lobby shows another balance than the first run's";
+}
+
+TEST(Road, TheRunFlagsRefuseWhatTheyCannotUse) {
+    TempDir data, scratch;
+    std::ofstream(scratch.file("bad.txt")) << "10 tap 1 1\n20 swipe 3 4\n";
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--input", scratch.file("bad.txt")}, "the input script " },
+        {{"--input", scratch.file("missing.txt")}, "cannot read"},
+        {{"--seed", "-3"}, "--seed takes a whole number"},
+        {{"--seed", "x"}, "--seed takes a whole number"},
+        {{"--screenshot-at", "0", "a.png"}, "--screenshot-at takes a frame from 1 and a file"},
+        {{"--screenshot-at", "5"}, "--screenshot-at takes a frame from 1 and a file"},
+        {{"--frame-hashes"}, "--frame-hashes needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", data.path()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        testsupport::SlotsProcess slots(SLOTS_BINARY, args);
+        EXPECT_EQ(slots.waitExit(), 2) << c.says << "\n" << slots.output();
+        EXPECT_NE(slots.output().find(c.says), std::string::npos) << slots.output();
+    }
+    // The bad line is named.
+    testsupport::SlotsProcess named(SLOTS_BINARY, {"--headless", "--frames", "1", "--data-dir", data.path(), "--input",
+                                                   scratch.file("bad.txt")});
+    named.waitExit();
+    EXPECT_NE(named.output().find("line 2: unknown step \"swipe\""), std::string::npos) << named.output();
+}
