@@ -339,6 +339,9 @@ void FWapplication::loadResources() {
     progress(LoadingProgress::g_PACKS_LOAD_START);
     const auto& loader = SourcesManager::getInstance().assetsLoader();
     if (loader->queueSize() == 0) {
+        // Every pack was already on the device: the loader was stopped for
+        // them and must run again for what the lobby asks next.
+        loader->start();
         onResourcesLoaded();
         return;
     }

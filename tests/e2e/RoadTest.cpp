@@ -112,10 +112,9 @@ TEST(Road, OnlineTheSetupServerAuthorisesTheGuestAndTheSecondStartAsksAgain) {
     expectDeviceFilesRead(data);
 }
 
-// Known fault: the second start on a folder whose device cache holds the lobby's
-// sources stays on the preloader at 90 % and never makes the lobby ready (with
-// the cache folder removed it does). Enable once the cached start is mended.
-TEST(Road, DISABLED_TheSecondStartOpensTheLobbyWithTheFirstRunsBalance) {
+// The second start finds every start pack on the device: the asset loader,
+// stopped for the packs, must run again for the lobby's sources.
+TEST(Road, TheSecondStartOpensTheLobbyWithTheFirstRunsBalance) {
     TempDir data, shots;
     RoadRun first = road(data, lobbyShot(shots, "first"));
     ASSERT_EQ(missingInOrder(first.output, {LOBBY, READY}), "") << first.output;
