@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HeadlessEngine.h"
 #include "rt/engine/Engine.h"
 #include <SDL.h>
 
@@ -18,21 +19,6 @@
 
 using namespace rt;
 
-namespace {
-struct Headless {
-    Runtime runtime{[] {
-        Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
-    Engine engine{runtime, [] {
-                      Engine::Options o;
-                      o.width = 100;
-                      o.height = 50;
-                      return o;
-                  }()};
-};
-}  // namespace
 
 TEST(Engine, ATweenHalfwayThroughOnTheVirtualClock) {
     Headless h;

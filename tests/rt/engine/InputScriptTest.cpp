@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "HeadlessEngine.h"
 #include "rt/engine/Engine.h"
 #include "rt/engine/FrameHashes.h"
 #include "rt/engine/InputScript.h"
@@ -12,21 +13,6 @@
 
 using namespace rt;
 
-namespace {
-struct Headless {
-    Runtime runtime{[] {
-        Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
-    Engine engine{runtime, [] {
-                      Engine::Options o;
-                      o.width = 100;
-                      o.height = 50;
-                      return o;
-                  }()};
-};
-}  // namespace
 
 TEST(InputScript, ReadsStepsInFrameOrderAndNamesTheBadLine) {
     InputScript s;
