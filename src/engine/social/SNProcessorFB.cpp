@@ -1,5 +1,7 @@
 #include "engine/social/SNProcessorFB.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <cctype>
 #include <span>
@@ -137,6 +139,28 @@ std::shared_ptr<User> playerFor(const std::string& id) {
 }
 
 void addFriendId(const std::string& id) { SocialNetworkBase::FriendsIDs().push_back(id); }
+
+// Every entry of a friends page with an id becomes a registered friend, its
+// fields filled by `fill`.
+void addFriends(const rt::Value& list, const std::function<void(User&, const rt::Value&)>& fill) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        rt::Value entry = list.at(i);
+        std::string id = text(entry.get("id"));
+        if (id.empty()) continue;
+        auto user = playerFor(id);
+        user->setNetwork(network());
+        user->setExternalID(id);
+        fill(*user, entry);
+        SocialNetworkBase::registerUser(user->externalID(), user);
+        addFriendId(user->externalID());
+    }
+}
+
+// The address of a reply's next page, or "" on its last.
+std::string nextPageOf(const rt::Value& reply) {
+    rt::Value next = reply.get("paging").get("next");
+    return next.isString() ? next.asString() : std::string();
+}
 }  // namespace
 
 std::shared_ptr<SNProcessorFB> SNProcessorFB::getInstance() {
@@ -484,22 +508,13 @@ void SNProcessorFB::onInAppFriendsLoaded(const rt::Value& reply) {
                               rt::Value::object({{"function", "onInAppFriendsLoaded"}, {"data", reply}}));
         return;
     }
-    for (size_t i = 0; i < list.size(); ++i) {
-        rt::Value entry = list.at(i);
-        std::string id = text(entry.get("id"));
-        if (id.empty()) continue;
-        auto user = playerFor(id);
-        user->setNetwork(network());
-        user->setExternalID(id);
-        user->setFirstName(textOr(entry, "first_name"));
-        user->setLastName(textOr(entry, "last_name"));
-        user->setIsApp(entry.get("installed").toBool());
-        SocialNetworkBase::registerUser(user->externalID(), user);
-        addFriendId(user->externalID());
-    }
-    rt::Value next = reply.get("paging").get("next");
-    if (next.isString() && !next.asString().empty())
-        loadFriendsPage(nextPageParams(next.asString()));
+    addFriends(list, [](User& user, const rt::Value& entry) {
+        user.setFirstName(textOr(entry, "first_name"));
+        user.setLastName(textOr(entry, "last_name"));
+        user.setIsApp(entry.get("installed").toBool());
+    });
+    if (std::string next = nextPageOf(reply); !next.empty())
+        loadFriendsPage(nextPageParams(next));
     else
         loadInvitableFriends(rt::Value::object());
 }
@@ -518,21 +533,12 @@ void SNProcessorFB::onInvitableFriendsLoaded(const rt::Value& reply) {
         send(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED);
         return;
     }
-    for (size_t i = 0; i < list.size(); ++i) {
-        rt::Value entry = list.at(i);
-        std::string id = text(entry.get("id"));
-        if (id.empty()) continue;
-        auto user = playerFor(id);
-        user->setNetwork(network());
-        user->setExternalID(id);
-        user->setFullName(textOr(entry, "name"));
-        user->setPhotoSocial(text(entry.get("picture").get("data").get("url")));
-        user->setIsApp(false);
-        SocialNetworkBase::registerUser(user->externalID(), user);
-        addFriendId(user->externalID());
-    }
-    rt::Value next = reply.get("paging").get("next");
-    if (next.isString() && !next.asString().empty()) return loadInvitableFriends(nextPageParams(next.asString()));
+    addFriends(list, [](User& user, const rt::Value& entry) {
+        user.setFullName(textOr(entry, "name"));
+        user.setPhotoSocial(text(entry.get("picture").get("data").get("url")));
+        user.setIsApp(false);
+    });
+    if (std::string next = nextPageOf(reply); !next.empty()) return loadInvitableFriends(nextPageParams(next));
     processAfterConnectFunction();
     send(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED);
 }
