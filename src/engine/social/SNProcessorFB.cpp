@@ -1,9 +1,8 @@
 #include "engine/social/SNProcessorFB.h"
 
-#include <functional>
-
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <span>
 
 #include "engine/debug/Debug.h"
