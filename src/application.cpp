@@ -39,6 +39,7 @@
 #include "slots/lobby/LobbyChooseGameController.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
+#include "view/gui/lobby/StatusBarLobby.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/mobile/MobileMessage.h"
 #include "view/gui/mobile/MobilePopups.h"
@@ -147,6 +148,11 @@ void application::installLinks() {
     // The machine chooser: its marks after updates and downloads, the background
     // downloads once a machine is entered, the failure mark of a machine's load.
     links.lobby.updateChooser = [] { LobbyChooseGameController::getInstance().update(); };
+    // The lobby's status bar takes the new record once it exists (it is made on the lobby's first show).
+    links.lobby.updateStatusBar = [] {
+        if (StatusBarLobby::exists()) StatusBarLobby::getInstance()->updateUserInfo();
+    };
+    links.lobby.firstUpdateLobby = [] { Lobby::getInstance()->firstUpdateLobby(); };
     ChooserLinks::get().startDownloadSlots = [] {
         if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->startDownloadSlots();
     };
