@@ -14,6 +14,7 @@
 #include "model/common/Settings.h"
 #include "content/PackWriter.h"
 #include "rt/core/StaticState.h"
+#include "support/ContentServerSettings.h"
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "support/TempDir.h"
@@ -60,15 +61,7 @@ protected:
         contentSettings();
     }
     void contentSettings() {
-        DeviceSettingsManager::init();
-        Settings::setSetting("MODE", "PRODUCTION");
-        Settings::setSetting("PROTO", "http://");
-        Settings::setSetting("STATIC_SERVER_SRC", "127.0.0.1:" + std::to_string(server.port()));
-        Settings::setSetting("STATIC_SERVER_SRC_PATH", "/content/");
-        Settings::setSetting("STATIC_SERVER_SRC_ALT", "127.0.0.1:" + std::to_string(server.port()));
-        Settings::setSetting("STATIC_SERVER_SRC_PATH_ALT", "/alt/");
-        Settings::setSetting("VERSION_SRC", "7");
-        Settings::setSetting("PNAME", "slots");
+        testsupport::useContentServer(server.port(), "/alt/", "slots");
     }
 
     TempDir root, install;

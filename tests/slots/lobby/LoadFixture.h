@@ -15,6 +15,7 @@
 #include "ChooserFixture.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "content/PackWriter.h"
+#include "support/ContentServerSettings.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -34,15 +35,7 @@ protected:
         rt::Storage::setInstallDir(testsupport::contentDir());
         ASSERT_TRUE(server.start());
         content = std::make_unique<testserver::ContentServer>(server, testsupport::contentDir());
-        DeviceSettingsManager::init();
-        Settings::setSetting("MODE", "PRODUCTION");
-        Settings::setSetting("PROTO", "http://");
-        Settings::setSetting("STATIC_SERVER_SRC", "127.0.0.1:" + std::to_string(server.port()));
-        Settings::setSetting("STATIC_SERVER_SRC_PATH", "/content/");
-        Settings::setSetting("STATIC_SERVER_SRC_ALT", "127.0.0.1:" + std::to_string(server.port()));
-        Settings::setSetting("STATIC_SERVER_SRC_PATH_ALT", "/content/");
-        Settings::setSetting("VERSION_SRC", "7");
-        Settings::setSetting("PNAME", "slots");
+        testsupport::useContentServer(server.port(), "/content/", "slots");
 
         auto& s = SlotOpenServices::get();
         s.text = [](const std::string& t) { return t; };

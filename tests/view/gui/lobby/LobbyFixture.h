@@ -18,6 +18,7 @@
 #include "model/common/LoadingProgress.h"
 #include "model/common/ResourcesConfig.h"
 #include "rt/io/Storage.h"
+#include "support/ContentServerSettings.h"
 #include "support/NetWait.h"
 #include "support/PopupFixture.h"
 #include "support/SourceTree.h"
@@ -34,15 +35,7 @@ protected:
         root.useAsStorageRoot();
         rt::Storage::setInstallDir(testsupport::contentDir());
         ASSERT_TRUE(server.start());
-        DeviceSettingsManager::init();
-        Settings::setSetting("MODE", "PRODUCTION");
-        Settings::setSetting("PROTO", "http://");
-        Settings::setSetting("STATIC_SERVER_SRC", "127.0.0.1:" + std::to_string(server.port()));
-        Settings::setSetting("STATIC_SERVER_SRC_PATH", "/content/");
-        Settings::setSetting("STATIC_SERVER_SRC_ALT", "127.0.0.1:" + std::to_string(server.port()));
-        Settings::setSetting("STATIC_SERVER_SRC_PATH_ALT", "/alt/");
-        Settings::setSetting("VERSION_SRC", "7");
-        Settings::setSetting("PNAME", "tandrimo");
+        testsupport::useContentServer(server.port(), "/alt/", "tandrimo");
         config = std::make_unique<ResourcesConfig>();
         LoadingProgress::installProductValues();
         FrameworkLinks::get().setPreloaderProgress = [this](int p) {
