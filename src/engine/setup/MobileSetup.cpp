@@ -120,6 +120,13 @@ rt::Value MobileSetup::seedUserVO() {
         {"__className", "FwUserVO"},
         {"externalID", field("000000000000000")},
         {"level", field(1)},
+        // A guest who starts offline plays from the first start: the
+        // installed seed carries the starting balance and full volumes.
+        {"credits", field(5000)},
+        {"moneyboxValue", field(1200)},
+        {"soundLevel", field(100)},
+        {"musicLevel", field(100)},
+        {"voiceLevel", field(100)},
         {"brokerId", field(1)},
         {"vipStatus", field(1)},
         {"gift", field(1)},

@@ -99,6 +99,9 @@ TEST_F(MobileSetupTest, FirstStartSeedsTheFourFilesAndAGuestIdentity) {
     EXPECT_TRUE(FwUser::own().voLoaded());
     EXPECT_EQ(FwUser::own().externalID(), id + "|gst");
     EXPECT_EQ(FwUser::own().get("vipStatus").toInt(), 1);  // a value of the seed
+    // An offline guest can play from the first start.
+    EXPECT_EQ(FwUser::own().get("credits").toNumber(), 5000);
+    EXPECT_EQ(FwUser::own().get("moneyboxValue").toNumber(), 1200);
     EXPECT_EQ(DeviceSettingsManager::getSetting("externalID"), id + "|gst");
     EXPECT_NE(SetupApi::behavior(), nullptr);
     EXPECT_NE(dynamic_cast<SetupApiOfflineBehavior*>(SetupApi::behavior()), nullptr);
