@@ -33,6 +33,16 @@
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "slots/game/gamefield/FieldView.h"
 #include "FrameworkGpu.h"
+#include "engine/managers/PopupManager.h"
+#include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/NewGameUnlockedDialog.h"
+#include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/game/slots/SpinResultTestDialog.h"
+#include "view/popups/game/slots/SpinTestDialog.h"
+#include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/DoubleReloadDialogTandrimo.h"
+#include "view/popups/system/MessageTandrimo.h"
+#include "view/popups/system/ReconnectDialog.h"
 #include "engine/display/layoutbuilder/UIContainerSB.h"
 
 namespace {
@@ -265,6 +275,40 @@ TEST_F(DemoContentTest, ArtworkLibrariesCarryTheSymbolsTheProductLooksUp) {
     for (const char* generic : {"Dialogs_DialogFrame", "Dialogs_CloseButton", "Dialogs_ModalBackdrop"})
         EXPECT_TRUE(libs["Dialogs"]->getDefinition(generic)) << generic;
     EXPECT_TRUE(libs["Messages"]->getDefinition("Messages_dialog_Message"));
+}
+
+// The program registers no popup library at start: a popup fetches its own
+// movie from the application folder, which must hold its class.
+TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
+    std::vector<std::shared_ptr<PopupDisplayList>> popups;
+    auto add = [&]<class T>(T*) {
+        PopupManager::addPopup<T>();
+        popups.push_back(UIContainer::getInstance<T>());
+    };
+    // The product's variants, as the program makes them.
+    Settings::setSetting("PNAME", "tandrimo");
+    Message::install();
+    DoubleReloadDialog::install();
+    add((Message*)nullptr);
+    add((DoubleReloadDialog*)nullptr);
+    ASSERT_TRUE(std::dynamic_pointer_cast<MessageTandrimo>(popups[0]));
+    ASSERT_TRUE(std::dynamic_pointer_cast<DoubleReloadDialogTandrimo>(popups[1]));
+    add((ReconnectDialog*)nullptr);
+    add((GameRequestTimeoutDialog*)nullptr);
+    add((SpinTestDialog*)nullptr);
+    add((SpinResultTestDialog*)nullptr);
+    add((WelcomeDialog*)nullptr);
+    add((NewGameUnlockedDialog*)nullptr);
+    add((DownloadSlotDialog*)nullptr);
+    auto& s = SourcesManager::getInstance();
+    for (const auto& p : popups) {
+        ASSERT_TRUE(p);
+        std::string movie = p->rootFolder + "/" + p->movieName;
+        auto h = ready([&](auto cb) { return s.getMovie(movie, {}, cb, true); });
+        auto asset = h ? std::dynamic_pointer_cast<MovieAsset>(h->assetLoader()) : nullptr;
+        ASSERT_TRUE(asset && asset->library()) << movie;
+        EXPECT_TRUE(asset->library()->getDefinition(p->classReference)) << movie << " lacks " << p->classReference;
+    }
 }
 
 // The texts of the built screens in each language, with the font that language is drawn in.
