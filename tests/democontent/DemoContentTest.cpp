@@ -32,6 +32,7 @@
 #include "rt/text/BitmapFont.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "slots/game/gamefield/FieldView.h"
+#include "Framework.h"
 #include "FrameworkGpu.h"
 #include "engine/managers/PopupManager.h"
 #include "view/popups/common/DownloadSlotDialog.h"
@@ -278,7 +279,8 @@ TEST_F(DemoContentTest, ArtworkLibrariesCarryTheSymbolsTheProductLooksUp) {
 }
 
 // The program registers no popup library at start: a popup fetches its own
-// movie from the application folder, which must hold its class.
+// movie from the application folder, which must hold its class; the message
+// box, built at once, fetches it when made and is built when it arrives.
 TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
     std::vector<std::shared_ptr<PopupDisplayList>> popups;
     auto add = [&]<class T>(T*) {
@@ -287,12 +289,9 @@ TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
     };
     // The product's variants, as the program makes them.
     Settings::setSetting("PNAME", "tandrimo");
-    Message::install();
     DoubleReloadDialog::install();
-    add((Message*)nullptr);
     add((DoubleReloadDialog*)nullptr);
-    ASSERT_TRUE(std::dynamic_pointer_cast<MessageTandrimo>(popups[0]));
-    ASSERT_TRUE(std::dynamic_pointer_cast<DoubleReloadDialogTandrimo>(popups[1]));
+    ASSERT_TRUE(std::dynamic_pointer_cast<DoubleReloadDialogTandrimo>(popups[0]));
     add((ReconnectDialog*)nullptr);
     add((GameRequestTimeoutDialog*)nullptr);
     add((SpinTestDialog*)nullptr);
@@ -309,6 +308,17 @@ TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
         ASSERT_TRUE(asset && asset->library()) << movie;
         EXPECT_TRUE(asset->library()->getDefinition(p->classReference)) << movie << " lacks " << p->classReference;
     }
+
+    // As in the program: popups' movies come from the application folder, and a
+    // loaded movie's classes join the library classes.
+    Settings::OFFLINE_BEHAVIOR = true;
+    Framework::installLinks();
+    Message::install();
+    auto box = Message::getInstance();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MessageTandrimo>(box));
+    EXPECT_FALSE(box->MC.list) << "no artwork yet";
+    pumpUntil(run, [&] { return box->MC.list != nullptr; }, 5000);
+    EXPECT_TRUE(box->MC.list) << box->movieName << " did not build the message box";
 }
 
 // The texts of the built screens in each language, with the font that language is drawn in.
