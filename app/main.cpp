@@ -82,7 +82,7 @@ void usage(FILE* out) {
                  "  --deployment FILE deployment secrets and switches (JSON)\n"
                  "  --virtual-clock   run on a virtual clock: frames as fast as they are made, every\n"
                  "                    answer awaited before time moves on, the wall clock from 2026-01-01\n"
-                 "  --seed N          seed the shared random source\n"
+                 "  --seed N          seed every random source (the spins' draws among them)\n"
                  "  --input FILE      play the input script FILE (\"<frame> tap X Y\", \"<frame> key back\", ...)\n"
                  "  --frame-hashes FILE  write \"<frame> <hash>\" of every frame's pixels to FILE\n"
                  "  --screenshot-at N FILE  write frame N as PNG (may be given more than once)\n"
@@ -319,7 +319,7 @@ int main(int argc, char** argv) {
     clock.virtualClock = flags.virtualClock;
     if (flags.virtualClock) clock.wallClockStartMs = 1767225600000.0;  // 2026-01-01 00:00 UTC
     rt::Runtime runtime(clock);
-    if (flags.seeded) rt::Random::shared().seed(flags.seed);
+    if (flags.seeded) rt::Random::seedProcess(flags.seed);
     prepareSettings();
     const auto& caps = rt::Capabilities::info();
     // The application fills the device's screen.

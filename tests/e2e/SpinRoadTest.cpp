@@ -116,12 +116,12 @@ TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNex
         << "the next start shows another balance than the first run left";
 }
 
-TEST(SpinRoad, OfflineTheSpinWaitsForTheConnectionAndTheBackKeyLeavesTheMachine) {
+TEST(SpinRoad, OfflineTheSpinWaitsForTheConnectionWhateverThePlayerPresses) {
     TempDir data, scratch;
     std::string script = scratch.file("offline.txt");
     std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n"
                           << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n"
-                          // The reconnect dialog's button while still offline: asked again.
+                          // The reconnect dialog's button and the back key while still offline: asked again.
                           << FIRST_SPIN_TAP + 300 << " tap 568 516\n"
                           << FIRST_SPIN_TAP + 600 << " key back\n";
     RoadRun run = runScript(data, script, FIRST_SPIN_TAP + 1100, {});
