@@ -1,6 +1,7 @@
 // The slots executable: reads the flags, sets up storage, starts the
 // framework on a window or off screen and runs the loop.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -249,6 +250,20 @@ void prepareSettings() {
     Framework::sceneScalingMode = 2;
 }
 
+// SIGINT and SIGTERM end the run through the same orderly stop as the last
+// frame, at any point of the start. Installed before SDL starts, which then
+// leaves them alone (its own turns them into a quit event only a window reads).
+volatile std::sig_atomic_t stopSignal = 0;
+
+void stopOnSignals(rt::Runtime& runtime) {
+    auto onSignal = [](int) { stopSignal = 1; };
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    runtime.addPoller([&runtime] {
+        if (stopSignal) runtime.stop();
+    });
+}
+
 // On the virtual clock a frame follows the last at once, but only when no
 // answer is on its way, so a run does not depend on how fast the network was.
 void runVirtual(rt::Runtime& runtime, long long frames) {
@@ -256,7 +271,7 @@ void runVirtual(rt::Runtime& runtime, long long frames) {
     while (!runtime.stopRequested() && (frames == 0 || runtime.frameCount() < static_cast<uint64_t>(frames))) {
         runtime.pump();
         // A bound, so an answer that never comes cannot hold the run for ever.
-        for (int waited = 0; http.pending() > 0 && waited < 30000; waited += 10) {
+        for (int waited = 0; http.pending() > 0 && waited < 30000 && !runtime.stopRequested(); waited += 10) {
             http.wait(10);
             runtime.pump();
         }
@@ -319,6 +334,7 @@ int main(int argc, char** argv) {
     clock.virtualClock = flags.virtualClock;
     if (flags.virtualClock) clock.wallClockStartMs = 1767225600000.0;  // 2026-01-01 00:00 UTC
     rt::Runtime runtime(clock);
+    stopOnSignals(runtime);
     if (flags.seeded) rt::Random::shared().seed(flags.seed);
     prepareSettings();
     const auto& caps = rt::Capabilities::info();

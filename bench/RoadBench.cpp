@@ -60,8 +60,8 @@ bool coldStart(const TempDir& data, double& seconds, Resident& rss) {
     if (!slots.waitFor(READY, 60000)) return false;
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     rss = {statusBytes(slots.pid(), "VmRSS"), statusBytes(slots.pid(), "RssAnon"), statusBytes(slots.pid(), "RssFile")};
-    slots.stop();
-    return true;
+    // An orderly stop, so the next start finds the folder as a player's quit leaves it.
+    return slots.stop() == 0;
 }
 
 void BM_ColdStartToReady(benchmark::State& state) {
@@ -78,12 +78,12 @@ void BM_ColdStartToReady(benchmark::State& state) {
         if (seeded) {
             Resident ignored;
             if (!coldStart(data, s, ignored)) {
-                state.SkipWithError("the seeding start did not reach the ready point");
+                state.SkipWithError("the seeding start did not reach the ready point or stop in order");
                 return;
             }
         }
         if (!coldStart(data, s, rss)) {
-            state.SkipWithError("the start did not reach the ready point");
+            state.SkipWithError("the start did not reach the ready point or stop in order");
             return;
         }
         state.SetIterationTime(s);

@@ -56,6 +56,16 @@ TEST(SlotsProcess, FromTheBuildTreeTheInstalledContentIsTheBuildsContentSet) {
         << chosen.output();
 }
 
+// Headless, with sound on the dummy device, a SIGTERM ends the run through the
+// same orderly stop as the last frame.
+TEST(SlotsProcess, ASigtermStopsAHeadlessRunInOrder) {
+    TempDir data;
+    SlotsProcess slots({"--headless", "--frames", "1000000", "--data-dir", data.path()});
+    ASSERT_TRUE(slots.waitFor(CONNECT_SCREEN)) << slots.output();
+    EXPECT_EQ(slots.stop(SIGTERM, 10000), 0) << slots.output();
+    EXPECT_NE(slots.output().find("slots - stopped after"), std::string::npos) << slots.output();
+}
+
 TEST(SlotsProcess, TheLaterOfTwoInstancesOnOneDeviceBlocksTheEarlierOne) {
     TempDir data;
     // The desktop build goes on to the framework without a choice on the connect screen.
