@@ -34,6 +34,7 @@
 #include "rt/core/Random.h"
 #include "rt/engine/Engine.h"
 #include "rt/engine/FrameHashes.h"
+#include "rt/engine/FrameTimes.h"
 #include "rt/engine/InputScript.h"
 #include "rt/net/HttpClient.h"
 #include "rt/engine/RuntimeStage.h"
@@ -59,6 +60,7 @@ struct Flags {
     uint64_t seed = 0;
     std::string input;        // the input script (rt::InputScript)
     std::string frameHashes;  // a hash of each frame's pixels, one line a frame
+    std::string frameTimes;   // each frame's walk and render time, one line a frame (benchmarks)
     std::vector<std::pair<uint64_t, std::string>> screenshotsAt;  // frame, PNG file
 };
 
@@ -86,6 +88,9 @@ void usage(FILE* out) {
                  "  --seed N          seed the shared random source\n"
                  "  --input FILE      play the input script FILE (\"<frame> tap X Y\", \"<frame> key back\", ...)\n"
                  "  --frame-hashes FILE  write \"<frame> <hash>\" of every frame's pixels to FILE\n"
+                 "  --frame-times FILE   write \"<frame> <walk ms> <render ms> <quads>\" of every frame to\n"
+                 "                    FILE: the tree walk with its draw commands, timed by walking the\n"
+                 "                    drawn frame once more, and the whole software frame (for measuring)\n"
                  "  --screenshot-at N FILE  write frame N as PNG (may be given more than once)\n"
                  "  --install-dir DIR the installed content, \"app:/\" (also SLOTS_INSTALL_DIR;\n"
                  "                    default %s)\n"
@@ -130,13 +135,13 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
                 return false;
             }
             f.seeded = true;
-        } else if (a == "--input" || a == "--frame-hashes") {
+        } else if (a == "--input" || a == "--frame-hashes" || a == "--frame-times") {
             const char* v = value(a.c_str());
             if (!v) {
                 exitCode = 2;
                 return false;
             }
-            (a == "--input" ? f.input : f.frameHashes) = v;
+            (a == "--input" ? f.input : a == "--frame-hashes" ? f.frameHashes : f.frameTimes) = v;
         } else if (a == "--screenshot-at") {
             const char* n = value("--screenshot-at");
             char* end = nullptr;
@@ -369,6 +374,8 @@ int main(int argc, char** argv) {
     if (!flags.input.empty()) input.play(runtime, *engine);
     rt::FrameHashes hashes;
     if (!flags.frameHashes.empty()) hashes.record(runtime, *engine);
+    rt::FrameTimes times;
+    if (!flags.frameTimes.empty()) times.record(runtime, *engine);
     rt::Subscription shots;
     if (!flags.screenshotsAt.empty())
         shots = runtime.onFrame([&runtime, engine, &flags](double) {
@@ -386,6 +393,7 @@ int main(int argc, char** argv) {
                (initialized ? "" : " (the framework did not finish starting)"));
     int rc = 0;
     if (!flags.frameHashes.empty() && !hashes.write(flags.frameHashes)) rc = 1;
+    if (!flags.frameTimes.empty() && !times.write(flags.frameTimes)) rc = 1;
     if (!flags.screenshot.empty()) {
         if (engine->writeScreenshot(flags.screenshot))
             Debug::log("slots - screenshot written to " + flags.screenshot);

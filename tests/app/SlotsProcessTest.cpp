@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "rt/engine/FrameTimes.h"
+#include "rt/io/Storage.h"
 #include "support/SlotsProcess.h"
 #include "support/TempDir.h"
 #include "support/SourceTree.h"
@@ -64,6 +66,21 @@ TEST(SlotsProcess, ASigtermStopsAHeadlessRunInOrder) {
     ASSERT_TRUE(slots.waitFor(CONNECT_SCREEN)) << slots.output();
     EXPECT_EQ(slots.stop(SIGTERM, 10000), 0) << slots.output();
     EXPECT_NE(slots.output().find("slots - stopped after"), std::string::npos) << slots.output();
+}
+
+TEST(SlotsProcess, TheFrameTimesHoldALineForEachFrame) {
+    TempDir data;
+    SlotsProcess slots({"--headless", "--frames", "30", "--data-dir", data.path(), "--frame-times", data.file("times.txt")});
+    ASSERT_EQ(slots.waitExit(), 0) << slots.output();
+    auto text = rt::Storage::readText(data.file("times.txt"));
+    ASSERT_TRUE(text);
+    auto frames = rt::FrameTimes::parse(*text);
+    ASSERT_EQ(frames.size(), 30u) << *text;
+    EXPECT_EQ(frames.back().frame, 30u);
+    EXPECT_GT(frames.back().quads, 0) << "the splash is drawn";
+    SlotsProcess help({"--help"});
+    help.waitExit();
+    EXPECT_NE(help.output().find("--frame-times FILE"), std::string::npos) << help.output();
 }
 
 TEST(SlotsProcess, TheLaterOfTwoInstancesOnOneDeviceBlocksTheEarlierOne) {
