@@ -95,4 +95,13 @@ TEST(SlotsProcess, TheLaterOfTwoInstancesOnOneDeviceBlocksTheEarlierOne) {
     EXPECT_TRUE(earlier.waitFor(BLOCKED)) << earlier.output();
 }
 
+// The runner itself: counting a line that comes more than once, across reads.
+TEST(SlotsProcessRunner, WaitsForTheNthTimeALineComes) {
+    testsupport::SlotsProcess three("/bin/sh", {"-c", "for i in 1 2 3; do echo visit; sleep 0.05; done"});
+    EXPECT_TRUE(three.waitForCount("visit", 3, 10000)) << three.output();
+    EXPECT_EQ(three.waitExit(10000), 0);
+    testsupport::SlotsProcess two("/bin/sh", {"-c", "echo visit; echo visit"});
+    EXPECT_FALSE(two.waitForCount("visit", 3, 10000)) << "the output ended with two";
+}
+
 }  // namespace
