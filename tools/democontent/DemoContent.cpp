@@ -592,9 +592,11 @@ void DemoContent::lobby() {
         d.roundRect(5, 5, 310, 86, 15, 0x0e0320);
         hourly.emplace_back("hourlyPanelBg", d.pixels());
     }
-    hourly.emplace_back("hourlyBonusBtn", button(220, 54, pal::GREEN, Icon::None, 0));
-    hourly.emplace_back("hourlyBonusBtnDown", button(220, 54, pal::GREEN, Icon::None, 2));
-    const PixelBuffer bigCoin = coin(90);
+    // The collect button fills the plate's inside, so it covers the caption and the count-down behind it;
+    // the coin sits at its left end.
+    hourly.emplace_back("hourlyBonusBtn", button(300, 78, pal::GREEN, Icon::None, 0));
+    hourly.emplace_back("hourlyBonusBtnDown", button(300, 78, pal::GREEN, Icon::None, 2));
+    const PixelBuffer bigCoin = coin(72);
     hourly.emplace_back("hourlyCoin", bigCoin);
     for (int f = 0; f < 8; ++f) {
         char index[8];
