@@ -1522,17 +1522,17 @@ void DemoContent::sounds() {
 }
 
 bool DemoContent::fonts(std::string& error) {
-    // TrueType faces, each under the names the screens use for it.
+    // TrueType faces, each under the names the screens use for it (the program's FontAssets registers
+    // them from here under the same names).
     struct Face {
         const char* file;
         const char* source;
         std::vector<const char*> aliases;
     };
     const std::vector<Face> faces = {
-        {"NotoSans-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+        {"DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
          {"BigNoodleTitlingCyr", "Font_BigNoodleTitling", "a_FuturaRound Bold"}},
-        {"NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-         {"HelveticaNeueCyr", "Font_a_FuturicaRegular_CFF"}},
+        {"DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {"HelveticaNeueCyr"}},
         {"VL-Gothic-Regular.ttf", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", {"JapaneseSans"}},
     };
     for (const auto& f : faces) {
