@@ -594,8 +594,8 @@ void DemoContent::lobby() {
     }
     // The collect button fills the plate's inside, so it covers the caption and the count-down behind it;
     // the coin sits at its left end.
-    hourly.emplace_back("hourlyBonusBtn", button(300, 78, pal::GREEN, Icon::None, 0));
-    hourly.emplace_back("hourlyBonusBtnDown", button(300, 78, pal::GREEN, Icon::None, 2));
+    hourly.emplace_back("hourlyBonusBtn", button(300, 82, pal::GREEN, Icon::None, 0));
+    hourly.emplace_back("hourlyBonusBtnDown", button(300, 82, pal::GREEN, Icon::None, 2));
     const PixelBuffer bigCoin = coin(72);
     hourly.emplace_back("hourlyCoin", bigCoin);
     for (int f = 0; f < 8; ++f) {
