@@ -10,8 +10,7 @@
 #include "rt/text/Fonts.h"
 
 namespace {
-const char* const SYSTEM_DIRS[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/",
-                                   "/usr/share/fonts/truetype/vlgothic/"};
+const char* const SYSTEM_DIRS[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/"};
 }
 
 rt::Bytes FontAssets::readFace(const std::string& file) {
@@ -40,14 +39,12 @@ void FontAssets::init() {
     faces.clear();
 
     // Every name a field may carry as its design font (the aliases and, for fields given a font by
-    // applyFont first, the faces' own names) keeps its face, in Japanese the Japanese one.
-    const bool japanese = FontManager::isFontRegistered(JAPANESE);
+    // applyFont first, the faces' own names) keeps its face and size in every language.
     rt::Value references = rt::Value::object();
     auto refer = [&](const std::string& design, const std::string& font) {
         rt::Value byLanguage = rt::Value::object();
         for (const auto& language : Locale::LOCALES)
-            byLanguage.set(language, rt::Value::object({{"name", language == Locale::JP && japanese ? JAPANESE : font},
-                                                        {"scale", 1}}));
+            byLanguage.set(language, rt::Value::object({{"name", font}, {"scale", 1}}));
         references.set(design, byLanguage);
     };
     for (const auto& name : registered) {

@@ -1,11 +1,11 @@
 #pragma once
 // The fonts compiled into the program, registered once at framework start:
 // the display font and the typefaces the layouts and artwork name, each under
-// the design name the screens use, and the locale's font references that
-// keep every design font on its face in each language (Japanese texts on the
-// Japanese face). The typefaces are artwork that comes with the installation
-// (fonts/<file>); where it has none, or one that does not load, the system's
-// copy of the same file is used.
+// the design name the screens use, and the locale's font references that keep
+// every design font on its face and size in each language. The typefaces are
+// artwork that comes with the installation (fonts/<file>); where it has none,
+// or one that does not load, the system's copy of the same file is used. No
+// Japanese face is held: the product refuses Japanese at its start.
 
 #include <string>
 
@@ -22,10 +22,7 @@ public:
         {"BigNoodleTitlingCyr", "DejaVuSans-Bold.ttf"},
         {"a_FuturaRound Bold", "DejaVuSans-Bold.ttf"},
         {"HelveticaNeueCyr", "DejaVuSans.ttf"},
-        {"JapaneseSans", "VL-Gothic-Regular.ttf"},
     };
-    // The name the Japanese texts are drawn with, whatever their design font.
-    static constexpr const char* JAPANESE = "JapaneseSans";
 
     // The bytes of a face: the installation's fonts/<file>, else the system's; none when neither loads.
     static rt::Bytes readFace(const std::string& file);

@@ -1523,7 +1523,7 @@ void DemoContent::sounds() {
 
 bool DemoContent::fonts(std::string& error) {
     // TrueType faces, each under the names the screens use for it (the program's FontAssets registers
-    // them from here under the same names).
+    // the DejaVu faces from here under the same names).
     struct Face {
         const char* file;
         const char* source;

@@ -124,8 +124,8 @@ TEST_F(FontManagerTest, TheBoldAndTheRegularFaceOfOneFamilyAreTwoFontsAndTheirAl
 }
 
 // Every name the layouts and artwork give a text is registered, and the
-// locale keeps each on its face in every language (Japanese on the Japanese
-// face), so styling a field of any of them logs nothing.
+// locale keeps each on its face in every language, so styling a field of any
+// of them logs nothing.
 TEST_F(FontManagerTest, TheDesignFontsAreRegisteredAndKeepTheirFaceInEveryLanguage) {
     FontAssets::init();
     std::vector<std::string> names = {Font_BigNoodleTitling::ALIAS};
@@ -137,21 +137,19 @@ TEST_F(FontManagerTest, TheDesignFontsAreRegisteredAndKeepTheirFaceInEveryLangua
         EXPECT_TRUE(rt::Fonts::hasTtf(name)) << name;
         for (const std::string& design : {name, FontManager::getFontName(name)})
             for (const auto& language : Locale::LOCALES) {
-                const bool jp = language == Locale::JP;
-                EXPECT_EQ(references[design][language]["name"].toString(), jp ? FontAssets::JAPANESE : design)
-                    << design << " " << language;
+                EXPECT_EQ(references[design][language]["name"].toString(), design) << design << " " << language;
                 Settings::setSetting("LANGUAGE", language);
                 rt::TextFormat format;
                 format.font = design;
                 format.size = 20;
                 auto field = rt::make<rt::TextField>(100, 30, "", format);
                 Locale::applyText(field, "Bonus");
-                EXPECT_EQ(field->format().font, FontManager::getFontName(jp ? FontAssets::JAPANESE : design));
+                EXPECT_EQ(field->format().font, FontManager::getFontName(design));
                 EXPECT_EQ(field->format().size, 20);
             }
     }
     EXPECT_EQ(Debug::getAllLog().find("Locale::"), std::string::npos) << Debug::getAllLog();
-    EXPECT_TRUE(FontManager::fontHasGlyphs(FontAssets::JAPANESE, "\xE5\x8F\x97\xE3\x81\x91\xE5\x8F\x96\xE3\x82\x8B"));
+    EXPECT_TRUE(FontManager::fontHasGlyphs("HelveticaNeueCyr", "\xD0\x91\xD0\xBE\xD0\xBD\xD1\x83\xD1\x81 \xC3\xA9"));
 }
 
 TEST_F(FontManagerTest, TheInstallationsFaceComesFirstAndOneThatDoesNotLoadFallsBackToTheSystems) {
