@@ -222,6 +222,11 @@ PixelBuffer night(int w, int h, uint32_t seed) {
 
 void DemoContent::put(const std::string& path, rt::Bytes bytes) { files_[path] = std::move(bytes); }
 
+void DemoContent::popupsOneToAFile(const LibraryMaker& lib, const std::string& library,
+                                   const std::vector<std::string>& names) {
+    for (const auto& name : names) put("artwork/popups/" + name + ".art", lib.zipOf({library + "_dialog_" + name}));
+}
+
 const PixelBuffer& DemoContent::keep(const std::string& name, PixelBuffer p) {
     images_.emplace_back(name, std::move(p));
     return images_.back().second;
@@ -1299,6 +1304,7 @@ void DemoContent::libraries() {
                                                     LibraryMaker::text("txtConnect", "RECONNECT", 210, 318, 220, 40, title,
                                                                        28, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
+        popupsOneToAFile(lib, "Messages", {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog"});
     }
     {
         LibraryMaker lib;
@@ -1390,6 +1396,7 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         put("artwork/Popup.art", lib.zip());
+        popupsOneToAFile(lib, "Popup", {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog"});
     }
     // The prompts again one to a file, as the popups fetch artwork they do not find.
     for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {
