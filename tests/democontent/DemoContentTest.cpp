@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <set>
 
+#include "FontAssets.h"
+#include "Font_BigNoodleTitling.h"
 #include "democontent/CardFaces.h"
 #include "support/SourceTree.h"
 #include "engine/classes/Locale.h"
@@ -348,6 +352,16 @@ TEST_F(DemoContentTest, EveryTokenOfTheBuiltScreensHasATextInEveryLanguage) {
 }
 
 TEST_F(DemoContentTest, FontsLoadUnderEveryNameAndDrawTheScreensTexts) {
+    // The set holds the face of every name the program registers, under that name.
+    std::map<std::string, std::string> fileOf;
+    for (const auto& face : *manifest["fonts"]["ttf"].items())
+        for (const auto& alias : *face["aliases"].items()) fileOf[alias.asString()] = face["file"].asString();
+    std::vector<FontAssets::DesignFont> program(std::begin(FontAssets::DESIGN_FONTS), std::end(FontAssets::DESIGN_FONTS));
+    program.push_back({Font_BigNoodleTitling::ALIAS, Font_BigNoodleTitling::FACE_FILE});
+    for (const auto& d : program) {
+        EXPECT_EQ(fileOf[d.name], std::string("fonts/") + d.file) << d.name;
+        EXPECT_TRUE(rt::Storage::exists(testsupport::contentDir() + "/fonts/" + d.file)) << d.file;
+    }
     for (const auto& face : *manifest["fonts"]["ttf"].items()) {
         const std::string file = testsupport::contentDir() + "/" + face["file"].asString();
         FontManager::FontClass cls;

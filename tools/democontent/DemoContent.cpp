@@ -597,9 +597,11 @@ void DemoContent::lobby() {
         d.roundRect(5, 5, 310, 86, 15, 0x0e0320);
         hourly.emplace_back("hourlyPanelBg", d.pixels());
     }
-    hourly.emplace_back("hourlyBonusBtn", button(220, 54, pal::GREEN, Icon::None, 0));
-    hourly.emplace_back("hourlyBonusBtnDown", button(220, 54, pal::GREEN, Icon::None, 2));
-    const PixelBuffer bigCoin = coin(90);
+    // The collect button fills the plate's inside, so it covers the caption and the count-down behind it;
+    // the coin sits at its left end.
+    hourly.emplace_back("hourlyBonusBtn", button(300, 82, pal::GREEN, Icon::None, 0));
+    hourly.emplace_back("hourlyBonusBtnDown", button(300, 82, pal::GREEN, Icon::None, 2));
+    const PixelBuffer bigCoin = coin(72);
     hourly.emplace_back("hourlyCoin", bigCoin);
     for (int f = 0; f < 8; ++f) {
         char index[8];
@@ -1527,17 +1529,17 @@ void DemoContent::sounds() {
 }
 
 bool DemoContent::fonts(std::string& error) {
-    // TrueType faces, each under the names the screens use for it.
+    // TrueType faces, each under the names the screens use for it (the program's FontAssets registers
+    // the DejaVu faces from here under the same names).
     struct Face {
         const char* file;
         const char* source;
         std::vector<const char*> aliases;
     };
     const std::vector<Face> faces = {
-        {"NotoSans-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+        {"DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
          {"BigNoodleTitlingCyr", "Font_BigNoodleTitling", "a_FuturaRound Bold"}},
-        {"NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-         {"HelveticaNeueCyr", "Font_a_FuturicaRegular_CFF"}},
+        {"DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {"HelveticaNeueCyr"}},
         {"VL-Gothic-Regular.ttf", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", {"JapaneseSans"}},
     };
     for (const auto& f : faces) {
