@@ -108,6 +108,26 @@ struct XSession {
         runTool(xdotool, {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}, display);
     }
     void key(const char* name) { runTool(xdotool, {"key", "--window", window, name}, display); }
+    // Clicks until the program logs `text` (a click that comes while the screen
+    // is still fading in, or before the window takes input, is lost).
+    bool clickUntil(int x, int y, const std::string& text, int tries = 20) {
+        for (int i = 0; i < tries; ++i) {
+            click(x, y);
+            if (slots->waitFor(text, 3000)) return true;
+        }
+        return false;
+    }
+    // A slow drag held still before the release, so it scrolls without a throw.
+    void drag(int x0, int x1, int y) {
+        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x0), std::to_string(y), "mousedown", "1"}, display);
+        for (int x = x0; x != x1; x += x1 > x0 ? 10 : -10) {
+            runTool(xdotool, {"mousemove", "--window", window, std::to_string(x), std::to_string(y)}, display);
+            ::usleep(30000);
+        }
+        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x1), std::to_string(y)}, display);
+        ::usleep(500000);
+        runTool(xdotool, {"mouseup", "1"}, display);
+    }
     // The window's pixels from the X server, taken until two in a row agree.
     rt::PixelBuffer shot() {
         rt::PixelBuffer px, previous;
@@ -140,7 +160,7 @@ TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
     EXPECT_EQ(x.slots->output().find("running headless"), std::string::npos) << x.slots->output();
     ASSERT_TRUE(x.findWindow());
 
-    x.click(GUEST_X, GUEST_Y);
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
     ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
     rt::PixelBuffer shot = x.shot();
     ASSERT_EQ(shot.width(), 1138);
@@ -154,10 +174,11 @@ TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
 
-// Online against the test server: a click on a tile opens the machine, clicks
-// on the spin button spin until one wins (the server's record says so), and
-// the back key (Escape) returns to the lobby.
-TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyReturns) {
+// Online against the test server: a drag scrolls the chooser, a click on a
+// tile opens the machine, clicks on the spin button spin until one wins (the
+// server's record says so), and the back key (Escape) returns to the lobby,
+// whose chooser stands at the scroll position left.
+TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyReturnsToTheSameScroll) {
     XSession x;
     if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
     ASSERT_TRUE(x.start()) << x.server->output();
@@ -168,11 +189,21 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     x.run(args);
     ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000)) << x.slots->output();
     ASSERT_TRUE(x.findWindow());
-    x.click(GUEST_X, GUEST_Y);
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
     ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
 
-    x.click(TILE_X, TILE_Y);
-    ASSERT_TRUE(x.slots->waitFor(MACHINE_ENTERED, 30000)) << x.slots->output();
+    // The chooser dragged 200 pixels to the left; the fourth column's top tile (machine 1) is then under x 802.
+    ::sleep(1);
+    x.drag(1000, 800, 200);
+    ::sleep(2);
+    ASSERT_TRUE(x.clickUntil(802, TILE_Y + 110, MACHINE_ENTERED, 5)) << x.slots->output();
+    auto lastNumberAfter = [](const std::string& text, const std::string& what) {
+        size_t at = text.rfind(what);
+        return at == std::string::npos ? std::string() : text.substr(at + what.size(), text.find('\n', at) - at - what.size());
+    };
+    const std::string left = lastNumberAfter(x.slots->output(), "left at scroll position ");
+    ASSERT_FALSE(left.empty());
+    EXPECT_NE(left, "0") << "the drag did not scroll the chooser";
     ::sleep(5);  // the machine's screen builds and fades in
     auto won = [&] {
         auto confirmed = s.spins.confirmed();
@@ -191,5 +222,8 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
 
     x.key("Escape");
     ASSERT_TRUE(x.slots->waitFor(BACK_IN_THE_LOBBY, 30000)) << x.slots->output();
+    // The new chooser stands where the old one was left.
+    ASSERT_TRUE(x.slots->waitForCount("LobbyChooseGameView - scroll position ", 2, 30000)) << x.slots->output();
+    EXPECT_EQ(lastNumberAfter(x.slots->output(), "LobbyChooseGameView - scroll position "), left) << x.slots->output();
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
