@@ -723,7 +723,8 @@ void DemoContent::controls() {
     buttonLooks(r, "btn_lines", 120, 72, pal::VIOLET, Icon::Lines);
     buttonLooks(r, "btn_paytable", 72, 72, pal::VIOLET, Icon::Info, true);
     buttonLooks(r, "btn_maxbet", 120, 72, pal::WARM, Icon::Plus);
-    buttonLooks(r, "btn_autostop", 120, 72, pal::RED, Icon::Stop);
+    // Plain red: the auto-play counter stands on it and reads as the stop.
+    buttonLooks(r, "btn_autostop", 120, 72, pal::RED, Icon::None);
     buttonLooks(r, "btn_buy", 120, 72, pal::GREEN, Icon::Cart);
     buttonLooks(r, "btn_gamble", 64, 64, pal::VIOLET, Icon::Right, true);
     {
