@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <fstream>
 
 #include "Road.h"
@@ -84,12 +85,22 @@ struct XSession {
     TempDir out;
 
     bool available() const { return !xvfb.empty() && !xdotool.empty() && !xwd.empty(); }
+    // A display of its own: numbers drawn from the process id (tests run side
+    // by side), skipping any in use; a server counts once a client reaches it.
     bool start() {
-        server = std::make_unique<SlotsProcess>(
-            xvfb, std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1138x640x24", "-nolisten", "tcp"});
-        if (!server->waitFor("\n", 20000)) return false;
-        display = ":" + server->output().substr(0, server->output().find('\n'));
-        return true;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            int n = 100 + static_cast<int>((::getpid() * 7 + attempt * 131) % 800);
+            if (::access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
+            display = ":" + std::to_string(n);
+            server = std::make_unique<SlotsProcess>(
+                xvfb, std::vector<std::string>{display, "-screen", "0", "1138x640x24", "-nolisten", "tcp"});
+            for (int i = 0; i < 50; ++i) {
+                if (runTool(xdotool, {"getmouselocation"}, display).find("x:") != std::string::npos) return true;
+                ::usleep(200000);
+            }
+            server->stop();
+        }
+        return false;
     }
     void run(const std::vector<std::string>& args) {
         // Under the sanitizers the system's GL driver leaks what LeakSanitizer cannot name.
@@ -99,9 +110,14 @@ struct XSession {
             std::vector<std::pair<std::string, std::string>>{
                 {"DISPLAY", display}, {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}});
     }
+    // The program's visible window (the last one made, should it make a second).
     bool findWindow() {
-        window = runTool(xdotool, {"search", "--sync", "--pid", std::to_string(slots->pid())}, display);
-        window = window.substr(0, window.find('\n'));
+        std::string found = runTool(xdotool, {"search", "--sync", "--onlyvisible", "--pid", std::to_string(slots->pid())}, display);
+        std::istringstream lines(found);
+        std::string line, last;
+        while (std::getline(lines, line))
+            if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) last = line;
+        if (!last.empty()) window = last;
         return !window.empty();
     }
     void click(int x, int y) {
@@ -112,6 +128,7 @@ struct XSession {
     // is still fading in, or before the window takes input, is lost).
     bool clickUntil(int x, int y, const std::string& text, int tries = 20) {
         for (int i = 0; i < tries; ++i) {
+            if (i > 0) findWindow();
             click(x, y);
             if (slots->waitFor(text, 3000)) return true;
         }
