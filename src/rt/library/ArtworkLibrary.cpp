@@ -172,7 +172,7 @@ void ArtworkLibrary::read(const Bytes& bytes) {
             Log::error("ArtworkLibrary " + name_ + " - image " + entry + " is too large");
             continue;
         }
-        images_[entry] = BitmapData::fromPixels(px);
+        images_[entry] = BitmapData::fromPixels(std::move(px));
     }
     for (const auto& key : symbols.keys()) {
         Value def = symbols[key];
