@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "rt/core/Log.h"
 #include "rt/vector/DisplayObject.h"
@@ -26,6 +27,16 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill) :
 BitmapDataPtr BitmapData::fromPixels(const PixelBuffer& pixels) { return fromPixels(PixelBuffer(pixels)); }
 
 BitmapDataPtr BitmapData::fromPixels(PixelBuffer&& pixels) {
+    // A clear pixel reads as nothing whatever colour it holds; holding none
+    // lets toPixels hand these very pixels on.
+    const uint8_t* s = std::as_const(pixels).data();
+    for (size_t i = 0, n = pixels.byteSize(); i < n; i += 4)
+        if (s[i + 3] == 0 && (s[i] | s[i + 1] | s[i + 2]) != 0) {
+            uint8_t* d = pixels.data();
+            for (; i < n; i += 4)
+                if (d[i + 3] == 0) d[i] = d[i + 1] = d[i + 2] = 0;
+            break;
+        }
     return fromCanvas(Canvas::wrap(std::make_shared<const PixelBuffer>(std::move(pixels))));
 }
 

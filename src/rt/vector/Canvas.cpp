@@ -171,14 +171,21 @@ PixelBuffer Canvas::toPixels() const {
 }
 
 void Canvas::toPixels(PixelBuffer& p) const {
-    if (p.width() != width_ || p.height() != height_) p = PixelBuffer(width_, height_);
-    uint8_t* d = p.data();
     if (bytes_) {
         // Premultiplying a byte pixel and taking it back gives the same bytes
-        // (every pair of colour and alpha above 0); no alpha, no colour.
+        // (every pair of colour and alpha above 0); no alpha, no colour. So
+        // the pixels themselves do (shared) unless a clear one holds a colour.
         const uint8_t* s = bytes_->data();
         size_t n = static_cast<size_t>(width_) * height_ * 4;
-        for (size_t i = 0; i < n; i += 4) {
+        size_t i = 0;
+        while (i < n && (s[i + 3] != 0 || (s[i] | s[i + 1] | s[i + 2]) == 0)) i += 4;
+        if (i == n) {
+            p = *bytes_;
+            return;
+        }
+        if (p.width() != width_ || p.height() != height_) p = PixelBuffer(width_, height_);
+        uint8_t* d = p.data();
+        for (i = 0; i < n; i += 4) {
             if (s[i + 3] == 0)
                 d[i] = d[i + 1] = d[i + 2] = d[i + 3] = 0;
             else
@@ -186,6 +193,8 @@ void Canvas::toPixels(PixelBuffer& p) const {
         }
         return;
     }
+    if (p.width() != width_ || p.height() != height_) p = PixelBuffer(width_, height_);
+    uint8_t* d = p.data();
     auto byte = toByte;
     for (size_t i = 0; i < px_.size(); i += 4) {
         float a = px_[i + 3];
