@@ -45,7 +45,7 @@ void PixelBuffer::fill(uint32_t argb) {
     for (size_t i = 0, n = byteSize(); i < n; i += 4) std::memcpy(d + i, c, 4);
 }
 
-bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, std::string& error) {
+bool PixelBuffer::probe(const uint8_t* bytes, size_t size, int& w, int& h, std::string& error) {
     if (!bytes || size == 0) {
         error = "no image data";
         return false;
@@ -54,7 +54,8 @@ bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, st
         error = "image data too large";
         return false;
     }
-    int w = 0, h = 0, n = 0;
+    int n = 0;
+    w = h = 0;
     if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n)) {
         const char* why = stbi_failure_reason();
         error = why ? why : "unknown image format";
@@ -64,6 +65,12 @@ bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, st
         error = "image size out of range: " + std::to_string(w) + "x" + std::to_string(h);
         return false;
     }
+    return true;
+}
+
+bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, std::string& error) {
+    int w = 0, h = 0, n = 0;
+    if (!probe(bytes, size, w, h, error)) return false;
     unsigned char* px = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
     if (!px) {
         const char* why = stbi_failure_reason();
