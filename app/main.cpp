@@ -1,6 +1,7 @@
 // The slots executable: reads the flags, sets up storage, starts the
 // framework on a window or off screen and runs the loop.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,7 @@
 #include "rt/core/Random.h"
 #include "rt/engine/Engine.h"
 #include "rt/engine/FrameHashes.h"
+#include "rt/engine/FrameTimes.h"
 #include "rt/engine/InputScript.h"
 #include "rt/net/HttpClient.h"
 #include "rt/engine/RuntimeStage.h"
@@ -58,6 +60,7 @@ struct Flags {
     uint64_t seed = 0;
     std::string input;        // the input script (rt::InputScript)
     std::string frameHashes;  // a hash of each frame's pixels, one line a frame
+    std::string frameTimes;   // each frame's walk and render time, one line a frame (benchmarks)
     std::vector<std::pair<uint64_t, std::string>> screenshotsAt;  // frame, PNG file
 };
 
@@ -82,9 +85,12 @@ void usage(FILE* out) {
                  "  --deployment FILE deployment secrets and switches (JSON)\n"
                  "  --virtual-clock   run on a virtual clock: frames as fast as they are made, every\n"
                  "                    answer awaited before time moves on, the wall clock from 2026-01-01\n"
-                 "  --seed N          seed the shared random source\n"
+                 "  --seed N          seed every random source (the spins' draws among them)\n"
                  "  --input FILE      play the input script FILE (\"<frame> tap X Y\", \"<frame> key back\", ...)\n"
                  "  --frame-hashes FILE  write \"<frame> <hash>\" of every frame's pixels to FILE\n"
+                 "  --frame-times FILE   write \"<frame> <walk ms> <render ms> <quads>\" of every frame to\n"
+                 "                    FILE: the tree walk with its draw commands, timed by walking the\n"
+                 "                    drawn frame once more, and the whole software frame (for measuring)\n"
                  "  --screenshot-at N FILE  write frame N as PNG (may be given more than once)\n"
                  "  --install-dir DIR the installed content, \"app:/\" (also SLOTS_INSTALL_DIR;\n"
                  "                    default %s)\n"
@@ -129,13 +135,13 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
                 return false;
             }
             f.seeded = true;
-        } else if (a == "--input" || a == "--frame-hashes") {
+        } else if (a == "--input" || a == "--frame-hashes" || a == "--frame-times") {
             const char* v = value(a.c_str());
             if (!v) {
                 exitCode = 2;
                 return false;
             }
-            (a == "--input" ? f.input : f.frameHashes) = v;
+            (a == "--input" ? f.input : a == "--frame-hashes" ? f.frameHashes : f.frameTimes) = v;
         } else if (a == "--screenshot-at") {
             const char* n = value("--screenshot-at");
             char* end = nullptr;
@@ -249,6 +255,20 @@ void prepareSettings() {
     Framework::sceneScalingMode = 2;
 }
 
+// SIGINT and SIGTERM end the run through the same orderly stop as the last
+// frame, at any point of the start. Installed before SDL starts, which then
+// leaves them alone (its own turns them into a quit event only a window reads).
+volatile std::sig_atomic_t stopSignal = 0;
+
+void stopOnSignals(rt::Runtime& runtime) {
+    auto onSignal = [](int) { stopSignal = 1; };
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    runtime.addPoller([&runtime] {
+        if (stopSignal) runtime.stop();
+    });
+}
+
 // On the virtual clock a frame follows the last at once, but only when no
 // answer is on its way, so a run does not depend on how fast the network was.
 void runVirtual(rt::Runtime& runtime, long long frames) {
@@ -256,7 +276,7 @@ void runVirtual(rt::Runtime& runtime, long long frames) {
     while (!runtime.stopRequested() && (frames == 0 || runtime.frameCount() < static_cast<uint64_t>(frames))) {
         runtime.pump();
         // A bound, so an answer that never comes cannot hold the run for ever.
-        for (int waited = 0; http.pending() > 0 && waited < 30000; waited += 10) {
+        for (int waited = 0; http.pending() > 0 && waited < 30000 && !runtime.stopRequested(); waited += 10) {
             http.wait(10);
             runtime.pump();
         }
@@ -319,7 +339,8 @@ int main(int argc, char** argv) {
     clock.virtualClock = flags.virtualClock;
     if (flags.virtualClock) clock.wallClockStartMs = 1767225600000.0;  // 2026-01-01 00:00 UTC
     rt::Runtime runtime(clock);
-    if (flags.seeded) rt::Random::shared().seed(flags.seed);
+    stopOnSignals(runtime);
+    if (flags.seeded) rt::Random::seedProcess(flags.seed);
     prepareSettings();
     const auto& caps = rt::Capabilities::info();
     // The application fills the device's screen.
@@ -353,6 +374,8 @@ int main(int argc, char** argv) {
     if (!flags.input.empty()) input.play(runtime, *engine);
     rt::FrameHashes hashes;
     if (!flags.frameHashes.empty()) hashes.record(runtime, *engine);
+    rt::FrameTimes times;
+    if (!flags.frameTimes.empty()) times.record(runtime, *engine);
     rt::Subscription shots;
     if (!flags.screenshotsAt.empty())
         shots = runtime.onFrame([&runtime, engine, &flags](double) {
@@ -370,6 +393,7 @@ int main(int argc, char** argv) {
                (initialized ? "" : " (the framework did not finish starting)"));
     int rc = 0;
     if (!flags.frameHashes.empty() && !hashes.write(flags.frameHashes)) rc = 1;
+    if (!flags.frameTimes.empty() && !times.write(flags.frameTimes)) rc = 1;
     if (!flags.screenshot.empty()) {
         if (engine->writeScreenshot(flags.screenshot))
             Debug::log("slots - screenshot written to " + flags.screenshot);

@@ -1,9 +1,11 @@
 // The built slots program measured from outside: a cold start headless to the
 // ready lobby ("FwEventType::APP_LOAD_AND_READY"; the phone build with the guest
 // button pressed by an input script), from an empty and from a seeded storage
-// folder; the resident
-// memory there; and the cost of one whole frame of the screen the start
-// rests on, the ready lobby (tree walk, commands and the software renderer at 1138x640).
+// folder; the resident memory there; the cost of one whole frame of the ready
+// lobby (two runs of different length); one frame of the lobby and of the
+// machine screen while its reels spin, split into the tree walk with its draw
+// commands and the software renderer's whole frame at 1138x640 (the program's
+// --frame-times); and the resident memory after 1, 10 and 50 visits to a machine.
 //
 // The runs use the virtual clock, so the start's own waits (splash, fake
 // progress, timers) cost nothing and the time measured is the work.
@@ -12,11 +14,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "rt/engine/FrameTimes.h"
+#include "rt/io/Storage.h"
 #include "support/SlotsProcess.h"
 #include "support/TempDir.h"
 
@@ -32,13 +40,18 @@ std::string slotsBinary() {
     return (self.parent_path().parent_path() / "slots").string();
 }
 
-// The guest button of the connect screen at 1138x640, pressed once it is up.
-std::vector<std::string> args(const TempDir& data, long long frames) {
+// The guest button of the connect screen at 1138x640, pressed once it is up;
+// then the steps given.
+std::vector<std::string> args(const TempDir& data, long long frames, const std::string& steps = "") {
     std::string script = data.file("guest.txt");
-    std::ofstream(script) << "60 tap 558 596\n";
+    std::ofstream(script) << "60 tap 558 596\n" << steps;
     return {"--headless", "--virtual-clock", "--seed", "44", "--screen", "1138x640", "--frames",
             std::to_string(frames), "--data-dir", data.path(), "--input", script};
 }
+
+// The lobby is ready near frame 420; its first tile (machine 1) at (57, 90)
+// opens the machine at once on the virtual clock; the spin button is at (568, 580).
+const char* const FIRST_TILE = "tap 57 90";
 
 // A field of a process's /proc status in bytes ("VmRSS", "RssAnon", "RssFile").
 double statusBytes(pid_t pid, const std::string& field) {
@@ -60,8 +73,8 @@ bool coldStart(const TempDir& data, double& seconds, Resident& rss) {
     if (!slots.waitFor(READY, 60000)) return false;
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     rss = {statusBytes(slots.pid(), "VmRSS"), statusBytes(slots.pid(), "RssAnon"), statusBytes(slots.pid(), "RssFile")};
-    slots.stop();
-    return true;
+    // An orderly stop, so the next start finds the folder as a player's quit leaves it.
+    return slots.stop() == 0;
 }
 
 void BM_ColdStartToReady(benchmark::State& state) {
@@ -78,12 +91,12 @@ void BM_ColdStartToReady(benchmark::State& state) {
         if (seeded) {
             Resident ignored;
             if (!coldStart(data, s, ignored)) {
-                state.SkipWithError("the seeding start did not reach the ready point");
+                state.SkipWithError("the seeding start did not reach the ready point or stop in order");
                 return;
             }
         }
         if (!coldStart(data, s, rss)) {
-            state.SkipWithError("the start did not reach the ready point");
+            state.SkipWithError("the start did not reach the ready point or stop in order");
             return;
         }
         state.SetIterationTime(s);
@@ -120,5 +133,104 @@ void BM_FrameAtTheReadyScreen(benchmark::State& state) {
     state.SetLabel("one frame: walk, commands, software renderer 1138x640");
 }
 BENCHMARK(BM_FrameAtTheReadyScreen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A screen held for a run and the frames of it measured: the lobby at rest,
+// and machine 1 spinning (the spin button held a second and a half starts
+// auto-play; its first spin's reels move from about frame 1060 to 1310).
+struct Screen {
+    const char* label;
+    std::string steps;
+    long long frames;
+    uint64_t from, to;  // the frames measured, [from, to)
+};
+const Screen SCREENS[] = {
+    {"lobby at rest", "", 600, 480, 600},
+    {"machine 1 spinning", std::string("600 ") + FIRST_TILE + "\n1000 down 568 580\n1090 up 568 580\n", 1300, 1100, 1300},
+};
+
+// The middle value (the frames a busy machine's other work cut into lie above it).
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One frame of a screen: the time is the software renderer's whole frame at
+// 1138x640 (walk, rasterising, the vector layer), the median of the frames
+// measured; walk_ms the tree walk and its draw commands alone, likewise.
+void BM_ScreenFrame(benchmark::State& state) {
+    const Screen& screen = SCREENS[state.range(0)];
+    double walk = 0, renderMean = 0, renderMax = 0, walkMax = 0, quads = 0;
+    for (auto _ : state) {
+        TempDir data;
+        std::vector<std::string> a = args(data, screen.frames, screen.steps);
+        a.insert(a.end(), {"--frame-times", data.file("times.txt")});
+        testsupport::SlotsProcess slots(slotsBinary(), a);
+        auto text = slots.waitExit(120000) == 0 ? rt::Storage::readText(data.file("times.txt")) : std::nullopt;
+        std::vector<double> renders, walks;
+        double q = 0;
+        if (text)
+            for (const auto& f : rt::FrameTimes::parse(*text))
+                if (f.frame >= screen.from && f.frame < screen.to) {
+                    renders.push_back(f.renderMs), walks.push_back(f.walkMs), q += f.quads;
+                    renderMax = std::max(renderMax, f.renderMs), walkMax = std::max(walkMax, f.walkMs);
+                }
+        if (renders.size() != screen.to - screen.from) {
+            state.SkipWithError("the run did not reach the frames measured");
+            return;
+        }
+        const double n = static_cast<double>(renders.size());
+        state.SetIterationTime(median(renders) / 1000);
+        walk += median(walks);
+        double sum = 0;
+        for (double r : renders) sum += r;
+        renderMean += sum / n, quads += q / n;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["walk_ms"] = walk / runs;
+    state.counters["walk_max_ms"] = walkMax;
+    state.counters["render_mean_ms"] = renderMean / runs;
+    state.counters["render_max_ms"] = renderMax;
+    state.counters["quads"] = quads / runs;
+    state.SetLabel(screen.label);
+}
+BENCHMARK(BM_ScreenFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Resident memory at the ready lobby and back in it after the 1st, 10th and
+// 50th visit to machine 1 (open it, the back key, again). The time is one visit.
+void BM_ResidentAfterMachineVisits(benchmark::State& state) {
+    const int visits = 50, period = 200;  // a visit: the tile, 100 frames on the machine, the back key, 100 in the lobby
+    const char* const BACK = "LobbyChooseGameController - back in the lobby";
+    std::string steps;
+    for (int k = 0; k < visits; ++k)
+        steps += std::to_string(600 + period * k) + " " + FIRST_TILE + "\n" + std::to_string(700 + period * k) + " key back\n";
+    double ready = 0, at1 = 0, at10 = 0, at50 = 0;
+    for (auto _ : state) {
+        TempDir data;
+        testsupport::SlotsProcess slots(slotsBinary(), args(data, 600 + period * visits + 100, steps));
+        bool ok = slots.waitFor(READY, 60000);
+        ready = statusBytes(slots.pid(), "VmRSS");
+        auto t1 = std::chrono::steady_clock::now();
+        for (auto [n, rss] : {std::pair{1, &at1}, {10, &at10}, {50, &at50}}) {
+            ok = ok && slots.waitForCount(BACK, static_cast<size_t>(n), 300000);
+            if (ok) *rss = statusBytes(slots.pid(), "VmRSS");
+        }
+        auto t2 = std::chrono::steady_clock::now();
+        if (!ok || slots.waitExit(60000) != 0) {
+            state.SkipWithError("the visits did not all come back to the lobby");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count() / visits);
+    }
+    const double MB = 1024 * 1024;
+    state.counters["rss_ready_MB"] = ready / MB;
+    state.counters["rss_visit1_MB"] = at1 / MB;
+    state.counters["rss_visit10_MB"] = at10 / MB;
+    state.counters["rss_visit50_MB"] = at50 / MB;
+    state.counters["growth_1_to_50_MB"] = (at50 - at1) / MB;
+    state.counters["growth_10_to_50_MB"] = (at50 - at10) / MB;
+    state.SetLabel("one visit = time");
+}
+BENCHMARK(BM_ResidentAfterMachineVisits)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# The slot chooser in a real window on a virtual X display: the desktop build
-# starts against the test server (which also serves the build's content) to
-# the ready lobby; a drag scrolls the chooser, a tap on a tile opens the
-# machine, a tap on the spin button spins (told, not required: without a
-# broker on the test server the player's record, and so its credits, never
-# arrive), the back key (Escape) leaves the machine, and the new chooser must
-# stand at the scroll position left.
+# The slot chooser in a real window on a virtual X display: the program starts
+# against the test server (which also serves the build's content), a click on
+# the connect screen's guest button leads to the ready lobby; a drag scrolls
+# the chooser, a tap on a tile opens the machine, a tap on the spin button
+# spins (the test server confirms it), the back key (Escape) leaves the
+# machine, and the new chooser must stand at the scroll position left.
 # Needs Xvfb and xdotool (scripts/setup.sh) and a built tree (BUILD_DIR).
 # Exit 0 when every step is seen in the log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 DISPLAY_NO=${DISPLAY_NO:-57}
-PORT=8080  # the address the product's configuration names for the servers
+PORT=${PORT:-18080}
 work=$(mktemp -d)
 pids=()
 out="$BUILD_DIR/test-output/xvfb-chooser"
@@ -36,7 +35,9 @@ pids+=($!)
 export DISPLAY=":$DISPLAY_NO"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$BUILD_DIR/slots" --desktop --frames 3600 --data-dir "$work/data" --screenshot "$work/last.png" >"$work/slots.log" 2>&1 &
+printf '{"SETUP_SERVER": "http://127.0.0.1:%s/"}\n' "$PORT" >"$work/deployment.json"
+"$BUILD_DIR/slots" --frames 3600 --data-dir "$work/data" --deployment "$work/deployment.json" \
+  --screenshot "$work/last.png" >"$work/slots.log" 2>&1 &
 pids+=($!)
 slots=$!
 
@@ -51,9 +52,13 @@ waitlog() {  # waits up to $2 seconds for a line matching $1
   return 1
 }
 
-waitlog "slots - ready: FwEventType::APP_LOAD_AND_READY" 60
+waitlog "the connect screen is shown" 60
 win=$(xdotool search --sync --onlyvisible --pid "$slots" | head -1)
 xdotool windowmove "$win" 0 0 windowsize "$win" 1280 720
+sleep 1
+# The guest button, at the bottom of the connect screen.
+xdotool mousemove 628 670 click 1
+waitlog "slots - ready: FwEventType::APP_LOAD_AND_READY" 60
 sleep 1
 # A slow drag of 200 pixels to the left, held still before the release (no throw).
 xdotool mousemove 1100 230 mousedown 1
@@ -67,18 +72,13 @@ waitlog "LobbyChooseGameController - machine 1 entered" 30
 sleep 2
 # The spin button, at the bottom centre of the slot screen.
 xdotool mousemove 639 652 click 1
-spun=yes
-if ! waitlog "GameController::startSpin - spin 1" 10 2>/dev/null; then
-  # The test server has no broker: the player's record never arrives and a
-  # player without credits cannot spin.
-  spun=no
-fi
+waitlog "GameController::startSpin - spin 1" 10
 sleep 3
 xdotool key Escape
 waitlog "LobbyChooseGameController - back in the lobby" 20
 
 left=$(grep -o "left at scroll position [0-9-]*" "$work/slots.log" | tail -1 | awk '{print $NF}')
 now=$(grep -o "LobbyChooseGameView - scroll position [0-9-]*" "$work/slots.log" | tail -1 | awk '{print $NF}')
-echo "xvfb-chooser: the chooser was left at $left and came back at $now; a spin ran: $spun"
+echo "xvfb-chooser: the chooser was left at $left and came back at $now"
 [ -n "$left" ] && [ "$left" != 0 ] && [ "$left" = "$now" ]
 echo "xvfb-chooser: ok"

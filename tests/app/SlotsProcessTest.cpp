@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "rt/engine/FrameTimes.h"
+#include "rt/io/Storage.h"
 #include "support/SlotsProcess.h"
 #include "support/TempDir.h"
 #include "support/SourceTree.h"
@@ -56,6 +58,31 @@ TEST(SlotsProcess, FromTheBuildTreeTheInstalledContentIsTheBuildsContentSet) {
         << chosen.output();
 }
 
+// Headless, with sound on the dummy device, a SIGTERM ends the run through the
+// same orderly stop as the last frame.
+TEST(SlotsProcess, ASigtermStopsAHeadlessRunInOrder) {
+    TempDir data;
+    SlotsProcess slots({"--headless", "--frames", "1000000", "--data-dir", data.path()});
+    ASSERT_TRUE(slots.waitFor(CONNECT_SCREEN)) << slots.output();
+    EXPECT_EQ(slots.stop(SIGTERM, 10000), 0) << slots.output();
+    EXPECT_NE(slots.output().find("slots - stopped after"), std::string::npos) << slots.output();
+}
+
+TEST(SlotsProcess, TheFrameTimesHoldALineForEachFrame) {
+    TempDir data;
+    SlotsProcess slots({"--headless", "--frames", "30", "--data-dir", data.path(), "--frame-times", data.file("times.txt")});
+    ASSERT_EQ(slots.waitExit(), 0) << slots.output();
+    auto text = rt::Storage::readText(data.file("times.txt"));
+    ASSERT_TRUE(text);
+    auto frames = rt::FrameTimes::parse(*text);
+    ASSERT_EQ(frames.size(), 30u) << *text;
+    EXPECT_EQ(frames.back().frame, 30u);
+    EXPECT_GT(frames.back().quads, 0) << "the splash is drawn";
+    SlotsProcess help({"--help"});
+    help.waitExit();
+    EXPECT_NE(help.output().find("--frame-times FILE"), std::string::npos) << help.output();
+}
+
 TEST(SlotsProcess, TheLaterOfTwoInstancesOnOneDeviceBlocksTheEarlierOne) {
     TempDir data;
     // The desktop build goes on to the framework without a choice on the connect screen.
@@ -66,6 +93,15 @@ TEST(SlotsProcess, TheLaterOfTwoInstancesOnOneDeviceBlocksTheEarlierOne) {
     EXPECT_NE(later.output().find(INITIALIZED), std::string::npos) << later.output();
     EXPECT_EQ(later.output().find(BLOCKED), std::string::npos) << later.output();
     EXPECT_TRUE(earlier.waitFor(BLOCKED)) << earlier.output();
+}
+
+// The runner itself: counting a line that comes more than once, across reads.
+TEST(SlotsProcessRunner, WaitsForTheNthTimeALineComes) {
+    testsupport::SlotsProcess three("/bin/sh", {"-c", "for i in 1 2 3; do echo visit; sleep 0.05; done"});
+    EXPECT_TRUE(three.waitForCount("visit", 3, 10000)) << three.output();
+    EXPECT_EQ(three.waitExit(10000), 0);
+    testsupport::SlotsProcess two("/bin/sh", {"-c", "echo visit; echo visit"});
+    EXPECT_FALSE(two.waitForCount("visit", 3, 10000)) << "the output ended with two";
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <set>
 
+#include "FontAssets.h"
+#include "Font_BigNoodleTitling.h"
 #include "democontent/CardFaces.h"
 #include "support/SourceTree.h"
 #include "engine/classes/Locale.h"
@@ -32,7 +36,18 @@
 #include "rt/text/BitmapFont.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "slots/game/gamefield/FieldView.h"
+#include "Framework.h"
 #include "FrameworkGpu.h"
+#include "engine/managers/PopupManager.h"
+#include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/NewGameUnlockedDialog.h"
+#include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/game/slots/SpinResultTestDialog.h"
+#include "view/popups/game/slots/SpinTestDialog.h"
+#include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/DoubleReloadDialogTandrimo.h"
+#include "view/popups/system/MessageTandrimo.h"
+#include "view/popups/system/ReconnectDialog.h"
 #include "engine/display/layoutbuilder/UIContainerSB.h"
 
 namespace {
@@ -267,6 +282,49 @@ TEST_F(DemoContentTest, ArtworkLibrariesCarryTheSymbolsTheProductLooksUp) {
     EXPECT_TRUE(libs["Messages"]->getDefinition("Messages_dialog_Message"));
 }
 
+// The program registers no popup library at start: a popup fetches its own
+// movie from the application folder, which must hold its class; the message
+// box, built at once, fetches it when made and is built when it arrives.
+TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
+    std::vector<std::shared_ptr<PopupDisplayList>> popups;
+    auto add = [&]<class T>(T*) {
+        PopupManager::addPopup<T>();
+        popups.push_back(UIContainer::getInstance<T>());
+    };
+    // The product's variants, as the program makes them.
+    Settings::setSetting("PNAME", "tandrimo");
+    DoubleReloadDialog::install();
+    add((DoubleReloadDialog*)nullptr);
+    ASSERT_TRUE(std::dynamic_pointer_cast<DoubleReloadDialogTandrimo>(popups[0]));
+    add((ReconnectDialog*)nullptr);
+    add((GameRequestTimeoutDialog*)nullptr);
+    add((SpinTestDialog*)nullptr);
+    add((SpinResultTestDialog*)nullptr);
+    add((WelcomeDialog*)nullptr);
+    add((NewGameUnlockedDialog*)nullptr);
+    add((DownloadSlotDialog*)nullptr);
+    auto& s = SourcesManager::getInstance();
+    for (const auto& p : popups) {
+        ASSERT_TRUE(p);
+        std::string movie = p->rootFolder + "/" + p->movieName;
+        auto h = ready([&](auto cb) { return s.getMovie(movie, {}, cb, true); });
+        auto asset = h ? std::dynamic_pointer_cast<MovieAsset>(h->assetLoader()) : nullptr;
+        ASSERT_TRUE(asset && asset->library()) << movie;
+        EXPECT_TRUE(asset->library()->getDefinition(p->classReference)) << movie << " lacks " << p->classReference;
+    }
+
+    // As in the program: popups' movies come from the application folder, and a
+    // loaded movie's classes join the library classes.
+    Settings::OFFLINE_BEHAVIOR = true;
+    Framework::installLinks();
+    Message::install();
+    auto box = Message::getInstance();
+    ASSERT_TRUE(std::dynamic_pointer_cast<MessageTandrimo>(box));
+    EXPECT_FALSE(box->MC.list) << "no artwork yet";
+    pumpUntil(run, [&] { return box->MC.list != nullptr; }, 5000);
+    EXPECT_TRUE(box->MC.list) << box->movieName << " did not build the message box";
+}
+
 // The texts of the built screens in each language, with the font that language is drawn in.
 std::vector<std::pair<std::string, std::string>> screenTexts(std::vector<std::string>* misses) {
     rt::Value list = readJson(testsupport::sourceDir() + "/tools/democontent/screen_tokens.json");
@@ -294,6 +352,16 @@ TEST_F(DemoContentTest, EveryTokenOfTheBuiltScreensHasATextInEveryLanguage) {
 }
 
 TEST_F(DemoContentTest, FontsLoadUnderEveryNameAndDrawTheScreensTexts) {
+    // The set holds the face of every name the program registers, under that name.
+    std::map<std::string, std::string> fileOf;
+    for (const auto& face : *manifest["fonts"]["ttf"].items())
+        for (const auto& alias : *face["aliases"].items()) fileOf[alias.asString()] = face["file"].asString();
+    std::vector<FontAssets::DesignFont> program(std::begin(FontAssets::DESIGN_FONTS), std::end(FontAssets::DESIGN_FONTS));
+    program.push_back({Font_BigNoodleTitling::ALIAS, Font_BigNoodleTitling::FACE_FILE});
+    for (const auto& d : program) {
+        EXPECT_EQ(fileOf[d.name], std::string("fonts/") + d.file) << d.name;
+        EXPECT_TRUE(rt::Storage::exists(testsupport::contentDir() + "/fonts/" + d.file)) << d.file;
+    }
     for (const auto& face : *manifest["fonts"]["ttf"].items()) {
         const std::string file = testsupport::contentDir() + "/" + face["file"].asString();
         FontManager::FontClass cls;

@@ -1,11 +1,13 @@
 // The road against a test server that spoils a seeded share of its answers on
 // every endpoint the road uses: late past the time limits, failed, cut short
-// or garbled. The program neither crashes nor stops drawing frames, keeps its
-// device files whole, and once the faults stop it goes online again.
+// or garbled, on the start and on the spins. The program neither crashes nor
+// stops drawing frames, keeps its device files whole, never confirms a wrong
+// balance, and once the faults stop it goes online again.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <random>
 
 #include "Road.h"
@@ -124,3 +126,67 @@ void faultyRoadThenClean(unsigned seed) {
 
 TEST(Faults, SeedOneSpoiledAnswersNeitherCrashNorHangAndTheNextStartIsOnline) { faultyRoadThenClean(1); }
 TEST(Faults, SeedTwoSpoiledAnswersNeitherCrashNorHangAndTheNextStartIsOnline) { faultyRoadThenClean(2); }
+
+namespace {
+
+// The machine road with the spin answers spoiled: the reports' answers are
+// failed, cut short, garbled or late (the server has applied the spin all the
+// same, as when an answer is lost), then answered cleanly again.
+void spoiledSpinsThenClean(unsigned seed) {
+    OnlineServer s;
+    ASSERT_GT(s.server.port(), 0);
+    std::mt19937 rng(seed);
+    std::string faults;
+    for (int i = 0; i < 8; ++i) {
+        Fault f;
+        switch (rng() % 4) {
+            case 0: f.kind = Fault::Kind::Fail, f.status = 503; break;
+            case 1: f.kind = Fault::Kind::Drop; break;
+            case 2: f.kind = Fault::Kind::Garble; break;
+            default: f.kind = Fault::Kind::Delay, f.delayMs = 1500; break;
+        }
+        static const char* const kinds[] = {"late", "failed", "cut short", "garbled"};
+        faults += std::string(kinds[static_cast<int>(f.kind)]) + "; ";
+        s.api.fault("game", "processSpinResult", f);
+    }
+    TempDir data, scratch;
+    std::string script = scratch.file("spins.txt");
+    {
+        std::ofstream out(script);
+        out << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n";
+        // The spin button, the reconnect dialog's button and the message box's OK in turn.
+        const int ys[] = {SPIN_Y, 516, SPIN_Y, 455};
+        for (long long f = 960; f < 5400; f += 60) out << f << " tap " << SPIN_X << " " << ys[(f / 60) % 4] << "\n";
+    }
+    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", "6000", "--data-dir",
+                                     data.path(), "--deployment", s.deployment, "--input", script};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    testsupport::SlotsProcess slots(SLOTS_BINARY, args);
+    RoadRun r;
+    r.exitCode = slots.waitExit(300000);
+    r.output = slots.output();
+    ASSERT_EQ(r.exitCode, 0) << "faults " << faults << "\n" << r.output;
+    EXPECT_EQ(missingInOrder(r.output, {READY, "LobbyChooseGameController - machine 1 entered", "slots - stopped after 6000 frames"}), "")
+        << faults << "\n" << r.output;
+    expectDeviceFilesWhole(data);
+
+    // Every spin the server applied started from the balance the one before left.
+    auto confirmed = s.spins.confirmed();
+    ASSERT_GE(confirmed.size(), 10u) << faults << "\n" << r.output;
+    for (size_t i = 1; i < confirmed.size(); ++i) {
+        EXPECT_EQ(confirmed[i].report["cBalance"].toNumber(), confirmed[i - 1].after.credits) << "spin " << i + 1 << "; " << faults;
+        EXPECT_EQ(confirmed[i].report["cRating"].toNumber(), confirmed[i - 1].after.rating) << "spin " << i + 1;
+    }
+    // Once the answers are clean again, the device holds the server's record.
+    auto vo = rt::Storage::readFile(documentsOf(data) + "/user.vo");
+    ASSERT_TRUE(vo);
+    auto read = rt::amf3::read(*vo);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.value["credits"]["value"].toNumber(), confirmed.back().after.credits) << faults;
+    std::cout << "spoiled spins: " << faults << s.spins.repeats() << " retries answered, " << confirmed.size()
+              << " spins confirmed\n";
+}
+
+}  // namespace
+
+TEST(Faults, SpoiledSpinAnswersNeverLeaveAWrongConfirmedBalance) { spoiledSpinsThenClean(3); }

@@ -22,10 +22,15 @@ struct Shot {
 };
 // Frames the road is sure to be on each screen by (the guest button is pressed after frame 60, the lobby
 // is ready near frame 420).
+// Then, offline, the first tile opens the machine (shown by frame 900) and a
+// spin waits for the connection with the reconnect dialog.
 const Shot SHOTS[] = {{2, "road_splash"},
                       {50, "road_connect_screen"},
                       {200, "road_preloader_after_guest"},
-                      {static_cast<uint64_t>(AT_THE_LOBBY), "road_lobby_ready"}};
+                      {static_cast<uint64_t>(AT_THE_LOBBY), "road_lobby_ready"},
+                      {900, "road_machine"},
+                      {1400, "road_reconnect_dialog"}};
+constexpr long long REPLAY_FRAMES = 1500;
 
 struct Replay {
     RoadRun run;
@@ -35,8 +40,9 @@ struct Replay {
 Replay replay(const TempDir& out, const std::string& tag, const std::vector<std::string>& extra = {}) {
     TempDir data;
     std::string script = out.file("input.txt");
-    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n";
-    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", std::to_string(ROAD_FRAMES), "--data-dir",
+    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y
+                          << "\n960 tap " << SPIN_X << " " << SPIN_Y << "\n";
+    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", std::to_string(REPLAY_FRAMES), "--data-dir",
                                      data.path(), "--input", script, "--frame-hashes", out.file(tag + ".hashes")};
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
     args.insert(args.end(), extra.begin(), extra.end());
@@ -76,8 +82,8 @@ TEST(Replay, TheSameRoadTwiceDrawsTheSameFramesAndItsScreensMatchTheirReferences
     Replay a = replay(out, "a", shots), b = replay(out, "b");
     ASSERT_EQ(a.run.exitCode, 0) << a.run.output;
     ASSERT_EQ(b.run.exitCode, 0) << b.run.output;
-    ASSERT_EQ(a.hashes.size(), static_cast<size_t>(ROAD_FRAMES));
-    ASSERT_EQ(missingInOrder(a.run.output, {CONNECT_OFFLINE, FRAMEWORK, READY}), "") << a.run.output;
+    ASSERT_EQ(a.hashes.size(), static_cast<size_t>(REPLAY_FRAMES));
+    ASSERT_EQ(missingInOrder(a.run.output, {CONNECT_OFFLINE, FRAMEWORK, READY, MACHINE_ENTERED, SPIN_STARTED}), "") << a.run.output;
     if (uint64_t f = firstDifferentFrame(a.hashes, b.hashes)) {
         // Both pictures of that frame, to look at side by side.
         std::string dir = referenceOutputDir();

@@ -2,18 +2,28 @@
 // The player's road through the built slots program: a run is one process on
 // a storage folder with a scripted input, and what it logged.
 
+#include <httplib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "rt/core/Json.h"
 #include "rt/io/Storage.h"
 #include "rt/render/PixelBuffer.h"
 #include "support/SlotsProcess.h"
+#include "support/SourceTree.h"
 #include "support/TempDir.h"
+#include "testserver/BrokerServer.h"
+#include "testserver/ContentServer.h"
+#include "testserver/GameApiServer.h"
+#include "testserver/SetupServer.h"
+#include "testserver/SpinResultServer.h"
+#include "testserver/TestServer.h"
 
 namespace e2e {
 
@@ -36,6 +46,14 @@ inline const char* const USER_DATA = "SetupApi::onUserDataLoaded - onUserDataLoa
 inline const char* const HALLS = "HallManager::initialize";
 inline const char* const LOBBY = "Lobby::onResourcesPrepared";
 inline const char* const READY = "slots - ready: FwEventType::APP_LOAD_AND_READY";
+inline const char* const MACHINE_ENTERED = "LobbyChooseGameController - machine 1 entered";
+inline const char* const SPIN_STARTED = "GameController::startSpin - spin ";
+inline const char* const BACK_IN_THE_LOBBY = "LobbyChooseGameController - back in the lobby";
+// At 1138x640: the chooser's first tile (machine 1), the machine's spin
+// button and its auto-play stop button.
+constexpr int TILE_X = 57, TILE_Y = 90;
+constexpr int SPIN_X = 568, SPIN_Y = 580;
+constexpr int AUTOSTOP_X = 812, AUTOSTOP_Y = 580;
 // Frames enough for the road to the ready lobby (it is ready near frame 420).
 constexpr long long ROAD_FRAMES = 600;
 constexpr long long AT_THE_LOBBY = 560;
@@ -43,6 +61,31 @@ constexpr long long AT_THE_LOBBY = 560;
 // The files a first start seeds in the device's documents folder.
 inline const std::vector<std::string> SEEDED = {"game_config.json", "game_data.json", "user_auth_data.json", "user.vo",
                                                 "settings.xml"};
+
+// The servers of the online road on one port: the setup and game API, the
+// game server's record of the player (spins), one broker and the content.
+struct OnlineServer {
+    testserver::TestServer server;
+    testserver::GameApiServer api{server};
+    testserver::ContentServer content{server, testsupport::contentDir(), "/content"};
+    testserver::SpinResultServer spins{api};
+    testserver::SetupServer setup{api, &spins};
+    testserver::BrokerServer broker{server, api, &spins};
+    TempDir scratch;
+    std::string deployment = scratch.file("deployment.json");
+
+    OnlineServer() {
+        broker.addBroker(1, "/broker1/");
+        // The game data names the broker above.
+        api.handleAction("setup", "getGameData", [this](const httplib::Request& req) {
+            bool withAuth = req.has_param("loadUserAuthData") && req.get_param_value("loadUserAuthData") == "true";
+            rt::Value answer = setup.gameDataAnswer(withAuth, req.has_param("ak"));
+            answer["gameData"].set("brokers", broker.brokersTable());
+            return rt::json::stringify(answer);
+        });
+        if (server.start()) std::ofstream(deployment) << "{\"SETUP_SERVER\": \"" << api.baseUrl() << "\"}";
+    }
+};
 
 struct RoadRun {
     int exitCode = -1;

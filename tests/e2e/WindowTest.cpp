@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 
 #include "Road.h"
@@ -74,43 +75,94 @@ double alike(const rt::PixelBuffer& a, const rt::PixelBuffer& b, int tolerance) 
 }
 
 
+// A virtual X server whose screen is the device's, so the program's full-screen
+// window is the whole of it, and the program drawing into its window.
+struct XSession {
+    std::string xvfb = tool("Xvfb"), xdotool = tool("xdotool"), xwd = tool("xwd");
+    std::unique_ptr<SlotsProcess> server, slots;
+    std::string display, window;
+    TempDir out;
+
+    bool available() const { return !xvfb.empty() && !xdotool.empty() && !xwd.empty(); }
+    bool start() {
+        server = std::make_unique<SlotsProcess>(
+            xvfb, std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1138x640x24", "-nolisten", "tcp"});
+        if (!server->waitFor("\n", 20000)) return false;
+        display = ":" + server->output().substr(0, server->output().find('\n'));
+        return true;
+    }
+    void run(const std::vector<std::string>& args) {
+        // Under the sanitizers the system's GL driver leaks what LeakSanitizer cannot name.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        slots = std::make_unique<SlotsProcess>(
+            SLOTS_BINARY, args,
+            std::vector<std::pair<std::string, std::string>>{
+                {"DISPLAY", display}, {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}});
+    }
+    bool findWindow() {
+        window = runTool(xdotool, {"search", "--sync", "--pid", std::to_string(slots->pid())}, display);
+        window = window.substr(0, window.find('\n'));
+        return !window.empty();
+    }
+    void click(int x, int y) {
+        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}, display);
+    }
+    void key(const char* name) { runTool(xdotool, {"key", "--window", window, name}, display); }
+    // Clicks until the program logs `text` (a click that comes while the screen
+    // is still fading in, or before the window takes input, is lost).
+    bool clickUntil(int x, int y, const std::string& text, int tries = 20) {
+        for (int i = 0; i < tries; ++i) {
+            click(x, y);
+            if (slots->waitFor(text, 3000)) return true;
+        }
+        return false;
+    }
+    // A slow drag held still before the release, so it scrolls without a throw.
+    void drag(int x0, int x1, int y) {
+        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x0), std::to_string(y), "mousedown", "1"}, display);
+        for (int x = x0; x != x1; x += x1 > x0 ? 10 : -10) {
+            runTool(xdotool, {"mousemove", "--window", window, std::to_string(x), std::to_string(y)}, display);
+            ::usleep(30000);
+        }
+        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x1), std::to_string(y)}, display);
+        ::usleep(500000);
+        runTool(xdotool, {"mouseup", "1"}, display);
+    }
+    // The window's pixels from the X server, taken until two in a row agree.
+    rt::PixelBuffer shot() {
+        rt::PixelBuffer px, previous;
+        for (int i = 0; i < 100; ++i) {
+            runTool(xwd, {"-id", window, "-silent", "-out", out.file("window.xwd")}, display);
+            auto bytes = rt::Storage::readFile(out.file("window.xwd"));
+            previous = std::move(px);
+            px = bytes ? fromXwd(*bytes) : rt::PixelBuffer();
+            if (!px.empty() && alike(px, previous, 0) == 1.0) break;
+        }
+        return px;
+    }
+    ~XSession() {
+        if (slots) slots->stop();
+        if (server) server->stop();
+    }
+};
+
 }  // namespace
 
 TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
-    std::string xvfb = tool("Xvfb"), xdotool = tool("xdotool"), xwd = tool("xwd");
-    if (xvfb.empty() || xdotool.empty() || xwd.empty()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    // The X server's screen is the device's, so the full-screen window is the whole of it.
-    SlotsProcess server(xvfb, {"-displayfd", "1", "-screen", "0", "1138x640x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitFor("\n", 20000)) << server.output();
-    std::string display = ":" + server.output().substr(0, server.output().find('\n'));
-
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
     TempDir data;
     std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path()};
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    // Under the sanitizers the system's GL driver leaks what LeakSanitizer cannot name.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    SlotsProcess slots(SLOTS_BINARY, args,
-                       {{"DISPLAY", display}, {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0"}});
-    ASSERT_TRUE(slots.waitFor(CONNECT_OFFLINE, 60000)) << slots.output();
-    EXPECT_EQ(slots.output().find("running headless"), std::string::npos) << slots.output();
-    std::string window = runTool(xdotool, {"search", "--sync", "--pid", std::to_string(slots.pid())}, display);
-    window = window.substr(0, window.find('\n'));
-    ASSERT_FALSE(window.empty());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor(CONNECT_OFFLINE, 60000)) << x.slots->output();
+    EXPECT_EQ(x.slots->output().find("running headless"), std::string::npos) << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
 
-    runTool(xdotool, {"mousemove", "--window", window, std::to_string(GUEST_X), std::to_string(GUEST_Y), "click", "1"},
-            display);
-    ASSERT_TRUE(slots.waitFor(READY, 60000)) << slots.output();
-
-    // The window's pixels from the X server, taken until two in a row agree.
-    TempDir out;
-    rt::PixelBuffer shot, previous;
-    for (int i = 0; i < 100; ++i) {
-        runTool(xwd, {"-id", window, "-silent", "-out", out.file("window.xwd")}, display);
-        auto bytes = rt::Storage::readFile(out.file("window.xwd"));
-        previous = std::move(shot);
-        shot = bytes ? fromXwd(*bytes) : rt::PixelBuffer();
-        if (!shot.empty() && alike(shot, previous, 0) == 1.0) break;
-    }
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    rt::PixelBuffer shot = x.shot();
     ASSERT_EQ(shot.width(), 1138);
     ASSERT_EQ(shot.height(), 640);
     std::filesystem::create_directories(referenceOutputDir());
@@ -119,6 +171,59 @@ TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
     // (the window's renderer blends and filters on its own).
     rt::PixelBuffer headless = readPng(referenceImagePath("road_lobby_ready"));
     EXPECT_GT(alike(shot, headless, 24), 0.9) << "see " << referenceOutputDir() << "/window_lobby.png";
-    EXPECT_EQ(slots.stop(), 0) << slots.output();
-    server.stop();
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
+// Online against the test server: a drag scrolls the chooser, a click on a
+// tile opens the machine, clicks on the spin button spin until one wins (the
+// server's record says so), and the back key (Escape) returns to the lobby,
+// whose chooser stands at the scroll position left.
+TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyReturnsToTheSameScroll) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    OnlineServer s;
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000)) << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+
+    // The chooser dragged 200 pixels to the left; the fourth column's top tile (machine 1) is then under x 802.
+    ::sleep(1);
+    x.drag(1000, 800, 200);
+    ::sleep(2);
+    ASSERT_TRUE(x.clickUntil(802, TILE_Y + 110, MACHINE_ENTERED, 5)) << x.slots->output();
+    auto lastNumberAfter = [](const std::string& text, const std::string& what) {
+        size_t at = text.rfind(what);
+        return at == std::string::npos ? std::string() : text.substr(at + what.size(), text.find('\n', at) - at - what.size());
+    };
+    const std::string left = lastNumberAfter(x.slots->output(), "left at scroll position ");
+    ASSERT_FALSE(left.empty());
+    EXPECT_NE(left, "0") << "the drag did not scroll the chooser";
+    ::sleep(5);  // the machine's screen builds and fades in
+    auto won = [&] {
+        auto confirmed = s.spins.confirmed();
+        return !confirmed.empty() && confirmed.back().report["win"].toNumber() > 0;
+    };
+    for (int i = 0; i < 15 && !won(); ++i) {
+        x.click(SPIN_X, SPIN_Y);
+        for (int t = 0; t < 40 && s.spins.confirmed().size() <= static_cast<size_t>(i); ++t) ::usleep(100000);
+        ::sleep(3);  // the reels stop and the win shows
+    }
+    ASSERT_TRUE(won()) << "no spin won in fifteen\n" << x.slots->output();
+    rt::PixelBuffer shot = x.shot();
+    ASSERT_EQ(shot.width(), 1138);
+    std::filesystem::create_directories(referenceOutputDir());
+    ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_win.png"));
+
+    x.key("Escape");
+    ASSERT_TRUE(x.slots->waitFor(BACK_IN_THE_LOBBY, 30000)) << x.slots->output();
+    // The new chooser stands where the old one was left.
+    ASSERT_TRUE(x.slots->waitForCount("LobbyChooseGameView - scroll position ", 2, 30000)) << x.slots->output();
+    EXPECT_EQ(lastNumberAfter(x.slots->output(), "LobbyChooseGameView - scroll position "), left) << x.slots->output();
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -63,6 +64,19 @@ public:
             if (eof_ && output_.find(text) == std::string::npos) return false;
         }
         return true;
+    }
+    // Reads output until the text stands in it `count` times or the bound passes.
+    bool waitForCount(const std::string& text, size_t count, int boundMs = 30000) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+        size_t seen = 0, from = 0;
+        for (;;) {
+            // Only what came since the last look is searched.
+            for (size_t at; (at = output_.find(text, from)) != std::string::npos; from = at + text.size()) ++seen;
+            if (output_.size() >= text.size()) from = std::max(from, output_.size() - text.size() + 1);
+            if (seen >= count) return true;
+            if (eof_ || std::chrono::steady_clock::now() > until) return false;
+            readSome(100);
+        }
     }
     // Waits for the exit (reading the rest of the output); -1 when the bound passes.
     int waitExit(int boundMs = 30000) {

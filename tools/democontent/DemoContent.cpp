@@ -222,6 +222,11 @@ PixelBuffer night(int w, int h, uint32_t seed) {
 
 void DemoContent::put(const std::string& path, rt::Bytes bytes) { files_[path] = std::move(bytes); }
 
+void DemoContent::popupsOneToAFile(const LibraryMaker& lib, const std::string& library,
+                                   const std::vector<std::string>& names) {
+    for (const auto& name : names) put("artwork/popups/" + name + ".art", lib.zipOf({library + "_dialog_" + name}));
+}
+
 const PixelBuffer& DemoContent::keep(const std::string& name, PixelBuffer p) {
     images_.emplace_back(name, std::move(p));
     return images_.back().second;
@@ -592,9 +597,11 @@ void DemoContent::lobby() {
         d.roundRect(5, 5, 310, 86, 15, 0x0e0320);
         hourly.emplace_back("hourlyPanelBg", d.pixels());
     }
-    hourly.emplace_back("hourlyBonusBtn", button(220, 54, pal::GREEN, Icon::None, 0));
-    hourly.emplace_back("hourlyBonusBtnDown", button(220, 54, pal::GREEN, Icon::None, 2));
-    const PixelBuffer bigCoin = coin(90);
+    // The collect button fills the plate's inside, so it covers the caption and the count-down behind it;
+    // the coin sits at its left end.
+    hourly.emplace_back("hourlyBonusBtn", button(300, 82, pal::GREEN, Icon::None, 0));
+    hourly.emplace_back("hourlyBonusBtnDown", button(300, 82, pal::GREEN, Icon::None, 2));
+    const PixelBuffer bigCoin = coin(72);
     hourly.emplace_back("hourlyCoin", bigCoin);
     for (int f = 0; f < 8; ++f) {
         char index[8];
@@ -716,7 +723,8 @@ void DemoContent::controls() {
     buttonLooks(r, "btn_lines", 120, 72, pal::VIOLET, Icon::Lines);
     buttonLooks(r, "btn_paytable", 72, 72, pal::VIOLET, Icon::Info, true);
     buttonLooks(r, "btn_maxbet", 120, 72, pal::WARM, Icon::Plus);
-    buttonLooks(r, "btn_autostop", 120, 72, pal::RED, Icon::Stop);
+    // Plain red: the auto-play counter stands on it and reads as the stop.
+    buttonLooks(r, "btn_autostop", 120, 72, pal::RED, Icon::None);
     buttonLooks(r, "btn_buy", 120, 72, pal::GREEN, Icon::Cart);
     buttonLooks(r, "btn_gamble", 64, 64, pal::VIOLET, Icon::Right, true);
     {
@@ -1297,6 +1305,7 @@ void DemoContent::libraries() {
                                                     LibraryMaker::text("txtConnect", "RECONNECT", 210, 318, 220, 40, title,
                                                                        28, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
+        popupsOneToAFile(lib, "Messages", {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog"});
     }
     {
         LibraryMaker lib;
@@ -1388,6 +1397,7 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         put("artwork/Popup.art", lib.zip());
+        popupsOneToAFile(lib, "Popup", {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog"});
     }
     // The prompts again one to a file, as the popups fetch artwork they do not find.
     for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {
@@ -1520,17 +1530,17 @@ void DemoContent::sounds() {
 }
 
 bool DemoContent::fonts(std::string& error) {
-    // TrueType faces, each under the names the screens use for it.
+    // TrueType faces, each under the names the screens use for it (the program's FontAssets registers
+    // the DejaVu faces from here under the same names).
     struct Face {
         const char* file;
         const char* source;
         std::vector<const char*> aliases;
     };
     const std::vector<Face> faces = {
-        {"NotoSans-Bold.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf",
+        {"DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
          {"BigNoodleTitlingCyr", "Font_BigNoodleTitling", "a_FuturaRound Bold"}},
-        {"NotoSans-Regular.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-         {"HelveticaNeueCyr", "Font_a_FuturicaRegular_CFF"}},
+        {"DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {"HelveticaNeueCyr"}},
         {"VL-Gothic-Regular.ttf", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", {"JapaneseSans"}},
     };
     for (const auto& f : faces) {

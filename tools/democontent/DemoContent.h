@@ -58,6 +58,9 @@ private:
     void lobby();
     void chooserArt(Regions& out);
     void slotPrompts(LibraryMaker& lib, bool unlocked, bool download);
+    // artwork/popups/<name>.art for each dialog "<library>_dialog_<name>": a
+    // popup whose class is not loaded fetches its own file.
+    void popupsOneToAFile(const LibraryMaker& lib, const std::string& library, const std::vector<std::string>& names);
     void statusBars();
     void controls();
     void gameContainer();

@@ -1,5 +1,7 @@
 #include "democontent/LibraryMaker.h"
 
+#include <set>
+
 #include "content/ZipWriter.h"
 #include "rt/core/Json.h"
 
@@ -42,6 +44,43 @@ rt::Bytes LibraryMaker::zip() const {
     content::ZipWriter z;
     z.add("library.json", rt::json::stringify(Value::object({{"format", 1}, {"symbols", symbols_}}), 1));
     for (const auto& [name, bytes] : images_) z.add(name, bytes);
+    return z.bytes();
+}
+
+namespace {
+
+// The symbols a node places and the images it shows, at any depth.
+void references(const Value& node, std::set<std::string>& symbols, std::set<std::string>& images) {
+    if (node.isObject()) {
+        if (node["type"].toString() == "symbol" && node["symbol"].isString()) symbols.insert(node["symbol"].toString());
+        if (node["image"].isString()) images.insert(node["image"].toString());
+    }
+    if (const auto* members = node.members())
+        for (const auto& m : *members) references(m.second, symbols, images);
+    if (const auto* items = node.items())
+        for (const auto& v : *items) references(v, symbols, images);
+}
+
+}  // namespace
+
+rt::Bytes LibraryMaker::zipOf(const std::vector<std::string>& classNames) const {
+    std::set<std::string> wanted, images;
+    std::vector<std::string> open(classNames.begin(), classNames.end());
+    while (!open.empty()) {
+        std::string name = open.back();
+        open.pop_back();
+        if (!wanted.insert(name).second || !symbols_.has(name)) continue;
+        std::set<std::string> placed;
+        references(symbols_[name], placed, images);
+        open.insert(open.end(), placed.begin(), placed.end());
+    }
+    Value subset = Value::object();
+    for (const auto& name : symbols_.keys())
+        if (wanted.count(name)) subset.set(name, symbols_[name]);
+    content::ZipWriter z;
+    z.add("library.json", rt::json::stringify(Value::object({{"format", 1}, {"symbols", subset}}), 1));
+    for (const auto& [name, bytes] : images_)
+        if (images.count(name)) z.add(name, bytes);
     return z.bytes();
 }
 

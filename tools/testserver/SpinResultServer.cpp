@@ -86,6 +86,11 @@ int SpinResultServer::rank(const std::vector<double>& limits, double value, int 
     return r;
 }
 
+std::vector<SpinResultServer::Confirmed> SpinResultServer::confirmed() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return confirmed_;
+}
+
 rt::Value SpinResultServer::error(const char* code, const char* message) {
     return rt::Value::object({{"error", rt::Value::object({{"code", code}, {"message", message}})}});
 }
@@ -101,8 +106,10 @@ rt::Value SpinResultServer::answer(const std::string& data, const std::string& p
     if (!std::isfinite(bet) || !std::isfinite(win) || bet <= 0 || win < 0) return error(BAD_REPORT, "Bad spin report");
 
     std::lock_guard<std::mutex> lock(mu_);
-    std::optional<std::tuple<std::string, std::string, double>> key;
-    if (r["spinNumber"].isNumber()) key.emplace(player, r["gameId"].toString(), r["spinNumber"].toNumber());
+    // A retry sends the same report again; a later session's spin of the same
+    // number reports another balance, so it is a new spin.
+    std::optional<std::pair<std::string, std::string>> key;
+    if (r["spinNumber"].isNumber()) key.emplace(player, data);
     if (key) {
         if (auto it = applied_.find(*key); it != applied_.end()) {
             ++repeats_;
@@ -131,6 +138,7 @@ rt::Value SpinResultServer::answer(const std::string& data, const std::string& p
                                      {"totalWin", p.totalWin},
                                      {"maxWin", p.maxWin}});
     if (key) applied_.emplace(*key, result);
+    confirmed_.push_back({r, p});
     return result;
 }
 

@@ -5,8 +5,8 @@
 // confirmed values as an AMF 3 object, the form the game server answers
 // objects in. A report it cannot read, or a stake the balance does not cover,
 // gets an error object {error: {code, message}} without "spinResult".
-// A report is applied once per player (its auth key), machine and spin number:
-// a repeat (a retry after a lost answer) gets the answer the first one got.
+// A report is applied once per player (its auth key): a repeat of the same
+// report (a retry after a lost answer) gets the answer the first one got.
 // The setup action "getUserData" answers the record as {account: {...}}.
 
 #include <map>
@@ -55,6 +55,12 @@ public:
     int repeats() const;
     // The last report as decoded (undefined before the first).
     rt::Value lastReport() const;
+    // Each report applied, as decoded, with the record it left, oldest first.
+    struct Confirmed {
+        rt::Value report;
+        Player after;
+    };
+    std::vector<Confirmed> confirmed() const;
 
     // The answer to one request's `data` field from the player with that key.
     rt::Value answer(const std::string& data, const std::string& player = "");
@@ -71,7 +77,8 @@ private:
     int reports_ = 0;
     int repeats_ = 0;
     rt::Value last_;
-    std::map<std::tuple<std::string, std::string, double>, rt::Value> applied_;  // (player, gameId, spinNumber)
+    std::vector<Confirmed> confirmed_;
+    std::map<std::pair<std::string, std::string>, rt::Value> applied_;  // (player, report as sent)
 };
 
 }  // namespace testserver

@@ -41,6 +41,8 @@ void PopupDisplayList::afterConstruction() {
     classReference = MOVIE_LIB_NAME() + "_dialog_" + INSTANCE_NAME;
     sourceClasses = {classReference};
     UIContainerDisplayList::afterConstruction();
+    // A popup built at once whose artwork is not loaded yet fetches it now and is built when it arrives.
+    if (persistent() && !MC.list) startMovieLoading(false);
 }
 
 void PopupDisplayList::setSKIN_MODIFIER(const std::string& skin) {
@@ -161,6 +163,7 @@ void PopupDisplayList::onMovieLoaded(const SourceHandlerPtr&, int status) {
         showAfterLoading = wanted;
         if (arrived) {
             loadingAttempts = 0;
+            if (persistent() && !MC.list) startInitialize();
         } else {
             Debug::error("PopupDisplayList::onMovieLoaded - " + movieFile() + " holds no " + classReference);
         }

@@ -29,6 +29,14 @@ std::string styleOf(const std::string& faceStyle) {
     return bold && italic ? "boldItalic" : bold ? "bold" : italic ? "italic" : "regular";
 }
 
+// The face's own name: its family, with the style unless that is the plain one, so the bold and the
+// regular face of one family are two fonts ("DejaVu Sans Bold", "DejaVu Sans").
+std::string ownName(const rt::Fonts::TtfFace& face) {
+    for (const char* plain : {"", "Regular", "regular", "Book", "Normal", "Roman"})
+        if (face.style == plain) return face.family;
+    return face.family + " " + face.style;
+}
+
 }  // namespace
 
 bool FontManager::registerApplicationFont(const FontClass& fontClass, const std::string& alias) {
@@ -40,12 +48,14 @@ bool FontManager::registerApplicationFont(const FontClass& fontClass, const std:
     } else {
         rt::Bytes data = fontClass.ttf ? fontClass.ttf() : rt::Bytes();
         auto face = rt::Fonts::describeTtf(data);
-        if (!face || face->family.empty() || !rt::Fonts::registerTtf(face->family, std::move(data))) {
+        if (!face || face->family.empty() || !rt::Fonts::registerTtf(ownName(*face), std::move(data))) {
             Debug::error("FontManager::registerApplicationFont - the font for " + alias + " does not load");
             return false;
         }
-        font = {face->family, styleOf(face->style), "embedded"};
+        font = {ownName(*face), styleOf(face->style), "embedded"};
     }
+    // Fields that name the font by its alias draw with it too.
+    rt::Fonts::alias(alias, font.fontName);
     auto registered = std::make_shared<const Font>(font);
     st().fontsNamesConformity[alias] = registered->fontName;
     st().appFonts[registered->fontName] = registered;

@@ -1,8 +1,10 @@
 #pragma once
 // The fonts the application draws text with: fonts compiled into the program
-// and fonts brought by font movies, each reached by its own name (the name
-// the font declares) or by an alias the application gives it. A later
-// registration under the same names replaces the earlier entries.
+// and fonts brought by font movies, each reached by its own name (the family
+// the font declares, with its style unless that is the plain one: "DejaVu
+// Sans Bold") or by an alias the application gives it. The runtime draws a
+// field that names either. A later registration under the same names
+// replaces the earlier entries.
 //
 // A query for a name that is neither sends an exception report of type
 // "fonts"; outside "PRODUCTION" it then throws std::runtime_error with the

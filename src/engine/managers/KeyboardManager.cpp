@@ -44,10 +44,13 @@ bool repeatOfLastBack(const rt::KeyboardEvent& e) {
     State& s = st();
     bool same = false;
     if (s.backSeen) {
-        if (s.backEvent == &e) same = true;
+        // With a loop the turn tells: each press is made in the place of the
+        // last (the engine's stack), so a later one can have its address.
         if (rt::Runtime::hasCurrent()) {
             auto& run = rt::Runtime::current();
-            if (run.frameCount() == s.backFrame && run.now() == s.backTime) same = true;
+            same = run.frameCount() == s.backFrame && run.now() == s.backTime;
+        } else {
+            same = s.backEvent == &e;
         }
     }
     s.backSeen = true;

@@ -8,7 +8,8 @@ namespace rt {
 
 class Random {
 public:
-    // Seeded from the device's entropy source.
+    // Seeded from the device's entropy source, or, once the process is seeded,
+    // from that seed and the number of sources made before.
     Random();
     explicit Random(uint64_t seed) { seed_(seed); }
 
@@ -31,6 +32,9 @@ public:
 
     // The process-wide source for code that has no source of its own.
     static Random& shared();
+    // One seed for the whole run (a replay): the shared source and every source made from now on.
+    static void seedProcess(uint64_t seed);
+    static void reset();
 
 private:
     static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "rt/core/Log.h"
 #include "rt/engine/VectorLayer.h"
@@ -90,16 +91,22 @@ void Engine::frame(double seconds) {
 }
 
 void Engine::render() {
+    auto start = std::chrono::steady_clock::now();
     renderer_->begin(0xff000000 | stage_->color());
-    Painter painter(*renderer_);
+    drawInto(*renderer_);
+    renderer_->end();
+    ++framesDrawn_;
+    lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Engine::drawInto(Renderer& target) {
+    Painter painter(target);
     Matrix m;
     if (!viewport_.isEmpty() && stage_->stageWidth() > 0 && stage_->stageHeight() > 0)
         m = Matrix::translation(viewport_.x, viewport_.y) *
             Matrix::scaling(viewport_.width / stage_->stageWidth(), viewport_.height / stage_->stageHeight());
     painter.drawNode(*stage_, m);
-    if (vector_) vector_->render(*renderer_);
-    renderer_->end();
-    ++framesDrawn_;
+    if (vector_) vector_->render(target);
 }
 
 PixelBuffer Engine::drawToPixels(double scale) {

@@ -76,6 +76,11 @@ public:
     // One frame by hand: clock, "enterFrame", drawing.
     void frame(double seconds);
     void render();
+    // The stage and the vector layer's quads into another renderer, which the
+    // caller begins and ends; the vector layer is not drawn again when unchanged.
+    void drawInto(Renderer& target);
+    // How long the last render() took, on the wall clock (for measuring only).
+    double lastRenderMs() const { return lastRenderMs_; }
     // The stage (and vector layer) drawn off screen at a scale.
     PixelBuffer drawToPixels(double scale = 1);
     // The GPU tree alone, opaque, at stage size x scale.
@@ -111,6 +116,7 @@ private:
     std::function<DisplayObjectPtr()> rootFactory_;
     DisplayObjectPtr root_;
     uint64_t framesDrawn_ = 0;
+    double lastRenderMs_ = 0;
     Rect viewport_;
     // SDL's finger ids to touch ids (from 1; 0 is the mouse).
     std::map<int64_t, int> fingers_;

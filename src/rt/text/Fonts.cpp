@@ -24,6 +24,7 @@ struct TtfData {
 struct State {
     std::map<std::string, BitmapFontPtr> bitmap;
     std::map<std::string, TtfData> ttf;
+    std::map<std::string, std::string> aliases;
     std::set<std::string> warned;
     bool defaultTried = false;
     ~State() {
@@ -54,7 +55,29 @@ TTF_Font* open(TtfData& d, int size) {
     if (f) d.sizes[size] = f;
     return f;
 }
+
+// The name a lookup goes to: the name itself when something is registered under it, else its alias's target.
+template <class Map>
+typename Map::iterator lookup(Map& map, const std::string& name) {
+    auto it = map.find(name);
+    if (it != map.end()) return it;
+    auto a = state().aliases.find(name);
+    return a == state().aliases.end() ? map.end() : map.find(a->second);
+}
 }  // namespace
+
+void Fonts::alias(const std::string& name, const std::string& target) {
+    if (name.empty() || name == target) return;
+    state().aliases[name] = target;
+}
+
+int Fonts::style(TTF_Font* font, bool bold, bool italic) {
+    if (bold && font) {
+        const char* face = TTF_FontFaceStyleName(font);
+        if (face && std::string(face).find("Bold") != std::string::npos) bold = false;
+    }
+    return (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
+}
 
 void Fonts::registerBitmapFont(const std::string& name, BitmapFontPtr font) {
     if (font) state().bitmap[name] = std::move(font);
@@ -129,7 +152,7 @@ std::vector<uint32_t> codePoints(const std::string& text) {
 
 bool Fonts::hasGlyphs(const std::string& name, const std::string& text) {
     State& s = state();
-    auto t = s.ttf.find(name);
+    auto t = lookup(s.ttf, name);
     if (t != s.ttf.end()) {
         TTF_Font* f = open(t->second, 12);
         if (!f) return false;
@@ -137,7 +160,7 @@ bool Fonts::hasGlyphs(const std::string& name, const std::string& text) {
             if (!TTF_GlyphIsProvided32(f, cp)) return false;
         return true;
     }
-    auto b = s.bitmap.find(name);
+    auto b = lookup(s.bitmap, name);
     if (b == s.bitmap.end()) return false;
     for (uint32_t cp : codePoints(text))
         if (!b->second->glyph(cp)) return false;
@@ -145,11 +168,11 @@ bool Fonts::hasGlyphs(const std::string& name, const std::string& text) {
 }
 
 BitmapFontPtr Fonts::bitmapFont(const std::string& name) {
-    auto it = state().bitmap.find(name);
+    auto it = lookup(state().bitmap, name);
     return it == state().bitmap.end() ? nullptr : it->second;
 }
 
-bool Fonts::hasTtf(const std::string& name) { return state().ttf.count(name) > 0; }
+bool Fonts::hasTtf(const std::string& name) { return lookup(state().ttf, name) != state().ttf.end(); }
 
 std::string Fonts::defaultTtfPath() {
     for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"})
@@ -160,7 +183,7 @@ std::string Fonts::defaultTtfPath() {
 TTF_Font* Fonts::ttf(const std::string& name, int size) {
     State& s = state();
     if (size < 1) size = 1;
-    auto it = s.ttf.find(name);
+    auto it = lookup(s.ttf, name);
     if (it == s.ttf.end()) {
         if (name != DEFAULT && s.warned.insert(name).second)
             Log::warn("Fonts - unknown font " + name + ", the default font is used");
@@ -182,6 +205,7 @@ void Fonts::reset() {
         for (auto& [sz, f] : d.sizes) TTF_CloseFont(f);
     s.ttf.clear();
     s.bitmap.clear();
+    s.aliases.clear();
     s.warned.clear();
     s.defaultTried = false;
 }

@@ -36,6 +36,14 @@ public:
     // an unknown name (never the default font's answer).
     static bool hasGlyphs(const std::string& name, const std::string& text);
 
+    // Makes a second name lead to a registered font (TrueType or bitmap), so
+    // fields may name a font by the alias the application gave it. A font
+    // registered under the name itself comes first.
+    static void alias(const std::string& name, const std::string& target);
+    // The renderer's style flags for a field's bold and italic: a face that
+    // is bold already is not made bolder.
+    static int style(TTF_Font* font, bool bold, bool italic);
+
     static BitmapFontPtr bitmapFont(const std::string& name);
     static bool hasTtf(const std::string& name);
     // The TrueType font of a name at a pixel size; the default font for an

@@ -26,7 +26,6 @@ uint32_t nextCodePoint(const std::string& s, size_t& i) {
     return cp;
 }
 
-int ttfStyle(const TextFormat& f) { return (f.bold ? TTF_STYLE_BOLD : 0) | (f.italic ? TTF_STYLE_ITALIC : 0); }
 
 // Alpha-composites an RGBA32 surface into the buffer at (x, y).
 void blit(SDL_Surface* src, PixelBuffer& dst, int x, int y) {
@@ -110,7 +109,7 @@ double TextField::measure(const std::string& s, double size) const {
     }
     TTF_Font* f = Fonts::ttf(format_.font, static_cast<int>(std::lround(size)));
     if (!f) return 0;
-    TTF_SetFontStyle(f, ttfStyle(format_));
+    TTF_SetFontStyle(f, Fonts::style(f, format_.bold, format_.italic));
     int w = 0, h = 0;
     TTF_SizeUTF8(f, s.c_str(), &w, &h);
     return w;
@@ -234,7 +233,7 @@ void TextField::buildTtfTexture() {
     int w = static_cast<int>(std::ceil(width_)), h = static_cast<int>(std::ceil(height_));
     if (!f || w <= 0 || h <= 0) return;
     PixelBuffer px(w, h);
-    TTF_SetFontStyle(f, ttfStyle(format_));
+    TTF_SetFontStyle(f, Fonts::style(f, format_.bold, format_.italic));
     double lh = lineHeight(size_), y = textBounds_.y;
     auto colour = [](uint32_t rgb) {
         return SDL_Color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};

@@ -70,7 +70,7 @@ bool isBreak(uint32_t c) { return c == '\n' || c == '\r'; }
 TTF_Font* fontFor(const TextFormat& f, double scale) {
     int px = std::max(1, static_cast<int>(std::lround(f.size.value_or(12) * scale)));
     TTF_Font* font = Fonts::ttf(f.font.value_or(Fonts::DEFAULT), px);
-    if (font) TTF_SetFontStyle(font, (f.bold.value_or(false) ? TTF_STYLE_BOLD : 0) | (f.italic.value_or(false) ? TTF_STYLE_ITALIC : 0));
+    if (font) TTF_SetFontStyle(font, Fonts::style(font, f.bold.value_or(false), f.italic.value_or(false)));
     return font;
 }
 }  // namespace

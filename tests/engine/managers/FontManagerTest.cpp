@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "FontAssets.h"
 #include "Font_BigNoodleTitling.h"
+#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/managers/FontManager.h"
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
+#include "rt/io/Storage.h"
 #include "rt/text/Fonts.h"
+#include "rt/text/TextField.h"
 #include "support/CoreState.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -100,3 +105,67 @@ TEST_F(FontManagerTest, AMissingFontIsReportedAndThrowsOutsideProduction) {
 }
 
 }  // namespace
+
+namespace {
+FontManager::FontClass systemFace(const std::string& file) {
+    return {[file] { return rt::Storage::readFile("/usr/share/fonts/truetype/dejavu/" + file).value_or(rt::Bytes()); },
+            nullptr};
+}
+}  // namespace
+
+TEST_F(FontManagerTest, TheBoldAndTheRegularFaceOfOneFamilyAreTwoFontsAndTheirAliasesDraw) {
+    ASSERT_TRUE(FontManager::registerApplicationFont(systemFace("DejaVuSans.ttf"), "Body"));
+    ASSERT_TRUE(FontManager::registerApplicationFont(systemFace("DejaVuSans-Bold.ttf"), "Head"));
+    EXPECT_EQ(FontManager::getFontName("Body"), "DejaVu Sans");
+    EXPECT_EQ(FontManager::getFontName("Head"), "DejaVu Sans Bold");
+    EXPECT_EQ(FontManager::getFontStyle("Body"), "regular");
+    EXPECT_EQ(FontManager::getFontStyle("Head"), "bold");
+    for (const char* name : {"Body", "Head", "DejaVu Sans", "DejaVu Sans Bold"}) EXPECT_TRUE(rt::Fonts::hasTtf(name)) << name;
+}
+
+// Every name the layouts and artwork give a text is registered, and the
+// locale keeps each on its face in every language, so styling a field of any
+// of them logs nothing.
+TEST_F(FontManagerTest, TheDesignFontsAreRegisteredAndKeepTheirFaceInEveryLanguage) {
+    FontAssets::init();
+    std::vector<std::string> names = {Font_BigNoodleTitling::ALIAS};
+    for (const auto& d : FontAssets::DESIGN_FONTS) names.push_back(d.name);
+    const rt::Value& references = Locale::fontsReferences();
+    Debug::reset();
+    for (const auto& name : names) {
+        ASSERT_TRUE(FontManager::isFontRegistered(name)) << name;
+        EXPECT_TRUE(rt::Fonts::hasTtf(name)) << name;
+        for (const std::string& design : {name, FontManager::getFontName(name)})
+            for (const auto& language : Locale::LOCALES) {
+                EXPECT_EQ(references[design][language]["name"].toString(), design) << design << " " << language;
+                Settings::setSetting("LANGUAGE", language);
+                rt::TextFormat format;
+                format.font = design;
+                format.size = 20;
+                auto field = rt::make<rt::TextField>(100, 30, "", format);
+                Locale::applyText(field, "Bonus");
+                EXPECT_EQ(field->format().font, FontManager::getFontName(design));
+                EXPECT_EQ(field->format().size, 20);
+            }
+    }
+    EXPECT_EQ(Debug::getAllLog().find("Locale::"), std::string::npos) << Debug::getAllLog();
+    EXPECT_TRUE(FontManager::fontHasGlyphs("HelveticaNeueCyr", "\xD0\x91\xD0\xBE\xD0\xBD\xD1\x83\xD1\x81 \xC3\xA9"));
+}
+
+TEST_F(FontManagerTest, TheInstallationsFaceComesFirstAndOneThatDoesNotLoadFallsBackToTheSystems) {
+    TempDir install;
+    std::filesystem::create_directories(install.file("fonts"));
+    rt::Storage::setInstallDir(install.path());
+    // The display font's file holds the regular face here, so it shows which copy was read.
+    auto regular = rt::Storage::readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_TRUE(regular);
+    ASSERT_TRUE(rt::Storage::writeFileAtomic(install.file("fonts/DejaVuSans-Bold.ttf"), *regular));
+    FontAssets::init();
+    EXPECT_EQ(FontManager::getFontName(Font_BigNoodleTitling::ALIAS), "DejaVu Sans");
+
+    ASSERT_TRUE(rt::Storage::writeFileAtomic(install.file("fonts/DejaVuSans-Bold.ttf"), std::string("not a font")));
+    Debug::reset();
+    FontAssets::init();
+    EXPECT_EQ(FontManager::getFontName(Font_BigNoodleTitling::ALIAS), "DejaVu Sans Bold");
+    EXPECT_NE(Debug::getAllLog().find("does not load; the system's copy is used"), std::string::npos);
+}

@@ -68,6 +68,11 @@ TEST_F(KeyboardManagerTest, TheBackKeyWithNoPopupRaisesTheEventOncePerPress) {
     auto next = down(KeyboardManager::BACK);
     KeyboardManager::onKeyDown(next);
     EXPECT_EQ(announced("BACK_KEY_PRESSED"), 2);
+    // The engine makes each press on its stack, in the place of the last.
+    frames(1);
+    next = down(KeyboardManager::BACK);
+    KeyboardManager::onKeyDown(next);
+    EXPECT_EQ(announced("BACK_KEY_PRESSED"), 3);
     EXPECT_TRUE(keys.empty());  // the back key is no key of the table
 }
 

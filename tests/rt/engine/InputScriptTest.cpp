@@ -7,9 +7,13 @@
 #include "HeadlessEngine.h"
 #include "rt/engine/Engine.h"
 #include "rt/engine/FrameHashes.h"
+#include "rt/engine/FrameTimes.h"
 #include "rt/engine/InputScript.h"
 #include "rt/input/TouchEvent.h"
 #include "rt/scene/Quad.h"
+#include "rt/vector/Revision.h"
+#include "rt/vector/Sprite.h"
+#include "rt/vector/Stage.h"
 
 using namespace rt;
 
@@ -89,4 +93,38 @@ TEST(FrameHashes, OneHashAFrameThatChangesWithOnePixel) {
     EXPECT_EQ(FrameHashes::parse(hashes.text()), hashes.frames());
     // The size counts too: an empty picture of another shape hashes otherwise.
     EXPECT_NE(FrameHashes::hash(PixelBuffer(2, 1)), FrameHashes::hash(PixelBuffer(1, 2)));
+}
+
+// A line for each frame, the walk's quads those of the frame drawn; the vector
+// layer, unchanged, is one quad more and not drawn again.
+TEST(FrameTimes, EachFrameItsWalkOfTheTreeDrawn) {
+    Headless h;
+    h.engine.stage().addChild(make<Quad>(1, 1, 0xff0000));
+    auto second = make<Quad>(1, 1, 0x00ff00);
+    h.engine.stage().addChild(second);
+    auto layer = make<vector::Stage>(100, 50);
+    auto box = make<vector::Sprite>();
+    box->graphics().beginFill(0x0000ff);
+    box->graphics().drawRect(0, 0, 10, 10);
+    box->graphics().endFill();
+    layer->addChild(box);
+    h.engine.setVectorLayer(layer.get());
+    h.engine.start();
+    FrameTimes times;
+    times.record(h.runtime, h.engine);
+    h.runtime.advance(h.runtime.frameIntervalMs());
+    uint64_t revision = vector::revision();
+    second->setVisible(false);
+    h.runtime.advance(h.runtime.frameIntervalMs());
+    EXPECT_EQ(vector::revision(), revision);
+    ASSERT_EQ(times.frames().size(), 2u);
+    EXPECT_EQ(times.frames()[0].frame, 1u);
+    EXPECT_EQ(times.frames()[0].quads, 3);
+    EXPECT_EQ(times.frames()[1].quads, 2);
+    for (const auto& f : times.frames()) EXPECT_GE(f.renderMs, 0);
+    auto back = FrameTimes::parse(times.text() + "not a frame\n");
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].frame, 2u);
+    EXPECT_EQ(back[1].quads, 2);
+    h.engine.setVectorLayer(nullptr);
 }

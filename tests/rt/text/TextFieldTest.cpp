@@ -194,6 +194,39 @@ TEST_F(TextFieldTest, TrueTypeTextDrawsInsideItsBox) {
     EXPECT_GT(red, 20);
 }
 
+// Layouts name fonts by the names the application gave them: an alias draws
+// with its font, a font registered under the name itself comes first, and a
+// bold face asked for bold is drawn as it is, not made bolder.
+TEST_F(TextFieldTest, AnAliasDrawsWithItsFontAndABoldFaceIsNotMadeBolder) {
+    const std::string dir = "/usr/share/fonts/truetype/dejavu/";
+    ASSERT_TRUE(Fonts::registerTtfFile("DejaVu Sans", dir + "DejaVuSans.ttf"));
+    ASSERT_TRUE(Fonts::registerTtfFile("DejaVu Sans Bold", dir + "DejaVuSans-Bold.ttf"));
+    auto drawn = [&](const std::string& font, bool bold) {
+        TextFormat f;
+        f.font = font;
+        f.size = 20;
+        f.color = 0xffffff;
+        f.bold = bold;
+        return draw(make<TextField>(64, 32, "Hm", f)).encodePng();
+    };
+    Debug::reset();
+    Fonts::alias("Title", "DejaVu Sans Bold");
+    Fonts::alias("Blockish", "Blocks");
+    EXPECT_TRUE(Fonts::hasTtf("Title"));
+    EXPECT_EQ(Fonts::bitmapFont("Blockish"), Fonts::bitmapFont("Blocks"));
+    EXPECT_EQ(drawn("Title", false), drawn("DejaVu Sans Bold", false));
+    EXPECT_EQ(Debug::getAllLog().find("unknown font"), std::string::npos) << Debug::getAllLog();
+
+    EXPECT_EQ(drawn("DejaVu Sans Bold", true), drawn("DejaVu Sans Bold", false));
+    EXPECT_NE(drawn("DejaVu Sans", true), drawn("DejaVu Sans", false)) << "a regular face is emboldened";
+
+    ASSERT_TRUE(Fonts::registerTtfFile("Title", dir + "DejaVuSans.ttf"));
+    EXPECT_EQ(drawn("Title", false), drawn("DejaVu Sans", false)) << "the font of the name itself";
+    Fonts::reset();
+    ASSERT_TRUE(Fonts::registerBitmapFont("Blocks", kFntText, page()));
+    EXPECT_FALSE(Fonts::bitmapFont("Blockish")) << "the reset forgets the aliases";
+}
+
 TEST_F(TextFieldTest, AFontThatDoesNotLoadFallsBackToTheDefault) {
     Debug::reset();
     EXPECT_FALSE(Fonts::registerTtf("Broken", Bytes{'n', 'o', 't', ' ', 't', 't', 'f'}));

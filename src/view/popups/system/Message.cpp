@@ -8,6 +8,7 @@
 #include "model/common/TimeBonusLinks.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
+#include "rt/core/Runtime.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 #include "slots/core/tasks/SpinServices.h"
@@ -110,6 +111,16 @@ void Message::initialize(const rt::vector::DisplayObjectPtr& mc, const std::shar
     wire(part(YES_NO, "btnClose"), false);
     hideForms();
     addModalSprite(0.5);
+    if (pending_) {
+        // A message asked for before the artwork arrived, shown once the build is done.
+        rt::Runtime::current().post([weak] {
+            auto self = std::static_pointer_cast<Message>(weak.lock());
+            if (!self || !self->pending_) return;
+            auto show = std::move(self->pending_);
+            self->pending_ = nullptr;
+            show();
+        });
+    }
 }
 
 void Message::setText(const std::string& formName, const std::string& name, const rt::Value& text) {
@@ -126,6 +137,12 @@ void Message::hideForms() {
 void Message::doShowMessage(const std::string& message, const std::string& title, Callback yes, Callback no,
                             const std::string& okLabel) {
     if (!MC.list) startInitialize();  // the artwork came after the box was made
+    if (!MC.list) {
+        // The artwork is still on its way: the message shows when it arrives.
+        pending_ = [this, message, title, yes, no, okLabel] { doShowMessage(message, title, yes, no, okLabel); };
+        startMovieLoading(false);
+        return;
+    }
     ++serial_;
     hideForms();
     std::string heading = title.empty() ? Locale::T("Message") : title;
@@ -141,6 +158,13 @@ void Message::doShowMessage(const std::string& message, const std::string& title
 void Message::doShowMessageYesNo(const std::string& message, const std::string& title, Callback yes, Callback no,
                                  bool flagSystemDialog, const std::string& yesLabel, const std::string& noLabel) {
     if (!MC.list) startInitialize();
+    if (!MC.list) {
+        pending_ = [this, message, title, yes, no, flagSystemDialog, yesLabel, noLabel] {
+            doShowMessageYesNo(message, title, yes, no, flagSystemDialog, yesLabel, noLabel);
+        };
+        startMovieLoading(false);
+        return;
+    }
     ++serial_;
     hideForms();
     beginYesNo(flagSystemDialog);

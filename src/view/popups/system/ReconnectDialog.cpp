@@ -44,3 +44,11 @@ void ReconnectDialog::press() {
         retry();
     }
 }
+
+void ReconnectDialog::doAction(const std::string& actionType, const rt::Value& event) {
+    if (actionType == "hide" && isVisible()) {
+        press();
+        return;
+    }
+    PopupDisplayList::doAction(actionType, event);
+}

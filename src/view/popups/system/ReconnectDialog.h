@@ -31,6 +31,9 @@ public:
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     // The button.
     void press();
+    // The back key's "hide" is the button: closing the dialog otherwise would
+    // leave the spin waiting for a retry that never comes.
+    void doAction(const std::string& actionType, const rt::Value& event = nullptr) override;
 
 private:
     std::function<void()> retry_;

@@ -13,7 +13,10 @@
 #include "support/FakeGameController.h"
 #include "support/SlotFixtures.h"
 #include "support/TransportFixture.h"
+#include "rt/codec/Base64.h"
+#include "testserver/GameApiServer.h"
 #include "testserver/SpinResultServer.h"
+#include "testserver/TestServer.h"
 
 using namespace slotfx;
 using testserver::SpinResultServer;
@@ -177,3 +180,26 @@ TEST_F(SpinServer, UnreadableReportsAreRefused) {
 }
 
 }  // namespace
+
+// The game server side alone: a retry of a report is answered from its first
+// application; the same spin number with another balance (a later session) is a new spin.
+TEST(SpinResultServerAlone, ARepeatIsTheSameReportNotTheSameSpinNumber) {
+    testserver::TestServer server;
+    testserver::GameApiServer api(server);
+    SpinResultServer spins(api);
+    auto report = [](double balance) {
+        std::string json = "{\"gameId\":1,\"spinNumber\":1,\"bet\":50,\"win\":0,\"spinResult\":[1,2,3],\"cBalance\":" +
+                           std::to_string(static_cast<int>(balance)) + "}";
+        return rt::base64::encode(std::string_view(json));
+    };
+    rt::Value first = spins.answer(report(10000), "player");
+    rt::Value retry = spins.answer(report(10000), "player");
+    EXPECT_EQ(first["credits"].toNumber(), 9950);
+    EXPECT_EQ(retry["credits"].toNumber(), 9950);
+    EXPECT_EQ(spins.repeats(), 1);
+    rt::Value later = spins.answer(report(9950), "player");
+    EXPECT_EQ(later["credits"].toNumber(), 9900);
+    ASSERT_EQ(spins.confirmed().size(), 2u);
+    EXPECT_EQ(spins.confirmed()[1].report["cBalance"].toNumber(), 9950);
+    EXPECT_EQ(spins.confirmed()[1].after.credits, 9900);
+}

@@ -547,4 +547,16 @@ TEST_F(LobbyButtonsPanelTest, TheLobbyWithItsStatusBarAndButtonsPanel) {
     EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "lobby_panels"));
 }
 
+// Collectable: the collect button and its coin cover the caption and the
+// count-down left behind them, so only the coin and "COLLECT" show in the box.
+TEST_F(LobbyButtonsPanelTest, TheCollectableHourlyBoxShowsOnlyTheCoinAndTheButton) {
+    stage(1138, 640);
+    collectedAgo(5000);
+    Lobby::getInstance()->show();
+    forSeconds(1);
+    ASSERT_TRUE(hourlyShown());
+    EXPECT_FALSE(timer().empty()) << "the old count-down is still there, under the button";
+    EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "lobby_hourly_collect"));
+}
+
 }  // namespace

@@ -124,6 +124,29 @@ TEST_F(ReconnectSpinTest, AFailedReportOpensTheDialogWhoseButtonSendsItAgain) {
     EXPECT_EQ(current(), "wait:10");
 }
 
+// The back key closes the popup on screen; this one closing would leave the
+// spin waiting for ever, so it acts as the button.
+TEST_F(ReconnectSpinTest, TheBackKeyOnTheDialogTriesAgainLikeItsButton) {
+    online = false;
+    player(5000);
+    open(twoLines());
+    model->setNextResult({0, 1, 2});
+    game->tryStartSpin();
+    run.advance(3000);
+    ASSERT_TRUE(dialogUp());
+    PopupManager::sendActionTypeToCurrentPopup("hide");  // what the back key does
+    run.advance(500);
+    EXPECT_TRUE(dialogUp()) << "still offline: the dialog is back";
+    EXPECT_TRUE(sent.empty());
+    online = true;
+    PopupManager::sendActionTypeToCurrentPopup("hide");
+    EXPECT_FALSE(dialogUp());
+    ASSERT_EQ(sent.size(), 1u);
+    answer(serverAnswer(77));
+    run.advance(3000);
+    EXPECT_EQ(current(), "wait:10");
+}
+
 class ConnectionDialogsTest : public SystemDialogFixture {
 protected:
     using SystemDialogFixture::textOf;

@@ -1,0 +1,73 @@
+#include "rt/engine/FrameTimes.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <sstream>
+
+#include "rt/engine/Engine.h"
+#include "rt/io/Storage.h"
+#include "rt/render/Renderer.h"
+
+namespace rt {
+
+namespace {
+// Takes the commands and draws nothing, so a walk into it costs the walk alone.
+class CountingRenderer : public Renderer {
+public:
+    CountingRenderer(int width, int height) : width_(width), height_(height) {}
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void begin(uint32_t) override { quads = 0; }
+    void setClip(const std::optional<Rect>&) override {}
+    void draw(const DrawQuad&) override { ++quads; }
+    void end() override {}
+    int quads = 0;
+
+private:
+    int width_, height_;
+};
+}  // namespace
+
+FrameTimes::Frame FrameTimes::measure(Engine& engine, uint64_t frame) {
+    CountingRenderer counting(engine.renderer().width(), engine.renderer().height());
+    auto start = std::chrono::steady_clock::now();
+    counting.begin(0);
+    engine.drawInto(counting);
+    counting.end();
+    double walk = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {frame, walk, engine.lastRenderMs(), counting.quads};
+}
+
+void FrameTimes::record(Runtime& runtime, Engine& engine) {
+    frames_.clear();
+    sub_ = runtime.onFrame([this, &runtime, &engine](double) { frames_.push_back(measure(engine, runtime.frameCount())); });
+}
+
+std::string FrameTimes::text() const {
+    std::string out;
+    char line[96];
+    for (const Frame& f : frames_) {
+        std::snprintf(line, sizeof line, "%" PRIu64 " %.4f %.4f %d\n", f.frame, f.walkMs, f.renderMs, f.quads);
+        out += line;
+    }
+    return out;
+}
+
+bool FrameTimes::write(const std::string& path) const { return Storage::writeFileAtomic(path, text()); }
+
+std::vector<FrameTimes::Frame> FrameTimes::parse(const std::string& text) {
+    std::vector<Frame> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        unsigned long long frame = 0;
+        Frame f;
+        if (std::sscanf(line.c_str(), "%llu %lf %lf %d", &frame, &f.walkMs, &f.renderMs, &f.quads) != 4) continue;
+        f.frame = frame;
+        out.push_back(f);
+    }
+    return out;
+}
+
+}  // namespace rt

@@ -1,0 +1,134 @@
+// The player's road into a machine and back: online, twenty spins and more,
+// by the spin button and by auto-play, each confirmed by the game server and
+// agreeing with its record; offline, the spin waits for the connection.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "Road.h"
+#include "rt/codec/Amf3Reader.h"
+#include "rt/io/Storage.h"
+#include "support/ReferenceImage.h"
+
+using namespace e2e;
+
+namespace {
+
+// Frames of the machine road: the tile opens machine 1 (about four seconds of
+// loading), taps on the spin button (a tap during a spin's win display ends
+// it, so a spin runs about every two seconds), a hold that starts auto-play,
+// the auto-play stop, the back key and the lobby again.
+constexpr long long FIRST_SPIN_TAP = 960, LAST_SPIN_TAP = 2160;
+constexpr long long HOLD_DOWN = 2400, HOLD_UP = 2500;
+constexpr long long AUTO_STOP = 5400, BACK_KEY = 5800;
+constexpr long long MACHINE_ROAD_FRAMES = 6600, BACK_IN_LOBBY_SHOT = 6500;
+
+std::string machineScript(const TempDir& dir) {
+    std::string path = dir.file("machine.txt");
+    std::ofstream out(path);
+    out << "60 tap " << GUEST_X << " " << GUEST_Y << "\n";
+    out << "600 tap " << TILE_X << " " << TILE_Y << "\n";
+    for (long long f = FIRST_SPIN_TAP; f <= LAST_SPIN_TAP; f += 60) out << f << " tap " << SPIN_X << " " << SPIN_Y << "\n";
+    out << HOLD_DOWN << " down " << SPIN_X << " " << SPIN_Y << "\n" << HOLD_UP << " up " << SPIN_X << " " << SPIN_Y << "\n";
+    out << AUTO_STOP << " tap " << AUTOSTOP_X << " " << AUTOSTOP_Y << "\n";
+    out << BACK_KEY << " key back\n";
+    return path;
+}
+
+RoadRun runScript(const TempDir& data, const std::string& script, long long frames, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", std::to_string(frames),
+                                     "--data-dir", data.path(), "--input", script};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    args.insert(args.end(), extra.begin(), extra.end());
+    testsupport::SlotsProcess slots(SLOTS_BINARY, args);
+    RoadRun r;
+    r.exitCode = slots.waitExit(300000);
+    r.output = slots.output();
+    return r;
+}
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// A field's value in the own player's device copy.
+rt::Value storedField(const TempDir& data, const char* field) {
+    auto bytes = rt::Storage::readFile(documentsOf(data) + "/user.vo");
+    if (!bytes) return {};
+    auto read = rt::amf3::read(*bytes);
+    return read.ok ? read.value[field]["value"] : rt::Value();
+}
+
+}  // namespace
+
+TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNextStartShowsThatBalance) {
+    OnlineServer s;
+    // The fixture's levels: twenty spins of 50 reach level 2.
+    s.spins.setLevels({1000, 3000, 6000, 10000});
+    TempDir data, scratch;
+    // The pictures stay for a look: back in the lobby after the spins, and the next start's lobby.
+    const std::string shots = referenceOutputDir() + "/spin_road";
+    rt::Storage::makeDirs(shots);
+    RoadRun first = runScript(data, machineScript(scratch), MACHINE_ROAD_FRAMES,
+                              {"--deployment", s.deployment, "--screenshot-at", std::to_string(BACK_IN_LOBBY_SHOT),
+                               shots + "/after_spins.png"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(missingInOrder(first.output, {READY, MACHINE_ENTERED, SPIN_STARTED, BACK_IN_THE_LOBBY}), "") << first.output;
+
+    auto confirmed = s.spins.confirmed();
+    ASSERT_GE(confirmed.size(), 20u) << first.output;
+    EXPECT_EQ(count(first.output, SPIN_STARTED), static_cast<int>(confirmed.size())) << "a spin was not confirmed";
+    int automatic = 0;
+    for (const auto& c : confirmed) automatic += c.report["isAuto"].toBool();
+    EXPECT_GE(automatic, 5) << "auto-play ran too few spins";
+    EXPECT_GE(static_cast<int>(confirmed.size()) - automatic, 5) << "too few spins by the button";
+    std::cout << "spin road: " << confirmed.size() << " spins confirmed, " << automatic << " by auto-play; balance "
+              << confirmed.back().after.credits << ", level " << confirmed.back().after.level << "\n";
+    // Each report carries the client's balance, rating and level as the last confirmation left them.
+    for (size_t i = 1; i < confirmed.size(); ++i) {
+        const auto& report = confirmed[i].report;
+        const auto& before = confirmed[i - 1].after;
+        EXPECT_EQ(report["cBalance"].toNumber(), before.credits) << "spin " << i + 1;
+        EXPECT_EQ(report["cRating"].toNumber(), before.rating) << "spin " << i + 1;
+        EXPECT_EQ(report["level"].toNumber(), before.level) << "spin " << i + 1;
+    }
+    // The last confirmation reached the device copy.
+    const auto& last = confirmed.back().after;
+    EXPECT_GE(last.level, 2) << "the road should cross a level";
+    EXPECT_EQ(storedField(data, "credits").toNumber(), last.credits);
+    EXPECT_EQ(storedField(data, "rating").toNumber(), last.rating);
+    EXPECT_EQ(storedField(data, "level").toNumber(), last.level);
+
+    // The next start on the same folder: the server's record, shown as the first run left the lobby.
+    TempDir again;
+    std::ofstream(again.file("guest.txt")) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n";
+    RoadRun second = runScript(data, again.file("guest.txt"), ROAD_FRAMES,
+                               {"--deployment", s.deployment, "--screenshot-at", std::to_string(AT_THE_LOBBY),
+                                shots + "/second_start.png"});
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(missingInOrder(second.output, {USER_DATA, LOBBY, READY}), "") << second.output;
+    EXPECT_TRUE(sameBalanceBox(readPng(shots + "/after_spins.png"), readPng(shots + "/second_start.png")))
+        << "the next start shows another balance than the first run left";
+}
+
+TEST(SpinRoad, OfflineTheSpinWaitsForTheConnectionWhateverThePlayerPresses) {
+    TempDir data, scratch;
+    std::string script = scratch.file("offline.txt");
+    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n"
+                          << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n"
+                          // The reconnect dialog's button and the back key while still offline: asked again.
+                          << FIRST_SPIN_TAP + 300 << " tap 568 516\n"
+                          << FIRST_SPIN_TAP + 600 << " key back\n";
+    RoadRun run = runScript(data, script, FIRST_SPIN_TAP + 1100, {});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(missingInOrder(run.output, {READY, MACHINE_ENTERED, SPIN_STARTED}), "") << run.output;
+    EXPECT_EQ(count(run.output, SPIN_STARTED), 1) << run.output;
+    EXPECT_EQ(run.output.find("Can't show view.popups.system::ReconnectDialog"), std::string::npos) << run.output;
+    // Offline no spin is confirmed: the seed's balance stays on the device.
+    EXPECT_EQ(storedField(data, "credits").toNumber(), 5000);
+}
