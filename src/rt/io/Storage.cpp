@@ -67,7 +67,12 @@ std::optional<Bytes> Storage::readFile(const std::string& path) {
     if (fs::is_directory(path, ec)) return std::nullopt;  // opens, but reads as nothing
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in blocks: byte by byte through a stream iterator cost more than the decoding after it.
+    Bytes data;
+    auto size = fs::file_size(path, ec);
+    if (!ec) data.reserve(static_cast<size_t>(size));
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) data.insert(data.end(), block, block + in.gcount());
     if (in.bad()) return std::nullopt;
     return data;
 }

@@ -162,17 +162,19 @@ void ArtworkLibrary::read(const Bytes& bytes) {
 
     for (auto& [entry, data] : entries) {
         if (entry == TABLE) continue;
-        PixelBuffer px;
+        // Only the header now: most pictures of a library are never drawn,
+        // so each is decoded when first asked for.
+        int w = 0, h = 0;
         std::string err;
-        if (!PixelBuffer::decode(data.data(), data.size(), px, err)) {
+        if (!PixelBuffer::probe(data.data(), data.size(), w, h, err)) {
             Log::error("ArtworkLibrary " + name_ + " - image " + entry + " does not decode: " + err);
             continue;
         }
-        if (px.width() > BitmapData::MAX_SIZE || px.height() > BitmapData::MAX_SIZE) {
+        if (w > BitmapData::MAX_SIZE || h > BitmapData::MAX_SIZE) {
             Log::error("ArtworkLibrary " + name_ + " - image " + entry + " is too large");
             continue;
         }
-        images_[entry] = BitmapData::fromPixels(px);
+        images_[entry].encoded = std::move(data);
     }
     for (const auto& key : symbols.keys()) {
         Value def = symbols[key];
@@ -229,7 +231,18 @@ ClassRef ArtworkLibrary::getDefinition(const std::string& name) const {
 
 vector::BitmapDataPtr ArtworkLibrary::image(const std::string& entry) const {
     auto it = images_.find(entry);
-    return it == images_.end() ? nullptr : it->second;
+    if (it == images_.end()) return nullptr;
+    Image& img = it->second;
+    if (!img.decoded && !img.encoded.empty()) {
+        PixelBuffer px;
+        std::string err;
+        if (PixelBuffer::decode(img.encoded.data(), img.encoded.size(), px, err))
+            img.decoded = BitmapData::fromPixels(std::move(px));
+        else
+            Log::error("ArtworkLibrary " + name_ + " - image " + entry + " does not decode: " + err);
+        Bytes().swap(img.encoded);
+    }
+    return img.decoded;
 }
 
 Instance ArtworkLibrary::create(const std::string& name) {

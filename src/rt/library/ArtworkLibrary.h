@@ -43,7 +43,8 @@ public:
     ClassRef getDefinition(const std::string& name) const;
     // A new instance of a symbol; an empty one (logged) when the library has no such symbol.
     Instance create(const std::string& name);
-    // A decoded image of the library by entry name (null when absent or broken).
+    // A decoded image of the library by entry name (null when absent or broken),
+    // decoded on the first call.
     vector::BitmapDataPtr image(const std::string& entry) const;
 
 private:
@@ -57,7 +58,13 @@ private:
     bool ok_ = false;
     std::string error_;
     std::map<std::string, Value> symbols_;
-    std::map<std::string, vector::BitmapDataPtr> images_;
+    // A picture's file until it is first asked for, then its pixels (none when it
+    // does not decode: that is logged once, and the picture is drawn as missing).
+    struct Image {
+        Bytes encoded;
+        vector::BitmapDataPtr decoded;
+    };
+    mutable std::map<std::string, Image> images_;
     mutable std::map<std::string, ClassRef> classes_;
 };
 

@@ -11,19 +11,27 @@ namespace rt {
 
 PixelBuffer::PixelBuffer(int width, int height, uint32_t argb)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
-      pixels_(static_cast<size_t>(width_) * height_ * 4) {
+      pixels_(std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * height_ * 4)) {
     if (argb) fill(argb);
+}
+
+std::vector<uint8_t>& PixelBuffer::own() {
+    if (!pixels_)
+        pixels_ = std::make_shared<std::vector<uint8_t>>();
+    else if (pixels_.use_count() > 1)
+        pixels_ = std::make_shared<std::vector<uint8_t>>(*pixels_);
+    return *pixels_;
 }
 
 uint32_t PixelBuffer::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = data() + (static_cast<size_t>(y) * width_ + x) * 4;
     return (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
 }
 
 void PixelBuffer::setPixel(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = data() + (static_cast<size_t>(y) * width_ + x) * 4;
     p[0] = (argb >> 16) & 0xff;
     p[1] = (argb >> 8) & 0xff;
     p[2] = argb & 0xff;
@@ -31,11 +39,13 @@ void PixelBuffer::setPixel(int x, int y, uint32_t argb) {
 }
 
 void PixelBuffer::fill(uint32_t argb) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) setPixel(x, y, argb);
+    uint8_t c[4] = {static_cast<uint8_t>((argb >> 16) & 0xff), static_cast<uint8_t>((argb >> 8) & 0xff),
+                    static_cast<uint8_t>(argb & 0xff), static_cast<uint8_t>(argb >> 24)};
+    uint8_t* d = data();
+    for (size_t i = 0, n = byteSize(); i < n; i += 4) std::memcpy(d + i, c, 4);
 }
 
-bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, std::string& error) {
+bool PixelBuffer::probe(const uint8_t* bytes, size_t size, int& w, int& h, std::string& error) {
     if (!bytes || size == 0) {
         error = "no image data";
         return false;
@@ -44,7 +54,8 @@ bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, st
         error = "image data too large";
         return false;
     }
-    int w = 0, h = 0, n = 0;
+    int n = 0;
+    w = h = 0;
     if (!stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n)) {
         const char* why = stbi_failure_reason();
         error = why ? why : "unknown image format";
@@ -54,6 +65,12 @@ bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, st
         error = "image size out of range: " + std::to_string(w) + "x" + std::to_string(h);
         return false;
     }
+    return true;
+}
+
+bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, std::string& error) {
+    int w = 0, h = 0, n = 0;
+    if (!probe(bytes, size, w, h, error)) return false;
     unsigned char* px = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
     if (!px) {
         const char* why = stbi_failure_reason();
@@ -77,14 +94,14 @@ void appendBytes(void* ctx, void* data, int size) {
 std::vector<uint8_t> PixelBuffer::encodePng() const {
     std::vector<uint8_t> out;
     if (empty()) return out;
-    stbi_write_png_to_func(appendBytes, &out, width_, height_, 4, pixels_.data(), width_ * 4);
+    stbi_write_png_to_func(appendBytes, &out, width_, height_, 4, data(), width_ * 4);
     return out;
 }
 
 std::vector<uint8_t> PixelBuffer::encodeJpeg(int quality) const {
     std::vector<uint8_t> out;
     if (empty()) return out;
-    stbi_write_jpg_to_func(appendBytes, &out, width_, height_, 4, pixels_.data(), std::clamp(quality, 1, 100));
+    stbi_write_jpg_to_func(appendBytes, &out, width_, height_, 4, data(), std::clamp(quality, 1, 100));
     return out;
 }
 
@@ -99,12 +116,14 @@ bool PixelBuffer::writePng(const std::string& path) const {
 PixelBuffer PixelBuffer::scaled(int width, int height) const {
     PixelBuffer out(width, height);
     if (empty() || out.empty()) return out;
+    uint8_t* d = out.data();
+    const uint8_t* s = data();
     for (int y = 0; y < out.height_; ++y) {
         int sy = std::min(height_ - 1, static_cast<int>((y + 0.5) * height_ / out.height_));
         for (int x = 0; x < out.width_; ++x) {
             int sx = std::min(width_ - 1, static_cast<int>((x + 0.5) * width_ / out.width_));
-            std::memcpy(&out.pixels_[(static_cast<size_t>(y) * out.width_ + x) * 4],
-                        &pixels_[(static_cast<size_t>(sy) * width_ + sx) * 4], 4);
+            std::memcpy(d + (static_cast<size_t>(y) * out.width_ + x) * 4,
+                        s + (static_cast<size_t>(sy) * width_ + sx) * 4, 4);
         }
     }
     return out;

@@ -1,8 +1,11 @@
 #pragma once
 // An RGBA image in memory (8 bits per channel, straight alpha, rows top down).
-// Decodes PNG and JPEG bytes and encodes PNG and JPEG.
+// Decodes PNG and JPEG bytes and encodes PNG and JPEG. Copies share the pixels
+// until one of them is written (the writing accessors take a copy first), so a
+// picture handed on, to a texture for one, costs no second image.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,15 +22,22 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
-    uint8_t* data() { return pixels_.data(); }
-    const uint8_t* data() const { return pixels_.data(); }
-    size_t byteSize() const { return pixels_.size(); }
+    // For writing: this buffer's own pixels (a shared store is copied first).
+    // The pointer is good until the buffer is copied or assigned.
+    uint8_t* data() { return own().data(); }
+    const uint8_t* data() const { return pixels_ ? pixels_->data() : nullptr; }
+    size_t byteSize() const { return pixels_ ? pixels_->size() : 0; }
+    // Whether another buffer shares these pixels.
+    bool sharesPixels() const { return pixels_ && pixels_.use_count() > 1; }
 
     // 0xAARRGGBB; outside the image gives 0.
     uint32_t pixel(int x, int y) const;
     void setPixel(int x, int y, uint32_t argb);
     void fill(uint32_t argb);
 
+    // The size a PNG or JPEG header gives, without decoding; the checks decode
+    // makes before it starts (false and error when one fails).
+    static bool probe(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error);
     // Decodes PNG or JPEG; on failure returns false and sets error.
     static bool decode(const uint8_t* bytes, size_t size, PixelBuffer& out, std::string& error);
     std::vector<uint8_t> encodePng() const;
@@ -40,7 +50,9 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> pixels_;  // R, G, B, A
+    std::vector<uint8_t>& own();
+
+    std::shared_ptr<std::vector<uint8_t>> pixels_;  // R, G, B, A
 };
 
 }  // namespace rt

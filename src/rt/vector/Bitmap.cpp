@@ -7,12 +7,12 @@ namespace rt::vector {
 
 void Bitmap::setBitmapData(BitmapDataPtr d) {
     data_ = std::move(d);
-    bumpRevision();
+    noteChange();
 }
 
 void Bitmap::setSmoothing(bool on) {
     smoothing_ = on;
-    bumpRevision();
+    noteChange();
 }
 
 Rect Bitmap::contentBounds() const {

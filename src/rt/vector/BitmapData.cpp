@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "rt/core/Log.h"
 #include "rt/vector/DisplayObject.h"
@@ -23,7 +24,21 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fill) :
     canvas_.clear(transparent ? fill : (fill | 0xff000000));
 }
 
-BitmapDataPtr BitmapData::fromPixels(const PixelBuffer& pixels) { return fromCanvas(Canvas::fromPixels(pixels)); }
+BitmapDataPtr BitmapData::fromPixels(const PixelBuffer& pixels) { return fromPixels(PixelBuffer(pixels)); }
+
+BitmapDataPtr BitmapData::fromPixels(PixelBuffer&& pixels) {
+    // A clear pixel reads as nothing whatever colour it holds; holding none
+    // lets toPixels hand these very pixels on.
+    const uint8_t* s = std::as_const(pixels).data();
+    for (size_t i = 0, n = pixels.byteSize(); i < n; i += 4)
+        if (s[i + 3] == 0 && (s[i] | s[i + 1] | s[i + 2]) != 0) {
+            uint8_t* d = pixels.data();
+            for (; i < n; i += 4)
+                if (d[i + 3] == 0) d[i] = d[i + 1] = d[i + 2] = 0;
+            break;
+        }
+    return fromCanvas(Canvas::wrap(std::make_shared<const PixelBuffer>(std::move(pixels))));
+}
 
 BitmapDataPtr BitmapData::fromCanvas(Canvas canvas) {
     auto b = std::make_shared<BitmapData>(1, 1);
@@ -33,7 +48,8 @@ BitmapDataPtr BitmapData::fromCanvas(Canvas canvas) {
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
-    const float* p = canvas_.at(x, y);
+    float p[4];
+    canvas_.read(x, y, p);
     float a = p[3];
     if (a <= 0) return 0;
     auto ch = [&](float v) { return static_cast<uint32_t>(std::clamp(std::lround(v / a * 255.0f), 0L, 255L)); };
@@ -61,6 +77,7 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
 void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTransform& ct,
                       const std::optional<Rect>& clipRect, bool smoothing) {
     if (canvas_.empty()) return;
+    canvas_.makeWritable();
     canvas_.resetClip();
     if (clipRect) canvas_.setClip(IntRect::around(*clipRect));
     VectorPainter painter(canvas_, smoothing);
@@ -72,6 +89,7 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTr
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform& ct,
                       const std::optional<Rect>& clipRect, bool smoothing) {
     if (canvas_.empty()) return;
+    canvas_.makeWritable();
     canvas_.resetClip();
     if (clipRect) canvas_.setClip(IntRect::around(*clipRect));
     canvas_.drawImage(source.canvas_, matrix, ct, smoothing);
@@ -86,6 +104,7 @@ void BitmapData::applyFilter(const BitmapData& source, const Rect& rect, const P
     if (part.empty()) return;
     PixelBuffer out = filter.apply(part.toPixels());
     Canvas filtered = Canvas::fromPixels(out);
+    canvas_.makeWritable();
     int dx = static_cast<int>(std::floor(dest.x)), dy = static_cast<int>(std::floor(dest.y));
     for (int y = 0; y < filtered.height(); ++y)
         for (int x = 0; x < filtered.width(); ++x) {
@@ -98,6 +117,7 @@ void BitmapData::applyFilter(const BitmapData& source, const Rect& rect, const P
 
 void BitmapData::colorTransform(const Rect& rect, const ColorTransform& ct) {
     IntRect area = IntRect::around(rect).intersect(IntRect{0, 0, width(), height()});
+    canvas_.makeWritable();
     for (int y = area.y0; y < area.y1; ++y)
         for (int x = area.x0; x < area.x1; ++x) {
             float* p = canvas_.at(x, y);
@@ -111,12 +131,13 @@ void BitmapData::colorTransform(const Rect& rect, const ColorTransform& ct) {
 
 void BitmapData::copyPixels(const BitmapData& source, const Rect& rect, const Point& dest) {
     IntRect r = IntRect::around(rect).intersect(IntRect{0, 0, source.width(), source.height()});
+    canvas_.makeWritable();
     int dx = static_cast<int>(std::floor(dest.x)) - r.x0, dy = static_cast<int>(std::floor(dest.y)) - r.y0;
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x) {
             int tx = x + dx, ty = y + dy;
             if (tx < 0 || ty < 0 || tx >= width() || ty >= height()) continue;
-            std::copy(source.canvas_.at(x, y), source.canvas_.at(x, y) + 4, canvas_.at(tx, ty));
+            source.canvas_.read(x, y, canvas_.at(tx, ty));
         }
     bumpRevision();
 }

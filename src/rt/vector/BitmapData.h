@@ -21,7 +21,9 @@ public:
     static constexpr int MAX_SIZE = 8192;
 
     BitmapData(int width, int height, bool transparent = true, uint32_t fillArgb = 0xffffffff);
+    // Decoded pictures stay 8-bit until something draws into them.
     static BitmapDataPtr fromPixels(const PixelBuffer& pixels);
+    static BitmapDataPtr fromPixels(PixelBuffer&& pixels);
     static BitmapDataPtr fromCanvas(Canvas canvas);
 
     int width() const { return canvas_.width(); }
@@ -29,8 +31,14 @@ public:
     Rect rect() const { return Rect(0, 0, width(), height()); }
     bool transparent() const { return transparent_; }
     bool disposed() const { return disposed_; }
+    // The pixels to draw from (they may be 8-bit ones).
     const Canvas& canvas() const { return canvas_; }
-    Canvas& canvas() { return canvas_; }
+    // The pixels to draw into, as floats.
+    Canvas& writableCanvas() {
+        canvas_.makeWritable();
+        return canvas_;
+    }
+    void setTransparent(bool on) { transparent_ = on; }
 
     uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, uint32_t argb);

@@ -5,6 +5,26 @@
 
 namespace rt::vector {
 
+namespace {
+// b / 255 for every byte: the factors fromPixels computes, looked up.
+struct UnitTable {
+    float v[256];
+    UnitTable() {
+        for (int i = 0; i < 256; ++i) v[i] = static_cast<float>(static_cast<uint8_t>(i)) / 255.0f;
+    }
+};
+const UnitTable kUnit;
+
+// A straight-alpha byte pixel premultiplied exactly as fromPixels does it.
+inline void premultiply(const uint8_t* s, float out[4]) {
+    float a = kUnit.v[s[3]];
+    out[0] = kUnit.v[s[0]] * a;
+    out[1] = kUnit.v[s[1]] * a;
+    out[2] = kUnit.v[s[2]] * a;
+    out[3] = a;
+}
+}  // namespace
+
 IntRect IntRect::around(const Rect& r) {
     return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
             static_cast<int>(std::ceil(r.right())), static_cast<int>(std::ceil(r.bottom()))};
@@ -14,10 +34,43 @@ Canvas::Canvas(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       px_(static_cast<size_t>(width_) * height_ * 4, 0.0f), clip_{0, 0, width_, height_} {}
 
+Canvas Canvas::wrap(std::shared_ptr<const PixelBuffer> pixels) {
+    Canvas c;
+    if (!pixels || pixels->empty()) return c;
+    c.width_ = pixels->width();
+    c.height_ = pixels->height();
+    c.bytes_ = std::move(pixels);
+    c.clip_ = {0, 0, c.width_, c.height_};
+    return c;
+}
+
+void Canvas::makeWritable() {
+    if (!bytes_) return;
+    Canvas f = fromPixels(*bytes_);
+    px_ = std::move(f.px_);
+    bytes_.reset();
+}
+
+void Canvas::read(int x, int y, float out[4]) const {
+    size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+    if (bytes_)
+        premultiply(bytes_->data() + i, out);
+    else
+        std::copy(&px_[i], &px_[i] + 4, out);
+}
+
 void Canvas::clear(uint32_t argb) {
+    if (bytes_) {
+        bytes_.reset();
+        px_.assign(static_cast<size_t>(width_) * height_ * 4, 0.0f);
+    }
     float a = ((argb >> 24) & 0xff) / 255.0f;
     float c[4] = {((argb >> 16) & 0xff) / 255.0f * a, ((argb >> 8) & 0xff) / 255.0f * a,
                   (argb & 0xff) / 255.0f * a, a};
+    if (argb == 0) {
+        std::fill(px_.begin(), px_.end(), 0.0f);
+        return;
+    }
     for (size_t i = 0; i < px_.size(); i += 4) std::copy(c, c + 4, &px_[i]);
 }
 
@@ -31,7 +84,12 @@ void Canvas::sample(double x, double y, bool smooth, bool repeat, float out[4]) 
         } else if (ix < 0 || iy < 0 || ix >= width_ || iy >= height_) {
             return;
         }
-        const float* s = at(ix, iy);
+        float t[4];
+        const float* s = t;
+        if (bytes_)
+            premultiply(bytes_->data() + (static_cast<size_t>(iy) * width_ + ix) * 4, t);
+        else
+            s = at(ix, iy);
         for (int k = 0; k < 4; ++k) out[k] += s[k] * w;
     };
     if (!smooth) {
@@ -63,7 +121,7 @@ void Canvas::drawImage(const Canvas& image, const Matrix& m, const ColorTransfor
             if (aligned) {
                 int sx = x - static_cast<int>(m.tx), sy = y - static_cast<int>(m.ty);
                 if (sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height()) continue;
-                std::copy(image.at(sx, sy), image.at(sx, sy) + 4, px);
+                image.read(sx, sy, px);
             } else {
                 Point s = inv.transform(x + 0.5, y + 0.5);
                 image.sample(s.x, s.y, smooth, false, px);
@@ -89,20 +147,55 @@ void Canvas::drawImage(const Canvas& image, const Matrix& m, const ColorTransfor
 Canvas Canvas::fromPixels(const PixelBuffer& p) {
     Canvas c(p.width(), p.height());
     const uint8_t* s = p.data();
-    for (size_t i = 0; i < c.px_.size(); i += 4) {
-        float a = s[i + 3] / 255.0f;
-        c.px_[i] = s[i] / 255.0f * a;
-        c.px_[i + 1] = s[i + 1] / 255.0f * a;
-        c.px_[i + 2] = s[i + 2] / 255.0f * a;
-        c.px_[i + 3] = a;
-    }
+    for (size_t i = 0; i < c.px_.size(); i += 4) premultiply(s + i, &c.px_[i]);
     return c;
 }
 
+namespace {
+// clamp(lround(v * 255), 0, 255) without the library call (the same result for
+// every float, overflow included: lround gives LONG_MIN there, clamped to 0).
+// For 0 < s < 255 the sum in double is exact where it matters, so truncating
+// it rounds halves away from zero as lround does.
+inline uint8_t toByte(float v) {
+    float s = v * 255.0f;
+    if (!(s > 0.0f)) return 0;
+    if (s >= 255.0f) return s < 9223372036854775808.0f ? 255 : 0;
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(s) + 0.5));
+}
+}  // namespace
+
 PixelBuffer Canvas::toPixels() const {
-    PixelBuffer p(width_, height_);
+    PixelBuffer p;
+    toPixels(p);
+    return p;
+}
+
+void Canvas::toPixels(PixelBuffer& p) const {
+    if (bytes_) {
+        // Premultiplying a byte pixel and taking it back gives the same bytes
+        // (every pair of colour and alpha above 0); no alpha, no colour. So
+        // the pixels themselves do (shared) unless a clear one holds a colour.
+        const uint8_t* s = bytes_->data();
+        size_t n = static_cast<size_t>(width_) * height_ * 4;
+        size_t i = 0;
+        while (i < n && (s[i + 3] != 0 || (s[i] | s[i + 1] | s[i + 2]) == 0)) i += 4;
+        if (i == n) {
+            p = *bytes_;
+            return;
+        }
+        if (p.width() != width_ || p.height() != height_) p = PixelBuffer(width_, height_);
+        uint8_t* d = p.data();
+        for (i = 0; i < n; i += 4) {
+            if (s[i + 3] == 0)
+                d[i] = d[i + 1] = d[i + 2] = d[i + 3] = 0;
+            else
+                std::copy(s + i, s + i + 4, d + i);
+        }
+        return;
+    }
+    if (p.width() != width_ || p.height() != height_) p = PixelBuffer(width_, height_);
     uint8_t* d = p.data();
-    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
+    auto byte = toByte;
     for (size_t i = 0; i < px_.size(); i += 4) {
         float a = px_[i + 3];
         if (a <= 0) {
@@ -114,14 +207,19 @@ PixelBuffer Canvas::toPixels() const {
         d[i + 2] = byte(px_[i + 2] / a);
         d[i + 3] = byte(a);
     }
-    return p;
 }
 
 Canvas Canvas::crop(const IntRect& r0) const {
     IntRect r = r0.intersect(IntRect{0, 0, width_, height_});
     if (r.empty()) return Canvas();
     Canvas c(r.x1 - r.x0, r.y1 - r.y0);
-    for (int y = r.y0; y < r.y1; ++y) std::copy(at(r.x0, y), at(r.x1 - 1, y) + 4, c.at(0, y - r.y0));
+    for (int y = r.y0; y < r.y1; ++y) {
+        if (bytes_) {
+            for (int x = r.x0; x < r.x1; ++x) read(x, y, c.at(x - r.x0, y - r.y0));
+            continue;
+        }
+        std::copy(at(r.x0, y), at(r.x1 - 1, y) + 4, c.at(0, y - r.y0));
+    }
     return c;
 }
 

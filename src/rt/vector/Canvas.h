@@ -1,7 +1,11 @@
 #pragma once
 // Premultiplied float RGBA pixels that the vector display list is composed
-// into, with a clip rectangle honoured by every drawing operation.
+// into, with a clip rectangle honoured by every drawing operation. A canvas
+// may instead hold 8-bit straight-alpha pixels (`wrap`: decoded pictures,
+// a quarter of the memory), read premultiplied with the very values
+// `fromPixels` would have stored; writing into one turns it into floats first.
 
+#include <memory>
 #include <vector>
 
 #include "rt/geom/Matrix.h"
@@ -28,8 +32,17 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ <= 0 || height_ <= 0; }
-    float* at(int x, int y) { return &px_[(static_cast<size_t>(y) * width_ + x) * 4]; }
+    bool holdsBytes() const { return bytes_ != nullptr; }
+    // Float pixels from 8-bit ones (no change to what is read); nothing if already floats.
+    void makeWritable();
+    float* at(int x, int y) {
+        if (bytes_) makeWritable();
+        return &px_[(static_cast<size_t>(y) * width_ + x) * 4];
+    }
+    // Float pixels only (see read for either kind).
     const float* at(int x, int y) const { return &px_[(static_cast<size_t>(y) * width_ + x) * 4]; }
+    // One pixel, premultiplied, whichever kind is held.
+    void read(int x, int y, float out[4]) const;
 
     const IntRect& clip() const { return clip_; }
     void setClip(const IntRect& c) { clip_ = c.intersect(IntRect{0, 0, width_, height_}); }
@@ -54,13 +67,18 @@ public:
     void sample(double x, double y, bool smooth, bool repeat, float out[4]) const;
 
     static Canvas fromPixels(const PixelBuffer& pixels);
+    // The 8-bit pixels kept as they are (shared, never written).
+    static Canvas wrap(std::shared_ptr<const PixelBuffer> pixels);
     PixelBuffer toPixels() const;
+    // The same into `out`, reusing its memory when the size matches.
+    void toPixels(PixelBuffer& out) const;
     // A part of this canvas (clamped), as a new canvas.
     Canvas crop(const IntRect& r) const;
 
 private:
     int width_ = 0, height_ = 0;
     std::vector<float> px_;
+    std::shared_ptr<const PixelBuffer> bytes_;  // instead of px_ when set
     IntRect clip_;
 };
 

@@ -36,7 +36,7 @@ DisplayObjectPtr Container::addChildAt(DisplayObjectPtr child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
-    bumpRevision();
+    noteChange();
     attached(*child);
     return child;
 }
@@ -62,7 +62,7 @@ DisplayObjectPtr Container::removeChildAt(int index) {
     if (now >= 0) {
         children_.erase(children_.begin() + now);
         child->parent_ = nullptr;
-        bumpRevision();
+        noteChange();
     }
     if (auto* s = dynamic_cast<Stage*>(root())) s->forget(child.get());
     return child;
@@ -97,7 +97,7 @@ void Container::setChildIndex(const DisplayObject* child, int index) {
     DisplayObjectPtr c = children_[i];
     children_.erase(children_.begin() + i);
     children_.insert(children_.begin() + index, c);
-    bumpRevision();
+    noteChange();
 }
 
 Rect Container::boundsUnder(const Matrix& m) const {

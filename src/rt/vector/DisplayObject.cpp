@@ -44,7 +44,7 @@ void DisplayObject::set(double& field, double v) {
     if (field == v) return;
     field = v;
     matrixDirty_ = true;
-    bumpRevision();
+    noteChange();
 }
 
 void DisplayObject::setRotation(double degrees) {
@@ -57,13 +57,26 @@ void DisplayObject::setRotation(double degrees) {
 void DisplayObject::setAlpha(double a) {
     if (alpha_ == a) return;
     alpha_ = a;
-    bumpRevision();
+    noteChange();
 }
 
 void DisplayObject::setVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
-    bumpRevision();
+    // Its own flag is what changed: what counts is where it is.
+    if (maskOf_ || !parent_ || parent_->changesShow()) bumpRevision();
+}
+
+bool DisplayObject::changesShow() const {
+    for (const DisplayObject* n = this;; n = n->parent_) {
+        if (n->maskOf_) return true;
+        if (!n->visible_) return false;
+        if (!n->parent_) return dynamic_cast<const Stage*>(n) != nullptr;
+    }
+}
+
+void DisplayObject::noteChange() const {
+    if (changesShow()) bumpRevision();
 }
 
 double DisplayObject::width() const { return getBounds(parent_).width; }
@@ -97,7 +110,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
     x_ = m.tx, y_ = m.ty, scaleX_ = sx, scaleY_ = sy;
     rotation_ = (m.a == 0 && m.b == 0) ? 0 : std::atan2(m.b, m.a) * 180 / M_PI;
     matrixDirty_ = true;
-    bumpRevision();
+    noteChange();
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
@@ -137,29 +150,31 @@ void DisplayObject::setMask(DisplayObjectPtr m) {
     if (mask_) mask_->maskOf_ = nullptr;
     mask_ = std::move(m);
     if (mask_) mask_->maskOf_ = this;
+    // Masks are not drawn as themselves: one on the stage appears or goes whatever this node is.
     bumpRevision();
 }
 
 void DisplayObject::setScrollRect(std::optional<Rect> r) {
     scrollRect_ = std::move(r);
-    bumpRevision();
+    noteChange();
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
     colorTransform_ = ct;
-    bumpRevision();
+    noteChange();
 }
 
 void DisplayObject::setFilters(std::vector<FilterPtr> f) {
     filters_.clear();
     for (auto& x : f)
         if (x) filters_.push_back(std::move(x));
-    bumpRevision();
+    noteChange();
 }
 
 void DisplayObject::setCacheAsBitmap(bool on) {
+    if (cacheAsBitmap_ == on) return;
     cacheAsBitmap_ = on;
-    bumpRevision();
+    noteChange();
 }
 
 DisplayObject* DisplayObject::root() {

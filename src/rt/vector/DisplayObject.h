@@ -127,6 +127,12 @@ protected:
     std::shared_ptr<const void> keepAlive() const override;
     virtual const char* kindName() const { return "rt.vector::DisplayObject"; }
     void set(double& field, double v);
+    // Moves the stage's picture counter when a change of this node can show:
+    // the node is on a stage with all its ancestors visible, or it is (part of)
+    // a mask. A node off the list shows its changes when it is added, which
+    // counts itself.
+    void noteChange() const;
+    bool changesShow() const;
 
 private:
     friend class Container;

@@ -249,17 +249,19 @@ void Stage::advanceTime(double) {
     for (auto& l : listeners) l->dispatchEventWith(Event::ENTER_FRAME);
 }
 
-void Stage::compose(Canvas& canvas) {
-    VectorPainter painter(canvas);
+const Canvas& Stage::compose() {
+    if (canvas_.width() != width_ || canvas_.height() != height_)
+        canvas_ = Canvas(width_, height_);
+    else
+        canvas_.clear();
+    canvas_.resetClip();
+    VectorPainter painter(canvas_);
     painter.setBase(Matrix());
     for (auto& k : children()) painter.drawChild(*k, Matrix(), ColorTransform());
+    return canvas_;
 }
 
-PixelBuffer Stage::drawToPixels() {
-    Canvas c(width_, height_);
-    compose(c);
-    return c.toPixels();
-}
+PixelBuffer Stage::drawToPixels() { return compose().toPixels(); }
 
 void Stage::render(Renderer& renderer) {
     bool anything = std::any_of(children().begin(), children().end(), [](auto& c) { return c->visible(); });
@@ -267,11 +269,10 @@ void Stage::render(Renderer& renderer) {
     if (!texture_ || texture_->data()->pixels.width() != width_ || texture_->data()->pixels.height() != height_ ||
         drawnRevision_ != revision()) {
         drawnRevision_ = revision();
-        PixelBuffer px = drawToPixels();
-        if (!texture_)
-            texture_ = Texture::fromPixels(std::move(px));
-        else {
-            texture_->data()->pixels = std::move(px);
+        if (!texture_) {
+            texture_ = Texture::fromPixels(compose().toPixels());
+        } else {
+            compose().toPixels(texture_->data()->pixels);
             texture_->data()->changed();
         }
     }

@@ -59,7 +59,9 @@ private:
     void hover(InteractiveObject* target);
     void updateCursor(InteractiveObject* target);
     DisplayObjectPtr strong(InteractiveObject* o) { return o ? o->self() : nullptr; }
-    void compose(Canvas& canvas);
+    // The list composed into canvas_ (kept between frames: a fresh stage-sized
+    // canvas each frame cost more in page faults than the drawing).
+    const Canvas& compose();
 
     int width_, height_;
     std::weak_ptr<DisplayObject> focus_;
@@ -70,6 +72,7 @@ private:
     std::string cursor_;
     TexturePtr texture_;
     uint64_t drawnRevision_ = 0;
+    Canvas canvas_;
 };
 
 }  // namespace rt::vector

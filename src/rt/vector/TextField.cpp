@@ -85,13 +85,16 @@ TextField::TextField(double width, double height) : width_(width), height_(heigh
 void TextField::changed() {
     dirty_ = true;
     ++version_;
-    bumpRevision();
+    noteChange();
 }
 
 void TextField::setText(std::string t) {
-    chars_ = decode(t);
-    for (auto& c : chars_)
+    std::u32string next = decode(t);
+    for (auto& c : next)
         if (c == '\r') c = '\n';
+    // The same text again (a progress figure set every frame) changes nothing.
+    if (next == chars_) return;
+    chars_ = std::move(next);
     text_ = encode(chars_);
     int n = length();
     selBegin_ = std::min(selBegin_, n);
@@ -266,7 +269,7 @@ Rect TextField::contentBounds() const {
 void TextField::setSelection(int begin, int end) {
     selBegin_ = std::clamp(begin, 0, length());
     selEnd_ = std::clamp(end, 0, length());
-    bumpRevision();
+    noteChange();
 }
 
 void TextField::replaceSelectedText(const std::string& t) {
@@ -323,12 +326,12 @@ bool TextField::keyDown(uint32_t code, bool ctrl, bool shift) {
             selEnd_ = to;
         else
             selBegin_ = selEnd_ = to;
-        bumpRevision();
+        noteChange();
         return true;
     };
     if (ctrl) {
         switch (code) {
-            case 'A': selBegin_ = 0, selEnd_ = n; bumpRevision(); return true;
+            case 'A': selBegin_ = 0, selEnd_ = n; noteChange(); return true;
             case 'C':
                 if (b > a && !password_) textinput::Clipboard::setText(encode(chars_.substr(a, b - a)));
                 return true;

@@ -202,6 +202,23 @@ TEST_F(ArtworkLibraryTest, MissingImageGivesAnEmptyBitmap) {
     EXPECT_TRUE(broken->ok());
     EXPECT_TRUE(log2.mentions("does not decode"));
     EXPECT_TRUE(broken->create("Test_dialog_Box"));
+
+    // A picture cut short after its header reads at load; it fails when first
+    // asked for, is logged then, and is drawn as missing too.
+    Bytes cut = png(8, 8, 0xff00ff00);
+    cut.resize(40);
+    LogCapture log3;
+    auto truncated = ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", cut}}), "T");
+    ASSERT_TRUE(truncated->ok());
+    EXPECT_FALSE(log3.mentions("img/green.png"));
+    auto again = std::dynamic_pointer_cast<MovieClip>(truncated->create("Test_dialog_Box").object);
+    ASSERT_TRUE(again);
+    again->gotoAndStop("de");
+    EXPECT_TRUE(log3.mentions("does not decode"));
+    auto cutPic = std::dynamic_pointer_cast<Bitmap>(again->getChildByName("pic"));
+    ASSERT_TRUE(cutPic);
+    EXPECT_EQ(cutPic->bitmapData(), nullptr);
+    EXPECT_EQ(cutPic->width(), 0);
 }
 
 // Colours are whole numbers from the file: a negative or huge one is an error

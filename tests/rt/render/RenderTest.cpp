@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "rt/render/RecordingRenderer.h"
 #include "rt/render/SoftwareRenderer.h"
 #include "rt/res/Texture.h"
@@ -167,4 +169,23 @@ TEST(PixelBuffer, PngRoundTripAndBadBytes) {
     EXPECT_FALSE(PixelBuffer::decode(truncated.data(), truncated.size(), back, error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(PixelBuffer::decode(nullptr, 0, back, error));
+}
+
+// Copies share their pixels until one is written; the write never reaches the other.
+TEST(PixelBuffer, ACopyIsItsOwnOnceWritten) {
+    PixelBuffer a(2, 2, 0xff0000ff);
+    PixelBuffer b = a;
+    EXPECT_TRUE(a.sharesPixels());
+    EXPECT_EQ(std::as_const(b).data(), std::as_const(a).data());
+    b.setPixel(1, 1, 0xffff0000);
+    EXPECT_FALSE(a.sharesPixels());
+    EXPECT_EQ(a.pixel(1, 1), 0xff0000ffu);
+    EXPECT_EQ(b.pixel(1, 1), 0xffff0000u);
+    EXPECT_EQ(b.pixel(0, 0), 0xff0000ffu);
+    PixelBuffer c = a;
+    c.data()[0] = 7;  // through the writing accessor
+    EXPECT_EQ(a.pixel(0, 0), 0xff0000ffu);
+    c.fill(0);
+    EXPECT_EQ(a.pixel(0, 1), 0xff0000ffu);
+    EXPECT_EQ(c.pixel(0, 1), 0u);
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "rt/render/RecordingRenderer.h"
 #include "rt/vector/Bitmap.h"
 #include "rt/vector/BlurFilter.h"
 #include "rt/vector/GlowFilter.h"
@@ -159,4 +162,97 @@ TEST(VectorDrawingTest, TimelineKeepsInstancesScriptsAndPlays) {
     EXPECT_FALSE(clip->isPlaying());
     EXPECT_EQ(clip->currentLabel(), "start");
     EXPECT_EQ(clip->currentFrameLabel(), "");
+}
+
+// A decoded picture stays 8-bit; drawn, read and copied it gives exactly what
+// its float copy gives, and drawing into it leaves the pixels it came from alone.
+TEST(VectorDrawingTest, PicturesKeptAsBytesDrawAsTheirFloatCopies) {
+    PixelBuffer px(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            px.setPixel(x, y, (uint32_t((x * 37 + y * 11) % 256) << 24) | uint32_t(x * 40) << 16 | uint32_t(y * 60) << 8 | 0x33);
+    px.setPixel(0, 0, 0x00ff00ff);  // clear, with a colour
+    auto bytes = BitmapData::fromPixels(px);
+    auto floats = BitmapData::fromCanvas(Canvas::fromPixels(px));
+    ASSERT_TRUE(bytes->canvas().holdsBytes());
+    ColorTransform tint;
+    tint.redMultiplier = 0.5;
+    tint.blueOffset = 40;
+    struct Case {
+        const char* what;
+        Matrix m;
+        bool smooth;
+        ColorTransform ct;
+    };
+    for (const Case& c : {Case{"aligned", Matrix::translation(3, 2), false, {}},
+                          Case{"turned smooth", Matrix(3.1, 1.0, -0.6, 2.0, 1.5, 0.5), true, {}},
+                          Case{"nearest tinted", Matrix::scaling(2, 2), false, tint}}) {
+        SCOPED_TRACE(c.what);
+        PixelBuffer drawn[2];
+        for (int k = 0; k < 2; ++k) {
+            BitmapData target(40, 30, true, 0x20102030);
+            target.draw(k == 0 ? *bytes : *floats, c.m, c.ct, std::nullopt, c.smooth);
+            drawn[k] = target.toPixels();
+        }
+        EXPECT_EQ(drawn[0].encodePng(), drawn[1].encodePng());
+    }
+    EXPECT_EQ(bytes->toPixels().encodePng(), floats->toPixels().encodePng());
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) EXPECT_EQ(bytes->getPixel32(x, y), floats->getPixel32(x, y));
+
+    auto copy = bytes->clone();
+    copy->setPixel32(1, 1, 0xff00ff00);
+    EXPECT_FALSE(copy->canvas().holdsBytes());
+    EXPECT_EQ(copy->getPixel32(1, 1), 0xff00ff00u);
+    EXPECT_EQ(bytes->getPixel32(1, 1), floats->getPixel32(1, 1));
+    EXPECT_EQ(px.pixel(1, 1), (uint32_t(48) << 24) | uint32_t(40) << 16 | uint32_t(60) << 8 | 0x33);
+}
+
+// The stage composes a new picture only for changes that can show: the
+// texture it hands the renderer keeps its version otherwise.
+TEST(VectorDrawingTest, OnlyChangesThatCanShowRecomposeTheStage) {
+    auto stage = make<Stage>(20, 20);
+    rt::RecordingRenderer out(20, 20);
+    auto version = [&] {
+        out.begin(0);
+        stage->render(out);
+        out.end();
+        return out.commands.empty() ? 0 : out.commands.back().quad.texture->version;
+    };
+    auto onStage = rect(0xff0000, 0, 0, 5, 5);
+    stage->addChild(onStage);
+    auto first = version();
+    ASSERT_NE(first, 0u);
+    EXPECT_EQ(version(), first);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool shows;
+    };
+    auto offList = make<Sprite>();
+    auto offChild = rect(0x00ff00, 0, 0, 5, 5);
+    offList->addChild(offChild);
+    auto hidden = make<Sprite>();
+    auto hiddenChild = rect(0x0000ff, 0, 0, 5, 5);
+    hidden->addChild(hiddenChild);
+    auto mask = rect(0xffffff, 0, 0, 3, 3);
+    for (const Step& s : {Step{"a node off the list moves", [&] { offChild->setX(4); }, false},
+                          Step{"it is added", [&] { stage->addChild(offList); }, true},
+                          Step{"a node on the stage moves", [&] { offChild->setX(6); }, true},
+                          Step{"a hidden branch is added", [&] {
+                              hidden->setVisible(false);
+                              stage->addChild(hidden);
+                          }, true},
+                          Step{"a node under it moves", [&] { hiddenChild->setAlpha(0.5); }, false},
+                          Step{"the branch shows", [&] { hidden->setVisible(true); }, true},
+                          Step{"a node hides", [&] { onStage->setVisible(false); }, true},
+                          Step{"a mask off the list is set", [&] { offList->setMask(mask); }, true},
+                          Step{"the mask moves", [&] { mask->setX(2); }, true},
+                          Step{"the same flag again", [&] { offList->setCacheAsBitmap(false); }, false}}) {
+        SCOPED_TRACE(s.what);
+        auto before = version();
+        s.change();
+        EXPECT_EQ(version() != before, s.shows);
+    }
 }

@@ -204,7 +204,7 @@ rt::vector::BitmapPtr Scene::createCastBitmap(rt::vector::DisplayObject& contain
     int pw = std::max(1, static_cast<int>(std::round(w))), ph = std::max(1, static_cast<int>(std::round(h)));
     auto data = std::make_shared<rt::vector::BitmapData>(pw, ph, true, 0);
     data->draw(container, rt::Matrix::translation(-x, -y) * rt::Matrix::scaling(1 / f, 1 / f));
-    if (blur) rt::vector::BlurFilter::blur(data->canvas(), 6, 6, Settings::MOBILE ? 1 : 2);
+    if (blur) rt::vector::BlurFilter::blur(data->writableCanvas(), 6, 6, Settings::MOBILE ? 1 : 2);
     auto bitmap = std::make_shared<rt::vector::Bitmap>(data, true);
     bitmap->setName("castBitmap");
     bitmap->setPosition(x * f, y * f);

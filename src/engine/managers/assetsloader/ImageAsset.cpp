@@ -18,8 +18,20 @@ rt::vector::BitmapDataPtr ImageAsset::decode(const rt::Bytes& bytes, std::string
                 " is over the size limit";
         return nullptr;
     }
-    return rt::vector::BitmapData::fromPixels(pixels);
+    return rt::vector::BitmapData::fromPixels(std::move(pixels));
 }
+
+namespace {
+bool opaque(const rt::vector::BitmapData& b) {
+    float p[4];
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            b.canvas().read(x, y, p);
+            if (p[3] < 1.0f) return false;
+        }
+    return true;
+}
+}  // namespace
 
 void ImageAsset::load() {
     if (bytes_) {
@@ -45,6 +57,14 @@ void ImageAsset::onLoadedFromByteArray() {
     }
     // A ".jpg" address (anywhere in it) gives an opaque bitmap, as the loader always did.
     bool transparent = url().find(".jpg") == std::string::npos;
+    // Drawn onto a cleared bitmap, a transparent picture or an opaque one comes
+    // out as it went in: then the decoded pixels are the bitmap.
+    if (transparent || opaque(*decoded)) {
+        decoded->setTransparent(transparent);
+        bitmap_ = std::move(decoded);
+        announce(COMPLETE);
+        return;
+    }
     auto bitmap = std::make_shared<rt::vector::BitmapData>(std::max(1, decoded->width()),
                                                            std::max(1, decoded->height()), transparent, 0x00ffffff);
     if (bitmap->width() == 0 || bitmap->height() == 0) {
