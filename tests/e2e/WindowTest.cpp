@@ -179,14 +179,20 @@ TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
 
     ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
     ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
-    rt::PixelBuffer shot = x.shot();
+    // What the window shows is what the headless renderer draws of that screen, near enough
+    // (the window's renderer blends and filters on its own). Under load the last
+    // preloader frame can stand still a while after the ready event: shots until the lobby shows.
+    rt::PixelBuffer headless = readPng(referenceImagePath("road_lobby_ready"));
+    rt::PixelBuffer shot;
+    for (int i = 0; i < 30; ++i) {
+        shot = x.shot();
+        if (alike(shot, headless, 24) > 0.9) break;
+        ::usleep(500000);
+    }
     ASSERT_EQ(shot.width(), 1138);
     ASSERT_EQ(shot.height(), 640);
     std::filesystem::create_directories(referenceOutputDir());
     ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_lobby.png"));
-    // What the window shows is what the headless renderer draws of that screen, near enough
-    // (the window's renderer blends and filters on its own).
-    rt::PixelBuffer headless = readPng(referenceImagePath("road_lobby_ready"));
     EXPECT_GT(alike(shot, headless, 24), 0.9) << "see " << referenceOutputDir() << "/window_lobby.png";
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
