@@ -20,6 +20,10 @@ GameApiServer::GameApiServer(TestServer& server, std::string fixturesDir)
     server_.on("/mmr.php", [](const httplib::Request&) { return Reply{200, "1"}; });
 }
 
+GameApiServer::~GameApiServer() {
+    for (const char* family : {"setup", "game", "general"}) server_.off(pathOf(family));
+}
+
 std::string GameApiServer::pathOf(const std::string& family) { return "/api." + family + ".php"; }
 
 void GameApiServer::answer(const std::string& family, const std::string& action, std::string body) {

@@ -30,6 +30,10 @@ public:
     static std::string defaultFixturesDir();
 
     explicit GameApiServer(TestServer& server, std::string fixturesDir = defaultFixturesDir());
+    // Waits for a request still being answered: the server outlives this object.
+    ~GameApiServer();
+    GameApiServer(const GameApiServer&) = delete;
+    GameApiServer& operator=(const GameApiServer&) = delete;
 
     // The setup server's base address, ending in "/".
     std::string baseUrl() const { return server_.baseUrl() + "/"; }

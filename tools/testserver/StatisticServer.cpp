@@ -33,6 +33,8 @@ StatisticServer::StatisticServer(TestServer& server, std::string salt, std::stri
     server_.on(path_, [this](const httplib::Request& req) { return handle(req); });
 }
 
+StatisticServer::~StatisticServer() { server_.off(path_); }
+
 std::string StatisticServer::url() const { return server_.baseUrl() + path_; }
 
 std::vector<StatisticServer::Row> StatisticServer::rows() const {

@@ -28,6 +28,10 @@ public:
     };
 
     StatisticServer(TestServer& server, std::string salt, std::string path = PATH);
+    // Waits for a request still being answered: the server outlives this object.
+    ~StatisticServer();
+    StatisticServer(const StatisticServer&) = delete;
+    StatisticServer& operator=(const StatisticServer&) = delete;
 
     // The endpoint's full address.
     std::string url() const;

@@ -72,6 +72,12 @@ void TestServer::on(const std::string& path, Handler h) {
     handlers_[path] = std::move(h);
 }
 
+void TestServer::off(const std::string& path) {
+    std::unique_lock<std::mutex> lock(mu_);
+    handlers_.erase(path);
+    idle_.wait(lock, [&] { return running_[path] == 0; });
+}
+
 void TestServer::fault(const std::string& path, Fault f) {
     std::lock_guard<std::mutex> lock(mu_);
     faults_[path].push_back(f);
@@ -143,7 +149,10 @@ void TestServer::dispatch(const httplib::Request& req, httplib::Response& res) {
         }
         received_[req.path].push_back(std::move(r));
         auto it = handlers_.find(req.path);
-        if (it != handlers_.end()) h = it->second;
+        if (it != handlers_.end()) {
+            h = it->second;
+            ++running_[req.path];
+        }
         auto fit = faults_.find(req.path);
         if (fit != faults_.end() && !fit->second.empty()) {
             fault = fit->second.front();
@@ -157,6 +166,12 @@ void TestServer::dispatch(const httplib::Request& req, httplib::Response& res) {
         return;
     }
     Reply r = h(req);
+    h = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        --running_[req.path];
+    }
+    idle_.notify_all();
     if (faulty) {
         switch (fault.kind) {
             case Fault::Kind::Delay: r.delayMs += fault.delayMs; break;

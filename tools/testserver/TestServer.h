@@ -75,6 +75,9 @@ public:
     void serveStatic(const std::string& prefix, const std::string& dir);
     // A scripted answer for a path, for any method; replaces an earlier one.
     void on(const std::string& path, Handler h);
+    // Takes a path's answer away and returns once no call of it is still
+    // running: an object whose handler it was may then be destroyed.
+    void off(const std::string& path);
     // Spoils the next answers of a path (see Fault); faults queue up in order.
     void fault(const std::string& path, Fault f);
     void clearFaults();
@@ -97,6 +100,8 @@ private:
     int port_ = 0;
     mutable std::mutex mu_;
     std::condition_variable stopping_;
+    std::condition_variable idle_;
+    std::map<std::string, int> running_;  // handler calls under way, by path
     bool stopped_ = false;
     std::map<std::string, Handler> handlers_;
     std::map<std::string, std::vector<Fault>> faults_;
