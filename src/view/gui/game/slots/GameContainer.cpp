@@ -6,6 +6,7 @@
 #include "engine/events/ApplicationEventType.h"
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/engine/RuntimeStage.h"
 #include "slots/game/GameView.h"
 #include "slots/game/controller/GameController.h"
@@ -21,6 +22,13 @@ GameContainer::~GameContainer() {
     alive_.reset();
     gameController_.reset();
 }
+
+void GameContainer::reset() {
+    for (auto& [name, container] : UIContainer::instances())
+        if (auto game = std::dynamic_pointer_cast<GameContainer>(container)) game->gameController_.reset();
+}
+
+static const rt::StaticState::Join joinReset{"GameContainer", &GameContainer::reset, rt::StaticState::Application};
 
 void GameContainer::setup(std::shared_ptr<rt::AssetManager> assets, GameModel& model) {
     if (setup_ || !assets) return;

@@ -35,6 +35,9 @@ public:
 
     void stopAndDestroy();
     void onResize() override;
+    // The machine's controller reads the game facade's model while it tears
+    // down, so the one reset lets go of it before the facade lets go of the model.
+    static void reset();
 
 private:
     std::shared_ptr<rt::AssetManager> assets_;
