@@ -72,15 +72,7 @@ std::string pressingScript(const TempDir& dir, long long frames) {
 
 RoadRun run(const TempDir& data, const std::string& deployment, bool realClock, long long frames) {
     TempDir scratch;
-    std::vector<std::string> args = {"--headless", "--seed", "44", "--frames", std::to_string(frames), "--data-dir",
-                                     data.path(), "--deployment", deployment, "--input", pressingScript(scratch, frames)};
-    if (!realClock) args.push_back("--virtual-clock");
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    testsupport::SlotsProcess slots(SLOTS_BINARY, args);
-    RoadRun r;
-    r.exitCode = slots.waitExit(120000);
-    r.output = slots.output();
-    return r;
+    return runRoad(data, pressingScript(scratch, frames), frames, {"--deployment", deployment}, !realClock);
 }
 
 void expectDeviceFilesWhole(const TempDir& data) {
@@ -158,13 +150,7 @@ void spoiledSpinsThenClean(unsigned seed) {
         const int ys[] = {SPIN_Y, 516, SPIN_Y, 455};
         for (long long f = 960; f < 5400; f += 60) out << f << " tap " << SPIN_X << " " << ys[(f / 60) % 4] << "\n";
     }
-    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", "6000", "--data-dir",
-                                     data.path(), "--deployment", s.deployment, "--input", script};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    testsupport::SlotsProcess slots(SLOTS_BINARY, args);
-    RoadRun r;
-    r.exitCode = slots.waitExit(300000);
-    r.output = slots.output();
+    RoadRun r = runRoad(data, script, 6000, {"--deployment", s.deployment});
     ASSERT_EQ(r.exitCode, 0) << "faults " << faults << "\n" << r.output;
     EXPECT_EQ(missingInOrder(r.output, {READY, "LobbyChooseGameController - machine 1 entered", "slots - stopped after 6000 frames"}), "")
         << faults << "\n" << r.output;

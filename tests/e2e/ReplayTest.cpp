@@ -42,14 +42,10 @@ Replay replay(const TempDir& out, const std::string& tag, const std::vector<std:
     std::string script = out.file("input.txt");
     std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y
                           << "\n960 tap " << SPIN_X << " " << SPIN_Y << "\n";
-    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", std::to_string(REPLAY_FRAMES), "--data-dir",
-                                     data.path(), "--input", script, "--frame-hashes", out.file(tag + ".hashes")};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    std::vector<std::string> args = {"--frame-hashes", out.file(tag + ".hashes")};
     args.insert(args.end(), extra.begin(), extra.end());
-    testsupport::SlotsProcess slots(SLOTS_BINARY, args);
     Replay r;
-    r.run.exitCode = slots.waitExit(120000);
-    r.run.output = slots.output();
+    r.run = runRoad(data, script, REPLAY_FRAMES, args);
     if (auto text = rt::Storage::readText(out.file(tag + ".hashes"))) r.hashes = rt::FrameHashes::parse(*text);
     return r;
 }

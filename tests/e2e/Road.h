@@ -92,6 +92,22 @@ struct RoadRun {
     std::string output;
 };
 
+// One headless run of the built program on a storage folder, fed an input
+// script, at the road's window size, seed 44 and (unless told) the virtual clock.
+inline RoadRun runRoad(const TempDir& data, const std::string& script, long long frames,
+                       const std::vector<std::string>& extra = {}, bool virtualClock = true) {
+    std::vector<std::string> args = {"--headless", "--seed", "44", "--frames", std::to_string(frames),
+                                     "--data-dir", data.path(), "--input", script};
+    if (virtualClock) args.push_back("--virtual-clock");
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    args.insert(args.end(), extra.begin(), extra.end());
+    testsupport::SlotsProcess slots(SLOTS_BINARY, args);
+    RoadRun r;
+    r.exitCode = slots.waitExit(300000);
+    r.output = slots.output();
+    return r;
+}
+
 // Where `steps` appear in order in the output; the first one missing or out of order, else "".
 inline std::string missingInOrder(const std::string& output, const std::vector<std::string>& steps) {
     size_t at = 0;

@@ -26,15 +26,7 @@ RoadRun road(const TempDir& data, const std::vector<std::string>& extra = {}, lo
     TempDir scratch;
     std::string script = scratch.file("input.txt");
     std::ofstream(script) << "# the connect screen is up well before\n60 tap " << GUEST_X << " " << GUEST_Y << "\n";
-    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", std::to_string(frames),
-                                     "--data-dir", data.path(), "--input", script};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    args.insert(args.end(), extra.begin(), extra.end());
-    testsupport::SlotsProcess slots(SLOTS_BINARY, args);
-    RoadRun r;
-    r.exitCode = slots.waitExit(120000);
-    r.output = slots.output();
-    return r;
+    return runRoad(data, script, frames, extra);
 }
 
 std::map<std::string, FileStamp> stamps(const TempDir& data) {

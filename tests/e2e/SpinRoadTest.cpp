@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "Road.h"
 #include "rt/codec/Amf3Reader.h"
@@ -38,18 +37,6 @@ std::string machineScript(const TempDir& dir) {
     return path;
 }
 
-RoadRun runScript(const TempDir& data, const std::string& script, long long frames, const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {"--headless", "--virtual-clock", "--seed", "44", "--frames", std::to_string(frames),
-                                     "--data-dir", data.path(), "--input", script};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    args.insert(args.end(), extra.begin(), extra.end());
-    testsupport::SlotsProcess slots(SLOTS_BINARY, args);
-    RoadRun r;
-    r.exitCode = slots.waitExit(300000);
-    r.output = slots.output();
-    return r;
-}
-
 int count(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
@@ -74,7 +61,7 @@ TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNex
     // The pictures stay for a look: back in the lobby after the spins, and the next start's lobby.
     const std::string shots = referenceOutputDir() + "/spin_road";
     rt::Storage::makeDirs(shots);
-    RoadRun first = runScript(data, machineScript(scratch), MACHINE_ROAD_FRAMES,
+    RoadRun first = runRoad(data, machineScript(scratch), MACHINE_ROAD_FRAMES,
                               {"--deployment", s.deployment, "--screenshot-at", std::to_string(BACK_IN_LOBBY_SHOT),
                                shots + "/after_spins.png"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
@@ -107,7 +94,7 @@ TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNex
     // The next start on the same folder: the server's record, shown as the first run left the lobby.
     TempDir again;
     std::ofstream(again.file("guest.txt")) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n";
-    RoadRun second = runScript(data, again.file("guest.txt"), ROAD_FRAMES,
+    RoadRun second = runRoad(data, again.file("guest.txt"), ROAD_FRAMES,
                                {"--deployment", s.deployment, "--screenshot-at", std::to_string(AT_THE_LOBBY),
                                 shots + "/second_start.png"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
@@ -124,7 +111,7 @@ TEST(SpinRoad, OfflineTheSpinWaitsForTheConnectionWhateverThePlayerPresses) {
                           // The reconnect dialog's button and the back key while still offline: asked again.
                           << FIRST_SPIN_TAP + 300 << " tap 568 516\n"
                           << FIRST_SPIN_TAP + 600 << " key back\n";
-    RoadRun run = runScript(data, script, FIRST_SPIN_TAP + 1100, {});
+    RoadRun run = runRoad(data, script, FIRST_SPIN_TAP + 1100, {});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(missingInOrder(run.output, {READY, MACHINE_ENTERED, SPIN_STARTED}), "") << run.output;
     EXPECT_EQ(count(run.output, SPIN_STARTED), 1) << run.output;
