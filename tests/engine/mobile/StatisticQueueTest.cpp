@@ -261,6 +261,8 @@ TEST_F(StatisticTest, ADirectSendNeverFinishesTheRowThePumpHasInFlight) {
     Statistic::addEventToQueue(rt::Value::object(), Statistic::EVENT_TYPE_SEND, "user.ping");
     run.advance(Statistic::PUMP_MS);
     ASSERT_TRUE(Statistic::isSendingNow());
+    // The delay goes to the first request that arrives: the pump's row must be it.
+    ASSERT_TRUE(pumpUntil(run, [&] { return server.hits(StatisticServer::PATH) == 1; }));
     Statistic::send("deposit.completed", rt::Value::object({{"code", "converted"}, {"cost", 1000}}));
     ASSERT_TRUE(pumpUntil(run, [&] { return stats->rows("deposit.completed").size() == 1; }));
     settle();
