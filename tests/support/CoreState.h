@@ -1,10 +1,6 @@
 #pragma once
-// Puts every class's static state back to a fresh run, so tests run in any
-// order: the one reset that each class with statics joins from its source
-// (rt::StaticState). The shared main also calls it before every test; a
-// fixture calls it where its own set-up must come after it.
-//
-// The headers of the framework core stay included for the tests that use them.
+// The one reset (support/StaticReset.h) with the headers of the framework
+// core that the tests of the framework use.
 
 #include "Framework.h"
 #include "FrameworkLinks.h"
@@ -23,8 +19,6 @@
 #include "model/common/GameData.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
-#include "rt/core/StaticState.h"
+#include "support/StaticReset.h"
 #include "rt/platform/BuildProperties.h"
 #include "rt/platform/Capabilities.h"
-
-inline void resetCoreState() { rt::StaticState::resetAll(); }

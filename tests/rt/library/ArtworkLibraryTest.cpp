@@ -7,7 +7,7 @@
 #include <iterator>
 #include <map>
 
-#include "support/CoreState.h"
+#include "support/StaticReset.h"
 #include "support/TempDir.h"
 #include "rt/core/Json.h"
 #include "rt/core/Log.h"

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug/Debug.h"
+#include "support/LogCapture.h"
 #include "rt/res/AssetManager.h"
 
 #include <stb_image_write.h>
+
+namespace {
+LogCapture& testLog() {
+    static LogCapture capture;
+    return capture;
+}
+}  // namespace
 
 using namespace rt;
 
@@ -57,7 +64,7 @@ TEST(TextureAtlas, RotatedRegionComesOutUpright) {
 }
 
 TEST(TextureAtlas, BadInputLogsAndFallsBack) {
-    Debug::reset();
+    testLog().clear();
     struct Case {
         const char* name;
         std::string xml;
@@ -73,10 +80,10 @@ TEST(TextureAtlas, BadInputLogsAndFallsBack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Debug::reset();
+        testLog().clear();
         TextureAtlas atlas(Texture::fromColor(16, 16, 0xffffffff), c.xml, "bad");
         EXPECT_EQ(atlas.size(), c.regions);
-        EXPECT_NE(Debug::getAllLog().find(c.logged), std::string::npos) << Debug::getAllLog();
+        EXPECT_NE(testLog().text().find(c.logged), std::string::npos) << testLog().text();
     }
     TextureAtlas atlas(Texture::fromColor(16, 16, 0xffffffff), cases[2].xml, "bad");
     EXPECT_TRUE(atlas.getTexture("big")->isPlaceholder());
@@ -98,7 +105,7 @@ TEST(TextureAtlas, FrameSizesAreChecked) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
-        Debug::reset();
+        testLog().clear();
         std::string xml = std::string(R"(<TextureAtlas><SubTexture name="f" x="0" y="0" width="8" height="8" )") +
                           c.frame + "/></TextureAtlas>";
         TextureAtlas atlas(Texture::fromColor(16, 16, 0xffffffff), xml, "frames");
@@ -106,15 +113,15 @@ TEST(TextureAtlas, FrameSizesAreChecked) {
         ASSERT_TRUE(t);
         EXPECT_EQ(t->isPlaceholder(), !c.accepted);
         if (!c.accepted) {
-            EXPECT_NE(Debug::getAllLog().find("frame"), std::string::npos) << Debug::getAllLog();
+            EXPECT_NE(testLog().text().find("frame"), std::string::npos) << testLog().text();
         }
         EXPECT_FALSE(t->copyPixels().empty());
     }
     // A texture made in code with a frame too large for an image copies as nothing, with an error.
-    Debug::reset();
+    testLog().clear();
     auto huge = Texture::fromTexture(Texture::fromColor(4, 4, 0xffffffff), Rect(0, 0, 4, 4), Rect(0, 0, 1e6, 1e6));
     EXPECT_TRUE(huge->copyPixels().empty());
-    EXPECT_NE(Debug::getAllLog().find("too large"), std::string::npos) << Debug::getAllLog();
+    EXPECT_NE(testLog().text().find("too large"), std::string::npos) << testLog().text();
     EXPECT_TRUE(PixelBuffer(-3, 5).empty());
 }
 
@@ -158,12 +165,12 @@ TEST(AssetManager, TruncatedOrJunkImageBytesGiveAPlaceholder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Debug::reset();
+        testLog().clear();
         AssetManager assets;
         auto t = assets.addTextureFromBytes("icon1", c.bytes);
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->isPlaceholder());
-        EXPECT_NE(Debug::getAllLog().find("cannot decode image icon1"), std::string::npos);
+        EXPECT_NE(testLog().text().find("cannot decode image icon1"), std::string::npos);
     }
     AssetManager assets;
     auto t = assets.addTextureFromBytes("ok", good);

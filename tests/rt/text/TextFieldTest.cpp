@@ -3,14 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/debug/Debug.h"
+#include "support/LogCapture.h"
 #include "rt/render/SoftwareRenderer.h"
 #include "rt/scene/Painter.h"
 #include "rt/scene/Stage.h"
 #include "rt/text/BitmapFont.h"
 #include "rt/text/Fonts.h"
 #include "rt/text/TextField.h"
-#include "support/CoreState.h"
+#include "support/StaticReset.h"
+
+namespace {
+LogCapture& testLog() {
+    static LogCapture capture;
+    return capture;
+}
+}  // namespace
 
 using namespace rt;
 
@@ -123,9 +130,9 @@ TEST_F(TextFieldTest, XmlFontsParseAndBadFontsAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Debug::reset();
+        testLog().clear();
         EXPECT_FALSE(Fonts::registerBitmapFont("Bad", c.data, page()));
-        EXPECT_NE(Debug::getAllLog().find("the bitmap font Bad does not parse"), std::string::npos);
+        EXPECT_NE(testLog().text().find("the bitmap font Bad does not parse"), std::string::npos);
         EXPECT_EQ(Fonts::bitmapFont("Bad"), nullptr);
     }
 }
@@ -152,7 +159,7 @@ TEST_F(TextFieldTest, FontIdsOutOfRangeAreLeftOut) {
         fnt += kern("65", "65");
         if (xml) fnt += "</kernings></font>";
         SCOPED_TRACE(fnt);
-        Debug::reset();
+        testLog().clear();
         std::string error;
         auto font = BitmapFont::parse(fnt, page(), error);
         ASSERT_TRUE(font) << error;
@@ -160,7 +167,7 @@ TEST_F(TextFieldTest, FontIdsOutOfRangeAreLeftOut) {
         EXPECT_EQ(font->kerning(65, 65), -3);
         EXPECT_EQ(font->kerning(0xfffffffbu, 65), 0);
         EXPECT_EQ(font->kerning(0, 65), 0);
-        EXPECT_NE(Debug::getAllLog().find("char id"), std::string::npos) << Debug::getAllLog();
+        EXPECT_NE(testLog().text().find("char id"), std::string::npos) << testLog().text();
     }
 }
 
@@ -209,13 +216,13 @@ TEST_F(TextFieldTest, AnAliasDrawsWithItsFontAndABoldFaceIsNotMadeBolder) {
         f.bold = bold;
         return draw(make<TextField>(64, 32, "Hm", f)).encodePng();
     };
-    Debug::reset();
+    testLog().clear();
     Fonts::alias("Title", "DejaVu Sans Bold");
     Fonts::alias("Blockish", "Blocks");
     EXPECT_TRUE(Fonts::hasTtf("Title"));
     EXPECT_EQ(Fonts::bitmapFont("Blockish"), Fonts::bitmapFont("Blocks"));
     EXPECT_EQ(drawn("Title", false), drawn("DejaVu Sans Bold", false));
-    EXPECT_EQ(Debug::getAllLog().find("unknown font"), std::string::npos) << Debug::getAllLog();
+    EXPECT_EQ(testLog().text().find("unknown font"), std::string::npos) << testLog().text();
 
     EXPECT_EQ(drawn("DejaVu Sans Bold", true), drawn("DejaVu Sans Bold", false));
     EXPECT_NE(drawn("DejaVu Sans", true), drawn("DejaVu Sans", false)) << "a regular face is emboldened";
@@ -228,9 +235,9 @@ TEST_F(TextFieldTest, AnAliasDrawsWithItsFontAndABoldFaceIsNotMadeBolder) {
 }
 
 TEST_F(TextFieldTest, AFontThatDoesNotLoadFallsBackToTheDefault) {
-    Debug::reset();
+    testLog().clear();
     EXPECT_FALSE(Fonts::registerTtf("Broken", Bytes{'n', 'o', 't', ' ', 't', 't', 'f'}));
-    EXPECT_NE(Debug::getAllLog().find("the font Broken does not load"), std::string::npos);
+    EXPECT_NE(testLog().text().find("the font Broken does not load"), std::string::npos);
     TextFormat f;
     f.font = "Broken";
     f.size = 24;
@@ -238,5 +245,5 @@ TEST_F(TextFieldTest, AFontThatDoesNotLoadFallsBackToTheDefault) {
     auto tf = make<TextField>(60, 30, "HH", f);
     auto px = draw(tf);
     EXPECT_GT(brightPixels(px, Rect(0, 0, 60, 30)), 60);  // drawn in the default font
-    EXPECT_NE(Debug::getAllLog().find("unknown font Broken"), std::string::npos);
+    EXPECT_NE(testLog().text().find("unknown font Broken"), std::string::npos);
 }

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/debug/Debug.h"
+#include "support/LogCapture.h"
 #include "rt/time/Easing.h"
+
+namespace {
+LogCapture& testLog() {
+    static LogCapture capture;
+    return capture;
+}
+}  // namespace
 
 using namespace rt;
 
@@ -43,10 +50,10 @@ TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
 }
 
 TEST(Easing, UnknownNameWarnsAndIsLinear) {
-    Debug::reset();
+    testLog().clear();
     auto f = Easing::byName("wobble");
     EXPECT_DOUBLE_EQ(f(0.3), 0.3);
-    EXPECT_NE(Debug::getAllLog().find("unknown easing wobble"), std::string::npos);
+    EXPECT_NE(testLog().text().find("unknown easing wobble"), std::string::npos);
 }
 
 TEST(Easing, BackInWithAnotherOvershoot) {
