@@ -2,6 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
+# SDL2_image: only the demo-content generator reads pictures through it.
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(CURL REQUIRED)
@@ -16,7 +17,7 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 add_library(slots_deps INTERFACE)
 target_link_libraries(slots_deps INTERFACE
-  SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer
+  SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer
   CURL::libcurl ZLIB::ZLIB LibLZMA::LibLZMA OpenSSL::Crypto
   nlohmann_json::nlohmann_json pugixml::pugixml PkgConfig::LIBZIP PkgConfig::STB
   Threads::Threads)

@@ -1,5 +1,5 @@
 # Writes a C++ source holding every file of DIR as bytes, reachable by file
-# name through builtinFile() (src/model/generated/BuiltinFiles.h).
+# name through builtinFile() (src/core/model/generated/BuiltinFiles.h).
 # Run as: cmake -DDIR=<folder> -DOUT=<source> -P EmbedFiles.cmake
 file(GLOB files RELATIVE ${DIR} ${DIR}/*)
 list(SORT files)

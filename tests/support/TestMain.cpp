@@ -2,8 +2,16 @@
 
 #include <cstdlib>
 
-#include "engine/debug/Debug.h"
 #include "rt/core/StaticState.h"
+
+// Programs of the system echo its log (Debug); those of rt alone have only the
+// runtime's lines, which go to standard error when nothing installs a sink.
+#ifdef SLOTS_TEST_SYSTEM_LOG
+#include "engine/debug/Debug.h"
+static void setEcho(bool on) { Debug::setEcho(on); }
+#else
+static void setEcho(bool) {}
+#endif
 
 namespace {
 
@@ -15,7 +23,7 @@ public:
     explicit FreshStaticState(bool echo) : echo_(echo) {}
     void OnTestStart(const ::testing::TestInfo&) override {
         rt::StaticState::resetAll();
-        Debug::setEcho(echo_);
+        setEcho(echo_);
     }
 
 private:
@@ -28,7 +36,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Log lines are checked through Debug::getAllLog, not the terminal.
     bool echo = std::getenv("SLOTS_TEST_LOG") != nullptr;
-    Debug::setEcho(echo);
+    setEcho(echo);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStaticState(echo));
     return RUN_ALL_TESTS();
 }

@@ -17,7 +17,7 @@ State& st() {
     return s;
 }
 
-const StaticState::Join joinReset{"rt::AudioOutput", &AudioOutput::reset, StaticState::Runtime};
+const StaticState::Join joinReset{"rt::AudioOutput", &AudioOutput::reset};
 
 }  // namespace
 

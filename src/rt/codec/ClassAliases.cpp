@@ -29,6 +29,6 @@ void ClassAliases::reset() {
     byClass_.clear();
 }
 
-static const StaticState::Join joinReset{"rt::amf3::ClassAliases", [] { ClassAliases::global().reset(); }, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::amf3::ClassAliases", [] { ClassAliases::global().reset(); }};
 
 }  // namespace rt::amf3

@@ -12,7 +12,7 @@ std::optional<uint64_t> gProcessSeed;
 uint64_t gMade = 0;  // sources made since the process was seeded
 }  // namespace
 
-static const StaticState::Join joinReset{"rt::Random", &Random::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::Random", &Random::reset};
 
 Random::Random() {
     if (gProcessSeed) {

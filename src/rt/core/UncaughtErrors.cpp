@@ -63,6 +63,6 @@ UncaughtError UncaughtErrors::fromCurrentException() {
 
 void UncaughtErrors::reset() { listeners().clear(); }
 
-static const StaticState::Join joinReset{"rt::UncaughtErrors", &UncaughtErrors::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::UncaughtErrors", &UncaughtErrors::reset};
 
 }  // namespace rt

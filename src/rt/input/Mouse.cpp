@@ -29,6 +29,6 @@ void Mouse::reset() {
     applier() = nullptr;
 }
 
-static const StaticState::Join joinReset{"rt::Mouse", &Mouse::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::Mouse", &Mouse::reset};
 
 }  // namespace rt

@@ -39,7 +39,7 @@ void Storage::reset() {
     gInstall.clear();
 }
 
-static const StaticState::Join joinReset{"rt::Storage", &Storage::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::Storage", &Storage::reset};
 std::string Storage::installDir() {
     // Not cached: the default follows the root, which tests change.
     if (!gInstall.empty()) return gInstall;

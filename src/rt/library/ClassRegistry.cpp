@@ -67,6 +67,6 @@ void ClassRegistry::reset() {
     bindings().clear();
 }
 
-static const StaticState::Join joinReset{"rt::ClassRegistry", &ClassRegistry::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::ClassRegistry", &ClassRegistry::reset};
 
 }  // namespace rt::library

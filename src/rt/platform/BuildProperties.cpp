@@ -53,6 +53,6 @@ std::optional<std::map<std::string, std::string>> BuildProperties::read() {
     return parse(text);
 }
 
-static const StaticState::Join joinReset{"rt::BuildProperties", &BuildProperties::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::BuildProperties", &BuildProperties::reset};
 
 }  // namespace rt

@@ -96,6 +96,6 @@ std::vector<std::pair<std::string, std::string>> Capabilities::list() {
     return out;
 }
 
-static const StaticState::Join joinReset{"rt::Capabilities", &Capabilities::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::Capabilities", &Capabilities::reset};
 
 }  // namespace rt

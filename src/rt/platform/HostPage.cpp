@@ -8,7 +8,7 @@ std::shared_ptr<HostPage>& page() {
     static std::shared_ptr<HostPage> p;
     return p;
 }
-const StaticState::Join joinReset{"rt::HostPage", &HostPage::reset, StaticState::Runtime};
+const StaticState::Join joinReset{"rt::HostPage", &HostPage::reset};
 }  // namespace
 
 HostPage* HostPage::current() { return page().get(); }

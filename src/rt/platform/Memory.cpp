@@ -15,7 +15,7 @@ std::function<uint64_t()>& reader() {
     return r;
 }
 
-const StaticState::Join joinReset{"rt::Memory", &Memory::reset, StaticState::Runtime};
+const StaticState::Join joinReset{"rt::Memory", &Memory::reset};
 
 uint64_t residentFromProc() {
     FILE* f = std::fopen("/proc/self/statm", "r");

@@ -7,7 +7,7 @@
 namespace rt {
 
 namespace {
-const StaticState::Join joinReset{"NativeApplication", &NativeApplication::reset, StaticState::Runtime};
+const StaticState::Join joinReset{"NativeApplication", &NativeApplication::reset};
 
 std::unique_ptr<NativeApplication>& instance() {
     static std::unique_ptr<NativeApplication> app;

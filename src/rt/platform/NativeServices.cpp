@@ -42,7 +42,7 @@ Desktop* desktopOf(std::shared_ptr<Service>& slot) {
     return dynamic_cast<Desktop*>(slot.get());
 }
 
-const StaticState::Join joinReset{"NativeServices", &NativeServices::reset, StaticState::Runtime};
+const StaticState::Join joinReset{"NativeServices", &NativeServices::reset};
 }  // namespace
 
 DeviceIdService& NativeServices::device() { return orDesktop<DesktopDeviceId>(st().device); }

@@ -21,7 +21,7 @@ UrlOpener::Opener& opener() {
     return o;
 }
 
-const StaticState::Join joinReset{"rt::UrlOpener", &UrlOpener::reset, StaticState::Runtime};
+const StaticState::Join joinReset{"rt::UrlOpener", &UrlOpener::reset};
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

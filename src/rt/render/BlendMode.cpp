@@ -37,6 +37,6 @@ BlendFactors BlendMode::factors(const std::string& name) {
 
 void BlendMode::reset() { modes() = builtIn(); }
 
-static const StaticState::Join joinReset{"rt::BlendMode", &BlendMode::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::BlendMode", &BlendMode::reset};
 
 }  // namespace rt

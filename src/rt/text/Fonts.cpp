@@ -210,6 +210,6 @@ void Fonts::reset() {
     s.defaultTried = false;
 }
 
-static const StaticState::Join joinReset{"rt::Fonts", &Fonts::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::Fonts", &Fonts::reset};
 
 }  // namespace rt

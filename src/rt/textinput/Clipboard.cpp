@@ -32,6 +32,6 @@ std::string Clipboard::text() {
 
 void Clipboard::reset() { local().clear(); }
 
-static const StaticState::Join joinReset{"rt::textinput::Clipboard", &Clipboard::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::textinput::Clipboard", &Clipboard::reset};
 
 }  // namespace rt::textinput

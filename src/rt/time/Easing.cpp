@@ -115,6 +115,6 @@ std::vector<std::string> Easing::names() {
 
 void Easing::reset() { table() = builtIn(); }
 
-static const StaticState::Join joinReset{"rt::Easing", &Easing::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::Easing", &Easing::reset};
 
 }  // namespace rt

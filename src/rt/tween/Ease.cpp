@@ -179,6 +179,6 @@ std::vector<std::string> Ease::names() {
 
 void Ease::reset() { table() = builtIn(); }
 
-static const StaticState::Join joinReset{"rt::tween::Ease", &Ease::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::tween::Ease", &Ease::reset};
 
 }  // namespace rt::tween

@@ -38,6 +38,6 @@ void Tweens::reset() {
     if (Runtime::hasCurrent()) Runtime::current().setService(kService, nullptr);
 }
 
-static const StaticState::Join joinReset{"rt::Tweens", &Tweens::reset, StaticState::Runtime};
+static const StaticState::Join joinReset{"rt::Tweens", &Tweens::reset};
 
 }  // namespace rt::tween

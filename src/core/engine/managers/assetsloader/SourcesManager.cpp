@@ -1,0 +1,274 @@
+#include "engine/managers/assetsloader/SourcesManager.h"
+
+#include <cstdio>
+
+#include "engine/debug/Debug.h"
+#include "engine/managers/CacheManager.h"
+#include "engine/managers/assetsloader/handlers/AtfSourceHandler.h"
+#include "engine/managers/assetsloader/handlers/FNTSourceHandler.h"
+#include "engine/managers/assetsloader/handlers/FontMovieSourceHandler.h"
+#include "engine/managers/assetsloader/handlers/ImageSourceHandler.h"
+#include "engine/managers/assetsloader/handlers/ImageSourceHandlerDispatcher.h"
+#include "engine/managers/assetsloader/handlers/ImageSourceHandlerGpu.h"
+#include "engine/managers/assetsloader/handlers/MovieSourceHandler.h"
+#include "engine/managers/assetsloader/handlers/PackSourceHandler.h"
+#include "engine/managers/assetsloader/handlers/SoundSourceHandler.h"
+#include "engine/managers/assetsloader/handlers/XMLSourceHandler.h"
+#include "engine/managers/assetsloader/handlers/ZipSourceHandler.h"
+#include "engine/utils/JsonUtil.h"
+#include "model/common/Settings.h"
+#include "model/common/SettingsMobile.h"
+#include "rt/core/Json.h"
+#include "rt/core/StaticState.h"
+#include "rt/library/ClassRegistry.h"
+
+rt::Value SourcesManager::assetsList;
+
+namespace {
+
+struct Addresses {
+    std::string base, alt, local, version;
+};
+
+Addresses& addresses() {
+    static Addresses a;
+    return a;
+}
+
+std::unique_ptr<SourcesManager>& instance() {
+    static std::unique_ptr<SourcesManager> s;
+    return s;
+}
+
+// Sound records of their own until the sound manager installs its collections.
+std::map<std::string, std::shared_ptr<SoundData>>& localSounds() {
+    static std::map<std::string, std::shared_ptr<SoundData>> m;
+    return m;
+}
+
+const rt::StaticState::Join joinReset{"SourcesManager", &SourcesManager::reset};
+
+bool isAbsolute(const std::string& path) {
+    return path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0 || path.rfind("app:/", 0) == 0;
+}
+
+}  // namespace
+
+void SourcesManager::reset() {
+    // Requests still under way hold their handlers through their assets.
+    if (instance()) instance()->loader_->abandon();
+    instance().reset();
+    addresses() = Addresses{};
+    assetsList = rt::Value();
+    localSounds().clear();
+    registerLibraryClass = nullptr;
+    registerApplicationFont = nullptr;
+    soundRecord = nullptr;
+    onSoundLoaded = nullptr;
+    onResourcesReady = nullptr;
+    forcedClean = nullptr;
+}
+
+SourcesManager& SourcesManager::getInstance() {
+    auto& s = instance();
+    if (!s) {
+        s.reset(new SourcesManager());
+        Addresses& a = addresses();
+        a.version = "?v=" + Settings::VERSION_SRC();
+        a.base = Settings::PROTO() + Settings::STATIC_SERVER_SRC() + Settings::STATIC_SERVER_SRC_PATH();
+        a.alt = Settings::PROTO() + Settings::STATIC_SERVER_SRC_ALT() + Settings::STATIC_SERVER_SRC_PATH_ALT();
+        a.local = Settings::MOBILE && !Settings::STANDALONE ? "app:/" : a.base;
+        if (Settings::MODE() == "LOCAL") {
+            std::string release = SettingsMobile::INITIAL_SERVER_RELEASE();
+            std::string cut = "/" + Settings::PNAME() + "/";
+            if (size_t p = release.find(cut); p != std::string::npos) release.erase(p, cut.size());
+            a.base = a.alt = release + Settings::STATIC_SERVER_SRC_PATH();
+        }
+    }
+    return *s;
+}
+
+SourcesManager::SourcesManager()
+    : storage_(std::make_shared<AssetsStorage>()), loader_(std::make_shared<AssetsLoader>(storage_)) {
+    loader_->sync = false;
+    loadPacksInfo();
+}
+
+const std::string& SourcesManager::BASE_URI() { return addresses().base; }
+const std::string& SourcesManager::ALT_URI() { return addresses().alt; }
+const std::string& SourcesManager::LOCAL_URI() { return addresses().local; }
+const std::string& SourcesManager::VERSION() { return addresses().version; }
+
+bool SourcesManager::checkSource(const std::string& name, double length) {
+    rt::Value listed = assetsList["src"][name];
+    if (listed.isNumber()) return listed.toNumber() == length;
+    if (listed.isString() && !listed.asString().empty()) {
+        char* end = nullptr;
+        double v = std::strtod(listed.asString().c_str(), &end);
+        return end && *end == '\0' && v == length;
+    }
+    return false;
+}
+
+std::string SourcesManager::getUrl(const std::string& path, bool local) const {
+    if (local) return LOCAL_URI() + path + (Settings::MOBILE ? "" : VERSION());
+    return BASE_URI() + path + VERSION();
+}
+
+std::string SourcesManager::getUrlAlt(const std::string& path) const { return ALT_URI() + path + VERSION(); }
+
+std::string SourcesManager::withExtension(const std::string& name, const std::string& ext) {
+    // The letters anywhere in the name count ("xmlfeed" stays, "Slot/Slot" gains ".xml").
+    return name.find(ext.substr(1)) == std::string::npos ? name + ext : name;
+}
+
+SourceHandlerPtr SourcesManager::start(const SourceHandlerPtr& handler, SourceHandler::Callback callback) {
+    handler->load(std::move(callback));
+    return handler;
+}
+
+SourceHandlerPtr SourcesManager::getImage(const ImageTarget& container, const std::string& path, bool centered,
+                                          bool fill, bool raw, SourceHandler::Callback callback, bool loadLocally) {
+    std::string uri, alt;
+    if (isAbsolute(path)) {
+        uri = alt = path;
+    } else {
+        uri = getUrl(_SOURCES_URI + path, loadLocally);
+        alt = getUrlAlt(_SOURCES_URI + path);
+    }
+    SourceHandlerPtr handler;
+    if (auto* code = std::get_if<std::string>(&container))
+        handler = std::make_shared<ImageSourceHandlerDispatcher>(uri, alt, *code, centered, fill, raw);
+    else if (auto* vec = std::get_if<std::shared_ptr<rt::vector::Container>>(&container); vec && *vec)
+        handler = std::make_shared<ImageSourceHandler>(uri, alt, *vec, centered, fill, raw);
+    else if (auto* gpu = std::get_if<rt::SpritePtr>(&container); gpu && *gpu)
+        handler = std::make_shared<ImageSourceHandlerGpu>(uri, alt, *gpu, centered, fill, raw);
+    else
+        return nullptr;
+    return start(handler, std::move(callback));
+}
+
+SourceHandlerPtr SourcesManager::getAtf(const std::string& atfName, SourceHandler::Callback cb, bool local) {
+    std::string name = withExtension(atfName, ".atf");
+    return start(std::make_shared<AtfSourceHandler>(getUrl(_SOURCES_URI + name, local), getUrlAlt(_SOURCES_URI + name), name),
+                 std::move(cb));
+}
+
+SourceHandlerPtr SourcesManager::getZip(const std::string& zipName, SourceHandler::Callback cb, bool local) {
+    std::string name = withExtension(zipName, ".zip");
+    return start(std::make_shared<ZipSourceHandler>(getUrl(_SOURCES_URI + name, local), getUrlAlt(_SOURCES_URI + name), name),
+                 std::move(cb));
+}
+
+SourceHandlerPtr SourcesManager::getXML(const std::string& xmlName, SourceHandler::Callback cb, bool local) {
+    std::string name = withExtension(xmlName, ".xml");
+    return start(std::make_shared<XMLSourceHandler>(getUrl(_SOURCES_URI + name, local), getUrlAlt(_SOURCES_URI + name), name),
+                 std::move(cb));
+}
+
+SourceHandlerPtr SourcesManager::getFNT(const std::string& fntName, SourceHandler::Callback cb, bool local) {
+    std::string name = withExtension(fntName, ".fnt");
+    return start(std::make_shared<FNTSourceHandler>(getUrl(_SOURCES_URI + name, local), getUrlAlt(_SOURCES_URI + name), name),
+                 std::move(cb));
+}
+
+SourceHandlerPtr SourcesManager::getSound(const std::string& collection, const std::string& soundName,
+                                          const std::string& instanceName, SourceHandler::Callback cb, bool local) {
+    std::shared_ptr<SoundData> record;
+    if (soundRecord) {
+        record = soundRecord(collection, soundName);
+    } else {
+        auto& slot = localSounds()[collection + "|" + soundName];
+        if (!slot) slot = std::make_shared<SoundData>(soundName);
+        record = slot;
+    }
+    std::string path = _SOUNDS_URI + collection + "/" + soundName + ".mp3";
+    return start(std::make_shared<SoundSourceHandler>(getUrl(path, local), getUrlAlt(path), record, collection,
+                                                      collection, instanceName),
+                 std::move(cb));
+}
+
+std::string SourcesManager::packPath(const std::string& packName, int version) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", ((version % 1000) + 1000) % 1000);
+    return std::string(_PACKS_URI) + packName + "_v" + digits + ".pack";
+}
+
+SourceHandlerPtr SourcesManager::getPack(const std::string& packName, int packVersion, SourceHandler::Callback cb,
+                                         bool local) {
+    if (isPackLoaded(packName, packVersion)) return nullptr;
+    std::string path = packPath(packName, packVersion);
+    auto handler = std::make_shared<PackSourceHandler>(getUrl(path, local), getUrlAlt(path), packName, packVersion);
+    if (packVersion < 0 || packVersion > MAX_PACK_VERSION) {
+        // Three digits cannot name it: another version's file would be fetched and recorded.
+        Debug::error("SourcesManager::getPack - pack " + packName + " version " + std::to_string(packVersion) +
+                     " is out of range");
+        if (cb) cb(handler, SourceHandler::STATUS_FAILED);
+        return handler;
+    }
+    return start(handler, std::move(cb));
+}
+
+SourceHandlerPtr SourcesManager::getMovie(const std::string& movieName, const std::vector<std::string>& classes,
+                                          SourceHandler::Callback cb, bool local) {
+    std::string name = withExtension(movieName, MOVIE_EXTENSION);
+    std::string path = _MOVIE_URI + name;
+    return start(std::make_shared<MovieSourceHandler>(getUrl(path, local), getUrlAlt(path), name, classes),
+                 std::move(cb));
+}
+
+SourceHandlerPtr SourcesManager::getMovieFont(const std::string& fontName, SourceHandler::Callback cb, bool local) {
+    std::string movie = fontName + MOVIE_EXTENSION;
+    std::string path = _FONT_MOVIE_URI + movie;
+    return start(std::make_shared<FontMovieSourceHandler>(getUrl(path, local), getUrlAlt(path), movie, fontName),
+                 std::move(cb));
+}
+
+void SourcesManager::addSource(const ImageTarget& container, const std::string& path, const std::string& sourceName,
+                               const std::string* customUri, bool centered, bool fill, bool) {
+    getImage(container, customUri ? *customUri : path + sourceName, centered, fill);
+}
+
+bool SourcesManager::isPackLoaded(const std::string& packName, int version) const {
+    auto it = packs_.find(packName);
+    return it != packs_.end() && version <= it->second["version"].toNumber();
+}
+
+void SourcesManager::setPackLoaded(const std::string& packName, int version, const rt::Value& loadedObjects) {
+    packs_[packName] = rt::Value::object({{"version", version}, {"loadedObjects", loadedObjects}});
+    rt::Value record = rt::Value::object();
+    for (const auto& [name, entry] : packs_) record.set(name, entry);
+    std::string text = rt::json::stringify(record);
+    CacheManager::getInstance().saveFileToCache(_PACKS_INFO, rt::Value::bytes(rt::Bytes(text.begin(), text.end())),
+                                                true);
+}
+
+void SourcesManager::loadPacksInfo() {
+    std::shared_ptr<rt::Bytes> bytes = CacheManager::getInstance().readFileFromCache(_PACKS_INFO);
+    if (!bytes) return;
+    try {
+        rt::Value parsed = JsonUtil::decode(std::string(bytes->begin(), bytes->end()));
+        if (const auto* members = parsed.members())
+            for (const auto& [name, entry] : *members)
+                if (!packs_.count(name) && entry.isObject()) packs_[name] = entry;
+    } catch (const JsonUtil::ParseError&) {
+        Debug::error("SourcesManager::init - cannot parse packsInfo.json");
+    }
+}
+
+void SourcesManager::unloadPack(const std::string& packName, int, bool gc) {
+    if (auto it = packs_.find(packName); it != packs_.end()) {
+        rt::Value objects = it->second["loadedObjects"];
+        for (size_t i = 0; i < objects.size(); ++i) {
+            std::string id = objects[i].toString();
+            if (storage_->hasAsset(id)) storage_->removeAsset(id);
+        }
+    }
+    if (gc && forcedClean) forcedClean();
+}
+
+void SourcesManager::unloadImage(const std::string& path) {
+    if (path.empty()) return;
+    std::string id = SourceHandler::identifierOf(isAbsolute(path) ? path : getUrl(_SOURCES_URI + path));
+    if (storage_->hasAsset(id)) storage_->removeAsset(id);
+}

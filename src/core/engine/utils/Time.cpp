@@ -1,0 +1,81 @@
+#include "engine/utils/Time.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
+
+double Time::monotonicMs() { return rt::Runtime::hasCurrent() ? rt::Runtime::current().now() : 0; }
+
+double Time::serverUnixTime() {
+    if (serverUnixTime_ != 0) return serverUnixTime_;
+    double ms;
+    if (rt::Runtime::hasCurrent()) {
+        ms = rt::Runtime::current().wallTimeMs();
+    } else {
+        using namespace std::chrono;
+        ms = static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    }
+    return std::floor(ms / 1000);
+}
+
+void Time::initialize() {
+    if (!rt::Runtime::hasCurrent()) return;
+    rt::Runtime& run = rt::Runtime::current();
+    if (run_ == &run && run.timerActive(timer_)) return;
+    run_ = &run;
+    timer_ = run.setInterval(TICK_MS, [] { tick(); });
+}
+
+void Time::tick() {
+    currentTimerTick_ = monotonicMs();
+    if (serverTime_ != 0) {
+        // Whole seconds crossed between the readings, so late ticks lose nothing.
+        double delta = std::floor(currentTimerTick_ / 1000) - std::floor(lastTimerTick_ / 1000);
+        serverTime_ += delta;
+        serverUnixTime_ += delta;
+    }
+    lastTimerTick_ = currentTimerTick_;
+}
+
+double Time::deviceTimezoneOffsetMinutes() {
+    if (timezoneOffsetMinutes) return timezoneOffsetMinutes();
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return -static_cast<double>(local.tm_gmtoff) / 60;
+}
+
+double Time::getLocalToServerTimeOffsetInSeconds() {
+    double server = Settings::getSetting("SERVER_TIME_OFFSET").toNumber();
+    if (!std::isfinite(server)) server = 0;
+    return (server - deviceTimezoneOffsetMinutes()) * 60;
+}
+
+void Time::updateTimes(const rt::Value& record) {
+    double offset = getLocalToServerTimeOffsetInSeconds();
+    if (record.isObject() && record.has("stime") && !record.get("stime").isNil()) {
+        double s = record.get("stime").toNumber();
+        if (std::isfinite(s)) {
+            serverUnixTime_ = s;
+            serverTime_ = s - offset;
+        }
+    }
+    if (record.isObject() && record.has("ndtime") && !record.get("ndtime").isNil()) {
+        double nd = record.get("ndtime").toNumber();
+        if (std::isfinite(nd)) nextDayTime_ = nd - offset;
+    }
+    lastTimerTick_ = monotonicMs();
+}
+
+void Time::reset() {
+    if (run_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(timer_);
+    run_ = nullptr;
+    timer_ = 0;
+    serverUnixTime_ = serverTime_ = nextDayTime_ = lastTimerTick_ = currentTimerTick_ = 0;
+    timezoneOffsetMinutes = nullptr;
+}
+
+static const rt::StaticState::Join joinReset{"Time", &Time::reset};

@@ -1,0 +1,132 @@
+#include "GameFacade.h"
+
+#include <memory>
+
+#include "Framework.h"
+#include "GameFacadeLinks.h"
+#include "controller/utils/CacheColtroller.h"
+#include "controller/game/slots/server/ServerProxy.h"
+#include "engine/debug/Debug.h"
+#include "engine/scene/SceneLinks.h"
+#include "engine/scene/SceneManagerSlots.h"
+#include "model/game/slots/GameModel.h"
+#include "model/game/slots/HallManager.h"
+#include "model/game/slots/ScenarioManager.h"
+#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/levels/LevelsModel.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
+#include "model/game/slots/vips/VipsModel.h"
+#include "network/HourlyBonus.h"
+#include "rt/core/StaticState.h"
+
+namespace {
+struct Members {
+    bool initialized = false;
+    std::unique_ptr<GameModel> model;
+    std::unique_ptr<ServerProxy> request;
+    // The singletons built by initialize (their getters give none before).
+    bool levels = false, vips = false, tournament = false;
+    std::unique_ptr<HallManager> halls;
+    std::unique_ptr<ScenarioManager> scenarioManager;
+    std::unique_ptr<SceneManager> sceneManager;
+    // Kept by finalize: its ticker runs for the rest of the run.
+    std::unique_ptr<HourlyBonus> hourlyBonus;
+};
+
+// What the scenes read of the layers above them.
+void installSceneLinks() {
+    auto& links = SceneLinks::get();
+    links.user = [] { return &Framework::user(); };
+    links.currentHallCode = [] {
+        GameModel* model = GameFacade::model();
+        auto hall = model ? model->currentHallModel() : nullptr;
+        return hall ? std::to_string(hall->code()) : std::string();
+    };
+    links.forcedClean = [] {
+        if (auto* cache = CacheColtroller::getInstance()) cache->doForcedClean(true);
+    };
+}
+Members& m() {
+    static Members members;
+    return members;
+}
+const rt::StaticState::Join joinReset{"GameFacade", &GameFacade::reset};
+}  // namespace
+
+GameModel* GameFacade::model() { return m().model.get(); }
+IRequestProvider* GameFacade::request() { return m().request.get(); }
+IServerEmulator* GameFacade::emulator() { return m().request ? m().request->emulator() : nullptr; }
+IHttpServer* GameFacade::httpServer() { return m().request ? m().request->httpServer() : nullptr; }
+LevelsModel* GameFacade::levels() { return m().levels ? &LevelsModel::getInstance() : nullptr; }
+VipsModel* GameFacade::vips() { return m().vips ? &VipsModel::getInstance() : nullptr; }
+HallManager* GameFacade::halls() { return m().halls.get(); }
+TournamentManager* GameFacade::tournament() { return m().tournament ? &TournamentManager::getInstance() : nullptr; }
+ScenarioManager* GameFacade::scenarioManager() { return m().scenarioManager.get(); }
+SceneManager* GameFacade::sceneManager() { return m().sceneManager.get(); }
+HourlyBonus* GameFacade::hourlyBonus() { return m().hourlyBonus.get(); }
+bool GameFacade::initialized() { return m().initialized; }
+
+void GameFacade::initialize() {
+    auto& s = m();
+    if (s.initialized) {
+        Debug::warn("GameFacade::initialize - the facade has been already initialized");
+        return;
+    }
+    s.initialized = true;
+    auto& links = GameFacadeLinks::get();
+    s.model = std::make_unique<GameModel>();
+    s.request = std::make_unique<ServerProxy>();  // needs the game model (the emulator reads it)
+    links.dataResolver.create();
+    installSceneLinks();
+    s.sceneManager = std::make_unique<SceneManagerSlots>();
+    links.achievementsManager.create();
+    LevelsModel::getInstance();
+    s.levels = true;
+    VipsModel::getInstance();
+    s.vips = true;
+    s.halls = std::make_unique<HallManager>();
+    LevelsModel::getInstance().setHalls(s.halls.get());  // level rises unlock machines
+    links.wheelDailyBonus.create();
+    if (!s.hourlyBonus) s.hourlyBonus = std::make_unique<HourlyBonus>();
+    TournamentManager::getInstance();
+    s.tournament = true;
+    s.scenarioManager = std::make_unique<ScenarioManager>();
+    SlotConfig::init();
+}
+
+void GameFacade::finalize() {
+    auto& s = m();
+    if (!s.initialized) {
+        Debug::warn("GameFacade::finalize - the facade has not been initialized yet");
+        return;
+    }
+    s.initialized = false;
+    auto& links = GameFacadeLinks::get();
+    if (s.request) s.request->close();
+    if (s.model) s.model->clean();
+    s.request.reset();
+    links.dataResolver.drop();
+    s.model.reset();
+    s.sceneManager.reset();
+    links.achievementsManager.drop();
+    s.levels = false;
+    LevelsModel::reset();
+    s.halls.reset();
+    s.vips = false;
+    VipsModel::reset();
+    s.scenarioManager.reset();
+}
+
+void GameFacade::reset() {
+    auto& s = m();
+    if (s.request) s.request->close();
+    s.scenarioManager.reset();
+    s.sceneManager.reset();
+    s.hourlyBonus.reset();
+    if (s.halls && s.levels) LevelsModel::getInstance().setHalls(nullptr);
+    s.levels = s.vips = s.tournament = false;
+    s.halls.reset();
+    s.request.reset();
+    s.model.reset();
+    s.initialized = false;
+}

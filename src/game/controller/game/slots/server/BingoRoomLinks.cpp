@@ -1,0 +1,32 @@
+#include "controller/game/slots/server/BingoRoomLinks.h"
+
+#include <memory>
+
+#include "Framework.h"
+#include "engine/user/FwUserBingoBoosters.h"
+#include "engine/user/User.h"
+#include "rt/core/StaticState.h"
+
+namespace {
+std::unique_ptr<BingoRoomLinks>& instance() {
+    static std::unique_ptr<BingoRoomLinks> s;
+    return s;
+}
+const rt::StaticState::Join joinReset{"BingoRoomLinks", &BingoRoomLinks::reset};
+}  // namespace
+
+BingoRoomLinks::BingoRoomLinks() {
+    currentHall = [] { return Hall{}; };
+    noobUserList = [this] { return bots_; };
+    clearNoobUserList = [this] { bots_ = rt::Value::object(); };
+    noobRoundId = [] { return -1; };
+    tutorial = [] { return false; };
+    availablePowerUps = [] { return Framework::user().bingoBoosters().toObject(); };
+}
+
+BingoRoomLinks& BingoRoomLinks::get() {
+    if (!instance()) instance().reset(new BingoRoomLinks());
+    return *instance();
+}
+
+void BingoRoomLinks::reset() { instance().reset(new BingoRoomLinks()); }

@@ -1,0 +1,52 @@
+#include "controller/game/slots/server/ServerUiLinks.h"
+
+#include <memory>
+
+#include "GameFacade.h"
+#include "controller/game/slots/server/IHttpServer.h"
+#include "controller/game/slots/server/IRequestProvider.h"
+#include "model/game/slots/Game.h"
+#include "rt/core/StaticState.h"
+
+namespace {
+std::unique_ptr<ServerUiLinks>& instance() {
+    static std::unique_ptr<ServerUiLinks> s;
+    return s;
+}
+const rt::StaticState::Join joinReset{"ServerUiLinks", &ServerUiLinks::reset};
+}  // namespace
+
+ServerUiLinks::ServerUiLinks() {
+    forceLogOut = [](std::function<void()> continuation) {
+        IRequestProvider* request = GameFacade::request();
+        if (!request) return;
+        request->logOut(1, [continuation](const rt::Value& answer) {
+            Game::clearRequestTimeout(answer);
+            if (IHttpServer* http = GameFacade::httpServer()) http->stopRequestTimeout();
+            if (continuation) continuation();
+        });
+    };
+    logOut = [](bool) {};
+    exitToLobby = [] {};
+    logOutToWaitingRoom = [] {};
+    updateUserData = [] {};
+    timeoutDialogVisible = [] { return false; };
+    showTimeoutDialog = [] {};
+    hideTimeoutDialog = [] {};
+    hideBusyIndicator = [] {};
+    doubleLoginVisible = [] { return false; };
+    doubleLoginReboot = [] {};
+    showDoubleLogin = [] {};
+    gameUpdatingVisible = [] { return false; };
+    showGameUpdating = [] {};
+    messageVisible = [] { return false; };
+    showMessage = [](const std::string&, const std::string&) {};
+    markUserBlocked = [] {};
+}
+
+ServerUiLinks& ServerUiLinks::get() {
+    if (!instance()) instance().reset(new ServerUiLinks());
+    return *instance();
+}
+
+void ServerUiLinks::reset() { instance().reset(new ServerUiLinks()); }

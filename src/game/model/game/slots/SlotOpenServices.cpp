@@ -1,0 +1,35 @@
+#include "model/game/slots/SlotOpenServices.h"
+
+#include <memory>
+
+#include "engine/transport/HttpChecker.h"
+#include "rt/core/StaticState.h"
+
+SlotOpenServices::SlotOpenServices() {
+    connectionAvailable = [] { return HttpChecker::connectionAvailable(); };
+    isPackLoaded = [](const std::string&, int) { return false; };
+    showMessageYesNo = [](const YesNo&) {};
+    showMessage = [](const Ok&) {};
+    showBusy = [](const std::string&) {};
+    hideBusy = [](const std::string&) {};
+    auto ready = std::make_shared<bool>(true);
+    resourcesReady = [ready] { return *ready; };
+    setResourcesReady = [ready](bool v) { *ready = v; };
+    text = [](const std::string& token) { return token; };
+}
+
+namespace {
+std::unique_ptr<SlotOpenServices>& instance() {
+    static std::unique_ptr<SlotOpenServices> s;
+    return s;
+}
+}  // namespace
+
+SlotOpenServices& SlotOpenServices::get() {
+    if (!instance()) reset();
+    return *instance();
+}
+
+void SlotOpenServices::reset() { instance().reset(new SlotOpenServices()); }
+
+static const rt::StaticState::Join joinReset{"SlotOpenServices", &SlotOpenServices::reset};

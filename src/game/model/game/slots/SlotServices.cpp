@@ -1,0 +1,39 @@
+#include "model/game/slots/SlotServices.h"
+
+#include <memory>
+
+#include "Framework.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/managers/PopupManager.h"
+#include "model/game/slots/levels/LevelsModel.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
+#include "rt/core/StaticState.h"
+
+SlotServices::SlotServices() {
+    raise = [](std::string_view name) { EventDispatcherFW::dispatchEventWith(name); };
+    pushPopup = [](std::string_view popup) { PopupManager::pushPopup(std::string(popup)); };
+    setPromoPlace = [](std::string_view) {};
+    getTournament = [](double bet) {
+        TournamentManager& tournaments = TournamentManager::getInstance();
+        tournaments.setCurrentBet(bet);
+        tournaments.getTournament();
+    };
+    updateRating = [](double amount) { LevelsModel::getInstance().updateRating(amount); };
+    applicationIsReady = [] { return Framework::applicationIsReady; };
+}
+
+namespace {
+std::unique_ptr<SlotServices>& instance() {
+    static std::unique_ptr<SlotServices> s;
+    return s;
+}
+}  // namespace
+
+SlotServices& SlotServices::get() {
+    if (!instance()) instance().reset(new SlotServices());
+    return *instance();
+}
+
+void SlotServices::reset() { instance().reset(new SlotServices()); }
+
+static const rt::StaticState::Join joinReset{"SlotServices", &SlotServices::reset};

@@ -1,0 +1,31 @@
+#include "model/game/slots/tournaments/TournamentServices.h"
+
+#include "engine/debug/Debug.h"
+#include "rt/core/StaticState.h"
+
+static const rt::StaticState::Join joinReset{"TournamentServices", &TournamentServices::reset};
+
+TournamentServices::TournamentServices() {
+    showMessage = [](const std::string& message, const std::string& title) {
+        Debug::warn("TournamentServices::showMessage - " + title + " " + message);
+    };
+    T = [](std::string_view token) { return std::string(token); };
+    // The win dialog installs itself at start-up (TournamentWinDialog::install).
+    showWinDialog = [](const std::shared_ptr<TournamentModel>&) {
+        Debug::warn("TournamentServices::showWinDialog - no win dialog installed");
+    };
+}
+
+namespace {
+std::unique_ptr<TournamentServices>& instance() {
+    static std::unique_ptr<TournamentServices> s;
+    return s;
+}
+}  // namespace
+
+TournamentServices& TournamentServices::get() {
+    if (!instance()) instance().reset(new TournamentServices());
+    return *instance();
+}
+
+void TournamentServices::reset() { instance().reset(new TournamentServices()); }

@@ -1,0 +1,39 @@
+#include "slots/lobby/ChooserLinks.h"
+
+#include <memory>
+
+#include "Framework.h"
+#include "GameFacade.h"
+#include "engine/events/ApplicationEventType.h"
+#include "model/game/slots/GameModel.h"
+#include "model/game/slots/GameState.h"
+#include "rt/core/StaticState.h"
+
+namespace {
+std::unique_ptr<ChooserLinks>& instance() {
+    static std::unique_ptr<ChooserLinks> s;
+    return s;
+}
+}  // namespace
+
+ChooserLinks::ChooserLinks() {
+    lobbyShow = [] {
+        if (auto* m = GameFacade::model()) m->setState(GameState::LOBBY);
+    };
+    lobbyHide = [] {};
+    lobbyLayer = [] { return rt::SpritePtr(); };
+    eventCenterWidth = [] { return std::optional<double>(); };
+    startDownloadSlots = [] {};
+    setupGame = [](const std::shared_ptr<rt::AssetManager>&, GameModel&) {};
+    showGame = [] {};
+    stopAndDestroyGame = [] { Framework::dispatchEventWith(ApplicationEventType::GAME_DESTROYED); };
+}
+
+ChooserLinks& ChooserLinks::get() {
+    if (!instance()) reset();
+    return *instance();
+}
+
+void ChooserLinks::reset() { instance().reset(new ChooserLinks()); }
+
+static const rt::StaticState::Join joinReset{"ChooserLinks", &ChooserLinks::reset};

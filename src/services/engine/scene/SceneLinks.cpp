@@ -1,0 +1,47 @@
+#include "engine/scene/SceneLinks.h"
+
+#include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/managers/assetsloader/handlers/SourceHandler.h"
+#include "rt/core/StaticState.h"
+
+namespace {
+std::unique_ptr<SceneLinks>& instance() {
+    static std::unique_ptr<SceneLinks> s;
+    return s;
+}
+const rt::StaticState::Join joinReset{"SceneLinks", &SceneLinks::reset};
+}  // namespace
+
+SceneLinks::SceneLinks() {
+    user = [] { return nullptr; };
+    requestSound = [](const std::string& collection, const std::string& code, std::function<void(bool)> done) {
+        SourcesManager::getInstance().getSound(
+            collection, code, "",
+            [done](const SourceHandlerPtr&, int status) {
+                if (done) done(status == SourceHandler::STATUS_READY);
+            },
+            true);
+    };
+    changeBackground = [](const std::string&) {};
+    lobbyShow = lobbyUpdateHalls = lobbyHidePopupsAndMessages = [] {};
+    showInformationPopup = [](const std::string&) {};
+    showReturnGameDialog = [] {};
+    currentHallCode = [] { return std::string(); };
+    dialogInstance = [](const std::string& className) -> UIContainer::Ptr {
+        for (auto& [name, dialog] : UIContainer::instances())
+            if (dialog && dialog->INSTANCE_NAME == className) return dialog;
+        return nullptr;
+    };
+    dialogVisible = [this](const std::string& className) {
+        auto d = dialogInstance(className);
+        return d && d->isVisible();
+    };
+    forcedClean = [] {};
+}
+
+SceneLinks& SceneLinks::get() {
+    if (!instance()) instance().reset(new SceneLinks());
+    return *instance();
+}
+
+void SceneLinks::reset() { instance().reset(new SceneLinks()); }

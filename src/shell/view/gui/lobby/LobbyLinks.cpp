@@ -1,0 +1,56 @@
+#include "view/gui/lobby/LobbyLinks.h"
+
+#include <memory>
+
+#include "engine/debug/Debug.h"
+#include "rt/core/StaticState.h"
+#include "rt/vector/Sprite.h"
+#include "view/gui/lobby/LobbyButtonsPanelSB.h"
+#include "view/gui/lobby/StatusBarLobby.h"
+#include "slots/lobby/LobbyChooseGameController.h"
+
+namespace {
+std::unique_ptr<LobbyLinks>& instance() {
+    static std::unique_ptr<LobbyLinks> s;
+    return s;
+}
+const rt::StaticState::Join joinReset{"LobbyLinks", &LobbyLinks::reset};
+}  // namespace
+
+LobbyLinks::LobbyLinks() {
+    createLobbyView = [] { LobbyChooseGameController::getInstance().createLobbyView(); };
+    createEventCenterView = []() -> rt::vector::DisplayObjectPtr {
+        auto view = std::make_shared<rt::vector::Sprite>();
+        view->setName("EventCenterViewDisplayList");
+        return view;
+    };
+    registerEventCenterView = [](const rt::vector::DisplayObjectPtr&) {};
+    // The status bar and the buttons panel are made on the first show, once the lobby has staged their atlases.
+    statusBar.view = []() -> rt::DisplayObjectPtr { return StatusBarLobby::getInstance(); };
+    statusBar.layout = [] { StatusBarLobby::getInstance()->onResizeStatusBar(); };
+    buttonsPanel.show = [] { LobbyButtonsPanelSB::getInstance()->show(); };
+    buttonsPanel.hide = [] {
+        if (LobbyButtonsPanelSB::exists()) LobbyButtonsPanelSB::getInstance()->hide();
+    };
+    buttonsPanel.view = []() -> rt::DisplayObjectPtr { return LobbyButtonsPanelSB::getInstance(); };
+    buttonsPanel.layout = [] { LobbyButtonsPanelSB::getInstance()->onResizePanel(); };
+    showMessage = [](const std::string& text, const std::string& title, const std::string&, std::function<void()>) {
+        // No message box yet: the player cannot answer, so the lobby waits.
+        Debug::error("Lobby: message \"" + title + "\" / \"" + text + "\" has no message box to show it");
+    };
+    hideBusyIndicator = [](const std::string&) {};
+    showNextPromo = [](const std::string&) {};
+    tryToShowPromosOnLogin = [] {};
+    startDeposits = [] {};
+    stopSleepTimer = [] {};
+    selectHallForLevel = [](int) {};
+    setResourcesReady = [](bool) {};
+    finishTutorial = [] {};
+}
+
+LobbyLinks& LobbyLinks::get() {
+    if (!instance()) instance().reset(new LobbyLinks());
+    return *instance();
+}
+
+void LobbyLinks::reset() { instance().reset(new LobbyLinks()); }

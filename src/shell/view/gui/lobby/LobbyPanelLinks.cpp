@@ -1,0 +1,52 @@
+#include "view/gui/lobby/LobbyPanelLinks.h"
+
+#include <memory>
+
+#include "engine/managers/PopupManager.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/user/FwUser.h"
+#include "rt/core/Json.h"
+#include "rt/core/StaticState.h"
+#include "view/popups/common/InformationPopup.h"
+#include "view/popups/system/Message.h"
+
+namespace {
+std::unique_ptr<LobbyPanelLinks>& instance() {
+    static std::unique_ptr<LobbyPanelLinks> s;
+    return s;
+}
+const rt::StaticState::Join joinReset{"LobbyPanelLinks", &LobbyPanelLinks::reset};
+}  // namespace
+
+LobbyPanelLinks::LobbyPanelLinks() {
+    showMessage = [](const std::string& text, const std::string& title) { Message::showMessage(text, title); };
+    showPromo = [](const std::string&) {};
+    showPromoPopup = [](const std::string&) {};
+    isPromoCanShow = [](const std::string&, const std::string&) { return false; };
+    lifeTimePromoCanShow = [] { return false; };
+    openGiftCenter = [](const std::string&) { PopupManager::showPopup("view.popups.common::GiftCenterDialog"); };
+    messageCounter = [](const std::string&) { return 0; };
+    messageList = [] { return rt::Value::array({}); };
+    showToast = [](const std::string& kind, const std::string& userId, const std::string& text) {
+        InformationPopup::getInstance()->showInformationPopup(text, kind, userId);
+    };
+    setAllSounds = &LobbyPanelLinks::applyAllSounds;
+}
+
+LobbyPanelLinks& LobbyPanelLinks::get() {
+    if (!instance()) instance().reset(new LobbyPanelLinks());
+    return *instance();
+}
+
+void LobbyPanelLinks::reset() { instance().reset(new LobbyPanelLinks()); }
+
+void LobbyPanelLinks::applyAllSounds(bool on) {
+    const int level = on ? 100 : 0;
+    FwUser& user = FwUser::own();
+    for (const char* field : {"soundLevel", "musicLevel", "voiceLevel"}) user.set(field, rt::Value(level));
+    for (const char* collection :
+         {SoundManager::COLLECTION_SOUNDS, SoundManager::COLLECTION_MUSIC, SoundManager::COLLECTION_VOICE})
+        SoundManager::changeCollectionVolumeLevel(collection, level / 100.0);
+    const std::string text = std::to_string(level);
+    user.saveSoundLevel(rt::json::stringify(rt::Value::object({{"sounds", text}, {"music", text}, {"voice", text}})));
+}

@@ -1,0 +1,69 @@
+#include "view/popups/common/NewGameUnlockedDialog.h"
+
+#include "GameFacade.h"
+#include "engine/classes/Locale.h"
+#include "engine/managers/MouseManager.h"
+#include "model/game/slots/HallManager.h"
+#include "rt/core/StaticState.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/MovieClip.h"
+#include "rt/vector/TextField.h"
+
+namespace {
+HallManager* registry() { return NewGameUnlockedDialog::halls ? NewGameUnlockedDialog::halls : GameFacade::halls(); }
+
+void resetHalls() { NewGameUnlockedDialog::halls = nullptr; }
+const rt::StaticState::Join joinReset{"NewGameUnlockedDialog", &resetHalls};
+
+void noTouch(rt::vector::Container& look, const char* name) {
+    if (auto* o = dynamic_cast<rt::vector::InteractiveObject*>(look.getChildByName(name).get())) o->setMouseEnabled(false);
+}
+}  // namespace
+
+NewGameUnlockedDialog::NewGameUnlockedDialog(bool flag, std::string qualifiedName)
+    : PopupDisplayList(flag, std::move(qualifiedName)) {}
+
+void NewGameUnlockedDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                                       const std::shared_ptr<rt::vector::Container>& custom) {
+    PopupDisplayList::initialize(mc, custom);
+    auto look = std::dynamic_pointer_cast<rt::vector::Container>(mc);
+    if (!look) return;
+    auto text = [&](const char* name, const std::string& token) {
+        Locale::applyText(std::dynamic_pointer_cast<rt::vector::TextField>(look->getChildByName(name)),
+                          rt::Value(Locale::T(token)));
+    };
+    text("title", "slot_unlocked_title");
+    text("text", "slot_unlocked_description");
+    for (const char* name : {"yesText", "noText"}) noTouch(*look, name);
+    if (auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(look->getChildByName("slotContainer"))) {
+        clip->gotoAndStop(1);
+        HallManager* h = registry();
+        if (h && h->lastUnlockedSlotForDialog) clip->gotoAndStop(h->lastUnlockedSlotForDialog->id());
+    }
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    auto wire = [&](const char* name, bool isYes) {
+        auto button = look->getChildByName(name);
+        if (!button) return;
+        makeButton(button, false);
+        MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
+        button->addEventListener(rt::vector::MouseEvent::CLICK, [weak, isYes](rt::Event&) {
+            auto self = std::static_pointer_cast<NewGameUnlockedDialog>(weak.lock());
+            if (!self) return;
+            if (isYes) self->yes();
+            else self->no();
+        });
+    };
+    wire("yesBtn", true);
+    wire("noBtn", false);
+}
+
+void NewGameUnlockedDialog::yes() {
+    HallManager* h = registry();
+    if (h && h->lastUnlockedSlotForDialog) {
+        HallManager::openHallId = h->lastUnlockedSlotForDialog->id();
+        HallManager::tryToOpenSlot();
+    }
+    hide();
+}
+
+void NewGameUnlockedDialog::no() { hide(); }

@@ -1,0 +1,50 @@
+#include "view/popups/game/slots/FreespinsStartDialogSB.h"
+
+#include "Framework.h"
+#include "GameFacade.h"
+#include "engine/display/sb/SBButton.h"
+#include "model/game/slots/GameModel.h"
+#include "model/generated/BuiltinFiles.h"
+#include "rt/core/StaticState.h"
+#include "rt/text/TextField.h"
+
+namespace {
+const rt::StaticState::Join joinReset{"FreespinsStartDialogSB", &FreespinsStartDialogSB::reset};
+}  // namespace
+
+void FreespinsStartDialogSB::reset() { modelOverride = nullptr; }
+
+GameModel* FreespinsStartDialogSB::model() { return modelOverride ? modelOverride : GameFacade::model(); }
+
+std::string FreespinsStartDialogSB::dialog_freespins_start_sb() {
+    auto f = builtinFile("layout_dialog_freegames_start.json");
+    return f ? std::string(*f) : std::string();
+}
+
+FreespinsStartDialogSB::FreespinsStartDialogSB(bool flag) : UIContainerSB(flag, QUALIFIED_NAME, true, false, true) {}
+
+bool FreespinsStartDialogSB::initialize() {
+    if (!UIContainerSB::initialize()) return false;
+    auto btn = getDialogElement("btn_ok");
+    auto count = std::dynamic_pointer_cast<rt::TextField>(getDialogElement("gamesCountLbl"));
+    if (!btn || !count) return false;
+    GameModel* m = model();
+    count->setText(std::to_string(m ? m->freeSpinCounter() : 0));
+    ok_ = SBButton::attach(btn);
+    std::weak_ptr<bool> alive = alive_;
+    ok_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
+        if (!alive.expired()) onPlay();
+    });
+    return true;
+}
+
+void FreespinsStartDialogSB::onPlay() {
+    hide();
+    Framework::dispatchEventWith(FREE_SPIN_CLICK_EVENT);
+}
+
+void FreespinsStartDialogSB::hide(bool fromPopupManager) {
+    UIContainerSB::hide(fromPopupManager);
+    // Kept until the next build: the press that hides may still be dispatching on it.
+    if (ok_) ok_->dispose();
+}

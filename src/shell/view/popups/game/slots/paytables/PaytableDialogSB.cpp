@@ -1,0 +1,309 @@
+#include "view/popups/game/slots/paytables/PaytableDialogSB.h"
+
+#include <cmath>
+#include <map>
+
+#include "GameFacade.h"
+#include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
+#include "engine/display/scene/SceneElementGpu.h"
+#include "engine/display/scene/SceneGpu.h"
+#include "engine/managers/PopupManager.h"
+#include "model/game/slots/GameModel.h"
+#include "model/common/Settings.h"
+#include "model/generated/BuiltinFiles.h"
+#include "rt/core/StaticState.h"
+#include "rt/engine/Engine.h"
+#include "rt/input/Touch.h"
+#include "rt/input/TouchEvent.h"
+#include "rt/scene/Quad.h"
+#include "rt/text/TextField.h"
+#include "slots/core/tasks/SpinServices.h"
+#include "view/popups/game/slots/paytables/PaytableDialog1SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog2SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog3SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog4SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog5SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog6SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog7SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog8SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog9SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog10SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog11SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog12SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog13SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog14SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog17SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog19SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialog25SB.h"
+
+namespace {
+const rt::StaticState::Join joinReset{"PaytableDialogSB", &PaytableDialogSB::reset};
+
+template <class T>
+void add(std::map<int, PaytableDialogSB::Member>& m, int id) {
+    m[id] = {T::QUALIFIED_NAME, [] { PopupManager::addPopup<T>(); },
+             [] { return UIContainer::Ptr(UIContainerSB::getInstance<T>()); }};
+}
+}  // namespace
+
+const std::map<int, PaytableDialogSB::Member>& PaytableDialogSB::members() {
+    static const std::map<int, Member> table = [] {
+        std::map<int, Member> m;
+        add<PaytableDialog1SB>(m, 1);
+        add<PaytableDialog2SB>(m, 2);
+        add<PaytableDialog3SB>(m, 3);
+        add<PaytableDialog4SB>(m, 4);
+        add<PaytableDialog5SB>(m, 5);
+        add<PaytableDialog6SB>(m, 6);
+        add<PaytableDialog7SB>(m, 7);
+        add<PaytableDialog8SB>(m, 8);
+        add<PaytableDialog9SB>(m, 9);
+        add<PaytableDialog10SB>(m, 10);
+        add<PaytableDialog11SB>(m, 11);
+        add<PaytableDialog12SB>(m, 12);
+        add<PaytableDialog13SB>(m, 13);
+        add<PaytableDialog14SB>(m, 14);
+        add<PaytableDialog17SB>(m, 17);
+        add<PaytableDialog19SB>(m, 19);
+        add<PaytableDialog25SB>(m, 25);
+        return m;
+    }();
+    return table;
+}
+
+
+void PaytableDialogSB::reset() {
+    currentGameId = nullptr;
+    controlsPanelHeight = nullptr;
+}
+
+int PaytableDialogSB::memberFor(int gameId) { return members().count(gameId) ? gameId : 1; }
+
+std::string PaytableDialogSB::classFor(int gameId) { return members().at(memberFor(gameId)).qualifiedName; }
+
+namespace {
+int openGameId() {
+    if (PaytableDialogSB::currentGameId) return PaytableDialogSB::currentGameId();
+    GameModel* m = GameFacade::model();
+    return m ? m->currentGameId() : 1;
+}
+}  // namespace
+
+void PaytableDialogSB::install() { SpinServices::get().hidePaytable = &PaytableDialogSB::hidePaytable; }
+
+void PaytableDialogSB::showPaytable() {
+    const auto& member = members().at(memberFor(openGameId()));
+    if (!PopupManager::check(member.qualifiedName) && !PopupManager::getPopup(member.qualifiedName)) member.add();
+    PopupManager::showPopup(member.qualifiedName);
+}
+
+void PaytableDialogSB::hidePaytable() {
+    const auto& member = members().at(memberFor(openGameId()));
+    auto dialog = std::dynamic_pointer_cast<PaytableDialogSB>(member.instance());
+    if (dialog && dialog->isShow) dialog->hide();
+}
+
+PaytableDialogSB::PaytableDialogSB(bool flag, std::string qualifiedName, std::string layoutFile)
+    : UIContainerSB(flag, std::move(qualifiedName), true, false, true), layoutFile_(std::move(layoutFile)) {
+    if (auto f = builtinFile("layout_" + layoutFile_.substr(0, layoutFile_.rfind("_json")) + ".json"))
+        layout_ = std::string(*f);
+    setDialogParameters(std::make_shared<UIParameters>(UIParameters()
+                                                           .setScene("POPUPS")
+                                                           .setIndex(66)
+                                                           .setCenteredX(true)
+                                                           .setCenteredY(false)
+                                                           .setFitInScreen(true)
+                                                           .setOffsetY(5)
+                                                           .setPersistent(false)));
+}
+
+PaytableDialogSB::~PaytableDialogSB() { detach(); }
+
+double PaytableDialogSB::backdropHeight() const {
+    double f = SceneGpu::scaleFactor() > 0 ? SceneGpu::scaleFactor() : 1;
+    double stage = rt::Engine::current() ? rt::Engine::current()->stage().stageHeight() : Settings::APP_HEIGHT() * f;
+    double panel = controlsPanelHeight ? controlsPanelHeight() : 0;
+    return std::max(0.0, stage / f - panel);
+}
+
+void PaytableDialogSB::layoutBackdrop() {
+    if (!dialogGpu || !dialogGpu->modalFon) return;
+    auto& fon = *dialogGpu->modalFon;
+    fon.setAlpha(BACKDROP_ALPHA);
+    fon.setSize(fon.width(), backdropHeight());
+}
+
+void PaytableDialogSB::restyle(const std::string& path, bool required) {
+    auto tf = std::dynamic_pointer_cast<rt::TextField>(getDialogElement(path));
+    if (tf)
+        Locale::applyStyles(tf, true);
+    else if (required)
+        Debug::error(layoutFile_ + ": no text field " + path);
+}
+
+void PaytableDialogSB::initTextFields() {
+    restyle("title");
+    for (const char* d : {"desc1", "desc2", "desc3"}) restyle(std::string("scrollContainer|list1|rule1|") + d);
+    for (int page = 1; page <= LIST_COUNT; ++page)
+        for (int rule = 1; rule <= 4; ++rule) {
+            const std::string base = "scrollContainer|list" + std::to_string(page) + "|rule" + std::to_string(rule);
+            if (!getDialogElement(base)) continue;
+            for (const char* f : {"tf1", "tf2", "bet", "bet2"}) restyle(base + "|" + f);
+        }
+}
+
+bool PaytableDialogSB::initialize() {
+    if (!UIContainerSB::initialize()) return false;
+    detach();
+    auto fail = [this](const std::string& what) {
+        Debug::error("PaytableDialogSB - " + layoutFile_ + " has no " + what);
+        return false;
+    };
+    if (LIST_COUNT < 1 || LIST_COUNT > MAX_PAGES) return fail("page count between 1 and 9");
+    auto scroll = std::dynamic_pointer_cast<rt::Sprite>(getDialogElement("scrollContainer"));
+    if (!scroll) return fail("scrollContainer");
+    for (const char* n : {"title", "closeBtn", "scrollBtns|leftBtn", "scrollBtns|rightBtn"})
+        if (!getDialogElement(n)) return fail(n);
+    std::vector<rt::DisplayObjectPtr> pages;
+    for (int k = 1; k <= LIST_COUNT; ++k) {
+        auto p = getDialogElement("scrollContainer|list" + std::to_string(k));
+        if (!p) return fail("page " + std::to_string(k));
+        if (!getDialogElement("scrollBtns|btn" + std::to_string(k) + "|active"))
+            return fail("page button " + std::to_string(k));
+        pages.push_back(p);
+    }
+    if (rt::Engine* e = rt::Engine::current()) clock_ = e->clockPtr();
+    layoutBackdrop();
+    initTextFields();
+
+    // The paged scroller: a viewport 34 wider than the frame, pages 34 apart with 17 before the first.
+    const double w = scroll->width(), h = scroll->height();
+    auto viewport = rt::make<rt::Sprite>();
+    viewport->setName("pager");
+    viewport->setX(-PAGE_MARGIN);
+    auto mask = rt::make<rt::Quad>(w + 2 * PAGE_MARGIN, h, 0x000000);
+    viewport->setMask(mask);
+    pager_ = rt::make<rt::Sprite>();
+    viewport->addChild(pager_);
+    double pageWidth = 0;
+    for (auto& p : pages) pageWidth = std::max(pageWidth, p->width());
+    pageStep_ = pageWidth + PAGE_GAP;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i]->removeFromParent();
+        pages[i]->setPosition(PAGE_MARGIN + static_cast<double>(i) * pageStep_, 0);
+        pager_->addChild(pages[i]);
+    }
+    // A touchable ground under the pages, so a swipe anywhere on the page area is heard.
+    auto ground = rt::make<rt::Quad>(PAGE_MARGIN * 2 + static_cast<double>(pages.size()) * pageStep_, h, 0x000000);
+    ground->setAlpha(0);
+    pager_->addChildAt(ground, 0);
+    scroll->addChild(viewport);
+    page_ = 1;
+    std::weak_ptr<bool> alive = alive_;
+    handlers_.emplace_back(viewport, viewport->addEventListener(rt::TouchEvent::TOUCH, [this, alive](rt::Event& e) {
+        if (!alive.expired()) onSwipe(e);
+    }));
+
+    onTouchBegan(getDialogElement("closeBtn"), [this] { hide(); });
+    onTouchBegan(getDialogElement("scrollBtns|leftBtn"), [this] {
+        if (page_ > 1) scrollTo(page_ - 1, SCROLL_SECONDS);
+    });
+    onTouchBegan(getDialogElement("scrollBtns|rightBtn"), [this] {
+        if (page_ < LIST_COUNT) scrollTo(page_ + 1, SCROLL_SECONDS);
+    });
+    for (int k = 1; k <= LIST_COUNT; ++k) {
+        const std::string name = "btn" + std::to_string(k);
+        // The page is the digit after "btn".
+        const int target = name[3] - '0';
+        onTouchBegan(getDialogElement("scrollBtns|" + name), [this, target] { scrollTo(target, SCROLL_SECONDS); });
+    }
+    scrollEnded();
+    return true;
+}
+
+void PaytableDialogSB::onTouchBegan(const rt::DisplayObjectPtr& node, std::function<void()> fn) {
+    if (!node) return;
+    std::weak_ptr<bool> alive = alive_;
+    rt::DisplayObject* raw = node.get();
+    handlers_.emplace_back(node, node->addEventListener(rt::TouchEvent::TOUCH, [alive, raw, fn](rt::Event& e) {
+        if (alive.expired()) return;
+        auto* t = dynamic_cast<rt::TouchEvent*>(&e);
+        if (t && t->getTouch(raw, rt::TouchPhase::Began)) fn();
+    }));
+}
+
+void PaytableDialogSB::onSwipe(rt::Event& e) {
+    auto* t = dynamic_cast<rt::TouchEvent*>(&e);
+    if (!t || !pager_ || !pager_->parent()) return;
+    rt::DisplayObject* viewport = pager_->parent();
+    rt::Touch* touch = t->getTouch(viewport);
+    if (!touch) return;
+    const double x = touch->getLocation(viewport).x;
+    switch (touch->phase()) {
+        case rt::TouchPhase::Began:
+            swiping_ = true;
+            swipeStartX_ = x;
+            swipeStartContent_ = pager_->x();
+            if (clock_) clock_->removeTweens(pager_);
+            break;
+        case rt::TouchPhase::Moved:
+            if (swiping_) pager_->setX(swipeStartContent_ + x - swipeStartX_);
+            break;
+        case rt::TouchPhase::Ended: {
+            if (!swiping_) break;
+            swiping_ = false;
+            const double moved = x - swipeStartX_;
+            int target = page_;
+            if (moved <= -SWIPE_DISTANCE) target = page_ + 1;
+            if (moved >= SWIPE_DISTANCE) target = page_ - 1;
+            scrollTo(std::clamp(target, 1, LIST_COUNT), SCROLL_SECONDS);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void PaytableDialogSB::scrollTo(int page, double seconds) {
+    if (!pager_) return;
+    page = std::clamp(page, 1, LIST_COUNT);
+    const double x = -(page - 1) * pageStep_;
+    page_ = page;
+    if (!clock_ || seconds <= 0) {
+        pager_->setX(x);
+        scrollEnded();
+        return;
+    }
+    clock_->removeTweens(pager_);
+    std::weak_ptr<bool> alive = alive_;
+    rt::TweenOptions o;
+    o.transition = "easeOut";
+    o.onComplete = [this, alive] {
+        if (!alive.expired()) scrollEnded();
+    };
+    clock_->tween(pager_, seconds, {{"x", x}}, o);
+}
+
+void PaytableDialogSB::scrollEnded() {
+    for (int k = 1; k <= LIST_COUNT; ++k)
+        if (auto a = getDialogElement("scrollBtns|btn" + std::to_string(k) + "|active")) a->setVisible(k == page_);
+}
+
+void PaytableDialogSB::onResize() {
+    UIContainerSB::onResize();
+    layoutBackdrop();
+}
+
+void PaytableDialogSB::detach() {
+    for (auto& [node, id] : handlers_) node->removeEventListener(id);
+    handlers_.clear();
+    if (clock_ && pager_) clock_->removeTweens(pager_);
+    pager_.reset();
+}
+
+void PaytableDialogSB::hide(bool fromPopupManager) {
+    if (!isShow) return;
+    UIContainerSB::hide(fromPopupManager);
+    detach();
+}

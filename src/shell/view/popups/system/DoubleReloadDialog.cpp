@@ -1,0 +1,108 @@
+#include "view/popups/system/DoubleReloadDialog.h"
+
+#include "GameFacade.h"
+#include "controller/game/slots/server/IHttpServer.h"
+#include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/FwEventType.h"
+#include "engine/managers/MouseManager.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/utils/ExternalInterfaceManager.h"
+#include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/TextField.h"
+#include "view/popups/system/DoubleReloadDialogTandrimo.h"
+
+namespace {
+void resetHooks() {
+    DoubleReloadDialog::requestUserData = nullptr;
+    DoubleReloadDialog::afterTakeOver = nullptr;
+}
+static const rt::StaticState::Join joinReset{"DoubleReloadDialog", &resetHooks};
+
+void noTouch(rt::vector::Container& look, const char* name) {
+    if (auto* o = dynamic_cast<rt::vector::InteractiveObject*>(look.getChildByName(name).get())) o->setMouseEnabled(false);
+}
+}  // namespace
+
+void DoubleReloadDialog::install() { UIContainer::registerClass(UIContainer::defineClass<DoubleReloadDialogTandrimo>()); }
+
+void DoubleReloadDialog::onDoubleWindow() {
+    auto dialog = getInstance();
+    if (dialog->isVisible()) return;
+    dialog->reboot = true;
+    dialog->showMessage();
+    if (IHttpServer* http = GameFacade::httpServer()) http->stopRequestTimeout();
+}
+
+DoubleReloadDialog::DoubleReloadDialog(bool flag, std::string qualifiedName)
+    : PopupDisplayList(flag, std::move(qualifiedName)) {}
+
+DoubleReloadDialog::~DoubleReloadDialog() {
+    if (waitingForUserData_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, userDataToken_);
+}
+
+void DoubleReloadDialog::showMessage() {
+    title.clear(), basic1.clear(), basic2.clear();
+    title = Locale::T("txtTitleReloadDialog");
+    basic1 = Locale::T("txtBasic1_reloadDialog");
+    basic2 = Locale::T("txtBasic2_reloadDialog");
+    PopupManager::addPopup<DoubleReloadDialog>(false);
+    PopupManager::showPopup(*this);
+}
+
+void DoubleReloadDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                                    const std::shared_ptr<rt::vector::Container>& custom) {
+    PopupDisplayList::initialize(mc, custom);
+    auto look = std::dynamic_pointer_cast<rt::vector::Container>(mc);
+    if (!look) return;
+    for (const char* name : {"txtBasic1", "txtBasic2", "reloadText"}) noTouch(*look, name);
+    if (auto close = look->getChildByName("btnClose")) close->setVisible(false);
+    auto text = [&](const char* name, const std::string& value) {
+        Locale::applyText(std::dynamic_pointer_cast<rt::vector::TextField>(look->getChildByName(name)), rt::Value(value));
+    };
+    text("txtTitle", title);
+    text("txtTitleColor", title);
+    text("txtBasic1", basic1);
+    text("txtBasic2", basic2);
+    auto button = look->getChildByName("buttonReload");
+    if (!button) return;
+    makeButton(button, false);
+    MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    button->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+        if (auto self = std::static_pointer_cast<DoubleReloadDialog>(weak.lock())) self->press();
+    });
+}
+
+void DoubleReloadDialog::press() {
+    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
+    if (auto* button = look ? dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("buttonReload").get())
+                            : nullptr) {
+        if (!button->mouseEnabled()) return;
+        button->setMouseEnabled(false);
+        if (auto* c = dynamic_cast<rt::vector::Container*>(button)) c->setMouseChildren(false);
+    }
+    if (reboot && !Settings::MOBILE) {
+        ExternalInterfaceManager::call("reloadApp");
+    } else {
+        if (!waitingForUserData_) {
+            std::weak_ptr<UIContainer> weak = weak_from_this();
+            waitingForUserData_ = true;
+            userDataToken_ = EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak](const FwEvent& e) {
+                e.removeCurrentListener();
+                auto self = std::static_pointer_cast<DoubleReloadDialog>(weak.lock());
+                if (!self) return;
+                self->waitingForUserData_ = false;
+                if (afterTakeOver) afterTakeOver();
+            });
+        }
+        if (requestUserData)
+            requestUserData(1);
+        else
+            Debug::warn("DoubleReloadDialog::press - no application to ask for the user data");
+    }
+    hide();
+}
