@@ -1,7 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/configs/ConfigFairyCherry2x.h"
+#include "model/game/slots/configs/ConfigFiveTimesMultiplier.h"
+#include "model/game/slots/configs/ConfigIceDiamondsRespin.h"
+#include "model/game/slots/configs/ConfigMegaWheel.h"
 #include "model/game/slots/configs/ConfigNineLines.h"
+#include "model/game/slots/configs/ConfigRezadavIdareriDivedi.h"
+#include "model/game/slots/configs/ConfigRudorAdidoz.h"
+#include "model/game/slots/configs/ConfigRuziDAzidiv.h"
+#include "model/game/slots/configs/ConfigSevenFireRewind.h"
+#include "model/game/slots/configs/ConfigSuperStars.h"
+#include "model/game/slots/configs/ConfigTenTimesPay.h"
+#include "model/game/slots/configs/ConfigVavoziraDodevav.h"
+#include "model/game/slots/configs/ConfigViroveRad.h"
+#include "model/game/slots/configs/ConfigWild20xPay.h"
+#include "model/game/slots/configs/ConfigWild5xMultiplier.h"
+#include "model/game/slots/configs/ConfigWildRespin.h"
+#include "model/game/slots/configs/ConfigX3Heart.h"
+#include "model/game/slots/configs/ConfigZodiVovovez.h"
 #include "support/CoreState.h"
 
 namespace {
@@ -78,6 +98,85 @@ TEST_F(SlotConfigTest, OneInstancePerMachineClassAndASecondInitChangesNothing) {
     EXPECT_EQ(&ConfigNineLines::getInstance(), &ConfigNineLines::getInstance());
     SlotConfig::init();
     EXPECT_EQ(SlotConfig::getConfigById(4), &ConfigNineLines::getInstance());
+}
+
+// What each machine class's configuration was.
+TEST_F(SlotConfigTest, EachMachineClassKeepsItsConfiguration) {
+    struct Expected {
+        const char* className;
+        const char* code;
+        int id;
+        bool local;
+        int intrigue;
+        double bigWin;
+        bool bonusFiles;
+    };
+    const Expected expected[] = {
+        {"ConfigFiveTimesMultiplier", "FiveTimesMultiplier", 1, true, 15, 10, false},
+        {"ConfigSuperStars", "SuperStars", 2, true, 5, 7.5, false},
+        {"ConfigIceDiamondsRespin", "IceDiamondsRespin", 3, true, 100, 10, false},
+        {"ConfigNineLines", "NineLines", 4, false, 20, 15, false},
+        {"ConfigMegaWheel", "MegaWheel", 5, false, 20, 10, true},
+        {"ConfigSevenFireRewind", "SevenFireRewind", 6, true, 100, 10, false},
+        {"ConfigFairyCherry2x", "FairyCherry2x", 7, false, 100, 10, false},
+        {"ConfigViroveRad", "ViroveRad", 8, false, 100, 10, false},
+        {"ConfigRuziDAzidiv", "RuziDAzidiv", 9, false, 100, 10, false},
+        {"ConfigTenTimesPay", "TenTimesPay", 10, false, 100, 10, false},
+        {"ConfigWild20xPay", "Wild20xPay", 11, false, 100, 10, false},
+        {"ConfigRezadavIdareriDivedi", "RezadavIdareriDivedi", 12, false, 100, 10, false},
+        {"ConfigWildRespin", "WildRespin", 13, false, 100, 10, false},
+        {"ConfigVavoziraDodevav", "VavoziraDodevav", 14, false, 25, 10, true},
+        {"ConfigWild5xMultiplier", "Wild5xMultiplier", 15, false, 100, 10, false},
+        {"ConfigZodiVovovez", "ZodiVovovez", 17, false, 100, 10, false},
+        {"ConfigX3Heart", "3dOzire", 19, false, 25, 10, false},
+        {"ConfigRudorAdidoz", "RudorAdidoz", 25, false, 25, 10, false},
+    };
+    const std::map<std::string, const SlotConfig*> byClass = {
+        {"ConfigFiveTimesMultiplier", &ConfigFiveTimesMultiplier::getInstance()},
+        {"ConfigSuperStars", &ConfigSuperStars::getInstance()},
+        {"ConfigIceDiamondsRespin", &ConfigIceDiamondsRespin::getInstance()},
+        {"ConfigNineLines", &ConfigNineLines::getInstance()},
+        {"ConfigMegaWheel", &ConfigMegaWheel::getInstance()},
+        {"ConfigSevenFireRewind", &ConfigSevenFireRewind::getInstance()},
+        {"ConfigFairyCherry2x", &ConfigFairyCherry2x::getInstance()},
+        {"ConfigViroveRad", &ConfigViroveRad::getInstance()},
+        {"ConfigRuziDAzidiv", &ConfigRuziDAzidiv::getInstance()},
+        {"ConfigTenTimesPay", &ConfigTenTimesPay::getInstance()},
+        {"ConfigWild20xPay", &ConfigWild20xPay::getInstance()},
+        {"ConfigRezadavIdareriDivedi", &ConfigRezadavIdareriDivedi::getInstance()},
+        {"ConfigWildRespin", &ConfigWildRespin::getInstance()},
+        {"ConfigVavoziraDodevav", &ConfigVavoziraDodevav::getInstance()},
+        {"ConfigWild5xMultiplier", &ConfigWild5xMultiplier::getInstance()},
+        {"ConfigZodiVovovez", &ConfigZodiVovovez::getInstance()},
+        {"ConfigX3Heart", &ConfigX3Heart::getInstance()},
+        {"ConfigRudorAdidoz", &ConfigRudorAdidoz::getInstance()},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.className);
+        const SlotConfig* c = byClass.at(e.className);
+        EXPECT_EQ(c->code, e.code);
+        EXPECT_EQ(c->id, e.id);
+        EXPECT_EQ(SlotConfig::getConfigByCode(e.code), c);
+        EXPECT_EQ(SlotConfig::getConfigById(e.id), c);
+        EXPECT_EQ(c->loadLocally, e.local);
+        EXPECT_EQ(c->intrigue, e.intrigue);
+        EXPECT_EQ(c->bigWin, e.bigWin);
+        EXPECT_EQ(c->packVersion, 1);
+        EXPECT_TRUE(c->classes.isArray() && c->classes.size() == 0);
+        EXPECT_TRUE(c->settings.isObject() && c->settings.size() == 0);
+        const std::string folder = "Slot" + std::to_string(e.id) + "/";
+        std::vector<File> binaries = {{1, "SlotAnims/big_win.zip", ""},
+                                      {1, folder + "slot_" + std::to_string(e.id) + ".zip", ""},
+                                      {2, folder + "Slot.xml", ""},
+                                      {2, folder + "Symbols.xml", ""}};
+        std::vector<File> images = {{3, folder + "Slot.png", "Slot"}, {3, folder + "Symbols.png", "Symbols"}};
+        if (e.bonusFiles) {
+            binaries.push_back({2, folder + "Bonus.xml", ""});
+            images.push_back({3, folder + "Bonus.png", "Bonus"});
+        }
+        EXPECT_EQ(c->binariesArray(), binaries);
+        EXPECT_EQ(c->imagesArray(), images);
+    }
 }
 
 }  // namespace

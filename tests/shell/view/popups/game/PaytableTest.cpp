@@ -5,8 +5,11 @@
 #include "support/PopupFixture.h"
 
 #include "FontAssets.h"
+#include "Font_BigNoodleTitling.h"
 #include "FrameworkGpu.h"
+#include "engine/classes/Locale.h"
 #include "engine/display/scene/SceneElementGpu.h"
+#include "model/generated/BuiltinFiles.h"
 #include "rt/input/TouchEvent.h"
 #include "rt/scene/Quad.h"
 #include "support/DemoAtlas.h"
@@ -15,6 +18,37 @@
 #include "view/popups/game/slots/paytables/PaytableDialog7SB.h"
 
 namespace {
+
+// What each machine's paytable was: its popup name, layout, pages and the texts
+// of its own that are restyled besides the shared ones.
+struct Expected {
+    int id;
+    const char* name;
+    const char* layout;
+    int pages;
+    std::vector<std::string> ownTexts;
+};
+const std::string kPackage = "view.popups.game.slots.paytables::";
+const std::string kRule1 = "scrollContainer|list1|rule1|", kRule2 = "scrollContainer|list1|rule2|";
+const std::vector<Expected> kExpected = {
+    {1, "PaytableDialog1SB", "paytable1_json", 6, {}},
+    {2, "PaytableDialog2SB", "paytable2_json", 4, {}},
+    {3, "PaytableDialog3SB", "paytable3_json", 4, {}},
+    {4, "PaytableDialog4SB", "paytable4_json", 5, {kRule1 + "desc4", kRule1 + "desc5"}},
+    {5, "PaytableDialog5SB", "paytable5_json", 4, {kRule1 + "desc4"}},
+    {6, "PaytableDialog6SB", "paytable6_json", 4, {kRule1 + "desc4"}},
+    {7, "PaytableDialog7SB", "paytable7_json", 3, {}},
+    {8, "PaytableDialog8SB", "paytable8_json", 4, {}},
+    {9, "PaytableDialog9SB", "paytable9_json", 6, {}},
+    {10, "PaytableDialog10SB", "paytable10_json", 5, {}},
+    {11, "PaytableDialog11SB", "paytable11_json", 6, {}},
+    {12, "PaytableDialog12SB", "paytable12_json", 5, {kRule1 + "desc4"}},
+    {13, "PaytableDialog13SB", "paytable13_json", 6, {}},
+    {14, "PaytableDialog14SB", "paytable14_json", 5, {kRule2 + "desc1", kRule2 + "desc2"}},
+    {17, "PaytableDialog17SB", "paytable17_json", 5, {}},
+    {19, "PaytableDialog19SB", "paytable19_json", 4, {}},
+    {25, "PaytableDialog25SB", "paytable25_json", 4, {}},
+};
 
 class Paytable : public PopupFixture {
 protected:
@@ -146,6 +180,53 @@ TEST_F(Paytable, EveryMachinesLayoutBuildsWithItsPages) {
     }
     EXPECT_EQ(PaytableDialogSB::members().size(), 17u);
     EXPECT_EQ(PaytableDialog14SB::PAGES, 5);
+}
+
+TEST_F(Paytable, EachMachinesPaytableKeepsItsNameLayoutAndPages) {
+    for (const auto& e : kExpected) {
+        SCOPED_TRACE(e.id);
+        EXPECT_EQ(PaytableDialogSB::classFor(e.id), kPackage + e.name);
+        auto p = std::dynamic_pointer_cast<PaytableDialogSB>(PaytableDialogSB::members().at(e.id).instance());
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->qualifiedClassName(), kPackage + e.name);
+        EXPECT_EQ(p->INSTANCE_NAME, e.name);
+        EXPECT_EQ(p->layoutFileName(), e.layout);
+        EXPECT_EQ(p->LIST_COUNT, e.pages);
+        const std::string file = std::string("layout_") + e.layout;
+        auto text = builtinFile(file.substr(0, file.size() - 5) + ".json");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(p->dialogLayoutSB(), *text);
+    }
+    EXPECT_EQ(PaytableDialogSB::members().size(), kExpected.size());
+}
+
+TEST_F(Paytable, AMachinesOwnTextsAreRestyledWithTheSharedOnes) {
+    // The layouts' face at twice its size in every language: a restyled text doubles, the others keep the layout's.
+    rt::Value twice = rt::Value::object();
+    for (const auto& language : Locale::LOCALES)
+        twice.set(language, rt::Value::object({{"name", Font_BigNoodleTitling::ALIAS}, {"scale", 2}}));
+    Locale::fontsReferences().set(Font_BigNoodleTitling::ALIAS, twice);
+    const std::vector<std::string> candidates = {"rule1|desc4", "rule1|desc5", "rule2|desc1", "rule2|desc2"};
+    for (const auto& e : kExpected) {
+        SCOPED_TRACE(e.id);
+        gameId = e.id;
+        PaytableDialogSB::showPaytable();
+        auto p = shownPaytable();
+        ASSERT_TRUE(p && p->shown()) << p->buildError();
+        // Once built, the pages sit in the pager's strip.
+        auto viewport = std::dynamic_pointer_cast<rt::Sprite>(p->getDialogElement("scrollContainer|pager"));
+        ASSERT_TRUE(viewport && viewport->numChildren() == 1);
+        auto first = UIContainerSB::findElement(viewport->getChildAt(0), "list1");
+        ASSERT_TRUE(first);
+        std::vector<std::string> restyled;
+        for (const auto& path : candidates) {
+            auto tf = std::dynamic_pointer_cast<rt::TextField>(UIContainerSB::findElement(first, path));
+            // These texts are 26 or 28 in every layout.
+            if (tf && tf->format().size > 40) restyled.push_back("scrollContainer|list1|" + path);
+        }
+        EXPECT_EQ(restyled, e.ownTexts);
+        PaytableDialogSB::hidePaytable();
+    }
 }
 
 }  // namespace
