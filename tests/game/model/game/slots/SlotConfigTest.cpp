@@ -1,27 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
-#include "model/game/slots/SlotConfig.h"
-#include "model/game/slots/configs/ConfigFairyCherry2x.h"
-#include "model/game/slots/configs/ConfigFiveTimesMultiplier.h"
-#include "model/game/slots/configs/ConfigIceDiamondsRespin.h"
-#include "model/game/slots/configs/ConfigMegaWheel.h"
-#include "model/game/slots/configs/ConfigNineLines.h"
-#include "model/game/slots/configs/ConfigRezadavIdareriDivedi.h"
-#include "model/game/slots/configs/ConfigRudorAdidoz.h"
-#include "model/game/slots/configs/ConfigRuziDAzidiv.h"
-#include "model/game/slots/configs/ConfigSevenFireRewind.h"
-#include "model/game/slots/configs/ConfigSuperStars.h"
-#include "model/game/slots/configs/ConfigTenTimesPay.h"
-#include "model/game/slots/configs/ConfigVavoziraDodevav.h"
-#include "model/game/slots/configs/ConfigViroveRad.h"
-#include "model/game/slots/configs/ConfigWild20xPay.h"
-#include "model/game/slots/configs/ConfigWild5xMultiplier.h"
-#include "model/game/slots/configs/ConfigWildRespin.h"
-#include "model/game/slots/configs/ConfigX3Heart.h"
-#include "model/game/slots/configs/ConfigZodiVovovez.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "support/CoreState.h"
 
 namespace {
@@ -32,18 +13,18 @@ class SlotConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetCoreState();
-        SlotConfig::init();
+        SlotConfigRegistry::init();
     }
 };
 
 TEST_F(SlotConfigTest, MachineFifteenAnswersForItsSharedCodes) {
-    const SlotConfig* byId = SlotConfig::getConfigById(15);
+    const SlotConfig* byId = SlotConfigRegistry::getConfigById(15);
     ASSERT_NE(byId, nullptr);
-    EXPECT_EQ(byId, SlotConfig::getConfigByCode("7Pay"));
+    EXPECT_EQ(byId, SlotConfigRegistry::getConfigByCode("7Pay"));
     EXPECT_EQ(byId->code, "Wild5xMultiplier");
     EXPECT_EQ(byId->id, 15);
-    EXPECT_EQ(SlotConfig::getConfigById(16), nullptr);
-    EXPECT_EQ(SlotConfig::getConfigByCode("NoSuchMachine"), nullptr);
+    EXPECT_EQ(SlotConfigRegistry::getConfigById(16), nullptr);
+    EXPECT_EQ(SlotConfigRegistry::getConfigByCode("NoSuchMachine"), nullptr);
 }
 
 TEST_F(SlotConfigTest, EveryMachineHasItsValues) {
@@ -66,38 +47,40 @@ TEST_F(SlotConfigTest, EveryMachineHasItsValues) {
         {19, "3dOzire", false, 25, 10},           {25, "RudorAdidoz", false, 25, 10},
     };
     for (const auto& r : rows) {
-        const SlotConfig* c = SlotConfig::getConfigById(r.id);
+        const SlotConfig* c = SlotConfigRegistry::getConfigById(r.id);
         ASSERT_NE(c, nullptr) << r.id;
-        EXPECT_EQ(c, SlotConfig::getConfigByCode(r.code)) << r.id;
+        EXPECT_EQ(c, SlotConfigRegistry::getConfigByCode(r.code)) << r.id;
         EXPECT_EQ(c->loadLocally, r.local) << r.id;
         EXPECT_EQ(c->intrigue, r.intrigue) << r.id;
         EXPECT_EQ(c->bigWin, r.bigWin) << r.id;
         EXPECT_EQ(c->packVersion, 1) << r.id;
     }
     for (const char* code : {"SlidingTwinDiamond", "LunarFortune8x", "LibertySevens", "FrontierRush", "5xFiveTimesPat"})
-        EXPECT_EQ(SlotConfig::getConfigByCode(code), SlotConfig::getConfigById(15)) << code;
+        EXPECT_EQ(SlotConfigRegistry::getConfigByCode(code), SlotConfigRegistry::getConfigById(15)) << code;
 }
 
 TEST_F(SlotConfigTest, FileListsPerMachine) {
-    EXPECT_EQ(SlotConfig::getConfigById(12)->binariesArray(),
+    EXPECT_EQ(SlotConfigRegistry::getConfigById(12)->binariesArray(),
               (std::vector<File>{{1, "SlotAnims/big_win.zip", ""},
                                  {1, "Slot12/slot_12.zip", ""},
                                  {2, "Slot12/Slot.xml", ""},
                                  {2, "Slot12/Symbols.xml", ""}}));
-    auto five = SlotConfig::getConfigById(5)->binariesArray();
+    auto five = SlotConfigRegistry::getConfigById(5)->binariesArray();
     ASSERT_EQ(five.size(), 5u);
     EXPECT_EQ(five.back(), (File{2, "Slot5/Bonus.xml", ""}));
-    auto images = SlotConfig::getConfigById(14)->imagesArray();
+    auto images = SlotConfigRegistry::getConfigById(14)->imagesArray();
     ASSERT_EQ(images.size(), 3u);
     EXPECT_EQ(images.back(), (File{3, "Slot14/Bonus.png", "Bonus"}));
-    EXPECT_EQ(SlotConfig::getConfigById(1)->imagesArray(),
+    EXPECT_EQ(SlotConfigRegistry::getConfigById(1)->imagesArray(),
               (std::vector<File>{{3, "Slot1/Slot.png", "Slot"}, {3, "Slot1/Symbols.png", "Symbols"}}));
 }
 
 TEST_F(SlotConfigTest, OneInstancePerMachineClassAndASecondInitChangesNothing) {
-    EXPECT_EQ(&ConfigNineLines::getInstance(), &ConfigNineLines::getInstance());
-    SlotConfig::init();
-    EXPECT_EQ(SlotConfig::getConfigById(4), &ConfigNineLines::getInstance());
+    const SlotConfig* nineLines = SlotConfigRegistry::getConfigByClass("ConfigNineLines");
+    EXPECT_EQ(SlotConfigRegistry::getConfigByClass("ConfigNineLines"), nineLines);
+    SlotConfigRegistry::init();
+    EXPECT_EQ(SlotConfigRegistry::getConfigById(4), nineLines);
+    EXPECT_EQ(SlotConfigRegistry::getConfigByClass("ConfigNoSuchMachine"), nullptr);
 }
 
 // What each machine class's configuration was.
@@ -131,33 +114,14 @@ TEST_F(SlotConfigTest, EachMachineClassKeepsItsConfiguration) {
         {"ConfigX3Heart", "3dOzire", 19, false, 25, 10, false},
         {"ConfigRudorAdidoz", "RudorAdidoz", 25, false, 25, 10, false},
     };
-    const std::map<std::string, const SlotConfig*> byClass = {
-        {"ConfigFiveTimesMultiplier", &ConfigFiveTimesMultiplier::getInstance()},
-        {"ConfigSuperStars", &ConfigSuperStars::getInstance()},
-        {"ConfigIceDiamondsRespin", &ConfigIceDiamondsRespin::getInstance()},
-        {"ConfigNineLines", &ConfigNineLines::getInstance()},
-        {"ConfigMegaWheel", &ConfigMegaWheel::getInstance()},
-        {"ConfigSevenFireRewind", &ConfigSevenFireRewind::getInstance()},
-        {"ConfigFairyCherry2x", &ConfigFairyCherry2x::getInstance()},
-        {"ConfigViroveRad", &ConfigViroveRad::getInstance()},
-        {"ConfigRuziDAzidiv", &ConfigRuziDAzidiv::getInstance()},
-        {"ConfigTenTimesPay", &ConfigTenTimesPay::getInstance()},
-        {"ConfigWild20xPay", &ConfigWild20xPay::getInstance()},
-        {"ConfigRezadavIdareriDivedi", &ConfigRezadavIdareriDivedi::getInstance()},
-        {"ConfigWildRespin", &ConfigWildRespin::getInstance()},
-        {"ConfigVavoziraDodevav", &ConfigVavoziraDodevav::getInstance()},
-        {"ConfigWild5xMultiplier", &ConfigWild5xMultiplier::getInstance()},
-        {"ConfigZodiVovovez", &ConfigZodiVovovez::getInstance()},
-        {"ConfigX3Heart", &ConfigX3Heart::getInstance()},
-        {"ConfigRudorAdidoz", &ConfigRudorAdidoz::getInstance()},
-    };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.className);
-        const SlotConfig* c = byClass.at(e.className);
+        const SlotConfig* c = SlotConfigRegistry::getConfigByClass(e.className);
+        ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->code, e.code);
         EXPECT_EQ(c->id, e.id);
-        EXPECT_EQ(SlotConfig::getConfigByCode(e.code), c);
-        EXPECT_EQ(SlotConfig::getConfigById(e.id), c);
+        EXPECT_EQ(SlotConfigRegistry::getConfigByCode(e.code), c);
+        EXPECT_EQ(SlotConfigRegistry::getConfigById(e.id), c);
         EXPECT_EQ(c->loadLocally, e.local);
         EXPECT_EQ(c->intrigue, e.intrigue);
         EXPECT_EQ(c->bigWin, e.bigWin);

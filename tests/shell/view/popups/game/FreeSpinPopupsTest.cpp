@@ -9,7 +9,7 @@
 #include "engine/user/User.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "rt/text/TextField.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "support/DemoAtlas.h"
@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override {
         PopupFixture::SetUp();
-        SlotConfig::init();
+        SlotConfigRegistry::init();
         FontAssets::init();
         ASSERT_TRUE(addDemoAtlas(*FrameworkGpu::assetManager, "Paytable/Paytable")) << "no demo content";
         ASSERT_TRUE(addDemoAtlas(*FrameworkGpu::assetManager, "Slot1/Symbols"));
