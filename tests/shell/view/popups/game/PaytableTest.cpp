@@ -13,9 +13,8 @@
 #include "rt/input/TouchEvent.h"
 #include "rt/scene/Quad.h"
 #include "support/DemoAtlas.h"
-#include "view/popups/game/slots/paytables/PaytableDialog14SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog1SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog7SB.h"
+#include "view/popups/game/slots/paytables/PaytableDialogRegistry.h"
+#include "view/popups/game/slots/paytables/PaytableDialogSB.h"
 
 namespace {
 
@@ -60,12 +59,12 @@ protected:
         FontAssets::init();
         ASSERT_TRUE(addDemoAtlas(*FrameworkGpu::assetManager, "Paytable/Paytable")) << "no demo content";
         ASSERT_TRUE(addDemoAtlas(*FrameworkGpu::assetManager, "Slot1/Symbols"));
-        PaytableDialogSB::currentGameId = [this] { return gameId; };
+        PaytableDialogRegistry::currentGameId = [this] { return gameId; };
         PaytableDialogSB::controlsPanelHeight = [this] { return panelHeight; };
         engine->start();  // the frame clock runs the scrolls
     }
     std::shared_ptr<PaytableDialogSB> shownPaytable() {
-        auto& m = PaytableDialogSB::members().at(PaytableDialogSB::memberFor(gameId));
+        auto& m = PaytableDialogRegistry::members().at(PaytableDialogRegistry::memberFor(gameId));
         return std::dynamic_pointer_cast<PaytableDialogSB>(m.instance());
     }
     void touch(const std::string& path) {
@@ -88,14 +87,14 @@ protected:
 };
 
 TEST_F(Paytable, AMachineWithoutItsOwnShowsMachineOnesAndTheArrowsStopAtTheEnds) {
-    EXPECT_EQ(PaytableDialogSB::classFor(15), PaytableDialog1SB::QUALIFIED_NAME);
-    EXPECT_EQ(PaytableDialogSB::classFor(7), PaytableDialog7SB::QUALIFIED_NAME);
-    PaytableDialogSB::showPaytable();
+    EXPECT_EQ(PaytableDialogRegistry::classFor(15), kPackage + "PaytableDialog1SB");
+    EXPECT_EQ(PaytableDialogRegistry::classFor(7), kPackage + "PaytableDialog7SB");
+    PaytableDialogRegistry::showPaytable();
     settle();
     auto p = shownPaytable();
     ASSERT_TRUE(p);
     ASSERT_TRUE(p->shown());
-    EXPECT_TRUE(std::dynamic_pointer_cast<PaytableDialog1SB>(p));
+    EXPECT_EQ(p->qualifiedClassName(), kPackage + "PaytableDialog1SB");
     EXPECT_EQ(p->LIST_COUNT, 6);
     EXPECT_EQ(p->currentPage(), 1);
     EXPECT_EQ(marks(), (std::vector<int>{1}));
@@ -121,7 +120,7 @@ TEST_F(Paytable, AMachineWithoutItsOwnShowsMachineOnesAndTheArrowsStopAtTheEnds)
     touch("scrollBtns|btn3");
     touch("closeBtn");
     EXPECT_FALSE(p->shown());
-    PaytableDialogSB::showPaytable();
+    PaytableDialogRegistry::showPaytable();
     settle();
     EXPECT_TRUE(p->shown());
     EXPECT_EQ(p->currentPage(), 1);
@@ -129,7 +128,7 @@ TEST_F(Paytable, AMachineWithoutItsOwnShowsMachineOnesAndTheArrowsStopAtTheEnds)
 }
 
 TEST_F(Paytable, ASwipeMovesOnePageAndTheMarkFollows) {
-    PaytableDialogSB::showPaytable();
+    PaytableDialogRegistry::showPaytable();
     settle();
     auto p = shownPaytable();
     auto area = p->getDialogElement("scrollContainer|frame");
@@ -151,9 +150,9 @@ TEST_F(Paytable, ASwipeMovesOnePageAndTheMarkFollows) {
 }
 
 TEST_F(Paytable, TheBackdropEndsAtTheControlsPanelAndTheStaticHideOnlyHidesAShownOne) {
-    PaytableDialogSB::hidePaytable();  // never opened: nothing at all
+    PaytableDialogRegistry::hidePaytable();  // never opened: nothing at all
     EXPECT_TRUE(queue().empty());
-    PaytableDialogSB::showPaytable();
+    PaytableDialogRegistry::showPaytable();
     settle();
     auto p = shownPaytable();
     auto& fon = *p->dialogGpu->modalFon;
@@ -162,31 +161,32 @@ TEST_F(Paytable, TheBackdropEndsAtTheControlsPanelAndTheStaticHideOnlyHidesAShow
     panelHeight = 100;
     p->onResize();
     EXPECT_DOUBLE_EQ(fon.height(), 640 - 100);
-    PaytableDialogSB::hidePaytable();
+    PaytableDialogRegistry::hidePaytable();
     EXPECT_FALSE(p->shown());
     EXPECT_TRUE(queue().empty());
 }
 
 TEST_F(Paytable, EveryMachinesLayoutBuildsWithItsPages) {
-    for (const auto& [id, member] : PaytableDialogSB::members()) {
+    for (const auto& [id, member] : PaytableDialogRegistry::members()) {
         SCOPED_TRACE(id);
         gameId = id;
-        PaytableDialogSB::showPaytable();
+        PaytableDialogRegistry::showPaytable();
         auto p = shownPaytable();
         ASSERT_TRUE(p && p->shown()) << p->buildError();
         EXPECT_EQ(marks().size(), 1u);
-        PaytableDialogSB::hidePaytable();
+        PaytableDialogRegistry::hidePaytable();
         EXPECT_FALSE(p->shown());
     }
-    EXPECT_EQ(PaytableDialogSB::members().size(), 17u);
-    EXPECT_EQ(PaytableDialog14SB::PAGES, 5);
+    EXPECT_EQ(PaytableDialogRegistry::members().size(), 17u);
+    auto fourteen = std::dynamic_pointer_cast<PaytableDialogSB>(PaytableDialogRegistry::members().at(14).instance());
+    EXPECT_EQ(fourteen->LIST_COUNT, 5);
 }
 
 TEST_F(Paytable, EachMachinesPaytableKeepsItsNameLayoutAndPages) {
     for (const auto& e : kExpected) {
         SCOPED_TRACE(e.id);
-        EXPECT_EQ(PaytableDialogSB::classFor(e.id), kPackage + e.name);
-        auto p = std::dynamic_pointer_cast<PaytableDialogSB>(PaytableDialogSB::members().at(e.id).instance());
+        EXPECT_EQ(PaytableDialogRegistry::classFor(e.id), kPackage + e.name);
+        auto p = std::dynamic_pointer_cast<PaytableDialogSB>(PaytableDialogRegistry::members().at(e.id).instance());
         ASSERT_TRUE(p);
         EXPECT_EQ(p->qualifiedClassName(), kPackage + e.name);
         EXPECT_EQ(p->INSTANCE_NAME, e.name);
@@ -197,7 +197,7 @@ TEST_F(Paytable, EachMachinesPaytableKeepsItsNameLayoutAndPages) {
         ASSERT_TRUE(text);
         EXPECT_EQ(p->dialogLayoutSB(), *text);
     }
-    EXPECT_EQ(PaytableDialogSB::members().size(), kExpected.size());
+    EXPECT_EQ(PaytableDialogRegistry::members().size(), kExpected.size());
 }
 
 TEST_F(Paytable, AMachinesOwnTextsAreRestyledWithTheSharedOnes) {
@@ -210,7 +210,7 @@ TEST_F(Paytable, AMachinesOwnTextsAreRestyledWithTheSharedOnes) {
     for (const auto& e : kExpected) {
         SCOPED_TRACE(e.id);
         gameId = e.id;
-        PaytableDialogSB::showPaytable();
+        PaytableDialogRegistry::showPaytable();
         auto p = shownPaytable();
         ASSERT_TRUE(p && p->shown()) << p->buildError();
         // Once built, the pages sit in the pager's strip.
@@ -225,7 +225,7 @@ TEST_F(Paytable, AMachinesOwnTextsAreRestyledWithTheSharedOnes) {
             if (tf && tf->format().size > 40) restyled.push_back("scrollContainer|list1|" + path);
         }
         EXPECT_EQ(restyled, e.ownTexts);
-        PaytableDialogSB::hidePaytable();
+        PaytableDialogRegistry::hidePaytable();
     }
 }
 
