@@ -7,6 +7,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/display/scene/Scene.h"
 #include "rt/core/StaticState.h"
+#include "rt/time/NamedProperties.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/Tweens.h"
 #include "view/gui/mobile/MobileArt.h"
@@ -105,12 +106,11 @@ bool MobilePreloader::progressVisible() const {
 }
 
 bool MobilePreloader::tweenProperty(const std::string& name, Getter& get, Setter& set) {
-    if (name == "fakeProgress") {
-        get = [this] { return fakeProgress_; };
-        set = [this](double v) { fakeProgress_ = v; };
-        return true;
-    }
-    return Sprite::tweenProperty(name, get, set);
+    static const rt::NamedProperties<MobilePreloader> properties{
+        {"fakeProgress", [](MobilePreloader& p) { return p.fakeProgress_; },
+         [](MobilePreloader& p, double v) { p.fakeProgress_ = v; }},
+    };
+    return properties.bind(*this, name, get, set) || Sprite::tweenProperty(name, get, set);
 }
 
 void MobilePreloader::reset() {
