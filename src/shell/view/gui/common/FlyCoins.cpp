@@ -129,7 +129,7 @@ void FlyCoins::flyFrom(const std::string& currency, const rt::Point& from, doubl
             if (particles) particles->gotoAndPlay(1);
             auto frames = std::make_shared<BangFrames>(bang);
             rt::tween::TweenVars bangVars;
-            bangVars.set("frame", bang->totalFrames()).withEase(&rt::tween::Ease::linear);
+            bangVars.set("frame", bang->totalFrames()).withEase(&rt::Easing::linear);
             bangVars.then([frames, mc, layer, complete] {
                 if (complete) complete();
                 layer->removeChild(mc.get());

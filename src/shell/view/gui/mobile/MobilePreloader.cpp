@@ -7,8 +7,8 @@
 #include "engine/classes/Locale.h"
 #include "engine/display/scene/Scene.h"
 #include "rt/core/StaticState.h"
+#include "rt/time/Easing.h"
 #include "rt/time/NamedProperties.h"
-#include "rt/tween/Ease.h"
 #include "rt/tween/Tweens.h"
 #include "view/gui/mobile/MobileArt.h"
 
@@ -60,7 +60,7 @@ void MobilePreloader::showFakeProgress(double from, double to) {
     auto self = std::static_pointer_cast<MobilePreloader>(shared_from_this());
     std::weak_ptr<MobilePreloader> weak = self;
     rt::tween::TweenVars vars;
-    vars.set("fakeProgress", to).withEase(rt::tween::Ease::quadOut);
+    vars.set("fakeProgress", to).withEase(rt::Easing::quadOut);
     vars.onUpdate = [weak] {
         if (auto p = weak.lock()) p->setProgress(static_cast<int>(std::floor(p->fakeProgress_)));
     };
