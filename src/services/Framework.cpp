@@ -117,7 +117,6 @@ uint64_t Framework::generation() { return gGeneration; }
 
 void Framework::installLinks() {
     TransportLinks::authKey = [] { return Framework::user().authKey(); };
-    SocialNetwork::installLinks(SocialLinks::get());
     TransportLinks::appIsActive = [] { return Framework::appIsActive(); };
     CapabilitiesFW::stageSize = []() -> std::optional<std::pair<double, double>> {
         if (!st().stage) return std::nullopt;
@@ -130,7 +129,6 @@ void Framework::installLinks() {
         if (!app) return std::nullopt;
         return app->errorAdditionalData();
     };
-    GameApi::install();
     ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
     SourcesManager::forcedClean = [] {
         if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
@@ -157,7 +155,6 @@ void Framework::installLinks() {
 void Framework::init(IFwApplication* application) {
     State& s = st();
     if (s.instance || s.building) return;
-    installLinks();
     s.application = application;
     s.building = true;
     // Nothing inside the start may use the instance: it exists once the start returns.
@@ -171,7 +168,6 @@ Framework* Framework::getInstance() { return st().instance.get(); }
 
 const std::shared_ptr<rt::RuntimeStage>& Framework::stage() { return st().stage; }
 void Framework::setStage(std::shared_ptr<rt::RuntimeStage> stage) {
-    installLinks();
     st().stage = std::move(stage);
 }
 IFwApplication* Framework::application() { return st().application; }

@@ -1,6 +1,6 @@
 #pragma once
 // What the framework drives of a part that lives above it: the preloader.
-// The boot wires these hooks when it exists; until then (and in tests) the
+// The boot wires these hooks (the composition root calls it at start); until then (and in tests) the
 // defaults below answer that no preloader takes them. reset() restores them.
 
 #include <functional>
@@ -17,6 +17,8 @@ public:
 
     static FrameworkLinks& get();
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     FrameworkLinks();

@@ -6,8 +6,8 @@
 // and the parts still to land: the promotions, the mail box with its server
 // notifications and gifts, and the cashier. A
 // neighbour replaces its group when it lands; until then the defaults below
-// are the narrowest working thing and note every call in `record()` (tests
-// read it back). reset() restores them.
+// are the narrowest working thing: nothing shows, a box is never answered
+// (tests install a journal of their own). reset() restores them.
 
 #include <functional>
 #include <string>
@@ -86,17 +86,8 @@ public:
 
     static ApplicationLinks& get();
     static void reset();
-
-    // What the defaults were asked, in call order ("promotions.initPromos",
-    // "messageBox failedToLoadData", ...).
-    static std::vector<std::string>& record();
-    // The boxes the default message box holds open, oldest first, with their
-    // answers (`second` empty for a one-button box), so a test can press them.
-    struct Box {
-        std::string text;
-        std::function<void()> first, second;
-    };
-    static std::vector<Box>& boxes();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     ApplicationLinks();

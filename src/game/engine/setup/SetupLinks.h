@@ -1,7 +1,7 @@
 #pragma once
 // What the device set-up drives of parts that live above it: the native-events
-// router and the font manager. Those parts wire these hooks when they exist; until then (and
-// in tests) the defaults below record what they are given. reset() restores them.
+// router and the font manager. Those parts wire these hooks when they exist; until then the
+// defaults below do nothing. reset() restores them.
 
 #include <functional>
 #include <string>
@@ -16,9 +16,8 @@ public:
 
     static SetupLinks& get();
     static void reset();
-
-    // What the default hooks recorded, in call order ("MobileEvents", "font Font_X", ...).
-    static std::vector<std::string>& record();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     SetupLinks();

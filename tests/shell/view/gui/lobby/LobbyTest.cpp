@@ -344,6 +344,8 @@ TEST_F(LobbyTest, AClassStandingTwiceIsMadeOnceAndSaidOnceAndOneThatCannotBeMade
 }
 
 TEST_F(LobbyTest, DisplayingTheLobbyShowsTheBordersAndEntersTheLobbyScene) {
+    GameFacade::installLinks();
+    Lobby::installLinks();
     GameFacade::initialize();
     std::vector<std::string> asked;
     LobbyLinks::get().tryToShowPromosOnLogin = [&] { asked.push_back("login"); };
