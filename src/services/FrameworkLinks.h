@@ -1,7 +1,7 @@
 #pragma once
 // What the framework drives of a part that lives above it: the preloader.
-// The boot wires these hooks (the composition root calls it at start); until then (and in tests) the
-// defaults below answer that no preloader takes them. reset() restores them.
+// The boot installs these hooks at start-up (the composition root calls it);
+// the defaults below answer that no preloader takes them. reset() restores them.
 
 #include <functional>
 #include <string>

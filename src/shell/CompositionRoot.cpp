@@ -15,7 +15,9 @@
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
+#include "engine/display/scene/Scene.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
 #include "engine/social/SocialLinks.h"
@@ -49,7 +51,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // game API, readiness, full screen and the probes' network (SocialLinks,
     // Ping); the framework behind the transport, the device data, the error
     // reports' additional data, the sources and the time bonuses
-    // (TransportLinks, CapabilitiesFW, Exception::links, ExternalInterfaceManager,
+    // (TransportLinks, CapabilitiesFW, Scene::applicationStage,
+    // Statistic::restartIdleWatch, Exception::links, ExternalInterfaceManager,
     // SourcesManager, TimeBonusLinks); the GPU controls (GpuInputLinks).
     GameApi::install();
     SocialNetwork::installLinks(SocialLinks::get());
@@ -115,6 +118,8 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "ExternalInterfaceManager",
         StaticSeamCheck()("onApplicationReady", ExternalInterfaceManager::onApplicationReady).names());
     add(out, "Ping", StaticSeamCheck()("isFacebook", Ping::isFacebook).names());
+    add(out, "Scene", StaticSeamCheck()("applicationStage", Scene::applicationStage).names());
+    add(out, "Statistic", StaticSeamCheck()("restartIdleWatch", Statistic::restartIdleWatch).names());
     add(out, "SocialLinks", SocialLinks::unfilled());
     add(out, "SceneLinks", SceneLinks::unfilled());
     add(out, "FrameworkLinks", FrameworkLinks::unfilled());

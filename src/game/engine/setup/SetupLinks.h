@@ -1,7 +1,8 @@
 #pragma once
 // What the device set-up drives of parts that live above it: the native-events
-// router and the font manager. Those parts wire these hooks when they exist; until then the
-// defaults below do nothing. reset() restores them.
+// router and the font manager. The router installs its hook at start-up (the
+// composition root); the font registration keeps its default, which does
+// nothing. reset() restores them.
 
 #include <functional>
 #include <string>

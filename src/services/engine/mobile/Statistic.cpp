@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "Framework.h"
 #include "GameApi.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/SecretFilter.h"
@@ -439,7 +438,7 @@ void Statistic::sendUserInitialData(const rt::Value&) {
         s.isSendingGAUserEvent = true;
     }
     addEventToQueue(data, EVENT_TYPE_SEND, "user.session");
-    if (!s.isSendingEndSession) Framework::updateStatisticTimeout();
+    if (!s.isSendingEndSession && restartIdleWatch) restartIdleWatch();
     s.initialDataSended = true;
     startPing();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the social layer needs of parts above it. The top level
 // (`SocialNetwork::installLinks`, run by the composition root) wires the own
-// player, the game API and full screen, the message box its own; the
+// player, the game API and full screen, the message box its own hook; the
 // Facebook processors are `SNProcessorFB` (web, standalone) and
 // `SNProcessorFBMobile` (phones). Until then the own player is a lone one,
 // calls are logged and dropped, and no message shows.
@@ -34,7 +34,7 @@ public:
     std::function<void()> fullscreenModeOff;
     // The Facebook processor: web (true) or phone (false); tests replace it.
     std::function<std::shared_ptr<SNProcessor>(bool web)> makeFacebookProcessor;
-    // Waits for the message box: `showMessage` of `Message`.
+    // `showMessage` of `Message`; the default records the texts.
     std::function<void(const std::string& text)> showMessage;
 
     static SocialLinks& get();

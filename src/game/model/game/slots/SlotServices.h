@@ -1,8 +1,8 @@
 #pragma once
 // What the slot models need of the rest of the game: the event bus, the popup
-// queue, the promotion place and tournaments. Until those land (and in
-// tests) events go to the global bus, tournaments are the real
-// model (`TournamentManager`) and the rest do nothing. The
+// queue, the promotion place and tournaments. By default (and in tests)
+// events go to the global bus, popups to the popup queue, tournaments are the
+// real model (`TournamentManager`) and the promotion place does nothing. The
 // player is the real one, `Framework::user()`; the outcome scenarios are the
 // game facade's.
 

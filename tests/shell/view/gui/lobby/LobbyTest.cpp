@@ -135,7 +135,9 @@ TEST_F(LobbyTest, DialogsAreMadeOnePerFrameAndTheEndIsAnnouncedTwoFramesAfterThe
     while (initialized == 0 && frame < 200) {
         frames(1);
         ++frame;
-        if (frame <= 76) EXPECT_EQ(static_cast<int>(progress.size()), frame);
+        if (frame <= 76) {
+            EXPECT_EQ(static_cast<int>(progress.size()), frame);
+        }
     }
     EXPECT_EQ(frame, 78);
     ASSERT_EQ(progress.size(), 76u);
@@ -307,6 +309,7 @@ TEST_F(LobbyTest, TheEventCenterLayerStartsAtTheLeftOfTheCentredBandOnWideStages
                           Case{2476, 1280, 100, 140}, Case{960, 1280, 0, 140}}) {
         stageOf(c.w, c.h);
         runtimeStage = std::make_shared<rt::RuntimeStage>(c.w, c.h);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(runtimeStage);
         Framework::dimensions().capture(runtimeStage.get()).rulesAny();
         auto layer = EventCenterContainer::getInstance();
