@@ -178,8 +178,7 @@ int integerOf(const std::string& text) {
 }
 
 int currentYear() {
-    double ms = rt::Runtime::hasCurrent() ? rt::Runtime::current().wallTimeMs()
-                                          : static_cast<double>(std::time(nullptr)) * 1000;
+    double ms = rt::Runtime::wallClockMs();
     std::time_t t = static_cast<std::time_t>(ms / 1000);
     std::tm tm{};
     localtime_r(&t, &tm);
