@@ -9,6 +9,12 @@ function(slots_glob_sources out dir)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# Warnings fail the build where SLOTS_WERROR is on (CI turns it on), for the
+# project's own code only: the Debian libraries' headers are system headers.
+option(SLOTS_WERROR "Treat warnings in the project's own code as errors" OFF)
 function(slots_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(SLOTS_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

@@ -21,7 +21,7 @@ SEED=${FUZZ_SEED:-1}  # libFuzzer takes 0 for a seed of its own choosing
 
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSLOTS_FUZZ=ON -DSLOTS_BUILD_BENCH=OFF
+    -DSLOTS_FUZZ=ON -DSLOTS_BUILD_BENCH=OFF -DSLOTS_WERROR="${SLOTS_WERROR:-$([ -n "${CI:-}" ] && echo ON || echo OFF)}"
 fi
 start=$(date +%s)
 cmake --build "$BUILD_DIR" -j "$jobs"

@@ -4,6 +4,7 @@
 
 #include "Framework.h"
 #include "GameFacadeLinks.h"
+#include "GameMembers.h"
 #include "controller/utils/CacheColtroller.h"
 #include "controller/game/slots/server/ServerProxy.h"
 #include "engine/debug/Debug.h"
@@ -73,6 +74,8 @@ void GameFacade::initialize() {
         return;
     }
     s.initialized = true;
+    GameMembers::install({&GameFacade::model, &GameFacade::request, &GameFacade::httpServer,
+                          &GameFacade::scenarioManager});
     auto& links = GameFacadeLinks::get();
     s.model = std::make_unique<GameModel>();
     s.request = std::make_unique<ServerProxy>();  // needs the game model (the emulator reads it)

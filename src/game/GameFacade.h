@@ -3,7 +3,7 @@
 // order and handed out by static getters for the rest of the run: the game
 // model, the game-server client, the scene manager, the levels, VIP statuses,
 // machine registry, hourly bonus, tournaments and outcome scenarios (and,
-// through GameFacadeLinks, the members still to land).
+// through GameFacadeLinks, the members it does not build itself).
 // The machine registry and the scenarios read the game data tables and the
 // player's active scenarios as they are built, so initialize runs after those
 // are in place. Nothing here catches: an error while a member is built ends

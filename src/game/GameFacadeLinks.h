@@ -1,5 +1,5 @@
 #pragma once
-// The members of the game facade whose classes have not landed yet. The
+// The members of the game facade that it does not build itself. The
 // facade calls each `create` at its place in the creation order (and `drop`
 // on finalize, for the members finalize drops); the defaults do nothing.
 //

@@ -58,7 +58,6 @@ struct State {
     bool isScenesCreated = false;
     bool appIsActive = true;
     rt::Subscription uncaughtErrorListenerOwner;
-    LibraryClasses libraryClasses;
     std::vector<rt::ListenerId> stageListeners;
     rt::RuntimeStage* listenedStage = nullptr;
     rt::Runtime* timerRun = nullptr;
@@ -125,6 +124,8 @@ void Framework::installLinks() {
     };
     CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
     CapabilitiesFW::onDeviceKnown = [] { Statistic::getMobileData(); };
+    Scene::applicationStage = [] { return st().stage.get(); };
+    Statistic::restartIdleWatch = [] { updateStatisticTimeout(); };
     Exception::links().additionalData = []() -> std::optional<rt::Value> {
         IFwApplication* app = Framework::application();
         if (!app) return std::nullopt;
@@ -191,7 +192,7 @@ ApplicationDimensions& Framework::dimensions() {
 bool Framework::isScenesCreated() { return st().isScenesCreated; }
 bool Framework::stageIsHorizontal() { return dimensions().stageWidth() > dimensions().stageHeight(); }
 bool Framework::appIsActive() { return st().appIsActive; }
-LibraryClasses& Framework::libraryClasses() { return st().libraryClasses; }
+LibraryClasses& Framework::libraryClasses() { return LibraryClasses::program(); }
 
 const std::vector<int>& Framework::stopListeningErrorIds() {
     static const std::vector<int> ids{3672, 3675, 3691, 3613, 2006, 1125, 3671, 3677, 2058, 1000, 3694, 3780};
@@ -569,6 +570,7 @@ void Framework::reset() {
     s.instance.reset();
     s.dimensions.reset();
     s = State();
+    LibraryClasses::program().clear();
     resources.reset();
     userRegistered = true;
     applicationIsReady = false;

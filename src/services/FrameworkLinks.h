@@ -1,7 +1,7 @@
 #pragma once
 // What the framework drives of a part that lives above it: the preloader.
-// The boot wires these hooks when it exists; until then (and in tests) the
-// defaults below answer that no preloader takes them. reset() restores them.
+// The boot installs these hooks at start-up; the defaults below (kept in
+// tests) answer that no preloader takes them. reset() restores them.
 
 #include <functional>
 #include <string>

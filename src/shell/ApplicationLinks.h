@@ -3,11 +3,10 @@
 // neighbour: the lobby's views (status bar, machine chooser), the message box,
 // the busy indicator and the phone's prompts (filled by
 // application::installLinks with the system dialogs and the boot's boxes),
-// and the parts still to land: the promotions, the mail box with its server
-// notifications and gifts, and the cashier. A
-// neighbour replaces its group when it lands; until then the defaults below
-// are the narrowest working thing and note every call in `record()` (tests
-// read it back). reset() restores them.
+// and the parts the program does not build: the promotions, the mail box
+// with its server notifications and gifts, and the cashier. Where nothing
+// installs a group, the defaults below are the narrowest working thing and
+// note every call in `record()` (tests read it back). reset() restores them.
 
 #include <functional>
 #include <string>

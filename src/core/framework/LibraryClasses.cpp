@@ -61,3 +61,8 @@ LibraryClassPtr LibraryClasses::getClassByName(const std::string& name) const {
     auto it = classes_.find(name);
     return it == classes_.end() ? nullptr : it->second;
 }
+
+LibraryClasses& LibraryClasses::program() {
+    static LibraryClasses classes;
+    return classes;
+}

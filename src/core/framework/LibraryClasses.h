@@ -43,6 +43,10 @@ public:
     size_t size() const { return classes_.size(); }
     void clear() { classes_.clear(); }
 
+    // The program's registry (`Framework::libraryClasses`); the framework's
+    // reset empties it.
+    static LibraryClasses& program();
+
 private:
     std::map<std::string, LibraryClassPtr> classes_;
 };

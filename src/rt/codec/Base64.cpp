@@ -40,7 +40,18 @@ std::string encode(std::span<const uint8_t> data) {
     return out;
 }
 
-std::optional<Bytes> decode(std::string_view text) {
+std::string fromServerAlphabet(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r' || c == '\n') continue;
+        out += c == '-' ? '/' : c == '_' ? '+' : c;
+    }
+    return out;
+}
+
+std::optional<Bytes> decode(std::string_view text, Variant variant) {
+    if (variant == Variant::Server) return decode(fromServerAlphabet(text));
     size_t pad = 0;
     while (pad < text.size() && pad < 2 && text[text.size() - 1 - pad] == '=') ++pad;
     std::string_view body = text.substr(0, text.size() - pad);

@@ -32,7 +32,12 @@ public:
 
     // The process-wide source for code that has no source of its own.
     static Random& shared();
-    // One seed for the whole run (a replay): the shared source and every source made from now on.
+    // A process-wide source of its own for one use (ids, names, boundaries).
+    // Drawing from it moves no other source, and making it changes no other
+    // source's seed; the process seed seeds it too, from the seed and the name.
+    static Random& named(const char* name);
+    // One seed for the whole run (a replay): the shared source, the named ones
+    // and every source made from now on.
     static void seedProcess(uint64_t seed);
     static void reset();
 

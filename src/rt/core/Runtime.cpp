@@ -73,6 +73,12 @@ bool Runtime::hasCurrent() { return gCurrent != nullptr; }
 double Runtime::now() const { return virtual_ ? virtualNow_ : steadyMs() - realStart_; }
 double Runtime::wallTimeMs() const { return virtual_ ? wallStart_ + virtualNow_ : systemMs(); }
 
+double Runtime::wallClockMs() {
+    if (hasCurrent()) return current().wallTimeMs();
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
 TimerId Runtime::setTimeout(double ms, std::function<void()> fn) {
     auto t = std::make_shared<Timer>(Timer{nextId_++, now() + std::max(0.0, ms), 0, 0, std::move(fn)});
     t->seq = t->id;

@@ -55,6 +55,9 @@ public:
     double now() const;
     // Wall clock, milliseconds since the epoch; follows virtual time in tests.
     double wallTimeMs() const;
+    // The current runtime's wall clock; with no runtime, the system clock in
+    // whole milliseconds.
+    static double wallClockMs();
     double frameIntervalMs() const { return 1000.0 / frameRate_; }
     uint64_t frameCount() const { return frames_; }
 

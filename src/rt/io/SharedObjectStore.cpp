@@ -5,6 +5,7 @@
 #include "rt/core/Json.h"
 #include "rt/core/Log.h"
 #include "rt/io/Storage.h"
+#include "rt/net/UrlEncoding.h"
 
 namespace rt {
 namespace {
@@ -12,20 +13,13 @@ namespace {
 // One path component from any name: unsafe bytes become %XX, so no name can
 // reach outside the folder or collide with another name.
 std::string escapeName(const std::string& name) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : name) {
-        bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                    c == '_' || (c == '.' && !out.empty());
-        if (keep) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    auto keep = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+               c == '.';
+    };
+    // A leading "." is escaped too: no name becomes a hidden file, "." or "..".
+    if (!name.empty() && name[0] == '.') return "%2E" + percentEncode(std::string_view(name).substr(1), keep);
+    return percentEncode(name, keep);
 }
 
 }  // namespace

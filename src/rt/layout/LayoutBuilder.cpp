@@ -31,13 +31,6 @@ struct MeshStyle {};
 using Built = std::variant<std::monostate, Value, TexturePtr, SliceImage::Grid, TextFormat, MeshStyle, TextureList,
                            DisplayObjectPtr>;
 
-bool isValueKind(const std::string& cls) {
-    return cls == LayoutBuilder::TEXTURE || cls == LayoutBuilder::NINE_SLICE_TEXTURES ||
-           cls == LayoutBuilder::THREE_SLICE_TEXTURES || cls == LayoutBuilder::TEXT_FORMAT ||
-           cls == LayoutBuilder::MESH_STYLE || cls == LayoutBuilder::TEXTURE_LIST || cls == LayoutBuilder::XML ||
-           cls == LayoutBuilder::OBJECT;
-}
-
 bool isDisplayKind(const std::string& cls) {
     return cls == LayoutBuilder::CONTAINER || cls == LayoutBuilder::IMAGE || cls == LayoutBuilder::BUTTON ||
            cls == LayoutBuilder::TEXT_FIELD || cls == LayoutBuilder::NINE_SLICE_IMAGE ||

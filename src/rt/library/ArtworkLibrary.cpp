@@ -1,12 +1,11 @@
 #include "rt/core/Numeric.h"
 #include "rt/library/ArtworkLibrary.h"
 
-#include <zip.h>
-
 #include <fstream>
 #include <iterator>
 #include <set>
 
+#include "rt/codec/Zip.h"
 #include "rt/core/Json.h"
 #include "rt/core/Log.h"
 #include "rt/filter/ColorMatrixFilter.h"
@@ -100,55 +99,41 @@ void ArtworkLibrary::fail(const std::string& why) {
 
 void ArtworkLibrary::read(const Bytes& bytes) {
     if (bytes.empty()) return fail("no data");
-    zip_error_t zerr;
-    zip_error_init(&zerr);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerr);
-    if (!src) {
-        zip_error_fini(&zerr);
-        return fail("cannot read the archive");
-    }
-    zip_t* za = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
-    if (!za) {
-        std::string why = zip_error_strerror(&zerr);
-        zip_source_free(src);
-        zip_error_fini(&zerr);
-        return fail("not a readable zip archive (" + why + ")");
-    }
-    zip_error_fini(&zerr);
-
     std::map<std::string, Bytes> entries;
-    size_t total = 0;
     std::string problem;
-    zip_int64_t count = zip_get_num_entries(za, 0);
-    for (zip_int64_t i = 0; i < count && problem.empty(); ++i) {
-        zip_stat_t st;
-        if (zip_stat_index(za, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
-            problem = "an entry cannot be read";
-            break;
+    {
+        ZipArchive zip(bytes);
+        if (zip.failure() == ZipArchive::Failure::Buffer) return fail("cannot read the archive");
+        if (!zip.ok()) return fail("not a readable zip archive (" + zip.why() + ")");
+        size_t total = 0;
+        int64_t count = zip.count();
+        for (int64_t i = 0; i < count && problem.empty(); ++i) {
+            std::string entry;
+            uint64_t size = 0;
+            if (!zip.stat(i, entry, size)) {
+                problem = "an entry cannot be read";
+                break;
+            }
+            if (entry.empty() || entry.back() == '/') continue;
+            if (entry != TABLE && !isImageName(entry)) continue;
+            if (size > MAX_ENTRY_BYTES || total + size > MAX_TOTAL_BYTES) {
+                problem = "entry " + entry + " is too large";
+                break;
+            }
+            Bytes data;
+            ZipArchive::Read r = zip.read(i, size, data);
+            if (r == ZipArchive::Read::CannotOpen) {
+                problem = "entry " + entry + " cannot be opened";
+                break;
+            }
+            if (r == ZipArchive::Read::Truncated) {
+                problem = "entry " + entry + " is truncated";
+                break;
+            }
+            total += data.size();
+            entries[entry] = std::move(data);
         }
-        std::string entry = st.name;
-        if (entry.empty() || entry.back() == '/') continue;
-        if (entry != TABLE && !isImageName(entry)) continue;
-        if (st.size > MAX_ENTRY_BYTES || total + st.size > MAX_TOTAL_BYTES) {
-            problem = "entry " + entry + " is too large";
-            break;
-        }
-        zip_file_t* f = zip_fopen_index(za, i, 0);
-        if (!f) {
-            problem = "entry " + entry + " cannot be opened";
-            break;
-        }
-        Bytes data(static_cast<size_t>(st.size));
-        zip_int64_t got = data.empty() ? 0 : zip_fread(f, data.data(), data.size());
-        zip_fclose(f);
-        if (got < 0 || static_cast<size_t>(got) != data.size()) {
-            problem = "entry " + entry + " is truncated";
-            break;
-        }
-        total += data.size();
-        entries[entry] = std::move(data);
     }
-    zip_discard(za);
     if (!problem.empty()) return fail(problem);
 
     auto table = entries.find(TABLE);

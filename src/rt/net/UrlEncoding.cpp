@@ -21,12 +21,12 @@ void appendPair(std::string& out, const std::string& name, const Value& v) {
 }
 }  // namespace
 
-std::string urlEncode(std::string_view text) {
+std::string percentEncode(std::string_view text, bool (*keep)(unsigned char)) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {
-        if (unreserved(c)) {
+        if (keep(c)) {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -36,6 +36,8 @@ std::string urlEncode(std::string_view text) {
     }
     return out;
 }
+
+std::string urlEncode(std::string_view text) { return percentEncode(text, unreserved); }
 
 std::optional<std::string> urlDecode(std::string_view text) {
     std::string out;

@@ -10,6 +10,8 @@
 
 namespace rt {
 
+// Every byte that keep refuses as "%" and two upper-case hex digits.
+std::string percentEncode(std::string_view text, bool (*keep)(unsigned char));
 // Percent-encodes everything but the unreserved characters of RFC 3986.
 std::string urlEncode(std::string_view text);
 // Undoes percent-encoding ("+" is a blank); nullopt for a broken escape.

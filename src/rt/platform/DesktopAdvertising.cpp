@@ -1,27 +1,27 @@
 #include "rt/platform/DesktopAdvertising.h"
 
-#include "rt/platform/NativeServices.h"
+#include "rt/platform/NativeJournal.h"
 
 namespace rt {
 
 bool DesktopAdvertising::isSupported() {
-    NativeServices::note("advertising.isSupported");
+    NativeJournal::note("advertising.isSupported");
     return supported_;
 }
 
 bool DesktopAdvertising::isPlatformSupported(const std::string& platform) {
-    NativeServices::note("advertising.isPlatformSupported " + platform);
+    NativeJournal::note("advertising.isPlatformSupported " + platform);
     return platformSupported_;
 }
 
 void DesktopAdvertising::initialisePlatform(const std::string& platform, const std::string& publisherId) {
-    NativeServices::note("advertising.initialisePlatform " + platform);
+    NativeJournal::note("advertising.initialisePlatform " + platform);
     platform_ = platform;
     publisher_ = publisherId;
 }
 
 std::optional<std::string> DesktopAdvertising::uniqueId(const std::string& kind) {
-    NativeServices::note("advertising.uniqueId " + kind);
+    NativeJournal::note("advertising.uniqueId " + kind);
     ++reads_;
     return id_;
 }

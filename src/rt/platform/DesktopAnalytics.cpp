@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "rt/core/Random.h"
-#include "rt/platform/NativeServices.h"
+#include "rt/platform/NativeJournal.h"
 
 namespace rt {
 
@@ -25,7 +25,7 @@ bool DesktopAnalytics::init(const std::string& secretKey, const std::string& gam
                             std::shared_ptr<AnalyticsDevice> device, std::string* error) {
     auto refuse = [&](const char* why) {
         if (error) *error = why;
-        NativeServices::note(std::string("analytics.init refused ") + why);
+        NativeJournal::note(std::string("analytics.init refused ") + why);
         if (log_) log_(why);
         return false;
     };
@@ -40,7 +40,7 @@ bool DesktopAnalytics::init(const std::string& secretKey, const std::string& gam
     user_ = userId ? *userId : deviceId_;
     session_ = sessionId && !sessionId->empty() ? *sessionId : randomHex(32);
     initialized_ = true;
-    NativeServices::note("analytics.init " + build);
+    NativeJournal::note("analytics.init " + build);
     return true;
 }
 
@@ -52,7 +52,7 @@ void DesktopAnalytics::add(Value event) {
     event.set("user_id", user_);
     event.set("session_id", session_);
     event.set("build", build_);
-    NativeServices::note("analytics." + event.get("category").toString() +
+    NativeJournal::note("analytics." + event.get("category").toString() +
                          (event.has("event_id") ? " " + event.get("event_id").toString() : std::string()));
     events_.push_back(std::move(event));
 }
@@ -98,13 +98,13 @@ void DesktopAnalytics::newErrorEvent(const std::string& message, const std::stri
 }
 
 void DesktopAnalytics::sendData() {
-    NativeServices::note("analytics.sendData " + std::to_string(events_.size()));
+    NativeJournal::note("analytics.sendData " + std::to_string(events_.size()));
     for (auto& e : events_) sent_.push_back(std::move(e));
     events_.clear();
 }
 
 void DesktopAnalytics::deleteAllEvents() {
-    NativeServices::note("analytics.deleteAllEvents");
+    NativeJournal::note("analytics.deleteAllEvents");
     events_.clear();
 }
 

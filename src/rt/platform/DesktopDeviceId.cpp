@@ -5,7 +5,7 @@
 #include "rt/codec/Md5.h"
 #include "rt/core/Log.h"
 #include "rt/io/Storage.h"
-#include "rt/platform/NativeServices.h"
+#include "rt/platform/NativeJournal.h"
 
 namespace rt {
 
@@ -28,17 +28,17 @@ std::string freshId() {
 std::string DesktopDeviceId::idFile() { return Storage::resolveInside(Storage::root(), "device/id").value_or(""); }
 
 bool DesktopDeviceId::isSupported() {
-    NativeServices::note("device.isSupported");
+    NativeJournal::note("device.isSupported");
     return supported_;
 }
 
 void DesktopDeviceId::setDisplayMode(const std::string& mode) {
-    NativeServices::note("device.setDisplayMode " + mode);
+    NativeJournal::note("device.setDisplayMode " + mode);
     displayMode_ = mode;
 }
 
 std::optional<std::string> DesktopDeviceId::deviceUniqueId(const std::string& kind, bool) {
-    NativeServices::note(kind.empty() ? "device.deviceUniqueId" : "device.deviceUniqueId " + kind);
+    NativeJournal::note(kind.empty() ? "device.deviceUniqueId" : "device.deviceUniqueId " + kind);
     if (!supported_ || !answering_) return std::nullopt;
     if (id_) return id_;
     std::string path = idFile();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "rt/core/Log.h"
-#include "rt/platform/NativeServices.h"
+#include "rt/platform/NativeJournal.h"
 
 namespace rt {
 
@@ -15,19 +15,19 @@ DesktopLocalNotifications::~DesktopLocalNotifications() {
 }
 
 bool DesktopLocalNotifications::isSupported() {
-    NativeServices::note("notifications.isSupported");
+    NativeJournal::note("notifications.isSupported");
     return supported_;
 }
 
 void DesktopLocalNotifications::setListener(Listener listener) {
-    NativeServices::note("notifications.setListener");
+    NativeJournal::note("notifications.setListener");
     listener_ = std::move(listener);
 }
 
-void DesktopLocalNotifications::setup() { NativeServices::note("notifications.setup"); }
+void DesktopLocalNotifications::setup() { NativeJournal::note("notifications.setup"); }
 
 void DesktopLocalNotifications::requestAuthorisation() {
-    NativeServices::note("notifications.requestAuthorisation");
+    NativeJournal::note("notifications.requestAuthorisation");
     ++requests_;
     if (status_ != NOT_DETERMINED || !autoAnswer_ || !Runtime::hasCurrent()) return;
     bool granted = *autoAnswer_;
@@ -43,7 +43,7 @@ std::string DesktopLocalNotifications::authorisationStatus() { return status_; }
 bool DesktopLocalNotifications::canOpenDeviceSettings() { return canOpenSettings_; }
 
 bool DesktopLocalNotifications::openDeviceSettings() {
-    NativeServices::note("notifications.openDeviceSettings");
+    NativeJournal::note("notifications.openDeviceSettings");
     if (!canOpenSettings_) return false;
     settingsOpened_ = true;
     return true;
@@ -55,7 +55,7 @@ void DesktopLocalNotifications::answer(bool granted) {
 }
 
 void DesktopLocalNotifications::notify(const Notification& n) {
-    NativeServices::note("notifications.notify " + std::to_string(n.id));
+    NativeJournal::note("notifications.notify " + std::to_string(n.id));
     if (auto it = pending_.find(n.id); it != pending_.end()) {
         clearTimer(it->second);
         pending_.erase(it);
@@ -81,7 +81,7 @@ void DesktopLocalNotifications::notify(const Notification& n) {
 void DesktopLocalNotifications::fire(int id) {
     auto it = pending_.find(id);
     if (it == pending_.end()) return;
-    NativeServices::note("notifications.fired " + std::to_string(id));
+    NativeJournal::note("notifications.fired " + std::to_string(id));
     delivered_.push_back(it->second.notification);
     pending_.erase(it);
 }
@@ -96,7 +96,7 @@ bool DesktopLocalNotifications::open(int id) {
 }
 
 void DesktopLocalNotifications::cancel(int id) {
-    NativeServices::note("notifications.cancel " + std::to_string(id));
+    NativeJournal::note("notifications.cancel " + std::to_string(id));
     if (auto it = pending_.find(id); it != pending_.end()) {
         clearTimer(it->second);
         pending_.erase(it);
@@ -104,18 +104,18 @@ void DesktopLocalNotifications::cancel(int id) {
 }
 
 void DesktopLocalNotifications::cancelAll() {
-    NativeServices::note("notifications.cancelAll");
+    NativeJournal::note("notifications.cancelAll");
     for (const auto& [id, p] : pending_) clearTimer(p);
     pending_.clear();
 }
 
 void DesktopLocalNotifications::registerApp() {
-    NativeServices::note("notifications.register");
+    NativeJournal::note("notifications.register");
     registered_ = true;
 }
 
 void DesktopLocalNotifications::unregisterApp() {
-    NativeServices::note("notifications.unregister");
+    NativeJournal::note("notifications.unregister");
     registered_ = false;
 }
 

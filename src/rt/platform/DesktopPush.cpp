@@ -2,7 +2,7 @@
 
 #include "rt/core/Log.h"
 #include "rt/core/Runtime.h"
-#include "rt/platform/NativeServices.h"
+#include "rt/platform/NativeJournal.h"
 
 namespace rt {
 
@@ -10,34 +10,34 @@ DesktopPush::DesktopPush() : alive_(std::make_shared<bool>(true)) {}
 DesktopPush::~DesktopPush() { *alive_ = false; }
 
 bool DesktopPush::isSupported() {
-    NativeServices::note("push.isSupported");
+    NativeJournal::note("push.isSupported");
     return supported_;
 }
 
 bool DesktopPush::notificationsAvailable() {
-    NativeServices::note("push.notificationsAvailable");
+    NativeJournal::note("push.notificationsAvailable");
     return available_;
 }
 
 bool DesktopPush::notificationsEnabled() {
-    NativeServices::note("push.notificationsEnabled");
+    NativeJournal::note("push.notificationsEnabled");
     return enabled_;
 }
 
 void DesktopPush::initialise(const std::string& appKey, const std::string& senderId, bool) {
-    NativeServices::note("push.initialise");
+    NativeJournal::note("push.initialise");
     appKey_ = appKey;
     senderId_ = senderId;
     ++initialisations_;
 }
 
 void DesktopPush::setListener(Listener listener) {
-    NativeServices::note("push.setListener");
+    NativeJournal::note("push.setListener");
     listener_ = std::move(listener);
 }
 
 void DesktopPush::registerForNotifications() {
-    NativeServices::note("push.registerForNotifications");
+    NativeJournal::note("push.registerForNotifications");
     ++registrations_;
     if (!Runtime::hasCurrent()) {
         Log::warn("DesktopPush: no loop to answer the registration on");

@@ -4,7 +4,7 @@
 
 #include "rt/core/Log.h"
 #include "rt/core/Runtime.h"
-#include "rt/platform/NativeServices.h"
+#include "rt/platform/NativeJournal.h"
 
 namespace rt {
 
@@ -12,12 +12,12 @@ DesktopSocialSdk::DesktopSocialSdk() : alive_(std::make_shared<bool>(true)) {}
 DesktopSocialSdk::~DesktopSocialSdk() { *alive_ = false; }
 
 bool DesktopSocialSdk::isSupported() {
-    NativeServices::note("social.isSupported");
+    NativeJournal::note("social.isSupported");
     return supported_;
 }
 
 bool DesktopSocialSdk::setUpApplication(const std::string& appId) {
-    NativeServices::note("social.setUpApplication " + appId);
+    NativeJournal::note("social.setUpApplication " + appId);
     appId_ = appId;
     return supported_;
 }
@@ -59,7 +59,7 @@ void DesktopSocialSdk::answer(SessionEvent event, const std::string& message) {
 }
 
 bool DesktopSocialSdk::openSession(const std::vector<std::string>& permissions, bool, const std::string&) {
-    NativeServices::note("social.openSession");
+    NativeJournal::note("social.openSession");
     if (!supported_ || failToStart_) return false;
     ++openings_;
     switch (script_) {
@@ -89,7 +89,7 @@ bool DesktopSocialSdk::openSession(const std::vector<std::string>& permissions, 
 }
 
 void DesktopSocialSdk::closeSession() {
-    NativeServices::note("social.closeSession");
+    NativeJournal::note("social.closeSession");
     if (!open_) return;
     open_ = false;
     permissions_.clear();
@@ -104,7 +104,7 @@ SocialSdkService::AccessToken DesktopSocialSdk::accessToken() {
 std::string DesktopSocialSdk::currentUserId() { return open_ ? userId_ : std::string(); }
 
 void DesktopSocialSdk::requestPermissions(const std::vector<std::string>& names, bool read) {
-    NativeServices::note(std::string("social.requestPermissions ") + (read ? "read" : "publish"));
+    NativeJournal::note(std::string("social.requestPermissions ") + (read ? "read" : "publish"));
     if (!open_) return answer(SessionEvent::PermissionError, "no session");
     for (const auto& name : names) {
         bool grant = grantAll_ || std::find(grantable_.begin(), grantable_.end(), name) != grantable_.end();
@@ -115,7 +115,7 @@ void DesktopSocialSdk::requestPermissions(const std::vector<std::string>& names,
 }
 
 void DesktopSocialSdk::setListener(Listener listener) {
-    NativeServices::note("social.setListener");
+    NativeJournal::note("social.setListener");
     listener_ = std::move(listener);
 }
 
@@ -132,7 +132,7 @@ void DesktopSocialSdk::answerDialog(DialogOutcome outcome, std::vector<std::stri
 }
 
 void DesktopSocialSdk::showGameRequestDialog(const GameRequest& content, DialogListener listener) {
-    NativeServices::note("social.showGameRequestDialog");
+    NativeJournal::note("social.showGameRequestDialog");
     dialogs_.push_back(content);
     if (!Runtime::hasCurrent()) return;
     std::weak_ptr<bool> alive = alive_;

@@ -1,6 +1,7 @@
 #include "rt/platform/NativeServices.h"
 
 #include "rt/core/StaticState.h"
+#include "rt/platform/NativeJournal.h"
 #include "rt/platform/DesktopAdvertising.h"
 #include "rt/platform/DesktopAnalytics.h"
 #include "rt/platform/DesktopAttribution.h"
@@ -23,7 +24,6 @@ struct State {
     std::shared_ptr<SocialSdkService> social;
     std::function<std::shared_ptr<AnalyticsService>()> analyticsMaker;
     std::shared_ptr<AnalyticsService> lastAnalytics;
-    std::vector<std::string> journal;
 };
 State& st() {
     static State s;
@@ -87,9 +87,12 @@ void NativeServices::setAnalyticsMaker(std::function<std::shared_ptr<AnalyticsSe
 }
 DesktopAnalytics* NativeServices::desktopAnalytics() { return dynamic_cast<DesktopAnalytics*>(st().lastAnalytics.get()); }
 
-const std::vector<std::string>& NativeServices::journal() { return st().journal; }
-void NativeServices::note(std::string line) { st().journal.push_back(std::move(line)); }
+const std::vector<std::string>& NativeServices::journal() { return NativeJournal::lines(); }
+void NativeServices::note(std::string line) { NativeJournal::note(std::move(line)); }
 
-void NativeServices::reset() { st() = State{}; }
+void NativeServices::reset() {
+    st() = State{};
+    NativeJournal::clear();
+}
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "rt/scene/DisplayObject.h"
 
+#include "rt/time/NamedProperties.h"
 #include <cmath>
 #include <vector>
 
@@ -116,12 +117,7 @@ void DisplayObject::dispose() {
 }
 
 bool DisplayObject::tweenProperty(const std::string& name, Getter& get, Setter& set) {
-    struct Accessor {
-        const char* name;
-        double (DisplayObject::*get)() const;
-        void (DisplayObject::*set)(double);
-    };
-    static const Accessor table[] = {
+    static const NamedProperties<DisplayObject> properties{
         {"x", &DisplayObject::x, &DisplayObject::setX},
         {"y", &DisplayObject::y, &DisplayObject::setY},
         {"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
@@ -134,13 +130,7 @@ bool DisplayObject::tweenProperty(const std::string& name, Getter& get, Setter& 
         {"pivotX", &DisplayObject::pivotX, &DisplayObject::setPivotX},
         {"pivotY", &DisplayObject::pivotY, &DisplayObject::setPivotY},
     };
-    for (const auto& a : table) {
-        if (name != a.name) continue;
-        get = [this, g = a.get] { return (this->*g)(); };
-        set = [this, s = a.set](double v) { (this->*s)(v); };
-        return true;
-    }
-    return false;
+    return properties.bind(*this, name, get, set);
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }

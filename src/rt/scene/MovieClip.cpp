@@ -1,5 +1,6 @@
 #include "rt/scene/MovieClip.h"
 
+#include "rt/time/NamedProperties.h"
 #include <algorithm>
 #include <cmath>
 
@@ -72,10 +73,11 @@ void MovieClip::dispose() {
 }
 
 bool MovieClip::tweenProperty(const std::string& name, Getter& get, Setter& set) {
-    if (name != "currentFrame") return Image::tweenProperty(name, get, set);
-    get = [this] { return double(current_); };
-    set = [this](double v) { setCurrentFrame(static_cast<int>(std::floor(v))); };
-    return true;
+    static const NamedProperties<MovieClip> properties{
+        {"currentFrame", [](MovieClip& c) { return double(c.current_); },
+         [](MovieClip& c, double v) { c.setCurrentFrame(static_cast<int>(std::floor(v))); }},
+    };
+    return properties.bind(*this, name, get, set) || Image::tweenProperty(name, get, set);
 }
 
 }  // namespace rt

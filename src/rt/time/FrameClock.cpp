@@ -107,9 +107,19 @@ size_t FrameClock::size() const {
     return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o != nullptr; }));
 }
 
+std::vector<AnimatablePtr> FrameClock::objects() const {
+    std::vector<AnimatablePtr> out;
+    for (auto& o : objects_)
+        if (o && !o->removed_) out.push_back(o);
+    return out;
+}
+
 void FrameClock::advanceTime(double seconds) {
     if (pauses_ > 0 || seconds <= 0) return;
-    double dt = seconds * timeScale_;
+    step(seconds * timeScale_);
+}
+
+void FrameClock::step(double dt) {
     elapsed_ += dt;
     ++walking_;
     size_t n = objects_.size();  // objects added during the walk wait for the next frame

@@ -59,6 +59,11 @@ public:
     void removeDelayedCalls(const void* key);
 
     void advanceTime(double seconds) override;
+    // One step of dt as it is, a zero one too, paused or not: for an owner
+    // that drives the clock itself.
+    void step(double dt);
+    // The objects still to run, in the order they were added.
+    std::vector<AnimatablePtr> objects() const;
     double elapsedTime() const { return elapsed_; }
     double timeScale() const { return timeScale_; }
     void setTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }

@@ -30,7 +30,7 @@ TweenPtr TweenEngine::make(const std::shared_ptr<Tweenable>& target, double seco
     t->raw_ = target.get();
     t->hasTarget_ = target != nullptr;
     t->duration_ = std::max(0.0, seconds);
-    if (!vars.ease) vars.ease = Ease::quadOut;
+    if (!vars.ease) vars.ease = Easing::quadOut;
     for (auto& [name, value] : vars.props) {
         Tween::Prop p;
         p.name = name;
@@ -39,10 +39,11 @@ TweenPtr TweenEngine::make(const std::shared_ptr<Tweenable>& target, double seco
     }
     t->vars_ = std::move(vars);
     t->pending_ = advancing_ > 0;
+    t->engine_ = this;
     if (t->vars_.overwrite == Overwrite::All && target)
-        for (auto& o : tweens_)
+        for (auto& o : tweens())
             if (o->raw_ == t->raw_) o->kill();
-    tweens_.push_back(t);
+    clock_.add(t);
     return t;
 }
 
@@ -58,7 +59,7 @@ void TweenEngine::render(Tween& t, double ratio) {
 void TweenEngine::start(Tween& t) {
     t.started_ = true;
     if (t.vars_.overwrite == Overwrite::AllOnStart || t.vars_.overwrite == Overwrite::Auto) {
-        for (auto& o : tweens_) {
+        for (auto& o : tweens()) {
             if (o.get() == &t || o->raw_ != t.raw_ || !o->active()) continue;
             if (t.vars_.overwrite == Overwrite::AllOnStart) {
                 o->kill();
@@ -82,10 +83,10 @@ void TweenEngine::start(Tween& t) {
     if (t.vars_.onStart) t.vars_.onStart();
 }
 
-void TweenEngine::finish(const TweenPtr& t) {
-    t->killed_ = true;
-    if (t->vars_.onComplete) {
-        auto fn = t->vars_.onComplete;
+void TweenEngine::finish(Tween& t) {
+    t.killed_ = true;
+    if (t.vars_.onComplete) {
+        auto fn = t.vars_.onComplete;
         fn();
     }
 }
@@ -96,7 +97,7 @@ TweenPtr TweenEngine::to(const std::shared_ptr<Tweenable>& target, double second
         start(*t);
         render(*t, 1);
         if (t->vars_.onUpdate) t->vars_.onUpdate();
-        finish(t);
+        finish(*t);
     }
     return t;
 }
@@ -113,7 +114,7 @@ TweenPtr TweenEngine::from(const std::shared_ptr<Tweenable>& target, double seco
     if (t->duration_ <= 0 && t->vars_.delay <= 0) {
         start(*t);
         render(*t, 1);
-        finish(t);
+        finish(*t);
     }
     return t;
 }
@@ -131,7 +132,7 @@ TweenPtr TweenEngine::fromTo(const std::shared_ptr<Tweenable>& target, double se
     if (t->duration_ <= 0 && t->vars_.delay <= 0) {
         start(*t);
         render(*t, 1);
-        finish(t);
+        finish(*t);
     }
     return t;
 }
@@ -146,13 +147,12 @@ TweenPtr TweenEngine::delayedCall(double seconds, std::function<void()> fn) {
 
 void TweenEngine::killTweensOf(const Tweenable* target, bool complete) {
     if (!target) return;
-    auto list = tweens_;
-    for (auto& t : list) {
+    for (auto& t : tweens()) {
         if (t->raw_ != target || !t->active()) continue;
         if (complete && !t->target_.expired()) {
             if (!t->started_) start(*t);
             render(*t, 1);
-            finish(t);
+            finish(*t);
         } else {
             t->kill();
         }
@@ -160,52 +160,66 @@ void TweenEngine::killTweensOf(const Tweenable* target, bool complete) {
     compact();
 }
 
+std::vector<TweenPtr> TweenEngine::tweens() const {
+    std::vector<TweenPtr> out;
+    for (auto& o : clock_.objects()) out.push_back(std::static_pointer_cast<Tween>(o));
+    return out;
+}
+
 bool TweenEngine::isTweening(const Tweenable* target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](auto& t) { return t->raw_ == target && t->active(); });
+    auto list = tweens();
+    return std::any_of(list.begin(), list.end(), [&](auto& t) { return t->raw_ == target && t->active(); });
 }
 
 std::vector<TweenPtr> TweenEngine::tweensOf(const Tweenable* target) const {
     std::vector<TweenPtr> out;
-    for (auto& t : tweens_)
+    for (auto& t : tweens())
         if (t->raw_ == target && t->active()) out.push_back(t);
     return out;
 }
 
 size_t TweenEngine::count() const {
-    return std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t->active(); });
+    auto list = tweens();
+    return std::count_if(list.begin(), list.end(), [](auto& t) { return t->active(); });
+}
+
+void Tween::advanceTime(double seconds) {
+    if (engine_) engine_->step(*this, seconds);
+}
+
+void TweenEngine::step(Tween& t, double seconds) {
+    if (!t.active()) return;
+    if (t.pending_) {
+        t.pending_ = false;
+        return;
+    }
+    if (t.hasTarget_ && t.target_.expired()) {
+        t.kill();
+        return;
+    }
+    auto keep = t.target_.lock();
+    t.elapsed_ += seconds;
+    if (t.elapsed_ < t.vars_.delay - 1e-9) return;
+    if (!t.started_) start(t);
+    if (!t.active()) return;
+    double p = t.duration_ > 0 ? std::min(1.0, (t.elapsed_ - t.vars_.delay) / t.duration_) : 1.0;
+    if (p > 1 - 1e-9) p = 1;  // sums of frame times fall just short
+    render(t, p >= 1 ? 1.0 : t.vars_.ease(p));
+    if (t.vars_.onUpdate) t.vars_.onUpdate();
+    if (p >= 1 && t.active()) finish(t);
 }
 
 void TweenEngine::advance(double seconds) {
     ++advancing_;
-    auto list = tweens_;
-    for (auto& t : list) {
-        if (!t->active()) continue;
-        if (t->pending_) {
-            t->pending_ = false;
-            continue;
-        }
-        if (t->hasTarget_ && t->target_.expired()) {
-            t->kill();
-            continue;
-        }
-        auto keep = t->target_.lock();
-        t->elapsed_ += seconds;
-        if (t->elapsed_ < t->vars_.delay - 1e-9) continue;
-        if (!t->started_) start(*t);
-        if (!t->active()) continue;
-        double p = t->duration_ > 0 ? std::min(1.0, (t->elapsed_ - t->vars_.delay) / t->duration_) : 1.0;
-        if (p > 1 - 1e-9) p = 1;  // sums of frame times fall just short
-        render(*t, p >= 1 ? 1.0 : t->vars_.ease(p));
-        if (t->vars_.onUpdate) t->vars_.onUpdate();
-        if (p >= 1 && t->active()) finish(t);
-    }
+    clock_.step(seconds);
     --advancing_;
     if (advancing_ == 0) compact();
 }
 
 void TweenEngine::compact() {
     if (advancing_ > 0) return;
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->active(); }), tweens_.end());
+    for (auto& t : tweens())
+        if (!t->active()) clock_.remove(t.get());
 }
 
 }  // namespace rt::tween

@@ -1,22 +1,25 @@
 #pragma once
 // The classic tweening library: to, from and from-to tweens of a target's
 // numeric properties, delayed calls, overwrite rules and killing the tweens of
-// a target. Targets are held weakly: a tween of a target that died stops
-// silently. Tweens made while the engine advances start on the next advance;
-// a killed tween never runs again.
+// a target. Its tweens run on a frame clock of its own. Targets are held
+// weakly: a tween of a target that died stops silently. Tweens made while the
+// engine advances start on the next advance; a killed tween never runs again.
 
 #include <memory>
 #include <vector>
 
+#include "rt/time/Animatable.h"
+#include "rt/time/FrameClock.h"
 #include "rt/time/Tweenable.h"
 #include "rt/tween/TweenVars.h"
 
 namespace rt::tween {
 
+class TweenEngine;
 class Tween;
 using TweenPtr = std::shared_ptr<Tween>;
 
-class Tween {
+class Tween : public Animatable {
 public:
     bool active() const { return !killed_; }
     bool started() const { return started_; }
@@ -24,6 +27,9 @@ public:
     void kill() { killed_ = true; }
     const Tweenable* target() const { return raw_; }
     double duration() const { return duration_; }
+
+    void advanceTime(double seconds) override;
+    bool isComplete() const override { return killed_; }
 
 private:
     friend class TweenEngine;
@@ -35,6 +41,7 @@ private:
         Tweenable::Setter visible;  // autoAlpha
         bool killed = false;
     };
+    TweenEngine* engine_ = nullptr;  // the engine whose clock runs it
     std::weak_ptr<Tweenable> target_;
     const Tweenable* raw_ = nullptr;
     bool hasTarget_ = false;
@@ -61,17 +68,22 @@ public:
     size_t count() const;
 
     void advance(double seconds);
-    void clear() { tweens_.clear(); }
+    void clear() { clock_.purge(); }
 
 private:
+    friend class Tween;
     TweenPtr make(const std::shared_ptr<Tweenable>& target, double seconds, TweenVars vars);
+    void step(Tween& t, double seconds);
     void start(Tween& t);
     void render(Tween& t, double ratio);
     bool resolve(Tween& t, Tween::Prop& p, Tweenable& target);
-    void finish(const TweenPtr& t);
+    void finish(Tween& t);
+    // The clock's tweens, killed ones included until they leave it.
+    std::vector<TweenPtr> tweens() const;
+    // Killed tweens leave the clock, except during an advance.
     void compact();
 
-    std::vector<TweenPtr> tweens_;
+    FrameClock clock_;
     int advancing_ = 0;
 };
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "rt/tween/Ease.h"
+#include "rt/time/Easing.h"
 
 namespace rt::tween {
 
@@ -22,7 +22,7 @@ enum class Overwrite {
 struct TweenVars {
     std::vector<std::pair<std::string, double>> props;
     double delay = 0;
-    EaseFn ease;  // null: Quad.easeOut
+    EasingFn ease;  // null: Quad.easeOut
     std::function<void()> onStart, onUpdate, onComplete;
     Overwrite overwrite = Overwrite::Auto;
 
@@ -40,7 +40,7 @@ struct TweenVars {
     TweenVars& scaleX(double v) { return set("scaleX", v); }
     TweenVars& scaleY(double v) { return set("scaleY", v); }
     TweenVars& withDelay(double s) { return delay = s, *this; }
-    TweenVars& withEase(EaseFn e) { return ease = std::move(e), *this; }
+    TweenVars& withEase(EasingFn e) { return ease = std::move(e), *this; }
     TweenVars& withOverwrite(Overwrite o) { return overwrite = o, *this; }
     TweenVars& then(std::function<void()> fn) { return onComplete = std::move(fn), *this; }
 };

@@ -1,5 +1,6 @@
 #include "rt/ui/Layout.h"
 
+#include "rt/time/NamedProperties.h"
 #include "rt/scene/DisplayObject.h"
 
 namespace rt {
@@ -17,25 +18,14 @@ void Layout::place(DisplayObject& item, double x, double y) {
 }
 
 bool Layout::tweenProperty(const std::string& name, Getter& get, Setter& set) {
-    struct Accessor {
-        const char* name;
-        double (Layout::*get)() const;
-        void (Layout::*set)(double);
-    };
-    static const Accessor table[] = {
+    static const NamedProperties<Layout> properties{
         {"gap", &Layout::gap, &Layout::setGap},
         {"paddingTop", &Layout::paddingTop, &Layout::setPaddingTop},
         {"paddingRight", &Layout::paddingRight, &Layout::setPaddingRight},
         {"paddingBottom", &Layout::paddingBottom, &Layout::setPaddingBottom},
         {"paddingLeft", &Layout::paddingLeft, &Layout::setPaddingLeft},
     };
-    for (const auto& a : table) {
-        if (name != a.name) continue;
-        get = [this, g = a.get] { return (this->*g)(); };
-        set = [this, s = a.set](double v) { (this->*s)(v); };
-        return true;
-    }
-    return false;
+    return properties.bind(*this, name, get, set);
 }
 
 }  // namespace rt

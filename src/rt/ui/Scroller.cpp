@@ -1,5 +1,6 @@
 #include "rt/ui/Scroller.h"
 
+#include "rt/time/NamedProperties.h"
 #include <algorithm>
 #include <cmath>
 
@@ -296,11 +297,13 @@ void Scroller::dispose() {
 }
 
 bool Scroller::tweenProperty(const std::string& name, Getter& get, Setter& set) {
-    int a = name == "horizontalScrollPosition" ? 0 : name == "verticalScrollPosition" ? 1 : -1;
-    if (a < 0) return Sprite::tweenProperty(name, get, set);
-    get = [this, a] { return axes_[a].pos; };
-    set = [this, a](double v) { setPos(a, v); };
-    return true;
+    static const NamedProperties<Scroller> properties{
+        {"horizontalScrollPosition", [](Scroller& s) { return s.axes_[0].pos; },
+         [](Scroller& s, double v) { s.setPos(0, v); }},
+        {"verticalScrollPosition", [](Scroller& s) { return s.axes_[1].pos; },
+         [](Scroller& s, double v) { s.setPos(1, v); }},
+    };
+    return properties.bind(*this, name, get, set) || Sprite::tweenProperty(name, get, set);
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "rt/ui/TiledColumnsLayout.h"
 
+#include "rt/time/NamedProperties.h"
 #include <algorithm>
 #include <cmath>
 
@@ -53,13 +54,11 @@ Point TiledColumnsLayout::apply(const std::vector<DisplayObject*>& items, double
 }
 
 bool TiledColumnsLayout::tweenProperty(const std::string& name, Getter& get, Setter& set) {
-    if (name == "horizontalGap") return Layout::tweenProperty("gap", get, set);
-    if (name == "verticalGap") {
-        get = [this] { return verticalGap_; };
-        set = [this](double v) { setVerticalGap(v); };
-        return true;
-    }
-    return Layout::tweenProperty(name, get, set);
+    static const NamedProperties<TiledColumnsLayout> properties{
+        {"horizontalGap", &TiledColumnsLayout::gap, &TiledColumnsLayout::setGap},
+        {"verticalGap", [](TiledColumnsLayout& l) { return l.verticalGap_; }, &TiledColumnsLayout::setVerticalGap},
+    };
+    return properties.bind(*this, name, get, set) || Layout::tweenProperty(name, get, set);
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include "rt/vector/DisplayObject.h"
 
+#include "rt/time/NamedProperties.h"
 #include <cmath>
 
 #include "rt/vector/Container.h"
@@ -215,19 +216,20 @@ DisplayObject* DisplayObject::hitDeep(const Point& local) {
 }
 
 bool DisplayObject::tweenProperty(const std::string& n, Getter& get, Setter& set) {
-    auto* s = this;
-    if (n == "x") get = [s] { return s->x(); }, set = [s](double v) { s->setX(v); };
-    else if (n == "y") get = [s] { return s->y(); }, set = [s](double v) { s->setY(v); };
-    else if (n == "alpha") get = [s] { return s->alpha(); }, set = [s](double v) { s->setAlpha(v); };
-    else if (n == "scaleX") get = [s] { return s->scaleX(); }, set = [s](double v) { s->setScaleX(v); };
-    else if (n == "scaleY") get = [s] { return s->scaleY(); }, set = [s](double v) { s->setScaleY(v); };
-    else if (n == "scale") get = [s] { return s->scaleX(); }, set = [s](double v) { s->setScale(v); };
-    else if (n == "rotation") get = [s] { return s->rotation(); }, set = [s](double v) { s->setRotation(v); };
-    else if (n == "width") get = [s] { return s->width(); }, set = [s](double v) { s->setWidth(v); };
-    else if (n == "height") get = [s] { return s->height(); }, set = [s](double v) { s->setHeight(v); };
-    else if (n == "visible") get = [s] { return s->visible() ? 1.0 : 0.0; }, set = [s](double v) { s->setVisible(v > 0); };
-    else return false;
-    return true;
+    static const NamedProperties<DisplayObject> properties{
+        {"x", &DisplayObject::x, &DisplayObject::setX},
+        {"y", &DisplayObject::y, &DisplayObject::setY},
+        {"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
+        {"scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX},
+        {"scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY},
+        {"scale", &DisplayObject::scaleX, &DisplayObject::setScale},
+        {"rotation", &DisplayObject::rotation, &DisplayObject::setRotation},
+        {"width", &DisplayObject::width, &DisplayObject::setWidth},
+        {"height", &DisplayObject::height, &DisplayObject::setHeight},
+        {"visible", [](DisplayObject& o) { return o.visible() ? 1.0 : 0.0; },
+         [](DisplayObject& o, double v) { o.setVisible(v > 0); }},
+    };
+    return properties.bind(*this, n, get, set);
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }

@@ -1,5 +1,6 @@
 #include "rt/vector/MovieClip.h"
 
+#include "rt/time/NamedProperties.h"
 #include <algorithm>
 #include <cmath>
 
@@ -159,13 +160,10 @@ void MovieClip::show(int frame) {
 }
 
 bool MovieClip::tweenProperty(const std::string& n, Getter& get, Setter& set) {
-    if (n == "frame" || n == "currentFrame") {
-        auto* s = this;
-        get = [s] { return double(s->currentFrame()); };
-        set = [s](double v) { s->gotoAndStop(static_cast<int>(std::lround(v))); };
-        return true;
-    }
-    return Sprite::tweenProperty(n, get, set);
+    auto frame = [](MovieClip& c) { return double(c.currentFrame()); };
+    auto goTo = [](MovieClip& c, double v) { c.gotoAndStop(static_cast<int>(std::lround(v))); };
+    static const NamedProperties<MovieClip> properties{{"frame", frame, goTo}, {"currentFrame", frame, goTo}};
+    return properties.bind(*this, n, get, set) || Sprite::tweenProperty(n, get, set);
 }
 
 }  // namespace rt::vector

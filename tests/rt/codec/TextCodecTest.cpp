@@ -45,6 +45,13 @@ TEST(Base64, StrictDecoderRefusesMalformedInput) {
         EXPECT_FALSE(rt::base64::decode(bad)) << bad;
 }
 
+TEST(Base64, ServerVariantSwapsTheTwoSignsAndSkipsLineBreaks) {
+    // "+/8=" written by the servers: "_" for "+", "-" for "/", broken over lines.
+    EXPECT_EQ(rt::base64::fromServerAlphabet("_-\r\n8="), "+/8=");
+    EXPECT_EQ(rt::base64::decode("_-\n8=", rt::base64::Variant::Server), (rt::Bytes{0xFB, 0xFF}));
+    EXPECT_FALSE(rt::base64::decode("_-\n8=")) << "the standard decoder takes neither";
+}
+
 TEST(Utf8, ValidityAndReplacement) {
     struct {
         const char* text;

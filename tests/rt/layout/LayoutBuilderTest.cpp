@@ -219,7 +219,9 @@ TEST_F(LayoutBuilderTest, ABadFileGivesNoTreeAndAnErrorThatSaysWhere) {
         auto r = builder.load(c.layout, true, "bad.json");
         EXPECT_FALSE(r.root);
         EXPECT_EQ(r.error, c.error);
-        if (!c.where.empty()) EXPECT_EQ(r.where.substr(0, c.where.size()), c.where);
+        if (!c.where.empty()) {
+            EXPECT_EQ(r.where.substr(0, c.where.size()), c.where);
+        }
         EXPECT_NE(r.message().find("bad.json"), std::string::npos);
     }
     host.add("huge", 9000, 2);

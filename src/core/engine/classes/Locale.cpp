@@ -172,8 +172,8 @@ void Locale::init() {
     setGameTokens(Settings::GAME_TOKENS);
     TokensCommon::addTokensCommon();
     Countries::addTokensCountries();
-    // The busy indicator's show and hide for an action take the two switch
-    // slots once the indicator exists; until then they stay empty.
+    // The busy indicator fills the two switch slots of an action's show and
+    // hide when it installs itself; before that they stay empty.
     ResourceManager::localizeContainer = [](const rt::vector::DisplayObjectPtr& object, const std::string& describe,
                                             const std::string& skin) { localizeContainer(object, describe, skin); };
 }

@@ -13,6 +13,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/core/Xml.h"
 #include "rt/io/Storage.h"
+#include "rt/net/UrlEncoding.h"
 
 namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -205,17 +206,9 @@ std::string DeviceSettingsManager::userVoFileName(const std::string& externalId)
     if (externalId.empty()) return "user.vo";
     std::string id = externalId;
     if (auto bar = id.find('|'); bar != std::string::npos) id[bar] = '_';
-    static const char* hex = "0123456789ABCDEF";
-    std::string safe;
-    for (unsigned char c : id) {
-        if (c == '/' || c == '\\' || c == '%' || c < 0x20 || c == 0x7F) {
-            safe += '%';
-            safe += hex[c >> 4];
-            safe += hex[c & 15];
-        } else {
-            safe += static_cast<char>(c);
-        }
-    }
+    std::string safe = rt::percentEncode(id, [](unsigned char c) {
+        return !(c == '/' || c == '\\' || c == '%' || c < 0x20 || c == 0x7F);
+    });
     return "user." + safe + ".vo";
 }
 

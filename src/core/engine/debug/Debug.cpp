@@ -1,6 +1,5 @@
 #include "engine/debug/Debug.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -22,9 +21,7 @@ bool gKeyFlags[3] = {false, false, false};
 std::function<void()> gOnSequence;
 
 double wallNowMs() {
-    if (rt::Runtime::hasCurrent()) return rt::Runtime::current().wallTimeMs();
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return rt::Runtime::wallClockMs();
 }
 
 std::string textOf(Debug::Level level, const rt::Value& value) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <random>
 #include <stdexcept>
 
 #include "engine/debug/Debug.h"
@@ -19,6 +18,7 @@
 #include "rt/codec/Base64.h"
 #include "rt/codec/Utf8.h"
 #include "rt/codec/Zlib.h"
+#include "rt/core/Random.h"
 #include "rt/core/StaticState.h"
 #include "rt/net/Multipart.h"
 #include "rt/net/UrlEncoding.h"
@@ -30,17 +30,7 @@ std::string textOf(const rt::Bytes& b) { return std::string(b.begin(), b.end());
 // "-"/"_" mapping) whose bytes are zlib data or UTF-8 text. Otherwise the
 // answer was a plain text that only looks like base64 ("1234").
 bool decodesAsBase64(const std::string& text) {
-    std::string prepared;
-    prepared.reserve(text.size());
-    for (char c : text) {
-        if (c == '-')
-            prepared += '/';
-        else if (c == '_')
-            prepared += '+';
-        else if (c != '\r' && c != '\n')
-            prepared += c;
-    }
-    auto bytes = rt::base64::decode(prepared);
+    auto bytes = rt::base64::decode(text, rt::base64::Variant::Server);
     if (!bytes) return false;
     if (auto inflated = rt::zlib::inflate(*bytes)) return rt::utf8::isValid(textOf(inflated.bytes));
     return rt::utf8::isValid(textOf(*bytes));
@@ -102,9 +92,8 @@ void HttpRequest::prepare() {
         p.url = Http::addSuffix(url_, useSuffix_, variables_);
     } else if (method_ == HttpMethod::MULTIRART) {
         p.url = Http::addSuffix(url_, useSuffix_);
-        static std::mt19937 rng{std::random_device{}()};
-        std::uniform_real_distribution<double> pick(0, 100000000);
-        rt::Multipart m(std::to_string(static_cast<long long>(std::llround(pick(rng)))));
+        double pick = rt::Random::named("HttpRequest::boundary").uniform() * 100000000;
+        rt::Multipart m(std::to_string(static_cast<long long>(std::llround(pick))));
         p.headers.emplace_back("Content-type", m.contentType());
         rt::Value logFiles = rt::Value::array();
         if (const auto* members = variables_.members())

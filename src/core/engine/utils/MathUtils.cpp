@@ -1,24 +1,17 @@
 #include "engine/utils/MathUtils.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <random>
 
 #include "engine/utils/StringUtils.h"
+#include "rt/core/Random.h"
 #include "rt/core/Runtime.h"
 
 namespace {
 
 std::tm localNow() {
-    double ms;
-    if (rt::Runtime::hasCurrent()) {
-        ms = rt::Runtime::current().wallTimeMs();
-    } else {
-        using namespace std::chrono;
-        ms = static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-    }
+    double ms = rt::Runtime::wallClockMs();
     std::time_t t = static_cast<std::time_t>(std::floor(ms / 1000));
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -28,8 +21,7 @@ std::tm localNow() {
 }  // namespace
 
 int MathUtils::rand(int min, int max) {
-    static std::mt19937_64 g{std::random_device{}()};
-    double u = std::uniform_real_distribution<double>(0.0, 1.0)(g);
+    double u = rt::Random::named("MathUtils::rand").uniform();
     return static_cast<int>(std::floor(min + u * (static_cast<double>(max) - min) + 0.5));
 }
 

@@ -1,15 +1,14 @@
 #include "engine/utils/StringUtils.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <random>
 
 #include "engine/utils/TimeFormatter.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Utf8.h"
 #include "rt/codec/Zlib.h"
+#include "rt/core/Random.h"
 #include "rt/core/Runtime.h"
 
 namespace {
@@ -21,15 +20,11 @@ std::string removeEquals(std::string s, bool trim) {
     return s;
 }
 
-std::mt19937& rng() {
-    static std::mt19937 g{std::random_device{}()};
-    return g;
-}
+// A whole number from 0 up to, not including, n.
+int pick(int n) { return static_cast<int>(rt::Random::named("StringUtils").uniform() * n); }
 
 double nowMs() {
-    if (rt::Runtime::hasCurrent()) return rt::Runtime::current().wallTimeMs();
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return rt::Runtime::wallClockMs();
 }
 
 std::string twoDigits(int v) {
@@ -55,12 +50,7 @@ std::string StringUtils::B64Decode(std::string_view text) {
     if (text == "e30=") return "{}";
     if ((text.front() == '{' && text.back() == '}') || (text.front() == '[' && text.back() == ']'))
         return std::string(text);
-    std::string prepared;
-    prepared.reserve(text.size());
-    for (char c : text) {
-        if (c == '\r' || c == '\n') continue;
-        prepared += c == '-' ? '/' : c == '_' ? '+' : c;
-    }
+    std::string prepared = rt::base64::fromServerAlphabet(text);
     auto bytes = rt::base64::decode(prepared);
     if (!bytes) return prepared;
     if (auto inflated = rt::zlib::inflate(*bytes)) bytes = std::move(inflated.bytes);
@@ -170,16 +160,14 @@ std::string StringUtils::substitute(std::string_view text, const std::vector<rt:
 
 std::string StringUtils::getRandomString(size_t length) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    std::uniform_int_distribution<int> d(0, 51);
     std::string s;
-    for (size_t i = 0; i < length; ++i) s += letters[d(rng())];
+    for (size_t i = 0; i < length; ++i) s += letters[pick(52)];
     return s;
 }
 
 std::string StringUtils::getRandomNumberedString(size_t length) {
-    std::uniform_int_distribution<int> d(1, 9);
     std::string s;
-    for (size_t i = 0; i < length; ++i) s += static_cast<char>('0' + d(rng()));
+    for (size_t i = 0; i < length; ++i) s += static_cast<char>('1' + pick(9));
     return s;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/utils/Time.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -11,13 +10,7 @@ double Time::monotonicMs() { return rt::Runtime::hasCurrent() ? rt::Runtime::cur
 
 double Time::serverUnixTime() {
     if (serverUnixTime_ != 0) return serverUnixTime_;
-    double ms;
-    if (rt::Runtime::hasCurrent()) {
-        ms = rt::Runtime::current().wallTimeMs();
-    } else {
-        using namespace std::chrono;
-        ms = static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-    }
+    double ms = rt::Runtime::wallClockMs();
     return std::floor(ms / 1000);
 }
 

@@ -3,15 +3,14 @@
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
 
-#include <chrono>
 #include <cmath>
-#include <random>
 
 #include "engine/data/SharedObjectManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "model/common/SettingsMobile.h"
 #include "rt/core/Json.h"
+#include "rt/core/Random.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "rt/platform/Capabilities.h"
@@ -21,9 +20,7 @@ rt::Value gMap = rt::Value::object();
 std::optional<std::string> gPnameUcfirst;
 
 double nowMs() {
-    if (rt::Runtime::hasCurrent()) return rt::Runtime::current().wallTimeMs();
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return rt::Runtime::wallClockMs();
 }
 
 }  // namespace
@@ -73,8 +70,7 @@ void Settings::initDeviceId() {
     rt::Value udid = getSetting("UDID");
     if (udid.isString() && udid.asString() == "use_shared_object") {
         if (!SharedObjectManager::hasData("UDID")) {
-            static std::mt19937_64 rng{std::random_device{}()};
-            std::string fraction = rt::numberToString(std::uniform_real_distribution<double>(0, 1)(rng));
+            std::string fraction = rt::numberToString(rt::Random::named("Settings::UDID").uniform());
             if (auto dot = fraction.find('.'); dot != std::string::npos) fraction.erase(dot, 1);
             SharedObjectManager::setData("UDID", text("EXTERNAL_ID") + "_" +
                                                      rt::numberToString(std::floor(nowMs())) + fraction);

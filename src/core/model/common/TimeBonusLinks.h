@@ -3,8 +3,8 @@
 // fields, the game API, the statistics queue, the application's refresh of
 // the player, the message box and the promotion scheduler. `Framework`
 // installs the player, the game API, the statistics and the refresh (through
-// its application object); the message box and the promotions do nothing
-// until they exist. Unset hooks do nothing (a player field then reads
+// its application object) and the message box installs itself; nothing
+// installs the promotions. Unset hooks do nothing (a player field then reads
 // undefined, and no action is sent).
 
 #include <functional>

@@ -1,6 +1,5 @@
 #include "engine/setup/MobileSetup.h"
 
-#include <chrono>
 #include <functional>
 #include <cmath>
 
@@ -25,9 +24,7 @@ uint64_t gGeneration = 0;  // a seed load started before a reset never lands
 const rt::StaticState::Join joinReset{"MobileSetup", &MobileSetup::reset};
 
 double nowMs() {
-    if (rt::Runtime::hasCurrent()) return rt::Runtime::current().wallTimeMs();
-    using namespace std::chrono;
-    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    return rt::Runtime::wallClockMs();
 }
 
 // Writes a seed file when missing; a file that cannot be written is logged and

@@ -48,8 +48,6 @@ rt::Value authField(const char* name) {
     return auth.isObject() ? auth.get(name) : rt::Value();
 }
 
-std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
-
 // The transport hands JSON answers over as text; a text that is no JSON is
 // no answer.
 std::optional<rt::Value> answerOf(const rt::Value& received, std::string& error) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the device set-up drives of parts that live above it: the native-events
-// router and the font manager. Those parts wire these hooks when they exist; until then (and
-// in tests) the defaults below record what they are given. reset() restores them.
+// router and the font manager. The router installs its hook at start-up; the
+// font registration keeps its default. The defaults below (kept in tests)
+// record what they are given. reset() restores them.
 
 #include <functional>
 #include <string>

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rt/time/NamedProperties.h"
+
 void BaseAnimation::initialize(const AnimationData& data, const rt::SpritePtr& container, int index) {
     container_ = container;
     if (mc_) {
@@ -105,12 +107,7 @@ void BaseAnimation::removeFromParent(bool dispose) {
 }
 
 bool BaseAnimation::tweenProperty(const std::string& name, Getter& get, Setter& set) {
-    struct Accessor {
-        const char* name;
-        double (BaseAnimation::*get)() const;
-        void (BaseAnimation::*set)(double);
-    };
-    static const Accessor table[] = {
+    static const rt::NamedProperties<BaseAnimation> properties{
         {"x", &BaseAnimation::x, &BaseAnimation::setX},
         {"y", &BaseAnimation::y, &BaseAnimation::setY},
         {"alpha", &BaseAnimation::alpha, &BaseAnimation::setAlpha},
@@ -121,11 +118,5 @@ bool BaseAnimation::tweenProperty(const std::string& name, Getter& get, Setter& 
         {"scaleX", &BaseAnimation::displayScaleX, &BaseAnimation::setScaleX},
         {"scaleY", &BaseAnimation::displayScaleY, &BaseAnimation::setScaleY},
     };
-    for (const auto& a : table) {
-        if (name != a.name) continue;
-        get = [this, g = a.get] { return (this->*g)(); };
-        set = [this, s = a.set](double v) { (this->*s)(v); };
-        return true;
-    }
-    return false;
+    return properties.bind(*this, name, get, set);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the slot chooser and the opening of machines need of the layers above
-// them until those exist: the lobby (show, hide, the layer that holds the
+// them: the lobby (show, hide, the layer that holds the
 // chooser, the width of the event-center layer), the application object's
 // background pack downloads, and the game container that sets up, shows and
 // tears down the open machine. The lobby and the application install theirs;

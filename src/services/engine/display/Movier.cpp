@@ -70,7 +70,7 @@ rt::tween::TweenPtr Movier::playFromTo(const Clip& clip, const Frame& from, cons
     }
     rt::tween::TweenVars vars;
     vars.set("frame", target);
-    vars.ease = rt::tween::Ease::linear;
+    vars.ease = rt::Easing::linear;
     vars.overwrite = rt::tween::Overwrite::All;
     vars.onComplete = completeFunc ? std::move(completeFunc) : [] {};
     return rt::tween::Tweens::to(clip, duration, vars);

@@ -19,7 +19,7 @@ double DefaultMessageAnimation::defMessageEase(double t) {
 
 void DefaultMessageAnimation::play(const rt::vector::DisplayObjectPtr& clip, EndFunction endFunction, double duration) {
     bool opening = isFadeIn_;
-    if (opening) rt::tween::Ease::registerEase(EASE_NAME, &DefaultMessageAnimation::defMessageEase);
+    if (opening) rt::Easing::registerEasing(EASE_NAME, &DefaultMessageAnimation::defMessageEase);
     effects::onNextFrame(clip, [=](const rt::vector::DisplayObjectPtr& c) {
         rt::tween::TweenVars to;
         to.overwrite = rt::tween::Overwrite::All;
@@ -30,13 +30,13 @@ void DefaultMessageAnimation::play(const rt::vector::DisplayObjectPtr& clip, End
             double scaleTo = c->scaleY();
             double centreY = c->y() + localY * scaleTo;
             Zoom::scaleAboutCentre(*c, c->scaleX(), 0.6 * scaleTo);
-            to.scaleY(scaleTo).withEase(rt::tween::Ease::byName(EASE_NAME));
+            to.scaleY(scaleTo).withEase(rt::Easing::find(EASE_NAME));
             std::weak_ptr<rt::vector::DisplayObject> weak = c;
             to.onUpdate = [weak, localY, centreY] {
                 if (auto o = weak.lock()) o->setY(centreY - localY * o->scaleY());
             };
         } else {
-            to.alpha(0).withEase([](double t) { return rt::tween::Ease::elasticInOut(t, 1, 0.45); });
+            to.alpha(0).withEase([](double t) { return rt::Easing::elasticInOut(t, 1, 0.45); });
         }
         rt::tween::Tweens::to(c, duration, std::move(to));
     });

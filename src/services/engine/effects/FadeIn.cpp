@@ -8,7 +8,7 @@ void FadeIn::play(const rt::vector::DisplayObjectPtr& clip, EndFunction endFunct
     effects::onNextFrame(clip, [endFunction, duration, alphaFrom, alphaTo](const rt::vector::DisplayObjectPtr& c) {
         rt::tween::TweenVars from, to;
         from.autoAlpha(alphaFrom);
-        to.autoAlpha(alphaTo).withEase(&rt::tween::Ease::quadOut);
+        to.autoAlpha(alphaTo).withEase(&rt::Easing::quadOut);
         to.onComplete = effects::ending(c, endFunction);
         rt::tween::Tweens::fromTo(c, duration, from, std::move(to));
     });

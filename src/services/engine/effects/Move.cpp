@@ -8,7 +8,7 @@ void Move::play(const rt::vector::DisplayObjectPtr& clip, EndFunction endFunctio
     effects::onNextFrame(clip, [=](const rt::vector::DisplayObjectPtr& c) {
         rt::tween::TweenVars from, to;
         from.x(xFrom).y(yFrom);
-        to.x(xTo).y(yTo).withEase(&rt::tween::Ease::quintInOut);
+        to.x(xTo).y(yTo).withEase(&rt::Easing::quintInOut);
         to.onComplete = effects::ending(c, endFunction);
         rt::tween::Tweens::fromTo(c, duration, from, std::move(to));
     });

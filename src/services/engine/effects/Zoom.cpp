@@ -38,7 +38,7 @@ void Zoom::play(const rt::vector::DisplayObjectPtr& clip, EndFunction endFunctio
         c->setScaleY(scaleYFrom);
         placeAbout(*c, centre);
         rt::tween::TweenVars to;
-        to.scaleX(scaleXTo).scaleY(scaleYTo).withEase(&rt::tween::Ease::circInOut);
+        to.scaleX(scaleXTo).scaleY(scaleYTo).withEase(&rt::Easing::circInOut);
         std::weak_ptr<rt::vector::DisplayObject> weak = c;
         to.onUpdate = [weak, centre] {
             if (auto o = weak.lock()) placeAbout(*o, centre);

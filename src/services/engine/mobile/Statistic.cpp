@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "Framework.h"
 #include "GameApi.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/SecretFilter.h"
@@ -179,8 +178,7 @@ int integerOf(const std::string& text) {
 }
 
 int currentYear() {
-    double ms = rt::Runtime::hasCurrent() ? rt::Runtime::current().wallTimeMs()
-                                          : static_cast<double>(std::time(nullptr)) * 1000;
+    double ms = rt::Runtime::wallClockMs();
     std::time_t t = static_cast<std::time_t>(ms / 1000);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -439,7 +437,7 @@ void Statistic::sendUserInitialData(const rt::Value&) {
         s.isSendingGAUserEvent = true;
     }
     addEventToQueue(data, EVENT_TYPE_SEND, "user.session");
-    if (!s.isSendingEndSession) Framework::updateStatisticTimeout();
+    if (!s.isSendingEndSession && restartIdleWatch) restartIdleWatch();
     s.initialDataSended = true;
     startPing();
 }

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,10 @@ public:
     static bool isSendingNow();
 
     // Sessions and ping.
+    // Rearms the framework's idle watch after a session report
+    // (`Framework::updateStatisticTimeout`, installed with its hooks; no reset
+    // takes it back).
+    static inline std::function<void()> restartIdleWatch;
     static void sendUserInitialData(const rt::Value& e = nullptr);
     static void sendUserInitialDataFriends(const rt::Value& e = nullptr);
     static bool isSendingEndSession();

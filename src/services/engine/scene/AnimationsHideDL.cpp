@@ -1,6 +1,6 @@
 #include "engine/scene/AnimationsHideDL.h"
 
-#include "rt/tween/Ease.h"
+#include "rt/time/Easing.h"
 #include "rt/tween/Tweens.h"
 
 bool AnimationsHideDL::knows(int code) const { return (code >= 0 && code <= 5) || code == 11; }
@@ -21,7 +21,7 @@ void AnimationsHideDL::animate(const UIContainer::Ptr& dialog, const rt::vector:
         return;
     }
     double x = cast->x(), y = cast->y(), h = cast->height();
-    auto ease = &rt::tween::Ease::quintIn;
+    auto ease = &rt::Easing::quintIn;
     switch (code) {
         case 1:
             return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"height", 0}, {"y", y + h / 2}}, ease);
@@ -35,7 +35,7 @@ void AnimationsHideDL::animate(const UIContainer::Ptr& dialog, const rt::vector:
             return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y + DISTANCE}}, ease);
         default:  // 11
             cast->setAlpha(1);
-            return tweenSnapshot(dialog, cast, FADE_SECONDS, {{"alpha", 0}}, &rt::tween::Ease::linear);
+            return tweenSnapshot(dialog, cast, FADE_SECONDS, {{"alpha", 0}}, &rt::Easing::linear);
     }
 }
 

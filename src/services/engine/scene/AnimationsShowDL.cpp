@@ -1,6 +1,6 @@
 #include "engine/scene/AnimationsShowDL.h"
 
-#include "rt/tween/Ease.h"
+#include "rt/time/Easing.h"
 #include "rt/tween/Tweens.h"
 
 bool AnimationsShowDL::knows(int code) const { return code == 0 || code == 1 || (code >= 6 && code <= 10); }
@@ -24,7 +24,7 @@ void AnimationsShowDL::animate(const UIContainer::Ptr& dialog, const rt::vector:
     }
     cast->setVisible(true);
     double x = cast->x(), y = cast->y(), h = cast->height();
-    auto ease = &rt::tween::Ease::quintOut;
+    auto ease = &rt::Easing::quintOut;
     switch (code) {
         case 1:
             cast->setHeight(0);
@@ -44,6 +44,6 @@ void AnimationsShowDL::animate(const UIContainer::Ptr& dialog, const rt::vector:
             return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y}}, ease);
         default:  // 10
             cast->setAlpha(0);
-            return tweenSnapshot(dialog, cast, FADE_SECONDS, {{"alpha", 1}}, &rt::tween::Ease::linear);
+            return tweenSnapshot(dialog, cast, FADE_SECONDS, {{"alpha", 1}}, &rt::Easing::linear);
     }
 }

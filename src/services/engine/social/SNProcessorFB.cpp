@@ -117,19 +117,10 @@ rt::Value nextPageParams(const std::string& next) {
 
 // The escape rule of ECMAScript's escape().
 std::string escapeText(const std::string& s) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        bool keep = std::isalnum(c) || c == '@' || c == '*' || c == '_' || c == '+' || c == '-' || c == '.' || c == '/';
-        if (keep && c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
+    return rt::percentEncode(s, [](unsigned char c) {
+        return c < 0x80 && (std::isalnum(c) || c == '@' || c == '*' || c == '_' || c == '+' || c == '-' || c == '.' ||
+                            c == '/');
+    });
 }
 
 std::shared_ptr<User> playerFor(const std::string& id) {

@@ -1,10 +1,9 @@
 #pragma once
-// What the social layer needs of parts above it or not built yet. The top
-// level (`SocialNetwork::installLinks`, run by `Framework` and by the facade)
-// wires the own player, the game API and full screen; the Facebook processors
-// are `SNProcessorFB` (web, standalone) and `SNProcessorFBMobile` (phones);
-// the message box is still to land, so its hook keeps a stand-in that records
-// its texts.
+// What the social layer needs of parts above it. The top level
+// (`SocialNetwork::installLinks`, run by `Framework` and by the facade) wires
+// the own player, the game API and full screen; the Facebook processors are
+// `SNProcessorFB` (web, standalone) and `SNProcessorFBMobile` (phones); the
+// message box installs its own hook, whose default records the texts.
 // reset() restores the defaults.
 
 #include <functional>
@@ -34,7 +33,7 @@ public:
     std::function<void()> fullscreenModeOff;
     // The Facebook processor: web (true) or phone (false); tests replace it.
     std::function<std::shared_ptr<SNProcessor>(bool web)> makeFacebookProcessor;
-    // Waits for the message box: `showMessage` of `Message`.
+    // `showMessage` of `Message`; the default records the texts.
     std::function<void(const std::string& text)> showMessage;
 
     static SocialLinks& get();

@@ -21,11 +21,6 @@ std::shared_ptr<FwUser>& ownSlot() {
     return own;
 }
 
-bool derivedOwnProperty(std::string_view name) {
-    return name == "inited" || name == "isAdmin" || name == "isTester" || name == "location" || name == "world" ||
-           name == "lastLoc" || name == "lastWorld" || name == "geoip";
-}
-
 rt::Value typed(const char* className) { return rt::Value::object({{std::string(rt::amf3::kClassNameKey), className}}); }
 
 std::string classOf(const rt::Value& v) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Framework.h"
+#include "engine/user/FwUser.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
@@ -24,7 +24,7 @@ std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toSt
 
 FwUserItem::~FwUserItem() { stopCountdown(); }
 
-void FwUserItem::markOwnPlayerChanged() { Framework::user().valueChanged("items", rt::Value(), false, false); }
+void FwUserItem::markOwnPlayerChanged() { FwUser::own().valueChanged("items", rt::Value(), false, false); }
 
 void FwUserItem::setAmount(double v) {
     amount_ = v;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "FontAssets.h"
-#include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "framework/LibraryClasses.h"
 #include "model/generated/BuiltinFiles.h"
@@ -109,7 +108,7 @@ ResourcesConfig::ResourcesConfig() {
             std::string name = cls.qualifiedName;
             rt::library::ClassRegistry::add(name, [name] { return drawSymbol(name); });
         }
-        Framework::libraryClasses().push(LibraryClass::define(cls.qualifiedName));
+        LibraryClasses::program().push(LibraryClass::define(cls.qualifiedName));
     }
     registerClientClassesAliases();
     FontAssets::init();

@@ -101,7 +101,9 @@ TEST_F(ChooserFixture, ATapIsAPressThatTravelsLessThanFiftyPixelsAndEndsOnTheTil
         auto tile = tileOf(*view, 4);
         drag(*tile, c.dx, c.dy);
         EXPECT_EQ(started, c.opens ? std::vector<int>{4} : std::vector<int>{});
-        if (c.opens) EXPECT_EQ(HallManager::openHallId, 4);
+        if (c.opens) {
+            EXPECT_EQ(HallManager::openHallId, 4);
+        }
         view->dispose();
         view->removeFromParent();
         LobbyChooseGameView::HORIZONTAL_SCROLL_POS = 0;

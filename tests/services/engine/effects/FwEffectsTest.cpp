@@ -7,7 +7,7 @@
 #include "engine/effects/DefaultMessageAnimation.h"
 #include "engine/effects/Move.h"
 #include "engine/effects/Zoom.h"
-#include "rt/tween/Ease.h"
+#include "rt/time/Easing.h"
 #include "support/PopupFixture.h"
 
 namespace {
@@ -169,10 +169,10 @@ TEST_F(FwEffectsTest, TheMessageEaseOvershootsInItsSecondThirdAndEndsOnOne) {
     }
     EXPECT_NEAR(top, 1.045, 0.001);
     EXPECT_NEAR(bottom, 0.915, 0.001);
-    EXPECT_FALSE(rt::tween::Ease::byName(D::EASE_NAME));  // registered by the first opening
+    EXPECT_FALSE(rt::Easing::find(D::EASE_NAME));  // registered by the first opening
     auto clip = std::make_shared<rt::vector::Sprite>();
     D(true).play(clip);
-    EXPECT_TRUE(rt::tween::Ease::byName(D::EASE_NAME));
+    EXPECT_TRUE(rt::Easing::find(D::EASE_NAME));
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "model/game/slots/Game.h"
 
 #include "Framework.h"
-#include "GameFacade.h"
-#include "controller/game/slots/server/HttpServerProvider.h"
+#include "GameMembers.h"
 #include "controller/game/slots/server/IHttpServer.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/data/SharedObjectManager.h"
@@ -21,7 +20,7 @@ const rt::StaticState::Join joinReset{"Game", &Game::reset};
 std::string T(const std::string& token) { return SlotOpenServices::get().text(token); }
 
 bool inState(const char* state) {
-    GameModel* model = GameFacade::model();
+    GameModel* model = GameMembers::model();
     return model && model->state() && *model->state() == state;
 }
 }  // namespace
@@ -40,7 +39,7 @@ bool Game::isNoobRound() {
 }
 
 void Game::listenRequestTimeout() {
-    EventDispatcherFW::addEventListener(HttpServerProvider::REQUEST_TIMEOUT_COMPLETED,
+    EventDispatcherFW::addEventListener(IHttpServer::REQUEST_TIMEOUT_COMPLETED,
                                         [](const FwEvent& e) { onRequestTimeOutCompleted(e); });
 }
 
@@ -58,7 +57,7 @@ void Game::onRequestTimeOutCompleted(const FwEvent& event) {
 void Game::clearRequestTimeout(const rt::Value& answer) {
     if (answer.isObject() && answer["error"].isObject() && answer["error"]["code"].toString() == QUEUE_TIMEOUT_CODE)
         return;
-    if (IHttpServer* http = GameFacade::httpServer()) http->stopRequestTimeout();
+    if (IHttpServer* http = GameMembers::httpServer()) http->stopRequestTimeout();
     auto& ui = ServerUiLinks::get();
     if (ui.timeoutDialogVisible()) ui.hideTimeoutDialog();
 }
@@ -72,7 +71,7 @@ void Game::handleError(const std::string& code, const std::string& requestName) 
         if (!inState(GameState::LOBBY)) ui.exitToLobby();
         ui.hideBusyIndicator();
         ui.showDoubleLogin();
-        if (IHttpServer* http = GameFacade::httpServer()) http->stopRequestTimeout();
+        if (IHttpServer* http = GameMembers::httpServer()) http->stopRequestTimeout();
     } else if (code == "0102") {
         ui.markUserBlocked();
         if (ui.messageVisible()) return;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "GameFacade.h"
+#include "GameMembers.h"
 #include "engine/debug/Debug.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SlotConfig.h"
@@ -268,7 +268,7 @@ bool GameModel::takeChosenResult(bool fromTaskStatistic) {
         return false;
     }
     if (!fromTaskStatistic && hall_->canReceiveSubstitutes(*this)) {
-        ScenarioManager* scenarios = GameFacade::scenarioManager();
+        ScenarioManager* scenarios = GameMembers::scenarioManager();
         std::vector<int> sub = scenarios ? scenarios->takeSubstitute() : std::vector<int>{};
         if (fitsStrips(sub)) {
             current = std::move(sub);

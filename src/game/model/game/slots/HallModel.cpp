@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameFacade.h"
+#include "GameMembers.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/StringUtils.h"
 #include "model/game/slots/ScenarioManager.h"
@@ -230,6 +230,6 @@ int HallModel::defaultBet() const {
 
 bool HallModel::canReceiveSubstitutes(const GameModel& model) const {
     if (!hasSubstituteCombinations()) return false;
-    ScenarioManager* scenarios = GameFacade::scenarioManager();
+    ScenarioManager* scenarios = GameMembers::scenarioManager();
     return scenarios && scenarios->canReceiveSubstitutes(*this, model);
 }

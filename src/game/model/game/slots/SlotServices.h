@@ -1,8 +1,9 @@
 #pragma once
 // What the slot models need of the rest of the game: the event bus, the popup
-// queue, the promotion place, tournaments and levels. Until those land (and in
-// tests) events go to the global bus, levels and tournaments are the real
-// models (`LevelsModel`, `TournamentManager`) and the rest do nothing. The
+// queue, the promotion place, tournaments and levels. By default (and in
+// tests) events go to the global bus, popups to the popup queue, levels and
+// tournaments are the real models (`LevelsModel`, `TournamentManager`) and
+// the promotion place does nothing. The
 // player is the real one, `Framework::user()`; the outcome scenarios are the
 // game facade's.
 

@@ -5,7 +5,8 @@
 // sounds and tournaments (the player is `Framework::user()`, the outcome
 // scenarios are the game facade's). The game API, its online gate, the
 // statistics hub's queue, the client version and the tournaments are the real
-// ones from the start; the rest do nothing until their services land. Tests
+// ones from the start; the rest do nothing until the parts above install
+// theirs at start-up. Tests
 // replace any of them.
 
 #include <functional>

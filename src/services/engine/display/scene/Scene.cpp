@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/scene/LayerRegistry.h"
@@ -53,7 +52,8 @@ bool contains(const std::vector<std::string>& v, const std::string& s) {
 // The application's stage when there is one (it can be without size before
 // its window shows), else the vector stage.
 std::pair<int, int> stageSize() {
-    if (const auto& app = Framework::stage()) return {app->stageWidth(), app->stageHeight()};
+    if (auto* app = Scene::applicationStage ? Scene::applicationStage() : nullptr)
+        return {app->stageWidth(), app->stageHeight()};
     const auto& list = st().stage;
     return list ? std::pair<int, int>{list->stageWidth(), list->stageHeight()} : std::pair<int, int>{0, 0};
 }

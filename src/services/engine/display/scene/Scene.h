@@ -10,6 +10,7 @@
 // Among elements of equal composite index the one placed last lies lowest: a
 // new element goes directly below the first whose index is equal or greater.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,10 @@
 #include "engine/display/scene/SceneElement.h"
 #include "rt/vector/Bitmap.h"
 #include "rt/vector/Stage.h"
+
+namespace rt {
+class RuntimeStage;
+}
 
 class Scene {
 public:
@@ -34,6 +39,10 @@ public:
     static inline double HEIGHT_169 = 600;
     // While set, castUndo does nothing (nothing in this product sets it).
     static inline bool lockCast = false;
+
+    // The application's stage (`Framework::stage`): the framework installs it
+    // before it keeps any stage, and no reset takes it back.
+    static inline std::function<rt::RuntimeStage*()> applicationStage;
 
     // The vector stage the elements go on (the framework sets it at start).
     static void setStage(rt::vector::StagePtr stage);

@@ -85,8 +85,7 @@ std::string Background::getCode(const std::string& code) const {
 }
 
 void Background::checkDayOrNight() {
-    time_t t = rt::Runtime::hasCurrent() ? static_cast<time_t>(rt::Runtime::current().wallTimeMs() / 1000)
-                                         : std::time(nullptr);
+    time_t t = static_cast<time_t>(rt::Runtime::wallClockMs() / 1000);
     std::tm tm{};
     localtime_r(&t, &tm);
     checkDayOrNight(tm.tm_hour);

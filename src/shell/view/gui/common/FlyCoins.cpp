@@ -6,7 +6,7 @@
 
 #include "engine/managers/ResourceManager.h"
 #include "rt/core/StaticState.h"
-#include "rt/time/Tweenable.h"
+#include "rt/time/NamedProperties.h"
 #include "rt/tween/Tweens.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/MovieClip.h"
@@ -22,10 +22,8 @@ public:
     Flight(rt::vector::DisplayObjectPtr piece, rt::Point start, rt::Point bend, rt::Point end, double scale)
         : piece_(std::move(piece)), start_(start), bend_(bend), end_(end), scale_(scale) {}
     bool tweenProperty(const std::string& name, Getter& get, Setter& set) override {
-        if (name != "t") return false;
-        get = [this] { return t_; };
-        set = [this](double t) { place(t); };
-        return true;
+        static const rt::NamedProperties<Flight> properties{{"t", [](Flight& f) { return f.t_; }, &Flight::place}};
+        return properties.bind(*this, name, get, set);
     }
     void place(double t) {
         t_ = t;
@@ -54,13 +52,13 @@ class BangFrames : public rt::Tweenable {
 public:
     explicit BangFrames(std::shared_ptr<rt::vector::MovieClip> clip) : clip_(std::move(clip)) {}
     bool tweenProperty(const std::string& name, Getter& get, Setter& set) override {
-        if (name != "frame") return false;
-        get = [this] { return frame_; };
-        set = [this](double f) {
-            frame_ = f;
-            if (auto clip = clip_.lock()) clip->gotoAndStop(static_cast<int>(std::lround(f)));
-        };
-        return true;
+        static const rt::NamedProperties<BangFrames> properties{{"frame", [](BangFrames& b) { return b.frame_; },
+                                                                 [](BangFrames& b, double f) {
+                                                                     b.frame_ = f;
+                                                                     if (auto clip = b.clip_.lock())
+                                                                         clip->gotoAndStop(static_cast<int>(std::lround(f)));
+                                                                 }}};
+        return properties.bind(*this, name, get, set);
     }
 
 private:
@@ -131,7 +129,7 @@ void FlyCoins::flyFrom(const std::string& currency, const rt::Point& from, doubl
             if (particles) particles->gotoAndPlay(1);
             auto frames = std::make_shared<BangFrames>(bang);
             rt::tween::TweenVars bangVars;
-            bangVars.set("frame", bang->totalFrames()).withEase(&rt::tween::Ease::linear);
+            bangVars.set("frame", bang->totalFrames()).withEase(&rt::Easing::linear);
             bangVars.then([frames, mc, layer, complete] {
                 if (complete) complete();
                 layer->removeChild(mc.get());

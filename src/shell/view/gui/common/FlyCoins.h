@@ -5,7 +5,7 @@
 // `AnimationsPopups`, bursts there, and then runs the caller's completion.
 //
 // The flight needs the layer, the symbol and a target; no place on screen is
-// named for any currency yet (`target` finds none by default), so a call runs
+// named for any currency (`target` finds none by default), so a call runs
 // its completion at once, before it returns, and draws nothing. With a
 // target the flight takes 1.3 s and the completion runs at its end.
 

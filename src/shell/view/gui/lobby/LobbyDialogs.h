@@ -2,8 +2,8 @@
 // The product lobby's tables: the dialogs made one per frame during the
 // start (in order; one class stands twice) and the classes registered with
 // the popup queue (in order). An entry names the class by its qualified name
-// and makes (or gives) its one instance; a class not built yet is a
-// PlaceholderDialog under that name, which its own work replaces here.
+// and makes (or gives) its one instance; a class the program does not have
+// is a PlaceholderDialog under that name.
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
-// What the lobby needs of parts that land after it: the slot chooser's view,
+// What the lobby needs of other parts: the slot chooser's view,
 // the event-center banners, the message box, the busy indicator, the
 // promotions, the shop catalogue, the application's idle timer and the hall
 // choice by level. Each defaults to the narrowest working thing (nothing, or
-// an empty banner view); the parts install their own when they land, tests
+// an empty banner view); the parts that exist install their own, tests
 // record through them. The status bar and the buttons panel default to the
 // real ones (StatusBarLobby, LobbyButtonsPanelSB), the chooser's view to the
 // chooser controller's.

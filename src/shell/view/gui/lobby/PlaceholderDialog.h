@@ -1,6 +1,6 @@
 #pragma once
 // Stands in the lobby's dialog list and the popup registrations for a dialog
-// whose class is not built yet: an empty display-list layer under the class's
+// whose class the program does not have: an empty display-list layer under the class's
 // qualified name (so its placement row, its element and a product variant's
 // name are the real one's). Asked to show, it logs once that the dialog is
 // missing and shows nothing; a popup queue head leaves the queue, so the

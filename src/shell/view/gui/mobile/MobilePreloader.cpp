@@ -7,7 +7,8 @@
 #include "engine/classes/Locale.h"
 #include "engine/display/scene/Scene.h"
 #include "rt/core/StaticState.h"
-#include "rt/tween/Ease.h"
+#include "rt/time/Easing.h"
+#include "rt/time/NamedProperties.h"
 #include "rt/tween/Tweens.h"
 #include "view/gui/mobile/MobileArt.h"
 
@@ -59,7 +60,7 @@ void MobilePreloader::showFakeProgress(double from, double to) {
     auto self = std::static_pointer_cast<MobilePreloader>(shared_from_this());
     std::weak_ptr<MobilePreloader> weak = self;
     rt::tween::TweenVars vars;
-    vars.set("fakeProgress", to).withEase(rt::tween::Ease::quadOut);
+    vars.set("fakeProgress", to).withEase(rt::Easing::quadOut);
     vars.onUpdate = [weak] {
         if (auto p = weak.lock()) p->setProgress(static_cast<int>(std::floor(p->fakeProgress_)));
     };
@@ -105,12 +106,11 @@ bool MobilePreloader::progressVisible() const {
 }
 
 bool MobilePreloader::tweenProperty(const std::string& name, Getter& get, Setter& set) {
-    if (name == "fakeProgress") {
-        get = [this] { return fakeProgress_; };
-        set = [this](double v) { fakeProgress_ = v; };
-        return true;
-    }
-    return Sprite::tweenProperty(name, get, set);
+    static const rt::NamedProperties<MobilePreloader> properties{
+        {"fakeProgress", [](MobilePreloader& p) { return p.fakeProgress_; },
+         [](MobilePreloader& p, double v) { p.fakeProgress_ = v; }},
+    };
+    return properties.bind(*this, name, get, set) || Sprite::tweenProperty(name, get, set);
 }
 
 void MobilePreloader::reset() {

@@ -1,10 +1,10 @@
 #pragma once
-// The tournament prize dialog, reduced to what can stand without the popup
-// bases: its dialog data (the tournament won), its texts ("place1" the place,
+// The tournament prize dialog, reduced to what stands without a dialog
+// base: its dialog data (the tournament won), its texts ("place1" the place,
 // "place2" its English suffix, "credits" the prize in groups of three
 // separated by ".") and the Collect button, which pays the prize the round
-// ended with and hides the dialog. Showing and hiding only mark it; the popup
-// queue puts it on screen once the dialog bases exist.
+// ended with and hides the dialog. Showing and hiding only mark it; nothing
+// draws it.
 
 #include <map>
 #include <memory>

@@ -115,7 +115,9 @@ TEST_F(LobbyFlowsTest, TheBackKeyActsByTheModelsState) {
         Framework::dispatchEventWith(FwEventType::BACK_KEY_PRESSED);
         EXPECT_EQ(raised, c.raised);
         EXPECT_EQ(questions.size(), c.questions);
-        if (c.questions) EXPECT_EQ(questions[0], "sureToSkip2_?|CONFIRM_?|CANCEL_?|alternative");
+        if (c.questions) {
+            EXPECT_EQ(questions[0], "sureToSkip2_?|CONFIRM_?|CANCEL_?|alternative");
+        }
         EXPECT_TRUE(waitFor([&] { return logOuts() == before + c.logOuts; }));
     }
 }

@@ -135,7 +135,9 @@ TEST_F(LobbyTest, DialogsAreMadeOnePerFrameAndTheEndIsAnnouncedTwoFramesAfterThe
     while (initialized == 0 && frame < 200) {
         frames(1);
         ++frame;
-        if (frame <= 76) EXPECT_EQ(static_cast<int>(progress.size()), frame);
+        if (frame <= 76) {
+            EXPECT_EQ(static_cast<int>(progress.size()), frame);
+        }
     }
     EXPECT_EQ(frame, 78);
     ASSERT_EQ(progress.size(), 76u);

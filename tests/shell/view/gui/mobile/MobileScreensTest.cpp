@@ -168,8 +168,9 @@ TEST_F(MobileScreensTest, ThePressAreasOfTheConnectScreen) {
         auto screen = connectScreen();
         press(screenX(c.x), screenY(c.y));
         EXPECT_EQ(MobileMessage::isShown(), c.outcome == Outcome::NotReachable);
-        if (c.outcome == Outcome::NotReachable)
+        if (c.outcome == Outcome::NotReachable) {
             EXPECT_EQ(label(MobileMessage::okBox(), "message"), "menu_faild_connect_msg");
+        }
         EXPECT_EQ(screen->closing(), c.outcome == Outcome::Guest);
         EXPECT_EQ(screen->armed(), c.outcome != Outcome::Guest) << "an offline press leaves both areas armed";
         EXPECT_EQ(usage, c.outcome == Outcome::Guest ? std::vector<std::string>{"preloaderConnectToGST"}

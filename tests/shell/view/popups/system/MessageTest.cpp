@@ -87,8 +87,9 @@ TEST_F(MessageTest, EachFormShowsItsLabelsAndTheButtonsOfItsColourFlag) {
         }
         // Labels let touches through to the buttons beneath.
         for (const char* label : {"okText", "yesText", "noText"})
-            if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(part(form, label).get()))
+            if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(part(form, label).get())) {
                 EXPECT_FALSE(io->mouseEnabled()) << label;
+            }
     }
 }
 

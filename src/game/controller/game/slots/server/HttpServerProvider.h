@@ -22,7 +22,6 @@
 
 class HttpServerProvider : public IServerProvider, public IHttpServer {
 public:
-    static constexpr std::string_view REQUEST_TIMEOUT_COMPLETED = "ServerEmulatorBase::REQUEST_TIMEOUT_COMPLETED";
     static constexpr int PROTOCOL_VERSION = 3;
     static constexpr double TIMEOUT_INTERVAL = 20000;
     static constexpr const char* EXCEPTION_TYPE = "request_timeout";

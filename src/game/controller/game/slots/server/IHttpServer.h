@@ -1,8 +1,13 @@
 #pragma once
-// The control of the HTTP provider's request watchdog.
+// The control of the HTTP provider's request watchdog, and the event its
+// expiry raises (payload {func, args}).
+
+#include <string_view>
 
 class IHttpServer {
 public:
+    static constexpr std::string_view REQUEST_TIMEOUT_COMPLETED = "ServerEmulatorBase::REQUEST_TIMEOUT_COMPLETED";
+
     virtual ~IHttpServer() = default;
     // Disarms the watchdog if it is armed; nothing else happens.
     virtual void stopRequestTimeout() = 0;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "GameFacade.h"
+#include "GameMembers.h"
 #include "controller/game/slots/server/IHttpServer.h"
 #include "controller/game/slots/server/IRequestProvider.h"
 #include "model/game/slots/Game.h"
@@ -18,11 +18,11 @@ const rt::StaticState::Join joinReset{"ServerUiLinks", &ServerUiLinks::reset};
 
 ServerUiLinks::ServerUiLinks() {
     forceLogOut = [](std::function<void()> continuation) {
-        IRequestProvider* request = GameFacade::request();
+        IRequestProvider* request = GameMembers::request();
         if (!request) return;
         request->logOut(1, [continuation](const rt::Value& answer) {
             Game::clearRequestTimeout(answer);
-            if (IHttpServer* http = GameFacade::httpServer()) http->stopRequestTimeout();
+            if (IHttpServer* http = GameMembers::httpServer()) http->stopRequestTimeout();
             if (continuation) continuation();
         });
     };

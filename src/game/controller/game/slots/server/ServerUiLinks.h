@@ -1,6 +1,6 @@
 #pragma once
 // What the game-server client needs of the lobby, the application object and
-// the system dialogs until those exist: the lobby's log-outs, the
+// the system dialogs: the lobby's log-outs, the
 // application's user-data refresh, the request time-out, double-login,
 // game-updating and message dialogs, and the busy indicator. Texts come from
 // SlotOpenServices::text. Defaults: no dialog shows or is visible; the forced

@@ -94,7 +94,7 @@ void LevelsModel::updateRating(double addRating) {
     user.setCredits(user.credits() + reward);
     Framework::dispatchEventWith(ApplicationEventType::USER_MONEY_UPDATE);
     Framework::dispatchEventWith(ApplicationEventType::LEVEL_UP);
-    // No friend lists exist yet, so both counts are 0.
+    // The models read no friend lists, so both counts are 0.
     rt::Value payload = rt::Value::object({{"level", after->idLevel()},
                                            {"rating", user.rating()},
                                            {"friends", 0},

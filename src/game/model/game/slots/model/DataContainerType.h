@@ -1,7 +1,7 @@
 #pragma once
-// The typed broker answers, one entry per broker request row (same id): so far
-// only each entry's key; the containers and field tables come with the bingo
-// room's response model.
+// The typed broker answers, one entry per broker request row (same id): each
+// entry holds only its key; the containers and field tables of the bingo
+// room's answers are not modelled.
 
 #include <string>
 #include <vector>

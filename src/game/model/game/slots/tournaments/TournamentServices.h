@@ -1,8 +1,9 @@
 #pragma once
-// What the tournaments need of parts that are not built yet: the program-wide
-// message box, token texts and the popup queue that shows the prize dialog.
-// Until those exist the message is logged, tokens stand for themselves and
-// the prize dialog is opened directly. Tests replace any of them.
+// What the tournaments need of parts above them: the program-wide message
+// box, token texts and the prize dialog. By default the message is logged,
+// tokens stand for themselves and a win only logs that no dialog is
+// installed; the message box and the prize dialog install theirs at start-up.
+// Tests replace any of them.
 
 #include <functional>
 #include <memory>

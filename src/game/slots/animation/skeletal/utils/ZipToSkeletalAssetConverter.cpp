@@ -1,8 +1,7 @@
 #include "slots/animation/skeletal/utils/ZipToSkeletalAssetConverter.h"
 
-#include <zip.h>
-
 #include "engine/debug/Debug.h"
+#include "rt/codec/Zip.h"
 #include "rt/res/Texture.h"
 
 namespace {
@@ -39,40 +38,25 @@ void ZipToSkeletalAssetConverter::convert(const rt::Bytes& bytes) {
 
 std::string ZipToSkeletalAssetConverter::readZip(const rt::Bytes& bytes, rt::Bytes& texture, std::string& loadedError) {
     if (bytes.empty()) return "the archive is empty";
-    zip_error_t zerr;
-    zip_error_init(&zerr);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerr);
-    if (!src) {
-        std::string why = zip_error_strerror(&zerr);
-        zip_error_fini(&zerr);
-        return why.empty() ? "Invalid event of error" : why;
-    }
-    zip_t* za = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr);
-    if (!za) {
-        std::string why = zip_error_strerror(&zerr);
-        zip_source_free(src);
-        zip_error_fini(&zerr);
-        return why.empty() ? "Invalid event of error" : why;
-    }
-    zip_error_fini(&zerr);
+    rt::ZipArchive zip(bytes);
+    if (!zip.ok()) return zip.why().empty() ? "Invalid event of error" : zip.why();
 
     bundle_ = std::make_shared<SkeletalAssetBundle>();
-    zip_int64_t count = zip_get_num_entries(za, 0);
+    int64_t count = zip.count();
     if (count != 3) {
-        zip_discard(za);
         loadedError = "Insufficient number of files in zip-archive";
         return "";
     }
     std::string problem;
     bool haveTexture = false, haveAtlas = false, haveJson = false;
     size_t total = 0;
-    for (zip_int64_t i = 0; i < count && problem.empty(); ++i) {
-        zip_stat_t st;
-        if (zip_stat_index(za, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
+    for (int64_t i = 0; i < count && problem.empty(); ++i) {
+        std::string entry;
+        uint64_t size = 0;
+        if (!zip.stat(i, entry, size)) {
             problem = "entry " + std::to_string(i) + " cannot be read";
             break;
         }
-        std::string entry = st.name;
         enum {
             Atlas,
             Json,
@@ -83,19 +67,17 @@ std::string ZipToSkeletalAssetConverter::readZip(const rt::Bytes& bytes, rt::Byt
                  : entry.find(".png") != std::string::npos  ? Png
                                                             : Other;
         if (kind == Other) continue;
-        if (st.size > MAX_ENTRY_BYTES || total + st.size > MAX_TOTAL_BYTES) {
-            problem = "entry " + entry + " is too large (" + std::to_string(st.size) + " bytes)";
+        if (size > MAX_ENTRY_BYTES || total + size > MAX_TOTAL_BYTES) {
+            problem = "entry " + entry + " is too large (" + std::to_string(size) + " bytes)";
             break;
         }
-        zip_file_t* f = zip_fopen_index(za, i, 0);
-        if (!f) {
-            problem = "entry " + entry + " cannot be opened: " + zip_strerror(za);
+        rt::Bytes data;
+        rt::ZipArchive::Read r = zip.read(i, size, data);
+        if (r == rt::ZipArchive::Read::CannotOpen) {
+            problem = "entry " + entry + " cannot be opened: " + zip.lastError();
             break;
         }
-        rt::Bytes data(static_cast<size_t>(st.size));
-        zip_int64_t got = data.empty() ? 0 : zip_fread(f, data.data(), data.size());
-        zip_fclose(f);
-        if (got < 0 || static_cast<size_t>(got) != data.size()) {
+        if (r == rt::ZipArchive::Read::Truncated) {
             problem = "entry " + entry + " is truncated";
             break;
         }
@@ -112,7 +94,6 @@ std::string ZipToSkeletalAssetConverter::readZip(const rt::Bytes& bytes, rt::Byt
             haveTexture = true;
         }
     }
-    zip_discard(za);
     if (!problem.empty()) return problem;
     if (!haveTexture)
         loadedError = "No file of texture in zip-archive";
