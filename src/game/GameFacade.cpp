@@ -13,7 +13,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "model/game/slots/vips/VipsModel.h"
@@ -94,7 +94,7 @@ void GameFacade::initialize() {
     TournamentManager::getInstance();
     s.tournament = true;
     s.scenarioManager = std::make_unique<ScenarioManager>();
-    SlotConfig::init();
+    SlotConfigRegistry::init();
 }
 
 void GameFacade::finalize() {

@@ -31,7 +31,7 @@
 #include "model/game/slots/Game.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/HallModel.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "rt/engine/Engine.h"
 #include "rt/scene/Stage.h"
@@ -297,7 +297,7 @@ void application::downloadSlots() {
     if (halls)
         for (const auto& hall : halls->hallsByOrder()) {
             if (!hall) continue;
-            const SlotConfig* config = SlotConfig::getConfigById(hall->id());
+            const SlotConfig* config = SlotConfigRegistry::getConfigById(hall->id());
             if (!config || config->loadLocally || !hall->enabled() || hall->allowed_level() > reach) continue;
             const std::string pack = "Slot" + std::to_string(hall->id());
             if (sources.isPackLoaded(pack, config->packVersion) || packTimers_.count(pack)) continue;

@@ -8,7 +8,7 @@
 #include "GameMembers.h"
 #include "engine/debug/Debug.h"
 #include "model/game/slots/ScenarioManager.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotServices.h"
 
 namespace {
@@ -201,7 +201,7 @@ const std::vector<std::vector<double>>& GameModel::curReelsChance() const {
 const SymbolGroups& GameModel::symbolGroups() const { return hall_ ? hall_->symbolGroups() : kNoGroups; }
 
 int GameModel::intrigueThreshold() const {
-    const SlotConfig* c = SlotConfig::getConfigById(currentGameId_);
+    const SlotConfig* c = SlotConfigRegistry::getConfigById(currentGameId_);
     return c ? c->intrigue : SlotConfig().intrigue;
 }
 
