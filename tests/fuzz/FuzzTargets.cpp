@@ -260,7 +260,7 @@ public:
         rt::StaticState::resetAll();
         Debug::setEcho(false);
         rt::Storage::setRoot(scratch().string());
-        SlotConfig::init();
+        SlotConfigRegistry::init();
     }
     FreshRun(const FreshRun&) = delete;
     FreshRun& operator=(const FreshRun&) = delete;
