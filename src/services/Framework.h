@@ -91,8 +91,11 @@ public:
 
     // Tears the framework down to "not built" (tests; the app at exit).
     static void reset();
-    // Installs the hooks through which the layers below reach the framework
-    // (the start does it; tests call it after a reset).
+    // Installs the hooks through which the layers below reach the framework:
+    // the transport's auth key and activity, the device data, the error
+    // reports' additional data, the sources' hooks and the time bonuses'
+    // player, game API and statistics (the composition root calls it; tests
+    // after a reset).
     static void installLinks();
 
 protected:

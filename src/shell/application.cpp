@@ -97,15 +97,6 @@ std::shared_ptr<application> application::create(std::shared_ptr<rt::RuntimeStag
 }
 
 void application::installLinks() {
-    MobileEvents::install();
-    // The system dialogs and the busy indicator behind the seams that wait for them.
-    Message::install();
-    ReconnectDialog::install();
-    GameRequestTimeoutDialog::install();
-    DoubleReloadDialog::install();
-    InformationPopup::install();
-    TournamentWinDialog::install();
-    GamePreloader::install();
     auto& links = ApplicationLinks::get();
     links.messageBox.show = [](const std::string& text, const std::string& title, const std::string& button,
                                std::function<void()> answered) {

@@ -10,6 +10,7 @@
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotServices.h"
+#include "model/game/slots/levels/LevelsModel.h"
 
 namespace {
 const std::vector<std::string> kNoBets;
@@ -320,7 +321,7 @@ std::vector<int> GameModel::spinResultSymbolsIds(std::span<const int> stops) con
 }
 
 void GameModel::addRating() {
-    SlotServices::get().updateRating(totalCurBet());
+    LevelsModel::getInstance().updateRating(totalCurBet());
     raise("ApplicationEventType::USER_RATING_UPDATE");
 }
 

@@ -186,6 +186,7 @@ class GameFacadeCreation : public GameServerTest {
 protected:
     void SetUp() override {
         GameServerTest::SetUp();
+        GameFacade::installLinks();  // as the program wires it at start
         auto& links = GameFacadeLinks::get();
         auto note = [this](const char* name, std::function<bool()> built) {
             return [this, name, built] { order.push_back(std::string(name) + (built() ? "" : " (before its inputs)")); };
