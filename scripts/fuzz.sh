@@ -47,6 +47,7 @@ seeds_for() {
     json|json_lenient) echo "$fixtures/setup $fixtures/game $fixtures/general data/builtin" ;;
     answer) echo "$fixtures/game $fixtures/general $fixtures/setup/getClientVersions.json" ;;
     game_data) echo "$fixtures/setup/getGameData.json $fixtures/game_data_partial.json" ;;
+    setup) echo "$fixtures/setup" ;;
     *) echo "" ;;
   esac
 }
