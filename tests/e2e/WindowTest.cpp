@@ -13,9 +13,11 @@
 #include <fstream>
 
 #include "Road.h"
+#include "rt/core/Json.h"
 #include "rt/io/Storage.h"
 #include "rt/render/PixelBuffer.h"
 #include "support/ReferenceImage.h"
+#include "support/SourceTree.h"
 
 using namespace e2e;
 using testsupport::SlotsProcess;
@@ -163,6 +165,25 @@ struct XSession {
     }
 };
 
+// slots-testserver as its own process, as scripts/run.sh starts it: a free
+// port, its records in a folder, the deployment file it writes.
+struct ServerProcess {
+    TempDir dir;
+    std::string deployment = dir.file("deployment.json");
+    SlotsProcess process{testsupport::binaryDir() + "/tools/testserver/slots-testserver",
+                         {"--port", "0", "--data", dir.file("records"), "--write-deployment", deployment}};
+
+    bool ready() { return process.waitFor("slots-testserver: listening", 30000) && rt::Storage::exists(deployment); }
+    // The player's record as the server keeps it (empty before the first change).
+    rt::Value record() const {
+        for (const auto& name : rt::Storage::list(dir.file("records") + "/players"))
+            if (name.size() > 5 && name.substr(name.size() - 5) == ".json")
+                if (auto text = rt::Storage::readText(dir.file("records") + "/players/" + name))
+                    return rt::json::parse(*text).value;
+        return rt::Value::object();
+    }
+};
+
 }  // namespace
 
 TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
@@ -205,7 +226,8 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     XSession x;
     if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
     ASSERT_TRUE(x.start()) << x.server->output();
-    OnlineServer s;
+    ServerProcess s;
+    ASSERT_TRUE(s.ready()) << s.process.output();
     TempDir data;
     std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
@@ -228,13 +250,12 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     ASSERT_FALSE(left.empty());
     EXPECT_NE(left, "0") << "the drag did not scroll the chooser";
     ::sleep(5);  // the machine's screen builds and fades in
-    auto won = [&] {
-        auto confirmed = s.spins.confirmed();
-        return !confirmed.empty() && confirmed.back().report["win"].toNumber() > 0;
-    };
+    // The server's record: each confirmed spin adds its stake to the rating, and a win to the total won.
+    auto won = [&] { return s.record().get("totalWin").toNumber() > 0; };
     for (int i = 0; i < 15 && !won(); ++i) {
+        const double rating = s.record().get("rating").toNumber();
         x.click(SPIN_X, SPIN_Y);
-        for (int t = 0; t < 40 && s.spins.confirmed().size() <= static_cast<size_t>(i); ++t) ::usleep(100000);
+        for (int t = 0; t < 40 && s.record().get("rating").toNumber() == rating; ++t) ::usleep(100000);
         ::sleep(3);  // the reels stop and the win shows
     }
     ASSERT_TRUE(won()) << "no spin won in fifteen\n" << x.slots->output();
@@ -248,5 +269,24 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     // The new chooser stands where the old one was left.
     ASSERT_TRUE(x.slots->waitForCount("LobbyChooseGameView - scroll position ", 2, 30000)) << x.slots->output();
     EXPECT_EQ(lastNumberAfter(x.slots->output(), "LobbyChooseGameView - scroll position "), left) << x.slots->output();
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
+// The desktop build against slots-testserver: no connect screen, its own
+// version's limits, its start packs downloaded from the server's content.
+TEST(Window, UnderAVirtualXServerTheDesktopBuildReachesTheReadyLobbyAgainstTheTestServer) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    ServerProcess s;
+    ASSERT_TRUE(s.ready()) << s.process.output();
+    TempDir data;
+    std::vector<std::string> args = {"--desktop", "--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor(READY, 90000)) << x.slots->output();
+    EXPECT_EQ(missingInOrder(x.slots->output(), {VERSION_CHECK, FRAMEWORK, USER_DATA, LOBBY, READY}), "") << x.slots->output();
+    EXPECT_EQ(x.slots->output().find("An error occuring loading asset"), std::string::npos) << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
