@@ -57,6 +57,7 @@
 #include "rt/skeletal/Skeleton.h"
 #include "rt/skeletal/SkeletonJson.h"
 #include "rt/text/BitmapFont.h"
+#include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
 
@@ -198,6 +199,7 @@ void gameData(const uint8_t* d, size_t n) {
     Settings::GAME_DATA = data;
     Settings::VIP_ALLOWED = true;
     CommonVariables::initializeVariables();
+    CombinationEngine::install();
     HallManager halls;
     for (const auto& [id, hall] : halls.halls()) {
         if (!hall || hall->reels().empty()) continue;
