@@ -95,7 +95,9 @@ TEST_F(ImageDecoderTest, BadAndOversizedImagesFailWithAText) {
         EXPECT_EQ(out.failed, 1);
         EXPECT_FALSE(out.error.empty());
         EXPECT_NE(out.error.find(c.text), std::string::npos) << out.error;
-        if (peakBefore > 0) EXPECT_LT(testsupport::peakVirtualKiB() - peakBefore, 512 * 1024) << "KiB more at the peak";
+        if (peakBefore > 0) {
+            EXPECT_LT(testsupport::peakVirtualKiB() - peakBefore, 512 * 1024) << "KiB more at the peak";
+        }
     }
 }
 

@@ -225,7 +225,9 @@ TEST_F(SourcesManagerTest, APictureClaimingMoreDataThanItHoldsFailsWithoutTaking
     SourcesManager::getInstance().getImage(holder, "avatars/7.png", true, false, false,
                                            [&](const SourceHandlerPtr&, int st) { first = st; });
     EXPECT_EQ(waitStatus(first), 0);
-    if (peakBefore > 0) EXPECT_LT(testsupport::peakVirtualKiB() - peakBefore, 512 * 1024) << "KiB more at the peak";
+    if (peakBefore > 0) {
+        EXPECT_LT(testsupport::peakVirtualKiB() - peakBefore, 512 * 1024) << "KiB more at the peak";
+    }
     EXPECT_EQ(holder->numChildren(), 0);
     serve("sources/avatars/7.png", png(3, 3));
     int second = -1;
