@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core
   clang libclang-rt-14-dev llvm
+  # The format check (scripts/check-format.sh).
+  clang-format
   # The demo content generator (tools/democontent): its faces, emoji, card
   # faces and MP3 encoder.
   fonts-noto-core fonts-vlgothic fonts-noto-color-emoji gnome-cards-data libmp3lame-dev
