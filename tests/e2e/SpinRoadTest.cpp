@@ -27,9 +27,9 @@ constexpr long long FIRST_SPIN_TAP = 960, LAST_SPIN_TAP = 2160;
 constexpr long long HOLD_DOWN = 2400, HOLD_UP = 2500;
 constexpr long long AUTO_STOP = 5400, BACK_KEY = 5800;
 constexpr long long MACHINE_ROAD_FRAMES = 6600, BACK_IN_LOBBY_SHOT = 6500;
-// After the first tap on the spin button: its answer is the player's balance,
-// and less than 5 s have passed since.
-constexpr long long STOP_AFTER_SPIN_FRAME = FIRST_SPIN_TAP + 420;
+// After the first tap on the spin button: its answer is the player's balance
+// (near frame 1165) and the 5 s save has not come round since (near 1210).
+constexpr long long STOP_AFTER_SPIN_FRAME = FIRST_SPIN_TAP + 230;
 
 std::string machineScript(const TempDir& dir) {
     std::string path = dir.file("machine.txt");
