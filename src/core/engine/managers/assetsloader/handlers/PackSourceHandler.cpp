@@ -65,11 +65,17 @@ void PackSourceHandler::processSource(const AssetPtr& loaded) {
     }
     auto raw = std::dynamic_pointer_cast<RawDataAsset>(loaded);
     rt::Value pack = parseBites(raw ? raw->data() : nullptr);
+    // Its bytes are gone either way: a retry after a failure fetches the pack again.
+    release(loaded);
     if (pack.isNull() || !saveToCache(pack)) {
         sourceFailed();
         return;
     }
-    // Released on the next turn, after every request sharing it has heard "complete".
+    sourceReady();
+}
+
+void PackSourceHandler::release(const AssetPtr& loaded) {
+    // On the next turn, after every request sharing it has heard its outcome.
     rt::Runtime::current().post([loaded] {
         SourcesManager& s = SourcesManager::getInstance();
         if (s.assetsStorage()->getAsset(loaded->id()) == loaded)
@@ -77,5 +83,4 @@ void PackSourceHandler::processSource(const AssetPtr& loaded) {
         else
             loaded->dispose();
     });
-    sourceReady();
 }
