@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "CompositionRoot.h"
 #include "Framework.h"
 #include "FrameworkGpu.h"
 #include "application.h"
@@ -346,6 +347,10 @@ int main(int argc, char** argv) {
     // The application fills the device's screen.
     int screenW = static_cast<int>(caps.screenResolutionX), screenH = static_cast<int>(caps.screenResolutionY);
     auto stage = std::make_shared<rt::RuntimeStage>(screenW, screenH, screenW, screenH);
+    // Every seam is filled once, here; the boot's last step makes the application object.
+    std::shared_ptr<application> app;
+    CompositionRoot::wire([&app, stage] { app = application::create(stage); });
+    CompositionRoot::reportUnfilled();
     Framework::setStage(stage);
     bool initialized = false;
     Framework::addEventListener(FwEventType::FRAMEWORK_INITIALIZED, [&initialized](const FwEvent&) {
@@ -367,10 +372,6 @@ int main(int argc, char** argv) {
     Framework::addEventListener(FwEventType::APP_LOAD_AND_READY, [](const FwEvent&) {
         Debug::log("slots - ready: " + std::string(FwEventType::APP_LOAD_AND_READY));
     });
-    // The boot's last step makes the application object, which starts the framework.
-    application::installLinks();
-    std::shared_ptr<application> app;
-    mobile_boot::createApplication = [&app, stage] { app = application::create(stage); };
     if (!flags.input.empty()) input.play(runtime, *engine);
     rt::FrameHashes hashes;
     if (!flags.frameHashes.empty()) hashes.record(runtime, *engine);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/game/slots/GameModel.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "support/SlotBenchMachine.h"
@@ -18,7 +18,7 @@ namespace {
 // The argument is the machine id; the label names its engine type.
 void BM_SpinDrawAndCheckLines(benchmark::State& state) {
     const int machine = static_cast<int>(state.range(0));
-    SlotConfig::init();
+    SlotConfigRegistry::init();
     auto hall = slotfx::twentyLineMachine(machine);
     GameModel model;
     model.random().seed(12345);

@@ -13,7 +13,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "model/game/slots/vips/VipsModel.h"
@@ -34,19 +34,6 @@ struct Members {
     std::unique_ptr<HourlyBonus> hourlyBonus;
 };
 
-// What the scenes read of the layers above them.
-void installSceneLinks() {
-    auto& links = SceneLinks::get();
-    links.user = [] { return &Framework::user(); };
-    links.currentHallCode = [] {
-        GameModel* model = GameFacade::model();
-        auto hall = model ? model->currentHallModel() : nullptr;
-        return hall ? std::to_string(hall->code()) : std::string();
-    };
-    links.forcedClean = [] {
-        if (auto* cache = CacheColtroller::getInstance()) cache->doForcedClean(true);
-    };
-}
 Members& m() {
     static Members members;
     return members;
@@ -67,6 +54,19 @@ SceneManager* GameFacade::sceneManager() { return m().sceneManager.get(); }
 HourlyBonus* GameFacade::hourlyBonus() { return m().hourlyBonus.get(); }
 bool GameFacade::initialized() { return m().initialized; }
 
+void GameFacade::installLinks() {
+    auto& links = SceneLinks::get();
+    links.user = [] { return &Framework::user(); };
+    links.currentHallCode = [] {
+        GameModel* model = GameFacade::model();
+        auto hall = model ? model->currentHallModel() : nullptr;
+        return hall ? std::to_string(hall->code()) : std::string();
+    };
+    links.forcedClean = [] {
+        if (auto* cache = CacheColtroller::getInstance()) cache->doForcedClean(true);
+    };
+}
+
 void GameFacade::initialize() {
     auto& s = m();
     if (s.initialized) {
@@ -80,7 +80,6 @@ void GameFacade::initialize() {
     s.model = std::make_unique<GameModel>();
     s.request = std::make_unique<ServerProxy>();  // needs the game model (the emulator reads it)
     links.dataResolver.create();
-    installSceneLinks();
     s.sceneManager = std::make_unique<SceneManagerSlots>();
     links.achievementsManager.create();
     LevelsModel::getInstance();
@@ -94,7 +93,7 @@ void GameFacade::initialize() {
     TournamentManager::getInstance();
     s.tournament = true;
     s.scenarioManager = std::make_unique<ScenarioManager>();
-    SlotConfig::init();
+    SlotConfigRegistry::init();
 }
 
 void GameFacade::finalize() {

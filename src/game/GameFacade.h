@@ -47,4 +47,7 @@ public:
     static void finalize();
 
     static void reset();
+    // What the scenes read of the game: the own player, the current machine's
+    // code and the memory watchdog's forced clean (`SceneLinks`).
+    static void installLinks();
 };

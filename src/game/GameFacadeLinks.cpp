@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -18,3 +19,12 @@ GameFacadeLinks& GameFacadeLinks::get() {
 }
 
 void GameFacadeLinks::reset() { instance() = std::make_unique<GameFacadeLinks>(); }
+
+std::vector<std::string> GameFacadeLinks::unfilled() {
+    const GameFacadeLinks now = get(), standIn;
+    SeamCheck<GameFacadeLinks> check(now, standIn);
+    check.check("dataResolver", now.dataResolver.create, standIn.dataResolver.create)
+        .check("achievementsManager", now.achievementsManager.create, standIn.achievementsManager.create)
+        .check("wheelDailyBonus", now.wheelDailyBonus.create, standIn.wheelDailyBonus.create);
+    return check.names();
+}

@@ -8,6 +8,8 @@
 // - wheelDailyBonus: the daily wheel.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class GameFacadeLinks {
 public:
@@ -22,4 +24,6 @@ public:
 
     static GameFacadeLinks& get();
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 };

@@ -117,7 +117,6 @@ uint64_t Framework::generation() { return gGeneration; }
 
 void Framework::installLinks() {
     TransportLinks::authKey = [] { return Framework::user().authKey(); };
-    SocialNetwork::installLinks(SocialLinks::get());
     TransportLinks::appIsActive = [] { return Framework::appIsActive(); };
     CapabilitiesFW::stageSize = []() -> std::optional<std::pair<double, double>> {
         if (!st().stage) return std::nullopt;
@@ -132,7 +131,6 @@ void Framework::installLinks() {
         if (!app) return std::nullopt;
         return app->errorAdditionalData();
     };
-    GameApi::install();
     ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
     SourcesManager::forcedClean = [] {
         if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
@@ -159,7 +157,6 @@ void Framework::installLinks() {
 void Framework::init(IFwApplication* application) {
     State& s = st();
     if (s.instance || s.building) return;
-    installLinks();
     s.application = application;
     s.building = true;
     // Nothing inside the start may use the instance: it exists once the start returns.
@@ -173,7 +170,6 @@ Framework* Framework::getInstance() { return st().instance.get(); }
 
 const std::shared_ptr<rt::RuntimeStage>& Framework::stage() { return st().stage; }
 void Framework::setStage(std::shared_ptr<rt::RuntimeStage> stage) {
-    installLinks();
     st().stage = std::move(stage);
 }
 IFwApplication* Framework::application() { return st().application; }
@@ -244,7 +240,6 @@ void Framework::initStage(const std::shared_ptr<rt::RuntimeStage>& given) {
 
 void Framework::preinitStage(std::shared_ptr<rt::RuntimeStage> stage) {
     if (!stage) return;
-    installLinks();
     State& s = st();
     s.stage = stage;
     if (Settings::MOBILE) {

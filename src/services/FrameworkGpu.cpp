@@ -107,6 +107,10 @@ void FrameworkGpu::onGpuInitialized() {
     assetManager = std::make_shared<rt::AssetManager>(SceneGpu::scaleFactor());
     // Presses on objects of the vector layer stay off the GPU tree.
     GpuMouseShield::activate(gpu().engine->input());
+    Framework::checkInitialization();
+}
+
+void FrameworkGpu::installInputLinks() {
     GpuInputLinks::textureStore = [] { return assetManager; };
     GpuInputLinks::vectorObjectUnderPointer = [] {
         return gpu().engine && gpu().engine->input().vectorObjectUnderPointer();
@@ -116,7 +120,6 @@ void FrameworkGpu::onGpuInitialized() {
         Framework::displayListClicked = false;
         return clicked;
     };
-    Framework::checkInitialization();
 }
 
 void FrameworkGpu::onProtectedKeyEvent() { Framework::onProtectedKeyEvent(); }

@@ -21,6 +21,9 @@ public:
     // display list, so the start-up's screens are drawn at once; start()
     // takes both over. Null without a runtime loop.
     static rt::Engine* openWindow();
+    // The GPU controls' hooks (`GpuInputLinks`): the texture store, the vector
+    // object under the pointer and the vector layer's click mark.
+    static void installInputLinks();
     // Exists from the start with scale factor 1; replaced when the GPU root exists.
     static std::shared_ptr<rt::AssetManager> assetManager;
     static rt::Stage* stageGpu();

@@ -1,5 +1,6 @@
 #include "FrameworkLinks.h"
 
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 FrameworkLinks& FrameworkLinks::get() {
@@ -17,3 +18,11 @@ FrameworkLinks::FrameworkLinks() {
 }
 
 static const rt::StaticState::Join joinReset{"FrameworkLinks", &FrameworkLinks::reset};
+
+std::vector<std::string> FrameworkLinks::unfilled() {
+    const FrameworkLinks standIn;
+    return SeamCheck<FrameworkLinks>(get(), standIn)
+        ("setPreloaderProgress", &FrameworkLinks::setPreloaderProgress)
+        ("removePreloader", &FrameworkLinks::removePreloader)
+        .names();
+}

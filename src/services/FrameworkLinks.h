@@ -1,7 +1,7 @@
 #pragma once
 // What the framework drives of a part that lives above it: the preloader.
-// The boot installs these hooks at start-up; the defaults below (kept in
-// tests) answer that no preloader takes them. reset() restores them.
+// The boot installs these hooks at start-up (the composition root calls it);
+// the defaults below answer that no preloader takes them. reset() restores them.
 
 #include <functional>
 #include <string>
@@ -17,6 +17,8 @@ public:
 
     static FrameworkLinks& get();
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     FrameworkLinks();

@@ -36,9 +36,6 @@ State& st() {
 }
 
 const rt::StaticState::Join joinReset{"SocialNetwork", &SocialNetwork::reset};
-const bool linksInstaller = (SocialLinks::setInstaller(&SocialNetwork::installLinks), true);
-// The latency probes pick their game server by the player's network.
-const bool pingInstaller = (Ping::isFacebook = [] { return SocialNetworkBase::isFacebook(); }, true);
 
 rt::Value preloaderData() { return rt::Value::object({{"action", SocialNetwork::PRELOADER_ACTION}}); }
 void showPreloader() { SocialNetwork::dispatchEventWith(FwEventType::MAIN_APP_SHOW_PRELOADER, preloaderData()); }
@@ -116,6 +113,8 @@ void SocialNetwork::installLinks(SocialLinks& links) {
     };
     links.applicationIsReady = [] { return Framework::applicationIsReady; };
     links.fullscreenModeOff = [] { Framework::fullscreenModeOff(); };
+    // The latency probes pick their game server by the player's network.
+    Ping::isFacebook = [] { return SocialNetworkBase::isFacebook(); };
 }
 
 bool SocialNetwork::changePending() { return st().restore.has_value(); }

@@ -1,88 +1,95 @@
 #include "ApplicationLinks.h"
 
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 static const rt::StaticState::Join joinReset{"ApplicationLinks", &ApplicationLinks::reset};
-
-namespace {
-void note(const std::string& what) { ApplicationLinks::record().push_back(what); }
-std::function<void()> noting(const std::string& what) {
-    return [what] { note(what); };
-}
-}  // namespace
 
 ApplicationLinks& ApplicationLinks::get() {
     static ApplicationLinks links;
     return links;
 }
 
-std::vector<std::string>& ApplicationLinks::record() {
-    static std::vector<std::string> r;
-    return r;
-}
-
-std::vector<ApplicationLinks::Box>& ApplicationLinks::boxes() {
-    static std::vector<Box> b;
-    return b;
-}
-
-void ApplicationLinks::reset() {
-    get() = ApplicationLinks();
-    record().clear();
-    boxes().clear();
-}
+void ApplicationLinks::reset() { get() = ApplicationLinks(); }
 
 ApplicationLinks::ApplicationLinks() {
-    lobby.firstUpdateLobby = noting("lobby.firstUpdateLobby");
-    lobby.updateStatusBar = noting("lobby.updateStatusBar");
-    lobby.updateChooser = noting("lobby.updateChooser");
+    const auto nothing = [] {};
+    lobby.firstUpdateLobby = nothing;
+    lobby.updateStatusBar = nothing;
+    lobby.updateChooser = nothing;
 
-    messageBox.show = [](const std::string& text, const std::string&, const std::string&,
-                         std::function<void()> answered) {
-        note("messageBox " + text);
-        boxes().push_back({text, std::move(answered), nullptr});
-    };
-    messageBox.choose = [](const std::string& text, const std::string&, const std::string&, const std::string&,
-                           std::function<void()> first, std::function<void()> second) {
-        note("messageBox " + text);
-        boxes().push_back({text, std::move(first), std::move(second)});
-    };
+    // No box to answer: the caller waits, as it would for a player who never presses.
+    messageBox.show = [](const std::string&, const std::string&, const std::string&, std::function<void()>) {};
+    messageBox.choose = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                           std::function<void()>, std::function<void()>) {};
 
-    busy.show = [](const std::string& action) { note("busy.show " + action); };
-    busy.hide = [](const std::string& action) { note("busy.hide " + action); };
+    busy.show = [](const std::string&) {};
+    busy.hide = [](const std::string&) {};
 
-    promotions.initPromos = noting("promotions.initPromos");
-    promotions.showNextPromo = [](const std::string& place) { note("promotions.showNextPromo " + place); };
-    promotions.showPromoPopup = [](const std::string& name) { note("promotions.showPromoPopup " + name); };
+    promotions.initPromos = nothing;
+    promotions.showNextPromo = [](const std::string&) {};
+    promotions.showPromoPopup = [](const std::string&) {};
     promotions.likePromoVisible = [] { return false; };
 
-    mail.init = noting("mail.init");
-    mail.autoUpdate = noting("mail.autoUpdate");
-    mail.updateMessages = [](bool force) { note(std::string("mail.updateMessages ") + (force ? "true" : "false")); };
-    mail.parseNotifications = [](const rt::Value& n) { note("mail.parseNotifications " + n.dump()); };
-    mail.showNextNotification = noting("mail.showNextNotification");
-    mail.openGiftCenter = [](const std::string& tab) { note("mail.openGiftCenter " + tab); };
-    mail.showInviteFriends = noting("mail.showInviteFriends");
-    mail.showScreenshotDialog = noting("mail.showScreenshotDialog");
+    mail.init = nothing;
+    mail.autoUpdate = nothing;
+    mail.updateMessages = [](bool) {};
+    mail.parseNotifications = [](const rt::Value&) {};
+    mail.showNextNotification = nothing;
+    mail.openGiftCenter = [](const std::string&) {};
+    mail.showInviteFriends = nothing;
+    mail.showScreenshotDialog = nothing;
 
-    phone.confirmExit = [](std::function<void()> yes) {
-        note("phone.confirmExit");
-        boxes().push_back({"are_you_sure", nullptr, std::move(yes)});
-    };
-    phone.clientUpdateAvailable = noting("phone.clientUpdateAvailable");
-    phone.needCriticalUpdate = noting("phone.needCriticalUpdate");
+    phone.confirmExit = [](std::function<void()>) {};
+    phone.clientUpdateAvailable = nothing;
+    phone.needCriticalUpdate = nothing;
     // The product suppresses the connection-error message.
-    phone.onConnectionError = [](const rt::Value&) { note("phone.onConnectionError"); };
-    phone.onConnectToFacebookError = noting("phone.onConnectToFacebookError");
-    phone.showChooseBalance = [](const rt::Value& choice) { note("phone.showChooseBalance " + choice.dump()); };
-    phone.applyAmazonOrientationFix = noting("phone.applyAmazonOrientationFix");
+    phone.onConnectionError = [](const rt::Value&) {};
+    phone.onConnectToFacebookError = nothing;
+    phone.showChooseBalance = [](const rt::Value&) {};
+    phone.applyAmazonOrientationFix = nothing;
 
-    cashier.updateKassa = [](const std::string& mode) { note("cashier.updateKassa " + mode); };
-    cashier.showBuyDone = [](const rt::Value& product, int quantity) {
-        note("cashier.showBuyDone " + product.get("code").toString() + " x" + std::to_string(quantity));
-    };
-    cashier.showBuyFailed = [](const rt::Value& product, int quantity) {
-        note("cashier.showBuyFailed " + product.get("code").toString() + " x" + std::to_string(quantity));
-    };
+    cashier.updateKassa = [](const std::string&) {};
+    cashier.showBuyDone = [](const rt::Value&, int) {};
+    cashier.showBuyFailed = [](const rt::Value&, int) {};
     cashier.gameUpdatingVisible = [] { return false; };
+}
+
+std::vector<std::string> ApplicationLinks::unfilled() {
+    const ApplicationLinks& now = get();
+    const ApplicationLinks standIn;
+    SeamCheck<ApplicationLinks> c(now, standIn);
+#define SEAM_GROUP_MEMBER(group, member) c.check(#group "." #member, now.group.member, standIn.group.member)
+    SEAM_GROUP_MEMBER(lobby, firstUpdateLobby);
+    SEAM_GROUP_MEMBER(lobby, updateStatusBar);
+    SEAM_GROUP_MEMBER(lobby, updateChooser);
+    SEAM_GROUP_MEMBER(messageBox, show);
+    SEAM_GROUP_MEMBER(messageBox, choose);
+    SEAM_GROUP_MEMBER(busy, show);
+    SEAM_GROUP_MEMBER(busy, hide);
+    SEAM_GROUP_MEMBER(promotions, initPromos);
+    SEAM_GROUP_MEMBER(promotions, showNextPromo);
+    SEAM_GROUP_MEMBER(promotions, showPromoPopup);
+    SEAM_GROUP_MEMBER(promotions, likePromoVisible);
+    SEAM_GROUP_MEMBER(mail, init);
+    SEAM_GROUP_MEMBER(mail, autoUpdate);
+    SEAM_GROUP_MEMBER(mail, updateMessages);
+    SEAM_GROUP_MEMBER(mail, parseNotifications);
+    SEAM_GROUP_MEMBER(mail, showNextNotification);
+    SEAM_GROUP_MEMBER(mail, openGiftCenter);
+    SEAM_GROUP_MEMBER(mail, showInviteFriends);
+    SEAM_GROUP_MEMBER(mail, showScreenshotDialog);
+    SEAM_GROUP_MEMBER(cashier, updateKassa);
+    SEAM_GROUP_MEMBER(cashier, showBuyDone);
+    SEAM_GROUP_MEMBER(cashier, showBuyFailed);
+    SEAM_GROUP_MEMBER(cashier, gameUpdatingVisible);
+    SEAM_GROUP_MEMBER(phone, confirmExit);
+    SEAM_GROUP_MEMBER(phone, clientUpdateAvailable);
+    SEAM_GROUP_MEMBER(phone, needCriticalUpdate);
+    SEAM_GROUP_MEMBER(phone, onConnectionError);
+    SEAM_GROUP_MEMBER(phone, onConnectToFacebookError);
+    SEAM_GROUP_MEMBER(phone, showChooseBalance);
+    SEAM_GROUP_MEMBER(phone, applyAmazonOrientationFix);
+#undef SEAM_GROUP_MEMBER
+    return c.names();
 }

@@ -5,8 +5,9 @@
 // application::installLinks with the system dialogs and the boot's boxes),
 // and the parts the program does not build: the promotions, the mail box
 // with its server notifications and gifts, and the cashier. Where nothing
-// installs a group, the defaults below are the narrowest working thing and
-// note every call in `record()` (tests read it back). reset() restores them.
+// installs a group, the defaults below are the narrowest working thing:
+// nothing shows and a box is never answered (tests install a journal of
+// their own). reset() restores them.
 
 #include <functional>
 #include <string>
@@ -85,17 +86,8 @@ public:
 
     static ApplicationLinks& get();
     static void reset();
-
-    // What the defaults were asked, in call order ("promotions.initPromos",
-    // "messageBox failedToLoadData", ...).
-    static std::vector<std::string>& record();
-    // The boxes the default message box holds open, oldest first, with their
-    // answers (`second` empty for a one-button box), so a test can press them.
-    struct Box {
-        std::string text;
-        std::function<void()> first, second;
-    };
-    static std::vector<Box>& boxes();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     ApplicationLinks();

@@ -31,7 +31,7 @@
 #include "model/game/slots/Game.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/HallModel.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "rt/engine/Engine.h"
 #include "rt/scene/Stage.h"
@@ -97,15 +97,6 @@ std::shared_ptr<application> application::create(std::shared_ptr<rt::RuntimeStag
 }
 
 void application::installLinks() {
-    MobileEvents::install();
-    // The system dialogs and the busy indicator behind the seams that wait for them.
-    Message::install();
-    ReconnectDialog::install();
-    GameRequestTimeoutDialog::install();
-    DoubleReloadDialog::install();
-    InformationPopup::install();
-    TournamentWinDialog::install();
-    GamePreloader::install();
     auto& links = ApplicationLinks::get();
     links.messageBox.show = [](const std::string& text, const std::string& title, const std::string& button,
                                std::function<void()> answered) {
@@ -299,7 +290,7 @@ void application::downloadSlots() {
     if (halls)
         for (const auto& hall : halls->hallsByOrder()) {
             if (!hall) continue;
-            const SlotConfig* config = SlotConfig::getConfigById(hall->id());
+            const SlotConfig* config = SlotConfigRegistry::getConfigById(hall->id());
             if (!config || config->loadLocally || !hall->enabled() || hall->allowed_level() > reach) continue;
             const std::string pack = "Slot" + std::to_string(hall->id());
             if (sources.isPackLoaded(pack, config->packVersion) || packTimers_.count(pack)) continue;

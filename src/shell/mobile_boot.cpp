@@ -46,9 +46,9 @@ void usage(const char* event, rt::Value params = rt::Value::object()) { Statisti
 bool listed(const std::vector<std::string>& list, const std::string& v) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
+}  // namespace
 
-// The framework's loader is the phone preloader from the visible start on.
-void installPreloader() {
+void mobile_boot::installLinks() {
     FrameworkLinks& links = FrameworkLinks::get();
     links.setPreloaderProgress = [](int percent) {
         if (!MobilePreloader::exists()) return false;
@@ -61,7 +61,6 @@ void installPreloader() {
         return true;
     };
 }
-}  // namespace
 
 const char* mobile_boot::stepName(Step step) {
     switch (step) {
@@ -141,7 +140,6 @@ void mobile_boot::checkInternetConnection() {
 void mobile_boot::startInitialize() {
     EventDispatcherFW::removeEventListeners(&statusTag_);
     Framework::preinitStage(Framework::stage());
-    installPreloader();
     if (auto* stage = this->stage()) stage->addChild(MobilePreloader::getInstance());
     MobileMessage::init();
     MobilePopups::onSetupErrorFunction = guarded([this] { onUserAuthorizationFailed(); });

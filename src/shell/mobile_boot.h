@@ -57,6 +57,8 @@ public:
     // The connectivity monitor the boot made (it runs for the rest of the process).
     static bool hasConnectivityMonitor();
     static void reset();
+    // The framework's preloader is the phone preloader (`FrameworkLinks`) once it is shown.
+    static void installLinks();
 
 private:
     void onAddedToStage();

@@ -24,7 +24,7 @@
 #include "engine/managers/SourcesFixture.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/generated/BuiltinGameData.h"
 #include "rt/core/Json.h"
 #include "rt/engine/Engine.h"
@@ -64,7 +64,7 @@ protected:
         rt::Storage::setInstallDir(testsupport::contentDir());
         manifest = readJson(testsupport::contentDir() + "/content.json");
         ASSERT_TRUE(manifest.isObject()) << "no content.json in " << testsupport::contentDir();
-        SlotConfig::init();
+        SlotConfigRegistry::init();
     }
 
     // Loads through a request and waits; the handler on success, else null.
@@ -116,7 +116,7 @@ TEST_F(DemoContentTest, EveryStartPackAndMachinePackInstallsFromTheApplicationFo
         EXPECT_EQ(hits(SourcesManager::packPath(p.name, p.version)), 0) << p.name << " went to the server";
     }
     for (const auto& [id, symbols] : machines()) {
-        const SlotConfig* cfg = SlotConfig::getConfigById(id);
+        const SlotConfig* cfg = SlotConfigRegistry::getConfigById(id);
         ASSERT_NE(cfg, nullptr) << "machine " << id;
         const std::string pack = "Slot" + std::to_string(id);
         EXPECT_TRUE(ready([&](auto cb) { return s.getPack(pack, cfg->packVersion, cb, true); })) << pack;
@@ -126,7 +126,7 @@ TEST_F(DemoContentTest, EveryStartPackAndMachinePackInstallsFromTheApplicationFo
 TEST_F(DemoContentTest, EveryMachineHasItsFilesAndASymbolForEveryStripSymbol) {
     auto& s = SourcesManager::getInstance();
     for (const auto& [id, symbols] : machines()) {
-        const SlotConfig* cfg = SlotConfig::getConfigById(id);
+        const SlotConfig* cfg = SlotConfigRegistry::getConfigById(id);
         ASSERT_NE(cfg, nullptr);
         for (const auto& f : cfg->binariesArray()) {
             SourceHandlerPtr h = f.type == SlotConfig::TYPE_ZIP ? ready([&](auto cb) { return s.getZip(f.path, cb, true); })

@@ -19,7 +19,7 @@
 #include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "rt/codec/Amf3Reader.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Lzma.h"
@@ -252,7 +252,7 @@ void setUp() {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     });
-    SlotConfig::init();
+    SlotConfigRegistry::init();
 }
 
 }  // namespace fuzz

@@ -45,6 +45,7 @@ protected:
         Settings::LOBBY_WIDTH = 854;
         stageOf(854, 640);
         runtimeStage = std::make_shared<rt::RuntimeStage>(854, 640);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(runtimeStage);
         Framework::dimensions().capture(runtimeStage.get()).rulesAny();
         for (const char* name : {"CreditsForYou", "DailyBonus", "BlackList"}) artwork(std::string("Dialogs_dialog_") + name);

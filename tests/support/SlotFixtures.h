@@ -13,7 +13,7 @@
 #include "model/game/slots/tournaments/TournamentServices.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/Value.h"
 #include "support/CoreState.h"
@@ -101,7 +101,7 @@ inline std::vector<int> middleGrid(const std::vector<int>& cells) {
 // The one reset, with the machines' configurations registered again.
 inline void freshServices() {
     resetCoreState();
-    SlotConfig::init();
+    SlotConfigRegistry::init();
 }
 
 inline std::unique_ptr<GameModel> modelOn(std::shared_ptr<HallModel> hall, uint64_t seed = 1) {

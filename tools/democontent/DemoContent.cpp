@@ -19,7 +19,7 @@
 #include "democontent/SoundMaker.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/generated/BuiltinGameData.h"
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
@@ -416,9 +416,9 @@ void DemoContent::chooserArt(Regions& out) {
                                       "\xF0\x9F\x8D\x80", "\xF0\x9F\x91\x91", "\xF0\x9F\x94\xA5", "\xF0\x9F\x8C\x99"};
     static const uint32_t tileTint[] = {0x7a1030, 0x1a2a7a, 0x6b4a08, 0x0a3a7a, 0x0a5a3a, 0x5a2a8a, 0x7a3a08, 0x2a1a6a};
     constexpr int W = 250, H = 275;
-    SlotConfig::init();
+    SlotConfigRegistry::init();
     for (int id = 1; id <= 21; ++id) {
-        if (!SlotConfig::getConfigById(id)) continue;
+        if (!SlotConfigRegistry::getConfigById(id)) continue;
         const int k = (id - 1) % 8;
         Drawing d(W, H);
         d.roundRect(0, 0, W, H, 22, pal::GOLD_DARK);
@@ -884,7 +884,7 @@ void DemoContent::wheel() {
 }
 
 void DemoContent::machines() {
-    SlotConfig::init();
+    SlotConfigRegistry::init();
     const Value data = BuiltinGameData::gameData();
     std::map<std::string, int> ids;
     if (const auto* syms = data["symbols"].items())
@@ -965,7 +965,7 @@ void DemoContent::machines() {
         for (const auto& [key, hall] : *halls) {
             (void)key;
             const int id = static_cast<int>(std::stod(hall["id"].toString()));
-            const SlotConfig* cfg = SlotConfig::getConfigById(id);
+            const SlotConfig* cfg = SlotConfigRegistry::getConfigById(id);
             if (!cfg) {
                 notes_ += "machine " + std::to_string(id) + " has no client configuration; skipped\n";
                 continue;
@@ -1577,7 +1577,7 @@ void DemoContent::packs() {
         if (p.type == "pack") wanted.emplace_back(p.name, p.version);
     if (const auto* ms = manifest_["machines"].items())
         for (const auto& m : *ms) {
-            const SlotConfig* cfg = SlotConfig::getConfigById(static_cast<int>(m.asNumber()));
+            const SlotConfig* cfg = SlotConfigRegistry::getConfigById(static_cast<int>(m.asNumber()));
             wanted.emplace_back("Slot" + std::to_string(cfg->id), cfg->packVersion);
         }
     for (const auto& [name, version] : wanted) {

@@ -56,6 +56,7 @@ protected:
     // Boot order: the stage, its preparation, then the framework.
     void start(int w, int h, int fullW = 0, int fullH = 0) {
         stage = std::make_shared<rt::RuntimeStage>(w, h, fullW, fullH);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
         Framework::preinitStage(stage);
         app = std::make_unique<TestApplication>(stage);

@@ -5,6 +5,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
 #include "model/common/CommonVariables.h"
+#include "support/ApplicationJournal.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         StartFixture::SetUp();
         startToReady(true);
-        ApplicationLinks::record().clear();
+        testsupport::ApplicationJournal::record().clear();
     }
     static Value product(const std::string& code, double price = 0, double priceCoins = 0) {
         return Value::object({{"code", code}, {"price", price}, {"priceCoins", priceCoins}});
@@ -86,12 +87,12 @@ TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
     EXPECT_DOUBLE_EQ(info.get("max").toNumber(), 4.99);
     EXPECT_TRUE(Framework::user().get("isActivePayer").toBool());
     EXPECT_EQ(Framework::user().get("payerStatus").toString(), "active_payer");
-    EXPECT_EQ(ApplicationLinks::record(), (std::vector<std::string>{"cashier.showBuyDone credits_1 x1", "cashier.showBuyDone credits_2 x2"}));
+    EXPECT_EQ(testsupport::ApplicationJournal::record(), (std::vector<std::string>{"cashier.showBuyDone credits_1 x1", "cashier.showBuyDone credits_2 x2"}));
     // Two purchases before the refresh: the success is heard once, and not again later.
-    ApplicationLinks::record().clear();
+    testsupport::ApplicationJournal::record().clear();
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
-    EXPECT_EQ(ApplicationLinks::record(), std::vector<std::string>{"lobby.updateStatusBar"});
+    EXPECT_EQ(testsupport::ApplicationJournal::record(), std::vector<std::string>{"lobby.updateStatusBar"});
 }
 
 TEST_F(ApplicationHooksTest, MenuButtonsOpenTheirScreens) {
@@ -114,16 +115,16 @@ TEST_F(ApplicationHooksTest, MenuButtonsOpenTheirScreens) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        ApplicationLinks::record().clear();
+        testsupport::ApplicationJournal::record().clear();
         EXPECT_EQ(app->menuButtonPressed(c.button), c.handled);
-        EXPECT_EQ(ApplicationLinks::record(), c.noted);
+        EXPECT_EQ(testsupport::ApplicationJournal::record(), c.noted);
     }
     EXPECT_EQ(Statistic::depositRequestElementCode(), "main_menu_coins");
     // While the game-updating dialog shows, every button is swallowed.
     ApplicationLinks::get().cashier.gameUpdatingVisible = [] { return true; };
-    ApplicationLinks::record().clear();
+    testsupport::ApplicationJournal::record().clear();
     EXPECT_TRUE(app->menuButtonPressed("store"));
-    EXPECT_TRUE(ApplicationLinks::record().empty());
+    EXPECT_TRUE(testsupport::ApplicationJournal::record().empty());
 }
 
 TEST_F(ApplicationHooksTest, BackgroundDownloadsAreSpacedAndACompletionCancelsOnlyItsOwnRequest) {

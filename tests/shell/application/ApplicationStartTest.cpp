@@ -12,6 +12,7 @@
 #include "rt/platform/Capabilities.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "support/ApplicationJournal.h"
 
 namespace {
 
@@ -150,37 +151,37 @@ TEST_F(ApplicationStartTest, AFailedStartPackOffersARetryThatLoadsItAgain) {
     rt::Storage::setInstallDir(install.path());
     boot(false);
     startApplication();
-    ASSERT_TRUE(runUntil([] { return !ApplicationLinks::boxes().empty(); }));
-    EXPECT_EQ(ApplicationLinks::boxes().back().text, "failedToLoadData");
+    ASSERT_TRUE(runUntil([] { return !testsupport::ApplicationJournal::boxes().empty(); }));
+    EXPECT_EQ(testsupport::ApplicationJournal::boxes().back().text, "failedToLoadData");
     EXPECT_FALSE(ready());
     EXPECT_EQ(shown.back(), 90);
     // Put back, then the box's button.
     std::filesystem::rename(keep, missing);
-    auto press = ApplicationLinks::boxes().back().first;
-    ApplicationLinks::boxes().clear();
+    auto press = testsupport::ApplicationJournal::boxes().back().first;
+    testsupport::ApplicationJournal::boxes().clear();
     shown.clear();
     press();
     ASSERT_TRUE(runUntil([this] { return ready(); }));
     EXPECT_EQ(shown.front(), 85);
-    EXPECT_TRUE(ApplicationLinks::boxes().empty());
+    EXPECT_TRUE(testsupport::ApplicationJournal::boxes().empty());
 }
 
 TEST_F(ApplicationStartTest, AFatalUserRecordAnswerOffersTryAgainOrPlayOffline) {
     api->fault("setup", "getUserData", testserver::Fault{testserver::Fault::Kind::Fail, 0, 500, -1});
     boot(true);
     startApplication();
-    ASSERT_TRUE(runUntil([] { return !ApplicationLinks::boxes().empty(); }));
-    EXPECT_EQ(ApplicationLinks::boxes().back().text, "connection_problem");
+    ASSERT_TRUE(runUntil([] { return !testsupport::ApplicationJournal::boxes().empty(); }));
+    EXPECT_EQ(testsupport::ApplicationJournal::boxes().back().text, "connection_problem");
     EXPECT_FALSE(ready());
     // Try again: one more round of requests, another box.
     size_t before = requests("getUserData");
-    auto retry = ApplicationLinks::boxes().back().first;
-    ApplicationLinks::boxes().clear();
+    auto retry = testsupport::ApplicationJournal::boxes().back().first;
+    testsupport::ApplicationJournal::boxes().clear();
     retry();
-    ASSERT_TRUE(runUntil([] { return !ApplicationLinks::boxes().empty(); }));
+    ASSERT_TRUE(runUntil([] { return !testsupport::ApplicationJournal::boxes().empty(); }));
     EXPECT_GT(requests("getUserData"), before);
     // Play offline: the start goes on with the saved player.
-    ApplicationLinks::boxes().back().second();
+    testsupport::ApplicationJournal::boxes().back().second();
     ASSERT_TRUE(runUntil([this] { return ready(); }));
     EXPECT_EQ(count(FwEventType::APP_LOAD_AND_READY), 1u);
 }
@@ -189,9 +190,9 @@ TEST_F(ApplicationStartTest, AFatalSettingsAnswerCanPlayOnTheStoredCopy) {
     api->fault("setup", "getGameData", testserver::Fault{testserver::Fault::Kind::Fail, 0, 500, -1});
     boot(true);
     startApplication();
-    ASSERT_TRUE(runUntil([] { return !ApplicationLinks::boxes().empty(); }));
-    EXPECT_EQ(ApplicationLinks::boxes().back().text, "connection_problem");
-    ApplicationLinks::boxes().back().second();
+    ASSERT_TRUE(runUntil([] { return !testsupport::ApplicationJournal::boxes().empty(); }));
+    EXPECT_EQ(testsupport::ApplicationJournal::boxes().back().text, "connection_problem");
+    testsupport::ApplicationJournal::boxes().back().second();
     ASSERT_TRUE(runUntil([this] { return ready(); }));
     // The start waited for no record; the new player is still registered in the background.
     EXPECT_TRUE(runUntil([] { return Framework::userRegistered; }));

@@ -35,6 +35,8 @@
 #include "support/MobileFixture.h"
 #include "support/NetWait.h"
 #include "support/SourceTree.h"
+#include "support/ApplicationJournal.h"
+#include "support/ProgramWiring.h"
 #include "testserver/BrokerServer.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/SetupServer.h"
@@ -62,10 +64,6 @@ protected:
         rt::AudioOutput::setDriver("dummy");
         for (auto type : {FwEventType::APP_LOAD_AND_READY, FwEventType::DIALOGS_INITIALIZED})
             Framework::addEventListener(type, [this, type](const FwEvent&) { events.emplace_back(type); });
-        FrameworkLinks::get().setPreloaderProgress = [this](int percent) {
-            shown.push_back(percent);
-            return true;
-        };
     }
     void TearDown() override {
         if (HasFailure()) {
@@ -93,9 +91,14 @@ protected:
     // monitor (online only), authorisation.
     void boot(bool online) {
         Settings::OFFLINE_BEHAVIOR = true;
-        application::installLinks();
-        // The seams record here: the system dialogs have tests of their own.
-        ApplicationLinks::reset();
+        testsupport::wireProgram();
+        // The application's neighbours and the preloader record here: the
+        // system dialogs and the phone preloader have tests of their own.
+        testsupport::ApplicationJournal::install();
+        FrameworkLinks::get().setPreloaderProgress = [this](int percent) {
+            shown.push_back(percent);
+            return true;
+        };
         MobileSetup::init();
         run->pump();
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());
@@ -162,7 +165,7 @@ protected:
         return out;
     }
     bool noted(const std::string& what) const {
-        const auto& r = ApplicationLinks::record();
+        const auto& r = testsupport::ApplicationJournal::record();
         return std::find(r.begin(), r.end(), what) != r.end();
     }
 

@@ -2,11 +2,15 @@
 // What the GPU controls read of the framework above them: the shared texture
 // store, whether a vector object lies under the pointer, and the framework's
 // "the vector layer was clicked" mark (taken: reading clears it). The GPU
-// framework installs them at start; tests set them.
+// framework installs them (`FrameworkGpu::installInputLinks`, from the
+// composition root); tests set them.
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "framework/SeamCheck.h"
 #include "rt/res/AssetManager.h"
 
 struct GpuInputLinks {
@@ -18,5 +22,11 @@ struct GpuInputLinks {
         textureStore = nullptr;
         vectorObjectUnderPointer = nullptr;
         takeDisplayListClicked = nullptr;
+    }
+    // The members still unset (logged at start in debug builds).
+    static std::vector<std::string> unfilled() {
+        return StaticSeamCheck()("textureStore", textureStore)("vectorObjectUnderPointer", vectorObjectUnderPointer)(
+                   "takeDisplayListClicked", takeDisplayListClicked)
+            .names();
     }
 };

@@ -1,5 +1,6 @@
 #include "engine/transport/TransportLinks.h"
 
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 std::string TransportLinks::currentAuthKey() { return authKey ? authKey() : std::string(); }
@@ -11,3 +12,7 @@ void TransportLinks::reset() {
 }
 
 static const rt::StaticState::Join joinReset{"TransportLinks", &TransportLinks::reset};
+
+std::vector<std::string> TransportLinks::unfilled() {
+    return StaticSeamCheck()("authKey", authKey)("appIsActive", appIsActive).names();
+}

@@ -1,5 +1,6 @@
 #include "model/common/TimeBonusLinks.h"
 
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -15,4 +16,11 @@ void TimeBonusLinks::reset() {
     addEventToQueue = nullptr;
     showMessage = nullptr;
     showNextPromo = nullptr;
+}
+
+std::vector<std::string> TimeBonusLinks::unfilled() {
+    return StaticSeamCheck()("playerField", playerField)("setPlayerField", setPlayerField)("updatePlayer", updatePlayer)(
+               "updateUserData", updateUserData)("callGame", callGame)("addEventToQueue", addEventToQueue)(
+               "showMessage", showMessage)("showNextPromo", showNextPromo)
+        .names();
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "rt/core/Value.h"
@@ -38,4 +39,8 @@ struct TimeBonusLinks {
     static inline std::function<void(std::string_view place)> showNextPromo;
 
     static void reset();
+
+    // The members still holding their stand-in (logged at start in debug builds).
+
+    static std::vector<std::string> unfilled();
 };

@@ -1,15 +1,15 @@
 #include "engine/setup/SetupLinks.h"
 
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 namespace {
 const rt::StaticState::Join joinReset{"SetupLinks", &SetupLinks::reset};
-void note(const std::string& line) { SetupLinks::record().push_back(line); }
 }  // namespace
 
 SetupLinks::SetupLinks() {
-    startNativeEvents = [] { note("MobileEvents"); };
-    registerApplicationFont = [](const std::string& name) { note("font " + name); };
+    startNativeEvents = [] {};
+    registerApplicationFont = [](const std::string&) {};
 }
 
 SetupLinks& SetupLinks::get() {
@@ -17,12 +17,14 @@ SetupLinks& SetupLinks::get() {
     return links;
 }
 
-std::vector<std::string>& SetupLinks::record() {
-    static std::vector<std::string> r;
-    return r;
-}
-
 void SetupLinks::reset() {
     get() = SetupLinks();
-    record().clear();
+}
+
+std::vector<std::string> SetupLinks::unfilled() {
+    const SetupLinks standIn;
+    return SeamCheck<SetupLinks>(get(), standIn)
+        ("startNativeEvents", &SetupLinks::startNativeEvents)
+        ("registerApplicationFont", &SetupLinks::registerApplicationFont)
+        .names();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the device set-up drives of parts that live above it: the native-events
-// router and the font manager. The router installs its hook at start-up; the
-// font registration keeps its default. The defaults below (kept in tests)
-// record what they are given. reset() restores them.
+// router and the font manager. The router installs its hook at start-up (the
+// composition root); the font registration keeps its default, which does
+// nothing. reset() restores them.
 
 #include <functional>
 #include <string>
@@ -17,9 +17,8 @@ public:
 
     static SetupLinks& get();
     static void reset();
-
-    // What the default hooks recorded, in call order ("MobileEvents", "font Font_X", ...).
-    static std::vector<std::string>& record();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     SetupLinks();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/SeamCheck.h"
 #include "Framework.h"
 #include "GameFacade.h"
 #include "engine/events/ApplicationEventType.h"
@@ -37,3 +38,17 @@ ChooserLinks& ChooserLinks::get() {
 void ChooserLinks::reset() { instance().reset(new ChooserLinks()); }
 
 static const rt::StaticState::Join joinReset{"ChooserLinks", &ChooserLinks::reset};
+
+std::vector<std::string> ChooserLinks::unfilled() {
+    const ChooserLinks standIn;
+    return SeamCheck<ChooserLinks>(get(), standIn)
+        ("lobbyShow", &ChooserLinks::lobbyShow)
+        ("lobbyHide", &ChooserLinks::lobbyHide)
+        ("lobbyLayer", &ChooserLinks::lobbyLayer)
+        ("eventCenterWidth", &ChooserLinks::eventCenterWidth)
+        ("startDownloadSlots", &ChooserLinks::startDownloadSlots)
+        ("setupGame", &ChooserLinks::setupGame)
+        ("showGame", &ChooserLinks::showGame)
+        ("stopAndDestroyGame", &ChooserLinks::stopAndDestroyGame)
+        .names();
+}

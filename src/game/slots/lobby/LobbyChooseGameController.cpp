@@ -9,7 +9,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
 #include "model/game/slots/HallManager.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "rt/core/StaticState.h"
 #include "rt/res/AssetManager.h"
 #include "slots/lobby/ChooserLinks.h"
@@ -81,7 +81,7 @@ void LobbyChooseGameController::listenDestroyed(std::function<void()> then) {
 void LobbyChooseGameController::onStartGameRequested(const FwEvent& e) {
     if (gameStartRequested_ || destroying_) return;  // the machine loading (or being left) is the one entered
     const int id = static_cast<int>(e.data["gameId"].asNumber(-1));
-    const SlotConfig* config = SlotConfig::getConfigById(id);
+    const SlotConfig* config = SlotConfigRegistry::getConfigById(id);
     if (!config) {
         Debug::warn("LobbyChooseGameController - no client configuration for machine " + std::to_string(id));
         return;

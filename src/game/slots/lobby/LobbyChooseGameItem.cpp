@@ -11,7 +11,7 @@
 #include "engine/user/User.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/HallModel.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/generated/BuiltinFiles.h"
 #include "rt/input/TouchEvent.h"
 #include "rt/res/AssetManager.h"
@@ -62,7 +62,7 @@ void LobbyChooseGameItem::update() {
     } else if (level < hall_->allowed_level()) {
         if (auto o = overlay("lock")) o->setVisible(true);
     }
-    const SlotConfig* config = SlotConfig::getConfigById(hall_->id());
+    const SlotConfig* config = SlotConfigRegistry::getConfigById(hall_->id());
     if (!config) {
         Debug::warn("LobbyChooseGameItem::update - Missed config for hall id: " + std::to_string(hall_->id()));
         return;

@@ -4,8 +4,8 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
-#include "engine/mobile/MobileLinks.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/user/FwUser.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/common/SettingsMobile.h"
@@ -73,14 +73,14 @@ void MobilePushExtended::onFailed(const std::string& errorId, const std::string&
 void MobilePushExtended::onToken(const std::string& token) {
     token_ = token;
     Statistic::setMobilePushToken(token);
-    if (MobileLinks::get().ownPlayerInited()) {
+    if (FwUser::own().inited()) {
         Statistic::sendReclamIds();
         return;
     }
     if (reportWaiting_) return;  // one report covers every token that came before the profile
     reportWaiting_ = true;
     EventDispatcherFW::addEventListener(
-        MobileLinks::EXTERNAL_USER_DATA_LOADED,
+        FwUser::EXTERNAL_USER_DATA_LOADED,
         [this](const FwEvent& e) {
             e.removeCurrentListener();
             reportWaiting_ = false;

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLinks.h"
 
+#include "framework/SeamCheck.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandler.h"
 #include "rt/core/StaticState.h"
@@ -45,3 +46,18 @@ SceneLinks& SceneLinks::get() {
 }
 
 void SceneLinks::reset() { instance().reset(new SceneLinks()); }
+
+std::vector<std::string> SceneLinks::unfilled() {
+    const SceneLinks standIn;
+    return SeamCheck<SceneLinks>(get(), standIn)
+        ("user", &SceneLinks::user)
+        ("changeBackground", &SceneLinks::changeBackground)
+        ("lobbyShow", &SceneLinks::lobbyShow)
+        ("lobbyUpdateHalls", &SceneLinks::lobbyUpdateHalls)
+        ("lobbyHidePopupsAndMessages", &SceneLinks::lobbyHidePopupsAndMessages)
+        ("showInformationPopup", &SceneLinks::showInformationPopup)
+        ("showReturnGameDialog", &SceneLinks::showReturnGameDialog)
+        ("currentHallCode", &SceneLinks::currentHallCode)
+        ("forcedClean", &SceneLinks::forcedClean)
+        .names();
+}

@@ -2,13 +2,14 @@
 // What the scenes need of the layers above them: the own player, the lobby
 // view, the background layer, the toast and the return-to-game dialog, the
 // current machine's code, dialogs by class and the forced memory clean. The
-// game facade installs the real ones when it makes the scene manager; the
-// defaults find dialogs among the made singletons, load the music through
+// game facade and the lobby install the real ones (the composition root calls
+// them at start); the defaults find dialogs among the made singletons, load the music through
 // the sources manager and do nothing else.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/UIContainer.h"
 
@@ -33,6 +34,8 @@ public:
 
     static SceneLinks& get();
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     SceneLinks();

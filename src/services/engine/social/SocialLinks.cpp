@@ -1,5 +1,6 @@
 #include "engine/social/SocialLinks.h"
 
+#include "framework/SeamCheck.h"
 #include "engine/debug/Debug.h"
 #include "engine/social/SNProcessor.h"
 #include "engine/social/SNProcessorFB.h"
@@ -16,11 +17,6 @@ std::shared_ptr<User>& loneOwnUser() {
     static std::shared_ptr<User> user;
     return user;
 }
-
-void (*&installer())(SocialLinks&) {
-    static void (*f)(SocialLinks&) = nullptr;
-    return f;
-}
 }  // namespace
 
 SocialLinks::SocialLinks() {
@@ -31,11 +27,9 @@ SocialLinks::SocialLinks() {
     };
     callGame = [](const std::string& action, rt::Value, HttpCallback, HttpCallback) {
         Debug::warn("SocialLinks: no game API for " + action);
-        record().gameCalls.push_back(action);
     };
     callGeneral = [](const std::string& action, rt::Value, HttpCallback, HttpCallback) {
         Debug::warn("SocialLinks: no game API for " + action);
-        record().generalCalls.push_back(action);
     };
     applicationIsReady = [] { return false; };
     fullscreenModeOff = [] {};
@@ -43,13 +37,7 @@ SocialLinks::SocialLinks() {
         if (web) return SNProcessorFB::getInstance();
         return SNProcessorFBMobile::getInstance();
     };
-    showMessage = [](const std::string& text) { record().messages.push_back(text); };
-    if (installer()) installer()(*this);
-}
-
-void SocialLinks::setInstaller(void (*f)(SocialLinks&)) {
-    installer() = f;
-    if (f) f(get());
+    showMessage = [](const std::string&) {};
 }
 
 SocialLinks& SocialLinks::get() {
@@ -57,13 +45,19 @@ SocialLinks& SocialLinks::get() {
     return links;
 }
 
-SocialLinks::Record& SocialLinks::record() {
-    static Record r;
-    return r;
-}
-
 void SocialLinks::reset() {
     get() = SocialLinks();
-    record() = Record();
     loneOwnUser().reset();
+}
+
+std::vector<std::string> SocialLinks::unfilled() {
+    const SocialLinks standIn;
+    return SeamCheck<SocialLinks>(get(), standIn)
+        ("ownUser", &SocialLinks::ownUser)
+        ("callGame", &SocialLinks::callGame)
+        ("callGeneral", &SocialLinks::callGeneral)
+        ("applicationIsReady", &SocialLinks::applicationIsReady)
+        ("fullscreenModeOff", &SocialLinks::fullscreenModeOff)
+        ("showMessage", &SocialLinks::showMessage)
+        .names();
 }

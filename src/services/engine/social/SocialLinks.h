@@ -1,9 +1,10 @@
 #pragma once
 // What the social layer needs of parts above it. The top level
-// (`SocialNetwork::installLinks`, run by `Framework` and by the facade) wires
-// the own player, the game API and full screen; the Facebook processors are
-// `SNProcessorFB` (web, standalone) and `SNProcessorFBMobile` (phones); the
-// message box installs its own hook, whose default records the texts.
+// (`SocialNetwork::installLinks`, run by the composition root) wires the own
+// player, the game API and full screen, the message box its own hook; the
+// Facebook processors are `SNProcessorFB` (web, standalone) and
+// `SNProcessorFBMobile` (phones). Until then the own player is a lone one,
+// calls are logged and dropped, and no message shows.
 // reset() restores the defaults.
 
 #include <functional>
@@ -38,16 +39,8 @@ public:
 
     static SocialLinks& get();
     static void reset();
-    // The top level's wiring, applied now and after every reset.
-    static void setInstaller(void (*installer)(SocialLinks&));
-
-    // What the default hooks recorded (tests read it).
-    struct Record {
-        std::vector<std::string> messages;
-        std::vector<std::string> gameCalls;  // actions sent while no game API was wired
-        std::vector<std::string> generalCalls;
-    };
-    static Record& record();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     SocialLinks();

@@ -17,6 +17,7 @@
 #include "rt/platform/DesktopDeviceId.h"
 #include "rt/platform/DesktopUsageAnalytics.h"
 #include "support/MobileFixture.h"
+#include "support/SetupJournal.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class MobileSetupTest : public MobileFixture {
 protected:
     void SetUp() override {
         MobileFixture::SetUp();
+        testsupport::SetupJournal::install();
         Settings::OFFLINE_BEHAVIOR = true;
         listen();
     }
@@ -94,7 +96,7 @@ TEST_F(MobileSetupTest, FirstStartSeedsTheFourFilesAndAGuestIdentity) {
     EXPECT_FALSE(Settings::hasSetting("FB_LONG_ACCESS_TOKEN"));
     EXPECT_EQ(MobileSetupBase::LOCALES_NOT_SUPPORTED, (std::vector<std::string>{"jp", "ru"}));
 
-    EXPECT_EQ(SetupLinks::record(), (std::vector<std::string>{"MobileEvents", "font Font_BigNoodleTitling"}));
+    EXPECT_EQ(testsupport::SetupJournal::record(), (std::vector<std::string>{"MobileEvents", "font Font_BigNoodleTitling"}));
     // The own player took the installed seed, with the device's identity.
     EXPECT_TRUE(FwUser::own().voLoaded());
     EXPECT_EQ(FwUser::own().externalID(), id + "|gst");
@@ -120,7 +122,7 @@ TEST_F(MobileSetupTest, NativeServicesStartInTheirOrder) {
         if (std::find(firsts.begin(), firsts.end(), service) == firsts.end()) firsts.push_back(service);
     }
     EXPECT_EQ(firsts, (std::vector<std::string>{"device", "push", "usage", "attribution", "advertising"}));
-    EXPECT_EQ(SetupLinks::record().front(), "MobileEvents");  // the native-events router before them all
+    EXPECT_EQ(testsupport::SetupJournal::record().front(), "MobileEvents");  // the native-events router before them all
 }
 
 TEST_F(MobileSetupTest, ASecondStartRewritesNoneAndIsReadyAtOnce) {
@@ -142,7 +144,7 @@ TEST_F(MobileSetupTest, ASecondStartRewritesNoneAndIsReadyAtOnce) {
     EXPECT_EQ(read("user.vo"), vo);
     EXPECT_EQ(udid(), id);
     EXPECT_EQ(Settings::EXTERNAL_ID(), id + "|gst");
-    EXPECT_EQ(SetupLinks::record(), (std::vector<std::string>{"MobileEvents", "font Font_BigNoodleTitling"}));
+    EXPECT_EQ(testsupport::SetupJournal::record(), (std::vector<std::string>{"MobileEvents", "font Font_BigNoodleTitling"}));
     EXPECT_TRUE(FwUser::own().voLoaded());
     run->pump();
     EXPECT_EQ(ready, 1);

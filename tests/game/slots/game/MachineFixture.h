@@ -134,6 +134,7 @@ struct Fixture : ::testing::Test {
     // The application's stage at a size, the scene at scale 1 and the 16:9 design width.
     void stageOf(int w, int h) {
         appStage = std::make_shared<rt::RuntimeStage>(w, h);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(appStage);
         Scene::setScaleFactor(1);
         Scene::setOffsetX(0);

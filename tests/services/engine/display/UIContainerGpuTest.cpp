@@ -74,6 +74,7 @@ protected:
         Settings::setSetting("APP_WIDTH", 854);
         Settings::setSetting("APP_HEIGHT", 640);
         stage = std::make_shared<rt::RuntimeStage>(854, 640);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
         Framework::dimensions().capture(stage.get()).rulesAny();
         rt::Engine::Options o;

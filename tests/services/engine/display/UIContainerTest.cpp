@@ -60,6 +60,7 @@ protected:
     }
     void stageOf(int w, int h) {
         stage = std::make_shared<rt::RuntimeStage>(w, h);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
         Framework::dimensions().capture(stage.get()).rulesAny();
         Scene::setScaleFactor(h / 640.0);

@@ -117,6 +117,7 @@ protected:
     void SetUp() override {
         MobileFixture::SetUp();
         stage = std::make_shared<rt::RuntimeStage>(800, 600);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
     }
     void TearDown() override {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/events/FwEventType.h"
-#include "engine/mobile/MobileLinks.h"
 #include "engine/mobile/MobileLocalNotificationsExtended.h"
 #include "engine/mobile/MobilePushExtended.h"
 #include "engine/mobile/Statistic.h"
@@ -54,10 +53,10 @@ TEST_F(RemotePushTest, ATokenBeforeTheProfileIsReportedOnceItLoads) {
     EXPECT_EQ(Statistic::mobile_push_token(), "second");
     EXPECT_EQ(reports(), 0u);
 
-    EventDispatcherFW::dispatchEventWith(MobileLinks::EXTERNAL_USER_DATA_LOADED);
+    EventDispatcherFW::dispatchEventWith(FwUser::EXTERNAL_USER_DATA_LOADED);
     ASSERT_TRUE(pumpUntil(*run, [&] { return api->calls("game", "saveReclamIds").size() == 1; }));
     EXPECT_EQ(api->calls("game", "saveReclamIds")[0].param("nid"), "second");
-    EventDispatcherFW::dispatchEventWith(MobileLinks::EXTERNAL_USER_DATA_LOADED);
+    EventDispatcherFW::dispatchEventWith(FwUser::EXTERNAL_USER_DATA_LOADED);
     EXPECT_EQ(reports(), 1u);  // the listener went with the report
 
     EXPECT_TRUE(FwUser::own().inited());

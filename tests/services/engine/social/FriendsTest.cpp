@@ -6,6 +6,7 @@
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/StatisticLinks.h"
 #include "engine/social/Friends.h"
+#include "support/SocialJournal.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ class FriendsTest : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
+        testsupport::SocialJournal::install();
         ready = listen({SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY});
     }
     // A Facebook player whose network lists these friends.
@@ -88,7 +90,7 @@ TEST_F(FriendsTest, AnErrorReplyIsShownAndTheListsAreStillMarkedLoaded) {
     onFacebook({{"1|fb", true, 5}});
     api->answer("game", "getFriendsInfo", R"({"error": "Try again later"})");
     ASSERT_TRUE(loadAndWait());
-    EXPECT_EQ(SocialLinks::record().messages, std::vector<std::string>{"Try again later"});
+    EXPECT_EQ(testsupport::SocialJournal::messages(), std::vector<std::string>{"Try again later"});
     EXPECT_TRUE(Friends::friendsLoaded);
     EXPECT_EQ(Friends::allFriends(), std::vector<std::string>{"1|fb"});
 }

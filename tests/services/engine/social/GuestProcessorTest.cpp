@@ -26,6 +26,7 @@ protected:
         Http::reset();
         rt::StaticState::resetAll();
         resetTransport();
+        SocialNetwork::installLinks(SocialLinks::get());
         dir.useAsStorageRoot();  // the same device: its folder outlives the run
         DeviceSettingsManager::init();
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());

@@ -104,6 +104,8 @@ protected:
     void SetUp() override {
         rt::StaticState::resetAll();
         resetTransport();
+        // The social layer's own player and game API, as the program wires them.
+        SocialNetwork::installLinks(SocialLinks::get());
         Debug::setEcho(false);
         dir.useAsStorageRoot();
         DeviceSettingsManager::init();

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <thread>
 
+#include "SocialNetwork.h"
 #include "engine/events/FwEventType.h"
+#include "engine/social/SocialLinks.h"
 #include "rt/core/Json.h"
 #include "rt/core/StaticState.h"
 #include "support/TempDir.h"
@@ -22,6 +24,8 @@ protected:
     void SetUp() override {
         TransportTest::SetUp();
         rt::StaticState::resetAll();
+        // The probes learn the player's network from the social layer, as the program wires it.
+        SocialNetwork::installLinks(SocialLinks::get());
         EventDispatcherFW::addEventListener(FwEventType::PING_IS_BAD, [this](const FwEvent& e) { bad.push_back(e.data); });
     }
     // Virtual time moves a millisecond at a time, a real millisecond apart while

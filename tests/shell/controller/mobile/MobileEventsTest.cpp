@@ -22,9 +22,11 @@
 #include "rt/platform/NativeApplication.h"
 #include "support/MobileFixture.h"
 #include "support/NetWait.h"
+#include "support/ApplicationJournal.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/SetupServer.h"
 #include "testserver/TestServer.h"
+#include "support/ApplicationJournal.h"
 
 namespace {
 
@@ -70,6 +72,7 @@ protected:
         api = std::make_unique<testserver::GameApiServer>(server);
         setup = std::make_unique<testserver::SetupServer>(*api);
         Settings::OFFLINE_BEHAVIOR = true;
+        testsupport::ApplicationJournal::install();
         MobileEvents::install();
         MobileSetup::init();  // the device set-up makes the router
         run->pump();
@@ -90,7 +93,7 @@ protected:
         ASSERT_TRUE(pumpUntil(*run, [] { return HttpChecker::flag(); }));
     }
     size_t userDataRequests() const { return api->calls("setup", "getUserData").size(); }
-    static std::vector<std::string> noted() { return ApplicationLinks::record(); }
+    static std::vector<std::string> noted() { return testsupport::ApplicationJournal::record(); }
 
     testserver::TestServer server;
     std::unique_ptr<testserver::GameApiServer> api;
@@ -111,7 +114,7 @@ TEST_F(MobileEventsTest, ALinkWhileRunningIsStoredAndSentWithTheNextUserDataRequ
     EXPECT_EQ(StringUtils::B64Decode(sent.param("additional_data")), R"({"newRoom":"4"})");
     // The reply's notifications are shown one at a time; the stored record is left alone.
     ASSERT_TRUE(pumpUntil(*run, [] {
-        const auto& r = ApplicationLinks::record();
+        const auto& r = testsupport::ApplicationJournal::record();
         return std::find(r.begin(), r.end(), "mail.showNextNotification") != r.end();
     }));
     EXPECT_EQ(noted(), (std::vector<std::string>{R"(mail.parseNotifications [{"id":7}])", "mail.showNextNotification"}));
@@ -153,7 +156,7 @@ TEST_F(MobileEventsTest, BusEventsGetThePhonePromptsOnlyWhenTheyShould) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ApplicationLinks::record().clear();
+        testsupport::ApplicationJournal::record().clear();
         Framework::applicationIsReady = c.ready;
         Framework::dispatchEventWith(c.event);
         EXPECT_EQ(noted(), c.noted);
@@ -164,10 +167,10 @@ TEST_F(MobileEventsTest, ExitAsksFirstAndYesEndsTheApplication) {
     bool ended = false;
     rt::NativeApplication::get().setExitHandler([&ended](int) { ended = true; });
     Framework::dispatchEventWith(FwEventType::EXIT_APP);
-    ASSERT_EQ(ApplicationLinks::boxes().size(), 1u);
-    EXPECT_EQ(ApplicationLinks::boxes()[0].text, "are_you_sure");
+    ASSERT_EQ(testsupport::ApplicationJournal::boxes().size(), 1u);
+    EXPECT_EQ(testsupport::ApplicationJournal::boxes()[0].text, "are_you_sure");
     EXPECT_FALSE(ended);
-    ApplicationLinks::boxes()[0].second();  // "yes"
+    testsupport::ApplicationJournal::boxes()[0].second();  // "yes"
     EXPECT_TRUE(ended);
 }
 

@@ -8,8 +8,9 @@
 #include "GameMembers.h"
 #include "engine/debug/Debug.h"
 #include "model/game/slots/ScenarioManager.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotServices.h"
+#include "model/game/slots/levels/LevelsModel.h"
 
 namespace {
 const std::vector<std::string> kNoBets;
@@ -201,7 +202,7 @@ const std::vector<std::vector<double>>& GameModel::curReelsChance() const {
 const SymbolGroups& GameModel::symbolGroups() const { return hall_ ? hall_->symbolGroups() : kNoGroups; }
 
 int GameModel::intrigueThreshold() const {
-    const SlotConfig* c = SlotConfig::getConfigById(currentGameId_);
+    const SlotConfig* c = SlotConfigRegistry::getConfigById(currentGameId_);
     return c ? c->intrigue : SlotConfig().intrigue;
 }
 
@@ -320,7 +321,7 @@ std::vector<int> GameModel::spinResultSymbolsIds(std::span<const int> stops) con
 }
 
 void GameModel::addRating() {
-    SlotServices::get().updateRating(totalCurBet());
+    LevelsModel::getInstance().updateRating(totalCurBet());
     raise("ApplicationEventType::USER_RATING_UPDATE");
 }
 

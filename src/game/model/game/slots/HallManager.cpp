@@ -12,7 +12,7 @@
 #include "engine/utils/StringUtils.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/SetupTables.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/StaticState.h"
@@ -287,7 +287,7 @@ void HallManager::checkHallsUnlock(int firstLevel, int lastLevel) {
 void HallManager::showUnlockedDialog() { SlotServices::get().pushPopup("NewGameUnlockedDialog"); }
 
 void HallManager::tryToOpenSlot(const rt::Value&) {
-    const SlotConfig* config = SlotConfig::getConfigById(openHallId);
+    const SlotConfig* config = SlotConfigRegistry::getConfigById(openHallId);
     if (!config) {
         Debug::warn("HallManager::tryToOpenSlot - no client configuration for machine " + std::to_string(openHallId));
         return;

@@ -2,7 +2,7 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotOpenServices.h"
 
 std::shared_ptr<SlotAssetsLoader> SlotAssetsLoader::create(const std::string& code, Callback callback,
@@ -13,7 +13,9 @@ std::shared_ptr<SlotAssetsLoader> SlotAssetsLoader::create(const std::string& co
 }
 
 SlotAssetsLoader::SlotAssetsLoader(const std::string& code, Callback callback, bool showPreloader)
-    : callback_(std::move(callback)), config_(SlotConfig::getConfigByCode(code)), showPreloader_(showPreloader) {}
+    : callback_(std::move(callback)),
+      config_(SlotConfigRegistry::getConfigByCode(code)),
+      showPreloader_(showPreloader) {}
 
 SlotAssetsLoader::~SlotAssetsLoader() {
     if (busyShown_) SlotOpenServices::get().hideBusy(BUSY_ACTION);

@@ -1,11 +1,10 @@
 #pragma once
 // What the client itself knows about each machine: code and id, its pack, the
 // near-win threshold of its line engine, its big-win threshold and the art files
-// the machine loader fetches. One subclass with one instance per machine; this
-// class is their base and the registry by code.
+// the machine loader fetches. One instance per machine, made from its row of
+// SlotConfigRegistry, which also finds them by code and id.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "rt/core/Value.h"
@@ -24,7 +23,6 @@ public:
     };
 
     SlotConfig();
-    virtual ~SlotConfig() = default;
     SlotConfig(const SlotConfig&) = delete;
     SlotConfig& operator=(const SlotConfig&) = delete;
 
@@ -36,23 +34,14 @@ public:
     double bigWin = 10;
     rt::Value classes;
     rt::Value settings;
+    // The wheel machines: the bonus wheel's atlas description and image join the file lists.
+    bool bonusWheel = false;
 
     // The machine's non-image files: the shared big-win archive, its own
     // animation archive and its atlas descriptions.
-    virtual std::vector<SlotFile> binariesArray() const;
-    virtual std::vector<SlotFile> imagesArray() const;
+    std::vector<SlotFile> binariesArray() const;
+    std::vector<SlotFile> imagesArray() const;
 
-    // Registers every machine's configuration under its codes.
-    static void init();
-    static const SlotConfig* getConfigByCode(std::string_view code);
-    // The configuration whose id matches, as registered under its own code.
-    static const SlotConfig* getConfigById(int id);
-    // Empties the registry (tests).
-    static void reset();
-
-protected:
+private:
     std::string folder() const { return "Slot" + std::to_string(id) + "/"; }
-    // The bonus wheel's atlas description and image, for the wheel machines.
-    SlotFile bonusBinary() const;
-    SlotFile bonusImage() const;
 };

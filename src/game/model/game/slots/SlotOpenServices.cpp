@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/SeamCheck.h"
 #include "engine/transport/HttpChecker.h"
 #include "rt/core/StaticState.h"
 
@@ -33,3 +34,17 @@ SlotOpenServices& SlotOpenServices::get() {
 void SlotOpenServices::reset() { instance().reset(new SlotOpenServices()); }
 
 static const rt::StaticState::Join joinReset{"SlotOpenServices", &SlotOpenServices::reset};
+
+std::vector<std::string> SlotOpenServices::unfilled() {
+    const SlotOpenServices standIn;
+    return SeamCheck<SlotOpenServices>(get(), standIn)
+        ("isPackLoaded", &SlotOpenServices::isPackLoaded)
+        ("showMessageYesNo", &SlotOpenServices::showMessageYesNo)
+        ("showMessage", &SlotOpenServices::showMessage)
+        ("showBusy", &SlotOpenServices::showBusy)
+        ("hideBusy", &SlotOpenServices::hideBusy)
+        ("resourcesReady", &SlotOpenServices::resourcesReady)
+        ("setResourcesReady", &SlotOpenServices::setResourcesReady)
+        ("text", &SlotOpenServices::text)
+        .names();
+}

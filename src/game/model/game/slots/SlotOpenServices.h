@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class SlotOpenServices {
 public:
@@ -51,6 +52,8 @@ public:
 
     static SlotOpenServices& get();
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     SlotOpenServices();

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "framework/SeamCheck.h"
 #include "Framework.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
-#include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "rt/core/StaticState.h"
 
@@ -18,7 +18,6 @@ SlotServices::SlotServices() {
         tournaments.setCurrentBet(bet);
         tournaments.getTournament();
     };
-    updateRating = [](double amount) { LevelsModel::getInstance().updateRating(amount); };
     applicationIsReady = [] { return Framework::applicationIsReady; };
 }
 
@@ -37,3 +36,10 @@ SlotServices& SlotServices::get() {
 void SlotServices::reset() { instance().reset(new SlotServices()); }
 
 static const rt::StaticState::Join joinReset{"SlotServices", &SlotServices::reset};
+
+std::vector<std::string> SlotServices::unfilled() {
+    const SlotServices standIn;
+    return SeamCheck<SlotServices>(get(), standIn)
+        ("setPromoPlace", &SlotServices::setPromoPlace)
+        .names();
+}

@@ -1,14 +1,14 @@
 #pragma once
 // What the slot models need of the rest of the game: the event bus, the popup
-// queue, the promotion place, tournaments and levels. By default (and in
-// tests) events go to the global bus, popups to the popup queue, levels and
-// tournaments are the real models (`LevelsModel`, `TournamentManager`) and
-// the promotion place does nothing. The
+// queue, the promotion place and tournaments. By default (and in tests)
+// events go to the global bus, popups to the popup queue, tournaments are the
+// real model (`TournamentManager`) and the promotion place does nothing. The
 // player is the real one, `Framework::user()`; the outcome scenarios are the
 // game facade's.
 
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "rt/core/Value.h"
@@ -23,14 +23,14 @@ public:
     std::function<void(std::string_view place)> setPromoPlace;
     // `getTournament` of the tournament manager for the current stake's category.
     std::function<void(double bet)> getTournament;
-    // `updateRating` of the levels model.
-    std::function<void(double amount)> updateRating;
     // `applicationIsReady` of the framework.
     std::function<bool()> applicationIsReady;
 
     static SlotServices& get();
     // Back to the defaults (tests call it between cases).
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     SlotServices();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/SeamCheck.h"
 #include "Framework.h"
 #include "GameApi.h"
 #include "engine/mobile/Statistic.h"
@@ -61,3 +62,17 @@ SpinServices& SpinServices::get() {
 void SpinServices::reset() { instance().reset(new SpinServices()); }
 
 static const rt::StaticState::Join joinReset{"SpinServices", &SpinServices::reset};
+
+std::vector<std::string> SpinServices::unfilled() {
+    const SpinServices standIn;
+    return SeamCheck<SpinServices>(get(), standIn)
+        ("showNextPromo", &SpinServices::showNextPromo)
+        ("showPopup", &SpinServices::showPopup)
+        ("showReconnect", &SpinServices::showReconnect)
+        ("showMessage", &SpinServices::showMessage)
+        ("T", &SpinServices::T)
+        ("appIsActive", &SpinServices::appIsActive)
+        ("playSound", &SpinServices::playSound)
+        ("hidePaytable", &SpinServices::hidePaytable)
+        .names();
+}

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "rt/core/Value.h"
@@ -54,6 +55,8 @@ public:
     static SpinServices& get();
     // Back to the defaults (tests call it between cases).
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     SpinServices();

@@ -13,7 +13,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/ScenarioManager.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/engine/Engine.h"
 #include "rt/input/KeyboardEvent.h"
@@ -220,7 +220,7 @@ void GameController::slideReel(int reelId, int direct) {
 }
 
 double GameController::bigWinFactorOf(int gameId) {
-    const SlotConfig* c = SlotConfig::getConfigById(gameId);
+    const SlotConfig* c = SlotConfigRegistry::getConfigById(gameId);
     return c ? c->bigWin : 10;
 }
 

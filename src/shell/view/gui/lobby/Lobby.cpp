@@ -106,7 +106,7 @@ void Lobby::installChooserLinks() {
     };
 }
 
-Lobby::Lobby(bool flag, std::string qualifiedName) : LobbyBase(flag, std::move(qualifiedName)) { installLinks(); }
+Lobby::Lobby(bool flag, std::string qualifiedName) : LobbyBase(flag, std::move(qualifiedName)) {}
 
 Lobby::~Lobby() {
     if (sourceToken_) EventDispatcherFW::removeEventListener(FwEventType::SOURCE_LOADED, sourceToken_);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/debug/Debug.h"
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/Sprite.h"
 #include "view/gui/lobby/LobbyButtonsPanelSB.h"
@@ -54,3 +55,20 @@ LobbyLinks& LobbyLinks::get() {
 }
 
 void LobbyLinks::reset() { instance().reset(new LobbyLinks()); }
+
+std::vector<std::string> LobbyLinks::unfilled() {
+    const LobbyLinks standIn;
+    return SeamCheck<LobbyLinks>(get(), standIn)
+        ("createEventCenterView", &LobbyLinks::createEventCenterView)
+        ("registerEventCenterView", &LobbyLinks::registerEventCenterView)
+        ("showMessage", &LobbyLinks::showMessage)
+        ("hideBusyIndicator", &LobbyLinks::hideBusyIndicator)
+        ("showNextPromo", &LobbyLinks::showNextPromo)
+        ("tryToShowPromosOnLogin", &LobbyLinks::tryToShowPromosOnLogin)
+        ("startDeposits", &LobbyLinks::startDeposits)
+        ("stopSleepTimer", &LobbyLinks::stopSleepTimer)
+        ("selectHallForLevel", &LobbyLinks::selectHallForLevel)
+        ("setResourcesReady", &LobbyLinks::setResourcesReady)
+        ("finishTutorial", &LobbyLinks::finishTutorial)
+        .names();
+}

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rt/scene/DisplayObject.h"
 #include "rt/vector/DisplayObject.h"
@@ -50,6 +51,8 @@ public:
 
     static LobbyLinks& get();
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     LobbyLinks();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/SeamCheck.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
@@ -49,4 +50,18 @@ void LobbyPanelLinks::applyAllSounds(bool on) {
         SoundManager::changeCollectionVolumeLevel(collection, level / 100.0);
     const std::string text = std::to_string(level);
     user.saveSoundLevel(rt::json::stringify(rt::Value::object({{"sounds", text}, {"music", text}, {"voice", text}})));
+}
+
+std::vector<std::string> LobbyPanelLinks::unfilled() {
+    const LobbyPanelLinks standIn;
+    return SeamCheck<LobbyPanelLinks>(get(), standIn)
+        ("showPromo", &LobbyPanelLinks::showPromo)
+        ("showPromoPopup", &LobbyPanelLinks::showPromoPopup)
+        ("isPromoCanShow", &LobbyPanelLinks::isPromoCanShow)
+        ("lifeTimePromoCanShow", &LobbyPanelLinks::lifeTimePromoCanShow)
+        ("openGiftCenter", &LobbyPanelLinks::openGiftCenter)
+        ("messageCounter", &LobbyPanelLinks::messageCounter)
+        ("messageList", &LobbyPanelLinks::messageList)
+        ("setAllSounds", &LobbyPanelLinks::setAllSounds)
+        .names();
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rt/core/Value.h"
 
@@ -36,6 +37,8 @@ public:
 
     static LobbyPanelLinks& get();
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
     // The mute as far as the framework goes: the player's three levels, the
     // three collections' volumes and the "changeSoundLevel" report.

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         TransportTest::SetUp();
         spins = std::make_unique<SpinResultServer>(*api);
-        SlotConfig::init();
+        SlotConfigRegistry::init();
         Framework::user().set("authKey", "key-1");
         Framework::user().set("credits", 5000);
         Framework::user().set("level", 3);

@@ -64,6 +64,7 @@ protected:
         DemoDialogSB::layout = layoutExample();
         DemoDialogSB::persistent = false;
         stage = std::make_shared<rt::RuntimeStage>(854, 640);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
         Framework::dimensions().capture(stage.get()).rulesAny();
         rt::Engine::Options o;

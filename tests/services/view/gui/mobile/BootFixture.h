@@ -46,6 +46,7 @@ protected:
         library = art;
         rt::library::ClassRegistry::registerLibrary(art);
         window = std::make_shared<rt::RuntimeStage>(kScreenW, kScreenH, kScreenW, kScreenH);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(window);
         list = std::make_shared<rt::vector::Stage>(kScreenW, kScreenH);
         Scene::setStage(list);

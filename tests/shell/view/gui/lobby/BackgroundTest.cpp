@@ -27,6 +27,7 @@ protected:
     void stage(int w, int h) {
         stageOf(w, h);
         runtimeStage = std::make_shared<rt::RuntimeStage>(w, h);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(runtimeStage);
         Framework::dimensions().capture(runtimeStage.get()).rulesAny();
     }

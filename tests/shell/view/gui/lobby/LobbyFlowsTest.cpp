@@ -42,6 +42,7 @@ protected:
         SharedObjectManager::init("air.test.slots");
         GameFacade::initialize();
         Broker::updateGameServerUrl(1);
+        Lobby::installLinks();
         lobby = Lobby::getInstance();
         lobby->init();
         auto& ui = ServerUiLinks::get();

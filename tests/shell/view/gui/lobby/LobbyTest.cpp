@@ -309,6 +309,7 @@ TEST_F(LobbyTest, TheEventCenterLayerStartsAtTheLeftOfTheCentredBandOnWideStages
                           Case{2476, 1280, 100, 140}, Case{960, 1280, 0, 140}}) {
         stageOf(c.w, c.h);
         runtimeStage = std::make_shared<rt::RuntimeStage>(c.w, c.h);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(runtimeStage);
         Framework::dimensions().capture(runtimeStage.get()).rulesAny();
         auto layer = EventCenterContainer::getInstance();
@@ -346,6 +347,8 @@ TEST_F(LobbyTest, AClassStandingTwiceIsMadeOnceAndSaidOnceAndOneThatCannotBeMade
 }
 
 TEST_F(LobbyTest, DisplayingTheLobbyShowsTheBordersAndEntersTheLobbyScene) {
+    GameFacade::installLinks();
+    Lobby::installLinks();
     GameFacade::initialize();
     std::vector<std::string> asked;
     LobbyLinks::get().tryToShowPromosOnLogin = [&] { asked.push_back("login"); };

@@ -59,8 +59,10 @@ protected:
         boot.reset();
         BootFixture::TearDown();
     }
-    // The product entry on the stage, with the application object's hook recording the identity.
+    // The product entry on the stage, with the framework's preloader wired as
+    // the program wires it and the application object's hook recording the identity.
     void start() {
+        mobile_boot::installLinks();
         mobile_boot::createApplication = [this] {
             ++applications;
             externalIdAtApplication = Framework::user().get("externalID").toString();

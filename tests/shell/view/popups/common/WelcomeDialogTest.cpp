@@ -12,7 +12,9 @@
 #include "support/PopupFixture.h"
 #include "support/ReferenceImage.h"
 #include "support/SourceTree.h"
+#include "support/ApplicationJournal.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "support/ApplicationJournal.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ class WelcomeDialogTest : public PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
+        testsupport::ApplicationJournal::install();
         Settings::setSetting("LANGUAGE", "en");
         Settings::setSetting("NETWORK", "gst");
         Locale::setGameTokens(rt::json::parse(R"({"PLAY_NOW!": {"all": {"en": "PLAY NOW!"}}})").value);
@@ -52,7 +55,7 @@ protected:
     }
     std::vector<std::string> promotions() const {
         std::vector<std::string> out;
-        for (const auto& r : ApplicationLinks::record())
+        for (const auto& r : testsupport::ApplicationJournal::record())
             if (r.rfind("promotions.", 0) == 0) out.push_back(r);
         return out;
     }

@@ -9,7 +9,7 @@
 #include "engine/user/User.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "rt/text/TextField.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "support/DemoAtlas.h"
@@ -17,6 +17,7 @@
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
+#include "view/popups/game/slots/paytables/PaytableDialogRegistry.h"
 #include "view/popups/game/slots/paytables/PaytableDialogSB.h"
 
 using namespace slotfx;
@@ -31,7 +32,7 @@ protected:
 
     void SetUp() override {
         PopupFixture::SetUp();
-        SlotConfig::init();
+        SlotConfigRegistry::init();
         FontAssets::init();
         ASSERT_TRUE(addDemoAtlas(*FrameworkGpu::assetManager, "Paytable/Paytable")) << "no demo content";
         ASSERT_TRUE(addDemoAtlas(*FrameworkGpu::assetManager, "Slot1/Symbols"));
@@ -113,10 +114,10 @@ TEST_F(GamePopups, PlayOnTheUnlockedPopupAsksForMachineOne) {
 }
 
 TEST_F(GamePopups, TheBonusTaskClosesAShownPaytableThroughItsSeam) {
-    PaytableDialogSB::currentGameId = [] { return 2; };
-    PaytableDialogSB::install();
-    PaytableDialogSB::showPaytable();
-    auto p = std::dynamic_pointer_cast<PaytableDialogSB>(PaytableDialogSB::members().at(2).instance());
+    PaytableDialogRegistry::currentGameId = [] { return 2; };
+    PaytableDialogRegistry::install();
+    PaytableDialogRegistry::showPaytable();
+    auto p = std::dynamic_pointer_cast<PaytableDialogSB>(PaytableDialogRegistry::members().at(2).instance());
     ASSERT_TRUE(p && p->shown());
     SpinServices::get().hidePaytable();
     EXPECT_FALSE(p->shown());

@@ -78,7 +78,7 @@ protected:
 
     void SetUp() override {
         PopupFixture::SetUp();
-        SlotConfig::init();
+        SlotConfigRegistry::init();
         SpinServices::reset();
         Framework::libraryClasses().push(LibraryClass::define(SpinTestDialog::SYMBOL, [] {
             return std::static_pointer_cast<void>(simulatorLook());

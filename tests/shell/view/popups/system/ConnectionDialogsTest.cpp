@@ -47,6 +47,7 @@ protected:
         Scene::setStage(stage);
         Scene::setScaleFactor(1);
         runtimeStage = std::make_shared<rt::RuntimeStage>(854, 640);
+        Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(runtimeStage);
         Framework::dimensions().capture(runtimeStage.get()).rulesAny();
         library = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Popup.art", "Popup");

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "Framework.h"
-#include "engine/user/FwUserBingoBoosters.h"
-#include "engine/user/User.h"
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -21,7 +19,6 @@ BingoRoomLinks::BingoRoomLinks() {
     clearNoobUserList = [this] { bots_ = rt::Value::object(); };
     noobRoundId = [] { return -1; };
     tutorial = [] { return false; };
-    availablePowerUps = [] { return Framework::user().bingoBoosters().toObject(); };
 }
 
 BingoRoomLinks& BingoRoomLinks::get() {
@@ -30,3 +27,15 @@ BingoRoomLinks& BingoRoomLinks::get() {
 }
 
 void BingoRoomLinks::reset() { instance().reset(new BingoRoomLinks()); }
+
+std::vector<std::string> BingoRoomLinks::unfilled() {
+    const BingoRoomLinks standIn;
+    return SeamCheck<BingoRoomLinks>(get(), standIn)
+        ("currentHall", &BingoRoomLinks::currentHall)
+        ("noobUserList", &BingoRoomLinks::noobUserList)
+        ("clearNoobUserList", &BingoRoomLinks::clearNoobUserList)
+        ("isBallExists", &BingoRoomLinks::isBallExists)
+        ("noobRoundId", &BingoRoomLinks::noobRoundId)
+        ("tutorial", &BingoRoomLinks::tutorial)
+        .names();
+}

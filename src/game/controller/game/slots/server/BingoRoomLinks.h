@@ -2,12 +2,12 @@
 // What the offline round emulator reads of the bingo-room records until they
 // exist: the game model's current bingo hall and room settings, its list of
 // bots for the next round, its drawn balls and round id, whether the bingo
-// tutorial runs, and the player's bingo boosters. The defaults are an empty
-// hall (no cooling, no awards), no bots, round -1, no tutorial, and the own
-// player's boosters.
+// tutorial runs. The defaults are an empty hall (no cooling, no awards), no
+// bots, round -1 and no tutorial.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rt/core/Value.h"
 
@@ -30,11 +30,11 @@ public:
     std::function<bool(const std::string& ball)> isBallExists;
     std::function<int()> noobRoundId;
     std::function<bool()> tutorial;
-    // The player's bingo boosters, as a plain object.
-    std::function<rt::Value()> availablePowerUps;
 
     static BingoRoomLinks& get();
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     BingoRoomLinks();

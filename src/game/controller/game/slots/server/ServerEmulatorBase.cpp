@@ -7,6 +7,7 @@
 #include "controller/game/slots/server/BingoRoomLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/events/EventDispatcherFW.h"
+#include "engine/user/FwUserBingoBoosters.h"
 #include "engine/user/User.h"
 #include "model/game/slots/Game.h"
 
@@ -368,7 +369,7 @@ void ServerEmulatorBase::applyPowerUp(const rt::Value& fields, Callback cb) {
         }
     }
     rt::Value result = rt::Value::object({{"cards", cards_},
-                                          {"availablePowerUps", BingoRoomLinks::get().availablePowerUps()},
+                                          {"availablePowerUps", Framework::user().bingoBoosters().toObject()},
                                           {"correctClickId", ++correctClickId_},
                                           {"powerUpId", 1}});
     reservedPowerUp_ = -1;
@@ -406,7 +407,7 @@ void ServerEmulatorBase::onCoolingTimerComplete() {
 void ServerEmulatorBase::updateCell(int cardId, int cellId, const rt::Value& fields, int automark, Callback cb) {
     rt::Value result = rt::Value::object({{"cardId", cardId},
                                           {"cellId", cellId},
-                                          {"availablePowerUps", BingoRoomLinks::get().availablePowerUps()}});
+                                          {"availablePowerUps", Framework::user().bingoBoosters().toObject()}});
     rt::Value cell = cards_[std::to_string(cardId)][std::to_string(cellId)];
     if (cell.isObject() && cell["selected"].toString() == "0" && ballDrawn(cell["value"].toString()) &&
         cell["checked"].toString() != "true") {

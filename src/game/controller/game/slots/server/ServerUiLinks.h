@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class ServerUiLinks {
 public:
@@ -44,6 +45,8 @@ public:
 
     static ServerUiLinks& get();
     static void reset();
+    // The members still holding their stand-in (logged at start in debug builds).
+    static std::vector<std::string> unfilled();
 
 private:
     ServerUiLinks();

@@ -1,5 +1,6 @@
 #include "model/game/slots/tournaments/TournamentServices.h"
 
+#include "framework/SeamCheck.h"
 #include "engine/debug/Debug.h"
 #include "rt/core/StaticState.h"
 
@@ -29,3 +30,12 @@ TournamentServices& TournamentServices::get() {
 }
 
 void TournamentServices::reset() { instance().reset(new TournamentServices()); }
+
+std::vector<std::string> TournamentServices::unfilled() {
+    const TournamentServices standIn;
+    return SeamCheck<TournamentServices>(get(), standIn)
+        ("showMessage", &TournamentServices::showMessage)
+        ("T", &TournamentServices::T)
+        ("showWinDialog", &TournamentServices::showWinDialog)
+        .names();
+}

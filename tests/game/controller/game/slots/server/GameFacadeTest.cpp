@@ -186,6 +186,7 @@ class GameFacadeCreation : public GameServerTest {
 protected:
     void SetUp() override {
         GameServerTest::SetUp();
+        GameFacade::installLinks();  // as the program wires it at start
         auto& links = GameFacadeLinks::get();
         auto note = [this](const char* name, std::function<bool()> built) {
             return [this, name, built] { order.push_back(std::string(name) + (built() ? "" : " (before its inputs)")); };
@@ -223,7 +224,7 @@ TEST_F(GameFacadeCreation, MembersAreCreatedInOrder) {
     ASSERT_NE(GameFacade::halls(), nullptr);
     EXPECT_NE(GameFacade::halls()->getHallById(1), nullptr);
     ASSERT_NE(GameFacade::scenarioManager(), nullptr);
-    EXPECT_NE(SlotConfig::getConfigById(1), nullptr) << "machine configurations come last";
+    EXPECT_NE(SlotConfigRegistry::getConfigById(1), nullptr) << "machine configurations come last";
     ASSERT_NE(GameFacade::sceneManager(), nullptr);
     EXPECT_EQ(GameFacade::sceneManager()->scenes().size(), 5u);
     EXPECT_EQ(SceneLinks::get().user(), &Framework::user());  // the scenes reach the own player
@@ -304,7 +305,7 @@ TEST_F(GameFacadeCreation, AMachineWithMalformedRulesIsBuiltWithoutRulesAndTheFa
     EXPECT_TRUE(GameFacade::halls()->getHallById(4)->rules().isUndefined());
     EXPECT_NE(GameFacade::halls()->getHallById(1), nullptr);
     EXPECT_NE(GameFacade::scenarioManager(), nullptr);
-    EXPECT_NE(SlotConfig::getConfigById(1), nullptr);
+    EXPECT_NE(SlotConfigRegistry::getConfigById(1), nullptr);
 }
 
 }  // namespace

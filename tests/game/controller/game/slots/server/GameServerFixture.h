@@ -23,7 +23,7 @@
 #include "model/game/slots/Game.h"
 #include "engine/debug/Debug.h"
 #include "model/common/Settings.h"
-#include "model/game/slots/SlotConfig.h"
+#include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/StaticState.h"
 #include "support/GameDataFixtures.h"
@@ -38,7 +38,7 @@ protected:
         rt::StaticState::resetAll();
         TransportTest::SetUp();
         SlotServices::reset();
-        SlotConfig::reset();
+        SlotConfigRegistry::reset();
         Framework::user().set("authKey", KEY);
         Settings::SCREEN_TYPE = "screen_type_small";
         Settings::setSetting("PROTO", "http://");

@@ -204,9 +204,9 @@ TEST_F(LevelsModelTest, WithoutALevelTableTheRatingStillGrows) {
     EXPECT_EQ(levels().getLevelByRating(5), nullptr);
 }
 
-TEST_F(LevelsModelTest, TheSpinsHooksReachTheRealModel) {
+TEST_F(LevelsModelTest, TheSpinStatisticsReadTheRealModel) {
     player(500, 1, 0);
-    SlotServices::get().updateRating(1000);
+    levels().updateRating(1000);
     EXPECT_EQ(user().level(), 2);
     EXPECT_EQ(user().credits(), 200);
     TaskCalculateStatistic task;

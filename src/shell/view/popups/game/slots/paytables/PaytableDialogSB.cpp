@@ -1,15 +1,11 @@
 #include "view/popups/game/slots/paytables/PaytableDialogSB.h"
 
 #include <cmath>
-#include <map>
 
-#include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/scene/SceneElementGpu.h"
 #include "engine/display/scene/SceneGpu.h"
-#include "engine/managers/PopupManager.h"
-#include "model/game/slots/GameModel.h"
 #include "model/common/Settings.h"
 #include "model/generated/BuiltinFiles.h"
 #include "rt/core/StaticState.h"
@@ -18,94 +14,29 @@
 #include "rt/input/TouchEvent.h"
 #include "rt/scene/Quad.h"
 #include "rt/text/TextField.h"
-#include "slots/core/tasks/SpinServices.h"
-#include "view/popups/game/slots/paytables/PaytableDialog1SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog2SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog3SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog4SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog5SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog6SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog7SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog8SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog9SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog10SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog11SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog12SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog13SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog14SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog17SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog19SB.h"
-#include "view/popups/game/slots/paytables/PaytableDialog25SB.h"
 
 namespace {
 const rt::StaticState::Join joinReset{"PaytableDialogSB", &PaytableDialogSB::reset};
-
-template <class T>
-void add(std::map<int, PaytableDialogSB::Member>& m, int id) {
-    m[id] = {T::QUALIFIED_NAME, [] { PopupManager::addPopup<T>(); },
-             [] { return UIContainer::Ptr(UIContainerSB::getInstance<T>()); }};
-}
 }  // namespace
 
-const std::map<int, PaytableDialogSB::Member>& PaytableDialogSB::members() {
-    static const std::map<int, Member> table = [] {
-        std::map<int, Member> m;
-        add<PaytableDialog1SB>(m, 1);
-        add<PaytableDialog2SB>(m, 2);
-        add<PaytableDialog3SB>(m, 3);
-        add<PaytableDialog4SB>(m, 4);
-        add<PaytableDialog5SB>(m, 5);
-        add<PaytableDialog6SB>(m, 6);
-        add<PaytableDialog7SB>(m, 7);
-        add<PaytableDialog8SB>(m, 8);
-        add<PaytableDialog9SB>(m, 9);
-        add<PaytableDialog10SB>(m, 10);
-        add<PaytableDialog11SB>(m, 11);
-        add<PaytableDialog12SB>(m, 12);
-        add<PaytableDialog13SB>(m, 13);
-        add<PaytableDialog14SB>(m, 14);
-        add<PaytableDialog17SB>(m, 17);
-        add<PaytableDialog19SB>(m, 19);
-        add<PaytableDialog25SB>(m, 25);
-        return m;
-    }();
-    return table;
+void PaytableDialogSB::reset() { controlsPanelHeight = nullptr; }
+
+std::shared_ptr<PaytableDialogSB> PaytableDialogSB::getInstance(const Machine& machine) {
+    auto make = [&machine]() -> UIContainer::Ptr {
+        auto p = std::make_shared<PaytableDialogSB>(true, machine);
+        p->constructed();
+        return p;
+    };
+    return std::dynamic_pointer_cast<PaytableDialogSB>(
+        UIContainer::getInstance(machine.qualifiedName, make, UIContainerSB::instances()));
 }
 
-
-void PaytableDialogSB::reset() {
-    currentGameId = nullptr;
-    controlsPanelHeight = nullptr;
-}
-
-int PaytableDialogSB::memberFor(int gameId) { return members().count(gameId) ? gameId : 1; }
-
-std::string PaytableDialogSB::classFor(int gameId) { return members().at(memberFor(gameId)).qualifiedName; }
-
-namespace {
-int openGameId() {
-    if (PaytableDialogSB::currentGameId) return PaytableDialogSB::currentGameId();
-    GameModel* m = GameFacade::model();
-    return m ? m->currentGameId() : 1;
-}
-}  // namespace
-
-void PaytableDialogSB::install() { SpinServices::get().hidePaytable = &PaytableDialogSB::hidePaytable; }
-
-void PaytableDialogSB::showPaytable() {
-    const auto& member = members().at(memberFor(openGameId()));
-    if (!PopupManager::check(member.qualifiedName) && !PopupManager::getPopup(member.qualifiedName)) member.add();
-    PopupManager::showPopup(member.qualifiedName);
-}
-
-void PaytableDialogSB::hidePaytable() {
-    const auto& member = members().at(memberFor(openGameId()));
-    auto dialog = std::dynamic_pointer_cast<PaytableDialogSB>(member.instance());
-    if (dialog && dialog->isShow) dialog->hide();
-}
-
-PaytableDialogSB::PaytableDialogSB(bool flag, std::string qualifiedName, std::string layoutFile)
-    : UIContainerSB(flag, std::move(qualifiedName), true, false, true), layoutFile_(std::move(layoutFile)) {
+PaytableDialogSB::PaytableDialogSB(bool flag, const Machine& machine)
+    : UIContainerSB(flag, machine.qualifiedName, true, false, true),
+      layoutFile_(machine.layoutFile),
+      requiredTexts_(machine.requiredTexts),
+      optionalTexts_(machine.optionalTexts) {
+    LIST_COUNT = machine.pages;
     if (auto f = builtinFile("layout_" + layoutFile_.substr(0, layoutFile_.rfind("_json")) + ".json"))
         layout_ = std::string(*f);
     setDialogParameters(std::make_shared<UIParameters>(UIParameters()
@@ -143,6 +74,7 @@ void PaytableDialogSB::restyle(const std::string& path, bool required) {
 }
 
 void PaytableDialogSB::initTextFields() {
+    for (const auto& path : requiredTexts_) restyle(path, true);
     restyle("title");
     for (const char* d : {"desc1", "desc2", "desc3"}) restyle(std::string("scrollContainer|list1|rule1|") + d);
     for (int page = 1; page <= LIST_COUNT; ++page)
@@ -151,6 +83,7 @@ void PaytableDialogSB::initTextFields() {
             if (!getDialogElement(base)) continue;
             for (const char* f : {"tf1", "tf2", "bet", "bet2"}) restyle(base + "|" + f);
         }
+    for (const auto& path : optionalTexts_) restyle(path);
 }
 
 bool PaytableDialogSB::initialize() {

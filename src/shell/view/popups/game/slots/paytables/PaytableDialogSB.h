@@ -1,14 +1,13 @@
 #pragma once
-// The base of the machines' paytables: a layout dialog on "POPUPS" 66 (its
-// own record), whose pages ("scrollContainer|list1" .. N) sit in a paged
-// horizontal scroller with two arrows and a button per page; its backdrop
-// stops at the top of the controls panel so the panel stays usable. Every
-// control acts when a touch begins on it; the arrows do nothing at the ends.
-// Each machine has its own member class (`PaytableDialog<id>SB`); a machine
-// without one shows machine 1's.
+// The machines' paytables: a layout dialog on "POPUPS" 66 (its own record),
+// whose pages ("scrollContainer|list1" .. N) sit in a paged horizontal
+// scroller with two arrows and a button per page; its backdrop stops at the
+// top of the controls panel so the panel stays usable. Every control acts when
+// a touch begins on it; the arrows do nothing at the ends. What sets one
+// machine's paytable apart is its row (Machine); PaytableDialogRegistry holds
+// the rows and picks the open machine's.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,31 +21,28 @@ public:
     static constexpr double SWIPE_DISTANCE = 40;
     static constexpr int MAX_PAGES = 9;
 
-    // The open machine's paytable at the head of the popup queue (registered on its first showing).
-    static void showPaytable();
-    // Hides the open machine's paytable if it is shown.
-    static void hidePaytable();
-    // The member id that serves a machine (1 for machines without their own).
-    static int memberFor(int gameId);
-    static std::string classFor(int gameId);
-    // The open machine's id; the game facade's model when unset (tests set it).
-    static inline std::function<int()> currentGameId;
+    // One machine's paytable: its popup's class name, built-in layout, pages and
+    // the texts of its own that are restyled besides the shared ones.
+    struct Machine {
+        int id = 0;
+        std::string qualifiedName;
+        std::string layoutFile;
+        int pages = 6;
+        // Restyled before the shared texts; a missing one is logged.
+        std::vector<std::string> requiredTexts;
+        // Restyled after the shared texts, when present.
+        std::vector<std::string> optionalTexts;
+    };
+
+    // The one dialog of a machine's row, made on the first call.
+    static std::shared_ptr<PaytableDialogSB> getInstance(const Machine& machine);
+
     // The controls panel's height in design units, which the backdrop leaves
     // uncovered; the game view installs it (0 until then).
     static inline std::function<double()> controlsPanelHeight;
     static void reset();
-    // Makes the bonus task's paytable seam close the open machine's paytable (start-up).
-    static void install();
 
-    // The member classes by machine id.
-    struct Member {
-        std::string qualifiedName;
-        std::function<void()> add;
-        std::function<UIContainer::Ptr()> instance;
-    };
-    static const std::map<int, Member>& members();
-
-    PaytableDialogSB(bool flag, std::string qualifiedName, std::string layoutFile);
+    PaytableDialogSB(bool flag, const Machine& machine);
     ~PaytableDialogSB() override;
 
     int LIST_COUNT = 6;
@@ -62,12 +58,10 @@ public:
     // The backdrop's height in design units.
     double backdropHeight() const;
 
-protected:
-    // Restyles the texts in the language's fonts; members add their fields.
-    virtual void initTextFields();
-    void restyle(const std::string& path, bool required = false);
-
 private:
+    // Restyles the texts in the language's fonts, the machine's own with the shared ones.
+    void initTextFields();
+    void restyle(const std::string& path, bool required = false);
     void scrollTo(int page, double seconds);
     void scrollEnded();
     void layoutBackdrop();
@@ -76,6 +70,7 @@ private:
     void detach();
 
     std::string layout_, layoutFile_;
+    std::vector<std::string> requiredTexts_, optionalTexts_;
     std::shared_ptr<rt::FrameClock> clock_;
     rt::SpritePtr pager_;
     double pageStep_ = 0;

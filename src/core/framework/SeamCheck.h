@@ -1,0 +1,48 @@
+#pragma once
+// Which members of a seam still hold their stand-in. A seam of std::function
+// members compares each with the same member of a freshly made seam: a
+// member is empty or holds the default's own closure type until a neighbour
+// installs its function. The seam names its members once, in its
+// `unfilled()`; debug builds log the list at start.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+template <class Seam>
+class SeamCheck {
+public:
+    SeamCheck(const Seam& now, const Seam& standIn) : now_(now), standIn_(standIn) {}
+
+    template <class Fn>
+    SeamCheck& operator()(const char* name, std::function<Fn> Seam::*member) {
+        return check(name, now_.*member, standIn_.*member);
+    }
+    // A member of a nested group (`links.busy.show`).
+    template <class Fn>
+    SeamCheck& check(const char* name, const std::function<Fn>& now, const std::function<Fn>& standIn) {
+        if (!now || now.target_type() == standIn.target_type()) unfilled_.push_back(name);
+        return *this;
+    }
+
+    std::vector<std::string> names() const { return unfilled_; }
+
+private:
+    const Seam& now_;
+    const Seam& standIn_;
+    std::vector<std::string> unfilled_;
+};
+
+// The same for a seam of static members, whose stand-in is no function at all.
+class StaticSeamCheck {
+public:
+    template <class Fn>
+    StaticSeamCheck& operator()(const char* name, const std::function<Fn>& member) {
+        if (!member) unfilled_.push_back(name);
+        return *this;
+    }
+    std::vector<std::string> names() const { return unfilled_; }
+
+private:
+    std::vector<std::string> unfilled_;
+};

@@ -1,0 +1,150 @@
+#include "CompositionRoot.h"
+
+#include "ApplicationLinks.h"
+#include "Framework.h"
+#include "FrameworkGpu.h"
+#include "FrameworkLinks.h"
+#include "GameApi.h"
+#include "GameFacade.h"
+#include "GameFacadeLinks.h"
+#include "SocialNetwork.h"
+#include "application.h"
+#include "controller/game/slots/server/BingoRoomLinks.h"
+#include "controller/game/slots/server/ServerUiLinks.h"
+#include "controller/mobile/MobileEvents.h"
+#include "engine/debug/Debug.h"
+#include "engine/debug/Exception.h"
+#include "engine/display/GpuInputLinks.h"
+#include "engine/display/scene/Scene.h"
+#include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/mobile/Statistic.h"
+#include "engine/scene/SceneLinks.h"
+#include "engine/setup/SetupLinks.h"
+#include "engine/social/SocialLinks.h"
+#include "engine/transport/Ping.h"
+#include "engine/transport/TransportLinks.h"
+#include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/ExternalInterfaceManager.h"
+#include "framework/SeamCheck.h"
+#include "mobile_boot.h"
+#include "model/common/TimeBonusLinks.h"
+#include "model/common/Versions.h"
+#include "model/game/slots/SlotOpenServices.h"
+#include "model/game/slots/SlotServices.h"
+#include "model/game/slots/tournaments/TournamentServices.h"
+#include "slots/core/tasks/SpinServices.h"
+#include "slots/lobby/ChooserLinks.h"
+#include "view/gui/common/GamePreloader.h"
+#include "view/gui/lobby/Lobby.h"
+#include "view/gui/lobby/LobbyLinks.h"
+#include "view/gui/lobby/LobbyPanelLinks.h"
+#include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/system/DoubleReloadDialog.h"
+#include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/Message.h"
+#include "view/popups/system/ReconnectDialog.h"
+
+void CompositionRoot::wire(std::function<void()> createApplication) {
+    // The services: the game API behind the error reports and the version
+    // check (Exception::links, Versions::links); the social layer's player,
+    // game API, readiness, full screen and the probes' network (SocialLinks,
+    // Ping); the framework behind the transport, the device data, the error
+    // reports' additional data, the sources and the time bonuses
+    // (TransportLinks, CapabilitiesFW, Scene::applicationStage,
+    // Statistic::restartIdleWatch, Exception::links, ExternalInterfaceManager,
+    // SourcesManager, TimeBonusLinks); the GPU controls (GpuInputLinks).
+    GameApi::install();
+    SocialNetwork::installLinks(SocialLinks::get());
+    Framework::installLinks();
+    FrameworkGpu::installInputLinks();
+
+    // The game: the scenes' player, machine code and forced clean (SceneLinks).
+    GameFacade::installLinks();
+
+    // The shell. The boot: the framework's preloader (FrameworkLinks) and its last step.
+    mobile_boot::installLinks();
+    if (createApplication) mobile_boot::createApplication = std::move(createApplication);
+    // The lobby: the scenes' lobby and background (SceneLinks), the chooser's
+    // lobby and game container (ChooserLinks), the game server's log-outs (ServerUiLinks).
+    Lobby::installLinks();
+    // The device set-up's native-events router (SetupLinks).
+    MobileEvents::install();
+    // The system dialogs and the busy indicator behind the seams that waited
+    // for them: the message box (SpinServices, SlotOpenServices,
+    // TournamentServices, SocialLinks, ServerUiLinks), the reconnect dialog
+    // (SpinServices), the time-out and double-login dialogs (ServerUiLinks),
+    // the double-login dialog's product variant, the toast (SceneLinks), the
+    // tournament win dialog (TournamentServices), the busy indicator
+    // (SlotOpenServices, ServerUiLinks).
+    Message::install();
+    ReconnectDialog::install();
+    GameRequestTimeoutDialog::install();
+    DoubleReloadDialog::install();
+    InformationPopup::install();
+    TournamentWinDialog::install();
+    GamePreloader::install();
+    // The application object: its neighbours (ApplicationLinks), the lobby's
+    // resources flag, idle timer and message box (LobbyLinks), the chooser's
+    // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
+    // and the sources' readiness (SourcesManager).
+    application::installLinks();
+}
+
+namespace {
+void add(std::vector<std::string>& out, const char* seam, const std::vector<std::string>& members) {
+    for (const auto& m : members) out.push_back(std::string(seam) + "." + m);
+}
+}  // namespace
+
+std::vector<std::string> CompositionRoot::unfilled() {
+    std::vector<std::string> out;
+    add(out, "TransportLinks", TransportLinks::unfilled());
+    add(out, "GpuInputLinks", GpuInputLinks::unfilled());
+    add(out, "TimeBonusLinks", TimeBonusLinks::unfilled());
+    const Exception::Links& exception = Exception::links();
+    add(out, "Exception::links()",
+        StaticSeamCheck()("callGeneral", exception.callGeneral)("additionalData", exception.additionalData).names());
+    add(out, "Versions::links()", StaticSeamCheck()("getClientVersions", Versions::links().getClientVersions).names());
+    add(out, "SourcesManager",
+        StaticSeamCheck()("registerLibraryClass", SourcesManager::registerLibraryClass)(
+            "registerApplicationFont", SourcesManager::registerApplicationFont)(
+            "onResourcesReady", SourcesManager::onResourcesReady)("forcedClean", SourcesManager::forcedClean)
+            .names());
+    add(out, "CapabilitiesFW",
+        StaticSeamCheck()("stageSize", CapabilitiesFW::stageSize)("onDeviceInfoLoaded", CapabilitiesFW::onDeviceInfoLoaded)(
+            "onDeviceKnown", CapabilitiesFW::onDeviceKnown)
+            .names());
+    add(out, "ExternalInterfaceManager",
+        StaticSeamCheck()("onApplicationReady", ExternalInterfaceManager::onApplicationReady).names());
+    add(out, "Ping", StaticSeamCheck()("isFacebook", Ping::isFacebook).names());
+    add(out, "Scene", StaticSeamCheck()("applicationStage", Scene::applicationStage).names());
+    add(out, "Statistic", StaticSeamCheck()("restartIdleWatch", Statistic::restartIdleWatch).names());
+    add(out, "SocialLinks", SocialLinks::unfilled());
+    add(out, "SceneLinks", SceneLinks::unfilled());
+    add(out, "FrameworkLinks", FrameworkLinks::unfilled());
+    add(out, "SlotServices", SlotServices::unfilled());
+    add(out, "SlotOpenServices", SlotOpenServices::unfilled());
+    add(out, "SpinServices", SpinServices::unfilled());
+    add(out, "TournamentServices", TournamentServices::unfilled());
+    add(out, "ChooserLinks", ChooserLinks::unfilled());
+    add(out, "GameFacadeLinks", GameFacadeLinks::unfilled());
+    add(out, "ServerUiLinks", ServerUiLinks::unfilled());
+    add(out, "BingoRoomLinks", BingoRoomLinks::unfilled());
+    add(out, "SetupLinks", SetupLinks::unfilled());
+    add(out, "mobile_boot", StaticSeamCheck()("createApplication", mobile_boot::createApplication).names());
+    add(out, "LobbyLinks", LobbyLinks::unfilled());
+    add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
+    add(out, "ApplicationLinks", ApplicationLinks::unfilled());
+    return out;
+}
+
+void CompositionRoot::reportUnfilled() {
+#ifndef NDEBUG
+    const std::vector<std::string> names = unfilled();
+    if (names.empty()) return;
+    std::string line = "CompositionRoot - seams still on their stand-ins:";
+    for (const auto& n : names) line += " " + n;
+    Debug::log(line);
+#endif
+}

@@ -1,0 +1,68 @@
+#include "CompositionRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/game/slots/SlotOpenServices.h"
+#include "slots/core/tasks/SpinServices.h"
+#include "support/ProgramWiring.h"
+
+namespace {
+
+bool listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// What the root fills leaves the list; what waits for a part still to land stays on it.
+TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
+    struct Case {
+        const char* member;
+        bool beforeWiring, afterWiring;
+    };
+    const Case cases[] = {
+        {"TransportLinks.authKey", true, false},
+        {"Exception::links().callGeneral", true, false},
+        {"SocialLinks.ownUser", true, false},
+        {"SceneLinks.user", true, false},
+        {"SceneLinks.lobbyShow", true, false},
+        {"FrameworkLinks.setPreloaderProgress", true, false},
+        {"ChooserLinks.setupGame", true, false},
+        {"ServerUiLinks.showTimeoutDialog", true, false},
+        {"SetupLinks.startNativeEvents", true, false},
+        {"SpinServices.showMessage", true, false},
+        {"SlotOpenServices.showBusy", true, false},
+        {"ApplicationLinks.messageBox.show", true, false},
+        {"GpuInputLinks.textureStore", true, false},
+        {"Scene.applicationStage", true, false},
+        // Parts not built yet.
+        {"SpinServices.showNextPromo", true, true},
+        {"ApplicationLinks.promotions.initPromos", true, true},
+        {"GameFacadeLinks.wheelDailyBonus", true, true},
+        {"SetupLinks.registerApplicationFont", true, true},
+        // The program's own last step of the boot is handed in by the program.
+        {"mobile_boot.createApplication", true, true},
+    };
+    const std::vector<std::string> before = CompositionRoot::unfilled();
+    testsupport::wireProgram();
+    const std::vector<std::string> after = CompositionRoot::unfilled();
+    for (const auto& c : cases) {
+        EXPECT_EQ(listed(before, c.member), c.beforeWiring) << c.member;
+        EXPECT_EQ(listed(after, c.member), c.afterWiring) << c.member;
+    }
+    // Members whose defaults are the real services are never listed.
+    EXPECT_FALSE(listed(before, "SpinServices.callGame"));
+    EXPECT_FALSE(listed(before, "SlotOpenServices.connectionAvailable"));
+}
+
+TEST(CompositionRoot, ATestsOwnStandInCountsAsFilled) {
+    testsupport::wireProgram();
+    SpinServices::get().showNextPromo = [](std::string_view) { return std::optional<std::string>(); };
+    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SpinServices.showNextPromo"));
+    SpinServices::reset();
+    EXPECT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.showMessage"));
+}
+
+}  // namespace
