@@ -114,8 +114,8 @@ TEST_F(ApplicationStartTest, OnAFullDeviceTheStartSaysStorageIsFullAndGoesOnOnce
     rt::Storage::setWriteFault(ENOSPC);
     Debug::reset();
     startApplication();
-    ASSERT_TRUE(runUntil([] { return !ApplicationLinks::boxes().empty(); }));
-    EXPECT_EQ(ApplicationLinks::boxes().back().text, "not_enough_free_space");
+    ASSERT_TRUE(runUntil([] { return !testsupport::ApplicationJournal::boxes().empty(); }));
+    EXPECT_EQ(testsupport::ApplicationJournal::boxes().back().text, "not_enough_free_space");
     EXPECT_EQ(shown.back(), 90);
     Settings::setSetting("LANGUAGE", "de");
     EXPECT_EQ(Locale::T("not_enough_free_space"),
@@ -134,11 +134,11 @@ TEST_F(ApplicationStartTest, OnAFullDeviceTheStartSaysStorageIsFullAndGoesOnOnce
     }
     Settings::setSetting("LANGUAGE", "en");
     rt::Storage::setWriteFault(0);
-    auto press = ApplicationLinks::boxes().back().first;
-    ApplicationLinks::boxes().clear();
+    auto press = testsupport::ApplicationJournal::boxes().back().first;
+    testsupport::ApplicationJournal::boxes().clear();
     press();
     ASSERT_TRUE(runUntil([this] { return ready(); }));
-    EXPECT_TRUE(ApplicationLinks::boxes().empty());
+    EXPECT_TRUE(testsupport::ApplicationJournal::boxes().empty());
 }
 
 TEST_F(ApplicationStartTest, AFailedStartPackOffersARetryThatLoadsItAgain) {
