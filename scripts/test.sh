@@ -20,13 +20,14 @@ find "$BUILD_DIR/tests" -maxdepth 1 -type f -executable -name 'test_*' ! -name t
     xargs -P "$jobs" -I{} sh -c \
         'run() { "$1" --gtest_shuffle --gtest_random_seed="$2" --gtest_repeat=2 --gtest_brief=1 >"$3/$(basename "$1").log" 2>&1; }
          run "$@" && exit 0
-         # The seed is fixed, so leaked state fails again; a failure that does
-         # not come back is shown (to be looked into) but does not stop the run.
+         # The seed is fixed, so leaked state fails again. A failure that does
+         # not come back is a test that depends on timing or on the machine:
+         # it fails the run as well, with what the failing run said.
          cp "$3/$(basename "$1").log" "$3/$(basename "$1").first.log"
          if run "$@"; then
-           echo "shuffled run of $1 failed once and passed when run again (seed $2); the first run said:"
-           tail -n 20 "$3/$(basename "$1").first.log"
-           exit 0
+           echo "shuffled run of $1 failed once and passed when run again (seed $2); the failing run said:"
+           cat "$3/$(basename "$1").first.log"
+           exit 255
          fi
          echo "shuffled run failed: $1 (seed $2)"; cat "$3/$(basename "$1").log"; exit 255' \
         _ {} "$seed" "$logs"

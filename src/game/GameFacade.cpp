@@ -19,6 +19,7 @@
 #include "model/game/slots/vips/VipsModel.h"
 #include "network/HourlyBonus.h"
 #include "rt/core/StaticState.h"
+#include "slots/core/CombinationEngine.h"
 
 namespace {
 struct Members {
@@ -76,6 +77,7 @@ void GameFacade::initialize() {
     s.initialized = true;
     GameMembers::install({&GameFacade::model, &GameFacade::request, &GameFacade::httpServer,
                           &GameFacade::scenarioManager});
+    CombinationEngine::install();  // before the hall manager builds the machines
     auto& links = GameFacadeLinks::get();
     s.model = std::make_unique<GameModel>();
     s.request = std::make_unique<ServerProxy>();  // needs the game model (the emulator reads it)

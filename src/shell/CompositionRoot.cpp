@@ -16,7 +16,9 @@
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
 #include "engine/display/scene/Scene.h"
+#include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
@@ -46,6 +48,9 @@
 #include "view/popups/system/ReconnectDialog.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
+    // The core: the sources manager's kinds of handler (SourceHandlerMakers).
+    SourceHandlerRegistry::install();
+
     // The services: the game API behind the error reports and the version
     // check (Exception::links, Versions::links); the social layer's player,
     // game API, readiness, full screen and the probes' network (SocialLinks,
@@ -110,6 +115,13 @@ std::vector<std::string> CompositionRoot::unfilled() {
         StaticSeamCheck()("registerLibraryClass", SourcesManager::registerLibraryClass)(
             "registerApplicationFont", SourcesManager::registerApplicationFont)(
             "onResourcesReady", SourcesManager::onResourcesReady)("forcedClean", SourcesManager::forcedClean)
+            .names());
+    const SourceHandlerMakers& makers = SourceHandlerMakers::get();
+    add(out, "SourceHandlerMakers",
+        StaticSeamCheck()("imageByCode", makers.imageByCode)("imageInVector", makers.imageInVector)(
+            "imageOnGpu", makers.imageOnGpu)("atf", makers.atf)("zip", makers.zip)("xml", makers.xml)(
+            "fnt", makers.fnt)("sound", makers.sound)("pack", makers.pack)("movie", makers.movie)(
+            "movieFont", makers.movieFont)
             .names());
     add(out, "CapabilitiesFW",
         StaticSeamCheck()("stageSize", CapabilitiesFW::stageSize)("onDeviceInfoLoaded", CapabilitiesFW::onDeviceInfoLoaded)(

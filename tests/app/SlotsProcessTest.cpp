@@ -66,6 +66,8 @@ TEST(SlotsProcess, ASigtermStopsAHeadlessRunInOrder) {
     ASSERT_TRUE(slots.waitFor(CONNECT_SCREEN)) << slots.output();
     EXPECT_EQ(slots.stop(SIGTERM, 10000), 0) << slots.output();
     EXPECT_NE(slots.output().find("slots - stopped after"), std::string::npos) << slots.output();
+    // A teardown stops it again: the status kept, not a wait on a pid already reaped.
+    EXPECT_EQ(slots.stop(SIGTERM, 10000), 0);
 }
 
 TEST(SlotsProcess, TheFrameTimesHoldALineForEachFrame) {

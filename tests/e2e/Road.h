@@ -18,11 +18,7 @@
 #include "support/SlotsProcess.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
-#include "testserver/BrokerServer.h"
-#include "testserver/ContentServer.h"
-#include "testserver/GameApiServer.h"
-#include "testserver/SetupServer.h"
-#include "testserver/SpinResultServer.h"
+#include "testserver/ServerSet.h"
 #include "testserver/TestServer.h"
 
 namespace e2e {
@@ -62,28 +58,24 @@ constexpr long long AT_THE_LOBBY = 560;
 inline const std::vector<std::string> SEEDED = {"game_config.json", "game_data.json", "user_auth_data.json", "user.vo",
                                                 "settings.xml"};
 
-// The servers of the online road on one port: the setup and game API, the
-// game server's record of the player (spins), one broker and the content.
+// The servers of the online road on one port, the set slots-testserver runs:
+// the setup and game API, the game server's record of the player (spins),
+// one broker, the bonuses, statistics, the Graph API and the content.
 struct OnlineServer {
-    testserver::TestServer server;
-    testserver::GameApiServer api{server};
-    testserver::ContentServer content{server, testsupport::contentDir(), "/content"};
-    testserver::SpinResultServer spins{api};
-    testserver::SetupServer setup{api, &spins};
-    testserver::BrokerServer broker{server, api, &spins};
+    testserver::ServerSet set{contentSet()};
+    testserver::TestServer& server = set.server;
+    testserver::GameApiServer& api = set.api;
+    testserver::SpinResultServer& spins = set.spins;
     TempDir scratch;
     std::string deployment = scratch.file("deployment.json");
 
     OnlineServer() {
-        broker.addBroker(1, "/broker1/");
-        // The game data names the broker above.
-        api.handleAction("setup", "getGameData", [this](const httplib::Request& req) {
-            bool withAuth = req.has_param("loadUserAuthData") && req.get_param_value("loadUserAuthData") == "true";
-            rt::Value answer = setup.gameDataAnswer(withAuth, req.has_param("ak"));
-            answer["gameData"].set("brokers", broker.brokersTable());
-            return rt::json::stringify(answer);
-        });
-        if (server.start()) std::ofstream(deployment) << "{\"SETUP_SERVER\": \"" << api.baseUrl() << "\"}";
+        if (set.start()) std::ofstream(deployment) << set.deployment();
+    }
+    static testserver::ServerSet::Options contentSet() {
+        testserver::ServerSet::Options o;
+        o.contentDir = testsupport::contentDir();
+        return o;
     }
 };
 

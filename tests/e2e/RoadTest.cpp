@@ -116,6 +116,20 @@ TEST(Road, TheSecondStartOpensTheLobbyWithTheFirstRunsBalance) {
         << "the lobby shows another balance than the first run's";
 }
 
+// The desktop build takes the guest choice at once, is answered its own
+// version's limits and downloads its start packs from the set's content.
+TEST(Road, TheDesktopBuildReachesTheReadyLobbyAgainstTheServerSet) {
+    OnlineServer s;
+    TempDir data, scratch;
+    std::ofstream(scratch.file("none.txt")) << "# the desktop build asks nothing of the player\n";
+    RoadRun r = runRoad(data, scratch.file("none.txt"), ROAD_FRAMES + 300, {"--desktop", "--deployment", s.deployment});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(missingInOrder(r.output, {AUTHORISING, VERSION_CHECK, STARTED, FRAMEWORK, SETTINGS, USER_DATA, LOBBY, READY}), "")
+        << r.output;
+    EXPECT_GT(s.set.content->hits("packs/Lobby_v001.pack"), 0) << "the start packs did not come from the content server";
+    EXPECT_EQ(r.output.find("An error occuring loading asset"), std::string::npos) << r.output;
+}
+
 TEST(Road, TheRunFlagsRefuseWhatTheyCannotUse) {
     TempDir data, scratch;
     std::ofstream(scratch.file("bad.txt")) << "10 tap 1 1\n20 swipe 3 4\n";

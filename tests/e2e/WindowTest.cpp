@@ -6,16 +6,20 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <fstream>
 
 #include "Road.h"
+#include "rt/core/Json.h"
 #include "rt/io/Storage.h"
 #include "rt/render/PixelBuffer.h"
 #include "support/ReferenceImage.h"
+#include "support/SourceTree.h"
 
 using namespace e2e;
 using testsupport::SlotsProcess;
@@ -61,19 +65,41 @@ std::string runTool(const std::string& path, const std::vector<std::string>& arg
     return p.output();
 }
 
-// The share of pixels that are within `tolerance` of the other picture on every channel.
-double alike(const rt::PixelBuffer& a, const rt::PixelBuffer& b, int tolerance) {
+// A part of the screen: from (x0, y0) up to, not including, (x1, y1).
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 1 << 30, y1 = 1 << 30;
+};
+
+// The share of pixels (of the box) that are within `tolerance` of the other picture on every channel.
+double alike(const rt::PixelBuffer& a, const rt::PixelBuffer& b, int tolerance, Box box = {}) {
     if (a.width() != b.width() || a.height() != b.height() || a.empty()) return 0;
+    box.x1 = std::min(box.x1, a.width());
+    box.y1 = std::min(box.y1, a.height());
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) return 0;
     size_t same = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
             uint32_t p = a.pixel(x, y), q = b.pixel(x, y);
             bool near = true;
             for (int s : {0, 8, 16}) near = near && std::abs(int((p >> s) & 255) - int((q >> s) & 255)) <= tolerance;
             same += near;
         }
-    return double(same) / (double(a.width()) * a.height());
+    return double(same) / (double(box.x1 - box.x0) * (box.y1 - box.y0));
 }
+
+// Polls until the condition holds or the bound passes (the bound only stops a
+// broken run from hanging; under load the program may be slow to get there).
+bool waitUntil(const std::function<bool()>& done, int boundMs, int everyMs = 100) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        ::usleep(static_cast<useconds_t>(everyMs) * 1000);
+    }
+    return true;
+}
+
+// The machine's spin button at 1138x640: in the lobby the collect button stands there.
+constexpr Box SPIN_BUTTON{500, 525, 640, 640};
 
 
 // A virtual X server whose screen is the device's, so the program's full-screen
@@ -124,13 +150,14 @@ struct XSession {
         runTool(xdotool, {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}, display);
     }
     void key(const char* name) { runTool(xdotool, {"key", "--window", window, name}, display); }
-    // Clicks until the program logs `text` (a click that comes while the screen
-    // is still fading in, or before the window takes input, is lost).
-    bool clickUntil(int x, int y, const std::string& text, int tries = 20) {
+    // Clicks until the program has logged `text` `count` times (a click that
+    // comes while the screen is still fading in, or before the window takes
+    // input, is lost).
+    bool clickUntil(int x, int y, const std::string& text, int tries = 20, size_t count = 1) {
         for (int i = 0; i < tries; ++i) {
             if (i > 0) findWindow();
             click(x, y);
-            if (slots->waitFor(text, 3000)) return true;
+            if (slots->waitForCount(text, count, 3000)) return true;
         }
         return false;
     }
@@ -157,9 +184,34 @@ struct XSession {
         }
         return px;
     }
+    // Settled shots until one passes `done` or the bound passes; the last one.
+    rt::PixelBuffer shotUntil(const std::function<bool(const rt::PixelBuffer&)>& done, int boundMs = 60000) {
+        rt::PixelBuffer px;
+        waitUntil([&] { return done(px = shot()); }, boundMs, 200);
+        return px;
+    }
     ~XSession() {
         if (slots) slots->stop();
         if (server) server->stop();
+    }
+};
+
+// slots-testserver as its own process, as scripts/run.sh starts it: a free
+// port, its records in a folder, the deployment file it writes.
+struct ServerProcess {
+    TempDir dir;
+    std::string deployment = dir.file("deployment.json");
+    SlotsProcess process{testsupport::binaryDir() + "/tools/testserver/slots-testserver",
+                         {"--port", "0", "--data", dir.file("records"), "--write-deployment", deployment}};
+
+    bool ready() { return process.waitFor("slots-testserver: listening", 30000) && rt::Storage::exists(deployment); }
+    // The player's record as the server keeps it (empty before the first change).
+    rt::Value record() const {
+        for (const auto& name : rt::Storage::list(dir.file("records") + "/players"))
+            if (name.size() > 5 && name.substr(name.size() - 5) == ".json")
+                if (auto text = rt::Storage::readText(dir.file("records") + "/players/" + name))
+                    return rt::json::parse(*text).value;
+        return rt::Value::object();
     }
 };
 
@@ -183,12 +235,7 @@ TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
     // (the window's renderer blends and filters on its own). Under load the last
     // preloader frame can stand still a while after the ready event: shots until the lobby shows.
     rt::PixelBuffer headless = readPng(referenceImagePath("road_lobby_ready"));
-    rt::PixelBuffer shot;
-    for (int i = 0; i < 30; ++i) {
-        shot = x.shot();
-        if (alike(shot, headless, 24) > 0.9) break;
-        ::usleep(500000);
-    }
+    rt::PixelBuffer shot = x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, headless, 24) > 0.9; });
     ASSERT_EQ(shot.width(), 1138);
     ASSERT_EQ(shot.height(), 640);
     std::filesystem::create_directories(referenceOutputDir());
@@ -205,7 +252,8 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     XSession x;
     if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
     ASSERT_TRUE(x.start()) << x.server->output();
-    OnlineServer s;
+    ServerProcess s;
+    ASSERT_TRUE(s.ready()) << s.process.output();
     TempDir data;
     std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
@@ -216,9 +264,17 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
 
     // The chooser dragged 200 pixels to the left; the fourth column's top tile (machine 1) is then under x 802.
-    ::sleep(1);
-    x.drag(1000, 800, 200);
-    ::sleep(2);
+    // A drag that comes before the lobby takes input is lost: dragged again only when
+    // the picture has not moved for long, so a slow program is not dragged twice.
+    rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
+    rt::PixelBuffer still = x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, lobby, 24) > 0.9; });
+    bool moved = false;
+    for (int i = 0; i < 3 && !moved; ++i) {
+        x.drag(1000, 800, 200);
+        moved = waitUntil([&] { return alike(x.shot(), still, 24) < 0.9; }, 15000);
+    }
+    ASSERT_TRUE(moved) << "the drag did not move the chooser\n" << x.slots->output();
+    x.shot();  // the chooser stands still again
     ASSERT_TRUE(x.clickUntil(802, TILE_Y + 110, MACHINE_ENTERED, 5)) << x.slots->output();
     auto lastNumberAfter = [](const std::string& text, const std::string& what) {
         size_t at = text.rfind(what);
@@ -227,15 +283,20 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     const std::string left = lastNumberAfter(x.slots->output(), "left at scroll position ");
     ASSERT_FALSE(left.empty());
     EXPECT_NE(left, "0") << "the drag did not scroll the chooser";
-    ::sleep(5);  // the machine's screen builds and fades in
-    auto won = [&] {
-        auto confirmed = s.spins.confirmed();
-        return !confirmed.empty() && confirmed.back().report["win"].toNumber() > 0;
-    };
-    for (int i = 0; i < 15 && !won(); ++i) {
-        x.click(SPIN_X, SPIN_Y);
-        for (int t = 0; t < 40 && s.spins.confirmed().size() <= static_cast<size_t>(i); ++t) ::usleep(100000);
-        ::sleep(3);  // the reels stop and the win shows
+    // The machine's screen builds and fades in: until its spin button shows,
+    // a click there could still land on the lobby's collect button.
+    rt::PixelBuffer machine = readPng(referenceImagePath("road_machine"));
+    auto spinButtonShows = [&](const rt::PixelBuffer& px) { return alike(px, machine, 24, SPIN_BUTTON) > 0.9; };
+    x.shotUntil(spinButtonShows);
+    // The server's record: each confirmed spin adds its stake to the rating, and a win to the total won.
+    auto won = [&] { return s.record().get("totalWin").toNumber() > 0; };
+    // A spin is reported once its reels stop; a click before the machine takes
+    // the next one is lost, so each spin is clicked for until it starts.
+    for (size_t i = 0; i < 15 && !won(); ++i) {
+        const double rating = s.record().get("rating").toNumber();
+        ASSERT_TRUE(x.clickUntil(SPIN_X, SPIN_Y, SPIN_STARTED, 20, i + 1)) << x.slots->output();
+        ASSERT_TRUE(waitUntil([&] { return s.record().get("rating").toNumber() != rating; }, 60000))
+            << "spin " << i + 1 << " was not confirmed\n" << x.slots->output();
     }
     ASSERT_TRUE(won()) << "no spin won in fifteen\n" << x.slots->output();
     rt::PixelBuffer shot = x.shot();
@@ -248,5 +309,24 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     // The new chooser stands where the old one was left.
     ASSERT_TRUE(x.slots->waitForCount("LobbyChooseGameView - scroll position ", 2, 30000)) << x.slots->output();
     EXPECT_EQ(lastNumberAfter(x.slots->output(), "LobbyChooseGameView - scroll position "), left) << x.slots->output();
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
+// The desktop build against slots-testserver: no connect screen, its own
+// version's limits, its start packs downloaded from the server's content.
+TEST(Window, UnderAVirtualXServerTheDesktopBuildReachesTheReadyLobbyAgainstTheTestServer) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    ServerProcess s;
+    ASSERT_TRUE(s.ready()) << s.process.output();
+    TempDir data;
+    std::vector<std::string> args = {"--desktop", "--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor(READY, 90000)) << x.slots->output();
+    EXPECT_EQ(missingInOrder(x.slots->output(), {VERSION_CHECK, FRAMEWORK, USER_DATA, LOBBY, READY}), "") << x.slots->output();
+    EXPECT_EQ(x.slots->output().find("An error occuring loading asset"), std::string::npos) << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }

@@ -1,11 +1,31 @@
 #include "fuzz/FuzzTargets.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
+#include <httplib.h>
 #include <unistd.h>
+
+#include "Framework.h"
+#include "controller/mobile/MobileEvents.h"
+#include "engine/setup/MobileSetup.h"
+#include "engine/setup/SetupApi.h"
+#include "engine/social/GraphApiCall.h"
+#include "engine/social/SNProcessorFB.h"
+#include "engine/social/SocialNetworkBase.h"
+#include "engine/user/FwUser.h"
+#include "engine/user/User.h"
+#include "model/common/TimeBonus3Hours.h"
+#include "model/common/TimeBonusDaily.h"
+#include "network/HourlyBonus.h"
+#include "rt/core/StaticState.h"
+#include "rt/net/HttpClient.h"
+#include "rt/platform/NativeApplication.h"
 
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
@@ -37,11 +57,18 @@
 #include "rt/skeletal/Skeleton.h"
 #include "rt/skeletal/SkeletonJson.h"
 #include "rt/text/BitmapFont.h"
+#include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
 
 namespace fuzz {
 namespace {
+
+// The scratch storage root of the run (setUp makes it).
+std::filesystem::path& scratch() {
+    static std::filesystem::path dir;
+    return dir;
+}
 
 std::string text(const uint8_t* d, size_t n) { return std::string(reinterpret_cast<const char*>(d), n); }
 rt::Bytes bytes(const uint8_t* d, size_t n) { return rt::Bytes(d, d + n); }
@@ -172,6 +199,7 @@ void gameData(const uint8_t* d, size_t n) {
     Settings::GAME_DATA = data;
     Settings::VIP_ALLOWED = true;
     CommonVariables::initializeVariables();
+    CombinationEngine::install();
     HallManager halls;
     for (const auto& [id, hall] : halls.halls()) {
         if (!hall || hall->reels().empty()) continue;
@@ -206,6 +234,210 @@ void urlAndFlags(const uint8_t* d, size_t n) {
     (void)BooleanExpression::exec(expr, flags);
 }
 
+// ---- Inputs of a start and of the servers' answers: each on a fresh run ----
+
+rt::Runtime::Options virtualClock() {
+    rt::Runtime::Options o;
+    o.virtualClock = true;
+    return o;
+}
+
+// A run of its own for one input, as a test fixture makes it: fresh static
+// state, a loop on the virtual clock whose timers go with it, and the storage
+// in the target's own folder (emptied first when `empty`). Afterwards the
+// state the other targets expect is back.
+class FreshRun {
+public:
+    FreshRun(const char* name, bool empty) {
+        rt::StaticState::resetAll();
+        Debug::setEcho(false);
+        const std::filesystem::path dir = scratch() / name;
+        std::error_code ec;
+        if (empty) std::filesystem::remove_all(dir, ec);
+        std::filesystem::create_directories(dir, ec);
+        rt::Storage::setRoot(dir.string());
+        DeviceSettingsManager::init();
+    }
+    ~FreshRun() {
+        rt::StaticState::resetAll();
+        Debug::setEcho(false);
+        rt::Storage::setRoot(scratch().string());
+        SlotConfigRegistry::init();
+    }
+    FreshRun(const FreshRun&) = delete;
+    FreshRun& operator=(const FreshRun&) = delete;
+
+    // Runs the loop until no request is on its way and `virtualMs` have passed
+    // since the last one (retries and delayed steps fall within it).
+    void drain(double virtualMs) {
+        auto& client = rt::HttpClient::of(run_);
+        run_.pump();
+        double quiet = 0;
+        for (int step = 0; step < 100000; ++step) {
+            if (client.pending() > 0) {
+                client.wait(5);
+                run_.pump();
+                quiet = 0;
+                continue;
+            }
+            if (quiet >= virtualMs) break;
+            run_.advance(100);
+            quiet += 100;
+        }
+    }
+
+private:
+    rt::Runtime run_{virtualClock()};
+};
+
+// A server on loopback whose every answer, to any address, is the current input.
+class AnswerServer {
+public:
+    static AnswerServer& get() {
+        static AnswerServer server;
+        return server;
+    }
+    void answer(std::string body) {
+        std::lock_guard<std::mutex> lock(mu_);
+        body_ = std::move(body);
+    }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    ~AnswerServer() {
+        server_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+    AnswerServer(const AnswerServer&) = delete;
+    AnswerServer& operator=(const AnswerServer&) = delete;
+
+private:
+    AnswerServer() {
+        auto reply = [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard<std::mutex> lock(mu_);
+            res.set_content(body_, "application/json");
+        };
+        // Answers in one segment each: no wait on the peer's delayed acknowledgement.
+        server_.set_tcp_nodelay(true);
+        server_.Get(".*", reply);
+        server_.Post(".*", reply);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mu_;
+    std::string body_;
+};
+
+// A setup answer as the transport hands it over, through the offline build's
+// handlers, which keep copies in device files, then the offline start that
+// replays those copies through the same handlers.
+void setupAnswers(const uint8_t* d, size_t n) {
+    FreshRun fresh("setup", true);
+    Settings::OFFLINE_BEHAVIOR = true;
+    rt::Value answer = HttpRequest::decode(bytes(d, n), true);
+    if (answer.isString()) {
+        try {
+            answer = JsonUtil::parse(answer.asString());
+        } catch (const JsonUtil::ParseError&) {
+            return;  // the client refuses a text that is no JSON
+        }
+    }
+    SetupApi::onSettingsLoaded(answer);
+    SetupApi::onUserAuthDataLoaded(answer);
+    SetupApi::behavior()->saveOfflineData(answer);
+    DeviceSettingsManager::flushPending();
+    SetupApi::behavior()->loadOfflineSettings(true);
+    SetupApi::behavior()->loadUserAuthData();
+    fresh.drain(0);
+}
+
+// The own player's file as the phone start finds it, read, and written back.
+void userVo(const uint8_t* d, size_t n) {
+    FreshRun fresh("user_vo", false);
+    Settings::OFFLINE_BEHAVIOR = true;
+    const std::filesystem::path file = DeviceSettingsManager::pathOf(DeviceSettingsManager::userVoFileName(""));
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path(), ec))
+        if (e.path().filename().string().rfind(file.filename().string(), 0) == 0) std::filesystem::remove(e.path(), ec);
+    rt::Storage::writeFileAtomic(file.string(), d, n);
+    MobileSetup::checkInitialData();
+    fresh.drain(0);
+    FwUser& user = FwUser::own();
+    (void)user.getUserStateText();
+    user.forceFlushUserVO("");
+    DeviceSettingsManager::flushPending();
+}
+
+// An invocation link as the device hands it to the running program.
+void invocation(const uint8_t* d, size_t n) {
+    const std::string link = text(d, n);
+    if (auto kept = MobileEvents::parseInvocation(link)) (void)rt::json::stringify(*kept);
+    MobileEvents::getInstance();
+    rt::NativeApplication::get().invoke({rt::Value(link)});
+}
+
+// The game server's answer to the hourly, 3-hour and daily bonus collections,
+// through the transport.
+void bonusAnswers(const uint8_t* d, size_t n) {
+    FreshRun fresh("bonus", false);
+    AnswerServer& server = AnswerServer::get();
+    server.answer(text(d, n));
+    Framework::installLinks();
+    Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
+    User& player = Framework::user();
+    for (const char* field : {HourlyBonus::FIELD, "last3HoursBonusTime", "lastDailyBonusTime"}) player.set(field, 0);
+    HourlyBonus hourly;
+    hourly.collectBonus([] {});
+    TimeBonus3Hours::getInstance().update();
+    TimeBonus3Hours::getInstance().collect();
+    TimeBonusDaily::getInstance().update();
+    TimeBonusDaily::getInstance().collect();
+    // The answers, and the promotion that follows a collected hourly bonus.
+    fresh.drain((HourlyBonus::ANIMATION_PLAY_TIME + 1) * 1000.0);
+    (void)TimeBonusDaily::getInstance().collectionBonus();
+}
+
+// The web processor with its login skipped: the Graph requests it makes next.
+class GraphWalker : public SNProcessorFB {
+public:
+    GraphWalker() : SNProcessorFB(Key{}) {}
+    void walk() {
+        loadPermissions();
+        grantedPermissions_ = {SocialNetworkBase::PERMISSION_USER_FRIENDS};
+        loadFriendsList();
+        loadInfo();
+        getUserId();
+        auto other = std::make_shared<User>();
+        other->setNetwork(SocialNetworkBase::SNCODE_FACEBOOK);
+        other->setExternalID("7");
+        other->setIsApp(true);
+        SocialNetworkBase::registerUser(other->externalID(), other);
+        loadExternalUsersData(rt::Value::array({"7"}));
+    }
+};
+
+// The social graph's answers (permissions, friends pages, profiles, photos):
+// every Graph request answered with the input.
+void graphAnswers(const uint8_t* d, size_t n) {
+    FreshRun fresh("graph", false);
+    AnswerServer& server = AnswerServer::get();
+    server.answer(text(d, n));
+    Framework::installLinks();
+    Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
+    Settings::setSetting("GRAPH_API_URL", server.baseUrl() + "/graph");
+    Settings::setSetting("USE_GRAPH_PROXY", false);
+    Settings::setSetting("NETWORK", SocialNetworkBase::SNCODE_FACEBOOK);
+    Framework::user().setExternalID("42");
+    Framework::user().setNetwork(SocialNetworkBase::SNCODE_FACEBOOK);
+    auto walker = std::make_shared<GraphWalker>();
+    walker->walk();
+    // Graph retries come 500 ms apart.
+    fresh.drain(GraphApiCall::RETRY_DELAY_MS * 2);
+}
+
 }  // namespace
 
 const std::vector<Target>& targets() {
@@ -214,6 +446,8 @@ const std::vector<Target>& targets() {
         {"codecs", codecs},       {"image", image},              {"atlas", atlas},     {"font", font},
         {"artwork", artwork},     {"settings", settings},        {"game_data", gameData}, {"url_flags", urlAndFlags},
         {"layout", layout},       {"pack", pack},                {"skeleton", skeleton},
+        {"setup", setupAnswers},  {"user_vo", userVo},           {"invocation", invocation},
+        {"bonus", bonusAnswers},  {"graph", graphAnswers},
     };
     return all;
 }
@@ -245,12 +479,12 @@ void setUp() {
     // flushes) on every input.
     std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
                                                                           : std::filesystem::temp_directory_path();
-    static const std::filesystem::path dir = base / ("slots-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    rt::Storage::setRoot(dir.string());
+    scratch() = base / ("slots-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(scratch());
+    rt::Storage::setRoot(scratch().string());
     std::atexit([] {
         std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        std::filesystem::remove_all(scratch(), ec);
     });
     SlotConfigRegistry::init();
 }

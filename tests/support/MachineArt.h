@@ -80,6 +80,7 @@ inline std::shared_ptr<HallModel> machine(const std::vector<Group>& groups, cons
     rt::Value settings = rt::Value::object({{"BETS", "50,100,500"}, {"LINES", lines}});
     rt::Value row = hallRow(id, settings);
     row.set("allowed_level", allowedLevel);
+    CombinationEngine::install();
     auto hall = std::make_shared<HallModel>(row);
     hall->setReels(std::vector<std::vector<int>>(3, testStrip()));
     hall->setReelsChances(std::vector<std::vector<double>>(3, std::vector<double>(testStrip().size(), 1.0)));

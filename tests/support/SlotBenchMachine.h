@@ -36,6 +36,7 @@ inline std::shared_ptr<HallModel> twentyLineMachine(int machineId) {
         {{"id", machineId},
          {"enabled", true},
          {"settings", rt::Value::object({{"BETS", "50,100,500,1000"}, {"LINES", lines}, {"RULES", "{\"1\":0.2,\"2\":0.1,\"3\":0.05}"}})}});
+    CombinationEngine::install();
     auto hall = std::make_shared<HallModel>(row);
 
     // The type's symbols: ids 1 .. 9 are ordinary everywhere (types 12 and 14

@@ -16,6 +16,7 @@
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/Value.h"
+#include "slots/core/CombinationEngine.h"
 #include "support/CoreState.h"
 
 namespace slotfx {
@@ -83,6 +84,7 @@ inline std::shared_ptr<HallModel> lineMachine(int id, size_t n, const std::vecto
                                               rt::Value extra = rt::Value::object()) {
     rt::Value settings = rt::Value::object({{"BETS", "50,100,500"}, {"LINES", middleLine(n)}});
     for (auto& k : extra.keys()) settings.set(k, extra[k]);
+    CombinationEngine::install();
     auto hall = std::make_shared<HallModel>(hallRow(id, settings));
     hall->setReels(std::vector<std::vector<int>>(n, testStrip()));
     hall->setReelsChances(std::vector<std::vector<double>>(n, std::vector<double>(testStrip().size(), 1.0)));
@@ -98,10 +100,12 @@ inline std::vector<int> middleGrid(const std::vector<int>& cells) {
     return g;
 }
 
-// The one reset, with the machines' configurations registered again.
+// The one reset, with the machines' configurations registered again and
+// their engines made as the game makes them.
 inline void freshServices() {
     resetCoreState();
     SlotConfigRegistry::init();
+    CombinationEngine::install();
 }
 
 inline std::unique_ptr<GameModel> modelOn(std::shared_ptr<HallModel> hall, uint64_t seed = 1) {

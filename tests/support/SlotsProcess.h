@@ -79,7 +79,9 @@ public:
         }
     }
     // Waits for the exit (reading the rest of the output); -1 when the bound passes.
+    // Once reaped, the same status again at once (the pid is no longer ours to wait on).
     int waitExit(int boundMs = 30000) {
+        if (exited_) return exitCode_;
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
         while (!eof_ && std::chrono::steady_clock::now() < until) readSome(100);
         while (std::chrono::steady_clock::now() < until) {
@@ -87,7 +89,8 @@ public:
             pid_t r = ::waitpid(pid_, &status, WNOHANG);
             if (r == pid_) {
                 exited_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                return exitCode_;
             }
             ::usleep(10000);
         }
@@ -119,6 +122,7 @@ private:
     int out_ = -1;
     bool eof_ = false;
     bool exited_ = false;
+    int exitCode_ = -1;
     std::string output_;
 };
 

@@ -8,9 +8,13 @@
 // runtime's lines, which go to standard error when nothing installs a sink.
 #ifdef SLOTS_TEST_SYSTEM_LOG
 #include "engine/debug/Debug.h"
+#include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
 static void setEcho(bool on) { Debug::setEcho(on); }
+// The sources manager's kinds of handler, as the program installs them at start.
+static void wireCore() { SourceHandlerRegistry::install(); }
 #else
 static void setEcho(bool) {}
+static void wireCore() {}
 #endif
 
 namespace {
@@ -37,6 +41,7 @@ int main(int argc, char** argv) {
     // Log lines are checked through Debug::getAllLog, not the terminal.
     bool echo = std::getenv("SLOTS_TEST_LOG") != nullptr;
     setEcho(echo);
+    wireCore();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStaticState(echo));
     return RUN_ALL_TESTS();
 }

@@ -36,8 +36,25 @@ void BonusServer::setNow(double seconds) {
 }
 
 void BonusServer::setLastTime(const std::string& action, double seconds) {
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        bonuses_.at(action).last = seconds;
+    }
+    changed();
+}
+
+void BonusServer::setOnChange(std::function<void()> onChange) {
     std::lock_guard<std::mutex> lock(mu_);
-    bonuses_.at(action).last = seconds;
+    onChange_ = std::move(onChange);
+}
+
+void BonusServer::changed() {
+    std::function<void()> f;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        f = onChange_;
+    }
+    if (f) f();
 }
 
 double BonusServer::lastTime(const std::string& action) const {
@@ -66,20 +83,29 @@ int BonusServer::paid(const std::string& action) const {
 }
 
 rt::Value BonusServer::answer(const std::string& action, const std::string& authKey) {
-    std::lock_guard<std::mutex> lock(mu_);
-    Bonus& b = bonuses_.at(action);
-    if (b.refused || authKey.empty())
-        return rt::Value::object(
-            {{"error", rt::Value::object({{"code", REFUSAL_CODE}, {"message", "Bonus refused"}})}});
-    const double t = now();
-    const double passed = t - b.last;
-    if (b.strict ? passed <= b.interval : passed < b.interval)
-        return rt::Value::object({{"bonus", 0}, {b.field, b.last}});
-    b.last = t;
-    ++b.paid;
-    double pay = b.amount + (action == DAILY ? collectionsBonus_ : 0);
-    rt::Value result = rt::Value::object({{"bonus", b.amount}, {"credits", player_.addCredits(pay)}, {b.field, t}});
-    if (action == DAILY) result.set("collectionsBonus", collectionsBonus_);
+    double t = 0, pay = 0, amount = 0, collections = 0;
+    std::string field;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        Bonus& b = bonuses_.at(action);
+        if (b.refused || authKey.empty())
+            return rt::Value::object(
+                {{"error", rt::Value::object({{"code", REFUSAL_CODE}, {"message", "Bonus refused"}})}});
+        t = now();
+        const double passed = t - b.last;
+        if (b.strict ? passed <= b.interval : passed < b.interval)
+            return rt::Value::object({{"bonus", 0}, {b.field, b.last}});
+        b.last = t;
+        ++b.paid;
+        pay = b.amount + (action == DAILY ? collectionsBonus_ : 0);
+        amount = b.amount;
+        collections = collectionsBonus_;
+        field = b.field;
+    }
+    // Paid outside this object's lock: the record's listener reads the bonuses' times.
+    rt::Value result = rt::Value::object({{"bonus", amount}, {"credits", player_.addCredits(pay)}, {field, t}});
+    if (action == DAILY) result.set("collectionsBonus", collections);
+    changed();
     return result;
 }
 

@@ -13,6 +13,7 @@
 // The hourly bonus is due once more than 3600 s have passed, the 3-hour and
 // the daily bonus once 10800 s and 72000 s have passed.
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -43,6 +44,8 @@ public:
     void setCollectionsBonus(double credits);
     // Refuses an action's collections from now on (or takes that back).
     void refuse(const std::string& action, bool on = true);
+    // Called after a bonus's last collection changes, once this object's lock is let go.
+    void setOnChange(std::function<void()> onChange);
     // Collections paid, per action.
     int paid(const std::string& action) const;
 
@@ -60,12 +63,14 @@ private:
         int paid = 0;
     };
     double now() const;
+    void changed();
 
     SpinResultServer& player_;
     mutable std::mutex mu_;
     std::map<std::string, Bonus> bonuses_;
     double now_ = 0;
     double collectionsBonus_ = 0;
+    std::function<void()> onChange_;
 };
 
 }  // namespace testserver

@@ -55,13 +55,22 @@ std::vector<Received> GameApiServer::calls(const std::string& family, const std:
     return out;
 }
 
-Reply GameApiServer::handle(const std::string& family, const httplib::Request& req) {
-    std::string action = req.has_param("action") ? req.get_param_value("action") : std::string();
+std::string GameApiServer::fixtureAnswer(const std::string& family, const std::string& action) const {
     // Only letters, digits and "_" name a fixture file.
     bool plain = !action.empty();
     for (char c : action)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') plain = false;
+    bool ok = false;
+    std::string body;
+    if (plain) body = readFile(fixtures_ + "/" + family + "/" + action + ".json", &ok);
+    if (!ok) return UNKNOWN_ACTION;
+    // Fixture files end with a line break that is no part of the answer.
+    while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
+    return body;
+}
 
+Reply GameApiServer::handle(const std::string& family, const httplib::Request& req) {
+    std::string action = req.has_param("action") ? req.get_param_value("action") : std::string();
     std::string body;
     Form f = Form::Text;
     Fault fault;
@@ -86,11 +95,7 @@ Reply GameApiServer::handle(const std::string& family, const httplib::Request& r
     if (handler) {
         body = handler(req);
     } else if (!scripted) {
-        bool ok = false;
-        if (plain) body = readFile(fixtures_ + "/" + family + "/" + action + ".json", &ok);
-        if (!ok) body = UNKNOWN_ACTION;
-        // Fixture files end with a line break that is no part of the answer.
-        while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
+        body = fixtureAnswer(family, action);
     }
     switch (f) {
         case Form::Text: break;

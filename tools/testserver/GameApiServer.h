@@ -54,6 +54,10 @@ public:
     std::vector<Received> calls(const std::string& family) const;
     std::vector<Received> calls(const std::string& family, const std::string& action) const;
 
+    // An action's fixture as it is sent (without the file's last line break),
+    // or UNKNOWN_ACTION when there is none.
+    std::string fixtureAnswer(const std::string& family, const std::string& action) const;
+
     // The answer for an unknown action.
     static constexpr const char* UNKNOWN_ACTION = "{\"error\":{\"code\":\"1000\",\"message\":\"Unknown action\"}}";
 

@@ -29,9 +29,16 @@ SetupServer::SetupServer(GameApiServer& api, SpinResultServer* player, const std
     gameTokens_ = all.get("gameTokens");
     partialGameData_ = fixture(fixturesDir + "/game_data_partial.json");
     userFixture_ = fixture(fixturesDir + "/setup/getUserData.json");
+    versions_ = fixture(fixturesDir + "/setup/clientVersions.json");
+    ownVendor_ = authAnswer_.get("INITIAL_SETTINGS").get("VERSIONS_INFO").get("vendor").toString();
 
     api.handleAction("setup", "loadUserAuthData", [this](const httplib::Request& req) {
-        return rt::json::stringify(authAnswer(param(req, "eid")));
+        return rt::json::stringify(authAnswer(param(req, "eid"), param(req, "vendor")));
+    });
+    api.handleAction("setup", "getClientVersions", [this, &api](const httplib::Request& req) {
+        rt::Value own = versionsOf(param(req, "vendor"));
+        if (own.isNil()) return api.fixtureAnswer("setup", "getClientVersions");
+        return rt::json::stringify(rt::Value::object({{"VERSIONS_INFO", own}}));
     });
     api.handleAction("setup", "getGameData", [this](const httplib::Request& req) {
         return rt::json::stringify(gameDataAnswer(param(req, "loadUserAuthData") == "true", req.has_param("ak")));
@@ -62,10 +69,18 @@ void SetupServer::setGameConfig(const rt::Value& config) {
     gameConfig_ = config;
 }
 
-rt::Value SetupServer::authAnswer(const std::string& eid) const {
+rt::Value SetupServer::versionsOf(const std::string& vendor) const {
+    if (vendor.empty() || vendor == ownVendor_) return rt::Value();
+    rt::Value row = versions_.get(vendor);
+    return row.isObject() ? row.deepCopy() : rt::Value();
+}
+
+rt::Value SetupServer::authAnswer(const std::string& eid, const std::string& vendor) const {
     std::lock_guard<std::mutex> lock(mu_);
     rt::Value answer = authAnswer_.deepCopy();
     if (!eid.empty()) answer.get("userAuthData").set("idExternal", eid);
+    rt::Value initial = answer.get("INITIAL_SETTINGS");
+    if (rt::Value own = versionsOf(vendor); !own.isNil() && initial.isObject()) initial.set("VERSIONS_INFO", own);
     return answer;
 }
 

@@ -7,7 +7,10 @@
 // fixtures/game_data_partial.json), and, when asked, the authorisation record
 // and the user record. "getUserData" is the player record of a SpinResultServer
 // when one is given, else fixtures/setup/getUserData.json; "getClientVersions"
-// is its fixture. Failing an action a number of times is GameApiServer::fault.
+// is its fixture for the vendor that fixture names, and for another vendor
+// ("vendor" of the request) that vendor's row of fixtures/setup/clientVersions.json;
+// the authorisation's initial settings carry the same limits. Failing an
+// action a number of times is GameApiServer::fault.
 
 #include <mutex>
 #include <string>
@@ -32,15 +35,19 @@ public:
     // The game configuration "getGameData" carries.
     void setGameConfig(const rt::Value& config);
 
-    rt::Value authAnswer(const std::string& eid) const;
+    rt::Value authAnswer(const std::string& eid, const std::string& vendor = "") const;
     rt::Value gameDataAnswer(bool withAuth, bool withUser) const;
 
 private:
     rt::Value userRecord() const;
+    // A vendor's own limits; null where the fixture answers (its own vendor, or none asked).
+    rt::Value versionsOf(const std::string& vendor) const;
 
     SpinResultServer* player_;
     mutable std::mutex mu_;
     rt::Value authAnswer_, gameConfig_, gameData_, gameTokens_, partialGameData_, userFixture_;
+    rt::Value versions_;      // by vendor
+    std::string ownVendor_;   // the vendor the fixtures' limits are for
     bool partial_ = false;
 };
 

@@ -26,8 +26,25 @@ SpinResultServer::SpinResultServer(GameApiServer& api) {
 }
 
 void SpinResultServer::setPlayer(const Player& p) {
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        player_ = p;
+    }
+    changed();
+}
+
+void SpinResultServer::setOnChange(std::function<void()> onChange) {
     std::lock_guard<std::mutex> lock(mu_);
-    player_ = p;
+    onChange_ = std::move(onChange);
+}
+
+void SpinResultServer::changed() {
+    std::function<void()> f;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        f = onChange_;
+    }
+    if (f) f();
 }
 
 SpinResultServer::Player SpinResultServer::player() const {
@@ -36,9 +53,14 @@ SpinResultServer::Player SpinResultServer::player() const {
 }
 
 double SpinResultServer::addCredits(double amount) {
-    std::lock_guard<std::mutex> lock(mu_);
-    player_.credits += amount;
-    return player_.credits;
+    double credits = 0;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        player_.credits += amount;
+        credits = player_.credits;
+    }
+    changed();
+    return credits;
 }
 
 void SpinResultServer::setLevels(std::vector<double> lowerLimits) {
@@ -96,6 +118,14 @@ rt::Value SpinResultServer::error(const char* code, const char* message) {
 }
 
 rt::Value SpinResultServer::answer(const std::string& data, const std::string& player) {
+    bool applied = false;
+    rt::Value result = apply(data, player, applied);
+    // The record is kept before the client hears of the spin.
+    if (applied) changed();
+    return result;
+}
+
+rt::Value SpinResultServer::apply(const std::string& data, const std::string& player, bool& applied) {
     auto bytes = rt::base64::decode(data);
     if (!bytes) return error(BAD_REPORT, "Bad spin report");
     auto parsed = rt::json::parse(std::string(bytes->begin(), bytes->end()));
@@ -139,6 +169,7 @@ rt::Value SpinResultServer::answer(const std::string& data, const std::string& p
                                      {"maxWin", p.maxWin}});
     if (key) applied_.emplace(*key, result);
     confirmed_.push_back({r, p});
+    applied = true;
     return result;
 }
 

@@ -9,6 +9,7 @@
 // report (a retry after a lost answer) gets the answer the first one got.
 // The setup action "getUserData" answers the record as {account: {...}}.
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -42,6 +43,9 @@ public:
     explicit SpinResultServer(GameApiServer& api);
 
     void setPlayer(const Player& p);
+    // Called after each change of the record (a spin applied, credits added),
+    // on the changing thread once the record's lock is let go.
+    void setOnChange(std::function<void()> onChange);
     Player player() const;
     // Adds credits to the record (a bonus paid); the new balance.
     double addCredits(double amount);
@@ -69,11 +73,14 @@ public:
 
 private:
     static rt::Value error(const char* code, const char* message);
+    rt::Value apply(const std::string& data, const std::string& player, bool& applied);
+    void changed();
     static int rank(const std::vector<double>& limits, double value, int base);
 
     mutable std::mutex mu_;
     Player player_;
     std::vector<double> levels_, vipStatuses_;
+    std::function<void()> onChange_;
     int reports_ = 0;
     int repeats_ = 0;
     rt::Value last_;

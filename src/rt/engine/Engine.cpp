@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "rt/core/Log.h"
 #include "rt/engine/VectorLayer.h"
@@ -18,7 +19,12 @@
 namespace rt {
 
 namespace {
-Engine* currentEngine = nullptr;
+// Every engine alive, oldest first: engines may go in any order, so the
+// current one is always the newest still alive, never one already destroyed.
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 
 SDL_SystemCursor cursorFor(const std::string& kind) {
     if (kind == Mouse::HAND || kind == Mouse::BUTTON) return SDL_SYSTEM_CURSOR_HAND;
@@ -46,17 +52,20 @@ Engine::Engine(Runtime& runtime, const Options& o)
         }
     }
     if (!renderer_) renderer_ = std::make_unique<SoftwareRenderer>(o.width, o.height);
-    previous_ = currentEngine;
-    currentEngine = this;
+    liveEngines().push_back(this);
 }
 
 Engine::~Engine() {
     stop();
     if (!headless_) Mouse::setApplier(nullptr);
-    if (currentEngine == this) currentEngine = previous_;
+    auto& engines = liveEngines();
+    engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
 }
 
-Engine* Engine::current() { return currentEngine; }
+Engine* Engine::current() {
+    const auto& engines = liveEngines();
+    return engines.empty() ? nullptr : engines.back();
+}
 
 void Engine::start() {
     if (frameSub_) return;

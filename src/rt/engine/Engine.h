@@ -120,7 +120,6 @@ private:
     Rect viewport_;
     // SDL's finger ids to touch ids (from 1; 0 is the mouse).
     std::map<int64_t, int> fingers_;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace rt

@@ -45,6 +45,42 @@ void PixelBuffer::fill(uint32_t argb) {
     for (size_t i = 0, n = byteSize(); i < n; i += 4) std::memcpy(d + i, c, 4);
 }
 
+namespace {
+
+// stb grows its buffer of compressed data to an IDAT chunk's declared length
+// before it reads the chunk, so a PNG of a few dozen bytes can make it take
+// 2 GiB. A PNG decodes only through an IEND, so refusing a chunk whose data
+// runs past the end refuses nothing that would decode, and bounds what stb
+// gathers by the file's length. A CRC is not asked for: stb checks none, and
+// decodes a PNG whose last one is missing.
+bool pngChunksFit(const uint8_t* bytes, size_t size, std::string& error) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) return true;
+    size_t at = sizeof kSignature;
+    while (at < size) {
+        if (size - at < 8) {
+            error = "PNG chunk at byte " + std::to_string(at) + " is cut short by the end of the file (" +
+                    std::to_string(size) + " bytes)";
+            return false;
+        }
+        const uint8_t* c = bytes + at;
+        uint32_t length = uint32_t(c[0]) << 24 | uint32_t(c[1]) << 16 | uint32_t(c[2]) << 8 | c[3];
+        std::string type(reinterpret_cast<const char*>(c + 4), 4);
+        if (length > size - at - 8) {
+            for (char& ch : type)
+                if (ch < 0x20 || ch > 0x7e) ch = '?';
+            error = "PNG chunk " + type + " at byte " + std::to_string(at) + " declares " + std::to_string(length) +
+                    " bytes, past the end of the file (" + std::to_string(size) + " bytes)";
+            return false;
+        }
+        if (type == "IEND") break;
+        at += 8 + size_t(length) + 4;  // and its CRC
+    }
+    return true;
+}
+
+}  // namespace
+
 bool PixelBuffer::probe(const uint8_t* bytes, size_t size, int& w, int& h, std::string& error) {
     if (!bytes || size == 0) {
         error = "no image data";
@@ -71,6 +107,7 @@ bool PixelBuffer::probe(const uint8_t* bytes, size_t size, int& w, int& h, std::
 bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, std::string& error) {
     int w = 0, h = 0, n = 0;
     if (!probe(bytes, size, w, h, error)) return false;
+    if (!pngChunksFit(bytes, size, error)) return false;
     unsigned char* px = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
     if (!px) {
         const char* why = stbi_failure_reason();

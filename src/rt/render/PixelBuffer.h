@@ -35,10 +35,11 @@ public:
     void setPixel(int x, int y, uint32_t argb);
     void fill(uint32_t argb);
 
-    // The size a PNG or JPEG header gives, without decoding; the checks decode
-    // makes before it starts (false and error when one fails).
+    // The size a PNG or JPEG header gives, without decoding; the size checks
+    // decode makes before it starts (false and error when one fails).
     static bool probe(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error);
-    // Decodes PNG or JPEG; on failure returns false and sets error.
+    // Decodes PNG or JPEG; on failure returns false and sets error. A PNG with
+    // a chunk that runs past the end of the bytes is refused before decoding.
     static bool decode(const uint8_t* bytes, size_t size, PixelBuffer& out, std::string& error);
     std::vector<uint8_t> encodePng() const;
     // Baseline JPEG, quality 1 to 100 (clamped); the alpha channel is dropped.

@@ -7,6 +7,9 @@
 #include "rt/engine/Engine.h"
 #include <SDL.h>
 
+#include <memory>
+#include <vector>
+
 #include "rt/filter/ColorMatrixFilter.h"
 #include "rt/input/TouchEvent.h"
 #include "rt/scene/RenderTexture.h"
@@ -292,4 +295,40 @@ TEST(Engine, PressesReachWhatIsDrawnUnderThemThroughTheViewport) {
     engine.handleSdlEvent(mouseButton(SDL_MOUSEBUTTONUP, 380, 190));
     EXPECT_EQ(log, (std::vector<std::string>{"decoy:0:began", "decoy:0:ended"}));
     engine.setVectorLayer(nullptr);
+}
+
+TEST(Engine, TheCurrentEngineIsTheNewestStillAliveWhateverTheOrderEnginesGoIn) {
+    struct Case {
+        const char* name;
+        std::vector<int> order;  // which of the three made engines goes next
+    } cases[] = {
+        {"newest first", {2, 1, 0}},
+        {"oldest first", {0, 1, 2}},
+        {"middle first", {1, 0, 2}},
+        {"oldest, then newest", {0, 2, 1}},
+    };
+    Runtime runtime{[] {
+        Runtime::Options o;
+        o.virtualClock = true;
+        return o;
+    }()};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<Engine>> engines;
+        for (int i = 0; i < 3; ++i) {
+            Engine::Options o;
+            o.width = 8;
+            o.height = 8;
+            engines.push_back(std::make_unique<Engine>(runtime, o));
+            EXPECT_EQ(Engine::current(), engines.back().get());
+        }
+        for (int gone : c.order) {
+            engines[gone].reset();
+            Engine* newest = nullptr;
+            for (const auto& e : engines)
+                if (e) newest = e.get();
+            EXPECT_EQ(Engine::current(), newest) << "after engine " << gone;
+        }
+        EXPECT_EQ(Engine::current(), nullptr);
+    }
 }

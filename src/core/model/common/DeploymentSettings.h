@@ -16,6 +16,10 @@ public:
     // Reads the file on first use; null for a missing key.
     static rt::Value get(const std::string& key);
     static std::string text(const std::string& key);
+    // The deployment's own setup server (SETUP_SERVER) ending in exactly one
+    // "/"; "" when there is none or it is no usable http(s) address (that one
+    // is refused with an error line naming the setting).
+    static std::string setupServer();
 
     // The statistics keys the application writes at framework start in mode
     // "PRODUCTION": endpoint, client id, salt and the analytics keys.

@@ -18,8 +18,7 @@ std::string marketUrl(const std::string& vendor) {
 
 std::string setupServer(const std::string& mode, bool beta) {
     // A deployment may name its own setup server (a test server on loopback).
-    if (rt::Value own = DeploymentSettings::get("SETUP_SERVER"); own.isString() && !own.toString().empty())
-        return own.toString();
+    if (std::string own = DeploymentSettings::setupServer(); !own.empty()) return own;
     if (mode == "LOCAL") return "http://127.0.0.1:8080/";
     std::string host = mode == "DEVELOP" ? "dev-setup.tandrimo.example" : "setup.tandrimo.example";
     return "https://" + std::string(beta ? "beta-" : "") + host + "/";
@@ -64,9 +63,8 @@ rt::Value MobileSettingsData::developerSettings() {
     rt::Value useToken = DeploymentSettings::get("USE_STANDALONE_FB_ACCESS_TOKEN");
     rt::Value table = rt::Value::object();
     for (const char* vendor : kVendors) {
-        rt::Value own = DeploymentSettings::get("SETUP_SERVER");
-        rt::Value local = rt::Value::object(
-            {{"INITIAL_SERVER_RELEASE", own.isString() && !own.toString().empty() ? own.toString() : "http://192.168.1.10:8080/"}});
+        std::string own = DeploymentSettings::setupServer();
+        rt::Value local = rt::Value::object({{"INITIAL_SERVER_RELEASE", own.empty() ? "http://192.168.1.10:8080/" : own}});
         if (!token.isNil()) local.set("STANDALONE_FB_ACCESS_TOKEN", token.toString());
         local.set("USE_STANDALONE_FB_ACCESS_TOKEN", useToken.isNil() ? "false" : useToken.toString());
         table.set(vendor, rt::Value::object({{"LOCAL", local}}));

@@ -1,6 +1,7 @@
 #include "slots/core/CombinationEngine.h"
 
 #include "engine/debug/Debug.h"
+#include "model/game/slots/HallModel.h"
 #include "slots/core/CombinationEngineType1.h"
 #include "slots/core/CombinationEngineType2.h"
 #include "slots/core/CombinationEngineType3.h"
@@ -53,3 +54,5 @@ std::unique_ptr<ICombinationEngine> CombinationEngine::getCombinationEngineByID(
             return std::make_unique<CombinationEngineType1>();
     }
 }
+
+void CombinationEngine::install() { HallModel::setEngineMaker(&CombinationEngine::getCombinationEngineByID); }

@@ -473,7 +473,25 @@ void SNProcessorFB::loadPhoto(const std::string& uid) {
 void SNProcessorFB::loadFriendsList(bool) {
     if (!hasPermission(SocialNetworkBase::PERMISSION_USER_FRIENDS))
         return send(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED);
-    loadFriendsPage(rt::Value::object({{"fields", "id,first_name,last_name,installed"}, {"limit", 5}}));
+    rt::Value first = rt::Value::object({{"fields", "id,first_name,last_name,installed"}, {"limit", 5}});
+    friendsWalk_ = PageWalk{};
+    followPage(friendsWalk_, first, "friends");
+    loadFriendsPage(first);
+}
+
+bool SNProcessorFB::followPage(PageWalk& walk, const rt::Value& params, const char* list) {
+    // The parameters hold the cursor; the page's own token is not among them.
+    if (!walk.cursors.insert(rt::json::stringify(params)).second) {
+        Debug::warn(std::string("SNProcessorFB - the ") + list + " pages end: a next page that was asked for already");
+        return false;
+    }
+    if (walk.pages >= FRIEND_PAGES_LIMIT) {
+        Debug::warn(std::string("SNProcessorFB - the ") + list + " pages end after " +
+                    std::to_string(FRIEND_PAGES_LIMIT) + " pages");
+        return false;
+    }
+    ++walk.pages;
+    return true;
 }
 
 void SNProcessorFB::loadFriendsPage(const rt::Value& params) {
@@ -503,10 +521,14 @@ void SNProcessorFB::onInAppFriendsLoaded(const rt::Value& reply) {
         user.setLastName(textOr(entry, "last_name"));
         user.setIsApp(entry.get("installed").toBool());
     });
-    if (std::string next = nextPageOf(reply); !next.empty())
-        loadFriendsPage(nextPageParams(next));
-    else
-        loadInvitableFriends(rt::Value::object());
+    if (std::string next = nextPageOf(reply); !next.empty()) {
+        rt::Value params = nextPageParams(next);
+        if (followPage(friendsWalk_, params, "friends")) return loadFriendsPage(params);
+    }
+    rt::Value first = rt::Value::object();
+    invitableWalk_ = PageWalk{};
+    followPage(invitableWalk_, first, "invitable friends");
+    loadInvitableFriends(first);
 }
 
 void SNProcessorFB::loadInvitableFriends(const rt::Value& params) {
@@ -528,7 +550,10 @@ void SNProcessorFB::onInvitableFriendsLoaded(const rt::Value& reply) {
         user.setPhotoSocial(text(entry.get("picture").get("data").get("url")));
         user.setIsApp(false);
     });
-    if (std::string next = nextPageOf(reply); !next.empty()) return loadInvitableFriends(nextPageParams(next));
+    if (std::string next = nextPageOf(reply); !next.empty()) {
+        rt::Value params = nextPageParams(next);
+        if (followPage(invitableWalk_, params, "invitable friends")) return loadInvitableFriends(params);
+    }
     processAfterConnectFunction();
     send(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED);
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ public:
     static constexpr std::array<std::string_view, 4> FB_PUBLISH_PERMISSIONS{"create_event", "manage_notifications",
                                                                             "publish_actions", "rsvp_event"};
     static constexpr int TOKEN_EXCHANGE_LIMIT = 3;
+    // Pages of one friends or invitable-friends walk: the network's 5000
+    // friends at 5 a page. A walk also ends at a next page it asked for before.
+    static constexpr int FRIEND_PAGES_LIMIT = 1000;
 
     static std::shared_ptr<SNProcessorFB> getInstance();
     static void reset();
@@ -105,6 +109,14 @@ protected:
     void loadPhoto(const std::string& uid);
     void loadUserPaymentMobilePricepoints();
     void loadUserPromo();
+    // One walk through the pages of a list: the parameters of every page asked for.
+    struct PageWalk {
+        std::set<std::string> cursors;
+        int pages = 0;
+    };
+    // Whether a walk asks for the page of these parameters; a page asked for
+    // before or one past FRIEND_PAGES_LIMIT ends it, with a log line.
+    static bool followPage(PageWalk& walk, const rt::Value& params, const char* list);
     void loadFriendsPage(const rt::Value& params);
     void onInAppFriendsLoaded(const rt::Value& reply);
     void loadInvitableFriends(const rt::Value& params);
@@ -116,4 +128,5 @@ protected:
     bool mobile_ = false;
     int tokenExchanges_ = 0;
     EventToken reloginToken_;
+    PageWalk friendsWalk_, invitableWalk_;
 };

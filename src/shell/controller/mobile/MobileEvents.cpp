@@ -1,6 +1,8 @@
 #include "controller/mobile/MobileEvents.h"
 
 #include <cctype>
+#include <map>
+#include <string_view>
 #include <vector>
 
 #include "ApplicationLinks.h"
@@ -135,17 +137,19 @@ std::optional<rt::Value> MobileEvents::parseInvocation(const std::string& link) 
     std::optional<rt::Value> pairs = rt::decodeQuery(query);
     if (!pairs || !pairs->isObject()) return std::nullopt;
     // A name the product reads given twice is ambiguous: the link is refused.
-    for (const KnownName& known : kKnown) {
-        const std::string name = std::string(known.name) + "=";
-        size_t seen = 0;
-        for (size_t at = 0; at <= query.size();) {
-            size_t end = query.find('&', at);
-            if (end == std::string::npos) end = query.size();
-            if (query.compare(at, name.size(), name) == 0) ++seen;
-            at = end + 1;
-        }
-        if (seen > 1) return std::nullopt;
+    // Names are compared decoded, as the reader sees them ("newRoo%6D" is "newRoom").
+    std::map<std::string, size_t> seen;
+    for (size_t at = 0; at <= query.size();) {
+        size_t end = query.find('&', at);
+        if (end == std::string::npos) end = query.size();
+        const std::string_view piece = std::string_view(query).substr(at, end - at);
+        std::optional<std::string> name = rt::urlDecode(piece.substr(0, piece.find('=')));
+        if (!name) return std::nullopt;
+        ++seen[*name];
+        at = end + 1;
     }
+    for (const KnownName& known : kKnown)
+        if (seen[known.name] > 1) return std::nullopt;
     rt::Value kept = rt::Value::object();
     for (const KnownName& known : kKnown) {
         if (!pairs->has(known.name)) continue;

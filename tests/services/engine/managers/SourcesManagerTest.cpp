@@ -13,6 +13,8 @@
 #include "rt/render/PixelBuffer.h"
 #include "rt/vector/Shape.h"
 #include "rt/vector/Sprite.h"
+#include "support/PeakMemory.h"
+#include "support/PngChunks.h"
 
 namespace fs = std::filesystem;
 
@@ -210,6 +212,27 @@ TEST_F(SourcesManagerTest, AStoredAssetWithoutContentIsFetchedAgainNotWaitedFor)
     SourcesManager::getInstance().getImage(std::string("c"), "odd.png", false, false, false,
                                            [&](const SourceHandlerPtr&, int st) { second = st; });
     EXPECT_EQ(waitStatus(second), 1);
+}
+
+// A downloaded picture (an avatar, a photo) whose chunks claim more data than
+// it holds: it fails without taking that room even for a moment, and the
+// whole picture sent later shows.
+TEST_F(SourcesManagerTest, APictureClaimingMoreDataThanItHoldsFailsWithoutTakingTheRoom) {
+    serve("sources/avatars/7.png", testsupport::pngDeclaringHugeData());
+    auto holder = std::make_shared<rt::vector::Sprite>();
+    int first = -1;
+    long long peakBefore = testsupport::peakVirtualKiB();
+    SourcesManager::getInstance().getImage(holder, "avatars/7.png", true, false, false,
+                                           [&](const SourceHandlerPtr&, int st) { first = st; });
+    EXPECT_EQ(waitStatus(first), 0);
+    if (peakBefore > 0) EXPECT_LT(testsupport::peakVirtualKiB() - peakBefore, 512 * 1024) << "KiB more at the peak";
+    EXPECT_EQ(holder->numChildren(), 0);
+    serve("sources/avatars/7.png", png(3, 3));
+    int second = -1;
+    SourcesManager::getInstance().getImage(holder, "avatars/7.png", true, false, false,
+                                           [&](const SourceHandlerPtr&, int st) { second = st; });
+    EXPECT_EQ(waitStatus(second), 1);
+    EXPECT_EQ(holder->numChildren(), 1);
 }
 
 TEST_F(SourcesManagerTest, DispatcherAnnouncesTheCodeAndItsBitmap) {

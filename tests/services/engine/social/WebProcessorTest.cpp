@@ -253,6 +253,92 @@ TEST_F(WebProcessorTest, FriendPagesThenInvitableFriends) {
     EXPECT_EQ(graph->reports().back().subcode, 113);
 }
 
+// The processor ready with the friends permission.
+class FriendPagesTest : public WebProcessorTest {
+protected:
+    void SetUp() override {
+        WebProcessorTest::SetUp();
+        Settings::setSetting("FB_LONG_ACCESS_TOKEN", "long-1");
+        graph->reply("/me/permissions", R"({"data":[{"permission":"user_friends","status":"granted"}]})");
+        p = SNProcessorFB::getInstance();
+        page->answer(connected("short-1"));
+        ASSERT_TRUE(waitFor([&] { return p->ready(); }));
+        heard = listen({SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED,
+                        SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED});
+    }
+    // A page of one friend whose next page has the cursor `after` ("" for the last page).
+    std::string friendsPage(const std::string& id, const std::string& after) const {
+        std::string next = graph->graphUrl() + "/me/friends?limit=5&access_token=old&after=" + after;
+        return R"({"data":[{"id":")" + id + R"("}])" + (after.empty() ? "" : R"(,"paging":{"next":")" + next + R"("})") +
+               "}";
+    }
+    std::string invitablePage(const std::string& id, const std::string& after) const {
+        std::string next = graph->graphUrl() + "/me/invitable_friends?access_token=old&after=" + after;
+        return R"({"data":[{"id":")" + id + R"(","name":"A B"}])" +
+               (after.empty() ? "" : R"(,"paging":{"next":")" + next + R"("})") + "}";
+    }
+    bool loaded() {
+        // A long walk takes many round trips.
+        return pumpUntil(run, [&] { return !heard->empty(); }, 120000) &&
+               heard->front().name == SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED;
+    }
+    static size_t told(const std::string& line) {
+        std::string all = Debug::getAllLog();
+        size_t n = 0;
+        for (size_t at = all.find(line); at != std::string::npos; at = all.find(line, at + 1)) ++n;
+        return n;
+    }
+    std::shared_ptr<SNProcessorFB> p;
+    std::shared_ptr<std::vector<Heard>> heard;
+};
+
+TEST_F(FriendPagesTest, AnAnswerGivingACursorAgainEndsTheWalkWithALogLine) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> friends, invitable;  // the last answer repeats
+        size_t friendCalls, invitableCalls;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"friends", {friendsPage("1", "c1"), friendsPage("2", "c2")}, {invitablePage("i1", "")}, 3, 1,
+         "the friends pages end: a next page that was asked for already"},
+        {"a next page back to an earlier one", {friendsPage("1", "c1"), friendsPage("2", "c1")},
+         {invitablePage("i1", "")}, 2, 1, "the friends pages end: a next page that was asked for already"},
+        {"invitable friends", {friendsPage("1", "")}, {invitablePage("i1", "k1")}, 1, 2,
+         "the invitable friends pages end: a next page that was asked for already"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t toldBefore = told(c.told);
+        heard->clear();
+        size_t friendsBefore = graph->calls("/me/friends").size();
+        size_t invitableBefore = graph->calls("/me/invitable_friends").size();
+        graph->replies("/me/friends", c.friends);
+        graph->replies("/me/invitable_friends", c.invitable);
+        p->loadFriendsList();
+        ASSERT_TRUE(loaded());
+        settle();
+        EXPECT_EQ(graph->calls("/me/friends").size() - friendsBefore, c.friendCalls);
+        EXPECT_EQ(graph->calls("/me/invitable_friends").size() - invitableBefore, c.invitableCalls);
+        EXPECT_EQ(told(c.told), toldBefore + 1);
+        EXPECT_EQ(heard->size(), 1u);
+    }
+}
+
+TEST_F(FriendPagesTest, AWalkEndsAtItsPageLimit) {
+    std::vector<std::string> pages;
+    for (int i = 1; i <= SNProcessorFB::FRIEND_PAGES_LIMIT + 1; ++i)
+        pages.push_back(friendsPage(std::to_string(i), "c" + std::to_string(i)));
+    graph->replies("/me/friends", pages);
+    graph->reply("/me/invitable_friends", invitablePage("i1", ""));
+    p->loadFriendsList();
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(graph->calls("/me/friends").size(), static_cast<size_t>(SNProcessorFB::FRIEND_PAGES_LIMIT));
+    EXPECT_EQ(SocialNetworkBase::FriendsIDs().size(), static_cast<size_t>(SNProcessorFB::FRIEND_PAGES_LIMIT) + 1)
+        << "every page's friend, then the invitable one";
+    EXPECT_EQ(told("the friends pages end after 1000 pages"), 1u);
+}
+
 TEST_F(WebProcessorTest, FriendsNeedTheirPermission) {
     auto p = loggedIn();  // user_friends was declined
     auto heard = listen({SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED});

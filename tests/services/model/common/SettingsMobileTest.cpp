@@ -67,6 +67,46 @@ TEST_F(SettingsMobileTest, ADeploymentsSetupServerServesEveryModeAndBothAddresse
     }
 }
 
+TEST_F(SettingsMobileTest, ADeploymentsSetupServerEndsInOneSlashAndAnUnusableOneIsRefusedByName) {
+    struct Case {
+        const char* given;
+        const char* used;  // "" for the build's own
+    } cases[] = {
+        {"http://127.0.0.1:4321", "http://127.0.0.1:4321/"},
+        {"http://127.0.0.1:4321/", "http://127.0.0.1:4321/"},
+        {"http://127.0.0.1:4321///", "http://127.0.0.1:4321/"},
+        {"https://setup.example/slots", "https://setup.example/slots/"},
+        {"HTTP://[::1]:8080", "HTTP://[::1]:8080/"},
+        {"127.0.0.1:4321", ""},
+        {"ftp://127.0.0.1/", ""},
+        {"http://", ""},
+        {"http://:8080/", ""},
+        {"http://127.0.0.1:0/", ""},
+        {"http://127.0.0.1:99999/", ""},
+        {"http://127.0.0.1:80x/", ""},
+        {"http://127.0.0.1/?a=1", ""},
+        {"http://set up.example/", ""},
+        {"http://user@setup.example/", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        resetCoreState();
+        deployment(std::string(R"({"SETUP_SERVER": ")") + c.given + R"("})");
+        install("Slots");
+        EXPECT_EQ(SettingsMobile::INITIAL_SERVER_RELEASE(), *c.used ? c.used : "https://setup.tandrimo.example/");
+        EXPECT_EQ(SettingsMobile::INITIAL_SERVER_BETA(), *c.used ? c.used : "https://beta-setup.tandrimo.example/");
+        const std::string log = Debug::getAllLog();
+        size_t told = 0;
+        for (size_t at = log.find("SETUP_SERVER"); at != std::string::npos; at = log.find("SETUP_SERVER", at + 1)) ++told;
+        EXPECT_EQ(told, *c.used ? 0u : 1u) << log;
+    }
+    // A value that is no text at all is refused too.
+    resetCoreState();
+    deployment(R"({"SETUP_SERVER": 7})");
+    install("Slots");
+    EXPECT_NE(Debug::getAllLog().find("the setting SETUP_SERVER 7 is no http:// or https:// address"), std::string::npos);
+}
+
 TEST_F(SettingsMobileTest, NoMergeWhileCreatingInitialData) {
     Settings::INITIAL_DATA_CREATION_MODE = true;
     install("Slots [LOCAL]");

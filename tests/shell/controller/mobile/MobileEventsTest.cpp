@@ -50,6 +50,10 @@ TEST(InvocationLinkTest, OnlyTheNamesTheProductReadsAreKeptAndChecked) {
         {"a country code of four letters", "slots://open?userCountryISO3Code=DEUT", nullptr},
         {"a country code with digits", "slots://open?userCountryISO3Code=D3U", nullptr},
         {"a repeated name", "slots://open?newRoom=1&newRoom=2", nullptr},
+        {"a repeated name, once percent-encoded", "slots://open?newRoom=1&newRoo%6D=2", nullptr},
+        {"a repeated name, both encoded", "slots://open?%75serCountryISO3Code=DEU&userCountryISO3Cod%65=FRA", nullptr},
+        {"an encoded name alone", "slots://open?newRoo%6D=7", R"({"newRoom":"7"})"},
+        {"an unknown name repeated", "slots://open?a=1&%61=2&newRoom=3", R"({"newRoom":"3"})"},
         {"too long", "slots://open?newRoom=1&pad=" + std::string(MobileEvents::MAX_QUERY_BYTES, 'x'), nullptr},
     };
     for (const auto& c : cases) {
@@ -136,6 +140,16 @@ TEST_F(MobileEventsTest, ALinkBeforeTheReadyStateIsOnlyStoredAndAMalformedOneNot
     ASSERT_TRUE(pumpUntil(*run, [this] { return userDataRequests() == 1; }));
     EXPECT_EQ(StringUtils::B64Decode(api->calls("setup", "getUserData")[0].param("additional_data")),
               R"({"userCountryISO3Code":"DEU"})");
+}
+
+TEST_F(MobileEventsTest, ANameGivenTwiceOnceEncodedKeepsNothing) {
+    goOnline();
+    rt::NativeApplication::get().invoke({rt::Value("slots://open?newRoom=4")});
+    ASSERT_EQ(Settings::ADDITIONAL_DATA(), rt::Value::object({{"newRoom", "4"}}));
+    rt::NativeApplication::get().invoke({rt::Value("slots://open?newRoom=5&newRoo%6D=6")});
+    EXPECT_EQ(Settings::ADDITIONAL_DATA(), rt::Value::object({{"newRoom", "4"}})) << "the earlier link stands";
+    EXPECT_EQ(logged("a link that is not read"), 1u);
+    EXPECT_EQ(bus, (std::vector<std::string>{"invoke", "invoke"}));
 }
 
 TEST_F(MobileEventsTest, BusEventsGetThePhonePromptsOnlyWhenTheyShould) {

@@ -1,20 +1,11 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/debug/Debug.h"
 #include "engine/managers/CacheManager.h"
-#include "engine/managers/assetsloader/handlers/AtfSourceHandler.h"
-#include "engine/managers/assetsloader/handlers/FNTSourceHandler.h"
-#include "engine/managers/assetsloader/handlers/FontMovieSourceHandler.h"
-#include "engine/managers/assetsloader/handlers/ImageSourceHandler.h"
-#include "engine/managers/assetsloader/handlers/ImageSourceHandlerDispatcher.h"
-#include "engine/managers/assetsloader/handlers/ImageSourceHandlerGpu.h"
-#include "engine/managers/assetsloader/handlers/MovieSourceHandler.h"
-#include "engine/managers/assetsloader/handlers/PackSourceHandler.h"
-#include "engine/managers/assetsloader/handlers/SoundSourceHandler.h"
-#include "engine/managers/assetsloader/handlers/XMLSourceHandler.h"
-#include "engine/managers/assetsloader/handlers/ZipSourceHandler.h"
+#include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
@@ -47,6 +38,16 @@ std::map<std::string, std::shared_ptr<SoundData>>& localSounds() {
 }
 
 const rt::StaticState::Join joinReset{"SourcesManager", &SourcesManager::reset};
+
+// A kind the handlers' registry has not filled is a wiring fault: logged, and no request.
+template <class Maker, class... Args>
+SourceHandlerPtr make(const Maker& maker, const char* kind, Args&&... args) {
+    if (!maker) {
+        Debug::error(std::string("SourcesManager - no maker of ") + kind + " handlers installed");
+        return nullptr;
+    }
+    return maker(std::forward<Args>(args)...);
+}
 
 bool isAbsolute(const std::string& path) {
     return path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0 || path.rfind("app:/", 0) == 0;
@@ -123,7 +124,7 @@ std::string SourcesManager::withExtension(const std::string& name, const std::st
 }
 
 SourceHandlerPtr SourcesManager::start(const SourceHandlerPtr& handler, SourceHandler::Callback callback) {
-    handler->load(std::move(callback));
+    if (handler) handler->load(std::move(callback));
     return handler;
 }
 
@@ -136,13 +137,14 @@ SourceHandlerPtr SourcesManager::getImage(const ImageTarget& container, const st
         uri = getUrl(_SOURCES_URI + path, loadLocally);
         alt = getUrlAlt(_SOURCES_URI + path);
     }
+    const auto& makers = SourceHandlerMakers::get();
     SourceHandlerPtr handler;
     if (auto* code = std::get_if<std::string>(&container))
-        handler = std::make_shared<ImageSourceHandlerDispatcher>(uri, alt, *code, centered, fill, raw);
+        handler = make(makers.imageByCode, "image", uri, alt, *code, centered, fill, raw);
     else if (auto* vec = std::get_if<std::shared_ptr<rt::vector::Container>>(&container); vec && *vec)
-        handler = std::make_shared<ImageSourceHandler>(uri, alt, *vec, centered, fill, raw);
+        handler = make(makers.imageInVector, "image", uri, alt, *vec, centered, fill, raw);
     else if (auto* gpu = std::get_if<rt::SpritePtr>(&container); gpu && *gpu)
-        handler = std::make_shared<ImageSourceHandlerGpu>(uri, alt, *gpu, centered, fill, raw);
+        handler = make(makers.imageOnGpu, "image", uri, alt, *gpu, centered, fill, raw);
     else
         return nullptr;
     return start(handler, std::move(callback));
@@ -150,25 +152,29 @@ SourceHandlerPtr SourcesManager::getImage(const ImageTarget& container, const st
 
 SourceHandlerPtr SourcesManager::getAtf(const std::string& atfName, SourceHandler::Callback cb, bool local) {
     std::string name = withExtension(atfName, ".atf");
-    return start(std::make_shared<AtfSourceHandler>(getUrl(_SOURCES_URI + name, local), getUrlAlt(_SOURCES_URI + name), name),
+    return start(make(SourceHandlerMakers::get().atf, "atf", getUrl(_SOURCES_URI + name, local),
+                      getUrlAlt(_SOURCES_URI + name), name),
                  std::move(cb));
 }
 
 SourceHandlerPtr SourcesManager::getZip(const std::string& zipName, SourceHandler::Callback cb, bool local) {
     std::string name = withExtension(zipName, ".zip");
-    return start(std::make_shared<ZipSourceHandler>(getUrl(_SOURCES_URI + name, local), getUrlAlt(_SOURCES_URI + name), name),
+    return start(make(SourceHandlerMakers::get().zip, "zip", getUrl(_SOURCES_URI + name, local),
+                      getUrlAlt(_SOURCES_URI + name), name),
                  std::move(cb));
 }
 
 SourceHandlerPtr SourcesManager::getXML(const std::string& xmlName, SourceHandler::Callback cb, bool local) {
     std::string name = withExtension(xmlName, ".xml");
-    return start(std::make_shared<XMLSourceHandler>(getUrl(_SOURCES_URI + name, local), getUrlAlt(_SOURCES_URI + name), name),
+    return start(make(SourceHandlerMakers::get().xml, "xml", getUrl(_SOURCES_URI + name, local),
+                      getUrlAlt(_SOURCES_URI + name), name),
                  std::move(cb));
 }
 
 SourceHandlerPtr SourcesManager::getFNT(const std::string& fntName, SourceHandler::Callback cb, bool local) {
     std::string name = withExtension(fntName, ".fnt");
-    return start(std::make_shared<FNTSourceHandler>(getUrl(_SOURCES_URI + name, local), getUrlAlt(_SOURCES_URI + name), name),
+    return start(make(SourceHandlerMakers::get().fnt, "fnt", getUrl(_SOURCES_URI + name, local),
+                      getUrlAlt(_SOURCES_URI + name), name),
                  std::move(cb));
 }
 
@@ -183,8 +189,8 @@ SourceHandlerPtr SourcesManager::getSound(const std::string& collection, const s
         record = slot;
     }
     std::string path = _SOUNDS_URI + collection + "/" + soundName + ".mp3";
-    return start(std::make_shared<SoundSourceHandler>(getUrl(path, local), getUrlAlt(path), record, collection,
-                                                      collection, instanceName),
+    return start(make(SourceHandlerMakers::get().sound, "sound", getUrl(path, local), getUrlAlt(path), record,
+                      collection, instanceName),
                  std::move(cb));
 }
 
@@ -198,7 +204,9 @@ SourceHandlerPtr SourcesManager::getPack(const std::string& packName, int packVe
                                          bool local) {
     if (isPackLoaded(packName, packVersion)) return nullptr;
     std::string path = packPath(packName, packVersion);
-    auto handler = std::make_shared<PackSourceHandler>(getUrl(path, local), getUrlAlt(path), packName, packVersion);
+    auto handler = make(SourceHandlerMakers::get().pack, "pack", getUrl(path, local), getUrlAlt(path), packName,
+                        packVersion);
+    if (!handler) return nullptr;
     if (packVersion < 0 || packVersion > MAX_PACK_VERSION) {
         // Three digits cannot name it: another version's file would be fetched and recorded.
         Debug::error("SourcesManager::getPack - pack " + packName + " version " + std::to_string(packVersion) +
@@ -213,14 +221,15 @@ SourceHandlerPtr SourcesManager::getMovie(const std::string& movieName, const st
                                           SourceHandler::Callback cb, bool local) {
     std::string name = withExtension(movieName, MOVIE_EXTENSION);
     std::string path = _MOVIE_URI + name;
-    return start(std::make_shared<MovieSourceHandler>(getUrl(path, local), getUrlAlt(path), name, classes),
+    return start(make(SourceHandlerMakers::get().movie, "movie", getUrl(path, local), getUrlAlt(path), name, classes),
                  std::move(cb));
 }
 
 SourceHandlerPtr SourcesManager::getMovieFont(const std::string& fontName, SourceHandler::Callback cb, bool local) {
     std::string movie = fontName + MOVIE_EXTENSION;
     std::string path = _FONT_MOVIE_URI + movie;
-    return start(std::make_shared<FontMovieSourceHandler>(getUrl(path, local), getUrlAlt(path), movie, fontName),
+    return start(make(SourceHandlerMakers::get().movieFont, "font movie", getUrl(path, local), getUrlAlt(path), movie,
+                      fontName),
                  std::move(cb));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The one front for every content file not compiled in: it turns a relative
 // name into the addresses on the content server, its alternate and the
-// installed application ("app:/"), makes one source handler per request and
-// keeps the installed-packs record "packsInfo.json".
+// installed application ("app:/"), makes one source handler per request (by
+// the makers the handlers' registry fills, SourceHandlerMakers) and keeps the
+// installed-packs record "packsInfo.json".
 
 #include <functional>
 #include <map>

@@ -13,7 +13,6 @@
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/Json.h"
 #include "rt/core/Numeric.h"
-#include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 
 namespace {
@@ -42,6 +41,12 @@ double numberOr0(const rt::Value& v) {
     return std::isnan(d) ? 0 : d;
 }
 
+// Program wiring rather than state: the one reset leaves it.
+HallModel::EngineMaker& engineMaker() {
+    static HallModel::EngineMaker maker = nullptr;
+    return maker;
+}
+
 }  // namespace
 
 const std::vector<HallModel::DefaultBetRow>& HallModel::defaultBetConfig() {
@@ -53,10 +58,15 @@ const std::vector<HallModel::DefaultBetRow>& HallModel::defaultBetConfig() {
     return rows;
 }
 
+void HallModel::setEngineMaker(EngineMaker maker) { engineMaker() = maker; }
+
 HallModel::HallModel(const rt::Value& row) {
     generation_ = nextGeneration();
     id_ = row["id"].toInt();
-    engine_ = CombinationEngine::getCombinationEngineByID(id_);
+    if (EngineMaker make = engineMaker())
+        engine_ = make(id_);
+    else
+        Debug::error("HallModel - machine " + std::to_string(id_) + ": no engine maker installed");
     if (engine_) engine_->setOwner(this);
     orderId_ = row["order_id"].toInt();
     allowedLevel_ = row["allowed_level"].toInt();

@@ -33,6 +33,12 @@ public:
     HallModel(const HallModel&) = delete;
     HallModel& operator=(const HallModel&) = delete;
 
+    // Makes the line engine of a machine id. The engines read the models, so
+    // the models are handed their maker (CombinationEngine::install) before
+    // the first machine is built, rather than naming the engines.
+    using EngineMaker = std::unique_ptr<ICombinationEngine> (*)(int machineId);
+    static void setEngineMaker(EngineMaker maker);
+
     int id() const { return id_; }
     int order_id() const { return orderId_; }
     int allowed_level() const { return allowedLevel_; }

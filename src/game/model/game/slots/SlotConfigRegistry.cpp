@@ -47,8 +47,9 @@ constexpr const char* kSharedWithFifteen[] = {"SlidingTwinDiamond", "LunarFortun
 constexpr const char* kFifteen = "ConfigWild5xMultiplier";
 
 // One per row, in the table's order; never freed, as callers keep the pointers across resets.
+// The list is never destroyed either, so the rows stay reachable to the end (no leak at exit).
 const std::vector<const SlotConfig*>& instances() {
-    static const std::vector<const SlotConfig*> all = [] {
+    static const auto* all = new std::vector<const SlotConfig*>([] {
         std::vector<const SlotConfig*> v;
         for (const Machine& m : kMachines) {
             auto* c = new SlotConfig();
@@ -61,8 +62,8 @@ const std::vector<const SlotConfig*>& instances() {
             v.push_back(c);
         }
         return v;
-    }();
-    return all;
+    }());
+    return *all;
 }
 
 std::vector<std::pair<std::string, const SlotConfig*>>& registry() {

@@ -226,6 +226,22 @@ TEST_F(MobileBootTest, AConnectedPlayerWhoseSocialIdNeverComesSeesTheConnectScre
     EXPECT_EQ(logged("no social id within 10 s"), 1u);
 }
 
+TEST_F(MobileBootTest, ADeploymentsSetupServerWithoutItsLastSlashIsReachedOnline) {
+    SetupHost host;
+    ASSERT_TRUE(host.start());
+    std::string bare = host.url();
+    ASSERT_EQ(bare.back(), '/');
+    bare.pop_back();
+    // The device set-up reads the deployment's address itself.
+    install("Test Slots", R"({"SETUP_SERVER": ")" + bare + R"("})");
+    start();
+    ASSERT_TRUE(reaches(Step::ConnectScreen)) << mobile_boot::stepName(boot->step());
+    EXPECT_TRUE(HttpChecker::connectionAvailable());
+    EXPECT_GE(host.server.hits("/mmr.php"), 1);
+    EXPECT_EQ(host.authorisations(), 1u);
+    EXPECT_EQ(Settings::SERVER_FOR_INITIAL_DATA(), host.url());
+}
+
 TEST_F(MobileBootTest, TheDesktopBuildTakesTheGuestChoiceAtOnce) {
     rt::Capabilities::presentDesktop();
     setupServers(offline(), offline());

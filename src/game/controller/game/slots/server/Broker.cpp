@@ -1,10 +1,14 @@
 #include "controller/game/slots/server/Broker.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
 #include "Framework.h"
 #include "GameApi.h"
+#include "GameMembers.h"
+#include "controller/game/slots/server/IHttpServer.h"
+#include "controller/game/slots/server/IRequestProvider.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
@@ -16,6 +20,7 @@
 #include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
+#include "model/game/slots/Game.h"
 #include "model/game/slots/SetupTables.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
@@ -31,6 +36,18 @@ const rt::StaticState::Join joinReset{"Broker", &Broker::reset};
 int playerBrokerId() { return Framework::user().brokerId(); }
 
 void raise(std::string_view name) { EventDispatcherFW::dispatchEventWith(name); }
+
+// The server part of the lobby's forced log-out, while no lobby fills the seam:
+// a forced "logOut", the watchdog disarmed by its answer, then the continuation.
+void serverForceLogOut(std::function<void()> continuation) {
+    IRequestProvider* request = GameMembers::request();
+    if (!request) return;
+    request->logOut(1, [continuation](const rt::Value& answer) {
+        Game::clearRequestTimeout(answer);
+        if (IHttpServer* http = GameMembers::httpServer()) http->stopRequestTimeout();
+        if (continuation) continuation();
+    });
+}
 
 // The game API hands JSON answers over as text; anything unreadable counts as no answer.
 rt::Value decoded(const rt::Value& answer) {
@@ -57,10 +74,14 @@ void Broker::reset() {
 
 void Broker::updateGameServerUrl(int brokerId) {
     if (brokerId != playerBrokerId()) {
-        ServerUiLinks::get().forceLogOut([brokerId] {
+        auto move = [brokerId] {
             GameApi::callGame("updateUsersBroker", rt::Value::object({{"newBrokerId", brokerId}}),
                               HttpCallback([](const rt::Value& answer) { onUserBrokerUpdated(answer); }));
-        });
+        };
+        if (auto& forceLogOut = ServerUiLinks::get().forceLogOut)
+            forceLogOut(std::move(move));
+        else
+            serverForceLogOut(std::move(move));
         return;
     }
     onUserBrokerUpdated(rt::Value::object({{"id", brokerId}}));

@@ -2,11 +2,7 @@
 
 #include <memory>
 
-#include "GameMembers.h"
 #include "framework/SeamCheck.h"
-#include "controller/game/slots/server/IHttpServer.h"
-#include "controller/game/slots/server/IRequestProvider.h"
-#include "model/game/slots/Game.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -18,15 +14,6 @@ const rt::StaticState::Join joinReset{"ServerUiLinks", &ServerUiLinks::reset};
 }  // namespace
 
 ServerUiLinks::ServerUiLinks() {
-    forceLogOut = [](std::function<void()> continuation) {
-        IRequestProvider* request = GameMembers::request();
-        if (!request) return;
-        request->logOut(1, [continuation](const rt::Value& answer) {
-            Game::clearRequestTimeout(answer);
-            if (IHttpServer* http = GameMembers::httpServer()) http->stopRequestTimeout();
-            if (continuation) continuation();
-        });
-    };
     logOut = [](bool) {};
     exitToLobby = [] {};
     logOutToWaitingRoom = [] {};

@@ -4,9 +4,8 @@
 // application's user-data refresh, the request time-out, double-login,
 // game-updating and message dialogs, and the busy indicator. Texts come from
 // SlotOpenServices::text. Defaults: no dialog shows or is visible; the forced
-// log-out before a broker switch does the server part of the lobby's (a
-// forced "logOut" through the game facade, the watchdog disarmed by its
-// answer, then the continuation); the rest does nothing.
+// log-out is empty until the lobby fills it (the broker then does the server
+// part itself); the rest does nothing.
 
 #include <functional>
 #include <string>
@@ -14,7 +13,7 @@
 
 class ServerUiLinks {
 public:
-    // `forceLogOut` of the lobby: a forced log-out, then `continuation`.
+    // `forceLogOut` of the lobby: a forced log-out, then `continuation`. Empty by default.
     std::function<void(std::function<void()> continuation)> forceLogOut;
     // `logOut` of the lobby (toLobby: and go to the lobby), `exitToLobby`, `logOutToWaitingRoom`.
     std::function<void(bool toLobby)> logOut;

@@ -1,0 +1,150 @@
+#include "testserver/ServerSet.h"
+
+#include <httplib.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "rt/core/Json.h"
+
+namespace testserver {
+
+namespace {
+const char* const kBonusActions[] = {BonusServer::HOURLY, BonusServer::THREE_HOURS, BonusServer::DAILY};
+
+std::string param(const httplib::Request& req, const char* name) {
+    return req.has_param(name) ? req.get_param_value(name) : std::string();
+}
+
+bool finiteAtLeast(const rt::Value& v, double least) {
+    return v.isNumber() && std::isfinite(v.toNumber()) && v.toNumber() >= least;
+}
+}  // namespace
+
+ServerSet::ServerSet(Options options)
+    : api(server, options.fixturesDir),
+      spins(api),
+      setup(api, &spins, options.fixturesDir),
+      broker(server, api, &spins),
+      bonuses(api, spins),
+      statistics(server, options.salt),
+      graph(server, api),
+      salt_(options.salt),
+      records_(options.records) {
+    if (!options.contentDir.empty())
+        content = std::make_unique<ContentServer>(server, options.contentDir, CONTENT_PREFIX);
+    broker.addBroker(1, "/broker1/");
+    // The game data names the broker above, and the configuration this set's
+    // content server (its port is known once the set listens).
+    api.handleAction("setup", "getGameData", [this](const httplib::Request& req) {
+        rt::Value answer = setup.gameDataAnswer(param(req, "loadUserAuthData") == "true", req.has_param("ak"));
+        answer["gameData"].set("brokers", broker.brokersTable());
+        if (content) {
+            rt::Value config = answer["gameConfig"];
+            const std::string host = "127.0.0.1:" + std::to_string(server.port());
+            const std::string path = std::string(CONTENT_PREFIX) + "/";
+            config.set("STATIC_SERVER_SRC", host);
+            config.set("STATIC_SERVER_SRC_PATH", path);
+            config.set("STATIC_SERVER_SRC_ALT", host);
+            config.set("STATIC_SERVER_SRC_PATH_ALT", path);
+        }
+        return rt::json::stringify(answer);
+    });
+    if (records_) {
+        restore();
+        spins.setOnChange([this] { save(); });
+        bonuses.setOnChange([this] { save(); });
+    }
+}
+
+ServerSet::~ServerSet() { stop(); }
+
+bool ServerSet::start(int port) { return server.start(port); }
+
+void ServerSet::stop() { server.stop(); }
+
+std::string ServerSet::deployment() const {
+    return rt::json::stringify(rt::Value::object({{"SETUP_SERVER", api.baseUrl()},
+                                                  {"STATISTIC_SERVER", server.baseUrl()},
+                                                  {"STATISTIC_SALT", salt_}}));
+}
+
+std::string ServerSet::playerKey() const {
+    std::string key = setup.authRecord().get("authKey").toString();
+    return key.empty() ? std::string("player") : key;
+}
+
+rt::Value ServerSet::recordOf(const SpinResultServer::Player& p, const BonusServer& bonuses) {
+    rt::Value last = rt::Value::object();
+    for (const char* action : kBonusActions) last.set(action, bonuses.lastTime(action));
+    return rt::Value::object({{"credits", p.credits},
+                              {"rating", p.rating},
+                              {"level", p.level},
+                              {"vipPoints", p.vipPoints},
+                              {"vipStatus", p.vipStatus},
+                              {"moneyboxValue", p.moneyboxValue},
+                              {"totalWin", p.totalWin},
+                              {"maxWin", p.maxWin},
+                              {"bonuses", last}});
+}
+
+bool ServerSet::readRecord(const rt::Value& record, SpinResultServer::Player& out, std::string& why) {
+    SpinResultServer::Player p;
+    double level = 0, vipStatus = 0;
+    struct Field {
+        const char* name;
+        double* to;
+        double least;
+    };
+    const Field fields[] = {{"credits", &p.credits, 0},     {"rating", &p.rating, 0},
+                            {"level", &level, 1},           {"vipPoints", &p.vipPoints, 0},
+                            {"vipStatus", &vipStatus, 0},   {"moneyboxValue", &p.moneyboxValue, 0},
+                            {"totalWin", &p.totalWin, 0},   {"maxWin", &p.maxWin, 0}};
+    for (const Field& f : fields) {
+        rt::Value v = record.get(f.name);
+        if (!finiteAtLeast(v, f.least)) {
+            why = std::string("\"") + f.name + "\" is missing or out of range";
+            return false;
+        }
+        *f.to = v.toNumber();
+    }
+    for (double whole : {level, vipStatus})
+        if (whole != std::floor(whole) || whole > 1e6) {
+            why = "the level or VIP status is not a whole number in range";
+            return false;
+        }
+    p.level = static_cast<int>(level);
+    p.vipStatus = static_cast<int>(vipStatus);
+    rt::Value last = record.get("bonuses");
+    if (!last.isNil() && !last.isObject()) {
+        why = "\"bonuses\" is not an object";
+        return false;
+    }
+    for (const char* action : kBonusActions)
+        if (last.isObject() && last.has(action) && !finiteAtLeast(last.get(action), 0)) {
+            why = std::string("the last collection of ") + action + " is not a time";
+            return false;
+        }
+    out = p;
+    return true;
+}
+
+void ServerSet::restore() {
+    SpinResultServer::Player p;
+    auto record = records_->load(playerKey(), [&p](const rt::Value& r, std::string& why) { return readRecord(r, p, why); });
+    if (!record) return;
+    spins.setPlayer(p);
+    rt::Value last = record->get("bonuses");
+    for (const char* action : kBonusActions)
+        if (last.isObject() && last.has(action)) bonuses.setLastTime(action, last.get(action).toNumber());
+}
+
+void ServerSet::save() {
+    // The record is read under the lock, so each write holds at least what the one before it held.
+    std::lock_guard<std::mutex> lock(saving_);
+    const std::string key = playerKey();
+    if (!records_->save(key, recordOf(spins.player(), bonuses)))
+        std::fprintf(stderr, "slots-testserver: the record %s could not be written\n", records_->pathOf(key).c_str());
+}
+
+}  // namespace testserver

@@ -1,0 +1,81 @@
+#pragma once
+// Every server of the player's road on one loopback port: the setup and game
+// API, the game server's record of the player (spins), one broker, the time
+// bonuses, statistics, the social network's Graph API and the static content.
+// The end-to-end tests run it in process; `slots-testserver` runs it alone.
+//
+// The setup server's game configuration names this set's content server, so a
+// build that downloads its start packs (the desktop) finds them here. With a
+// PlayerRecords the player's record (balance, level, VIP values, money box,
+// the bonuses' last collections) is read back at start and written after each
+// change; without, it lives in memory.
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "rt/core/Value.h"
+#include "testserver/BonusServer.h"
+#include "testserver/BrokerServer.h"
+#include "testserver/ContentServer.h"
+#include "testserver/GameApiServer.h"
+#include "testserver/GraphServer.h"
+#include "testserver/PlayerRecords.h"
+#include "testserver/SetupServer.h"
+#include "testserver/SpinResultServer.h"
+#include "testserver/StatisticServer.h"
+#include "testserver/TestServer.h"
+
+namespace testserver {
+
+class ServerSet {
+public:
+    static constexpr const char* DEFAULT_SALT = "slots-testserver";
+    static constexpr const char* CONTENT_PREFIX = "/content";
+
+    struct Options {
+        std::string fixturesDir = GameApiServer::defaultFixturesDir();
+        std::string contentDir;            // served at /content/; empty: no content server
+        std::string salt = DEFAULT_SALT;   // the statistics' signatures
+        PlayerRecords* records = nullptr;  // must outlive the set; null: records in memory
+    };
+
+    explicit ServerSet(Options options);
+    ServerSet() : ServerSet(Options{}) {}
+    // Stops the server before its parts go, so no answer runs into a part destroyed.
+    ~ServerSet();
+    ServerSet(const ServerSet&) = delete;
+    ServerSet& operator=(const ServerSet&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: a free one).
+    bool start(int port = 0);
+    void stop();
+    // The deployment file's JSON that points the program at this set.
+    std::string deployment() const;
+
+    // The key the player's record is kept under (the authorisation's auth key).
+    std::string playerKey() const;
+    static rt::Value recordOf(const SpinResultServer::Player& p, const BonusServer& bonuses);
+    // A stored record taken whole, or not at all (`why` says what is wrong).
+    static bool readRecord(const rt::Value& record, SpinResultServer::Player& p, std::string& why);
+
+    TestServer server;
+    GameApiServer api;
+    SpinResultServer spins;
+    SetupServer setup;
+    BrokerServer broker;
+    BonusServer bonuses;
+    StatisticServer statistics;
+    GraphServer graph;
+    std::unique_ptr<ContentServer> content;
+
+private:
+    void restore();
+    void save();
+
+    std::string salt_;
+    PlayerRecords* records_;
+    std::mutex saving_;
+};
+
+}  // namespace testserver
