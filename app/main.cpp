@@ -390,6 +390,8 @@ int main(int argc, char** argv) {
     long long frames = flags.frames;
     if (frames == 0 && !flags.screenshot.empty()) frames = 1;
     runLoop(runtime, frames);
+    // Every orderly stop ends here (the last frame, a signal, the window closed).
+    Framework::savePendingDeviceData();
     Debug::log("slots - stopped after " + std::to_string(runtime.frameCount()) + " frames" +
                (initialized ? "" : " (the framework did not finish starting)"));
     int rc = 0;

@@ -10,6 +10,7 @@
 #include "IFwApplication.h"
 #include "SocialNetwork.h"
 #include "controller/utils/CacheColtroller.h"
+#include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
 #include "engine/debug/Exception.h"
@@ -451,6 +452,13 @@ void Framework::onDeactivate() {
         s.temporarySoundLevel = SoundManager::volumeLevel();
         SoundManager::setVolumeLevel(0);
     }
+    // A device may end a process in the background without a word.
+    savePendingDeviceData();
+}
+
+void Framework::savePendingDeviceData() {
+    FwUser::savePendingOwnChange();
+    DeviceSettingsManager::flushPending();
 }
 
 // Input watch.

@@ -91,6 +91,10 @@ public:
 
     // Tears the framework down to "not built" (tests; the app at exit).
     static void reset();
+    // Writes at once what waits to be saved on the device (the own player's
+    // last change, the asynchronous saves): the stop and the background
+    // cannot wait for the next save.
+    static void savePendingDeviceData();
     // Installs the hooks through which the layers below reach the framework:
     // the transport's auth key and activity, the device data, the error
     // reports' additional data, the sources' hooks and the time bonuses'

@@ -14,6 +14,7 @@
 #include "engine/display/scene/SceneElement.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
+#include "engine/managers/CacheManager.h"
 #include "engine/managers/KeyboardManager.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -374,9 +375,14 @@ void FWapplication::onResourcesLoaded() {
     }
     if (!resourcesReady) {
         std::weak_ptr<FWapplication> self = weak();
-        ApplicationLinks::get().messageBox.show("failedToLoadData", "error", "try_again", [self] {
-            if (auto app = self.lock()) app->loadResources();
-        });
+        // A full device is the player's to mend: the box says so, and its retry helps once space is freed.
+        const bool full = CacheManager::getInstance().outOfSpace();
+        if (full)
+            Debug::error("FWapplication::onResourcesLoaded - the start packs cannot be kept: the device storage is full");
+        ApplicationLinks::get().messageBox.show(full ? "not_enough_free_space" : "failedToLoadData", "error",
+                                                "try_again", [self] {
+                                                    if (auto app = self.lock()) app->loadResources();
+                                                });
         return;
     }
     progress(LoadingProgress::g_PACKS_LOAD_FINISH);

@@ -100,13 +100,15 @@ void application::installLinks() {
     auto& links = ApplicationLinks::get();
     links.messageBox.show = [](const std::string& text, const std::string& title, const std::string& button,
                                std::function<void()> answered) {
-        // The box runs "yes" for its button and "no" when it is closed: both answer here.
-        Message::showMessage(text, title, answered, answered, button.empty() ? "ok" : button);
+        // Callers give tokens, the box shows texts. It runs "yes" for its
+        // button and "no" when it is closed: both answer here.
+        Message::showMessage(Locale::T(text), Locale::T(title), answered, answered, button.empty() ? "ok" : button);
     };
     links.messageBox.choose = [](const std::string& text, const std::string& title, const std::string& firstLabel,
                                  const std::string& secondLabel, std::function<void()> first,
                                  std::function<void()> second) {
-        Message::showMessageYesNo(text, title, std::move(first), std::move(second), true, firstLabel, secondLabel);
+        Message::showMessageYesNo(Locale::T(text), Locale::T(title), std::move(first), std::move(second), true,
+                                  Locale::T(firstLabel), Locale::T(secondLabel));
     };
     // The phone's own boxes and screens.
     links.phone.confirmExit = [](std::function<void()> yes) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -24,6 +27,9 @@ constexpr long long FIRST_SPIN_TAP = 960, LAST_SPIN_TAP = 2160;
 constexpr long long HOLD_DOWN = 2400, HOLD_UP = 2500;
 constexpr long long AUTO_STOP = 5400, BACK_KEY = 5800;
 constexpr long long MACHINE_ROAD_FRAMES = 6600, BACK_IN_LOBBY_SHOT = 6500;
+// After the first tap on the spin button: its answer is the player's balance
+// (near frame 1165) and the 5 s save has not come round since (near 1210).
+constexpr long long STOP_AFTER_SPIN_FRAME = FIRST_SPIN_TAP + 230;
 
 std::string machineScript(const TempDir& dir) {
     std::string path = dir.file("machine.txt");
@@ -101,6 +107,46 @@ TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNex
     EXPECT_EQ(missingInOrder(second.output, {USER_DATA, LOBBY, READY}), "") << second.output;
     EXPECT_TRUE(sameBalanceBox(readPng(shots + "/after_spins.png"), readPng(shots + "/second_start.png")))
         << "the next start shows another balance than the first run left";
+}
+
+// The player's file is saved 5 s after a change; the orderly stop writes a
+// change still waiting, so the device keeps the last confirmed balance.
+TEST(SpinRoad, EveryOrderlyStopRightAfterASpinLeavesItsBalanceOnTheDevice) {
+    struct Case {
+        const char* name;
+        int signal;  // 0: the last frame of --frames
+    };
+    const Case cases[] = {{"the last frame", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnlineServer s;
+        TempDir data, scratch;
+        std::string script = scratch.file("spin.txt");
+        std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y
+                              << "\n" << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n";
+        std::vector<std::string> args = {"--headless", "--seed", "44", "--data-dir", data.path(), "--input", script,
+                                         "--deployment", s.deployment};
+        args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+        if (c.signal == 0) {
+            // On the virtual clock: the spin's answer is applied a moment before the last frame.
+            args.insert(args.end(), {"--virtual-clock", "--frames", std::to_string(STOP_AFTER_SPIN_FRAME)});
+        } else {
+            args.insert(args.end(), {"--frames", "100000"});
+        }
+        testsupport::SlotsProcess slots(SLOTS_BINARY, args);
+        if (c.signal != 0) {
+            for (int i = 0; i < 600 && s.spins.confirmed().empty(); ++i) ::usleep(100000);
+            ASSERT_FALSE(s.spins.confirmed().empty()) << slots.output();
+            // The reels' win display, then the answer's balance is the player's.
+            ::usleep(1500000);
+            EXPECT_EQ(slots.stop(c.signal, 30000), 0) << slots.output();
+        } else {
+            EXPECT_EQ(slots.waitExit(300000), 0) << slots.output();
+        }
+        auto confirmed = s.spins.confirmed();
+        ASSERT_EQ(confirmed.size(), 1u) << slots.output();
+        EXPECT_EQ(storedField(data, "credits").toNumber(), confirmed.back().after.credits) << slots.output();
+    }
 }
 
 TEST(SpinRoad, OfflineTheSpinWaitsForTheConnectionWhateverThePlayerPresses) {

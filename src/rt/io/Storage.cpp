@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,13 @@ namespace rt {
 namespace {
 std::string gRoot;
 std::string gInstall;
+int gWriteFault = 0;
+thread_local int tLastWriteError = 0;
+
+bool failWrite(int error) {
+    tLastWriteError = error;
+    return false;
+}
 
 std::string defaultRoot() {
     if (const char* env = std::getenv("SLOTS_DATA_DIR"); env && *env) return env;
@@ -37,7 +45,12 @@ void Storage::setInstallDir(const std::string& dir) { gInstall = dir; }
 void Storage::reset() {
     gRoot.clear();
     gInstall.clear();
+    gWriteFault = 0;
 }
+
+int Storage::lastWriteError() { return tLastWriteError; }
+bool Storage::isNoSpaceError(int error) { return error == ENOSPC || error == EDQUOT; }
+void Storage::setWriteFault(int error) { gWriteFault = error; }
 
 static const StaticState::Join joinReset{"rt::Storage", &Storage::reset};
 std::string Storage::installDir() {
@@ -84,32 +97,33 @@ std::optional<std::string> Storage::readText(const std::string& path) {
 }
 
 bool Storage::writeFileAtomic(const std::string& path, const void* data, size_t size, bool ownerOnly) {
+    if (gWriteFault) return failWrite(gWriteFault);
     std::error_code ec;
     fs::path p(path);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
     static thread_local std::mt19937_64 rng{std::random_device{}()};
     std::string tmp = path + ".tmp" + std::to_string(rng() % 1000000);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return failWrite(errno);
     const char* p8 = static_cast<const char*>(data);
     size_t left = size;
-    bool ok = true;
+    int error = 0;  // the first that came, kept for lastWriteError
     while (left > 0) {
         ssize_t n = ::write(fd, p8, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
+            error = errno;
             break;
         }
         p8 += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(tmp.c_str(), path.c_str()) != 0) error = errno;
+    if (error) {
         ::unlink(tmp.c_str());
-        return false;
+        return failWrite(error);
     }
     // The rename lives in the folder: flush it too.
     std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
@@ -118,6 +132,7 @@ bool Storage::writeFileAtomic(const std::string& path, const void* data, size_t 
         ::fsync(dfd);
         ::close(dfd);
     }
+    tLastWriteError = 0;
     return true;
 }
 

@@ -44,6 +44,13 @@ public:
     static bool writeFileAtomic(const std::string& path, const Bytes& data, bool ownerOnly = false) {
         return writeFileAtomic(path, data.data(), data.size(), ownerOnly);
     }
+    // Why the last failed write of this thread failed (an errno value; 0 after
+    // a write that succeeded): ENOSPC or EDQUOT when the volume is full.
+    static int lastWriteError();
+    static bool isNoSpaceError(int error);
+    // Makes every later write fail with that errno value, as a full or
+    // read-only volume does (tests); 0 ends it, and so does reset().
+    static void setWriteFault(int error);
     static bool exists(const std::string& path);
     static bool remove(const std::string& path);
     static bool makeDirs(const std::string& dir);

@@ -3,9 +3,12 @@
 #include "engine/sound/SoundManager.h"
 
 #include "FrameworkFixture.h"
+#include "engine/data/AmfFileCodec.h"
+#include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Exception.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/user/FwUser.h"
 #include "rt/core/UncaughtErrors.h"
 #include "model/common/DeploymentSettings.h"
 #include "model/common/SettingsMobile.h"
@@ -49,6 +52,24 @@ TEST_F(FrameworkActivityTest, TheBackgroundMutesAndTheReturnRestoresTheVolume) {
     EXPECT_TRUE(TransportLinks::isAppActive());
     EXPECT_DOUBLE_EQ(SoundManager::volumeLevel(), 0.7);
     EXPECT_DOUBLE_EQ(Settings::getSetting("soundLevel").toNumber(), 70);
+}
+
+// A window that loses the player (the desktop's background) writes the own
+// player's change the 5 s save has not written yet.
+TEST_F(FrameworkActivityTest, TheBackgroundWritesThePlayersLastChangeAtOnce) {
+    DeviceSettingsManager::init();
+    FwUser& user = FwUser::own();
+    user.initUserVO("");
+    user.setCredits(4321);
+    const std::string file = DeviceSettingsManager::pathOf("user.vo");
+    ASSERT_FALSE(rt::Storage::exists(file));  // the chain's next turn is 5 s away
+    stage->deactivate();
+    auto bytes = rt::Storage::readFile(file);
+    ASSERT_TRUE(bytes);
+    std::string error;
+    auto saved = AmfFileCodec::decode(*bytes, error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->get("credits").get("value").toNumber(), 4321);
 }
 
 TEST_F(FrameworkActivityTest, EveryReturnChecksTheVersionOnceTheAppIsReady) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "StartFixture.h"
+#include "engine/classes/Locale.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/transport/HttpLogger.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -101,6 +104,41 @@ TEST_F(ApplicationStartTest, OnAnAndroidPhoneTheReadyStateWaitsForTheNewGpuConte
     ASSERT_TRUE(runUntil([this] { return ready(); }, 500));
     EXPECT_EQ(shown.back(), 100);
     EXPECT_GT(logged("debug sscene:: "), 0u);
+}
+
+// On a full device the start packs cannot be kept: the box says storage is
+// full, in the player's language; each error line names what failed; the
+// retry goes on once space is free.
+TEST_F(ApplicationStartTest, OnAFullDeviceTheStartSaysStorageIsFullAndGoesOnOnceSpaceIsFree) {
+    boot(false);
+    rt::Storage::setWriteFault(ENOSPC);
+    Debug::reset();
+    startApplication();
+    ASSERT_TRUE(runUntil([] { return !testsupport::ApplicationJournal::boxes().empty(); }));
+    EXPECT_EQ(testsupport::ApplicationJournal::boxes().back().text, "not_enough_free_space");
+    EXPECT_EQ(shown.back(), 90);
+    Settings::setSetting("LANGUAGE", "de");
+    EXPECT_EQ(Locale::T("not_enough_free_space"),
+              "Der Gerätespeicher ist voll. Gib Speicherplatz frei und versuche es dann erneut.");
+    const std::string log = Debug::getAllLog();
+    EXPECT_NE(log.find("cannot be kept in the device cache: the device storage is full"), std::string::npos) << log;
+    EXPECT_NE(log.find("FWapplication::onResourcesLoaded - the start packs cannot be kept: the device storage is full"),
+              std::string::npos);
+    EXPECT_NE(log.find("cannot write \"" + dir.path()), std::string::npos);
+    EXPECT_NE(log.find("No space left on device"), std::string::npos);
+    // Every error line says something.
+    for (size_t at = log.find("[ERROR]"); at != std::string::npos; at = log.find("[ERROR]", at + 1)) {
+        size_t text = log.find(">> ", at);
+        ASSERT_NE(text, std::string::npos);
+        EXPECT_NE(log[text + 3], '\n') << log.substr(at, 200);
+    }
+    Settings::setSetting("LANGUAGE", "en");
+    rt::Storage::setWriteFault(0);
+    auto press = testsupport::ApplicationJournal::boxes().back().first;
+    testsupport::ApplicationJournal::boxes().clear();
+    press();
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    EXPECT_TRUE(testsupport::ApplicationJournal::boxes().empty());
 }
 
 TEST_F(ApplicationStartTest, AFailedStartPackOffersARetryThatLoadsItAgain) {

@@ -1,6 +1,7 @@
 #include "engine/data/DeviceSettingsManager.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "engine/data/AmfFileCodec.h"
@@ -59,7 +60,8 @@ Entries::iterator findSetting(Entries& e, const std::string& name) {
 
 bool writeBytes(const std::string& path, const rt::Bytes& bytes) {
     if (rt::Storage::writeFileAtomic(path, bytes, true)) return true;
-    Debug::error("DeviceSettingsManager::save - cannot write \"" + path + "\"");
+    Debug::error("DeviceSettingsManager::save - cannot write \"" + path + "\": " +
+                 std::strerror(rt::Storage::lastWriteError()));
     return false;
 }
 
@@ -87,6 +89,10 @@ void DeviceSettingsManager::init() {
     // the settings with the auth key).
     if (size_t n = rt::Storage::removeStaleTemporaries(s.folder))
         Debug::log("DeviceSettingsManager::init - removed " + std::to_string(n) + " unfinished save(s)");
+    // Downloads killed while they were written left theirs in the cache.
+    if (size_t n = rt::Storage::removeStaleTemporaries(rt::Storage::cacheDir()))
+        Debug::log("DeviceSettingsManager::init - removed " + std::to_string(n) +
+                   " unfinished download(s) from the cache");
     loadSettingsFile();
 }
 

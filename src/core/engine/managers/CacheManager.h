@@ -31,6 +31,8 @@ public:
     // Bytes are stored as they are, any other value as its AMF 3 encoding.
     virtual std::string saveFileToCache(const std::string& fileName, const rt::Value& data, bool force = false);
     virtual void removeFilesFromCache(const std::vector<std::string>& fileNames);
+    // Whether the last save that reached the volume found it full.
+    bool outOfSpace() const { return outOfSpace_; }
 
     static void reset();
 
@@ -38,4 +40,5 @@ protected:
     CacheManager() = default;
     // The in-memory variant's store.
     std::map<std::string, rt::Value> cache;
+    bool outOfSpace_ = false;
 };

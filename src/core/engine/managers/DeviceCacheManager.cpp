@@ -80,9 +80,14 @@ std::string DeviceCacheManager::saveFile(const std::string& dir, const std::stri
                                          bool force) {
     if (!force && rt::Storage::exists(path)) return FILE_NOT_SAVED_ALREADY_EXISTS;
     long long free = freeSpace ? freeSpace(dir) : rt::Storage::freeSpace(dir);
-    if (free < static_cast<long long>(bytes.size()) + FREE_SPACE_MARGIN) return FILE_NOT_SAVED_NO_FREE_SPACE;
+    outOfSpace_ = free < static_cast<long long>(bytes.size()) + FREE_SPACE_MARGIN;
+    if (outOfSpace_) return FILE_NOT_SAVED_NO_FREE_SPACE;
     // Atomic: a save cut short never leaves half a file that a later run would read.
-    if (!rt::Storage::writeFileAtomic(path, bytes)) return FILE_NOT_SAVED_IO_ERROR;
+    if (!rt::Storage::writeFileAtomic(path, bytes)) {
+        // The volume can fill up between the question and the write.
+        outOfSpace_ = rt::Storage::isNoSpaceError(rt::Storage::lastWriteError());
+        return outOfSpace_ ? FILE_NOT_SAVED_NO_FREE_SPACE : FILE_NOT_SAVED_IO_ERROR;
+    }
     return FILE_SAVED;
 }
 

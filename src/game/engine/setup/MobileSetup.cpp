@@ -78,7 +78,8 @@ void MobileSetup::checkInitialData() {
     seed("user_auth_data.json", DeviceSettingsManager::getUserAuthData,
          [] { DeviceSettingsManager::saveUserAuthData(seedUserAuthData()); });
 
-    if (!DeviceSettingsManager::getUserVO("").isNil()) {
+    // A copy that does not read back is kept aside, so the seed never lands on it.
+    if (FwUser::loadSavedCopy("", "MobileSetup::checkInitialData", "the installed seed takes its place")) {
         FwUser::own().initUserVO("");
         ready();
     } else if (rt::Runtime::hasCurrent()) {

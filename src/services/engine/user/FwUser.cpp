@@ -297,16 +297,22 @@ std::shared_ptr<FwUserVO> FwUser::decodeVO(const rt::Value& value) {
 
 std::string FwUser::fileIdOf(const std::optional<std::string>& eid) { return eid ? *eid : externalID(); }
 
-std::shared_ptr<FwUserVO> FwUser::readSavedCopy(const std::string& fileId, const char* caller) {
+std::shared_ptr<FwUserVO> FwUser::loadSavedCopy(const std::string& fileId, const std::string& who,
+                                                const std::string& instead) {
     std::string file = DeviceSettingsManager::userVoFileName(fileId);
     std::string path = DeviceSettingsManager::pathOf(file);
     if (path.empty() || !rt::Storage::exists(path)) return nullptr;
     if (auto vo = decodeVO(DeviceSettingsManager::getUserVO(fileId))) return vo;
     // A copy that does not read back is kept for a look, never overwritten.
     std::string aside = DeviceSettingsManager::setAsideDataFile(file);
-    Debug::error(std::string("FwUser::") + caller + " - \"" + file + "\" holds no saved player; kept as \"" + aside +
-                 "\", the player starts from the defaults");
+    Debug::error(who + " - \"" + file + "\" holds no saved player; " +
+                 (aside.empty() ? std::string("it could not be moved aside") : "kept as \"" + aside + "\"") + ", " +
+                 instead);
     return nullptr;
+}
+
+std::shared_ptr<FwUserVO> FwUser::readSavedCopy(const std::string& fileId, const char* caller) {
+    return loadSavedCopy(fileId, std::string("FwUser::") + caller, "the player starts from the defaults");
 }
 
 void FwUser::writeCopy(const std::string& fileId) { DeviceSettingsManager::saveUserVO(encodeVO(vo()), false, fileId); }
@@ -316,6 +322,7 @@ void FwUser::initUserVO(std::optional<std::string> idExternal) {
     auto saved = readSavedCopy(id, "initUserVO");
     replaceVO(saved ? saved : std::make_shared<FwUserVO>());
     voLoaded_ = true;
+    saving_ = true;
     clearValueChanged();
     periodicSave("");
 }
@@ -339,6 +346,17 @@ void FwUser::reReadUserVO(std::optional<std::string> eid) {
 }
 
 void FwUser::forceFlushUserVO(std::optional<std::string> eid) { writeCopy(fileIdOf(eid)); }
+
+void FwUser::savePendingChange() {
+    // The chain's own file: its next turn would have written this change there.
+    if (!saving_ || !hasValueChanged()) return;
+    clearValueChanged();
+    writeCopy("");
+}
+
+void FwUser::savePendingOwnChange() {
+    if (auto& own = ownSlot()) own->savePendingChange();
+}
 
 void FwUser::changeUserVO(std::optional<std::string> eid) {
     if (auto saved = readSavedCopy(fileIdOf(eid), "changeUserVO")) replaceVO(saved);

@@ -73,6 +73,16 @@ public:
     void initUserVO(std::optional<std::string> idExternal = std::nullopt);
     void reReadUserVO(std::optional<std::string> eid = std::nullopt);
     void forceFlushUserVO(std::optional<std::string> eid = std::nullopt);
+    // Writes a change the 5 s save has not written yet, at once: the stop and
+    // the background cannot wait for it. Nothing before initUserVO.
+    void savePendingChange();
+    // The same for the own player, when there is one (none is made for it).
+    static void savePendingOwnChange();
+    // The saved player of that file, or null; a file that is there but holds
+    // no saved player is set aside as "<file>.corrupt" with an error line from
+    // `who`, which ends with what happens instead.
+    static std::shared_ptr<FwUserVO> loadSavedCopy(const std::string& fileId, const std::string& who,
+                                                   const std::string& instead);
     void changeUserVO(std::optional<std::string> eid = std::nullopt);
     // {eid, network}: the saved copy of that player becomes the own player's.
     void onExternalUserIdReceived(const rt::Value& data);
@@ -91,8 +101,6 @@ public:
 
 private:
     std::string fileIdOf(const std::optional<std::string>& eid);
-    // The saved player of that file, or null; a file that is there but holds
-    // no saved player is set aside.
     std::shared_ptr<FwUserVO> readSavedCopy(const std::string& fileId, const char* caller);
     void writeCopy(const std::string& fileId);
     void periodicSave(const std::string& fileId);
@@ -101,6 +109,7 @@ private:
 
     bool inited_ = false;
     bool voLoaded_ = false;
+    bool saving_ = false;  // the save chain runs (from initUserVO on)
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     rt::Runtime* timerRun_ = nullptr;
     rt::TimerId flushTimer_ = 0;

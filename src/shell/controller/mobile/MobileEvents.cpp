@@ -79,6 +79,8 @@ MobileEvents::MobileEvents() {
     });
     nativeListeners_[1] = native.addEventListener(rt::NativeApplication::DEACTIVATE, [](rt::Event&) {
         if (rt::Engine* engine = FrameworkGpu::fGpu()) engine->stop();
+        // The phone may end the process in the background without a word.
+        Framework::savePendingDeviceData();
         Framework::dispatchEventWith("deactivate");
     });
     nativeListeners_[2] = native.addEventListener(rt::NativeApplication::INVOKE,

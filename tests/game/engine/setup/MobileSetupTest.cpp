@@ -161,6 +161,38 @@ TEST_F(MobileSetupTest, DeletingOnlyTheValueObjectSeedsItAgain) {
     EXPECT_EQ(read("game_data.json"), R"({"MARK":"data"})");
 }
 
+// A player's file that does not read back is kept aside before the seed is
+// written, never written over.
+TEST_F(MobileSetupTest, AnUnreadableValueObjectIsKeptAsideBeforeTheSeedIsWritten) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"not AMF 3", std::string("\x0a\x0b\xff\xff garbage", 12)},
+        {"another class", [] {
+             std::string error;
+             auto b = AmfFileCodec::encode(rt::Value::object({{"__className", "Other"}, {"credits", 5}}), error);
+             return std::string(b->begin(), b->end());
+         }()},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        restart();
+        std::filesystem::remove(docs() + "user.vo.corrupt");
+        write("user.vo", c.bytes);
+        start();
+        EXPECT_EQ(ready, 1);
+        EXPECT_EQ(read("user.vo.corrupt"), c.bytes);  // as it was
+        EXPECT_EQ(logged(R"(MobileSetup::checkInitialData - "user.vo" holds no saved player; kept as "user.vo.corrupt")"),
+                  1u);
+        // The seed took its place, and the player is the seed's.
+        EXPECT_EQ(DeviceSettingsManager::getUserVO("").get("credits").get("value").toNumber(), 5000);
+        EXPECT_EQ(FwUser::own().credits(), 5000);
+    }
+}
+
 TEST_F(MobileSetupTest, TheStoredIdentitySettlesTheNetwork) {
     struct Case {
         const char* externalId;

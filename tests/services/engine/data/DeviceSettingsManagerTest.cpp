@@ -100,15 +100,33 @@ TEST_F(DeviceSettingsTest, NulBytesAreRefusedWhenSet) {
 }
 
 // Temporaries of saves killed before their rename (some whole copies of the
-// settings with the auth key) go at the next start.
+// settings with the auth key) and of downloads killed while they were written
+// to the cache go at the next start; a young one may be another instance's.
 TEST_F(DeviceSettingsTest, StartRemovesStaleTemporaries) {
-    std::string stale = docs() + "settings.xml.tmp654321";
-    ASSERT_TRUE(rt::Storage::writeFileAtomic(stale, std::string("<settings/>")));
-    struct timespec times[2] = {{1000, 0}, {1000, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, stale.c_str(), times, 0), 0);
+    const std::string cache = dir.path() + "/cache/slots/7/a/";
+    struct Case {
+        std::string path;
+        bool old;
+    };
+    const Case cases[] = {
+        {docs() + "settings.xml.tmp654321", true},
+        {cache + "a7c0ffee.tmp31337", true},
+        {cache + "a7beef.tmp42", false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(rt::Storage::writeFileAtomic(c.path, std::string("<settings/>")));
+        struct timespec times[2] = {{1000, 0}, {1000, 0}};
+        if (c.old) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, c.path.c_str(), times, 0), 0);
+        }
+    }
+    ASSERT_TRUE(rt::Storage::writeFileAtomic(cache + "a7c0ffee", std::string("kept")));
     DeviceSettingsManager::init();
-    EXPECT_FALSE(rt::Storage::exists(stale));
+    for (const Case& c : cases) EXPECT_EQ(rt::Storage::exists(c.path), !c.old) << c.path;
     EXPECT_TRUE(rt::Storage::exists(docs() + "settings.xml"));
+    EXPECT_TRUE(rt::Storage::exists(cache + "a7c0ffee"));
+    EXPECT_NE(Debug::getAllLog().find("removed 1 unfinished download(s) from the cache"), std::string::npos)
+        << Debug::getAllLog();
 }
 
 TEST_F(DeviceSettingsTest, BrokenSettingsFileGivesDefaultsAndAWholeNewFile) {

@@ -4,6 +4,7 @@
 #include "Framework.h"
 #include "SocialNetwork.h"
 #include "controller/mobile/MobileEvents.h"
+#include "engine/data/AmfFileCodec.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/Statistic.h"
@@ -12,10 +13,12 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/transport/Http.h"
 #include "engine/transport/HttpChecker.h"
+#include "engine/user/FwUser.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/GameData.h"
 #include "model/common/Settings.h"
 #include "rt/core/Json.h"
+#include "rt/io/Storage.h"
 #include "rt/platform/NativeApplication.h"
 #include "support/MobileFixture.h"
 #include "support/NetWait.h"
@@ -183,6 +186,22 @@ TEST_F(MobileEventsTest, ExitAsksFirstAndYesEndsTheApplication) {
     EXPECT_FALSE(ended);
     testsupport::ApplicationJournal::boxes()[0].second();  // "yes"
     EXPECT_TRUE(ended);
+}
+
+// The phone may end a process in the background without a word: the own
+// player's change the 5 s save has not written yet is written on the way there.
+TEST_F(MobileEventsTest, GoingToTheBackgroundWritesThePlayersLastChangeAtOnce) {
+    FwUser& user = FwUser::own();
+    ASSERT_TRUE(user.voLoaded());
+    run->advance(FwUser::FLUSH_MS);  // the seed's own changes are written
+    user.setCredits(4321);
+    rt::NativeApplication::get().deactivate();
+    auto bytes = rt::Storage::readFile(DeviceSettingsManager::pathOf("user.vo"));
+    ASSERT_TRUE(bytes);
+    std::string error;
+    auto saved = AmfFileCodec::decode(*bytes, error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->get("credits").get("value").toNumber(), 4321);
 }
 
 TEST_F(MobileEventsTest, TheLifecycleIsRaisedAgainAndALanguageChangeIsRecorded) {

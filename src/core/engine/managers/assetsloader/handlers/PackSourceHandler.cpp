@@ -42,8 +42,12 @@ bool PackSourceHandler::saveToCache(const rt::Value& pack) const {
             }
             std::string id = rt::md5::hex(path);
             std::string result = cache.saveFileToCache(id, entry);
-            if (result == CacheManager::FILE_NOT_SAVED_IO_ERROR || result == CacheManager::FILE_NOT_SAVED_NO_FREE_SPACE)
+            if (result == CacheManager::FILE_NOT_SAVED_IO_ERROR || result == CacheManager::FILE_NOT_SAVED_NO_FREE_SPACE) {
+                Debug::error("Pack [" + packName + "] error. Entry " + path + " cannot be kept in the device cache: " +
+                             (result == CacheManager::FILE_NOT_SAVED_NO_FREE_SPACE ? "the device storage is full"
+                                                                                   : "the write failed"));
                 return false;
+            }
             loaded.push(id);
         }
     }
@@ -61,11 +65,17 @@ void PackSourceHandler::processSource(const AssetPtr& loaded) {
     }
     auto raw = std::dynamic_pointer_cast<RawDataAsset>(loaded);
     rt::Value pack = parseBites(raw ? raw->data() : nullptr);
+    // Its bytes are gone either way: a retry after a failure fetches the pack again.
+    release(loaded);
     if (pack.isNull() || !saveToCache(pack)) {
         sourceFailed();
         return;
     }
-    // Released on the next turn, after every request sharing it has heard "complete".
+    sourceReady();
+}
+
+void PackSourceHandler::release(const AssetPtr& loaded) {
+    // On the next turn, after every request sharing it has heard its outcome.
     rt::Runtime::current().post([loaded] {
         SourcesManager& s = SourcesManager::getInstance();
         if (s.assetsStorage()->getAsset(loaded->id()) == loaded)
@@ -73,5 +83,4 @@ void PackSourceHandler::processSource(const AssetPtr& loaded) {
         else
             loaded->dispose();
     });
-    sourceReady();
 }

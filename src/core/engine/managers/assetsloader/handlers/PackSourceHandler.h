@@ -22,4 +22,8 @@ public:
 
 protected:
     void processSource(const AssetPtr& loaded) override;
+
+private:
+    // Drops the downloaded pack from the asset store once it has been read.
+    static void release(const AssetPtr& loaded);
 };
