@@ -12,34 +12,34 @@
 #include "CompositionRoot.h"
 #include "Framework.h"
 #include "FrameworkGpu.h"
+#include "android_splash_loader.h"
 #include "application.h"
 #include "controller/mobile/MobileEvents.h"
-#include "android_splash_loader.h"
-#include "engine/display/scene/Scene.h"
-#include "mobile_boot.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
+#include "engine/display/scene/Scene.h"
 #include "engine/events/FwEventType.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/MobileUtils.h"
+#include "mobile_boot.h"
 #include "model/common/DeploymentSettings.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
 #include "model/generated/MobileSettingsData.h"
-#include "rt/platform/BuildProperties.h"
-#include "rt/platform/Capabilities.h"
 #include "rt/audio/AudioOutput.h"
+#include "rt/core/Random.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "rt/core/UncaughtErrors.h"
-#include "rt/core/Random.h"
 #include "rt/engine/Engine.h"
 #include "rt/engine/FrameHashes.h"
 #include "rt/engine/FrameTimes.h"
 #include "rt/engine/InputScript.h"
-#include "rt/net/HttpClient.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/io/Storage.h"
+#include "rt/net/HttpClient.h"
+#include "rt/platform/BuildProperties.h"
+#include "rt/platform/Capabilities.h"
 
 namespace {
 
@@ -189,7 +189,10 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
                 exitCode = 2;
                 return false;
             }
-            (a == "--app-name" ? f.appName : a == "--vendor" ? f.vendor : a == "--build-prop" ? f.buildProp : f.deployment) = v;
+            (a == "--app-name"     ? f.appName
+             : a == "--vendor"     ? f.vendor
+             : a == "--build-prop" ? f.buildProp
+                                   : f.deployment) = v;
             if (a == "--vendor" && f.vendor != "amazon" && f.vendor != "ios" && f.vendor != "windows" &&
                 f.vendor != "web" && f.vendor != "android") {
                 std::fprintf(stderr, "slots: --vendor takes android, amazon, ios, windows or web\n");

@@ -23,8 +23,7 @@ public:
             if (r.run_type != Run::RT_Aggregate || r.aggregate_name != "min") continue;
             const double perIteration = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             for (auto& [name, counter] : r.counters)
-                if (name == "spins_per_second" && perIteration > 0)
-                    counter.value = 1 / perIteration;
+                if (name == "spins_per_second" && perIteration > 0) counter.value = 1 / perIteration;
         }
         inner_->ReportRuns(out);
     }

@@ -11,7 +11,6 @@
 // progress, timers) cost nothing and the time measured is the work.
 
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,8 +44,8 @@ std::string slotsBinary() {
 std::vector<std::string> args(const TempDir& data, long long frames, const std::string& steps = "") {
     std::string script = data.file("guest.txt");
     std::ofstream(script) << "60 tap 558 596\n" << steps;
-    return {"--headless", "--virtual-clock", "--seed", "44", "--screen", "1138x640", "--frames",
-            std::to_string(frames), "--data-dir", data.path(), "--input", script};
+    return {"--headless", "--virtual-clock",      "--seed",     "44",        "--screen", "1138x640",
+            "--frames",   std::to_string(frames), "--data-dir", data.path(), "--input",  script};
 }
 
 // The lobby is ready near frame 420; its first tile (machine 1) at (57, 90)
@@ -145,7 +144,8 @@ struct Screen {
 };
 const Screen SCREENS[] = {
     {"lobby at rest", "", 600, 480, 600},
-    {"machine 1 spinning", std::string("600 ") + FIRST_TILE + "\n1000 down 568 580\n1090 up 568 580\n", 1300, 1100, 1300},
+    {"machine 1 spinning", std::string("600 ") + FIRST_TILE + "\n1000 down 568 580\n1090 up 568 580\n", 1300, 1100,
+     1300},
 };
 
 // The middle value (the frames a busy machine's other work cut into lie above it).
@@ -199,11 +199,13 @@ BENCHMARK(BM_ScreenFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(
 // Resident memory at the ready lobby and back in it after the 1st, 10th and
 // 50th visit to machine 1 (open it, the back key, again). The time is one visit.
 void BM_ResidentAfterMachineVisits(benchmark::State& state) {
-    const int visits = 50, period = 200;  // a visit: the tile, 100 frames on the machine, the back key, 100 in the lobby
+    const int visits = 50,
+              period = 200;  // a visit: the tile, 100 frames on the machine, the back key, 100 in the lobby
     const char* const BACK = "LobbyChooseGameController - back in the lobby";
     std::string steps;
     for (int k = 0; k < visits; ++k)
-        steps += std::to_string(600 + period * k) + " " + FIRST_TILE + "\n" + std::to_string(700 + period * k) + " key back\n";
+        steps += std::to_string(600 + period * k) + " " + FIRST_TILE + "\n" + std::to_string(700 + period * k) +
+                 " key back\n";
     double ready = 0, at1 = 0, at10 = 0, at50 = 0;
     for (auto _ : state) {
         TempDir data;

@@ -53,7 +53,17 @@ void BM_SpinDrawAndCheckLines(benchmark::State& state) {
 // that run's (see BenchMain.cpp).
 BENCHMARK(BM_SpinDrawAndCheckLines)
     ->ArgName("machine")
-    ->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(8)->Arg(9)->Arg(12)->Arg(14)->Arg(19)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(8)
+    ->Arg(9)
+    ->Arg(12)
+    ->Arg(14)
+    ->Arg(19)
     ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 }  // namespace

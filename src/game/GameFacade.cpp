@@ -5,8 +5,8 @@
 #include "Framework.h"
 #include "GameFacadeLinks.h"
 #include "GameMembers.h"
-#include "controller/utils/CacheColtroller.h"
 #include "controller/game/slots/server/ServerProxy.h"
+#include "controller/utils/CacheColtroller.h"
 #include "engine/debug/Debug.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/scene/SceneManagerSlots.h"
@@ -75,8 +75,8 @@ void GameFacade::initialize() {
         return;
     }
     s.initialized = true;
-    GameMembers::install({&GameFacade::model, &GameFacade::request, &GameFacade::httpServer,
-                          &GameFacade::scenarioManager});
+    GameMembers::install(
+        {&GameFacade::model, &GameFacade::request, &GameFacade::httpServer, &GameFacade::scenarioManager});
     CombinationEngine::install();  // before the hall manager builds the machines
     auto& links = GameFacadeLinks::get();
     s.model = std::make_unique<GameModel>();

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "FrameworkGpu.h"
-#include "GameApi.h"
 #include "FrameworkLinks.h"
 #include "GameApi.h"
 #include "IFwApplication.h"
@@ -21,9 +20,9 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/mobile/StatisticAppsFlyer.h"
-#include "engine/sound/SoundManager.h"
 #include "engine/social/SocialLinks.h"
 #include "engine/social/SocialNetworkPool.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/transport/DoubleSessionChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/user/FwUser.h"
@@ -136,7 +135,8 @@ void Framework::installLinks() {
         if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
     };
     SourcesManager::registerLibraryClass = [](const std::string& name, const rt::library::ClassRef& cls) {
-        libraryClasses().push(LibraryClass::define(name, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
+        libraryClasses().push(
+            LibraryClass::define(name, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
     };
     TimeBonusLinks::playerField = [](std::string_view field) { return user().get(field); };
     TimeBonusLinks::setPlayerField = [](std::string_view field, const rt::Value& value) { user().set(field, value); };
@@ -169,9 +169,7 @@ void Framework::init(IFwApplication* application) {
 Framework* Framework::getInstance() { return st().instance.get(); }
 
 const std::shared_ptr<rt::RuntimeStage>& Framework::stage() { return st().stage; }
-void Framework::setStage(std::shared_ptr<rt::RuntimeStage> stage) {
-    st().stage = std::move(stage);
-}
+void Framework::setStage(std::shared_ptr<rt::RuntimeStage> stage) { st().stage = std::move(stage); }
 IFwApplication* Framework::application() { return st().application; }
 
 User& Framework::user() { return FwUser::own(); }
@@ -222,9 +220,10 @@ void Framework::initStage(const std::shared_ptr<rt::RuntimeStage>& given) {
     }
     if (!s.stage) preinitStage(stage);
     rt::Value force = Settings::getSetting("FORCE_RESIZE_LISTENING");
-    if (!Settings::MOBILE || force.toBool()) listenStage(*stage, rt::RuntimeStage::RESIZE, [](rt::Event&) {
-        if (auto* f = getInstance()) f->onResize();
-    });
+    if (!Settings::MOBILE || force.toBool())
+        listenStage(*stage, rt::RuntimeStage::RESIZE, [](rt::Event&) {
+            if (auto* f = getInstance()) f->onResize();
+        });
     listenStage(*stage, rt::RuntimeStage::FULL_SCREEN,
                 [](rt::Event& e) { EventDispatcherFW::dispatchEvent(FwEvent("fullScreen", e.data())); });
     listenStage(*stage, rt::RuntimeStage::MOUSE_DOWN,

@@ -8,9 +8,7 @@ FrameworkLinks& FrameworkLinks::get() {
     return links;
 }
 
-void FrameworkLinks::reset() {
-    get() = FrameworkLinks();
-}
+void FrameworkLinks::reset() { get() = FrameworkLinks(); }
 
 FrameworkLinks::FrameworkLinks() {
     setPreloaderProgress = [](int) { return false; };
@@ -21,8 +19,7 @@ static const rt::StaticState::Join joinReset{"FrameworkLinks", &FrameworkLinks::
 
 std::vector<std::string> FrameworkLinks::unfilled() {
     const FrameworkLinks standIn;
-    return SeamCheck<FrameworkLinks>(get(), standIn)
-        ("setPreloaderProgress", &FrameworkLinks::setPreloaderProgress)
-        ("removePreloader", &FrameworkLinks::removePreloader)
+    return SeamCheck<FrameworkLinks>(get(), standIn)("setPreloaderProgress", &FrameworkLinks::setPreloaderProgress)(
+               "removePreloader", &FrameworkLinks::removePreloader)
         .names();
 }

@@ -54,9 +54,8 @@ void ApplicationListeners::addListeners() {
     });
     Framework::addEventListener(FwEventType::MAIN_APP_SHOW_SUPPORT,
                                 [](const FwEvent&) { PopupManager::showPopup("SupportDialog", nullptr, true); });
-    SocialNetwork::addEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED, [](const FwEvent&) {
-        Statistic::setAdditionalInitialData(welcomeBonusRecord());
-    });
+    SocialNetwork::addEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED,
+                                    [](const FwEvent&) { Statistic::setAdditionalInitialData(welcomeBonusRecord()); });
     SocialNetwork::addEventListener(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK,
                                     [](const FwEvent&) { PopupManager::showPopup("BeSocial"); });
     Framework::addEventListener(FwEventType::ACCOUNT_CHANGED, [](const FwEvent&) {

@@ -120,12 +120,12 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "SourceHandlerMakers",
         StaticSeamCheck()("imageByCode", makers.imageByCode)("imageInVector", makers.imageInVector)(
             "imageOnGpu", makers.imageOnGpu)("atf", makers.atf)("zip", makers.zip)("xml", makers.xml)(
-            "fnt", makers.fnt)("sound", makers.sound)("pack", makers.pack)("movie", makers.movie)(
-            "movieFont", makers.movieFont)
+            "fnt", makers.fnt)("sound", makers.sound)("pack", makers.pack)("movie", makers.movie)("movieFont",
+                                                                                                  makers.movieFont)
             .names());
     add(out, "CapabilitiesFW",
-        StaticSeamCheck()("stageSize", CapabilitiesFW::stageSize)("onDeviceInfoLoaded", CapabilitiesFW::onDeviceInfoLoaded)(
-            "onDeviceKnown", CapabilitiesFW::onDeviceKnown)
+        StaticSeamCheck()("stageSize", CapabilitiesFW::stageSize)(
+            "onDeviceInfoLoaded", CapabilitiesFW::onDeviceInfoLoaded)("onDeviceKnown", CapabilitiesFW::onDeviceKnown)
             .names());
     add(out, "ExternalInterfaceManager",
         StaticSeamCheck()("onApplicationReady", ExternalInterfaceManager::onApplicationReady).names());

@@ -26,8 +26,8 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/social/SocialNetworkPool.h"
 #include "engine/sound/SoundManager.h"
-#include "engine/transport/Ping.h"
 #include "engine/transport/HttpChecker.h"
+#include "engine/transport/Ping.h"
 #include "engine/user/FwUser.h"
 #include "engine/user/User.h"
 #include "engine/utils/CapabilitiesFW.h"
@@ -42,13 +42,13 @@
 #include "model/common/Versions.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/tournaments/TournamentModel.h"
-#include "view/gui/lobby/Lobby.h"
 #include "rt/engine/Engine.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/net/UrlEncoding.h"
 #include "rt/platform/HostPage.h"
 #include "rt/scene/Stage.h"
 #include "rt/vector/MovieClip.h"
+#include "view/gui/lobby/Lobby.h"
 
 namespace {
 void progress(double value) { Framework::setLoadingProgress(LoadingProgress::shown(value)); }
@@ -88,10 +88,13 @@ void FWapplication::addedToStage() {
     addedToStage_ = true;
     Statistic::flurryEvent("applicationAddedToStage", rt::Value::object());
     std::weak_ptr<FWapplication> self = weak();
-    EventToken token = Framework::addEventListener(FwEventType::FRAMEWORK_INITIALIZED, [self](const FwEvent& e) {
-        e.removeCurrentListener();
-        if (auto app = self.lock()) app->onFrameWorkInitialized();
-    }, this);
+    EventToken token = Framework::addEventListener(
+        FwEventType::FRAMEWORK_INITIALIZED,
+        [self](const FwEvent& e) {
+            e.removeCurrentListener();
+            if (auto app = self.lock()) app->onFrameWorkInitialized();
+        },
+        this);
     (void)token;
     Framework::init(this);
 }
@@ -111,12 +114,16 @@ void FWapplication::loadSettingsAndUserData() {
     GameData::init();
     std::weak_ptr<FWapplication> self = weak();
     if (Settings::OFFLINE_BEHAVIOR && !Settings::INITIAL_DATA_CREATION_MODE) {
-        settingsToken_ = Framework::addEventListener(SetupApi::EVENT_SETTINGS_LOADED, [self](const FwEvent&) {
-            if (auto app = self.lock()) app->onSettingsLoaded();
-        }, this);
+        settingsToken_ = Framework::addEventListener(
+            SetupApi::EVENT_SETTINGS_LOADED,
+            [self](const FwEvent&) {
+                if (auto app = self.lock()) app->onSettingsLoaded();
+            },
+            this);
         // The setup client gave up on the settings: try again, or play on the stored copy.
         settingsFatalToken_ = Framework::addEventListener(
-            SetupApi::EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL, [self](const FwEvent&) {
+            SetupApi::EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL,
+            [self](const FwEvent&) {
                 auto app = self.lock();
                 if (!app) return;
                 app->offerRetryOrOffline([] { SetupApi::loadSettings(); },
@@ -124,16 +131,23 @@ void FWapplication::loadSettingsAndUserData() {
                                              if (auto a = self.lock()) a->playOffline_ = true;
                                              SetupApi::behavior()->loadOfflineSettings();
                                          });
-            }, this);
+            },
+            this);
         SetupApi::loadSettings();
         return;
     }
-    userDataToken_ = Framework::addEventListener(SetupApi::EVENT_USER_DATA_LOADED, [self](const FwEvent&) {
-        if (auto app = self.lock()) app->onSettingsAndUserDataLoaded();
-    }, this);
-    userDataFatalToken_ = Framework::addEventListener(SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL, [self](const FwEvent&) {
-        if (auto app = self.lock()) app->onSettingsAndUserDataFailed();
-    }, this);
+    userDataToken_ = Framework::addEventListener(
+        SetupApi::EVENT_USER_DATA_LOADED,
+        [self](const FwEvent&) {
+            if (auto app = self.lock()) app->onSettingsAndUserDataLoaded();
+        },
+        this);
+    userDataFatalToken_ = Framework::addEventListener(
+        SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL,
+        [self](const FwEvent&) {
+            if (auto app = self.lock()) app->onSettingsAndUserDataFailed();
+        },
+        this);
     SetupApi::loadSettings(true);
 }
 
@@ -153,22 +167,28 @@ void FWapplication::onSettingsLoaded() {
         return;
     }
     std::weak_ptr<FWapplication> self = weak();
-    userDataToken_ = Framework::addEventListener(SetupApi::EVENT_USER_DATA_LOADED, [self](const FwEvent&) {
-        if (auto app = self.lock()) app->onSettingsAndUserDataLoaded();
-    }, this);
+    userDataToken_ = Framework::addEventListener(
+        SetupApi::EVENT_USER_DATA_LOADED,
+        [self](const FwEvent&) {
+            if (auto app = self.lock()) app->onSettingsAndUserDataLoaded();
+        },
+        this);
     // The user record did not come: try again, or go on with the saved player.
-    userDataFatalToken_ = Framework::addEventListener(SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL, [self](const FwEvent&) {
-        auto app = self.lock();
-        if (!app) return;
-        app->offerRetryOrOffline([] { SetupApi::loadUserData(true); },
-                                 [self] {
-                                     auto a = self.lock();
-                                     if (!a) return;
-                                     a->playOffline_ = true;
-                                     if (!Framework::userRegistered) a->armRegistrationRetry();
-                                     a->onSettingsAndUserDataLoaded();
-                                 });
-    }, this);
+    userDataFatalToken_ = Framework::addEventListener(
+        SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL,
+        [self](const FwEvent&) {
+            auto app = self.lock();
+            if (!app) return;
+            app->offerRetryOrOffline([] { SetupApi::loadUserData(true); },
+                                     [self] {
+                                         auto a = self.lock();
+                                         if (!a) return;
+                                         a->playOffline_ = true;
+                                         if (!Framework::userRegistered) a->armRegistrationRetry();
+                                         a->onSettingsAndUserDataLoaded();
+                                     });
+        },
+        this);
     SetupApi::loadUserData(true);
 }
 
@@ -238,13 +258,19 @@ void FWapplication::onSettingsAndUserDataLoaded() {
     Broker::updateGameServerUrl(user.brokerId());
     initializeFullscreen();
     std::weak_ptr<FWapplication> self = weak();
-    Framework::addEventListener(FwEventType::LANGUAGE_CHANGED, [self](const FwEvent&) {
-        if (auto app = self.lock()) app->updateUserLanguage();
-    }, this);
+    Framework::addEventListener(
+        FwEventType::LANGUAGE_CHANGED,
+        [self](const FwEvent&) {
+            if (auto app = self.lock()) app->updateUserLanguage();
+        },
+        this);
     if (stage_)
-        stage_->addEventListener(rt::RuntimeStage::MOUSE_DOWN, [self](rt::Event&) {
-            if (auto app = self.lock()) app->stageMouseMove();
-        }, this);
+        stage_->addEventListener(
+            rt::RuntimeStage::MOUSE_DOWN,
+            [self](rt::Event&) {
+                if (auto app = self.lock()) app->stageMouseMove();
+            },
+            this);
     initializeApplication();
     ApplicationListeners::addListeners();
     PopupManager::init();
@@ -286,15 +312,21 @@ void FWapplication::start() {
 
 void FWapplication::ASSocialNetworkInit() {
     if (!Settings::MOBILE && !Settings::DO_NOT_PING()) {
-        Framework::addEventListener(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, [](const FwEvent& e) {
-            e.removeCurrentListener();
-            Ping::start();
-        }, this);
+        Framework::addEventListener(
+            SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED,
+            [](const FwEvent& e) {
+                e.removeCurrentListener();
+                Ping::start();
+            },
+            this);
     }
     std::weak_ptr<FWapplication> self = weak();
-    profileToken_ = Framework::addEventListener(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, [self](const FwEvent&) {
-        if (auto app = self.lock()) app->checkTutorialNeedToShow();
-    }, this);
+    profileToken_ = Framework::addEventListener(
+        SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED,
+        [self](const FwEvent&) {
+            if (auto app = self.lock()) app->checkTutorialNeedToShow();
+        },
+        this);
     SocialNetwork::loadInfo();
     clearTimer(loadInfoTimeout_);
     loadInfoTimeout_ = rt::Runtime::current().setTimeout(LOAD_INFO_TIMEOUT_MS, [self] {
@@ -305,7 +337,7 @@ void FWapplication::ASSocialNetworkInit() {
     });
     if (rt::HostPage::available())
         ExternalInterfaceManager::addCallback("onUpdateMessageCenter", [self](const std::vector<rt::Value>& args) {
-            if (auto app = self.lock() ; app && !args.empty()) app->onUpdateMessageCenter(args[0].toString());
+            if (auto app = self.lock(); app && !args.empty()) app->onUpdateMessageCenter(args[0].toString());
             return rt::Value();
         });
 }
@@ -329,10 +361,13 @@ void FWapplication::friendsCheck() {
         check();
         return;
     }
-    Framework::addEventListener(SocialNetworkEvents::PERMISSIONS_UPDATED, [check](const FwEvent& e) {
-        e.removeCurrentListener();
-        check();
-    }, this);
+    Framework::addEventListener(
+        SocialNetworkEvents::PERMISSIONS_UPDATED,
+        [check](const FwEvent& e) {
+            e.removeCurrentListener();
+            check();
+        },
+        this);
 }
 
 // Step 9.
@@ -378,7 +413,8 @@ void FWapplication::onResourcesLoaded() {
         // A full device is the player's to mend: the box says so, and its retry helps once space is freed.
         const bool full = CacheManager::getInstance().outOfSpace();
         if (full)
-            Debug::error("FWapplication::onResourcesLoaded - the start packs cannot be kept: the device storage is full");
+            Debug::error(
+                "FWapplication::onResourcesLoaded - the start packs cannot be kept: the device storage is full");
         ApplicationLinks::get().messageBox.show(full ? "not_enough_free_space" : "failedToLoadData", "error",
                                                 "try_again", [self] {
                                                     if (auto app = self.lock()) app->loadResources();
@@ -409,9 +445,12 @@ void FWapplication::initializeDialogs() {
     MouseManager::defaultFunctionRollOver = toFrame("EnabledOver");
     MouseManager::defaultFunctionRollOut = toFrame("EnabledOut");
     std::weak_ptr<FWapplication> self = weak();
-    dialogsToken_ = Framework::addEventListener(FwEventType::DIALOGS_INITIALIZED, [self](const FwEvent&) {
-        if (auto app = self.lock()) app->onDialogsInitialized();
-    }, this);
+    dialogsToken_ = Framework::addEventListener(
+        FwEventType::DIALOGS_INITIALIZED,
+        [self](const FwEvent&) {
+            if (auto app = self.lock()) app->onDialogsInitialized();
+        },
+        this);
     NextFrameEvent([] { Lobby::getInstance()->preloadAssets(); });
 }
 
@@ -419,22 +458,31 @@ void FWapplication::initializeDialogs() {
 void FWapplication::onDialogsInitialized() {
     Framework::removeEventListener(FwEventType::DIALOGS_INITIALIZED, dialogsToken_);
     ExternalInterfaceManager::call("setCapabilities", {rt::Value(CapabilitiesFW::capabilitiesString())});
-    Framework::addEventListener(FwEventType::USER_DATA_UPDATED, [](const FwEvent& e) {
-        e.removeCurrentListener();
-        Lobby::getInstance()->userDataUpdated(e);
-    }, this);
+    Framework::addEventListener(
+        FwEventType::USER_DATA_UPDATED,
+        [](const FwEvent& e) {
+            e.removeCurrentListener();
+            Lobby::getInstance()->userDataUpdated(e);
+        },
+        this);
     ApplicationLinks::get().busy.show("INITIALIZE");
     if (gateOpen()) updateUserData(1);
-    SocialNetwork::addEventListener(SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE, [](const FwEvent&) {
-        PopupManager::stop();
-        PopupManager::clearDisplayList();
-    }, this);
+    SocialNetwork::addEventListener(
+        SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE,
+        [](const FwEvent&) {
+            PopupManager::stop();
+            PopupManager::clearDisplayList();
+        },
+        this);
     std::weak_ptr<FWapplication> self = weak();
-    SocialNetwork::addEventListener(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, [self](const FwEvent& e) {
-        if (auto app = self.lock()) app->doAuthUserDone(e.data, true);
-    }, this);
-    SocialNetwork::addEventListener(SocialNetworkEvents::SOCIAL_NETWORK_NOT_CHANGED,
-                                    [](const FwEvent&) { PopupManager::start(); }, this);
+    SocialNetwork::addEventListener(
+        SocialNetworkEvents::SOCIAL_NETWORK_CHANGED,
+        [self](const FwEvent& e) {
+            if (auto app = self.lock()) app->doAuthUserDone(e.data, true);
+        },
+        this);
+    SocialNetwork::addEventListener(
+        SocialNetworkEvents::SOCIAL_NETWORK_NOT_CHANGED, [](const FwEvent&) { PopupManager::start(); }, this);
     startSounds();
     ApplicationLinks::get().mail.autoUpdate();
     Lobby::getInstance()->displayLobby();
@@ -544,13 +592,16 @@ void FWapplication::requestBuyDone(const rt::Value& payResult) {
     // One listener however many purchases end before the next refresh.
     if (!purchaseToken_) {
         std::weak_ptr<FWapplication> self = weak();
-        purchaseToken_ = Framework::addEventListener(FwEventType::USER_DATA_UPDATED, [self](const FwEvent& e) {
-            e.removeCurrentListener();
-            if (auto app = self.lock()) {
-                app->purchaseToken_ = EventToken();
-                app->onTransactionSuccess();
-            }
-        }, this);
+        purchaseToken_ = Framework::addEventListener(
+            FwEventType::USER_DATA_UPDATED,
+            [self](const FwEvent& e) {
+                e.removeCurrentListener();
+                if (auto app = self.lock()) {
+                    app->purchaseToken_ = EventToken();
+                    app->onTransactionSuccess();
+                }
+            },
+            this);
     }
     updateUserDataAfterRequestBuy();
     User& user = Framework::user();

@@ -37,10 +37,10 @@
 #include "rt/scene/Stage.h"
 #include "slots/lobby/ChooserLinks.h"
 #include "slots/lobby/LobbyChooseGameController.h"
+#include "view/gui/common/GamePreloader.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/StatusBarLobby.h"
-#include "view/gui/common/GamePreloader.h"
 #include "view/gui/mobile/MobileMessage.h"
 #include "view/gui/mobile/MobilePopups.h"
 #include "view/gui/mobile/MobilePreConnectToFacebookChooseLogin.h"
@@ -63,9 +63,9 @@ std::string language() {
 
 const std::vector<std::string>& application::preloadedSounds() {
     static const std::vector<std::string> sounds = {
-        "add_counter",  "click",       "popup_new_level", "purchase_coins", "reel_stop_1",   "slot_win",
-        "sound_hide",   "sound_show",  "spin_loop_1",     "usual_popup_open", "wheel_stop",  "wheel_turning",
-        "bonus_collect", "respin_sound", "rewind_sound",  "bet_inc",        "bet_dec",       "slide_sound_1",
+        "add_counter",   "click",         "popup_new_level", "purchase_coins",   "reel_stop_1", "slot_win",
+        "sound_hide",    "sound_show",    "spin_loop_1",     "usual_popup_open", "wheel_stop",  "wheel_turning",
+        "bonus_collect", "respin_sound",  "rewind_sound",    "bet_inc",          "bet_dec",     "slide_sound_1",
         "slide_sound_2", "slide_sound_3", "intrigue_speedup"};
     return sounds;
 }
@@ -171,10 +171,13 @@ void application::onFrameWorkInitialized() {
     for (const Step& s : {Step{FwEventType::HALL_LOADING_REQUESTED, 93}, Step{FwEventType::HALL_LOADED, 95},
                           Step{FwEventType::GAME_CLICK, 78}}) {
         const int step = s.step;
-        Framework::addEventListener(s.event, [step](const FwEvent& e) {
-            e.removeCurrentListener();
-            Statistic::addEventToQueue(step, Statistic::EVENT_TYPE_LOADING);
-        }, this);
+        Framework::addEventListener(
+            s.event,
+            [step](const FwEvent& e) {
+                e.removeCurrentListener();
+                Statistic::addEventToQueue(step, Statistic::EVENT_TYPE_LOADING);
+            },
+            this);
     }
 }
 
@@ -187,9 +190,12 @@ void application::loadResources() {
     std::weak_ptr<FWapplication> self = weak();
     for (const auto& pack : ResourcesConfig::resourcesForLoading()) {
         if (pack.type != "pack") continue;
-        sources.getPack(pack.name, pack.version, [self](const SourceHandlerPtr& handler, int status) {
-            if (auto app = self.lock()) app->onEachResourceLoadingComplete(handler, status);
-        }, pack.loadLocally);
+        sources.getPack(
+            pack.name, pack.version,
+            [self](const SourceHandlerPtr& handler, int status) {
+                if (auto app = self.lock()) app->onEachResourceLoadingComplete(handler, status);
+            },
+            pack.loadLocally);
     }
     FWapplication::loadResources();
 }
@@ -299,9 +305,11 @@ void application::downloadSlots() {
                 auto app = std::static_pointer_cast<application>(self.lock());
                 if (!app) return;
                 std::weak_ptr<FWapplication> again = app->weak();
-                auto handler = SourcesManager::getInstance().getPack(pack, version, [again, pack](const SourceHandlerPtr&, int status) {
-                    if (auto a = std::static_pointer_cast<application>(again.lock())) a->onBackgroundPackDone(pack, status);
-                });
+                auto handler = SourcesManager::getInstance().getPack(
+                    pack, version, [again, pack](const SourceHandlerPtr&, int status) {
+                        if (auto a = std::static_pointer_cast<application>(again.lock()))
+                            a->onBackgroundPackDone(pack, status);
+                    });
                 // Registered in the meantime: nothing was asked, nothing calls back.
                 if (!handler) app->packTimers_.erase(pack);
             });
@@ -389,7 +397,8 @@ void application::updateUser(const rt::Value& data, User& player) {
     if (const auto* rows = CommonVariables::Levels.members())
         for (const auto& row : *rows) {
             const rt::Value& level = row.second;
-            if (level.get("ratingLowerLimit").toNumber() <= rating && rating < level.get("ratingUpperLimit").toNumber()) {
+            if (level.get("ratingLowerLimit").toNumber() <= rating &&
+                rating < level.get("ratingUpperLimit").toNumber()) {
                 player.setLevel(level.get("idLevels").toInt());
                 break;
             }
@@ -429,8 +438,7 @@ void application::initializeApplication() {
 }
 
 void application::onDialogsInitializedCustom() {
-    if (Framework::user().get("registration").toBool())
-        PopupManager::showPopup(WelcomeDialog::QUALIFIED_NAME);
+    if (Framework::user().get("registration").toBool()) PopupManager::showPopup(WelcomeDialog::QUALIFIED_NAME);
 }
 
 void application::cleanupAndSaveInitialData() {

@@ -189,16 +189,16 @@ void mobile_boot::onUserAuthorizationComplete() {
     }
     setStep(Step::CheckingVersion);
     removeVersionListeners();
-    Framework::addEventListener(FwEventType::VERSION_SUITABLE, [this](const FwEvent&) { onVersionSuitable(); },
-                                &versionTag_);
-    Framework::addEventListener(FwEventType::VERSION_UNSUPPORTED, [this](const FwEvent&) { onVersionUnsupported(); },
-                                &versionTag_);
-    Framework::addEventListener(FwEventType::UPDATE_ALLOWED, [this](const FwEvent&) { onUpdateAllowed(); },
-                                &versionTag_);
+    Framework::addEventListener(
+        FwEventType::VERSION_SUITABLE, [this](const FwEvent&) { onVersionSuitable(); }, &versionTag_);
+    Framework::addEventListener(
+        FwEventType::VERSION_UNSUPPORTED, [this](const FwEvent&) { onVersionUnsupported(); }, &versionTag_);
+    Framework::addEventListener(
+        FwEventType::UPDATE_ALLOWED, [this](const FwEvent&) { onUpdateAllowed(); }, &versionTag_);
     // Below the minimum the start ends with the critical update, whose box
     // only opens the store; the boot shows it, as no router answers yet.
-    Framework::addEventListener(FwEventType::UPDATE_NEEDED, [this](const FwEvent&) { onUpdateNeeded(); },
-                                &versionTag_);
+    Framework::addEventListener(
+        FwEventType::UPDATE_NEEDED, [this](const FwEvent&) { onUpdateNeeded(); }, &versionTag_);
     Versions::checkVersions();
 }
 
@@ -255,9 +255,12 @@ void mobile_boot::showSNConnect() {
     usage("preConnectToFacebookShowed");
     auto screen = MobilePreConnectToFacebook::create();
     rt::vector::DisplayObject* raw = screen.get();
-    screen->addEventListener(rt::Event::REMOVED_FROM_STAGE, [this, raw](rt::Event& e) {
-        if (e.target() == static_cast<rt::EventDispatcher*>(raw)) onConnectDialogHide();
-    }, this);
+    screen->addEventListener(
+        rt::Event::REMOVED_FROM_STAGE,
+        [this, raw](rt::Event& e) {
+            if (e.target() == static_cast<rt::EventDispatcher*>(raw)) onConnectDialogHide();
+        },
+        this);
     auto preloader = MobilePreloader::getInstance();
     preloader->hideProgressMc();
     preloader->addChild(screen);
@@ -271,24 +274,30 @@ void mobile_boot::onConnectDialogHide() {
 
 void mobile_boot::checkSNConnect(const std::string& network) {
     setStep(Step::GettingSocialId);
-    SocialNetwork::addEventListener(SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED, [this](const FwEvent&) {
-        EventDispatcherFW::removeEventListeners(&socialTag_);
-        if (socialTimer_ && timerRun_) timerRun_->clearTimer(socialTimer_);
-        socialTimer_ = 0;
-        startApplication();
-    }, &socialTag_);
-    SocialNetwork::addEventListener(SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVING_FAILED,
-                                    [this](const FwEvent&) { onSocialIdFailed(); }, &socialTag_);
+    SocialNetwork::addEventListener(
+        SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED,
+        [this](const FwEvent&) {
+            EventDispatcherFW::removeEventListeners(&socialTag_);
+            if (socialTimer_ && timerRun_) timerRun_->clearTimer(socialTimer_);
+            socialTimer_ = 0;
+            startApplication();
+        },
+        &socialTag_);
+    SocialNetwork::addEventListener(
+        SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVING_FAILED, [this](const FwEvent&) { onSocialIdFailed(); },
+        &socialTag_);
     // A network that never answers counts as a failed identification.
     if (rt::Runtime::hasCurrent()) {
         timerRun_ = &rt::Runtime::current();
-        socialTimer_ = timerRun_->setTimeout(SOCIAL_ID_WAIT_MS, guarded([this] {
-            socialTimer_ = 0;
-            if (step_ != Step::GettingSocialId) return;
-            Debug::warn("mobile_boot::checkSNConnect - no social id within " +
-                        std::to_string(static_cast<int>(SOCIAL_ID_WAIT_MS / 1000)) + " s; the connect screen instead");
-            onSocialIdFailed();
-        }));
+        socialTimer_ =
+            timerRun_->setTimeout(SOCIAL_ID_WAIT_MS, guarded([this] {
+                                      socialTimer_ = 0;
+                                      if (step_ != Step::GettingSocialId) return;
+                                      Debug::warn("mobile_boot::checkSNConnect - no social id within " +
+                                                  std::to_string(static_cast<int>(SOCIAL_ID_WAIT_MS / 1000)) +
+                                                  " s; the connect screen instead");
+                                      onSocialIdFailed();
+                                  }));
     }
     SocialNetwork::getUserId(network);
 }
@@ -315,8 +324,7 @@ void mobile_boot::startApplication() {
 
 void mobile_boot::onUserAuthorizationFailed() {
     usage("onUserAuthorizationFailed");
-    MobilePopups::onConnectionError(
-        guarded([this] { tryToAuthorizeUser(SettingsMobile::INITIAL_SERVER_RELEASE()); }));
+    MobilePopups::onConnectionError(guarded([this] { tryToAuthorizeUser(SettingsMobile::INITIAL_SERVER_RELEASE()); }));
 }
 
 void mobile_boot::onAuthorizationFatal() {

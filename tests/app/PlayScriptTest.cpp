@@ -28,8 +28,9 @@ struct PlayRun {
 };
 
 PlayRun play(const TempDir& data) {
-    SlotsProcess run("/bin/bash", {testsupport::sourceDir() + "/scripts/run.sh"},
-                     {{"SLOTS_DATA_DIR", data.path()}, {"BUILD_DIR", testsupport::binaryDir()}, {"SLOTS_RUN_NO_BUILD", "1"}});
+    SlotsProcess run(
+        "/bin/bash", {testsupport::sourceDir() + "/scripts/run.sh"},
+        {{"SLOTS_DATA_DIR", data.path()}, {"BUILD_DIR", testsupport::binaryDir()}, {"SLOTS_RUN_NO_BUILD", "1"}});
     PlayRun r;
     r.exitCode = run.waitExit(280000);
     r.output = run.output();
@@ -75,7 +76,8 @@ TEST(PlayScript, WithoutADisplayItPlaysTheRoadOnTheLocalServerAndTheNextRunStart
     PlayRun first = play(data);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("run: 10 spins played"), std::string::npos) << first.output;
-    const double before = balanceAfter(first.output, "before the road"), after = balanceAfter(first.output, "after the road");
+    const double before = balanceAfter(first.output, "before the road"),
+                 after = balanceAfter(first.output, "after the road");
     ASSERT_GE(before, 0) << first.output;
     ASSERT_GE(after, 0) << first.output;
     EXPECT_NE(after, before) << "ten spins left the balance as it was\n" << first.output;

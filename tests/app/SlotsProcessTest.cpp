@@ -6,8 +6,8 @@
 #include "rt/engine/FrameTimes.h"
 #include "rt/io/Storage.h"
 #include "support/SlotsProcess.h"
-#include "support/TempDir.h"
 #include "support/SourceTree.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ TEST(SlotsProcess, AFreshPhoneStartReachesTheConnectScreenOfflineAndWaitsForTheC
     SlotsProcess slots({"--headless", "--frames", "240", "--data-dir", data.path()});
     EXPECT_EQ(slots.waitExit(), 0) << slots.output();
     EXPECT_NE(slots.output().find(CONNECT_SCREEN), std::string::npos) << slots.output();
-    EXPECT_EQ(slots.output().find(INITIALIZED), std::string::npos) << "the phone waits for the player" << slots.output();
+    EXPECT_EQ(slots.output().find(INITIALIZED), std::string::npos)
+        << "the phone waits for the player" << slots.output();
     EXPECT_NE(slots.output().find("stopped after 240 frames"), std::string::npos) << slots.output();
 }
 
@@ -72,7 +73,8 @@ TEST(SlotsProcess, ASigtermStopsAHeadlessRunInOrder) {
 
 TEST(SlotsProcess, TheFrameTimesHoldALineForEachFrame) {
     TempDir data;
-    SlotsProcess slots({"--headless", "--frames", "30", "--data-dir", data.path(), "--frame-times", data.file("times.txt")});
+    SlotsProcess slots(
+        {"--headless", "--frames", "30", "--data-dir", data.path(), "--frame-times", data.file("times.txt")});
     ASSERT_EQ(slots.waitExit(), 0) << slots.output();
     auto text = rt::Storage::readText(data.file("times.txt"));
     ASSERT_TRUE(text);

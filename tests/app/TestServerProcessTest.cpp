@@ -2,7 +2,6 @@
 // server at a time on a data folder.
 
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <string>
@@ -22,7 +21,8 @@ std::string testserver() { return testsupport::binaryDir() + "/tools/testserver/
 
 // Where the server keeps the fixture player's record under `dir`.
 std::string recordPath(const std::string& dir) {
-    auto text = rt::Storage::readText(testsupport::sourceDir() + "/tools/testserver/fixtures/setup/loadUserAuthData.json");
+    auto text =
+        rt::Storage::readText(testsupport::sourceDir() + "/tools/testserver/fixtures/setup/loadUserAuthData.json");
     std::string key = text ? rt::json::parse(*text).value["userAuthData"]["authKey"].toString() : std::string();
     return dir + "/players/" + key + ".json";
 }
@@ -44,7 +44,8 @@ TEST(TestServerProcess, ASecondServerOnTheSameDataFolderReusesTheRunningOneOrRef
     TempDir data, scratch;
     const std::string record = recordPath(data.path());
     ASSERT_TRUE(rt::Storage::writeFileAtomic(record, std::string("{\"credits\": 12")));
-    SlotsProcess first(testserver(), {"--port", "0", "--data", data.path(), "--write-deployment", scratch.file("first.json")});
+    SlotsProcess first(testserver(),
+                       {"--port", "0", "--data", data.path(), "--write-deployment", scratch.file("first.json")});
     ASSERT_TRUE(first.waitFor("slots-testserver: the player's record: balance 10000")) << first.output();
     EXPECT_NE(first.output().find("does not read back"), std::string::npos) << first.output();
     EXPECT_EQ(rt::Storage::readText(record + ".unreadable").value_or(""), "{\"credits\": 12");
@@ -54,10 +55,13 @@ TEST(TestServerProcess, ASecondServerOnTheSameDataFolderReusesTheRunningOneOrRef
 
     // A record the first one keeps, to see that no one else writes it.
     ASSERT_TRUE(rt::Storage::writeFileAtomic(
-        record, std::string(R"({"credits":4321,"rating":0,"level":1,"vipPoints":0,"vipStatus":0,"moneyboxValue":0,"totalWin":0,"maxWin":0})")));
+        record,
+        std::string(
+            R"({"credits":4321,"rating":0,"level":1,"vipPoints":0,"vipStatus":0,"moneyboxValue":0,"totalWin":0,"maxWin":0})")));
     const auto kept = rt::Storage::readText(record);
 
-    SlotsProcess reuse(testserver(), {"--port", "0", "--data", data.path(), "--write-deployment", scratch.file("second.json")});
+    SlotsProcess reuse(testserver(),
+                       {"--port", "0", "--data", data.path(), "--write-deployment", scratch.file("second.json")});
     EXPECT_EQ(reuse.waitExit(), 0) << reuse.output();
     EXPECT_NE(reuse.output().find("reusing it"), std::string::npos) << reuse.output();
     auto handed = rt::json::parse(rt::Storage::readText(scratch.file("second.json")).value_or("")).value;

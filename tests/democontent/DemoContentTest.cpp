@@ -12,43 +12,43 @@
 
 #include "FontAssets.h"
 #include "Font_BigNoodleTitling.h"
+#include "Framework.h"
+#include "FrameworkGpu.h"
 #include "democontent/CardFaces.h"
-#include "support/SourceTree.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/GpuInputLinks.h"
+#include "engine/display/UIContainerGpu.h"
+#include "engine/display/layoutbuilder/UIContainerSB.h"
 #include "engine/managers/FontManager.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/managers/SourcesFixture.h"
 #include "engine/managers/assetsloader/MovieAsset.h"
 #include "engine/managers/assetsloader/RawDataAsset.h"
 #include "engine/managers/assetsloader/SoundAsset.h"
 #include "engine/managers/assetsloader/handlers/SoundSourceHandler.h"
-#include "engine/managers/SourcesFixture.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/generated/BuiltinGameData.h"
 #include "rt/core/Json.h"
 #include "rt/engine/Engine.h"
-#include "rt/res/TextureAtlas.h"
-#include "engine/display/GpuInputLinks.h"
-#include "engine/display/UIContainerGpu.h"
 #include "rt/res/AssetManager.h"
+#include "rt/res/TextureAtlas.h"
 #include "rt/scene/Image.h"
 #include "rt/text/BitmapFont.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "slots/game/gamefield/FieldView.h"
-#include "Framework.h"
-#include "FrameworkGpu.h"
-#include "engine/managers/PopupManager.h"
+#include "support/SourceTree.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
-#include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/DoubleReloadDialogTandrimo.h"
+#include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/MessageTandrimo.h"
 #include "view/popups/system/ReconnectDialog.h"
-#include "engine/display/layoutbuilder/UIContainerSB.h"
 
 namespace {
 
@@ -84,7 +84,8 @@ protected:
         auto& s = SourcesManager::getInstance();
         std::string xml = text(ready([&](auto cb) { return s.getXML(path + ".xml", cb, local); }));
         auto holder = std::make_shared<rt::Sprite>();
-        if (xml.empty() || !ready([&](auto cb) { return s.getImage(holder, path + ".png", false, false, false, cb, local); }))
+        if (xml.empty() ||
+            !ready([&](auto cb) { return s.getImage(holder, path + ".png", false, false, false, cb, local); }))
             return nullptr;
         auto image = std::dynamic_pointer_cast<rt::Image>(holder->getChildAt(0));
         if (!image) return nullptr;
@@ -129,13 +130,15 @@ TEST_F(DemoContentTest, EveryMachineHasItsFilesAndASymbolForEveryStripSymbol) {
         const SlotConfig* cfg = SlotConfigRegistry::getConfigById(id);
         ASSERT_NE(cfg, nullptr);
         for (const auto& f : cfg->binariesArray()) {
-            SourceHandlerPtr h = f.type == SlotConfig::TYPE_ZIP ? ready([&](auto cb) { return s.getZip(f.path, cb, true); })
-                                                                : ready([&](auto cb) { return s.getXML(f.path, cb, true); });
+            SourceHandlerPtr h = f.type == SlotConfig::TYPE_ZIP
+                                     ? ready([&](auto cb) { return s.getZip(f.path, cb, true); })
+                                     : ready([&](auto cb) { return s.getXML(f.path, cb, true); });
             EXPECT_TRUE(h) << f.path;
         }
         for (const auto& f : cfg->imagesArray()) {
             auto holder = std::make_shared<rt::Sprite>();
-            EXPECT_TRUE(ready([&](auto cb) { return s.getImage(holder, f.path, false, false, false, cb, true); })) << f.path;
+            EXPECT_TRUE(ready([&](auto cb) { return s.getImage(holder, f.path, false, false, false, cb, true); }))
+                << f.path;
         }
         auto sym = atlas("Slot" + std::to_string(id) + "/Symbols");
         ASSERT_TRUE(sym) << "machine " << id;
@@ -160,7 +163,8 @@ TEST_F(DemoContentTest, EveryRowOfTheAssetTableLoads) {
         if (path.find("{0}") != std::string::npos || path.find('/') == std::string::npos) continue;  // machine rows
         if (row->type() == "sound") {
             const std::string rest = path.substr(std::string("sounds/").size());
-            auto h = ready([&](auto cb) { return s.getSound(rest.substr(0, rest.find('/')), row->code(), "", cb, true); });
+            auto h =
+                ready([&](auto cb) { return s.getSound(rest.substr(0, rest.find('/')), row->code(), "", cb, true); });
             auto asset = h ? std::dynamic_pointer_cast<SoundAsset>(h->assetLoader()) : nullptr;
             ASSERT_TRUE(asset && asset->sound()) << path;
             EXPECT_EQ(asset->sound()->format(), "mp3") << path;
@@ -223,22 +227,25 @@ TEST_F(DemoContentTest, TheSlotScreensLayoutFilesBuildWithTheElementsTheScreensL
     auto saved = FrameworkGpu::assetManager;
     auto store = std::make_shared<rt::AssetManager>(1);
     FrameworkGpu::assetManager = store;
-    for (const char* path : {"Slot1/Slot", "ControlsPanel/ControlsPanel", "Statusbar/Statusbar", "Tournament/Tournament"}) {
+    for (const char* path :
+         {"Slot1/Slot", "ControlsPanel/ControlsPanel", "Statusbar/Statusbar", "Tournament/Tournament"}) {
         auto a = atlas(path);
         ASSERT_TRUE(a) << path;
         store->addTextureAtlas(path, a);
     }
     const std::map<std::string, std::vector<std::string>> wanted = {
-        {"statusbar", {"statusPanelBg", "buy|label", "lobbyBtn", "userMoney", "userLevel", "progress", "moneyBoxBtn",
-                       "levelup|coins", "credits_counter", "lvl_counter"}},
-        {"controls_panel", {"normalMode|spinBtn", "normalMode|stopBtn", "normalMode|incBetBtn", "normalMode|decBetBtn",
-                            "normalMode|betLblCont|staticTf", "normalMode|betLblCont|betLbl",
-                            "normalMode|winLblCont|staticTf", "normalMode|winLblCont|winLbl", "normalMode|autostopBtn",
-                            "normalMode|autoCounter", "normalMode|gambleBtn", "normalMode|maxbetBtnIdle",
-                            "normalMode|creditsBtnIdle"}},
-        {"tournament", {"title", "normal|prize1|prize", "normal|prize3|bet", "normal|info1|top", "normal|info2|userTop",
-                        "normal|info3|winToRank", "normal|info3|vip", "normal|ava3", "normal|timer", "win|pos",
-                        "win|ava", "win|timer", "connect|desc1", "notEnabled"}},
+        {"statusbar",
+         {"statusPanelBg", "buy|label", "lobbyBtn", "userMoney", "userLevel", "progress", "moneyBoxBtn",
+          "levelup|coins", "credits_counter", "lvl_counter"}},
+        {"controls_panel",
+         {"normalMode|spinBtn", "normalMode|stopBtn", "normalMode|incBetBtn", "normalMode|decBetBtn",
+          "normalMode|betLblCont|staticTf", "normalMode|betLblCont|betLbl", "normalMode|winLblCont|staticTf",
+          "normalMode|winLblCont|winLbl", "normalMode|autostopBtn", "normalMode|autoCounter", "normalMode|gambleBtn",
+          "normalMode|maxbetBtnIdle", "normalMode|creditsBtnIdle"}},
+        {"tournament",
+         {"title", "normal|prize1|prize", "normal|prize3|bet", "normal|info1|top", "normal|info2|userTop",
+          "normal|info3|winToRank", "normal|info3|vip", "normal|ava3", "normal|timer", "win|pos", "win|ava",
+          "win|timer", "connect|desc1", "notEnabled"}},
     };
     std::set<std::string> names;
     for (const auto& v : *manifest["layouts"].items()) {
@@ -251,8 +258,12 @@ TEST_F(DemoContentTest, TheSlotScreensLayoutFilesBuildWithTheElementsTheScreensL
         ASSERT_TRUE(built.root) << built.message();
         std::vector<std::string> paths;
         if (name.rfind("slot3", 0) == 0)
-            paths = {"root|mainBackground", "root|GameField|ReelsContainer|reel5|back", "root|GameField|reel1|slotContainer_5",
-                     "root|light", "root|glass", "root|WinLines|winLinesContainer|winLine5"};
+            paths = {"root|mainBackground",
+                     "root|GameField|ReelsContainer|reel5|back",
+                     "root|GameField|reel1|slotContainer_5",
+                     "root|light",
+                     "root|glass",
+                     "root|WinLines|winLinesContainer|winLine5"};
         else
             paths = wanted.at(name);
         for (const auto& p : paths) EXPECT_TRUE(UIContainerSB::findElement(built.root, p)) << p;
@@ -321,7 +332,8 @@ TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
     auto box = Message::getInstance();
     ASSERT_TRUE(std::dynamic_pointer_cast<MessageTandrimo>(box));
     EXPECT_FALSE(box->MC.list) << "no artwork yet";
-    pumpUntil(run, [&] { return box->MC.list != nullptr; }, 5000);
+    pumpUntil(
+        run, [&] { return box->MC.list != nullptr; }, 5000);
     EXPECT_TRUE(box->MC.list) << box->movieName << " did not build the message box";
 }
 
@@ -356,7 +368,8 @@ TEST_F(DemoContentTest, FontsLoadUnderEveryNameAndDrawTheScreensTexts) {
     std::map<std::string, std::string> fileOf;
     for (const auto& face : *manifest["fonts"]["ttf"].items())
         for (const auto& alias : *face["aliases"].items()) fileOf[alias.asString()] = face["file"].asString();
-    std::vector<FontAssets::DesignFont> program(std::begin(FontAssets::DESIGN_FONTS), std::end(FontAssets::DESIGN_FONTS));
+    std::vector<FontAssets::DesignFont> program(std::begin(FontAssets::DESIGN_FONTS),
+                                                std::end(FontAssets::DESIGN_FONTS));
     program.push_back({Font_BigNoodleTitling::ALIAS, Font_BigNoodleTitling::FACE_FILE});
     for (const auto& d : program) {
         EXPECT_EQ(fileOf[d.name], std::string("fonts/") + d.file) << d.name;
@@ -387,7 +400,8 @@ TEST_F(DemoContentTest, FontsLoadUnderEveryNameAndDrawTheScreensTexts) {
     for (const auto& b : *manifest["fonts"]["bitmap"].items()) {
         std::string fnt = text(ready([&](auto cb) { return s.getFNT(b["fnt"].asString(), cb, true); }));
         auto holder = std::make_shared<rt::Sprite>();
-        ASSERT_TRUE(ready([&](auto cb) { return s.getImage(holder, b["page"].asString(), false, false, false, cb, true); }));
+        ASSERT_TRUE(
+            ready([&](auto cb) { return s.getImage(holder, b["page"].asString(), false, false, false, cb, true); }));
         auto image = std::dynamic_pointer_cast<rt::Image>(holder->getChildAt(0));
         std::string error;
         auto font = rt::BitmapFont::parse(fnt, image->texture(), error);

@@ -102,14 +102,17 @@ void faultyRoadThenClean(unsigned seed) {
     ASSERT_EQ(faulty.exitCode, 0) << "faults " << faults << "\n" << faulty.output;
     // The loop ran to its end: no hang, and the start got past the splash.
     EXPECT_EQ(missingInOrder(faulty.output, {SPLASH, INITIAL_DATA, "slots - stopped after 720 frames"}), "")
-        << faults << "\n" << faulty.output;
+        << faults << "\n"
+        << faulty.output;
     expectDeviceFilesWhole(data);
 
     // The faults stop: the next start on the same folder is online again.
     s.server.clearFaults();
     RoadRun clean = run(data, s.deployment, false, ROAD_FRAMES);
     ASSERT_EQ(clean.exitCode, 0) << clean.output;
-    EXPECT_EQ(missingInOrder(clean.output, {SPLASH, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK, USER_DATA, LOBBY, READY}), "")
+    EXPECT_EQ(missingInOrder(clean.output, {SPLASH, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK,
+                                            USER_DATA, LOBBY, READY}),
+              "")
         << clean.output;
     expectDeviceFilesWhole(data);
 }
@@ -152,15 +155,19 @@ void spoiledSpinsThenClean(unsigned seed) {
     }
     RoadRun r = runRoad(data, script, 6000, {"--deployment", s.deployment});
     ASSERT_EQ(r.exitCode, 0) << "faults " << faults << "\n" << r.output;
-    EXPECT_EQ(missingInOrder(r.output, {READY, "LobbyChooseGameController - machine 1 entered", "slots - stopped after 6000 frames"}), "")
-        << faults << "\n" << r.output;
+    EXPECT_EQ(missingInOrder(r.output, {READY, "LobbyChooseGameController - machine 1 entered",
+                                        "slots - stopped after 6000 frames"}),
+              "")
+        << faults << "\n"
+        << r.output;
     expectDeviceFilesWhole(data);
 
     // Every spin the server applied started from the balance the one before left.
     auto confirmed = s.spins.confirmed();
     ASSERT_GE(confirmed.size(), 10u) << faults << "\n" << r.output;
     for (size_t i = 1; i < confirmed.size(); ++i) {
-        EXPECT_EQ(confirmed[i].report["cBalance"].toNumber(), confirmed[i - 1].after.credits) << "spin " << i + 1 << "; " << faults;
+        EXPECT_EQ(confirmed[i].report["cBalance"].toNumber(), confirmed[i - 1].after.credits)
+            << "spin " << i + 1 << "; " << faults;
         EXPECT_EQ(confirmed[i].report["cRating"].toNumber(), confirmed[i - 1].after.rating) << "spin " << i + 1;
     }
     // Once the answers are clean again, the device holds the server's record.

@@ -50,7 +50,6 @@ Replay replay(const TempDir& out, const std::string& tag, const std::vector<std:
     return r;
 }
 
-
 }  // namespace
 
 TEST(Replay, TheFirstDifferentFrameIsNamed) {
@@ -62,8 +61,9 @@ TEST(Replay, TheFirstDifferentFrameIsNamed) {
     for (const Case& c : {Case{{{1, 5}, {2, 6}}, {{1, 5}, {2, 6}}, 0}, Case{{{1, 5}, {2, 6}}, {{1, 5}, {2, 7}}, 2},
                           Case{{{1, 5}, {2, 6}, {3, 1}}, {{1, 5}, {2, 6}}, 3}, Case{{{1, 5}}, {{2, 5}}, 1}})
         EXPECT_EQ(firstDifferentFrame(c.a, c.b), c.first);
-    const std::string log = "[LOG] 00:00:00 >> mobile_boot - connect screen\n[LOG] 00:00:00 >> other\n"
-                            "[LOG] 00:00:01 >> mobile_boot - started\n[LOG] 00:00:04 >> slots - stopped after 240 frames\n";
+    const std::string log =
+        "[LOG] 00:00:00 >> mobile_boot - connect screen\n[LOG] 00:00:00 >> other\n"
+        "[LOG] 00:00:01 >> mobile_boot - started\n[LOG] 00:00:04 >> slots - stopped after 240 frames\n";
     EXPECT_EQ(stepByFrame(log, 59), "mobile_boot - connect screen");
     EXPECT_EQ(stepByFrame(log, 60), "mobile_boot - started");
     EXPECT_EQ(stepByFrame(log, 500), "slots - stopped after 240 frames");
@@ -73,13 +73,15 @@ TEST(Replay, TheSameRoadTwiceDrawsTheSameFramesAndItsScreensMatchTheirReferences
     TempDir out;
     std::vector<std::string> shots;
     for (const Shot& s : SHOTS) {
-        shots.insert(shots.end(), {"--screenshot-at", std::to_string(s.frame), out.file(std::string(s.reference) + ".png")});
+        shots.insert(shots.end(),
+                     {"--screenshot-at", std::to_string(s.frame), out.file(std::string(s.reference) + ".png")});
     }
     Replay a = replay(out, "a", shots), b = replay(out, "b");
     ASSERT_EQ(a.run.exitCode, 0) << a.run.output;
     ASSERT_EQ(b.run.exitCode, 0) << b.run.output;
     ASSERT_EQ(a.hashes.size(), static_cast<size_t>(REPLAY_FRAMES));
-    ASSERT_EQ(missingInOrder(a.run.output, {CONNECT_OFFLINE, FRAMEWORK, READY, MACHINE_ENTERED, SPIN_STARTED}), "") << a.run.output;
+    ASSERT_EQ(missingInOrder(a.run.output, {CONNECT_OFFLINE, FRAMEWORK, READY, MACHINE_ENTERED, SPIN_STARTED}), "")
+        << a.run.output;
     if (uint64_t f = firstDifferentFrame(a.hashes, b.hashes)) {
         // Both pictures of that frame, to look at side by side.
         std::string dir = referenceOutputDir();

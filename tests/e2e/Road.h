@@ -88,7 +88,7 @@ struct RoadRun {
 // script, at the road's window size, seed 44 and (unless told) the virtual clock.
 inline RoadRun runRoad(const TempDir& data, const std::string& script, long long frames,
                        const std::vector<std::string>& extra = {}, bool virtualClock = true) {
-    std::vector<std::string> args = {"--headless", "--seed", "44", "--frames", std::to_string(frames),
+    std::vector<std::string> args = {"--headless", "--seed",    "44",      "--frames", std::to_string(frames),
                                      "--data-dir", data.path(), "--input", script};
     if (virtualClock) args.push_back("--virtual-clock");
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
@@ -122,7 +122,8 @@ struct FileStamp {
 inline FileStamp stampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
-    return {true, static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return {true, static_cast<uint64_t>(st.st_ino),
+            static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 inline std::string documentsOf(const TempDir& data) { return data.path() + "/storage/Tandrimo Slots/documents"; }
@@ -170,7 +171,8 @@ inline std::string stepByFrame(const std::string& output, uint64_t frame, double
         if (std::sscanf(line.c_str(), "[LOG] %d:%d:%d", &h, &m, &s) != 3) continue;
         if ((h * 3600 + m * 60 + s) * framesPerSecond > static_cast<double>(frame)) break;
         size_t text = line.find(">> ");
-        if (text != std::string::npos && (line.find("mobile_boot") != std::string::npos || line.find("slots - ") != std::string::npos))
+        if (text != std::string::npos &&
+            (line.find("mobile_boot") != std::string::npos || line.find("slots - ") != std::string::npos))
             last = line.substr(text + 3);
     }
     return last;

@@ -12,10 +12,10 @@
 #include "Road.h"
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
+#include "support/SourceTree.h"
 #include "testserver/ContentServer.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
-#include "support/SourceTree.h"
 
 using namespace e2e;
 
@@ -55,7 +55,9 @@ TEST(Road, OfflineFromAnEmptyFolderAndAgainWithoutTheFirstRunSteps) {
     TempDir data;
     RoadRun first = road(data);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_EQ(missingInOrder(first.output, {SPLASH, INITIAL_DATA, AUTHORISING, CONNECT_OFFLINE, STARTED, FRAMEWORK, SETTINGS, HALLS, LOBBY, READY}), "")
+    EXPECT_EQ(missingInOrder(first.output, {SPLASH, INITIAL_DATA, AUTHORISING, CONNECT_OFFLINE, STARTED, FRAMEWORK,
+                                            SETTINGS, HALLS, LOBBY, READY}),
+              "")
         << first.output;
     EXPECT_EQ(first.output.find(VERSION_CHECK), std::string::npos) << "offline there are no version limits to check";
     auto seeded = stamps(data);
@@ -67,11 +69,13 @@ TEST(Road, OfflineFromAnEmptyFolderAndAgainWithoutTheFirstRunSteps) {
     RoadRun second = road(data);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     // As far as the second start goes today (see the disabled test below).
-    EXPECT_EQ(missingInOrder(second.output, {SPLASH, INITIAL_DATA, AUTHORISING, CONNECT_OFFLINE, STARTED, FRAMEWORK, SETTINGS}),
+    EXPECT_EQ(missingInOrder(second.output,
+                             {SPLASH, INITIAL_DATA, AUTHORISING, CONNECT_OFFLINE, STARTED, FRAMEWORK, SETTINGS}),
               "")
         << second.output;
     auto again = stamps(data);
-    for (const char* f : {"game_config.json", "game_data.json"}) EXPECT_EQ(again[f], seeded[f]) << f << " was seeded again";
+    for (const char* f : {"game_config.json", "game_data.json"})
+        EXPECT_EQ(again[f], seeded[f]) << f << " was seeded again";
     expectDeviceFilesRead(data);
     EXPECT_EQ(second.output.find("could not be written"), std::string::npos) << second.output;
 }
@@ -88,8 +92,9 @@ TEST(Road, OnlineTheSetupServerAuthorisesTheGuestAndTheSecondStartAsksAgain) {
     std::vector<std::string> args = {"--deployment", deployment};
     RoadRun first = road(data, args);
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_EQ(missingInOrder(first.output, {SPLASH, INITIAL_DATA, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK, SETTINGS,
-                                             USER_DATA, HALLS, LOBBY, READY}), "")
+    EXPECT_EQ(missingInOrder(first.output, {SPLASH, INITIAL_DATA, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED,
+                                            FRAMEWORK, SETTINGS, USER_DATA, HALLS, LOBBY, READY}),
+              "")
         << first.output;
     EXPECT_EQ(first.output.find(CONNECT_OFFLINE), std::string::npos) << first.output;
     ASSERT_FALSE(api.calls("setup", "loadUserAuthData").empty());
@@ -98,8 +103,10 @@ TEST(Road, OnlineTheSetupServerAuthorisesTheGuestAndTheSecondStartAsksAgain) {
     size_t before = api.calls("setup", "loadUserAuthData").size();
     RoadRun second = road(data, args);
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(missingInOrder(second.output, {SPLASH, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK, SETTINGS,
-                                              USER_DATA}), "") << second.output;
+    EXPECT_EQ(missingInOrder(second.output, {SPLASH, AUTHORISING, VERSION_CHECK, CONNECT_ONLINE, STARTED, FRAMEWORK,
+                                             SETTINGS, USER_DATA}),
+              "")
+        << second.output;
     EXPECT_GT(api.calls("setup", "loadUserAuthData").size(), before);
     expectDeviceFilesRead(data);
 }
@@ -124,9 +131,12 @@ TEST(Road, TheDesktopBuildReachesTheReadyLobbyAgainstTheServerSet) {
     std::ofstream(scratch.file("none.txt")) << "# the desktop build asks nothing of the player\n";
     RoadRun r = runRoad(data, scratch.file("none.txt"), ROAD_FRAMES + 300, {"--desktop", "--deployment", s.deployment});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(missingInOrder(r.output, {AUTHORISING, VERSION_CHECK, STARTED, FRAMEWORK, SETTINGS, USER_DATA, LOBBY, READY}), "")
+    EXPECT_EQ(
+        missingInOrder(r.output, {AUTHORISING, VERSION_CHECK, STARTED, FRAMEWORK, SETTINGS, USER_DATA, LOBBY, READY}),
+        "")
         << r.output;
-    EXPECT_GT(s.set.content->hits("packs/Lobby_v001.pack"), 0) << "the start packs did not come from the content server";
+    EXPECT_GT(s.set.content->hits("packs/Lobby_v001.pack"), 0)
+        << "the start packs did not come from the content server";
     EXPECT_EQ(r.output.find("An error occuring loading asset"), std::string::npos) << r.output;
 }
 
@@ -138,7 +148,7 @@ TEST(Road, TheRunFlagsRefuseWhatTheyCannotUse) {
         const char* says;
     };
     const Case cases[] = {
-        {{"--input", scratch.file("bad.txt")}, "the input script " },
+        {{"--input", scratch.file("bad.txt")}, "the input script "},
         {{"--input", scratch.file("missing.txt")}, "cannot read"},
         {{"--seed", "-3"}, "--seed takes a whole number"},
         {{"--seed", "x"}, "--seed takes a whole number"},
@@ -154,8 +164,8 @@ TEST(Road, TheRunFlagsRefuseWhatTheyCannotUse) {
         EXPECT_NE(slots.output().find(c.says), std::string::npos) << slots.output();
     }
     // The bad line is named.
-    testsupport::SlotsProcess named(SLOTS_BINARY, {"--headless", "--frames", "1", "--data-dir", data.path(), "--input",
-                                                   scratch.file("bad.txt")});
+    testsupport::SlotsProcess named(
+        SLOTS_BINARY, {"--headless", "--frames", "1", "--data-dir", data.path(), "--input", scratch.file("bad.txt")});
     named.waitExit();
     EXPECT_NE(named.output().find("line 2: unknown step \"swipe\""), std::string::npos) << named.output();
 }

@@ -3,7 +3,6 @@
 // agreeing with its record; offline, the spin waits for the connection.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <csignal>
@@ -36,8 +35,10 @@ std::string machineScript(const TempDir& dir) {
     std::ofstream out(path);
     out << "60 tap " << GUEST_X << " " << GUEST_Y << "\n";
     out << "600 tap " << TILE_X << " " << TILE_Y << "\n";
-    for (long long f = FIRST_SPIN_TAP; f <= LAST_SPIN_TAP; f += 60) out << f << " tap " << SPIN_X << " " << SPIN_Y << "\n";
-    out << HOLD_DOWN << " down " << SPIN_X << " " << SPIN_Y << "\n" << HOLD_UP << " up " << SPIN_X << " " << SPIN_Y << "\n";
+    for (long long f = FIRST_SPIN_TAP; f <= LAST_SPIN_TAP; f += 60)
+        out << f << " tap " << SPIN_X << " " << SPIN_Y << "\n";
+    out << HOLD_DOWN << " down " << SPIN_X << " " << SPIN_Y << "\n"
+        << HOLD_UP << " up " << SPIN_X << " " << SPIN_Y << "\n";
     out << AUTO_STOP << " tap " << AUTOSTOP_X << " " << AUTOSTOP_Y << "\n";
     out << BACK_KEY << " key back\n";
     return path;
@@ -68,10 +69,11 @@ TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNex
     const std::string shots = referenceOutputDir() + "/spin_road";
     rt::Storage::makeDirs(shots);
     RoadRun first = runRoad(data, machineScript(scratch), MACHINE_ROAD_FRAMES,
-                              {"--deployment", s.deployment, "--screenshot-at", std::to_string(BACK_IN_LOBBY_SHOT),
-                               shots + "/after_spins.png"});
+                            {"--deployment", s.deployment, "--screenshot-at", std::to_string(BACK_IN_LOBBY_SHOT),
+                             shots + "/after_spins.png"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_EQ(missingInOrder(first.output, {READY, MACHINE_ENTERED, SPIN_STARTED, BACK_IN_THE_LOBBY}), "") << first.output;
+    EXPECT_EQ(missingInOrder(first.output, {READY, MACHINE_ENTERED, SPIN_STARTED, BACK_IN_THE_LOBBY}), "")
+        << first.output;
 
     auto confirmed = s.spins.confirmed();
     ASSERT_GE(confirmed.size(), 20u) << first.output;
@@ -100,9 +102,9 @@ TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNex
     // The next start on the same folder: the server's record, shown as the first run left the lobby.
     TempDir again;
     std::ofstream(again.file("guest.txt")) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n";
-    RoadRun second = runRoad(data, again.file("guest.txt"), ROAD_FRAMES,
-                               {"--deployment", s.deployment, "--screenshot-at", std::to_string(AT_THE_LOBBY),
-                                shots + "/second_start.png"});
+    RoadRun second = runRoad(
+        data, again.file("guest.txt"), ROAD_FRAMES,
+        {"--deployment", s.deployment, "--screenshot-at", std::to_string(AT_THE_LOBBY), shots + "/second_start.png"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(missingInOrder(second.output, {USER_DATA, LOBBY, READY}), "") << second.output;
     EXPECT_TRUE(sameBalanceBox(readPng(shots + "/after_spins.png"), readPng(shots + "/second_start.png")))
@@ -123,9 +125,10 @@ TEST(SpinRoad, EveryOrderlyStopRightAfterASpinLeavesItsBalanceOnTheDevice) {
         TempDir data, scratch;
         std::string script = scratch.file("spin.txt");
         std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y
-                              << "\n" << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n";
-        std::vector<std::string> args = {"--headless", "--seed", "44", "--data-dir", data.path(), "--input", script,
-                                         "--deployment", s.deployment};
+                              << "\n"
+                              << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n";
+        std::vector<std::string> args = {"--headless", "--seed", "44",           "--data-dir", data.path(),
+                                         "--input",    script,   "--deployment", s.deployment};
         args.insert(args.end(), SCREEN.begin(), SCREEN.end());
         if (c.signal == 0) {
             // On the virtual clock: the spin's answer is applied a moment before the last frame.
@@ -153,7 +156,8 @@ TEST(SpinRoad, OfflineTheSpinWaitsForTheConnectionWhateverThePlayerPresses) {
     TempDir data, scratch;
     std::string script = scratch.file("offline.txt");
     std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n"
-                          << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n"
+                          << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y
+                          << "\n"
                           // The reconnect dialog's button and the back key while still offline: asked again.
                           << FIRST_SPIN_TAP + 300 << " tap 568 516\n"
                           << FIRST_SPIN_TAP + 600 << " key back\n";

@@ -3,16 +3,15 @@
 // read back from the X server once the picture settles.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
-#include <fstream>
 
 #include "Road.h"
 #include "rt/core/Json.h"
@@ -101,7 +100,6 @@ bool waitUntil(const std::function<bool()>& done, int boundMs, int everyMs = 100
 // The machine's spin button at 1138x640: in the lobby the collect button stands there.
 constexpr Box SPIN_BUTTON{500, 525, 640, 640};
 
-
 // A virtual X server whose screen is the device's, so the program's full-screen
 // window is the whole of it, and the program drawing into its window.
 struct XSession {
@@ -138,7 +136,8 @@ struct XSession {
     }
     // The program's visible window (the last one made, should it make a second).
     bool findWindow() {
-        std::string found = runTool(xdotool, {"search", "--sync", "--onlyvisible", "--pid", std::to_string(slots->pid())}, display);
+        std::string found =
+            runTool(xdotool, {"search", "--sync", "--onlyvisible", "--pid", std::to_string(slots->pid())}, display);
         std::istringstream lines(found);
         std::string line, last;
         while (std::getline(lines, line))
@@ -147,7 +146,8 @@ struct XSession {
         return !window.empty();
     }
     void click(int x, int y) {
-        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}, display);
+        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"},
+                display);
     }
     void key(const char* name) { runTool(xdotool, {"key", "--window", window, name}, display); }
     // Clicks until the program has logged `text` `count` times (a click that
@@ -163,7 +163,8 @@ struct XSession {
     }
     // A slow drag held still before the release, so it scrolls without a throw.
     void drag(int x0, int x1, int y) {
-        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x0), std::to_string(y), "mousedown", "1"}, display);
+        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x0), std::to_string(y), "mousedown", "1"},
+                display);
         for (int x = x0; x != x1; x += x1 > x0 ? 10 : -10) {
             runTool(xdotool, {"mousemove", "--window", window, std::to_string(x), std::to_string(y)}, display);
             ::usleep(30000);
@@ -258,7 +259,8 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
     x.run(args);
-    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
     ASSERT_TRUE(x.findWindow());
     ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
     ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
@@ -278,7 +280,8 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     ASSERT_TRUE(x.clickUntil(802, TILE_Y + 110, MACHINE_ENTERED, 5)) << x.slots->output();
     auto lastNumberAfter = [](const std::string& text, const std::string& what) {
         size_t at = text.rfind(what);
-        return at == std::string::npos ? std::string() : text.substr(at + what.size(), text.find('\n', at) - at - what.size());
+        return at == std::string::npos ? std::string()
+                                       : text.substr(at + what.size(), text.find('\n', at) - at - what.size());
     };
     const std::string left = lastNumberAfter(x.slots->output(), "left at scroll position ");
     ASSERT_FALSE(left.empty());
@@ -296,7 +299,8 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
         const double rating = s.record().get("rating").toNumber();
         ASSERT_TRUE(x.clickUntil(SPIN_X, SPIN_Y, SPIN_STARTED, 20, i + 1)) << x.slots->output();
         ASSERT_TRUE(waitUntil([&] { return s.record().get("rating").toNumber() != rating; }, 60000))
-            << "spin " << i + 1 << " was not confirmed\n" << x.slots->output();
+            << "spin " << i + 1 << " was not confirmed\n"
+            << x.slots->output();
     }
     ASSERT_TRUE(won()) << "no spin won in fifteen\n" << x.slots->output();
     rt::PixelBuffer shot = x.shot();
@@ -321,11 +325,13 @@ TEST(Window, UnderAVirtualXServerTheDesktopBuildReachesTheReadyLobbyAgainstTheTe
     ServerProcess s;
     ASSERT_TRUE(s.ready()) << s.process.output();
     TempDir data;
-    std::vector<std::string> args = {"--desktop", "--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
+    std::vector<std::string> args = {"--desktop", "--frames",     "36000",     "--data-dir",
+                                     data.path(), "--deployment", s.deployment};
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
     x.run(args);
     ASSERT_TRUE(x.slots->waitFor(READY, 90000)) << x.slots->output();
-    EXPECT_EQ(missingInOrder(x.slots->output(), {VERSION_CHECK, FRAMEWORK, USER_DATA, LOBBY, READY}), "") << x.slots->output();
+    EXPECT_EQ(missingInOrder(x.slots->output(), {VERSION_CHECK, FRAMEWORK, USER_DATA, LOBBY, READY}), "")
+        << x.slots->output();
     EXPECT_EQ(x.slots->output().find("An error occuring loading asset"), std::string::npos) << x.slots->output();
     ASSERT_TRUE(x.findWindow());
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();

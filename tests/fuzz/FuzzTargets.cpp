@@ -1,5 +1,8 @@
 #include "fuzz/FuzzTargets.h"
 
+#include <httplib.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -8,38 +11,31 @@
 #include <string>
 #include <thread>
 
-#include <httplib.h>
-#include <unistd.h>
-
 #include "Framework.h"
 #include "controller/mobile/MobileEvents.h"
+#include "engine/data/DeviceSettingsManager.h"
+#include "engine/debug/Debug.h"
+#include "engine/managers/assetsloader/handlers/PackSourceHandler.h"
 #include "engine/setup/MobileSetup.h"
 #include "engine/setup/SetupApi.h"
 #include "engine/social/GraphApiCall.h"
 #include "engine/social/SNProcessorFB.h"
 #include "engine/social/SocialNetworkBase.h"
-#include "engine/user/FwUser.h"
-#include "engine/user/User.h"
-#include "model/common/TimeBonus3Hours.h"
-#include "model/common/TimeBonusDaily.h"
-#include "network/HourlyBonus.h"
-#include "rt/core/StaticState.h"
-#include "rt/net/HttpClient.h"
-#include "rt/platform/NativeApplication.h"
-
-#include "engine/data/DeviceSettingsManager.h"
-#include "engine/debug/Debug.h"
-#include "engine/managers/assetsloader/handlers/PackSourceHandler.h"
 #include "engine/transport/HttpLogger.h"
 #include "engine/transport/HttpRequest.h"
 #include "engine/transport/URLParser.h"
+#include "engine/user/FwUser.h"
+#include "engine/user/User.h"
 #include "engine/utils/BooleanExpression.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
+#include "model/common/TimeBonus3Hours.h"
+#include "model/common/TimeBonusDaily.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/SlotConfigRegistry.h"
+#include "network/HourlyBonus.h"
 #include "rt/codec/Amf3Reader.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Lzma.h"
@@ -47,10 +43,13 @@
 #include "rt/core/Json.h"
 #include "rt/core/Log.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
 #include "rt/io/Storage.h"
 #include "rt/layout/LayoutBuilder.h"
 #include "rt/library/ArtworkLibrary.h"
+#include "rt/net/HttpClient.h"
 #include "rt/net/UrlEncoding.h"
+#include "rt/platform/NativeApplication.h"
 #include "rt/render/PixelBuffer.h"
 #include "rt/res/Texture.h"
 #include "rt/res/TextureAtlas.h"
@@ -171,7 +170,8 @@ void pack(const uint8_t* d, size_t n) {
 }
 
 void skeleton(const uint8_t* d, size_t n) {
-    std::string xml = R"(<TextureAtlas imagePath="a.png"><SubTexture name="a" x="0" y="0" width="8" height="8"/></TextureAtlas>)";
+    std::string xml =
+        R"(<TextureAtlas imagePath="a.png"><SubTexture name="a" x="0" y="0" width="8" height="8"/></TextureAtlas>)";
     rt::skeletal::SkeletonJson reader(std::make_shared<rt::TextureAtlas>(page(), xml, "fuzz"));
     auto data = reader.readSkeletonData(text(d, n));
     if (!data) return;
@@ -442,12 +442,16 @@ void graphAnswers(const uint8_t* d, size_t n) {
 
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
-        {"json", json},           {"json_lenient", jsonLenient}, {"amf3", amf3},       {"answer", answer},
-        {"codecs", codecs},       {"image", image},              {"atlas", atlas},     {"font", font},
-        {"artwork", artwork},     {"settings", settings},        {"game_data", gameData}, {"url_flags", urlAndFlags},
-        {"layout", layout},       {"pack", pack},                {"skeleton", skeleton},
-        {"setup", setupAnswers},  {"user_vo", userVo},           {"invocation", invocation},
-        {"bonus", bonusAnswers},  {"graph", graphAnswers},
+        {"json", json},          {"json_lenient", jsonLenient},
+        {"amf3", amf3},          {"answer", answer},
+        {"codecs", codecs},      {"image", image},
+        {"atlas", atlas},        {"font", font},
+        {"artwork", artwork},    {"settings", settings},
+        {"game_data", gameData}, {"url_flags", urlAndFlags},
+        {"layout", layout},      {"pack", pack},
+        {"skeleton", skeleton},  {"setup", setupAnswers},
+        {"user_vo", userVo},     {"invocation", invocation},
+        {"bonus", bonusAnswers}, {"graph", graphAnswers},
     };
     return all;
 }
@@ -478,7 +482,7 @@ void setUp() {
     // In memory where there is such a folder: the settings target saves (and
     // flushes) on every input.
     std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                          : std::filesystem::temp_directory_path();
+                                                                           : std::filesystem::temp_directory_path();
     scratch() = base / ("slots-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch());
     rt::Storage::setRoot(scratch().string());

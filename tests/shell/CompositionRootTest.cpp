@@ -1,11 +1,10 @@
-#include "CompositionRoot.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "CompositionRoot.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "support/ProgramWiring.h"

@@ -47,9 +47,8 @@ TEST(StaticStateLayers, EveryJoinStandsInALayerAndResetsBeforeTheLayersBelow) {
         const auto& j = joins[i];
         EXPECT_GT(j.layer, 0) << j.name << " joins from " << j.file << ", outside every layer folder";
         if (i > 0) {
-            EXPECT_LE(j.layer, joins[i - 1].layer)
-                << j.name << " (" << j.file << ") resets after " << joins[i - 1].name << " ("
-                << joins[i - 1].file << "), a class of a lower layer";
+            EXPECT_LE(j.layer, joins[i - 1].layer) << j.name << " (" << j.file << ") resets after " << joins[i - 1].name
+                                                   << " (" << joins[i - 1].file << "), a class of a lower layer";
         }
         if (j.layer > 0) seen[j.layer] = true;
     }

@@ -58,10 +58,12 @@ protected:
         bonuses = std::make_unique<testserver::BonusServer>(*api, *player);
         bonuses->setNow(NOW);
         TimeBonusLinks::updateUserData = [this] { ++refreshes; };
-        TimeBonusLinks::addEventToQueue = [this](const rt::Value& param, std::string_view type, std::string_view method) {
+        TimeBonusLinks::addEventToQueue = [this](const rt::Value& param, std::string_view type,
+                                                 std::string_view method) {
             rows.push_back({param, std::string(type), std::string(method)});
         };
-        TimeBonusLinks::showMessage = [this](const std::string& text, const std::string& title, const std::string& button) {
+        TimeBonusLinks::showMessage = [this](const std::string& text, const std::string& title,
+                                             const std::string& button) {
             messages.push_back({text, title, button});
         };
         TimeBonusLinks::showNextPromo = [this](std::string_view place) { promos.emplace_back(place); };

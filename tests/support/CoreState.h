@@ -19,6 +19,6 @@
 #include "model/common/GameData.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
-#include "support/StaticReset.h"
 #include "rt/platform/BuildProperties.h"
 #include "rt/platform/Capabilities.h"
+#include "support/StaticReset.h"

@@ -29,12 +29,34 @@ inline rt::Value partialGameData() { return fixture("game_data_partial.json"); }
 
 // Every key of the game data that the client cuts into a table.
 inline const std::vector<std::string>& tableKeys() {
-    static const std::vector<std::string> keys = {
-        "levels",  "achievements", "leagues",     "rooms",          "ranks",        "powerUps",  "items",
-        "collections", "viralRequestCodes", "messages", "giftDescriptions", "halls", "promos", "minigames",
-        "brokers", "locations",    "worlds",      "symbols",        "paytable",     "groupsPaytable",
-        "reels",   "freespinReels", "wheel",      "returnBonus",    "tutorialSettings", "oneHourBonus",
-        "vips",    "scenarios"};
+    static const std::vector<std::string> keys = {"levels",
+                                                  "achievements",
+                                                  "leagues",
+                                                  "rooms",
+                                                  "ranks",
+                                                  "powerUps",
+                                                  "items",
+                                                  "collections",
+                                                  "viralRequestCodes",
+                                                  "messages",
+                                                  "giftDescriptions",
+                                                  "halls",
+                                                  "promos",
+                                                  "minigames",
+                                                  "brokers",
+                                                  "locations",
+                                                  "worlds",
+                                                  "symbols",
+                                                  "paytable",
+                                                  "groupsPaytable",
+                                                  "reels",
+                                                  "freespinReels",
+                                                  "wheel",
+                                                  "returnBonus",
+                                                  "tutorialSettings",
+                                                  "oneHourBonus",
+                                                  "vips",
+                                                  "scenarios"};
     return keys;
 }
 

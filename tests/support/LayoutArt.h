@@ -9,17 +9,19 @@
 #include <string>
 
 #include "FrameworkGpu.h"
-#include "support/SourceTree.h"
 #include "rt/render/PixelBuffer.h"
 #include "rt/res/Texture.h"
+#include "support/SourceTree.h"
 
 inline rt::TexturePtr layoutArtFrame() {
     rt::PixelBuffer p(40, 40, 0xff2a1d5c);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) {
             int edge = std::min(std::min(x, 39 - x), std::min(y, 39 - y));
-            if (edge < 3) p.setPixel(x, y, 0xffe8b23a);
-            else if (edge < 6) p.setPixel(x, y, 0xff8a5a12);
+            if (edge < 3)
+                p.setPixel(x, y, 0xffe8b23a);
+            else if (edge < 6)
+                p.setPixel(x, y, 0xff8a5a12);
         }
     return rt::Texture::fromPixels(std::move(p));
 }

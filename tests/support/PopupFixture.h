@@ -48,7 +48,8 @@ protected:
         Framework::installLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(runtimeStage);
         Framework::dimensions().capture(runtimeStage.get()).rulesAny();
-        for (const char* name : {"CreditsForYou", "DailyBonus", "BlackList"}) artwork(std::string("Dialogs_dialog_") + name);
+        for (const char* name : {"CreditsForYou", "DailyBonus", "BlackList"})
+            artwork(std::string("Dialogs_dialog_") + name);
         sound = SoundRecorder::install({SoundManager::COLLECTION_SOUNDS});
         sound->loaded(SoundManager::COLLECTION_SOUNDS, {"usual_popup_open"});
         // Something to cast behind the popups.
@@ -90,9 +91,8 @@ protected:
     }
     // Registers an artwork class that makes the panel.
     static void artwork(const std::string& symbol) {
-        Framework::libraryClasses().push(LibraryClass::define(symbol, [] {
-            return std::static_pointer_cast<void>(panel());
-        }));
+        Framework::libraryClasses().push(
+            LibraryClass::define(symbol, [] { return std::static_pointer_cast<void>(panel()); }));
     }
 
     template <class T>

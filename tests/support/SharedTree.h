@@ -9,8 +9,8 @@ namespace testsupport {
 
 inline rt::Bytes sharedTreeAmf(int levels) {
     rt::Bytes b;
-    for (int i = 0; i < levels; ++i) b.insert(b.end(), {0x09, 0x05, 0x01});  // array of 2, no names
-    b.insert(b.end(), {0x09, 0x01, 0x01});                                   // the innermost: empty
+    for (int i = 0; i < levels; ++i) b.insert(b.end(), {0x09, 0x05, 0x01});                     // array of 2, no names
+    b.insert(b.end(), {0x09, 0x01, 0x01});                                                      // the innermost: empty
     for (int i = levels; i >= 1; --i) b.insert(b.end(), {0x09, static_cast<uint8_t>(i << 1)});  // ref to level i
     return b;
 }

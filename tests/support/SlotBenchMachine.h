@@ -32,10 +32,12 @@ inline std::shared_ptr<HallModel> twentyLineMachine(int machineId) {
         if (l) lines += "|";
         for (int r = 0; r < 5; ++r) lines += (r ? "," : "") + std::to_string(rowsOfLines[l][r] * 5 + r);
     }
-    rt::Value row = rt::Value::object(
-        {{"id", machineId},
-         {"enabled", true},
-         {"settings", rt::Value::object({{"BETS", "50,100,500,1000"}, {"LINES", lines}, {"RULES", "{\"1\":0.2,\"2\":0.1,\"3\":0.05}"}})}});
+    rt::Value row =
+        rt::Value::object({{"id", machineId},
+                           {"enabled", true},
+                           {"settings", rt::Value::object({{"BETS", "50,100,500,1000"},
+                                                           {"LINES", lines},
+                                                           {"RULES", "{\"1\":0.2,\"2\":0.1,\"3\":0.05}"}})}});
     CombinationEngine::install();
     auto hall = std::make_shared<HallModel>(row);
 
@@ -79,8 +81,10 @@ inline std::shared_ptr<HallModel> twentyLineMachine(int machineId) {
         case 2: scale = 0.177; break;  // the multiplier reel, and four reels matched
         case 4: scale = 0.359; break;
         case 6: scale = 0.213; break;  // rewinds pay a line again
-        case 1: case 3: case 12: scale = 0.266; break;  // the multiplier pays alone too
-        case 9: scale = 0.248; break;  // both
+        case 1:
+        case 3:
+        case 12: scale = 0.266; break;  // the multiplier pays alone too
+        case 9: scale = 0.248; break;   // both
         default: scale = 0.332; break;
     }
     rt::Value any = rt::Value::array();

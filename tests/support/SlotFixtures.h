@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "Framework.h"
-#include "model/game/slots/levels/LevelsModel.h"
-#include "model/game/slots/tournaments/TournamentManager.h"
-#include "model/game/slots/tournaments/TournamentServices.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotServices.h"
+#include "model/game/slots/levels/LevelsModel.h"
+#include "model/game/slots/tournaments/TournamentManager.h"
+#include "model/game/slots/tournaments/TournamentServices.h"
 #include "rt/core/Value.h"
 #include "slots/core/CombinationEngine.h"
 #include "support/CoreState.h"
@@ -64,7 +64,8 @@ inline std::string middleLine(size_t n) {
 
 // Every strip of the test machines: each symbol the tests show, once.
 inline const std::vector<int>& testStrip() {
-    static const std::vector<int> s = {1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 101, 102, 103, 105, 110, 111, 112, 113, 114, 115, 997, 998, 999};
+    static const std::vector<int> s = {1,   2,   3,   4,   5,   6,   7,   8,   9,   100, 101, 102,
+                                       103, 105, 110, 111, 112, 113, 114, 115, 997, 998, 999};
     return s;
 }
 

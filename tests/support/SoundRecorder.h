@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/sound/SoundManager.h"
-#include "rt/audio/AudioOutput.h"
 #include "engine/sound/SoundCollection.h"
 #include "engine/sound/SoundData.h"
+#include "engine/sound/SoundManager.h"
+#include "rt/audio/AudioOutput.h"
 #include "rt/audio/Sound.h"
 
 // A WAV of 16-bit mono at 8 kHz, `ms` long.

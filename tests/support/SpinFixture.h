@@ -44,20 +44,20 @@ inline rt::Runtime::Options virtualClock() {
 
 // The name of a queued task, with its priority.
 inline std::string taskName(const ITask& t) {
-    std::string n = dynamic_cast<const TaskWait*>(&t)               ? "wait"
-                    : dynamic_cast<const TaskStartSpin*>(&t)        ? "start"
-                    : dynamic_cast<const TaskStopSpin*>(&t)         ? "stop"
-                    : dynamic_cast<const TaskCheckResultSpin*>(&t)  ? "check"
-                    : dynamic_cast<const TaskIntrigue*>(&t)         ? "intrigue"
-                    : dynamic_cast<const TaskSendResult*>(&t)       ? "report"
-                    : dynamic_cast<const TaskShowSpinReward*>(&t)   ? "reward"
-                    : dynamic_cast<const TaskUserUpdate*>(&t)       ? "update"
-                    : dynamic_cast<const TaskRespin*>(&t)           ? "respin"
-                    : dynamic_cast<const TaskRewind*>(&t)           ? "rewind"
-                    : dynamic_cast<const TaskSlider*>(&t)           ? "slider"
-                    : dynamic_cast<const TaskBonusGame*>(&t)        ? "bonus"
-                    : dynamic_cast<const TaskFreeGameStart*>(&t)    ? "free"
-                                                                    : "?";
+    std::string n = dynamic_cast<const TaskWait*>(&t)              ? "wait"
+                    : dynamic_cast<const TaskStartSpin*>(&t)       ? "start"
+                    : dynamic_cast<const TaskStopSpin*>(&t)        ? "stop"
+                    : dynamic_cast<const TaskCheckResultSpin*>(&t) ? "check"
+                    : dynamic_cast<const TaskIntrigue*>(&t)        ? "intrigue"
+                    : dynamic_cast<const TaskSendResult*>(&t)      ? "report"
+                    : dynamic_cast<const TaskShowSpinReward*>(&t)  ? "reward"
+                    : dynamic_cast<const TaskUserUpdate*>(&t)      ? "update"
+                    : dynamic_cast<const TaskRespin*>(&t)          ? "respin"
+                    : dynamic_cast<const TaskRewind*>(&t)          ? "rewind"
+                    : dynamic_cast<const TaskSlider*>(&t)          ? "slider"
+                    : dynamic_cast<const TaskBonusGame*>(&t)       ? "bonus"
+                    : dynamic_cast<const TaskFreeGameStart*>(&t)   ? "free"
+                                                                   : "?";
     return n + ":" + std::to_string(t.priority());
 }
 
@@ -82,7 +82,7 @@ protected:
     int reconnectShown = 0;
     std::vector<std::string> messages;
     bool online = true;
-    std::optional<rt::Value> answerWith;     // answers every game call
+    std::optional<rt::Value> answerWith;  // answers every game call
     double answerDelayMs = 50;
     rt::Value serverPlayer = rt::Value::object();  // what a read of the player gives
     int playerReads = 0;

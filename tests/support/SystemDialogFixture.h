@@ -28,7 +28,8 @@ protected:
         Settings::GAME_DESCRIBES_FOR_LOCALIZATION = BuiltinGameData::describes();
         Locale::init();
         for (const char* name : {"Messages", "Popup"}) {
-            auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/" + name + ".art", name);
+            auto lib =
+                rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/" + name + ".art", name);
             ASSERT_TRUE(lib->ok()) << name << ": " << lib->error();
             for (const auto& symbol : lib->symbolNames()) {
                 auto cls = lib->getDefinition(symbol);

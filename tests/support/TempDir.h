@@ -1,9 +1,10 @@
 #pragma once
 // A fresh folder for one test, removed afterwards; also the storage root.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "rt/io/Storage.h"
 

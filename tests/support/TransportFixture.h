@@ -54,7 +54,8 @@ protected:
     }
     // Lets the loop run a little longer, so a second callback would show.
     void settle(int ms = 30) {
-        pumpUntil(run, [] { return false; }, ms);
+        pumpUntil(
+            run, [] { return false; }, ms);
     }
     // Records the names of bus events as they are raised.
     std::shared_ptr<std::vector<std::string>> recordEvents(std::initializer_list<std::string_view> names) {

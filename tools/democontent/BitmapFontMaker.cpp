@@ -27,7 +27,8 @@ rt::PixelBuffer shade(SDL_Surface* face, SDL_Surface* rim, int rimWidth) {
     rt::PixelBuffer out(rim->w, rim->h);
     auto alphaAt = [](SDL_Surface* s, int x, int y) -> int {
         if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
-        return (reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24) & 255;
+        return (reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24) &
+               255;
     };
     for (int y = 0; y < rim->h; ++y) {
         uint32_t gold = mix(0xfff0a0, palette::GOLD, std::min(1.0, static_cast<double>(y) / rim->h * 1.4));

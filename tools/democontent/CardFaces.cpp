@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <pugixml.hpp>
 #include <zlib.h>
 
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <sstream>
 
 namespace democontent {

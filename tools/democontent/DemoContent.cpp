@@ -169,8 +169,8 @@ PixelBuffer coin(int size) {
 }
 
 // A round button with a picture (an emoji glyph, else the icon) in its up and down looks.
-void pictureButton(std::vector<std::pair<std::string, PixelBuffer>>& out, const std::string& up, const std::string& down,
-                   int size, uint32_t colour, const PixelBuffer& picture, Icon fallback) {
+void pictureButton(std::vector<std::pair<std::string, PixelBuffer>>& out, const std::string& up,
+                   const std::string& down, int size, uint32_t colour, const PixelBuffer& picture, Icon fallback) {
     for (int look : {0, 2}) {
         Drawing d(size, size);
         d.image(button(size, size, colour, picture.empty() ? fallback : Icon::None, look, true), 0, 0, size, size);
@@ -188,8 +188,8 @@ PixelBuffer speakerButton(int size, bool on, int look) {
     d.image(button(size, size, pal::VIOLET, Icon::None, look, true), 0, 0, size, size);
     double c = size / 2.0, s = size * 0.5, sink = look == 2 ? 3 : 0, cy = (size - 4) / 2.0 + sink;
     d.rect(c - s * 0.5, cy - s * 0.18, s * 0.26, s * 0.36, pal::CREAM);
-    double cone[] = {c - s * 0.3, cy - s * 0.18, c + s * 0.05, cy - s * 0.48, c + s * 0.05, cy + s * 0.48,
-                     c - s * 0.3, cy + s * 0.18};
+    double cone[] = {c - s * 0.3,  cy - s * 0.18, c + s * 0.05, cy - s * 0.48,
+                     c + s * 0.05, cy + s * 0.48, c - s * 0.3,  cy + s * 0.18};
     d.polygon(cone, 4, pal::CREAM);
     if (on) {
         d.rect(c + s * 0.2, cy - s * 0.2, s * 0.1, s * 0.4, pal::CREAM);
@@ -258,23 +258,24 @@ void DemoContent::pulseBundle(const std::string& path, const std::string& name, 
     // One breath of two seconds, at a place and with a strength.
     auto breath = [&](double x, double y, const std::string& dim, const std::string& full) {
         Value bone = Value::object(
-            {{"scale", Value::array({key(0, {{"x", 1}, {"y", 1}}, "easeInOut"), key(1, {{"x", 1.08}, {"y", 1.08}}, "easeInOut"),
-                                     key(2, {{"x", 1}, {"y", 1}})})}});
+            {{"scale", Value::array({key(0, {{"x", 1}, {"y", 1}}, "easeInOut"),
+                                     key(1, {{"x", 1.08}, {"y", 1.08}}, "easeInOut"), key(2, {{"x", 1}, {"y", 1}})})}});
         if (x != 0 || y != 0) bone.set("translate", Value::array({key(0, {{"x", x}, {"y", y}})}));
         return Value::object(
             {{"duration", 2},
              {"bones", Value::object({{"glow", bone}})},
-             {"slots", Value::object({{"glow", Value::object({{"color", Value::array({key(0, {{"color", dim}}),
-                                                                                       key(1, {{"color", full}}),
-                                                                                       key(2, {{"color", dim}})})}})}})}});
+             {"slots",
+              Value::object(
+                  {{"glow", Value::object({{"color", Value::array({key(0, {{"color", dim}}), key(1, {{"color", full}}),
+                                                                   key(2, {{"color", dim}})})}})}})}});
     };
     Value animations = Value::object({{animation, breath(0, 0, "ffffffcc", "ffffffff")}});
     for (const auto& p : more) animations.set(p.name, breath(p.x, p.y, p.dim, p.full));
     Value skeleton = Value::object(
-        {{"skeleton", Value::object({{"name", name}, {"width", picture.width()}, {"height", picture.height()},
-                                     {"fps", 30}})},
-         {"bones", Value::array({Value::object({{"name", "root"}}),
-                                 Value::object({{"name", "glow"}, {"parent", "root"}})})},
+        {{"skeleton",
+          Value::object({{"name", name}, {"width", picture.width()}, {"height", picture.height()}, {"fps", 30}})},
+         {"bones",
+          Value::array({Value::object({{"name", "root"}}), Value::object({{"name", "glow"}, {"parent", "root"}})})},
          {"slots", Value::array({Value::object({{"name", "glow"}, {"bone", "glow"}, {"attachment", "glow"}})})},
          {"attachments", Value::object({{"glow", Value::object({{"glow", Value::object({{"type", "region"}})}})}})},
          {"animations", animations}});
@@ -295,12 +296,18 @@ PixelBuffer DemoContent::symbol(const std::string& code, int id) {
         const char* label;
     };
     static const Look looks[] = {
-        {"cherry", "\xF0\x9F\x8D\x92", 0x7a1030, nullptr},  {"lemon", "\xF0\x9F\x8D\x8B", 0x6b6a10, nullptr},
-        {"orange", "\xF0\x9F\x8D\x8A", 0x7a3a08, nullptr},  {"plum", "\xF0\x9F\x8D\x87", 0x3a1070, nullptr},
-        {"bell", "\xF0\x9F\x94\x94", 0x6b4a08, nullptr},    {"bar", nullptr, 0x202040, "BAR"},
-        {"seven", nullptr, 0x5a0818, "7"},                  {"x2", nullptr, 0x0a4a5a, "x2"},
-        {"x3", nullptr, 0x0a5a3a, "x3"},                    {"scatter", "\xE2\xAD\x90", 0x1a2a7a, nullptr},
-        {"bonus", "\xF0\x9F\x8E\x81", 0x6a0a6a, nullptr},   {"wild", "\xF0\x9F\x92\x8E", 0x0a3a7a, "WILD"},
+        {"cherry", "\xF0\x9F\x8D\x92", 0x7a1030, nullptr},
+        {"lemon", "\xF0\x9F\x8D\x8B", 0x6b6a10, nullptr},
+        {"orange", "\xF0\x9F\x8D\x8A", 0x7a3a08, nullptr},
+        {"plum", "\xF0\x9F\x8D\x87", 0x3a1070, nullptr},
+        {"bell", "\xF0\x9F\x94\x94", 0x6b4a08, nullptr},
+        {"bar", nullptr, 0x202040, "BAR"},
+        {"seven", nullptr, 0x5a0818, "7"},
+        {"x2", nullptr, 0x0a4a5a, "x2"},
+        {"x3", nullptr, 0x0a5a3a, "x3"},
+        {"scatter", "\xE2\xAD\x90", 0x1a2a7a, nullptr},
+        {"bonus", "\xF0\x9F\x8E\x81", 0x6a0a6a, nullptr},
+        {"wild", "\xF0\x9F\x92\x8E", 0x0a3a7a, "WILD"},
     };
     const Look* look = nullptr;
     for (const auto& l : looks)
@@ -412,7 +419,7 @@ void DemoContent::lobbyBackgrounds() {
 // (locked, coming soon, the VIP lock, the download mark) and the chooser's
 // background "back_lobby".
 void DemoContent::chooserArt(Regions& out) {
-    static const char* tileEmoji[] = {"\xF0\x9F\x8D\x92", "\xE2\xAD\x90", "\xF0\x9F\x94\x94", "\xF0\x9F\x92\x8E",
+    static const char* tileEmoji[] = {"\xF0\x9F\x8D\x92", "\xE2\xAD\x90",     "\xF0\x9F\x94\x94", "\xF0\x9F\x92\x8E",
                                       "\xF0\x9F\x8D\x80", "\xF0\x9F\x91\x91", "\xF0\x9F\x94\xA5", "\xF0\x9F\x8C\x99"};
     static const uint32_t tileTint[] = {0x7a1030, 0x1a2a7a, 0x6b4a08, 0x0a3a7a, 0x0a5a3a, 0x5a2a8a, 0x7a3a08, 0x2a1a6a};
     constexpr int W = 250, H = 275;
@@ -426,8 +433,10 @@ void DemoContent::chooserArt(Regions& out) {
         d.verticalGradient(8, 8, W - 16, H - 16, mix(tileTint[k], 0xffffff, 0.2), pal::NIGHT, 16);
         d.circle(W / 2.0, 118, 84, pal::GOLD, 0.12);
         PixelBuffer g = emoji_.glyph(tileEmoji[k]);
-        if (!g.empty()) d.image(g, W / 2.0 - 66, 52, 132, 132.0 * g.height() / g.width());
-        else d.star(W / 2.0, 118, 5, 66, 28, pal::GOLD);
+        if (!g.empty())
+            d.image(g, W / 2.0 - 66, 52, 132, 132.0 * g.height() / g.width());
+        else
+            d.star(W / 2.0, 118, 5, 66, 28, pal::GOLD);
         // A row of stars, one more for every eighth machine, tells machines of one emoji apart.
         const int stars = 1 + (id - 1) / 8;
         for (int i = 0; i < stars; ++i) d.star(W / 2.0 + (i - (stars - 1) / 2.0) * 34, 236, 5, 14, 6, pal::GOLD);
@@ -763,7 +772,8 @@ void DemoContent::controls() {
         return d.pixels();
     }());
     buttonLooks(p, "btn_red_close", 64, 64, pal::RED, Icon::Close, true);
-    for (const auto& [name, face] : {std::pair("unlocked_bunny", "\xF0\x9F\x90\xB0"), std::pair("unlocked_girl", "\xF0\x9F\x91\xA7")}) {
+    for (const auto& [name, face] :
+         {std::pair("unlocked_bunny", "\xF0\x9F\x90\xB0"), std::pair("unlocked_girl", "\xF0\x9F\x91\xA7")}) {
         Drawing d(220, 220);
         d.circle(110, 110, 106, pal::GOLD);
         d.circle(110, 110, 100, pal::PURPLE);
@@ -790,11 +800,17 @@ void DemoContent::gameContainer() {
     buttonLooks(r, "btnClose", 64, 64, pal::RED, Icon::Close, true);
     atlas("GameContainer/GameContainer", r);
     Value entries = Value::array({
-        Value::object({{"type", "image"}, {"name", "game_frame"}, {"width", 1138}, {"height", 640},
-                       {"proportional", true}}),
+        Value::object(
+            {{"type", "image"}, {"name", "game_frame"}, {"width", 1138}, {"height", 640}, {"proportional", true}}),
         Value::object({{"type", "image"}, {"name", "title_plate"}, {"x", 389}, {"y", 8}}),
-        Value::object({{"type", "textField"}, {"name", "title"}, {"x", 389}, {"y", 8}, {"width", 360},
-                       {"height", 60}, {"fontSize", 30}, {"color", 0xffecfe}}),
+        Value::object({{"type", "textField"},
+                       {"name", "title"},
+                       {"x", 389},
+                       {"y", 8},
+                       {"width", 360},
+                       {"height", 60},
+                       {"fontSize", 30},
+                       {"color", 0xffecfe}}),
         Value::object({{"type", "button"}, {"name", "btnClose"}, {"x", 1064}, {"y", 10}}),
     });
     put("sources/GameContainer/GameContainer.json", rt::json::stringify(entries, 1));
@@ -818,7 +834,11 @@ void DemoContent::dialogs() {
     Drawing burst(220, 220);
     for (int k = 0; k < 12; ++k) {
         double a0 = k * 2 * kPi / 12, a1 = a0 + kPi / 14;
-        double xy[] = {110, 110, 110 + 108 * std::cos(a0), 110 + 108 * std::sin(a0), 110 + 108 * std::cos(a1),
+        double xy[] = {110,
+                       110,
+                       110 + 108 * std::cos(a0),
+                       110 + 108 * std::sin(a0),
+                       110 + 108 * std::cos(a1),
                        110 + 108 * std::sin(a1)};
         burst.polygon(xy, 3, k % 2 ? pal::WARM : pal::GOLD, 0.5);
     }
@@ -1085,7 +1105,10 @@ void DemoContent::avatars() {
 void DemoContent::slotPrompts(LibraryMaker& lib, bool unlocked, bool download) {
     const std::string title = "BigNoodleTitlingCyr", body = "HelveticaNeueCyr";
     auto buttonNode = [](const std::string& name, const std::string& image, double x, double y) {
-        Value b = Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y},
+        Value b = Value::object({{"type", "sprite"},
+                                 {"name", name},
+                                 {"x", x},
+                                 {"y", y},
                                  {"children", Value::array({LibraryMaker::bitmap(image)})}});
         b.set("buttonMode", true);
         return b;
@@ -1109,24 +1132,27 @@ void DemoContent::slotPrompts(LibraryMaker& lib, bool unlocked, bool download) {
         Value frames = Value::array();
         for (int id = 1; id <= 21; ++id) {
             Value children = Value::array();
-            if (tiles[id]) children.push(LibraryMaker::bitmap(lib.addImage("Unlocked_tile" + std::to_string(id), *tiles[id])));
+            if (tiles[id])
+                children.push(LibraryMaker::bitmap(lib.addImage("Unlocked_tile" + std::to_string(id), *tiles[id])));
             frames.push(Value::object({{"children", children}}));
         }
-        lib.addSymbol("Popup_dialog_NewGameUnlockedDialog",
-                      Value::object({{"children",
-                                      Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                                    LibraryMaker::text("title", "", 40, 30, 870, 70, title, 56, pal::GOLD),
-                                                    Value::object({{"type", "clip"},
-                                                                   {"name", "slotContainer"},
-                                                                   {"stopped", true},
-                                                                   {"x", 350},
-                                                                   {"y", 112},
-                                                                   {"frames", frames}}),
-                                                    LibraryMaker::text("text", "", 60, 400, 830, 70, body, 30, pal::CREAM),
-                                                    buttonNode("yesBtn", yes, 180, 500),
-                                                    LibraryMaker::text("yesText", "", 180, 512, 260, 60, title, 40, pal::CREAM),
-                                                    buttonNode("noBtn", no, 510, 500),
-                                                    LibraryMaker::text("noText", "", 510, 512, 260, 60, title, 40, pal::CREAM)})}}));
+        lib.addSymbol(
+            "Popup_dialog_NewGameUnlockedDialog",
+            Value::object(
+                {{"children",
+                  Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                LibraryMaker::text("title", "", 40, 30, 870, 70, title, 56, pal::GOLD),
+                                Value::object({{"type", "clip"},
+                                               {"name", "slotContainer"},
+                                               {"stopped", true},
+                                               {"x", 350},
+                                               {"y", 112},
+                                               {"frames", frames}}),
+                                LibraryMaker::text("text", "", 60, 400, 830, 70, body, 30, pal::CREAM),
+                                buttonNode("yesBtn", yes, 180, 500),
+                                LibraryMaker::text("yesText", "", 180, 512, 260, 60, title, 40, pal::CREAM),
+                                buttonNode("noBtn", no, 510, 500),
+                                LibraryMaker::text("noText", "", 510, 512, 260, 60, title, 40, pal::CREAM)})}}));
     }
     if (download) {
         std::string bg = lib.addImage("Download_bg", once("artwork/Popup_DownloadSlot_bg", panel(951, 647, 30)));
@@ -1138,14 +1164,15 @@ void DemoContent::slotPrompts(LibraryMaker& lib, bool unlocked, bool download) {
         std::string dl = lib.addImage("Download_go", arrow.pixels());
         std::string later = lib.addImage("Download_later", button(260, 84, pal::VIOLET, Icon::Close, 0));
         std::string close = lib.addImage("Download_close", button(64, 64, pal::RED, Icon::Close, 0, true));
-        lib.addSymbol("Popup_dialog_DownloadSlotDialog",
-                      Value::object({{"children",
-                                      Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                                    buttonNode("downloadBtn", dl, 180, 520),
-                                                    LibraryMaker::text("downloadTf", "", 180, 532, 260, 60, title, 40, pal::CREAM),
-                                                    buttonNode("laterBtn", later, 510, 520),
-                                                    LibraryMaker::text("laterTf", "", 510, 532, 260, 60, title, 40, pal::CREAM),
-                                                    buttonNode("closeBtn", close, 867, 20)})}}));
+        lib.addSymbol(
+            "Popup_dialog_DownloadSlotDialog",
+            Value::object(
+                {{"children",
+                  Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"), buttonNode("downloadBtn", dl, 180, 520),
+                                LibraryMaker::text("downloadTf", "", 180, 532, 260, 60, title, 40, pal::CREAM),
+                                buttonNode("laterBtn", later, 510, 520),
+                                LibraryMaker::text("laterTf", "", 510, 532, 260, 60, title, 40, pal::CREAM),
+                                buttonNode("closeBtn", close, 867, 20)})}}));
     }
 }
 
@@ -1153,44 +1180,48 @@ void DemoContent::libraries() {
     const std::string title = "BigNoodleTitlingCyr", body = "HelveticaNeueCyr";
     auto frame = [&](LibraryMaker& lib, const std::string& prefix, int w, int h) {
         std::string bg = lib.addImage(prefix + "_frame", keep("artwork/" + prefix + "_frame", panel(w, h)));
-        std::string close = lib.addImage(prefix + "_close", keep("artwork/" + prefix + "_close",
-                                                                 button(64, 64, pal::RED, Icon::Close, 0, true)));
+        std::string close = lib.addImage(
+            prefix + "_close", keep("artwork/" + prefix + "_close", button(64, 64, pal::RED, Icon::Close, 0, true)));
         return std::pair(bg, close);
     };
     {
         LibraryMaker lib;
         auto [bg, close] = frame(lib, "Dialogs", 800, 600);
         std::string closeDown = lib.addImage("Dialogs_close_down", button(64, 64, pal::RED, Icon::Close, 2, true));
-        lib.addSymbol("Dialogs_CloseButton",
-                      Value::object({{"type", "clip"},
-                                     {"stopped", true},
-                                     {"buttonMode", true},
-                                     {"frames", Value::array({Value::object({{"label", "up"},
-                                                                             {"children", Value::array({LibraryMaker::bitmap(close)})}}),
-                                                              Value::object({{"label", "down"},
-                                                                             {"children", Value::array({LibraryMaker::bitmap(closeDown)})}})})}}));
+        lib.addSymbol(
+            "Dialogs_CloseButton",
+            Value::object(
+                {{"type", "clip"},
+                 {"stopped", true},
+                 {"buttonMode", true},
+                 {"frames",
+                  Value::array(
+                      {Value::object({{"label", "up"}, {"children", Value::array({LibraryMaker::bitmap(close)})}}),
+                       Value::object(
+                           {{"label", "down"}, {"children", Value::array({LibraryMaker::bitmap(closeDown)})}})})}}));
         lib.addSymbol("Dialogs_ModalBackdrop",
                       Value::object({{"type", "shape"},
                                      {"graphics", Value::array({Value::array({"beginFill", 0, 0.5}),
                                                                 Value::array({"drawRect", 0, 0, 1280, 720}),
                                                                 Value::array({"endFill"})})}}));
-        lib.addSymbol("Dialogs_DialogFrame",
-                      Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                                                LibraryMaker::text("title", "", 40, 20, 720, 70, title, 48,
-                                                                                   pal::GOLD),
-                                                                LibraryMaker::text("message", "", 60, 120, 680, 360, body,
-                                                                                   26, pal::CREAM),
-                                                                Value::object({{"type", "symbol"},
-                                                                               {"symbol", "Dialogs_CloseButton"},
-                                                                               {"name", "btnClose"},
-                                                                               {"x", 720},
-                                                                               {"y", 16}})})}}));
+        lib.addSymbol(
+            "Dialogs_DialogFrame",
+            Value::object(
+                {{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                            LibraryMaker::text("title", "", 40, 20, 720, 70, title, 48, pal::GOLD),
+                                            LibraryMaker::text("message", "", 60, 120, 680, 360, body, 26, pal::CREAM),
+                                            Value::object({{"type", "symbol"},
+                                                           {"symbol", "Dialogs_CloseButton"},
+                                                           {"name", "btnClose"},
+                                                           {"x", 720},
+                                                           {"y", 16}})})}}));
         Drawing holder(120, 120);
         holder.roundRect(0, 0, 120, 120, 18, pal::GOLD_DARK);
         holder.roundRect(3, 3, 114, 114, 16, pal::GOLD);
         holder.roundRect(9, 9, 102, 102, 12, pal::NIGHT);
         std::string h = lib.addImage("PhotoHolderSprite", keep("artwork/Dialogs_PhotoHolderSprite", holder.pixels()));
-        lib.addSymbol("Dialogs_PhotoHolderSprite", Value::object({{"children", Value::array({LibraryMaker::bitmap(h)})}}));
+        lib.addSymbol("Dialogs_PhotoHolderSprite",
+                      Value::object({{"children", Value::array({LibraryMaker::bitmap(h)})}}));
         put("artwork/Dialogs.art", lib.zip());
     }
     {
@@ -1203,7 +1234,8 @@ void DemoContent::libraries() {
             return t;
         };
         auto sprite = [](const std::string& name, double x, double y, rt::Value children) {
-            return Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y}, {"children", std::move(children)}});
+            return Value::object(
+                {{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y}, {"children", std::move(children)}});
         };
         auto buttonOf = [&](const std::string& name, const std::string& image, double x, double y) {
             Value b = sprite(name, x, y, Value::array({LibraryMaker::bitmap(image)}));
@@ -1221,25 +1253,27 @@ void DemoContent::libraries() {
         std::string green = lib.addImage("Messages_green", button(220, 72, pal::GREEN, Icon::None, 0));
         std::string blueImg = lib.addImage("Messages_blue", button(220, 72, blue, Icon::None, 0));
         auto heading = [&] { return LibraryMaker::text("txtTitle", "", 30, 22, 580, 56, title, 44, pal::GOLD); };
-        auto basic = [&] { return wrapped(LibraryMaker::text("txtBasic", "", 50, 110, 540, 160, body, 26, pal::CREAM)); };
+        auto basic = [&] {
+            return wrapped(LibraryMaker::text("txtBasic", "", 50, 110, 540, 160, body, 26, pal::CREAM));
+        };
         auto label = [&](const std::string& name, double x) {
             return LibraryMaker::text(name, "", x, 314, 220, 48, title, 36, pal::CREAM);
         };
-        lib.addSymbol("Messages_dialog_Message",
-                      Value::object({{"children",
-                                      Value::array({LibraryMaker::bitmap(bandImg, 0, 0, "bg"),
-                                                    sprite("messageSimple", 0, 0,
-                                                           Value::array({heading(), basic(), buttonOf("buttonOk", green, 210, 300),
-                                                                         label("okText", 210),
-                                                                         buttonOf("btnClose", close, 566, 10)})),
-                                                    sprite("messageYesNo", 0, 0,
-                                                           Value::array({heading(), basic(),
-                                                                         buttonOf("buttonYesGreen", green, 90, 300),
-                                                                         buttonOf("buttonYesBlue", blueImg, 90, 300),
-                                                                         buttonOf("buttonNoBlue", blueImg, 330, 300),
-                                                                         buttonOf("buttonNoGreen", green, 330, 300),
-                                                                         label("yesText", 90), label("noText", 330),
-                                                                         buttonOf("btnClose", close, 566, 10)}))})}}));
+        lib.addSymbol(
+            "Messages_dialog_Message",
+            Value::object(
+                {{"children",
+                  Value::array(
+                      {LibraryMaker::bitmap(bandImg, 0, 0, "bg"),
+                       sprite("messageSimple", 0, 0,
+                              Value::array({heading(), basic(), buttonOf("buttonOk", green, 210, 300),
+                                            label("okText", 210), buttonOf("btnClose", close, 566, 10)})),
+                       sprite("messageYesNo", 0, 0,
+                              Value::array({heading(), basic(), buttonOf("buttonYesGreen", green, 90, 300),
+                                            buttonOf("buttonYesBlue", blueImg, 90, 300),
+                                            buttonOf("buttonNoBlue", blueImg, 330, 300),
+                                            buttonOf("buttonNoGreen", green, 330, 300), label("yesText", 90),
+                                            label("noText", 330), buttonOf("btnClose", close, 566, 10)}))})}}));
         // The toasts' stack holds nothing of its own; a toast is 420 x 72,
         // centred on the 854-unit design width.
         lib.addSymbol("Messages_dialog_InformationPopup", Value::object({{"children", Value::array()}}));
@@ -1256,10 +1290,13 @@ void DemoContent::libraries() {
         holder.roundRect(0, 0, 52, 52, 10, pal::GOLD);
         holder.roundRect(3, 3, 46, 46, 8, pal::NIGHT);
         std::string holderImg = lib.addImage("Messages_toast_photo", holder.pixels());
-        Value hit = Value::object({{"type", "sprite"}, {"name", "btnInfoPopup"}, {"x", tx}, {"y", 0},
-                                   {"graphics", Value::array({Value::array({"beginFill", 0, 0.01}),
-                                                              Value::array({"drawRect", 0, 0, 420, 72}),
-                                                              Value::array({"endFill"})})}});
+        Value hit = Value::object(
+            {{"type", "sprite"},
+             {"name", "btnInfoPopup"},
+             {"x", tx},
+             {"y", 0},
+             {"graphics", Value::array({Value::array({"beginFill", 0, 0.01}), Value::array({"drawRect", 0, 0, 420, 72}),
+                                        Value::array({"endFill"})})}});
         Value items = Value::array();
         for (const char* kind : {"coins", "credits", "boosters"})
             items.push(Value::object({{"label", kind}, {"children", Value::array({LibraryMaker::bitmap(coinImg)})}}));
@@ -1271,65 +1308,82 @@ void DemoContent::libraries() {
             Value::object(
                 {{"children",
                   Value::array({LibraryMaker::bitmap(toastImg, tx, 0, "bg"), hit,
-                                wrapped(LibraryMaker::text("txtInformationPopup", "", tx + 76, 10, 290, 52, body, 20, pal::CREAM)),
-                                Value::object({{"type", "clip"}, {"name", "typeItem"}, {"x", tx + 14}, {"y", 12},
-                                               {"stopped", true}, {"frames", items}}),
+                                wrapped(LibraryMaker::text("txtInformationPopup", "", tx + 76, 10, 290, 52, body, 20,
+                                                           pal::CREAM)),
+                                Value::object({{"type", "clip"},
+                                               {"name", "typeItem"},
+                                               {"x", tx + 14},
+                                               {"y", 12},
+                                               {"stopped", true},
+                                               {"frames", items}}),
                                 buttonOf("photoUsers", holderImg, tx + 12, 10),
                                 buttonOf("btnReturnGame", play, tx + 262, 16),
                                 LibraryMaker::text("txtReturnGame", "", tx + 262, 22, 110, 30, title, 24, pal::CREAM),
                                 buttonOf("btnRefillCoins", refill, tx + 135, 80),
                                 LibraryMaker::text("txtRefillCoins", "", tx + 135, 86, 150, 30, title, 24, pal::CREAM),
-                                Value::object({{"type", "clip"}, {"name", "iconSocial"}, {"x", tx + 372}, {"y", 80},
-                                               {"stopped", true}, {"frames", social}}),
+                                Value::object({{"type", "clip"},
+                                               {"name", "iconSocial"},
+                                               {"x", tx + 372},
+                                               {"y", 80},
+                                               {"stopped", true},
+                                               {"frames", social}}),
                                 buttonOf("btnClosePopup", smallClose, tx + 382, 8)})}}));
         // The double-login and request time-out dialogs.
         std::string panelImg = lib.addImage("Messages_panel", keep("artwork/Messages_panel", panel(640, 400)));
-        lib.addSymbol("Messages_dialog_DoubleReloadDialog",
-                      Value::object({{"children",
-                                      Value::array({LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
-                                                    LibraryMaker::text("txtTitleColor", "", 32, 24, 580, 56, title, 44,
-                                                                       pal::GOLD_DARK),
-                                                    LibraryMaker::text("txtTitle", "", 30, 22, 580, 56, title, 44, pal::GOLD),
-                                                    wrapped(LibraryMaker::text("txtBasic1", "", 50, 100, 540, 90, body, 26, pal::CREAM)),
-                                                    wrapped(LibraryMaker::text("txtBasic2", "", 50, 190, 540, 90, body, 22, pal::LILAC)),
-                                                    buttonOf("buttonReload", green, 210, 300), label("reloadText", 210),
-                                                    buttonOf("btnClose", close, 566, 10)})}}));
-        lib.addSymbol("Messages_dialog_GameRequestTimeoutDialog",
-                      Value::object({{"children",
-                                      Value::array({LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
-                                                    LibraryMaker::text("txtTitle", "Connection lost", 30, 22, 580, 56, title,
-                                                                       44, pal::GOLD),
-                                                    wrapped(LibraryMaker::text("txtBasic", "The server does not answer.", 50, 110,
-                                                                               540, 160, body, 26, pal::CREAM)),
-                                                    buttonOf("btnConnect", green, 210, 300),
-                                                    LibraryMaker::text("txtConnect", "RECONNECT", 210, 318, 220, 40, title,
-                                                                       28, pal::CREAM)})}}));
+        lib.addSymbol(
+            "Messages_dialog_DoubleReloadDialog",
+            Value::object(
+                {{"children",
+                  Value::array({LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
+                                LibraryMaker::text("txtTitleColor", "", 32, 24, 580, 56, title, 44, pal::GOLD_DARK),
+                                LibraryMaker::text("txtTitle", "", 30, 22, 580, 56, title, 44, pal::GOLD),
+                                wrapped(LibraryMaker::text("txtBasic1", "", 50, 100, 540, 90, body, 26, pal::CREAM)),
+                                wrapped(LibraryMaker::text("txtBasic2", "", 50, 190, 540, 90, body, 22, pal::LILAC)),
+                                buttonOf("buttonReload", green, 210, 300), label("reloadText", 210),
+                                buttonOf("btnClose", close, 566, 10)})}}));
+        lib.addSymbol(
+            "Messages_dialog_GameRequestTimeoutDialog",
+            Value::object(
+                {{"children",
+                  Value::array(
+                      {LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
+                       LibraryMaker::text("txtTitle", "Connection lost", 30, 22, 580, 56, title, 44, pal::GOLD),
+                       wrapped(LibraryMaker::text("txtBasic", "The server does not answer.", 50, 110, 540, 160, body,
+                                                  26, pal::CREAM)),
+                       buttonOf("btnConnect", green, 210, 300),
+                       LibraryMaker::text("txtConnect", "RECONNECT", 210, 318, 220, 40, title, 28, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
         popupsOneToAFile(lib, "Messages", {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog"});
     }
     {
         LibraryMaker lib;
         auto [bg, close] = frame(lib, "Popup", 800, 600);
-        lib.addSymbol("Popup_frame", Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                                                             LibraryMaker::bitmap(close, 720, 16, "btnClose")})}}));
+        lib.addSymbol("Popup_frame",
+                      Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                                                LibraryMaker::bitmap(close, 720, 16, "btnClose")})}}));
         std::string retry = lib.addImage("Popup_retry", button(260, 76, pal::GREEN, Icon::None, 0));
-        Value retryButton = Value::object({{"type", "sprite"}, {"name", "btn"}, {"x", 270}, {"y", 460}, {"buttonMode", true},
+        Value retryButton = Value::object({{"type", "sprite"},
+                                           {"name", "btn"},
+                                           {"x", 270},
+                                           {"y", 460},
+                                           {"buttonMode", true},
                                            {"children", Value::array({LibraryMaker::bitmap(retry)})}});
-        lib.addSymbol("Popup_dialog_ReconnectDialog",
-                      Value::object({{"children",
-                                      Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                                    LibraryMaker::text("txtTitle", "No connection", 40, 30, 720, 70, title, 56,
-                                                                       pal::GOLD),
-                                                    [&] {
-                                                        Value t = LibraryMaker::text("txtBasic", "Check your connection and try again.",
-                                                                                     80, 160, 640, 240, body, 30, pal::CREAM);
-                                                        t.set("multiline", true);
-                                                        t.set("wordWrap", true);
-                                                        return t;
-                                                    }(),
-                                                    retryButton,
-                                                    LibraryMaker::text("btnTf", "TRY AGAIN", 270, 482, 260, 40, title, 30,
-                                                                       pal::CREAM)})}}));
+        lib.addSymbol(
+            "Popup_dialog_ReconnectDialog",
+            Value::object(
+                {{"children",
+                  Value::array(
+                      {LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                       LibraryMaker::text("txtTitle", "No connection", 40, 30, 720, 70, title, 56, pal::GOLD),
+                       [&] {
+                           Value t = LibraryMaker::text("txtBasic", "Check your connection and try again.", 80, 160,
+                                                        640, 240, body, 30, pal::CREAM);
+                           t.set("multiline", true);
+                           t.set("wordWrap", true);
+                           return t;
+                       }(),
+                       retryButton,
+                       LibraryMaker::text("btnTf", "TRY AGAIN", 270, 482, 260, 40, title, 30, pal::CREAM)})}}));
         std::string c = lib.addImage("Popup_coin", coin(96));
         lib.addSymbol("Popup_coin", Value::object({{"type", "bitmapData"}, {"image", c}}));
         // The administrators' test popups (624 x 602): the payout simulator and the next-result picker.
@@ -1350,50 +1404,52 @@ void DemoContent::libraries() {
                 return t;
             };
             Value okBtn = clip("btn_ok", 212, 510,
-                               Value::array({LibraryMaker::bitmap(ok),
-                                             LibraryMaker::text("label", "OK", 0, 10, 200, 44, title, 32, pal::CREAM)}));
-            lib.addSymbol("Popup_dialog_SpinTestDialog",
-                          Value::object({{"children",
-                                          Value::array({LibraryMaker::bitmap(testBg, 0, 0, "bg"),
-                                                        LibraryMaker::text("title1", "PAYOUT TEST", 40, 24, 544, 56, title,
-                                                                           40, pal::GOLD),
-                                                        LibraryMaker::text("lvlLbl", "Spins", 60, 120, 220, 40, body, 26,
-                                                                           pal::CREAM, "left"),
-                                                        input("spinsInputLbl", 300, 120, "100000"),
-                                                        LibraryMaker::text("lvlLbl2", "Bet", 60, 190, 220, 40, body, 26,
-                                                                           pal::CREAM, "left"),
-                                                        input("betInputLbl", 300, 190, "1"),
-                                                        LibraryMaker::text("lvlLbl3", "Credits", 60, 260, 220, 40, body,
-                                                                           26, pal::CREAM, "left"),
-                                                        input("credsInputLbl", 300, 260, "0"),
-                                                        LibraryMaker::text("spinsLbl", "", 40, 100, 544, 40, title, 32,
-                                                                           pal::GOLD),
-                                                        [&] {
-                                                            Value t = LibraryMaker::text("resultLbl", "", 40, 150, 544, 340,
-                                                                                         body, 16, pal::CREAM, "left");
-                                                            t.set("multiline", true);
-                                                            t.set("wordWrap", true);
-                                                            return t;
-                                                        }(),
-                                                        okBtn, LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
+                               Value::array({LibraryMaker::bitmap(ok), LibraryMaker::text("label", "OK", 0, 10, 200, 44,
+                                                                                          title, 32, pal::CREAM)}));
+            lib.addSymbol(
+                "Popup_dialog_SpinTestDialog",
+                Value::object(
+                    {{"children", Value::array({LibraryMaker::bitmap(testBg, 0, 0, "bg"),
+                                                LibraryMaker::text("title1", "PAYOUT TEST", 40, 24, 544, 56, title, 40,
+                                                                   pal::GOLD),
+                                                LibraryMaker::text("lvlLbl", "Spins", 60, 120, 220, 40, body, 26,
+                                                                   pal::CREAM, "left"),
+                                                input("spinsInputLbl", 300, 120, "100000"),
+                                                LibraryMaker::text("lvlLbl2", "Bet", 60, 190, 220, 40, body, 26,
+                                                                   pal::CREAM, "left"),
+                                                input("betInputLbl", 300, 190, "1"),
+                                                LibraryMaker::text("lvlLbl3", "Credits", 60, 260, 220, 40, body, 26,
+                                                                   pal::CREAM, "left"),
+                                                input("credsInputLbl", 300, 260, "0"),
+                                                LibraryMaker::text("spinsLbl", "", 40, 100, 544, 40, title, 32,
+                                                                   pal::GOLD),
+                                                [&] {
+                                                    Value t = LibraryMaker::text("resultLbl", "", 40, 150, 544, 340,
+                                                                                 body, 16, pal::CREAM, "left");
+                                                    t.set("multiline", true);
+                                                    t.set("wordWrap", true);
+                                                    return t;
+                                                }(),
+                                                okBtn, LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
             Value reels = Value::array();
             for (int r = 1; r <= 4; ++r) {
                 const double x = 60 + (r - 1) * 130;
                 reels.push(clip("btn_up_" + std::to_string(r), x, 0, Value::array({LibraryMaker::bitmap(arrowUp)})));
-                reels.push(clip("btn_down_" + std::to_string(r), x, 300, Value::array({LibraryMaker::bitmap(arrowDown)})));
+                reels.push(
+                    clip("btn_down_" + std::to_string(r), x, 300, Value::array({LibraryMaker::bitmap(arrowDown)})));
             }
             for (int slot = 1; slot <= 10; ++slot) {
                 const int reel = slot <= 9 ? (slot - 1) / 3 : 3, row = slot <= 9 ? (slot - 1) % 3 : 1;
-                reels.push(LibraryMaker::text("slot_" + std::to_string(slot), "", 40 + reel * 130, 60 + row * 76, 96, 60,
-                                              title, row == 1 ? 44 : 30, row == 1 ? pal::GOLD : pal::CREAM));
+                reels.push(LibraryMaker::text("slot_" + std::to_string(slot), "", 40 + reel * 130, 60 + row * 76, 96,
+                                              60, title, row == 1 ? 44 : 30, row == 1 ? pal::GOLD : pal::CREAM));
             }
-            lib.addSymbol("Popup_dialog_SpinResultTestDialog",
-                          Value::object({{"children",
-                                          Value::array({LibraryMaker::bitmap(testBg, 0, 0, "bg"),
-                                                        LibraryMaker::text("title1", "NEXT RESULT", 40, 24, 544, 56, title,
-                                                                           40, pal::GOLD),
-                                                        clip("reels", 60, 110, reels), okBtn,
-                                                        LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
+            lib.addSymbol(
+                "Popup_dialog_SpinResultTestDialog",
+                Value::object({{"children", Value::array({LibraryMaker::bitmap(testBg, 0, 0, "bg"),
+                                                          LibraryMaker::text("title1", "NEXT RESULT", 40, 24, 544, 56,
+                                                                             title, 40, pal::GOLD),
+                                                          clip("reels", 60, 110, reels), okBtn,
+                                                          LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
         }
         slotPrompts(lib, true, true);
         put("artwork/Popup.art", lib.zip());
@@ -1412,11 +1468,12 @@ void DemoContent::libraries() {
         bar.rect(0, 78, 1280, 6, pal::GOLD);
         std::string b = lib.addImage("StatusBar_bg", bar.pixels());
         std::string c = lib.addImage("StatusBar_coin", coin(56));
-        lib.addSymbol("StatusBar_bar",
-                      Value::object({{"children", Value::array({LibraryMaker::bitmap(b, 0, 0, "bg"),
-                                                                LibraryMaker::bitmap(c, 20, 12, "coin"),
-                                                                LibraryMaker::text("credits", "", 84, 14, 240, 52, title, 40,
-                                                                                   pal::GOLD, "left")})}}));
+        lib.addSymbol(
+            "StatusBar_bar",
+            Value::object(
+                {{"children",
+                  Value::array({LibraryMaker::bitmap(b, 0, 0, "bg"), LibraryMaker::bitmap(c, 20, 12, "coin"),
+                                LibraryMaker::text("credits", "", 84, 14, 240, 52, title, 40, pal::GOLD, "left")})}}));
         put("artwork/StatusBar.art", lib.zip());
     }
     {
@@ -1426,13 +1483,12 @@ void DemoContent::libraries() {
             for (const auto& [name, px] : images_)
                 if (name == std::string("Background/bg_") + n) p = &px;
             std::string img = lib.addImage(std::string("bg_") + n, p->scaled(640, 360));
-            lib.addSymbol(std::string("Background_") + n,
-                          Value::object({{"children", Value::array({[&] {
-                                              Value v = LibraryMaker::bitmap(img);
-                                              v.set("scaleX", 2);
-                                              v.set("scaleY", 2);
-                                              return v;
-                                          }()})}}));
+            lib.addSymbol(std::string("Background_") + n, Value::object({{"children", Value::array({[&] {
+                                                                              Value v = LibraryMaker::bitmap(img);
+                                                                              v.set("scaleX", 2);
+                                                                              v.set("scaleY", 2);
+                                                                              return v;
+                                                                          }()})}}));
         }
         put("artwork/Background.art", lib.zip());
     }
@@ -1467,20 +1523,20 @@ void DemoContent::libraries() {
         auto [bg, close] = frame(lib, "Welcome", 640, 480);
         std::string c = lib.addImage("Welcome_coin", coin(128));
         std::string play = lib.addImage("Welcome_play", button(280, 80, pal::GREEN, Icon::None, 0));
-        lib.addSymbol("Popup_dialog_WelcomeDialog",
-                      Value::object({{"children", Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                                                LibraryMaker::text("title", "WELCOME!", 40, 30, 560, 70,
-                                                                                   title, 56, pal::GOLD),
-                                                                LibraryMaker::bitmap(c, 256, 120, "coin"),
-                                                                LibraryMaker::text("bonus", "+5000", 40, 260, 560, 60,
-                                                                                   title, 48, pal::CREAM),
-                                                                Value::object({{"name", "btn"},
-                                                                               {"x", 180},
-                                                                               {"y", 360},
-                                                                               {"children", Value::array({LibraryMaker::bitmap(play)})}}),
-                                                                LibraryMaker::text("btnTf", "", 180, 372, 280, 56, title,
-                                                                                   36, pal::CREAM),
-                                                                LibraryMaker::bitmap(close, 566, 10, "btnClose")})}}));
+        lib.addSymbol(
+            "Popup_dialog_WelcomeDialog",
+            Value::object(
+                {{"children",
+                  Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                LibraryMaker::text("title", "WELCOME!", 40, 30, 560, 70, title, 56, pal::GOLD),
+                                LibraryMaker::bitmap(c, 256, 120, "coin"),
+                                LibraryMaker::text("bonus", "+5000", 40, 260, 560, 60, title, 48, pal::CREAM),
+                                Value::object({{"name", "btn"},
+                                               {"x", 180},
+                                               {"y", 360},
+                                               {"children", Value::array({LibraryMaker::bitmap(play)})}}),
+                                LibraryMaker::text("btnTf", "", 180, 372, 280, 56, title, 36, pal::CREAM),
+                                LibraryMaker::bitmap(close, 566, 10, "btnClose")})}}));
         put("artwork/popups/WelcomeDialog.art", lib.zip());
         manifest_["libraries"].push("popups/WelcomeDialog");
     }
@@ -1496,15 +1552,17 @@ void DemoContent::sounds() {
         const std::string& code = row->code();
         std::vector<short> pcm;
         if (code == "lobby_music")
-            pcm = SoundMaker::melody({{C4, 0.4}, {E5, 0.4}, {G4, 0.4}, {A5, 0.4}, {G4, 0.4}, {E5, 0.4}, {D5, 0.4}, {C5, 0.8}},
-                                     0.08);
+            pcm = SoundMaker::melody(
+                {{C4, 0.4}, {E5, 0.4}, {G4, 0.4}, {A5, 0.4}, {G4, 0.4}, {E5, 0.4}, {D5, 0.4}, {C5, 0.8}}, 0.08);
         else if (code == "click")
             pcm = SoundMaker::sweep(1800, 900, 0.04);
         else if (code.starts_with("reel_stop"))
             pcm = SoundMaker::sweep(220 + 40 * (code.back() - '0'), 120, 0.09, 0.2);
         else if (code.starts_with("spin_loop"))
-            pcm = SoundMaker::melody({{C5 * (1 + 0.05 * (code.back() - '0')), 0.12}, {0, 0.03},
-                                      {E5 * (1 + 0.05 * (code.back() - '0')), 0.12}, {0, 0.03}},
+            pcm = SoundMaker::melody({{C5 * (1 + 0.05 * (code.back() - '0')), 0.12},
+                                      {0, 0.03},
+                                      {E5 * (1 + 0.05 * (code.back() - '0')), 0.12},
+                                      {0, 0.03}},
                                      0.1);
         else if (code == "big_win" || code == "popup_new_level" || code == "purchase_coins")
             pcm = SoundMaker::melody({{C5, 0.12}, {E5, 0.12}, {G5, 0.12}, {C6, 0.4}});
@@ -1538,7 +1596,8 @@ bool DemoContent::fonts(std::string& error) {
         std::vector<const char*> aliases;
     };
     const std::vector<Face> faces = {
-        {"DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        {"DejaVuSans-Bold.ttf",
+         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
          {"BigNoodleTitlingCyr", "Font_BigNoodleTitling", "a_FuturaRound Bold"}},
         {"DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {"HelveticaNeueCyr"}},
         {"VL-Gothic-Regular.ttf", "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf", {"JapaneseSans"}},
@@ -1563,9 +1622,9 @@ bool DemoContent::fonts(std::string& error) {
     keep("fonts/BigNoodleTitlingCyr", made.page);
     put("sources/fonts/BigNoodleTitlingCyr.fnt", made.fnt);
     put("sources/fonts/BigNoodleTitlingCyr.png", made.page.encodePng());
-    manifest_["fonts"]["bitmap"].push(
-        Value::object({{"name", "BigNoodleTitlingCyr"}, {"fnt", "fonts/BigNoodleTitlingCyr.fnt"},
-                       {"page", "fonts/BigNoodleTitlingCyr.png"}}));
+    manifest_["fonts"]["bitmap"].push(Value::object({{"name", "BigNoodleTitlingCyr"},
+                                                     {"fnt", "fonts/BigNoodleTitlingCyr.fnt"},
+                                                     {"page", "fonts/BigNoodleTitlingCyr.png"}}));
     return true;
 }
 
@@ -1678,8 +1737,7 @@ PixelBuffer bootBackground(int w, int h) {
 }
 
 // A wide button with words, in the house look.
-PixelBuffer wordButton(int w, int h, uint32_t colour, const std::string& words, const std::string& lang,
-                       double size) {
+PixelBuffer wordButton(int w, int h, uint32_t colour, const std::string& words, const std::string& lang, double size) {
     Drawing d(w, h);
     d.image(button(w, h, colour, Icon::None, 0), 0, 0, w, h);
     d.fittedText(words, 10, 0, w - 20, h - 6, size, pal::CREAM, true, 0x000000,
@@ -1706,46 +1764,48 @@ void DemoContent::mobileDialogs() {
         Value frames = Value::array();
         for (int i = 1; i <= 100; ++i) {
             double fw = 602.0 * i / 100;
-            Value fill = Value::object({{"type", "shape"},
-                                        {"name", "fill"},
-                                        {"graphics", Value::array({Value::array({"beginFill", pal::WARM, 1}),
-                                                                   Value::array({"drawRoundRect", 9, 9, fw, 26, 13, 13}),
-                                                                   Value::array({"endFill"}),
-                                                                   Value::array({"beginFill", 0xffffff, 0.25}),
-                                                                   Value::array({"drawRoundRect", 13, 11, std::max(0.0, fw - 8), 8, 4, 4}),
-                                                                   Value::array({"endFill"})})}});
-            frames.push(Value::object({{"children", Value::array({LM::bitmap(trackImg, 0, 0, "track"), fill,
-                                                                  LM::text("txtLoading", "", 0, 46, 620, 40, title, 28,
-                                                                           pal::CREAM)})}}));
+            Value fill = Value::object(
+                {{"type", "shape"},
+                 {"name", "fill"},
+                 {"graphics", Value::array({Value::array({"beginFill", pal::WARM, 1}),
+                                            Value::array({"drawRoundRect", 9, 9, fw, 26, 13, 13}),
+                                            Value::array({"endFill"}), Value::array({"beginFill", 0xffffff, 0.25}),
+                                            Value::array({"drawRoundRect", 13, 11, std::max(0.0, fw - 8), 8, 4, 4}),
+                                            Value::array({"endFill"})})}});
+            frames.push(Value::object(
+                {{"children", Value::array({LM::bitmap(trackImg, 0, 0, "track"), fill,
+                                            LM::text("txtLoading", "", 0, 46, 620, 40, title, 28, pal::CREAM)})}}));
         }
-        Value indicator = Value::object({{"type", "clip"}, {"name", "indicator"}, {"stopped", true}, {"x", 259},
-                                         {"y", 520}, {"frames", frames}});
+        Value indicator = Value::object(
+            {{"type", "clip"}, {"name", "indicator"}, {"stopped", true}, {"x", 259}, {"y", 520}, {"frames", frames}});
         lib.addSymbol("MobileDialogs_background",
                       Value::object({{"children", Value::array({LM::bitmap(bgImg, 0, 0, "bg"), indicator})}}));
     }
 
     // Text clips: one frame per key, inside it one frame per language.
     std::map<std::string, std::string> made;
-    auto textClip = [&](const char* name, const std::vector<std::string>& keys, int w, int h, double size,
-                        uint32_t rgb, double x, double y) {
+    auto textClip = [&](const char* name, const std::vector<std::string>& keys, int w, int h, double size, uint32_t rgb,
+                        double x, double y) {
         Value frames = Value::array();
         for (const auto& key : keys) {
             Value langs = Value::array();
             for (const char* lang : kLanguages) {
-                std::string id = std::string(name[0] == 't' ? "title" : name[0] == 'm' ? "message" : "button") + "_" +
-                                 key + "_" + lang;
+                std::string id = std::string(name[0] == 't'   ? "title"
+                                             : name[0] == 'm' ? "message"
+                                                              : "button") +
+                                 "_" + key + "_" + lang;
                 if (!made.count(id))
                     made[id] = lib.addImage(id, textPicture(tokenText(key, lang), w, h, size, rgb, lang,
                                                             name[0] == 't' ? pal::GOLD_DARK : 0, name[0] == 'm'));
                 langs.push(Value::object({{"label", lang}, {"children", Value::array({LM::bitmap(made[id])})}}));
             }
-            frames.push(Value::object({{"label", key},
-                                       {"children", Value::array({Value::object({{"type", "clip"},
-                                                                                 {"name", "txt"},
-                                                                                 {"stopped", true},
-                                                                                 {"frames", langs}})})}}));
+            frames.push(Value::object(
+                {{"label", key},
+                 {"children", Value::array({Value::object(
+                                  {{"type", "clip"}, {"name", "txt"}, {"stopped", true}, {"frames", langs}})})}}));
         }
-        return Value::object({{"type", "clip"}, {"name", name}, {"stopped", true}, {"x", x}, {"y", y}, {"frames", frames}});
+        return Value::object(
+            {{"type", "clip"}, {"name", name}, {"stopped", true}, {"x", x}, {"y", y}, {"frames", frames}});
     };
     const std::vector<std::string> titles{"message", "update_n_go", "oops", "exit"};
     const std::vector<std::string> messages{"connection_problem", "menu_faild_connect_msg", "need_update",
@@ -1754,34 +1814,44 @@ void DemoContent::mobileDialogs() {
     std::string boxImg = lib.addImage("box", keep("artwork/MobileDialogs_SystemDialog", panel(560, 340, 24)));
     auto buttonNode = [&](const char* name, uint32_t colour, double x, double y) {
         std::string img = lib.addImage(std::string("box_") + name, button(240, 72, colour, Icon::None, 0));
-        return Value::object({{"type", "sprite"}, {"name", name}, {"buttonMode", true}, {"x", x}, {"y", y},
+        return Value::object({{"type", "sprite"},
+                              {"name", name},
+                              {"buttonMode", true},
+                              {"x", x},
+                              {"y", y},
                               {"children", Value::array({LM::bitmap(img)})}});
     };
     const uint32_t blue = 0x3b6fd8;
-    lib.addSymbol("MobileDialogs_SystemDialog",
-                  Value::object({{"type", "clip"},
-                                 {"stopped", true},
-                                 {"frames", Value::array({Value::object({{"children", Value::array({
-                                     LM::bitmap(boxImg, -280, -170, "bg"),
-                                     textClip("title", titles, 520, 60, 38, pal::GOLD, -260, -156),
-                                     textClip("message", messages, 500, 120, 26, pal::CREAM, -250, -84),
-                                     buttonNode("buttonOk", pal::GREEN, -120, 60),
-                                     textClip("ok", answers, 224, 64, 26, pal::CREAM, -112, 62),
-                                 })}})})}}));
-    lib.addSymbol("MobileDialogs_SystemDialogYesNo",
-                  Value::object({{"type", "clip"},
-                                 {"stopped", true},
-                                 {"frames", Value::array({Value::object({{"children", Value::array({
-                                     LM::bitmap(boxImg, -280, -170, "bg"),
-                                     textClip("title", titles, 520, 60, 38, pal::GOLD, -260, -156),
-                                     textClip("message", messages, 500, 120, 26, pal::CREAM, -250, -84),
-                                     buttonNode("buttonYesGreen", pal::GREEN, -255, 60),
-                                     buttonNode("buttonYesBlue", blue, -255, 60),
-                                     buttonNode("buttonNoBlue", blue, 15, 60),
-                                     buttonNode("buttonNoGreen", pal::GREEN, 15, 60),
-                                     textClip("yes", answers, 224, 64, 26, pal::CREAM, -247, 62),
-                                     textClip("no", answers, 224, 64, 26, pal::CREAM, 23, 62),
-                                 })}})})}}));
+    lib.addSymbol(
+        "MobileDialogs_SystemDialog",
+        Value::object(
+            {{"type", "clip"},
+             {"stopped", true},
+             {"frames", Value::array({Value::object(
+                            {{"children", Value::array({
+                                              LM::bitmap(boxImg, -280, -170, "bg"),
+                                              textClip("title", titles, 520, 60, 38, pal::GOLD, -260, -156),
+                                              textClip("message", messages, 500, 120, 26, pal::CREAM, -250, -84),
+                                              buttonNode("buttonOk", pal::GREEN, -120, 60),
+                                              textClip("ok", answers, 224, 64, 26, pal::CREAM, -112, 62),
+                                          })}})})}}));
+    lib.addSymbol(
+        "MobileDialogs_SystemDialogYesNo",
+        Value::object(
+            {{"type", "clip"},
+             {"stopped", true},
+             {"frames", Value::array({Value::object(
+                            {{"children", Value::array({
+                                              LM::bitmap(boxImg, -280, -170, "bg"),
+                                              textClip("title", titles, 520, 60, 38, pal::GOLD, -260, -156),
+                                              textClip("message", messages, 500, 120, 26, pal::CREAM, -250, -84),
+                                              buttonNode("buttonYesGreen", pal::GREEN, -255, 60),
+                                              buttonNode("buttonYesBlue", blue, -255, 60),
+                                              buttonNode("buttonNoBlue", blue, 15, 60),
+                                              buttonNode("buttonNoGreen", pal::GREEN, 15, 60),
+                                              textClip("yes", answers, 224, 64, 26, pal::CREAM, -247, 62),
+                                              textClip("no", answers, 224, 64, 26, pal::CREAM, 23, 62),
+                                          })}})})}}));
 
     // The connect screens, one per language with art of its own; the buttons
     // lie where the screen's press areas are.
@@ -1800,22 +1870,27 @@ void DemoContent::mobileDialogs() {
         f.text("f", 20, 6, 52, 66, 44, blue, true, "center");
         d.image(f.pixels(), 300, 457, 520, 85);
         d.image(wordButton(345, 85, pal::WARM, tokenText("play_as_guest", lang), lang, 28), 385, 555, 345, 85);
-        std::string img = lib.addImage(std::string("preconnect_") + lang,
-                                       keep(std::string("artwork/MobileDialogs_PreConnectToFacebook_") + lang, d.pixels()));
+        std::string img =
+            lib.addImage(std::string("preconnect_") + lang,
+                         keep(std::string("artwork/MobileDialogs_PreConnectToFacebook_") + lang, d.pixels()));
         // The login button's glow, a slow loop of four looks, each held a
         // quarter of a second (the list is composed again only when one changes).
         Value glow = Value::array();
         for (int f = 0; f < 60; ++f) {
             int i = f / 15;
             double a = 0.35 + 0.15 * (i < 2 ? i : 4 - i);
-            glow.push(Value::object({{"children", Value::array({Value::object({{"type", "shape"},
-                {"graphics", Value::array({Value::array({"lineStyle", 6, pal::GOLD, a}),
-                                           Value::array({"drawRoundRect", 294, 451, 532, 97, 30, 30})})}})})}}));
+            glow.push(Value::object(
+                {{"children",
+                  Value::array({Value::object(
+                      {{"type", "shape"},
+                       {"graphics", Value::array({Value::array({"lineStyle", 6, pal::GOLD, a}),
+                                                  Value::array({"drawRoundRect", 294, 451, 532, 97, 30, 30})})}})})}}));
         }
-        Value inner = Value::object({{"type", "sprite"}, {"name", "innerSelector"},
-                                     {"children", Value::array({LM::bitmap(img, 0, 0, "picture"),
-                                                                Value::object({{"type", "clip"}, {"name", "loginFb"},
-                                                                               {"frames", glow}})})}});
+        Value inner = Value::object(
+            {{"type", "sprite"},
+             {"name", "innerSelector"},
+             {"children", Value::array({LM::bitmap(img, 0, 0, "picture"),
+                                        Value::object({{"type", "clip"}, {"name", "loginFb"}, {"frames", glow}})})}});
         // The closing animation fades the screen out between "start" and "end".
         Value frames = Value::array();
         const int steps = 12;
@@ -1837,9 +1912,9 @@ void DemoContent::mobileDialogs() {
         for (const char* lang : kLanguages)
             langs.push(Value::object({{"label", lang},
                                       {"children", Value::array({LM::bitmap(lib.addImage(
-                                          std::string("choose_title_") + lang,
-                                          textPicture(tokenText("choose_balance_title", lang), 900, 70, 40, pal::GOLD,
-                                                      lang, pal::GOLD_DARK)))})}}));
+                                                       std::string("choose_title_") + lang,
+                                                       textPicture(tokenText("choose_balance_title", lang), 900, 70, 40,
+                                                                   pal::GOLD, lang, pal::GOLD_DARK)))})}}));
         std::string frame = lib.addImage("choose_bg", panel(1000, 560, 28));
         std::string side = lib.addImage("choose_side", panel(420, 300, 20));
         Drawing barPic(320, 22);
@@ -1853,40 +1928,58 @@ void DemoContent::mobileDialogs() {
             gem.circle(24, 24, 20, c);
             gem.star(24, 24, 5, 12, 5, 0xffffff, 0.5);
             tiers.push(Value::object({{"children", Value::array({LM::bitmap(lib.addImage(
-                                           "tier_" + std::to_string(tiers.size() + 1), gem.pixels()))})}}));
+                                                       "tier_" + std::to_string(tiers.size() + 1), gem.pixels()))})}}));
         }
         auto panelNode = [&](const char* name, double x, const std::string& header) {
-            return Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", 110},
-                                  {"children", Value::array({
-                                      LM::bitmap(side, 0, 0, "bg"),
-                                      LM::bitmap(lib.addImage(std::string("choose_head_") + name,
-                                                              textPicture(header, 400, 50, 32, pal::GOLD, "en")),
-                                                 10, 12, "header"),
-                                      LM::text("creditsValue", "0", 20, 70, 380, 56, title, 44, pal::GOLD),
-                                      LM::text("levelTf", "LEVEL", 20, 134, 180, 40, title, 26, pal::CREAM, "right"),
-                                      LM::text("level", "1", 210, 134, 190, 40, title, 26, pal::CREAM, "left"),
-                                      LM::bitmap(bar, 50, 188, "progressMC"),
-                                      LM::text("progressLabel", "XP: 0", 20, 212, 380, 32, title, 20, pal::CREAM),
-                                      Value::object({{"type", "clip"}, {"name", "vipTier"}, {"stopped", true}, {"x", 96},
-                                                     {"y", 244}, {"frames", tiers}}),
-                                      LM::text("vipStatus", "", 150, 250, 220, 40, title, 24, pal::GOLD, "left"),
-                                  })}});
+            return Value::object(
+                {{"type", "sprite"},
+                 {"name", name},
+                 {"x", x},
+                 {"y", 110},
+                 {"children", Value::array({
+                                  LM::bitmap(side, 0, 0, "bg"),
+                                  LM::bitmap(lib.addImage(std::string("choose_head_") + name,
+                                                          textPicture(header, 400, 50, 32, pal::GOLD, "en")),
+                                             10, 12, "header"),
+                                  LM::text("creditsValue", "0", 20, 70, 380, 56, title, 44, pal::GOLD),
+                                  LM::text("levelTf", "LEVEL", 20, 134, 180, 40, title, 26, pal::CREAM, "right"),
+                                  LM::text("level", "1", 210, 134, 190, 40, title, 26, pal::CREAM, "left"),
+                                  LM::bitmap(bar, 50, 188, "progressMC"),
+                                  LM::text("progressLabel", "XP: 0", 20, 212, 380, 32, title, 20, pal::CREAM),
+                                  Value::object({{"type", "clip"},
+                                                 {"name", "vipTier"},
+                                                 {"stopped", true},
+                                                 {"x", 96},
+                                                 {"y", 244},
+                                                 {"frames", tiers}}),
+                                  LM::text("vipStatus", "", 150, 250, 220, 40, title, 24, pal::GOLD, "left"),
+                              })}});
         };
         auto choice = [&](const char* name, uint32_t colour, double x, const std::string& token) {
-            return Value::object({{"type", "sprite"}, {"name", name}, {"buttonMode", true}, {"x", x}, {"y", 440},
-                                  {"children", Value::array({LM::bitmap(lib.addImage(
-                                      std::string("choose_") + name, wordButton(300, 80, colour, token, "en", 30)))})}});
+            return Value::object(
+                {{"type", "sprite"},
+                 {"name", name},
+                 {"buttonMode", true},
+                 {"x", x},
+                 {"y", 440},
+                 {"children", Value::array({LM::bitmap(lib.addImage(std::string("choose_") + name,
+                                                                    wordButton(300, 80, colour, token, "en", 30)))})}});
         };
-        lib.addSymbol("MobileDialogs_PreConnectToFacebookChooseLogin",
-                      Value::object({{"children", Value::array({
-                          LM::bitmap(frame, 0, 0, "bg"),
-                          Value::object({{"type", "clip"}, {"name", "languagedObjects"}, {"stopped", true}, {"x", 50},
-                                         {"y", 24}, {"frames", langs}}),
-                          panelNode("guest", 60, tokenText("choose_balance_guest", "en")),
-                          panelNode("social", 520, tokenText("choose_balance_social", "en")),
-                          choice("btnGuest", pal::WARM, 120, tokenText("choose_balance_guest", "en")),
-                          choice("btnSocial", blue, 580, tokenText("choose_balance_social", "en")),
-                      })}}));
+        lib.addSymbol(
+            "MobileDialogs_PreConnectToFacebookChooseLogin",
+            Value::object({{"children", Value::array({
+                                            LM::bitmap(frame, 0, 0, "bg"),
+                                            Value::object({{"type", "clip"},
+                                                           {"name", "languagedObjects"},
+                                                           {"stopped", true},
+                                                           {"x", 50},
+                                                           {"y", 24},
+                                                           {"frames", langs}}),
+                                            panelNode("guest", 60, tokenText("choose_balance_guest", "en")),
+                                            panelNode("social", 520, tokenText("choose_balance_social", "en")),
+                                            choice("btnGuest", pal::WARM, 120, tokenText("choose_balance_guest", "en")),
+                                            choice("btnSocial", blue, 580, tokenText("choose_balance_social", "en")),
+                                        })}}));
     }
     put("artwork/MobileDialogs.art", lib.zip());
     manifest_["libraries"].push("MobileDialogs");

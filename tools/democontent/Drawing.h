@@ -35,8 +35,8 @@ public:
     // Top to bottom from one colour to another in bands.
     void verticalGradient(double x, double y, double w, double h, uint32_t top, uint32_t bottom, double radius = 0);
     // Text in a box, centred by default; outline draws a dark rim first.
-    void text(const std::string& s, double x, double y, double w, double h, double size, uint32_t rgb,
-              bool bold = true, const char* align = "center", uint32_t outline = 0, const char* font = nullptr);
+    void text(const std::string& s, double x, double y, double w, double h, double size, uint32_t rgb, bool bold = true,
+              const char* align = "center", uint32_t outline = 0, const char* font = nullptr);
     // Text (wrapped, when asked) made smaller, down to a third of size, until it fits the box.
     void fittedText(const std::string& s, double x, double y, double w, double h, double size, uint32_t rgb,
                     bool bold = true, uint32_t outline = 0, const char* font = nullptr, bool wrap = true);

@@ -57,8 +57,9 @@ Value text(const std::string& name, double x, double y, double w, double h, cons
                                                             {"color", static_cast<double>(colour)},
                                                             {"bold", bold},
                                                             {"horizontalAlign", align}})}});
-    return node("rt.text::TextField", Value::object({{"name", name}, {"x", x}, {"y", y}, {"format", format}}),
-                Value::array({Value::object({{"value", w}}), Value::object({{"value", h}}), Value::object({{"value", t}})}));
+    return node(
+        "rt.text::TextField", Value::object({{"name", name}, {"x", x}, {"y", y}, {"format", format}}),
+        Value::array({Value::object({{"value", w}}), Value::object({{"value", h}}), Value::object({{"value", t}})}));
 }
 
 std::string file(Value root, double w, double h) {
@@ -110,11 +111,13 @@ std::string field(int reels, const std::vector<std::vector<int>>& lines) {
     const double W = (reels - 1) * PITCH + S, H = 3 * S;
     Value backs = Value::array(), field = Value::array();
     for (int c = 0; c < reels; ++c)
-        backs.push(sprite("reel" + std::to_string(c + 1), c * PITCH, 0, Value::array({image("back", "reel_bg", 0, 0)})));
+        backs.push(
+            sprite("reel" + std::to_string(c + 1), c * PITCH, 0, Value::array({image("back", "reel_bg", 0, 0)})));
     field.push(sprite("ReelsContainer", 0, 0, backs));
     for (int c = 0; c < reels; ++c) {
         Value places = Value::array();
-        for (int k = 0; k < 6; ++k) places.push(image("slotContainer_" + std::to_string(k), "placeholder", 0, (k - 2) * S, S, S));
+        for (int k = 0; k < 6; ++k)
+            places.push(image("slotContainer_" + std::to_string(k), "placeholder", 0, (k - 2) * S, S, S));
         field.push(sprite("reel" + std::to_string(c + 1), c * PITCH, 0, places));
     }
     Value container = Value::array();
@@ -139,19 +142,20 @@ std::string field(int reels, const std::vector<std::vector<int>>& lines) {
         container.push(sprite("winLine" + std::to_string(n + 1), 0, 0, pieces));
     }
     const double gw = W + 40, gh = H + 40;
-    Value root = sprite("root", 0, 0,
-                        Value::array({image("mainBackground", "slot_bg", 0, 0), sprite("GameField", WX, WY, field),
-                                      light(WX, WY, W / 672),
-                                      image("glass", "reel_glass", WX - 20, WY - 20, gw / 712, gh / 424),
-                                      sprite("WinLines", WX, WY, Value::array({sprite("winLinesContainer", 0, 0, container)}))}));
+    Value root = sprite(
+        "root", 0, 0,
+        Value::array({image("mainBackground", "slot_bg", 0, 0), sprite("GameField", WX, WY, field),
+                      light(WX, WY, W / 672), image("glass", "reel_glass", WX - 20, WY - 20, gw / 712, gh / 424),
+                      sprite("WinLines", WX, WY, Value::array({sprite("winLinesContainer", 0, 0, container)}))}));
     return file(sprite("field", 0, 0, Value::array({root})), 1138, 747);
 }
 
 std::string statusBar() {
     const double k = 1138.0 / 1280;
     Value kids = Value::array({
-        sprite("levelup", 419, 0,
-               Value::array({image("levelup_bg", "levelup_bg", 0, 0), text("coins", 0, 0, 300, 64, "+0", 30, pal::GOLD)})),
+        sprite(
+            "levelup", 419, 0,
+            Value::array({image("levelup_bg", "levelup_bg", 0, 0), text("coins", 0, 0, 300, 64, "+0", 30, pal::GOLD)})),
         image("statusPanelBg", "statusbar_bg", 0, 0, k, 72.0 / 84),
         image("lobbyBtn", "btn_lobby_up", 12, 4),
         image("credits_counter", "counter_box", 92, 10),
@@ -205,14 +209,14 @@ std::string tournament() {
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         double y = 112 + i * 78;
-        normal.push(sprite("info" + n, 8, y,
-                           Value::array({image("row_bg", "row_bg", 0, 0),
-                                         text("top", 64, 4, 80, 30, "#" + n, 20, pal::CREAM, "left"),
-                                         text("userTop", 64, 4, 80, 30, "#" + n, 20, pal::GOLD, "left"),
-                                         text("desc1", 64, 38, 90, 24, "Points", 14, pal::GOLD, "left", false),
-                                         text("desc2", 150, 38, 110, 24, "0", 16, pal::CREAM, "left"),
-                                         sprite("vip", 228, 6, Value::array({image("size", "placeholder", 0, 0, 32, 32)})),
-                                         text("winToRank", 64, 4, 200, 30, "", 14, pal::GOLD, "left")})));
+        normal.push(sprite(
+            "info" + n, 8, y,
+            Value::array({image("row_bg", "row_bg", 0, 0), text("top", 64, 4, 80, 30, "#" + n, 20, pal::CREAM, "left"),
+                          text("userTop", 64, 4, 80, 30, "#" + n, 20, pal::GOLD, "left"),
+                          text("desc1", 64, 38, 90, 24, "Points", 14, pal::GOLD, "left", false),
+                          text("desc2", 150, 38, 110, 24, "0", 16, pal::CREAM, "left"),
+                          sprite("vip", 228, 6, Value::array({image("size", "placeholder", 0, 0, 32, 32)})),
+                          text("winToRank", 64, 4, 200, 30, "", 14, pal::GOLD, "left")})));
         normal.push(sprite("ava" + n, 17, y + 9, Value::array({image("frame", "ava_bg", 0, 0)})));
     }
     normal.push(text("timer", 0, 350, 286, 34, "05:00", 26, pal::CREAM));

@@ -25,19 +25,18 @@ Value LibraryMaker::bitmap(const std::string& image, double x, double y, const s
 
 Value LibraryMaker::text(const std::string& name, const std::string& text, double x, double y, double w, double h,
                          const std::string& font, double size, uint32_t color, const std::string& align) {
-    return Value::object({{"type", "text"},
-                          {"name", name},
-                          {"text", text},
-                          {"x", x},
-                          {"y", y},
-                          {"width", w},
-                          {"height", h},
-                          {"embedFonts", true},
-                          {"selectable", false},
-                          {"format", Value::object({{"font", font},
-                                                    {"size", size},
-                                                    {"color", static_cast<double>(color)},
-                                                    {"align", align}})}});
+    return Value::object(
+        {{"type", "text"},
+         {"name", name},
+         {"text", text},
+         {"x", x},
+         {"y", y},
+         {"width", w},
+         {"height", h},
+         {"embedFonts", true},
+         {"selectable", false},
+         {"format",
+          Value::object({{"font", font}, {"size", size}, {"color", static_cast<double>(color)}, {"align", align}})}});
 }
 
 rt::Bytes LibraryMaker::zip() const {

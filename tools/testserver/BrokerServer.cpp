@@ -21,8 +21,8 @@ BrokerServer::BrokerServer(TestServer& server, GameApiServer& api, const SpinRes
             if (paths_.count(n)) playerBroker_ = n;
             answer.set("id", n);
         } catch (const std::exception&) {
-            answer = rt::Value::object(
-                {{"error", rt::Value::object({{"code", "0101"}, {"message", "bad broker id"}})}});
+            answer =
+                rt::Value::object({{"error", rt::Value::object({{"code", "0101"}, {"message", "bad broker id"}})}});
         }
         if (askUserData_ && answer.has("id")) answer.set("updateUserData", true);
         return rt::json::stringify(answer);

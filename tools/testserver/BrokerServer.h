@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <vector>
+
 #include "rt/core/Value.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/SpinResultServer.h"
@@ -34,6 +35,7 @@ public:
     int playerBroker() const;
     // Requests of one name that reached one broker, oldest first.
     std::vector<Received> requests(int brokerId, const std::string& requestName) const;
+
 private:
     Reply userData(int brokerId);
     Reply answerOf(int brokerId, const std::string& name);

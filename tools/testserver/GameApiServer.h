@@ -19,11 +19,11 @@ class GameApiServer {
 public:
     // How an answer travels.
     enum class Form {
-        Text,          // as it is (JSON text)
-        Base64,        // standard base64
-        Base64Servers, // base64 with "-" for "/" and "_" for "+"
-        Base64Zlib,    // base64 of zlib data
-        Zlib,          // zlib data
+        Text,           // as it is (JSON text)
+        Base64,         // standard base64
+        Base64Servers,  // base64 with "-" for "/" and "_" for "+"
+        Base64Zlib,     // base64 of zlib data
+        Zlib,           // zlib data
     };
 
     // The fixtures of the source tree (tools/testserver/fixtures).

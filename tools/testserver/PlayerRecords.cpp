@@ -17,8 +17,7 @@ namespace {
 // A player's key as a file name: letters, digits, "-" and "_" only.
 std::string fileNameOf(const std::string& player) {
     std::string name;
-    for (char c : player)
-        name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
+    for (char c : player) name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ? c : '_';
     return name.empty() ? std::string("_") : name;
 }
 }  // namespace

@@ -64,9 +64,8 @@ bool ServerSet::start(int port) { return server.start(port); }
 void ServerSet::stop() { server.stop(); }
 
 std::string ServerSet::deployment() const {
-    return rt::json::stringify(rt::Value::object({{"SETUP_SERVER", api.baseUrl()},
-                                                  {"STATISTIC_SERVER", server.baseUrl()},
-                                                  {"STATISTIC_SALT", salt_}}));
+    return rt::json::stringify(rt::Value::object(
+        {{"SETUP_SERVER", api.baseUrl()}, {"STATISTIC_SERVER", server.baseUrl()}, {"STATISTIC_SALT", salt_}}));
 }
 
 std::string ServerSet::playerKey() const {
@@ -96,10 +95,10 @@ bool ServerSet::readRecord(const rt::Value& record, SpinResultServer::Player& ou
         double* to;
         double least;
     };
-    const Field fields[] = {{"credits", &p.credits, 0},     {"rating", &p.rating, 0},
-                            {"level", &level, 1},           {"vipPoints", &p.vipPoints, 0},
-                            {"vipStatus", &vipStatus, 0},   {"moneyboxValue", &p.moneyboxValue, 0},
-                            {"totalWin", &p.totalWin, 0},   {"maxWin", &p.maxWin, 0}};
+    const Field fields[] = {{"credits", &p.credits, 0},   {"rating", &p.rating, 0},
+                            {"level", &level, 1},         {"vipPoints", &p.vipPoints, 0},
+                            {"vipStatus", &vipStatus, 0}, {"moneyboxValue", &p.moneyboxValue, 0},
+                            {"totalWin", &p.totalWin, 0}, {"maxWin", &p.maxWin, 0}};
     for (const Field& f : fields) {
         rt::Value v = record.get(f.name);
         if (!finiteAtLeast(v, f.least)) {
@@ -131,7 +130,8 @@ bool ServerSet::readRecord(const rt::Value& record, SpinResultServer::Player& ou
 
 void ServerSet::restore() {
     SpinResultServer::Player p;
-    auto record = records_->load(playerKey(), [&p](const rt::Value& r, std::string& why) { return readRecord(r, p, why); });
+    auto record =
+        records_->load(playerKey(), [&p](const rt::Value& r, std::string& why) { return readRecord(r, p, why); });
     if (!record) return;
     spins.setPlayer(p);
     rt::Value last = record->get("bonuses");

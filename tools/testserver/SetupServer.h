@@ -46,8 +46,8 @@ private:
     SpinResultServer* player_;
     mutable std::mutex mu_;
     rt::Value authAnswer_, gameConfig_, gameData_, gameTokens_, partialGameData_, userFixture_;
-    rt::Value versions_;      // by vendor
-    std::string ownVendor_;   // the vendor the fixtures' limits are for
+    rt::Value versions_;     // by vendor
+    std::string ownVendor_;  // the vendor the fixtures' limits are for
     bool partial_ = false;
 };
 

@@ -159,14 +159,14 @@ rt::Value SpinResultServer::apply(const std::string& data, const std::string& pl
     p.totalWin += win;
     p.maxWin = std::max(p.maxWin, win);
     rt::Value result = rt::Value::object({{"spinResult", r["spinResult"]},
-                                     {"credits", p.credits},
-                                     {"rating", p.rating},
-                                     {"level", p.level},
-                                     {"vipPoints", p.vipPoints},
-                                     {"vipStatus", p.vipStatus},
-                                     {"moneyboxValue", p.moneyboxValue},
-                                     {"totalWin", p.totalWin},
-                                     {"maxWin", p.maxWin}});
+                                          {"credits", p.credits},
+                                          {"rating", p.rating},
+                                          {"level", p.level},
+                                          {"vipPoints", p.vipPoints},
+                                          {"vipStatus", p.vipStatus},
+                                          {"moneyboxValue", p.moneyboxValue},
+                                          {"totalWin", p.totalWin},
+                                          {"maxWin", p.maxWin}});
     if (key) applied_.emplace(*key, result);
     confirmed_.push_back({r, p});
     applied = true;

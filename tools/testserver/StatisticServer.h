@@ -23,8 +23,8 @@ public:
         rt::Value payload;   // as decoded, "sig" included; null when it did not decode
         std::string sig;
         bool verified = false;
-        std::string error;   // why it was refused; empty when verified
-        std::string e;       // the form field "e"
+        std::string error;  // why it was refused; empty when verified
+        std::string e;      // the form field "e"
     };
 
     StatisticServer(TestServer& server, std::string salt, std::string path = PATH);

@@ -65,7 +65,9 @@ void TestServer::stop() {
 
 std::string TestServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-void TestServer::serveStatic(const std::string& prefix, const std::string& dir) { server_->set_mount_point(prefix, dir); }
+void TestServer::serveStatic(const std::string& prefix, const std::string& dir) {
+    server_->set_mount_point(prefix, dir);
+}
 
 void TestServer::on(const std::string& path, Handler h) {
     std::lock_guard<std::mutex> lock(mu_);
@@ -202,8 +204,7 @@ void TestServer::dispatch(const httplib::Request& req, httplib::Response& res) {
     if (r.drop) {
         // Headers promise a body that never comes: the connection just ends.
         size_t len = r.body.size() + 16;
-        res.set_content_provider(len, "text/plain",
-                                 [](size_t, size_t, httplib::DataSink&) { return false; });
+        res.set_content_provider(len, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
         return;
     }
     res.set_content(r.body, r.contentType.c_str());

@@ -33,9 +33,9 @@ struct Reply {
 struct Fault {
     enum class Kind { Delay, Fail, Drop, Garble };
     Kind kind = Kind::Fail;
-    int delayMs = 0;    // Delay: how late
-    int status = 500;   // Fail: the status sent
-    int count = 1;      // how many answers it spoils; -1 for all
+    int delayMs = 0;   // Delay: how late
+    int status = 500;  // Fail: the status sent
+    int count = 1;     // how many answers it spoils; -1 for all
 };
 
 // One request as it arrived.

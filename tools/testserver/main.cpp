@@ -108,7 +108,8 @@ std::string describe(const testserver::SpinResultServer::Player& p) {
 // The record as kept, read without moving anything.
 int printRecord(const Flags& f) {
     testserver::PlayerRecords records(f.data);
-    testserver::ServerSet probe(testserver::ServerSet::Options{f.fixtures, "", testserver::ServerSet::DEFAULT_SALT, nullptr});
+    testserver::ServerSet probe(
+        testserver::ServerSet::Options{f.fixtures, "", testserver::ServerSet::DEFAULT_SALT, nullptr});
     testserver::SpinResultServer::Player p;
     const std::string key = probe.playerKey();
     auto kept = records.load(
@@ -186,8 +187,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "slots-testserver: cannot write %s\n", f.writeDeployment.c_str());
         return 1;
     }
-    std::printf("slots-testserver: listening on %s (game API at %s, statistics at %s%s)\n", set.server.baseUrl().c_str(),
-                set.api.baseUrl().c_str(), set.statistics.url().c_str(), salt.empty() ? ", no salt" : "");
+    std::printf("slots-testserver: listening on %s (game API at %s, statistics at %s%s)\n",
+                set.server.baseUrl().c_str(), set.api.baseUrl().c_str(), set.statistics.url().c_str(),
+                salt.empty() ? ", no salt" : "");
     if (set.content) std::printf("slots-testserver: content at %s\n", set.content->rootUrl().c_str());
     std::printf("slots-testserver: the player's record: %s (%s)\n", describe(set.spins.player()).c_str(),
                 records ? records->pathOf(set.playerKey()).c_str() : "in memory");

@@ -91,10 +91,14 @@ rt::vector::FilterPtr makeFilter(const std::string& cls, const rt::Value& props,
         if (const auto* members = props.members())
             for (const auto& [name, v] : *members) {
                 double n = value(name, v).toNumber();
-                if (name == "blurX") blurX = n;
-                else if (name == "blurY") blurY = n;
-                else if (name == "quality") quality = static_cast<int>(n);
-                else throw std::invalid_argument(cls + " has no property " + name);
+                if (name == "blurX")
+                    blurX = n;
+                else if (name == "blurY")
+                    blurY = n;
+                else if (name == "quality")
+                    quality = static_cast<int>(n);
+                else
+                    throw std::invalid_argument(cls + " has no property " + name);
             }
         return std::make_shared<rt::vector::BlurFilter>(blurX, blurY, quality);
     }

@@ -33,9 +33,8 @@ HourlyBonus::HourlyBonus() {
         return;
     }
     run_ = &rt::Runtime::current();
-    timer_ = run_->setInterval(TICK_MS, [] {
-        EventDispatcherFW::dispatchEventWith(ApplicationEventType::TIME_BONUS_TIMER_CHANGE);
-    });
+    timer_ = run_->setInterval(
+        TICK_MS, [] { EventDispatcherFW::dispatchEventWith(ApplicationEventType::TIME_BONUS_TIMER_CHANGE); });
 }
 
 HourlyBonus::~HourlyBonus() {
@@ -62,19 +61,19 @@ void HourlyBonus::collectBonus(std::function<void()> cb) {
     Framework::user().set(FIELD, rt::Value(now));
     collecting_ = true;
     std::weak_ptr<bool> alive = alive_;
-    GameApi::callGame(
-        GameApi::GAME__GET_HOUR_BONUS, rt::Value::object(),
-        HttpCallback([this, alive](const rt::Value& data) {
-            if (alive.lock()) onAnswer(data);
-        }),
-        HttpCallback([this, alive](const rt::Value&) {
-            if (alive.lock()) onFailure();
-        }));
+    GameApi::callGame(GameApi::GAME__GET_HOUR_BONUS, rt::Value::object(),
+                      HttpCallback([this, alive](const rt::Value& data) {
+                          if (alive.lock()) onAnswer(data);
+                      }),
+                      HttpCallback([this, alive](const rt::Value&) {
+                          if (alive.lock()) onFailure();
+                      }));
 }
 
 void HourlyBonus::onAnswer(const rt::Value& data) {
     collecting_ = false;
-    const bool success = (data.isString() && data.asString() == "ok") || (data.isObject() && data["bonus"].toNumber() > 0);
+    const bool success =
+        (data.isString() && data.asString() == "ok") || (data.isObject() && data["bonus"].toNumber() > 0);
     if (success) {
         auto cb = std::move(pending_);
         pending_ = nullptr;

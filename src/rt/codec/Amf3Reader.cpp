@@ -1,7 +1,6 @@
 #include "rt/codec/Amf3Reader.h"
 
 #include <charconv>
-
 #include <cstring>
 
 #include "rt/codec/Utf8.h"
@@ -237,8 +236,7 @@ Value Reader::readObject() {
     open_.push_back(false);
     OpenMark mark(open_, slot);
     if (t.externalizable) {
-        if (!opts_.externalizable)
-            throw Error("AMF3: externalizable class '" + t.className + "' cannot be read");
+        if (!opts_.externalizable) throw Error("AMF3: externalizable class '" + t.className + "' cannot be read");
         obj = opts_.externalizable(t.className, *this);
         objects_[slot] = obj;
     } else {

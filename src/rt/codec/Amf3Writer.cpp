@@ -65,7 +65,8 @@ void Writer::writeString(const std::string& s) {
 
 void Writer::writeNumber(double d) {
     // Whole numbers that fit 29 bits take the short form; -0 keeps its sign.
-    if (std::isfinite(d) && d == std::trunc(d) && d >= -268435456.0 && d <= 268435455.0 && !(d == 0 && std::signbit(d))) {
+    if (std::isfinite(d) && d == std::trunc(d) && d >= -268435456.0 && d <= 268435455.0 &&
+        !(d == 0 && std::signbit(d))) {
         out_.push_back(kInteger);
         writeU29(static_cast<uint32_t>(static_cast<int32_t>(d)) & kMaxU29);
     } else {

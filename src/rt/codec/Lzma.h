@@ -13,7 +13,9 @@ namespace rt::lzma {
 inline constexpr size_t kHeaderSize = 13;
 
 Bytes compress(std::span<const uint8_t> data, uint32_t preset = 6);
-inline Bytes compress(const Bytes& data, uint32_t preset = 6) { return compress(std::span<const uint8_t>(data), preset); }
+inline Bytes compress(const Bytes& data, uint32_t preset = 6) {
+    return compress(std::span<const uint8_t>(data), preset);
+}
 
 // A declared size above maxOutput is refused before anything is decoded; a
 // size of all ones (unknown, end marker required) is accepted and bounded by

@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include "rt/core/Log.h"
 #include <unordered_set>
 #include <vector>
+
+#include "rt/core/Log.h"
 
 namespace rt::json {
 namespace {

@@ -16,7 +16,7 @@ struct ParseOptions {
 };
 
 struct ParseResult {
-    Value value;        // undefined when the text did not parse
+    Value value;  // undefined when the text did not parse
     bool ok = false;
     std::string error;  // where and why it failed
 };

@@ -36,7 +36,8 @@ double systemMs() {
 
 Runtime::Runtime() : Runtime(Options{}) {}
 
-Runtime::Runtime(const Options& opts) : virtual_(opts.virtualClock), frameRate_(opts.frameRate > 0 ? opts.frameRate : 60) {
+Runtime::Runtime(const Options& opts)
+    : virtual_(opts.virtualClock), frameRate_(opts.frameRate > 0 ? opts.frameRate : 60) {
     realStart_ = steadyMs();
     wallStart_ = opts.wallClockStartMs > 0 ? opts.wallClockStartMs : systemMs();
     nextFrameDue_ = frameIntervalMs();

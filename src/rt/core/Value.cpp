@@ -70,8 +70,8 @@ namespace {
 const std::string kEmpty;
 
 bool isIntegral(double d) {
-    return d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max() &&
-           std::floor(d) == d && !(d == 0 && std::signbit(d));
+    return d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max() && std::floor(d) == d &&
+           !(d == 0 && std::signbit(d));
 }
 }  // namespace
 
@@ -447,7 +447,11 @@ void dumpTo(std::string& out, const Value& v, std::unordered_set<const void*>& p
         case Type::String: quote(out, v.asString()); return;
         case Type::Date: out += "Date(" + numberToString(v.dateMs()) + ")"; return;
         case Type::Bytes: out += "Bytes(" + std::to_string(v.bytesData()->size()) + ")"; return;
-        case Type::Xml: out += "Xml("; quote(out, v.xmlText()); out += ")"; return;
+        case Type::Xml:
+            out += "Xml(";
+            quote(out, v.xmlText());
+            out += ")";
+            return;
         case Type::Array:
         case Type::Object: break;
         default: out += v.toString(); return;
@@ -504,9 +508,7 @@ Value Value::deepCopy() const {
     return deepCp(*this, done);
 }
 
-const void* Value::identity() const {
-    return (isContainer() || isBytes() || isXml()) ? ref_.get() : nullptr;
-}
+const void* Value::identity() const { return (isContainer() || isBytes() || isXml()) ? ref_.get() : nullptr; }
 
 std::string Value::dump(size_t maxBytes) const {
     std::string out;

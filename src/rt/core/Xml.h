@@ -26,7 +26,7 @@ struct ParseOptions {
 };
 
 struct ParseResult {
-    Element root;       // the document element; empty when the text did not parse
+    Element root;  // the document element; empty when the text did not parse
     bool ok = false;
     std::string error;  // why it failed
 };

@@ -34,8 +34,12 @@ SDL_SystemCursor cursorFor(const std::string& kind) {
 }  // namespace
 
 Engine::Engine(Runtime& runtime, const Options& o)
-    : runtime_(runtime), headless_(o.headless), stage_(make<Stage>(o.width, o.height, o.color)),
-      clock_(std::make_shared<FrameClock>()), touches_(*stage_), router_(touches_) {
+    : runtime_(runtime),
+      headless_(o.headless),
+      stage_(make<Stage>(o.width, o.height, o.color)),
+      clock_(std::make_shared<FrameClock>()),
+      touches_(*stage_),
+      router_(touches_) {
     if (!headless_) {
         auto w = std::make_unique<WindowRenderer>(o.title, o.width, o.height);
         if (w->ok()) {
@@ -277,7 +281,8 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = renderer_->width(), h = renderer_->height();
                 if (w > 0 && h > 0) stage_->setSize(w, h);
-                if (w > 0 && h > 0) dispatchEventWith(WINDOW_RESIZED, false, Value::object({{"width", w}, {"height", h}}));
+                if (w > 0 && h > 0)
+                    dispatchEventWith(WINDOW_RESIZED, false, Value::object({{"width", w}, {"height", h}}));
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 touches_.cancelAll();
                 fingers_.clear();

@@ -41,7 +41,8 @@ FrameTimes::Frame FrameTimes::measure(Engine& engine, uint64_t frame) {
 
 void FrameTimes::record(Runtime& runtime, Engine& engine) {
     frames_.clear();
-    sub_ = runtime.onFrame([this, &runtime, &engine](double) { frames_.push_back(measure(engine, runtime.frameCount())); });
+    sub_ = runtime.onFrame(
+        [this, &runtime, &engine](double) { frames_.push_back(measure(engine, runtime.frameCount())); });
 }
 
 std::string FrameTimes::text() const {

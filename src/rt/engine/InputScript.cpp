@@ -63,11 +63,16 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             if (!(in >> name) || !(s.key = keyNamed(name))) return fail("unknown key");
             s.kind = Step::Kind::Key;
         } else {
-            if (kind == "tap") s.kind = Step::Kind::Tap;
-            else if (kind == "down") s.kind = Step::Kind::Down;
-            else if (kind == "move") s.kind = Step::Kind::Move;
-            else if (kind == "up") s.kind = Step::Kind::Up;
-            else return fail("unknown step \"" + kind + "\"");
+            if (kind == "tap")
+                s.kind = Step::Kind::Tap;
+            else if (kind == "down")
+                s.kind = Step::Kind::Down;
+            else if (kind == "move")
+                s.kind = Step::Kind::Move;
+            else if (kind == "up")
+                s.kind = Step::Kind::Up;
+            else
+                return fail("unknown step \"" + kind + "\"");
             if (!(in >> s.x >> s.y) || s.x < 0 || s.y < 0) return fail("a press needs x and y, not negative");
         }
         std::string extra;

@@ -7,7 +7,9 @@
 namespace rt {
 
 RuntimeStage::RuntimeStage(int width, int height, int fullScreenWidth, int fullScreenHeight)
-    : width_(width), height_(height), fullWidth_(fullScreenWidth > 0 ? fullScreenWidth : width),
+    : width_(width),
+      height_(height),
+      fullWidth_(fullScreenWidth > 0 ? fullScreenWidth : width),
       fullHeight_(fullScreenHeight > 0 ? fullScreenHeight : height) {}
 
 RuntimeStage::~RuntimeStage() { detach(); }
@@ -65,7 +67,8 @@ void RuntimeStage::attach(Engine& engine) {
     detach();
     engine_ = &engine;
     engineListeners_[0] = engine.addEventListener(Engine::WINDOW_RESIZED, [this](Event& e) {
-        setSize(static_cast<int>(e.data().get("width").toNumber()), static_cast<int>(e.data().get("height").toNumber()));
+        setSize(static_cast<int>(e.data().get("width").toNumber()),
+                static_cast<int>(e.data().get("height").toNumber()));
     });
     engineListeners_[1] = engine.addEventListener(Engine::WINDOW_FOCUS, [this](Event& e) {
         if (e.data().toBool())

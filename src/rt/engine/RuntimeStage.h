@@ -20,8 +20,9 @@ public:
     // Events.
     static constexpr const char* RESIZE = "resize";
     static constexpr const char* FULL_SCREEN = "fullScreen";  // data {fullScreen, interactive}
-    static constexpr const char* FULL_SCREEN_INTERACTIVE_ACCEPTED = "fullScreenInteractiveAccepted";  // data {fullScreen}
-    static constexpr const char* MOUSE_DOWN = "mouseDown";    // data {target: "stage" | "object", x, y}
+    static constexpr const char* FULL_SCREEN_INTERACTIVE_ACCEPTED =
+        "fullScreenInteractiveAccepted";                    // data {fullScreen}
+    static constexpr const char* MOUSE_DOWN = "mouseDown";  // data {target: "stage" | "object", x, y}
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
     // Display states.

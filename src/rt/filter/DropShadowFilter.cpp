@@ -9,8 +9,12 @@ namespace rt {
 
 DropShadowFilter::DropShadowFilter(double distance, double angle, uint32_t color, double alpha, double blur,
                                    double resolution)
-    : distance_(distance), angle_(angle), color_(color & 0xffffff), alpha_(std::clamp(alpha, 0.0, 1.0)),
-      blur_(std::max(0.0, blur)), resolution_(resolution > 0 ? resolution : 1) {}
+    : distance_(distance),
+      angle_(angle),
+      color_(color & 0xffffff),
+      alpha_(std::clamp(alpha, 0.0, 1.0)),
+      blur_(std::max(0.0, blur)),
+      resolution_(resolution > 0 ? resolution : 1) {}
 
 int DropShadowFilter::padding() const {
     return static_cast<int>(std::ceil(std::abs(distance_))) + BlurFilter::reach(blur_);

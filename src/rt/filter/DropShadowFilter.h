@@ -10,8 +10,8 @@ namespace rt {
 
 class DropShadowFilter : public FragmentFilter {
 public:
-    explicit DropShadowFilter(double distance = 4, double angle = 0.785, uint32_t color = 0x000000,
-                              double alpha = 0.5, double blur = 1, double resolution = 1);
+    explicit DropShadowFilter(double distance = 4, double angle = 0.785, uint32_t color = 0x000000, double alpha = 0.5,
+                              double blur = 1, double resolution = 1);
 
     double distance() const { return distance_; }
     double angle() const { return angle_; }

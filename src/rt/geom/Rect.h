@@ -23,9 +23,7 @@ struct Rect {
     bool isEmpty() const { return width <= 0 || height <= 0; }
     bool contains(double px, double py) const { return px >= x && py >= y && px < x + width && py < y + height; }
     bool contains(const Point& p) const { return contains(p.x, p.y); }
-    bool operator==(const Rect& o) const {
-        return x == o.x && y == o.y && width == o.width && height == o.height;
-    }
+    bool operator==(const Rect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
 
     Rect intersection(const Rect& o) const {
         double l = std::max(left(), o.left()), t = std::max(top(), o.top());

@@ -14,10 +14,14 @@ uint32_t Keyboard::fromSdl(int32_t k) {
         case SDLK_MENU: return MENU;
         case SDLK_BACKSPACE: return BACKSPACE;
         case SDLK_TAB: return TAB;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return ENTER;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return SHIFT;
-        case SDLK_LCTRL: case SDLK_RCTRL: return CONTROL;
-        case SDLK_LALT: case SDLK_RALT: return ALTERNATE;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return ENTER;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return SHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return CONTROL;
+        case SDLK_LALT:
+        case SDLK_RALT: return ALTERNATE;
         case SDLK_SPACE: return SPACE;
         case SDLK_LEFT: return LEFT;
         case SDLK_UP: return UP;

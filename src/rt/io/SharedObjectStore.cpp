@@ -42,8 +42,8 @@ SharedObjectStore::OpenResult SharedObjectStore::open(const std::string& name) {
         if (parsed.ok && parsed.value.isObject()) {
             store->data_ = parsed.value;
         } else {
-            r.error = "corrupt store file " + store->path_ + ": " +
-                      (parsed.ok ? std::string("not an object") : parsed.error);
+            r.error =
+                "corrupt store file " + store->path_ + ": " + (parsed.ok ? std::string("not an object") : parsed.error);
             std::rename(store->path_.c_str(), (store->path_ + ".corrupt").c_str());
         }
     }

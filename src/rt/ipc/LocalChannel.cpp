@@ -55,7 +55,7 @@ private:
 };
 
 unsigned long long inodeOf(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? static_cast<unsigned long long>(st.st_ino) : 0;
 }
 
@@ -91,8 +91,8 @@ LocalChannel::OpenResult LocalChannel::open() {
     int rc = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     if (rc != 0 && errno == EADDRINUSE) {
         int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        bool alive = probe >= 0 && (::connect(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 ||
-                                    errno == EAGAIN);
+        bool alive =
+            probe >= 0 && (::connect(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 || errno == EAGAIN);
         if (probe >= 0) ::close(probe);
         if (alive) {
             ::umask(old);

@@ -59,7 +59,8 @@ public:
     DisplayObjectPtr node(const Value& n, int depth, const std::string& path) {
         path_ = path;
         if (depth > limits_.maxDepth) throw Fault("Layout nested deeper than " + std::to_string(limits_.maxDepth));
-        if (++nodes_ > limits_.maxNodes) throw Fault("Layout has more than " + std::to_string(limits_.maxNodes) + " nodes");
+        if (++nodes_ > limits_.maxNodes)
+            throw Fault("Layout has more than " + std::to_string(limits_.maxNodes) + " nodes");
         if (!n.isObject()) throw Fault("Node is not an object");
         std::string cls = n["cls"].toString();
         Value custom = n["customParams"];
@@ -135,7 +136,8 @@ private:
             Value r = d["scaleRatio"];
             if (r.size() < 4) throw Fault("Nine-slice ratio needs four numbers");
             double w = t->width(), h = t->height();
-            return SliceImage::Grid::nineSlice(t, Rect(ratio(r, 0) * w, ratio(r, 1) * h, ratio(r, 2) * w, ratio(r, 3) * h));
+            return SliceImage::Grid::nineSlice(
+                t, Rect(ratio(r, 0) * w, ratio(r, 1) * h, ratio(r, 2) * w, ratio(r, 3) * h));
         }
         if (cls == THREE_SLICE_TEXTURES) {
             TexturePtr t = texture(d["textureName"].toString());
@@ -275,14 +277,22 @@ private:
         if (name == "format")
             if (auto* tf = std::get_if<TextFormat>(&b)) return f.setFormat(*tf);
         if (!v) return;
-        if (name == "fontName") format.font = v->toString();
-        else if (name == "fontSize" && v->isNumber()) format.size = number(*v);
-        else if (name == "color" && v->isNumber()) format.color = v->toUint() & 0xffffff;
-        else if (name == "hAlign") format.horizontalAlign = v->toString();
-        else if (name == "vAlign") format.verticalAlign = v->toString();
-        else if (name == "bold") format.bold = v->toBool();
-        else if (name == "autoScale") return f.setAutoScale(v->toBool());
-        else if (name == "wordWrap") return f.setWordWrap(v->toBool());
+        if (name == "fontName")
+            format.font = v->toString();
+        else if (name == "fontSize" && v->isNumber())
+            format.size = number(*v);
+        else if (name == "color" && v->isNumber())
+            format.color = v->toUint() & 0xffffff;
+        else if (name == "hAlign")
+            format.horizontalAlign = v->toString();
+        else if (name == "vAlign")
+            format.verticalAlign = v->toString();
+        else if (name == "bold")
+            format.bold = v->toBool();
+        else if (name == "autoScale")
+            return f.setAutoScale(v->toBool());
+        else if (name == "wordWrap")
+            return f.setWordWrap(v->toBool());
         else if (name == "autoSize") {
             std::string s = v->toString();
             return f.setAutoSize(s == "horizontal"       ? TextField::AutoSize::Horizontal

@@ -47,7 +47,7 @@ public:
         int maxChildren = 1024;
         double maxCoordinate = 100000;  // positions, sizes, pivots, scales (absolute)
         int maxTextureSide = 8192;
-        size_t maxText = 10000;         // characters of a text
+        size_t maxText = 10000;  // characters of a text
     };
 
     struct Result {

@@ -1,4 +1,3 @@
-#include "rt/core/Numeric.h"
 #include "rt/library/ArtworkLibrary.h"
 
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "rt/codec/Zip.h"
 #include "rt/core/Json.h"
 #include "rt/core/Log.h"
+#include "rt/core/Numeric.h"
 #include "rt/filter/ColorMatrixFilter.h"
 #include "rt/vector/Bitmap.h"
 #include "rt/vector/BlurFilter.h"
@@ -138,7 +138,8 @@ void ArtworkLibrary::read(const Bytes& bytes) {
 
     auto table = entries.find(TABLE);
     if (table == entries.end()) return fail(std::string("no symbol table ") + TABLE);
-    auto parsed = json::parse(std::string_view(reinterpret_cast<const char*>(table->second.data()), table->second.size()));
+    auto parsed =
+        json::parse(std::string_view(reinterpret_cast<const char*>(table->second.data()), table->second.size()));
     if (!parsed.ok || !parsed.value.isObject()) return fail("symbol table does not parse: " + parsed.error);
     const Value& root = parsed.value;
     if (num(root, "format", FORMAT) > FORMAT) return fail("symbol table of an unknown format");
@@ -182,7 +183,8 @@ void ArtworkLibrary::checkImages(const Value& node, const std::string& symbol, i
     for (size_t i = 0; g.isArray() && i < g.size(); ++i) {
         Value cmd = g[static_cast<int>(i)];
         if (cmd[0].asString() == "beginBitmapFill" && !images_.count(cmd[1].asString()))
-            Log::error("ArtworkLibrary " + name_ + " - symbol " + symbol + " names the missing image " + cmd[1].asString());
+            Log::error("ArtworkLibrary " + name_ + " - symbol " + symbol + " names the missing image " +
+                       cmd[1].asString());
     }
     for (const char* list : {"children", "frames"}) {
         Value l = node[list];
@@ -263,7 +265,8 @@ DisplayObjectPtr ArtworkLibrary::Build::symbol(const std::string& name, int dept
     Value def = s->second;
     if (o) {
         // Built on our own object: fill it as the definition says.
-        if (auto* mc = dynamic_cast<MovieClip*>(o.get()); mc && def["frames"].isArray()) clip(*mc, def["frames"], depth);
+        if (auto* mc = dynamic_cast<MovieClip*>(o.get()); mc && def["frames"].isArray())
+            clip(*mc, def["frames"], depth);
         if (auto* sp = dynamic_cast<Sprite*>(o.get())) graphics(sp->graphics(), def["graphics"]);
         if (auto* c = dynamic_cast<Container*>(o.get())) children(*c, def["children"], depth);
         if (auto* t = dynamic_cast<TextField*>(o.get())) textField(*t, def);
@@ -330,15 +333,16 @@ void ArtworkLibrary::Build::common(DisplayObject& o, const Value& n) {
     o.setAlpha(num(n, "alpha", o.alpha()));
     o.setVisible(flag(n, "visible", o.visible()));
     o.setCacheAsBitmap(flag(n, "cacheAsBitmap", o.cacheAsBitmap()));
-    if (auto* io = dynamic_cast<InteractiveObject*>(&o)) io->setMouseEnabled(flag(n, "mouseEnabled", io->mouseEnabled()));
+    if (auto* io = dynamic_cast<InteractiveObject*>(&o))
+        io->setMouseEnabled(flag(n, "mouseEnabled", io->mouseEnabled()));
     if (auto* c = dynamic_cast<Container*>(&o)) c->setMouseChildren(flag(n, "mouseChildren", c->mouseChildren()));
     if (auto* s = dynamic_cast<Sprite*>(&o)) s->setButtonMode(flag(n, "buttonMode", s->buttonMode()));
     Value ct = n["colorTransform"];
     if (ct.isObject())
         o.setColorTransform(ColorTransform(num(ct, "redMultiplier", 1), num(ct, "greenMultiplier", 1),
                                            num(ct, "blueMultiplier", 1), num(ct, "alphaMultiplier", 1),
-                                           num(ct, "redOffset", 0), num(ct, "greenOffset", 0),
-                                           num(ct, "blueOffset", 0), num(ct, "alphaOffset", 0)));
+                                           num(ct, "redOffset", 0), num(ct, "greenOffset", 0), num(ct, "blueOffset", 0),
+                                           num(ct, "alphaOffset", 0)));
     Value sr = n["scrollRect"];
     if (sr.isArray() && sr.size() == 4) o.setScrollRect(Rect(arg(sr, 0), arg(sr, 1), arg(sr, 2), arg(sr, 3)));
     if (n["filters"].isArray()) o.setFilters(filters(n["filters"]));
@@ -381,24 +385,38 @@ void ArtworkLibrary::Build::graphics(Graphics& g, const Value& cmds) {
     for (size_t i = 0; i < cmds.size(); ++i) {
         Value c = cmds[static_cast<int>(i)];
         std::string op = c[0].asString();
-        if (op == "beginFill") g.beginFill(colour(arg(c, 1), 0), arg(c, 2, 1));
-        else if (op == "endFill") g.endFill();
-        else if (op == "lineStyle") g.lineStyle(c[1].isNumber() ? arg(c, 1) : NAN, colour(arg(c, 2), 0), arg(c, 3, 1));
-        else if (op == "moveTo") g.moveTo(arg(c, 1), arg(c, 2));
-        else if (op == "lineTo") g.lineTo(arg(c, 1), arg(c, 2));
-        else if (op == "curveTo") g.curveTo(arg(c, 1), arg(c, 2), arg(c, 3), arg(c, 4));
-        else if (op == "drawRect") g.drawRect(arg(c, 1), arg(c, 2), arg(c, 3), arg(c, 4));
-        else if (op == "drawRoundRect") g.drawRoundRect(arg(c, 1), arg(c, 2), arg(c, 3), arg(c, 4), arg(c, 5), c[6].isNumber() ? arg(c, 6) : NAN);
-        else if (op == "drawCircle") g.drawCircle(arg(c, 1), arg(c, 2), arg(c, 3));
-        else if (op == "drawEllipse") g.drawEllipse(arg(c, 1), arg(c, 2), arg(c, 3), arg(c, 4));
+        if (op == "beginFill")
+            g.beginFill(colour(arg(c, 1), 0), arg(c, 2, 1));
+        else if (op == "endFill")
+            g.endFill();
+        else if (op == "lineStyle")
+            g.lineStyle(c[1].isNumber() ? arg(c, 1) : NAN, colour(arg(c, 2), 0), arg(c, 3, 1));
+        else if (op == "moveTo")
+            g.moveTo(arg(c, 1), arg(c, 2));
+        else if (op == "lineTo")
+            g.lineTo(arg(c, 1), arg(c, 2));
+        else if (op == "curveTo")
+            g.curveTo(arg(c, 1), arg(c, 2), arg(c, 3), arg(c, 4));
+        else if (op == "drawRect")
+            g.drawRect(arg(c, 1), arg(c, 2), arg(c, 3), arg(c, 4));
+        else if (op == "drawRoundRect")
+            g.drawRoundRect(arg(c, 1), arg(c, 2), arg(c, 3), arg(c, 4), arg(c, 5), c[6].isNumber() ? arg(c, 6) : NAN);
+        else if (op == "drawCircle")
+            g.drawCircle(arg(c, 1), arg(c, 2), arg(c, 3));
+        else if (op == "drawEllipse")
+            g.drawEllipse(arg(c, 1), arg(c, 2), arg(c, 3), arg(c, 4));
         else if (op == "beginBitmapFill") {
             Matrix m;
             Value mv = c[2];
-            if (mv.isArray() && mv.size() == 6) m = Matrix(arg(mv, 0), arg(mv, 1), arg(mv, 2), arg(mv, 3), arg(mv, 4), arg(mv, 5));
+            if (mv.isArray() && mv.size() == 6)
+                m = Matrix(arg(mv, 0), arg(mv, 1), arg(mv, 2), arg(mv, 3), arg(mv, 4), arg(mv, 5));
             auto img = lib.image(c[1].asString());
-            if (img) g.beginBitmapFill(img, m, c[3].isBool() ? c[3].asBool() : true, c[4].asBool(false));
-            else g.beginFill(0, 0);
-        } else Log::warn("ArtworkLibrary " + lib.name_ + " - unknown drawing command " + op);
+            if (img)
+                g.beginBitmapFill(img, m, c[3].isBool() ? c[3].asBool() : true, c[4].asBool(false));
+            else
+                g.beginFill(0, 0);
+        } else
+            Log::warn("ArtworkLibrary " + lib.name_ + " - unknown drawing command " + op);
     }
     g.endFill();
 }
@@ -420,7 +438,8 @@ void ArtworkLibrary::Build::clip(MovieClip& c, const Value& frames, int depth) {
         int frame = static_cast<int>(f) + 1;
         if (fr["label"].isString()) c.addLabel(fr["label"].asString(), frame);
         Value labels = fr["labels"];
-        for (size_t k = 0; labels.isArray() && k < labels.size(); ++k) c.addLabel(labels[static_cast<int>(k)].asString(), frame);
+        for (size_t k = 0; labels.isArray() && k < labels.size(); ++k)
+            c.addLabel(labels[static_cast<int>(k)].asString(), frame);
         Value kids = fr["children"];
         std::map<std::string, std::pair<std::string, int>> now;
         for (size_t k = 0; kids.isArray() && k < kids.size(); ++k) {
@@ -429,7 +448,8 @@ void ArtworkLibrary::Build::clip(MovieClip& c, const Value& frames, int depth) {
             std::string textForm = json::stringify(child);
             // Other content under the same key is another instance; only placement may change.
             Value content = child.shallowCopy();
-            for (const char* p : {"name", "id", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"}) content.remove(p);
+            for (const char* p : {"name", "id", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"})
+                content.remove(p);
             key += "|" + json::stringify(content);
             auto prev = previous.find(key);
             int keyframe = prev != previous.end() && prev->second.first == textForm ? prev->second.second : frame;
@@ -460,7 +480,8 @@ void ArtworkLibrary::Build::textField(TextField& t, const Value& n) {
         vector::TextFormat tf;
         if (f["font"].isString()) tf.font = f["font"].asString();
         if (f["size"].isNumber()) tf.size = f["size"].asNumber();
-        if (f["color"].isNumber()) tf.color = checkedInteger<uint32_t>(f["color"].asNumber(), "ArtworkLibrary - colour");
+        if (f["color"].isNumber())
+            tf.color = checkedInteger<uint32_t>(f["color"].asNumber(), "ArtworkLibrary - colour");
         if (f["bold"].isBool()) tf.bold = f["bold"].asBool();
         if (f["italic"].isBool()) tf.italic = f["italic"].asBool();
         if (f["align"].isString()) tf.align = f["align"].asString();

@@ -26,8 +26,7 @@ struct Instance {
 class SymbolClass {
 public:
     using Factory = std::function<Instance()>;
-    SymbolClass(std::string name, Factory factory, bool bitmapData = false,
-                std::weak_ptr<ArtworkLibrary> library = {})
+    SymbolClass(std::string name, Factory factory, bool bitmapData = false, std::weak_ptr<ArtworkLibrary> library = {})
         : name_(std::move(name)), factory_(std::move(factory)), bitmapData_(bitmapData), library_(std::move(library)) {}
 
     const std::string& name() const { return name_; }

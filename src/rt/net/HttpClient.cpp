@@ -114,10 +114,8 @@ HttpFailureKind HttpClient::kindOf(int code) {
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         case CURLE_SSL_INVALIDCERTSTATUS:
-        case CURLE_SSL_CLIENTCERT:
-            return HttpFailureKind::Security;
-        default:
-            return HttpFailureKind::Io;
+        case CURLE_SSL_CLIENTCERT: return HttpFailureKind::Security;
+        default: return HttpFailureKind::Io;
     }
 }
 

@@ -37,20 +37,19 @@ void UrlMonitor::check() {
     spec.noCache = true;
     spec.failOnHttpError = false;
     std::weak_ptr<bool> alive = alive_;
-    request_ = HttpClient::of(run_).send(
-        std::move(spec),
-        {nullptr,
-         [this, alive](HttpResponse& r) {
-             if (alive.expired()) return;
-             request_ = 0;
-             const auto& ok = opts_.acceptableStatus;
-             report(std::find(ok.begin(), ok.end(), r.status) != ok.end());
-         },
-         [this, alive](const HttpFailure&) {
-             if (alive.expired()) return;
-             request_ = 0;
-             report(false);
-         }});
+    request_ =
+        HttpClient::of(run_).send(std::move(spec), {nullptr,
+                                                    [this, alive](HttpResponse& r) {
+                                                        if (alive.expired()) return;
+                                                        request_ = 0;
+                                                        const auto& ok = opts_.acceptableStatus;
+                                                        report(std::find(ok.begin(), ok.end(), r.status) != ok.end());
+                                                    },
+                                                    [this, alive](const HttpFailure&) {
+                                                        if (alive.expired()) return;
+                                                        request_ = 0;
+                                                        report(false);
+                                                    }});
 }
 
 void UrlMonitor::report(bool available) {

@@ -53,12 +53,12 @@ void DesktopAnalytics::add(Value event) {
     event.set("session_id", session_);
     event.set("build", build_);
     NativeJournal::note("analytics." + event.get("category").toString() +
-                         (event.has("event_id") ? " " + event.get("event_id").toString() : std::string()));
+                        (event.has("event_id") ? " " + event.get("event_id").toString() : std::string()));
     events_.push_back(std::move(event));
 }
 
-void DesktopAnalytics::newDesignEvent(const std::string& eventId, double value,
-                                      const std::optional<std::string>& area, double x, double y, double z) {
+void DesktopAnalytics::newDesignEvent(const std::string& eventId, double value, const std::optional<std::string>& area,
+                                      double x, double y, double z) {
     Value e = Value::object({{"category", "design"}, {"event_id", eventId}, {"value", value}});
     if (area) e.set("area", *area);
     setCoord(e, "x", x), setCoord(e, "y", y), setCoord(e, "z", z);
@@ -67,8 +67,10 @@ void DesktopAnalytics::newDesignEvent(const std::string& eventId, double value,
 
 void DesktopAnalytics::newBusinessEvent(const std::string& eventId, uint32_t amount, const std::string& currency,
                                         const std::optional<std::string>& area, double x, double y, double z) {
-    Value e = Value::object(
-        {{"category", "business"}, {"event_id", eventId}, {"amount", static_cast<long long>(amount)}, {"currency", currency}});
+    Value e = Value::object({{"category", "business"},
+                             {"event_id", eventId},
+                             {"amount", static_cast<long long>(amount)},
+                             {"currency", currency}});
     if (area) e.set("area", *area);
     setCoord(e, "x", x), setCoord(e, "y", y), setCoord(e, "z", z);
     add(std::move(e));

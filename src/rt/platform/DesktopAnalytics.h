@@ -21,8 +21,8 @@ public:
     void newBusinessEvent(const std::string& eventId, uint32_t amount, const std::string& currency,
                           const std::optional<std::string>& area, double x, double y, double z) override;
     void newUserEvent(const Value& fields) override;
-    void newErrorEvent(const std::string& message, const std::string& severity,
-                       const std::optional<std::string>& area, double x, double y, double z) override;
+    void newErrorEvent(const std::string& message, const std::string& severity, const std::optional<std::string>& area,
+                       double x, double y, double z) override;
     void sendData() override;
     void deleteAllEvents() override;
     void setLogListener(LogListener listener) override { log_ = std::move(listener); }

@@ -29,7 +29,9 @@ public:
     void setEnabled(bool on) { enabled_ = on; }
     void setToken(std::string token) { token_ = std::move(token); }
     // The next registrations fail with this error id and message.
-    void failRegistration(std::string errorId, std::string message) { failure_ = {std::move(errorId), std::move(message)}; }
+    void failRegistration(std::string errorId, std::string message) {
+        failure_ = {std::move(errorId), std::move(message)};
+    }
 
     // Hands the listener a notification: "dismissed", "foreground" or "resumed".
     void deliver(const std::string& kind, const Value& push);

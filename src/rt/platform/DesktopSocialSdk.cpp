@@ -63,12 +63,8 @@ bool DesktopSocialSdk::openSession(const std::vector<std::string>& permissions, 
     if (!supported_ || failToStart_) return false;
     ++openings_;
     switch (script_) {
-        case Script::TimeOut:
-            ++pending_;
-            return true;
-        case Script::Refuse:
-            answer(refusal_, refusalMessage_);
-            return true;
+        case Script::TimeOut: ++pending_; return true;
+        case Script::Refuse: answer(refusal_, refusalMessage_); return true;
         case Script::LogIn: {
             std::weak_ptr<bool> alive = alive_;
             if (!Runtime::hasCurrent()) return false;

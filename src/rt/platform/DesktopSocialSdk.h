@@ -3,7 +3,8 @@
 // An opening answers on the next loop turn as the script says: logged in as a
 // given id (with its token and permissions), refused (cancelled, disabled or
 // an error), or never (a login that times out). Unscripted, logins are
-// cancelled. A device where the kit is not supported: `setSupported(false)`. Calls are noted in the native services' journal; tokens never.
+// cancelled. A device where the kit is not supported: `setSupported(false)`. Calls are noted in the native services'
+// journal; tokens never.
 
 #include <memory>
 #include <string>

@@ -1,7 +1,6 @@
 #include "rt/platform/NativeServices.h"
 
 #include "rt/core/StaticState.h"
-#include "rt/platform/NativeJournal.h"
 #include "rt/platform/DesktopAdvertising.h"
 #include "rt/platform/DesktopAnalytics.h"
 #include "rt/platform/DesktopAttribution.h"
@@ -10,6 +9,7 @@
 #include "rt/platform/DesktopPush.h"
 #include "rt/platform/DesktopSocialSdk.h"
 #include "rt/platform/DesktopUsageAnalytics.h"
+#include "rt/platform/NativeJournal.h"
 
 namespace rt {
 
@@ -67,9 +67,7 @@ void NativeServices::setSocialSdk(std::shared_ptr<SocialSdkService> s) { st().so
 
 DesktopDeviceId* NativeServices::desktopDevice() { return desktopOf<DesktopDeviceId>(st().device); }
 DesktopAdvertising* NativeServices::desktopAdvertising() { return desktopOf<DesktopAdvertising>(st().advertising); }
-DesktopUsageAnalytics* NativeServices::desktopUsageAnalytics() {
-    return desktopOf<DesktopUsageAnalytics>(st().usage);
-}
+DesktopUsageAnalytics* NativeServices::desktopUsageAnalytics() { return desktopOf<DesktopUsageAnalytics>(st().usage); }
 DesktopPush* NativeServices::desktopPush() { return desktopOf<DesktopPush>(st().push); }
 DesktopLocalNotifications* NativeServices::desktopLocalNotifications() {
     return desktopOf<DesktopLocalNotifications>(st().notifications);
@@ -85,7 +83,9 @@ std::shared_ptr<AnalyticsService> NativeServices::newAnalytics() {
 void NativeServices::setAnalyticsMaker(std::function<std::shared_ptr<AnalyticsService>()> maker) {
     st().analyticsMaker = std::move(maker);
 }
-DesktopAnalytics* NativeServices::desktopAnalytics() { return dynamic_cast<DesktopAnalytics*>(st().lastAnalytics.get()); }
+DesktopAnalytics* NativeServices::desktopAnalytics() {
+    return dynamic_cast<DesktopAnalytics*>(st().lastAnalytics.get());
+}
 
 const std::vector<std::string>& NativeServices::journal() { return NativeJournal::lines(); }
 void NativeServices::note(std::string line) { NativeJournal::note(std::move(line)); }

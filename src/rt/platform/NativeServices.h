@@ -1,9 +1,9 @@
 #pragma once
 // The device's native services as the program reaches them: identity,
 // advertising id, usage analytics, remote push, local notifications,
-// install attribution, the social network's SDK and the analytics library. Each is a desktop stand-in until something else is
-// installed; the stand-ins note every call in one journal, in call order, so a
-// test can read back what the program asked of them and when.
+// install attribution, the social network's SDK and the analytics library. Each is a desktop stand-in until something
+// else is installed; the stand-ins note every call in one journal, in call order, so a test can read back what the
+// program asked of them and when.
 
 #include <functional>
 #include <memory>

@@ -42,8 +42,8 @@ public:
     };
     enum class DialogOutcome { Completed, Cancelled, Error };
     // (outcome, the recipient ids and the request id of a completed dialog)
-    using DialogListener =
-        std::function<void(DialogOutcome outcome, const std::vector<std::string>& recipients, const std::string& requestId)>;
+    using DialogListener = std::function<void(DialogOutcome outcome, const std::vector<std::string>& recipients,
+                                              const std::string& requestId)>;
 
     virtual ~SocialSdkService() = default;
     virtual bool isSupported() = 0;

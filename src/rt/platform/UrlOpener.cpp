@@ -53,9 +53,12 @@ bool spawnSystemOpener(const std::string& url) {
 bool UrlOpener::isOpenable(const std::string& url) {
     std::string l = lower(url.substr(0, 8));
     size_t hostStart = 0;
-    if (l.rfind("https://", 0) == 0) hostStart = 8;
-    else if (l.rfind("http://", 0) == 0) hostStart = 7;
-    else return false;
+    if (l.rfind("https://", 0) == 0)
+        hostStart = 8;
+    else if (l.rfind("http://", 0) == 0)
+        hostStart = 7;
+    else
+        return false;
     if (url.size() <= hostStart || url[hostStart] == '/') return false;
     for (unsigned char c : url)
         if (c < 0x20 || c == 0x7f || c == ' ') return false;

@@ -24,9 +24,7 @@ std::map<std::string, BlendFactors>& modes() {
 }
 }  // namespace
 
-void BlendMode::registerMode(const std::string& name, BlendFactor src, BlendFactor dst) {
-    modes()[name] = {src, dst};
-}
+void BlendMode::registerMode(const std::string& name, BlendFactor src, BlendFactor dst) { modes()[name] = {src, dst}; }
 
 bool BlendMode::isRegistered(const std::string& name) { return modes().count(name) > 0; }
 

@@ -8,8 +8,16 @@
 namespace rt {
 
 enum class BlendFactor {
-    Zero, One, SrcColor, OneMinusSrcColor, SrcAlpha, OneMinusSrcAlpha,
-    DstColor, OneMinusDstColor, DstAlpha, OneMinusDstAlpha
+    Zero,
+    One,
+    SrcColor,
+    OneMinusSrcColor,
+    SrcAlpha,
+    OneMinusSrcAlpha,
+    DstColor,
+    OneMinusDstColor,
+    DstAlpha,
+    OneMinusDstAlpha
 };
 
 struct BlendFactors {

@@ -1,16 +1,17 @@
 #include "rt/render/PixelBuffer.h"
 
+#include <stb_image.h>
+#include <stb_image_write.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 namespace rt {
 
 PixelBuffer::PixelBuffer(int width, int height, uint32_t argb)
-    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
+    : width_(width > 0 ? width : 0),
+      height_(height > 0 ? height : 0),
       pixels_(std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width_) * height_ * 4)) {
     if (argb) fill(argb);
 }

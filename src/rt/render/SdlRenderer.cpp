@@ -97,8 +97,8 @@ SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
         }
     }
     if (!c.texture && !px.empty()) {
-        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width(),
-                                      px.height());
+        c.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width(), px.height());
         if (!c.texture) {
             Log::error(std::string("SdlRenderer - cannot create texture: ") + SDL_GetError());
         } else {
@@ -126,9 +126,8 @@ bool SdlRenderer::applyBlend(SDL_Texture* t, const std::string& mode) {
         m = SDL_BLENDMODE_NONE;
     } else {
         BlendFactors f = BlendMode::factors(mode);
-        m = SDL_ComposeCustomBlendMode(sdlFactor(f.src), sdlFactor(f.dst), SDL_BLENDOPERATION_ADD,
-                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                       SDL_BLENDOPERATION_ADD);
+        m = SDL_ComposeCustomBlendMode(sdlFactor(f.src), sdlFactor(f.dst), SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     }
     if (SDL_SetTextureBlendMode(t, m) == 0) return true;
     // The software renderer knows only the standard modes: draw such quads normally.

@@ -59,8 +59,8 @@ TexturePtr Texture::fromTexture(const TexturePtr& parent, const Rect& region, co
     t->scale_ = parent->scale_;
     t->placeholder_ = parent->placeholder_;
     double s = parent->scale_;
-    t->region_ = Rect(parent->region_.x + region.x * s, parent->region_.y + region.y * s, region.width * s,
-                      region.height * s);
+    t->region_ =
+        Rect(parent->region_.x + region.x * s, parent->region_.y + region.y * s, region.width * s, region.height * s);
     t->frame_ = frame;
     t->rotated_ = rotated;
     return t;

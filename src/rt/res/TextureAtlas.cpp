@@ -1,8 +1,7 @@
 #include "rt/res/TextureAtlas.h"
 
-#include <pugixml.hpp>
-
 #include <cmath>
+#include <pugixml.hpp>
 
 #include "rt/core/Log.h"
 
@@ -16,7 +15,7 @@ TextureAtlas::TextureAtlas(TexturePtr texture, const std::string& xml, const std
     pugi::xml_node root = doc.child("TextureAtlas");
     if (!result || !root) {
         Log::error("TextureAtlas - cannot read the atlas " + name_ + ": " +
-                     (result ? std::string("no TextureAtlas element") : std::string(result.description())));
+                   (result ? std::string("no TextureAtlas element") : std::string(result.description())));
         return;
     }
     imagePath_ = root.attribute("imagePath").as_string();

@@ -5,8 +5,10 @@
 namespace rt {
 
 Button::Button(TexturePtr upState, TexturePtr downState, TexturePtr overState, TexturePtr disabledState)
-    : up_(upState ? std::move(upState) : Texture::placeholder()), down_(std::move(downState)),
-      over_(std::move(overState)), disabled_(std::move(disabledState)) {
+    : up_(upState ? std::move(upState) : Texture::placeholder()),
+      down_(std::move(downState)),
+      over_(std::move(overState)),
+      disabled_(std::move(disabledState)) {
     contentsPtr_ = make<Sprite>();
     contents_ = contentsPtr_.get();
     body_ = make<Image>(up_);
@@ -40,7 +42,8 @@ void Button::setState(State s) {
                 body_->setTexture(up_);
                 // Shrinks about the centre.
                 contents_->setScale(scaleWhenDown_);
-                contents_->setPosition((1 - scaleWhenDown_) / 2 * up_->width(), (1 - scaleWhenDown_) / 2 * up_->height());
+                contents_->setPosition((1 - scaleWhenDown_) / 2 * up_->width(),
+                                       (1 - scaleWhenDown_) / 2 * up_->height());
             }
             break;
         case State::Over: body_->setTexture(over_ ? over_ : up_); break;

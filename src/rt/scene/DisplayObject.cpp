@@ -1,11 +1,11 @@
 #include "rt/scene/DisplayObject.h"
 
-#include "rt/time/NamedProperties.h"
 #include <cmath>
 #include <vector>
 
 #include "rt/scene/Sprite.h"
 #include "rt/scene/Stage.h"
+#include "rt/time/NamedProperties.h"
 
 namespace rt {
 
@@ -88,8 +88,10 @@ DisplayObject* DisplayObject::root() {
 Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(root()); }
 
 void DisplayObject::removeFromParent(bool dispose) {
-    if (parent_) parent_->removeChild(self(), dispose);
-    else if (dispose) this->dispose();
+    if (parent_)
+        parent_->removeChild(self(), dispose);
+    else if (dispose)
+        this->dispose();
 }
 
 bool DisplayObject::hitTestMask(const Point& local) const {

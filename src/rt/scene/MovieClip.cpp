@@ -1,8 +1,9 @@
 #include "rt/scene/MovieClip.h"
 
-#include "rt/time/NamedProperties.h"
 #include <algorithm>
 #include <cmath>
+
+#include "rt/time/NamedProperties.h"
 
 namespace rt {
 

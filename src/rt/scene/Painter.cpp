@@ -13,7 +13,7 @@ namespace rt {
 namespace {
 // Filter passes larger than this (per side) are cut to the target.
 constexpr int kMaxFilterSize = 4096;
-}
+}  // namespace
 
 void Painter::renderFrame(DisplayObject& root, uint32_t clearArgb, const Matrix& m) {
     drawCount_ = 0;
@@ -121,8 +121,7 @@ void Painter::drawRect(const Matrix& m, const Rect& r, const Texture* tex, uint3
     ++drawCount_;
 }
 
-void Painter::drawTexture(const Matrix& m, const Texture& tex, uint32_t color, double alpha,
-                          const std::string* label) {
+void Painter::drawTexture(const Matrix& m, const Texture& tex, uint32_t color, double alpha, const std::string* label) {
     drawRect(m, tex.drawnArea(), &tex, color, alpha, label);
 }
 

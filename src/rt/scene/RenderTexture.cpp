@@ -24,8 +24,7 @@ RenderTexture::~RenderTexture() = default;
 
 RenderTexturePtr RenderTexture::create(int width, int height) {
     if (width <= 0 || height <= 0 || width > MAX_SIZE || height > MAX_SIZE) {
-        Log::warn("RenderTexture - cannot make a texture of " + std::to_string(width) + " x " +
-                  std::to_string(height));
+        Log::warn("RenderTexture - cannot make a texture of " + std::to_string(width) + " x " + std::to_string(height));
         return nullptr;
     }
     auto rt = std::make_shared<RenderTexture>(width, height);

@@ -33,16 +33,20 @@ void Sprite::attached(const DisplayObjectPtr& child) {
     child->dispatchEventWith(Event::ADDED, true);
     if (stage()) {
         Event e(Event::ADDED_TO_STAGE);
-        if (auto* s = dynamic_cast<Sprite*>(child.get())) s->broadcastEvent(e);
-        else child->dispatchEvent(e);
+        if (auto* s = dynamic_cast<Sprite*>(child.get()))
+            s->broadcastEvent(e);
+        else
+            child->dispatchEvent(e);
     }
 }
 
 void Sprite::detached(const DisplayObjectPtr& child, bool wasOnStage) {
     if (wasOnStage) {
         Event e(Event::REMOVED_FROM_STAGE);
-        if (auto* s = dynamic_cast<Sprite*>(child.get())) s->broadcastEvent(e);
-        else child->dispatchEvent(e);
+        if (auto* s = dynamic_cast<Sprite*>(child.get()))
+            s->broadcastEvent(e);
+        else
+            child->dispatchEvent(e);
     }
 }
 
@@ -132,7 +136,8 @@ Rect Sprite::boundsUnder(const Matrix& m) const {
     bool first = true;
     for (auto& c : children_) {
         Rect b = c->boundsUnder(m * c->transformationMatrix());
-        if (first) r = b, first = false;
+        if (first)
+            r = b, first = false;
         else {
             double l = std::min(r.x, b.x), t = std::min(r.y, b.y);
             double rr = std::max(r.right(), b.right()), bb = std::max(r.bottom(), b.bottom());

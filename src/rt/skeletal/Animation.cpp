@@ -44,15 +44,12 @@ void Animation::apply(Skeleton& skeleton, double time) const {
                 b.x = setup.x + v[0];
                 b.y = setup.y + v[1];
                 break;
-            case Kind::Rotate:
-                b.rotation = setup.rotation + v[0];
-                break;
+            case Kind::Rotate: b.rotation = setup.rotation + v[0]; break;
             case Kind::Scale:
                 b.scaleX = setup.scaleX * v[0];
                 b.scaleY = setup.scaleY * v[1];
                 break;
-            case Kind::Color:
-                break;
+            case Kind::Color: break;
         }
     }
 }

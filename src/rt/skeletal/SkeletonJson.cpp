@@ -169,15 +169,9 @@ SkeletonDataPtr SkeletonJson::readSkeletonData(std::string_view text) {
                 }
                 last = key.time;
                 switch (kind) {
-                    case Animation::Kind::Translate:
-                        key.value = {num(kv, "x", 0), num(kv, "y", 0), 0, 0};
-                        break;
-                    case Animation::Kind::Rotate:
-                        key.value = {num(kv, "angle", 0), 0, 0, 0};
-                        break;
-                    case Animation::Kind::Scale:
-                        key.value = {num(kv, "x", 1), num(kv, "y", 1), 0, 0};
-                        break;
+                    case Animation::Kind::Translate: key.value = {num(kv, "x", 0), num(kv, "y", 0), 0, 0}; break;
+                    case Animation::Kind::Rotate: key.value = {num(kv, "angle", 0), 0, 0, 0}; break;
+                    case Animation::Kind::Scale: key.value = {num(kv, "x", 1), num(kv, "y", 1), 0, 0}; break;
                     case Animation::Kind::Color: {
                         uint32_t c = 0;
                         if (!parseColor(str(kv, "color"), c)) {

@@ -1,8 +1,7 @@
 #include "rt/text/BitmapFont.h"
 
-#include <pugixml.hpp>
-
 #include <optional>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "rt/core/Numeric.h"

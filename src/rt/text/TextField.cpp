@@ -26,7 +26,6 @@ uint32_t nextCodePoint(const std::string& s, size_t& i) {
     return cp;
 }
 
-
 // Alpha-composites an RGBA32 surface into the buffer at (x, y).
 void blit(SDL_Surface* src, PixelBuffer& dst, int x, int y) {
     SDL_Surface* s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
@@ -181,10 +180,12 @@ void TextField::layout() const {
     double textW = widest(lines_), textH = totalHeight(size, lines_);
     if (growsWide) width_ = std::ceil(textW);
     if (growsTall) height_ = std::ceil(textH);
-    double y = format_.verticalAlign == "top" ? 0 : format_.verticalAlign == "bottom" ? height_ - textH
-                                                                                     : (height_ - textH) / 2;
-    double x = format_.horizontalAlign == "left" ? 0 : format_.horizontalAlign == "right" ? width_ - textW
-                                                                                         : (width_ - textW) / 2;
+    double y = format_.verticalAlign == "top"      ? 0
+               : format_.verticalAlign == "bottom" ? height_ - textH
+                                                   : (height_ - textH) / 2;
+    double x = format_.horizontalAlign == "left"    ? 0
+               : format_.horizontalAlign == "right" ? width_ - textW
+                                                    : (width_ - textW) / 2;
     textBounds_ = Rect(x, y, textW, textH);
 }
 

@@ -14,17 +14,24 @@ NativeTextInput::NativeTextInput(bool multiline) : field_(vector::make<vector::T
     field_->setBackground(true, 0xffffff);
     field_->setBorder(true, 0x999999);
     field_->setName("nativeTextInput");
-    field_->addEventListener(vector::FocusEvent::FOCUS_IN, [this](Event&) {
-        placeTextArea();
-        dispatchEventWith(FOCUS_IN);
-        dispatchEventWith(SOFT_KEYBOARD_ACTIVATING);
-        dispatchEventWith(SOFT_KEYBOARD_ACTIVATE);
-    }, this);
-    field_->addEventListener(vector::FocusEvent::FOCUS_OUT, [this](Event&) {
-        dispatchEventWith(FOCUS_OUT);
-        dispatchEventWith(SOFT_KEYBOARD_DEACTIVATE);
-    }, this);
-    field_->addEventListener(Event::CHANGE, [this](Event&) { dispatchEventWith(Event::CHANGE); }, this);
+    field_->addEventListener(
+        vector::FocusEvent::FOCUS_IN,
+        [this](Event&) {
+            placeTextArea();
+            dispatchEventWith(FOCUS_IN);
+            dispatchEventWith(SOFT_KEYBOARD_ACTIVATING);
+            dispatchEventWith(SOFT_KEYBOARD_ACTIVATE);
+        },
+        this);
+    field_->addEventListener(
+        vector::FocusEvent::FOCUS_OUT,
+        [this](Event&) {
+            dispatchEventWith(FOCUS_OUT);
+            dispatchEventWith(SOFT_KEYBOARD_DEACTIVATE);
+        },
+        this);
+    field_->addEventListener(
+        Event::CHANGE, [this](Event&) { dispatchEventWith(Event::CHANGE); }, this);
 }
 
 NativeTextInput::~NativeTextInput() { dispose(); }

@@ -5,7 +5,9 @@
 namespace rt {
 
 DelayedCall::DelayedCall(double delay, std::function<void()> fn, int repeatCount, const void* key)
-    : fn_(std::move(fn)), totalTime_(std::max(0.0, delay)), repeatsLeft_(repeatCount < 0 ? 1 : repeatCount),
+    : fn_(std::move(fn)),
+      totalTime_(std::max(0.0, delay)),
+      repeatsLeft_(repeatCount < 0 ? 1 : repeatCount),
       key_(key) {}
 
 void DelayedCall::advanceTime(double seconds) {

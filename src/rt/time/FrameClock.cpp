@@ -63,8 +63,7 @@ bool FrameClock::removeByID(uint32_t id) {
 }
 
 bool FrameClock::containsID(uint32_t id) const {
-    return id != 0 &&
-           std::any_of(objects_.begin(), objects_.end(), [id](auto& o) { return o && o->id_ == id; });
+    return id != 0 && std::any_of(objects_.begin(), objects_.end(), [id](auto& o) { return o && o->id_ == id; });
 }
 
 void FrameClock::purge() {

@@ -35,8 +35,7 @@ public:
     // other named properties of display nodes.
     template <class T>
     uint32_t tween(const std::shared_ptr<T>& target, double seconds,
-                   std::initializer_list<std::pair<const char*, double>> properties,
-                   const TweenOptions& options = {}) {
+                   std::initializer_list<std::pair<const char*, double>> properties, const TweenOptions& options = {}) {
         auto t = std::make_shared<Tween>(target, seconds, options);
         for (auto& [name, end] : properties) t->animate(name, end);
         return add(t);

@@ -19,13 +19,16 @@ public:
         return engine().from(target, seconds, std::move(vars));
     }
     template <class T>
-    static TweenPtr fromTo(const std::shared_ptr<T>& target, double seconds, const TweenVars& fromVars, TweenVars toVars) {
+    static TweenPtr fromTo(const std::shared_ptr<T>& target, double seconds, const TweenVars& fromVars,
+                           TweenVars toVars) {
         return engine().fromTo(target, seconds, fromVars, std::move(toVars));
     }
     static TweenPtr delayedCall(double seconds, std::function<void()> fn) {
         return engine().delayedCall(seconds, std::move(fn));
     }
-    static void killTweensOf(const Tweenable* target, bool complete = false) { engine().killTweensOf(target, complete); }
+    static void killTweensOf(const Tweenable* target, bool complete = false) {
+        engine().killTweensOf(target, complete);
+    }
     static bool isTweening(const Tweenable* target) { return engine().isTweening(target); }
     static void reset();
 };

@@ -1,7 +1,7 @@
 #include "rt/ui/Layout.h"
 
-#include "rt/time/NamedProperties.h"
 #include "rt/scene/DisplayObject.h"
+#include "rt/time/NamedProperties.h"
 
 namespace rt {
 

@@ -1,11 +1,11 @@
 #include "rt/ui/Scroller.h"
 
-#include "rt/time/NamedProperties.h"
 #include <algorithm>
 #include <cmath>
 
 #include "rt/input/TouchEvent.h"
 #include "rt/time/FrameClock.h"
+#include "rt/time/NamedProperties.h"
 
 namespace rt {
 
@@ -98,8 +98,10 @@ double Scroller::now() const {
 void Scroller::setPos(int a, double v) {
     if (axes_[a].pos == v) return;
     axes_[a].pos = v;
-    if (a == 0) content_->setX(-v);
-    else content_->setY(-v);
+    if (a == 0)
+        content_->setX(-v);
+    else
+        content_->setY(-v);
     dispatchEventWith(Event::SCROLL);
 }
 
@@ -210,8 +212,10 @@ void Scroller::drag(double x, double y) {
         if (!canScroll(a)) continue;
         double target = axes_[a].startPos - (at[a] - axes_[a].startTouch);
         double max = maxPos(a);
-        if (target < 0) target *= elasticity_;
-        else if (target > max) target = max + (target - max) * elasticity_;
+        if (target < 0)
+            target *= elasticity_;
+        else if (target > max)
+            target = max + (target - max) * elasticity_;
         setPos(a, target);
     }
 }
@@ -263,13 +267,18 @@ void Scroller::release(double x, double y) {
         target[a] = canScroll(a) ? releaseTarget(a, velocity[a]) : pos;
         if (target[a] == pos) continue;
         double s;
-        if (snapToPages_) s = pageThrowDuration_;
-        else if (pos < 0 || pos > maxPos(a)) s = elasticSnapDuration_;
-        else s = std::clamp(2 * std::abs(target[a] - pos) / std::abs(velocity[a]), kMinThrow, kMaxThrow);
+        if (snapToPages_)
+            s = pageThrowDuration_;
+        else if (pos < 0 || pos > maxPos(a))
+            s = elasticSnapDuration_;
+        else
+            s = std::clamp(2 * std::abs(target[a] - pos) / std::abs(velocity[a]), kMinThrow, kMaxThrow);
         seconds = std::max(seconds, s);
     }
-    if (target[0] != axes_[0].pos || target[1] != axes_[1].pos) animateTo(target[0], target[1], seconds);
-    else finishScroll();
+    if (target[0] != axes_[0].pos || target[1] != axes_[1].pos)
+        animateTo(target[0], target[1], seconds);
+    else
+        finishScroll();
 }
 
 DisplayObject* Scroller::hitTest(const Point& local) {

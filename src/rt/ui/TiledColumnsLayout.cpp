@@ -1,10 +1,10 @@
 #include "rt/ui/TiledColumnsLayout.h"
 
-#include "rt/time/NamedProperties.h"
 #include <algorithm>
 #include <cmath>
 
 #include "rt/scene/DisplayObject.h"
+#include "rt/time/NamedProperties.h"
 
 namespace rt {
 
@@ -17,8 +17,7 @@ void TiledColumnsLayout::setHorizontalAlign(std::string a) {
     if (a != align_) align_ = std::move(a), touch();
 }
 
-Point TiledColumnsLayout::apply(const std::vector<DisplayObject*>& items, double viewportWidth,
-                                double viewportHeight) {
+Point TiledColumnsLayout::apply(const std::vector<DisplayObject*>& items, double viewportWidth, double viewportHeight) {
     double tileW = 0, tileH = 0;
     for (auto* item : items) {
         tileW = std::max(tileW, item->width());
@@ -39,8 +38,10 @@ Point TiledColumnsLayout::apply(const std::vector<DisplayObject*>& items, double
     double room = viewportWidth - paddingLeft() - paddingRight();
     double shift = 0;
     if (gridW < room) {
-        if (align_ == "center") shift = (room - gridW) / 2;
-        else if (align_ == "right") shift = room - gridW;
+        if (align_ == "center")
+            shift = (room - gridW) / 2;
+        else if (align_ == "right")
+            shift = room - gridW;
     }
     for (int i = 0; i < n; ++i) {
         int col = i / rows, row = i % rows;

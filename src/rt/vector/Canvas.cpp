@@ -31,8 +31,10 @@ IntRect IntRect::around(const Rect& r) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
-      px_(static_cast<size_t>(width_) * height_ * 4, 0.0f), clip_{0, 0, width_, height_} {}
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      px_(static_cast<size_t>(width_) * height_ * 4, 0.0f),
+      clip_{0, 0, width_, height_} {}
 
 Canvas Canvas::wrap(std::shared_ptr<const PixelBuffer> pixels) {
     Canvas c;
@@ -65,8 +67,7 @@ void Canvas::clear(uint32_t argb) {
         px_.assign(static_cast<size_t>(width_) * height_ * 4, 0.0f);
     }
     float a = ((argb >> 24) & 0xff) / 255.0f;
-    float c[4] = {((argb >> 16) & 0xff) / 255.0f * a, ((argb >> 8) & 0xff) / 255.0f * a,
-                  (argb & 0xff) / 255.0f * a, a};
+    float c[4] = {((argb >> 16) & 0xff) / 255.0f * a, ((argb >> 8) & 0xff) / 255.0f * a, (argb & 0xff) / 255.0f * a, a};
     if (argb == 0) {
         std::fill(px_.begin(), px_.end(), 0.0f);
         return;

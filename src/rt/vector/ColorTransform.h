@@ -14,8 +14,14 @@ struct ColorTransform {
     ColorTransform() = default;
     ColorTransform(double rm, double gm, double bm, double am, double ro = 0, double go = 0, double bo = 0,
                    double ao = 0)
-        : redMultiplier(rm), greenMultiplier(gm), blueMultiplier(bm), alphaMultiplier(am), redOffset(ro),
-          greenOffset(go), blueOffset(bo), alphaOffset(ao) {}
+        : redMultiplier(rm),
+          greenMultiplier(gm),
+          blueMultiplier(bm),
+          alphaMultiplier(am),
+          redOffset(ro),
+          greenOffset(go),
+          blueOffset(bo),
+          alphaOffset(ao) {}
 
     // Every channel painted in one colour, keeping alpha (the classic "color" setter).
     static ColorTransform solid(uint32_t rgb) {

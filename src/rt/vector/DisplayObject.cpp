@@ -1,8 +1,8 @@
 #include "rt/vector/DisplayObject.h"
 
-#include "rt/time/NamedProperties.h"
 #include <cmath>
 
+#include "rt/time/NamedProperties.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/Revision.h"
 #include "rt/vector/Stage.h"
@@ -12,9 +12,7 @@ namespace rt::vector {
 namespace {
 uint64_t instanceCounter = 0;
 
-Matrix scrollShift(const std::optional<Rect>& sr) {
-    return sr ? Matrix::translation(-sr->x, -sr->y) : Matrix();
-}
+Matrix scrollShift(const std::optional<Rect>& sr) { return sr ? Matrix::translation(-sr->x, -sr->y) : Matrix(); }
 
 // Whether the drawn shape of a node or its children covers a point, whatever
 // their visibility (a mask is drawn hidden and still clips).

@@ -33,9 +33,7 @@ std::shared_ptr<T> make(A&&... args) {
     return std::make_shared<T>(std::forward<A>(args)...);
 }
 
-class DisplayObject : public EventDispatcher,
-                      public Tweenable,
-                      public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
     ~DisplayObject() override = default;

@@ -89,7 +89,8 @@ void Graphics::flushLine() {
 void Graphics::startAt(double x, double y) {
     flushLine();
     current_.contours.push_back({{x, y}});
-    if (!std::isnan(lineThickness_)) current_.lines.push_back({lineThickness_, lineColor_, lineAlpha_, {{x, y}}, false});
+    if (!std::isnan(lineThickness_))
+        current_.lines.push_back({lineThickness_, lineColor_, lineAlpha_, {{x, y}}, false});
     open_ = true;
 }
 

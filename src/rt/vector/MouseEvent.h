@@ -25,7 +25,11 @@ public:
 
     MouseEvent(const char* type, bool bubbles, const Point& stagePoint, const Point& local, int delta = 0,
                DisplayObject* related = nullptr, bool buttonDown = false)
-        : Event(type, bubbles), stage_(stagePoint), local_(local), delta_(delta), related_(related),
+        : Event(type, bubbles),
+          stage_(stagePoint),
+          local_(local),
+          delta_(delta),
+          related_(related),
           buttonDown_(buttonDown) {}
 
     double stageX() const { return stage_.x; }

@@ -1,10 +1,10 @@
 #include "rt/vector/MovieClip.h"
 
-#include "rt/time/NamedProperties.h"
 #include <algorithm>
 #include <cmath>
 
 #include "rt/core/Log.h"
+#include "rt/time/NamedProperties.h"
 
 namespace rt::vector {
 

@@ -19,10 +19,10 @@ using MovieClipPtr = std::shared_ptr<MovieClip>;
 class MovieClip : public Sprite {
 public:
     struct Placement {
-        std::string key;                                 // the same key on consecutive frames keeps the instance
-        std::function<DisplayObjectPtr()> create;        // makes the instance
-        std::function<void(DisplayObject&)> apply;       // sets its properties (a keyframe)
-        int keyframe = 0;                                // placements of one keyframe share this number
+        std::string key;                            // the same key on consecutive frames keeps the instance
+        std::function<DisplayObjectPtr()> create;   // makes the instance
+        std::function<void(DisplayObject&)> apply;  // sets its properties (a keyframe)
+        int keyframe = 0;                           // placements of one keyframe share this number
     };
     struct FrameLabel {
         std::string name;

@@ -39,9 +39,7 @@ void under(DisplayObject& n, const Point& local, std::vector<DisplayObjectPtr>& 
 }
 }  // namespace
 
-Stage::Stage(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
-    setName("stage");
-}
+Stage::Stage(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) { setName("stage"); }
 
 void Stage::setSize(int w, int h) {
     w = std::max(1, w), h = std::max(1, h);
@@ -277,7 +275,8 @@ void Stage::render(Renderer& renderer) {
         }
     }
     DrawQuad q;
-    q.pos[0] = Point(0, 0), q.pos[1] = Point(width_, 0), q.pos[2] = Point(width_, height_), q.pos[3] = Point(0, height_);
+    q.pos[0] = Point(0, 0), q.pos[1] = Point(width_, 0), q.pos[2] = Point(width_, height_),
+    q.pos[3] = Point(0, height_);
     q.uv[0] = Point(0, 0), q.uv[1] = Point(width_, 0), q.uv[2] = Point(width_, height_), q.uv[3] = Point(0, height_);
     q.texture = texture_->data().get();
     renderer.draw(q);

@@ -201,7 +201,10 @@ void TextField::layout() const {
     std::u32string all = shown();
     double maxW = width_ - 2 * kGutter;
     std::u32string cur;
-    auto push = [&] { lines_.push_back({cur, measure(cur)}); cur.clear(); };
+    auto push = [&] {
+        lines_.push_back({cur, measure(cur)});
+        cur.clear();
+    };
     for (size_t i = 0; i < all.size(); ++i) {
         uint32_t c = all[i];
         if (isBreak(c) && multiline_) {
@@ -331,7 +334,10 @@ bool TextField::keyDown(uint32_t code, bool ctrl, bool shift) {
     };
     if (ctrl) {
         switch (code) {
-            case 'A': selBegin_ = 0, selEnd_ = n; noteChange(); return true;
+            case 'A':
+                selBegin_ = 0, selEnd_ = n;
+                noteChange();
+                return true;
             case 'C':
                 if (b > a && !password_) textinput::Clipboard::setText(encode(chars_.substr(a, b - a)));
                 return true;
@@ -354,12 +360,16 @@ bool TextField::keyDown(uint32_t code, bool ctrl, bool shift) {
     if (!isInput()) return false;
     switch (code) {
         case Keyboard::BACKSPACE:
-            if (b > a) userEdit(chars_.substr(0, a) + chars_.substr(b), a);
-            else if (a > 0) userEdit(chars_.substr(0, a - 1) + chars_.substr(a), a - 1);
+            if (b > a)
+                userEdit(chars_.substr(0, a) + chars_.substr(b), a);
+            else if (a > 0)
+                userEdit(chars_.substr(0, a - 1) + chars_.substr(a), a - 1);
             return true;
         case Keyboard::DELETE:
-            if (b > a) userEdit(chars_.substr(0, a) + chars_.substr(b), a);
-            else if (a < n) userEdit(chars_.substr(0, a) + chars_.substr(a + 1), a);
+            if (b > a)
+                userEdit(chars_.substr(0, a) + chars_.substr(b), a);
+            else if (a < n)
+                userEdit(chars_.substr(0, a) + chars_.substr(a + 1), a);
             return true;
         case Keyboard::ENTER: return multiline_ ? typeText("\n") : false;
         default: return false;
@@ -399,13 +409,16 @@ void TextField::renderContent(VectorPainter& painter, const Matrix& m, const Col
                 if (align == "right") x = width_ - kGutter - line.width;
                 if (SDL_Surface* s0 = TTF_RenderUTF8_Blended(f, encode(line.text).c_str(), col)) {
                     if (SDL_Surface* s = SDL_ConvertSurfaceFormat(s0, SDL_PIXELFORMAT_RGBA32, 0)) {
-                        int ox = static_cast<int>(std::lround(x * scale)), oy = static_cast<int>(std::lround(y * scale));
+                        int ox = static_cast<int>(std::lround(x * scale)),
+                            oy = static_cast<int>(std::lround(y * scale));
                         SDL_LockSurface(s);
                         for (int r = 0; r < s->h; ++r) {
-                            const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(r) * s->pitch;
+                            const uint8_t* p =
+                                static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(r) * s->pitch;
                             for (int c = 0; c < s->w; ++c, p += 4) {
                                 int tx = ox + c, ty = oy + r;
-                                if (p[3] == 0 || tx < 0 || ty < 0 || tx >= cache_.width() || ty >= cache_.height()) continue;
+                                if (p[3] == 0 || tx < 0 || ty < 0 || tx >= cache_.width() || ty >= cache_.height())
+                                    continue;
                                 float a = p[3] / 255.0f;
                                 float src[4] = {p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a, a};
                                 cache_.blend(tx, ty, src, 1);
@@ -430,7 +443,8 @@ void TextField::renderContent(VectorPainter& painter, const Matrix& m, const Col
         std::u32string lineText = nl == std::u32string::npos ? before : before.substr(nl + 1);
         double cx = left_ + kGutter + measure(lineText), cy = kGutter + lineNo * lineHeight();
         double lh = lineHeight();
-        Contour caret = {m.transform(cx, cy), m.transform(cx + 1, cy), m.transform(cx + 1, cy + lh), m.transform(cx, cy + lh)};
+        Contour caret = {m.transform(cx, cy), m.transform(cx + 1, cy), m.transform(cx + 1, cy + lh),
+                         m.transform(cx, cy + lh)};
         Rasterizer::fill(target, {caret}, FillRule::EvenOdd, Paint::solid(format_.color.value_or(0), 1, ct));
     }
 }

@@ -16,7 +16,8 @@ TEST(ApplicationDimensions, TheAspectRuleSwapsSizesThatContradictIt) {
     const Case cases[] = {
         {"landscape on an upright phone", ApplicationDimensions::LANDSCAPE, 720, 1280, 720, 1280, 1280, 720, 1280, 720},
         {"portrait on an upright phone", ApplicationDimensions::PORTRAIT, 720, 1280, 720, 1280, 720, 1280, 720, 1280},
-        {"landscape on a square screen", ApplicationDimensions::LANDSCAPE, 1000, 1000, 1000, 900, 1000, 1000, 900, 1000},
+        {"landscape on a square screen", ApplicationDimensions::LANDSCAPE, 1000, 1000, 1000, 900, 1000, 1000, 900,
+         1000},
         {"portrait on a square screen", ApplicationDimensions::PORTRAIT, 1000, 1000, 1000, 900, 1000, 1000, 900, 1000},
         {"any keeps the runtime's values", ApplicationDimensions::ANY, 720, 1280, 720, 1280, 720, 1280, 720, 1280},
     };

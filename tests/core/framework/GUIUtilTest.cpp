@@ -1,7 +1,6 @@
-#include "framework/GUIUtil.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/GUIUtil.h"
 #include "rt/scene/Quad.h"
 #include "rt/vector/BlurFilter.h"
 #include "rt/vector/GlowFilter.h"
@@ -73,9 +72,9 @@ TEST(GUIUtil, FiltersScaledFromDescriptorsThatStayAsTheyWere) {
 TEST(GUIUtil, UnknownFilterClassOrPropertyFails) {
     EXPECT_THROW(GUIUtil::constructFilters(rt::Value::array({rt::Value::object({{"cn", "BevelFilter"}})}), 1),
                  std::invalid_argument);
-    EXPECT_THROW(GUIUtil::constructFilters(
-                     rt::Value::array({rt::Value::object({{"cn", "GlowFilter"}, {"sparkle", 1}})}), 1),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        GUIUtil::constructFilters(rt::Value::array({rt::Value::object({{"cn", "GlowFilter"}, {"sparkle", 1}})}), 1),
+        std::invalid_argument);
 }
 
 }  // namespace

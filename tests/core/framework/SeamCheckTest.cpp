@@ -1,10 +1,10 @@
-#include "framework/SeamCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "framework/SeamCheck.h"
 
 namespace {
 

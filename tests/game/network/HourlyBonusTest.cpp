@@ -108,8 +108,8 @@ TEST_F(HourlyBonusTest, RefusalsShowTheMessageAndKeepOnlyATimeTheServerGave) {
     const double before = NOW - 7200;
     struct {
         const char* name;
-        Value answer;     // undefined: the server's own refusal of a collected bonus
-        double time;      // the field afterwards
+        Value answer;  // undefined: the server's own refusal of a collected bonus
+        double time;   // the field afterwards
     } cases[] = {
         {"collected already, with the server's time", Value(), NOW - 100},
         {"collected already, no time", Value::object({{"bonus", 0}}), NOW},

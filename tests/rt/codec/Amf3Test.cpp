@@ -67,9 +67,9 @@ TEST_F(Amf3, StringReferencesSkipTheEmptyText) {
 // cycles stay shared.
 TEST_F(Amf3, ReferencesToAnOpenContainerAreRefused) {
     const std::initializer_list<int> cycles[] = {
-        {9, 3, 1, 9, 0},                          // an array holding itself
-        {10, 11, 1, 3, 0x73, 10, 0, 1},           // {s: itself}
-        {9, 3, 1, 10, 11, 1, 3, 0x61, 9, 0, 1},   // [ {a: the outer array} ]
+        {9, 3, 1, 9, 0},                         // an array holding itself
+        {10, 11, 1, 3, 0x73, 10, 0, 1},          // {s: itself}
+        {9, 3, 1, 10, 11, 1, 3, 0x61, 9, 0, 1},  // [ {a: the outer array} ]
     };
     for (const auto& c : cycles) {
         auto r = readBytes(c);
@@ -103,9 +103,9 @@ TEST_F(Amf3, AnonymousDynamicObject) {
 
 TEST_F(Amf3, TypedObjectsAndTraitReferences) {
     // [ Pt{x:1,y:2}, Pt{x:3,y:4} ] with the second object's traits by reference.
-    auto r = readBytes({9, 5, 1,                                                  //
+    auto r = readBytes({9,    5,    1,                                                 //
                         0x0A, 0x23, 0x05, 'P', 't', 0x03, 'x', 0x03, 'y', 4, 1, 4, 2,  //
-                        0x0A, 0x01, 4, 3, 4, 4});
+                        0x0A, 0x01, 4,    3,   4,   4});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.value.at(0), Value::object({{"x", 1}, {"y", 2}, {"__className", "Pt"}}));
     EXPECT_EQ(r.value.at(1), Value::object({{"x", 3}, {"y", 4}, {"__className", "Pt"}}));
@@ -248,8 +248,9 @@ TEST_F(Amf3, MalformedInputIsAnError) {
 TEST_F(Amf3, InvalidUtf8IsReplaced) {
     auto r = readBytes({6, 0x07, 'a', 0xFF, 'b'});
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.value.asString(), "a\xEF\xBF\xBD"
-                                  "b");
+    EXPECT_EQ(r.value.asString(),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 TEST_F(Amf3, NestingIsBounded) {

@@ -14,8 +14,13 @@ TEST(Base64, EncodesRfc4648Vectors) {
     struct {
         const char* plain;
         const char* encoded;
-    } cases[] = {{"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-                 {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    } cases[] = {{"", ""},
+                 {"f", "Zg=="},
+                 {"fo", "Zm8="},
+                 {"foo", "Zm9v"},
+                 {"foob", "Zm9vYg=="},
+                 {"fooba", "Zm9vYmE="},
+                 {"foobar", "Zm9vYmFy"}};
     for (const auto& c : cases) {
         EXPECT_EQ(rt::base64::encode(c.plain), c.encoded);
         auto d = rt::base64::decode(c.encoded);
@@ -62,7 +67,7 @@ TEST(Utf8, ValidityAndReplacement) {
         {"caf\xC3\xA9", true, "caf\xC3\xA9"},
         {"\xF0\x9F\x98\x80", true, "\xF0\x9F\x98\x80"},
         {"a\xFFz", false, "a\xEF\xBF\xBDz"},
-        {"\xC0\xAF", false, "\xEF\xBF\xBD\xEF\xBF\xBD"},          // overlong "/"
+        {"\xC0\xAF", false, "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong "/"
         {"\xED\xA0\x80", false, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
         {"cut \xE2\x82", false, "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
     };

@@ -44,7 +44,10 @@ TEST(Json, BadInputGivesAnErrorNotACrash) {
 }
 
 TEST(Json, InvalidUtf8IsReplacedOnWrite) {
-    EXPECT_EQ(json::stringify(Value(std::string("a\xff" "b"))), "\"a\xEF\xBF\xBD" "b\"");
+    EXPECT_EQ(json::stringify(Value(std::string("a\xff"
+                                                "b"))),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
     EXPECT_EQ(json::stringify(Value(std::string("\xc3\xa9"))), "\"\xc3\xa9\"");
 }
 

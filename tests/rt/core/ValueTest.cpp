@@ -52,18 +52,10 @@ TEST(Value, Conversions) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     Case cases[] = {
-        {Value(), nan, false, "undefined"},
-        {Value(nullptr), 0, false, "null"},
-        {Value(true), 1, true, "true"},
-        {Value(0), 0, false, "0"},
-        {Value(2.5), 2.5, true, "2.5"},
-        {Value(" 42 "), 42, true, " 42 "},
-        {Value(""), 0, false, ""},
-        {Value("0x1F"), 31, true, "0x1F"},
-        {Value("abc"), nan, true, "abc"},
-        {Value("inf"), nan, true, "inf"},
-        {Value(1e21), 1e21, true, "1e+21"},
-        {Value(0.1), 0.1, true, "0.1"},
+        {Value(), nan, false, "undefined"}, {Value(nullptr), 0, false, "null"}, {Value(true), 1, true, "true"},
+        {Value(0), 0, false, "0"},          {Value(2.5), 2.5, true, "2.5"},     {Value(" 42 "), 42, true, " 42 "},
+        {Value(""), 0, false, ""},          {Value("0x1F"), 31, true, "0x1F"},  {Value("abc"), nan, true, "abc"},
+        {Value("inf"), nan, true, "inf"},   {Value(1e21), 1e21, true, "1e+21"}, {Value(0.1), 0.1, true, "0.1"},
         {Value(1e-7), 1e-7, true, "1e-7"},
     };
     for (const auto& c : cases) {

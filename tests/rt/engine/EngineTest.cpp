@@ -1,27 +1,25 @@
 // The engine headless on the virtual clock: frames advance the clock and are
 // drawn off screen; screenshots; filters; a lost device.
 
-#include <gtest/gtest.h>
-
-#include "HeadlessEngine.h"
-#include "rt/engine/Engine.h"
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "HeadlessEngine.h"
+#include "rt/engine/Engine.h"
 #include "rt/filter/ColorMatrixFilter.h"
 #include "rt/input/TouchEvent.h"
-#include "rt/scene/RenderTexture.h"
 #include "rt/scene/Image.h"
 #include "rt/scene/Quad.h"
-#include "rt/vector/Sprite.h"
+#include "rt/scene/RenderTexture.h"
 #include "rt/vector/MouseEvent.h"
+#include "rt/vector/Sprite.h"
 #include "rt/vector/Stage.h"
 #include "support/TempDir.h"
 
 using namespace rt;
-
 
 TEST(Engine, ATweenHalfwayThroughOnTheVirtualClock) {
     Headless h;
@@ -131,8 +129,8 @@ TEST(Engine, FingersBecomeTouchesOfTheirOwnAndTheMouseCopiesAreIgnored) {
     record(left.get(), seenLeft);
     record(right.get(), seenRight);
 
-    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 7001, 0.1f, 0.5f));   // (10, 25)
-    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 7002, 0.9f, 0.5f));   // (90, 25)
+    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 7001, 0.1f, 0.5f));  // (10, 25)
+    h.engine.handleSdlEvent(fingerEvent(SDL_FINGERDOWN, 7002, 0.9f, 0.5f));  // (90, 25)
     h.engine.handleSdlEvent(fingerEvent(SDL_FINGERMOTION, 7002, 0.8f, 0.5f));
     SDL_Event copy{};
     copy.type = SDL_MOUSEBUTTONDOWN;

@@ -1,8 +1,7 @@
 // Scripted input and frame hashes: what the repeatable runs of slots are made of.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "HeadlessEngine.h"
 #include "rt/engine/Engine.h"
@@ -17,12 +16,12 @@
 
 using namespace rt;
 
-
 TEST(InputScript, ReadsStepsInFrameOrderAndNamesTheBadLine) {
     InputScript s;
     std::string error;
-    ASSERT_TRUE(s.parse("# the guest button\n30 tap 10 20\n\n5 key back   # first\n30 down 1 2\n31 move 3 4\n32 up 3 4\n6 key a\n",
-                        error))
+    ASSERT_TRUE(s.parse(
+        "# the guest button\n30 tap 10 20\n\n5 key back   # first\n30 down 1 2\n31 move 3 4\n32 up 3 4\n6 key a\n",
+        error))
         << error;
     using K = InputScript::Step::Kind;
     ASSERT_EQ(s.steps().size(), 6u);
@@ -40,13 +39,13 @@ TEST(InputScript, ReadsStepsInFrameOrderAndNamesTheBadLine) {
         const char* text;
         const char* error;
     };
-    for (const Bad& b : {Bad{"1 tap 1 1\n0 tap 1 1\n", "line 2: the frame must be a whole number from 1"},
-                         Bad{"x tap 1 1\n", "line 1: the frame must be a whole number from 1"},
-                         Bad{"3 swipe 1 1\n", "line 1: unknown step \"swipe\""},
-                         Bad{"3 tap 1\n", "line 1: a press needs x and y, not negative"},
-                         Bad{"3 tap -1 4\n", "line 1: a press needs x and y, not negative"},
-                         Bad{"3 key f13\n", "line 1: unknown key"},
-                         Bad{"3 tap 1 2 3\n", "line 1: too much on the line"}, Bad{"3\n", "line 1: a step names what happens"}}) {
+    for (const Bad& b :
+         {Bad{"1 tap 1 1\n0 tap 1 1\n", "line 2: the frame must be a whole number from 1"},
+          Bad{"x tap 1 1\n", "line 1: the frame must be a whole number from 1"},
+          Bad{"3 swipe 1 1\n", "line 1: unknown step \"swipe\""},
+          Bad{"3 tap 1\n", "line 1: a press needs x and y, not negative"},
+          Bad{"3 tap -1 4\n", "line 1: a press needs x and y, not negative"}, Bad{"3 key f13\n", "line 1: unknown key"},
+          Bad{"3 tap 1 2 3\n", "line 1: too much on the line"}, Bad{"3\n", "line 1: a step names what happens"}}) {
         EXPECT_FALSE(s.parse(b.text, error)) << b.text;
         EXPECT_EQ(error, b.error) << b.text;
         EXPECT_TRUE(s.steps().empty()) << b.text;

@@ -1,8 +1,8 @@
-#include "rt/event/EventDispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "rt/event/EventDispatcher.h"
 
 namespace {
 
@@ -20,8 +20,10 @@ TEST(EventDispatcher, AListenerWhoseEndRemovesMoreListenersLeavesTheListWhole) {
     for (int i = 0; i < 20; ++i) {
         auto w = std::make_shared<Waiter>(d);
         // The only strong reference to the waiter is inside its own listener.
-        d.addEventListener("done", [w, &heard](rt::Event&) { ++heard; }, static_cast<const void*>(w.get()));
-        d.addEventListener("other", [&heard](rt::Event&) { ++heard; }, static_cast<const void*>(w.get()));
+        d.addEventListener(
+            "done", [w, &heard](rt::Event&) { ++heard; }, static_cast<const void*>(w.get()));
+        d.addEventListener(
+            "other", [&heard](rt::Event&) { ++heard; }, static_cast<const void*>(w.get()));
     }
     d.addEventListener("keep", [&heard](rt::Event&) { heard += 100; });
     d.removeEventListeners("done");  // each waiter goes here and removes its "other"

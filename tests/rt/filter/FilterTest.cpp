@@ -55,12 +55,12 @@ TEST(BlurFilter, AVerticalBlurSpreadsUpAndDownOnly) {
     Frame f;
     f.quad(0xffffff, std::make_shared<BlurFilter>(0, 2, 0.5));
     f.draw();
-    EXPECT_GT(red(f.pixels.pixel(40, 40)), 240);                  // the middle stays white
-    int above = red(f.pixels.pixel(40, 28));                      // two pixels above the quad
+    EXPECT_GT(red(f.pixels.pixel(40, 40)), 240);  // the middle stays white
+    int above = red(f.pixels.pixel(40, 28));      // two pixels above the quad
     EXPECT_GT(above, 20);
     EXPECT_LT(above, 200);
-    EXPECT_LT(red(f.pixels.pixel(40, 31)), 200);                  // the edge is soft inside too
-    EXPECT_EQ(f.pixels.pixel(28, 40), 0xff000000u);               // no spread sideways
+    EXPECT_LT(red(f.pixels.pixel(40, 31)), 200);     // the edge is soft inside too
+    EXPECT_EQ(f.pixels.pixel(28, 40), 0xff000000u);  // no spread sideways
     EXPECT_GT(red(f.pixels.pixel(30, 40)), 240);
     EXPECT_EQ(f.pixels.pixel(40, 30 - BlurFilter::reach(2) - 1), 0xff000000u);
 }

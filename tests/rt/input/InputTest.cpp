@@ -79,7 +79,7 @@ TEST(HitTest, TopmostTouchableNodeWins) {
     auto hit = [&](double x, double y) { return w.stage->hitTest(Point(x, y)); };
     EXPECT_EQ(hit(60, 60), above.get());
     EXPECT_EQ(hit(10, 10), below.get());
-    EXPECT_EQ(hit(115, 15), inGroup.get());  // scaled by its parent
+    EXPECT_EQ(hit(115, 15), inGroup.get());   // scaled by its parent
     EXPECT_EQ(hit(199, 199), w.stage.get());  // the bare stage
     above->setTouchable(false);
     EXPECT_EQ(hit(60, 60), below.get());

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -73,7 +73,7 @@ TEST(Storage, ResolveInsideRefusesEscapes) {
         bool ok;
     };
     Case cases[] = {{"user.77_fb.vo", true}, {"a/b.json", true}, {"../x", false}, {"a/../../x", false},
-                    {"/etc/passwd", false}, {"", false},       {"a\\b", false}};
+                    {"/etc/passwd", false},  {"", false},        {"a\\b", false}};
     for (const auto& c : cases) EXPECT_EQ(Storage::resolveInside("/data", c.rel).has_value(), c.ok) << c.rel;
     EXPECT_EQ(*Storage::resolveInside("/data", "a/./b"), "/data/a/b");
 }

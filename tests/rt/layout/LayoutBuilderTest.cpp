@@ -46,8 +46,8 @@ Value file(const std::string& children, const std::string& version = "2.0") {
 
 std::string image(const std::string& name, const std::string& texture, double x, double y,
                   const std::string& extra = "") {
-    return R"({"cls": "rt.scene::Image", "constructorParams": [{"cls": "rt.res::Texture", "textureName": ")" +
-           texture + R"("}], "params": {"name": ")" + name + R"(", "x": )" + std::to_string(x) + R"(, "y": )" +
+    return R"({"cls": "rt.scene::Image", "constructorParams": [{"cls": "rt.res::Texture", "textureName": ")" + texture +
+           R"("}], "params": {"name": ")" + name + R"(", "x": )" + std::to_string(x) + R"(, "y": )" +
            std::to_string(y) + extra + "}}";
 }
 
@@ -70,7 +70,9 @@ protected:
 };
 
 TEST_F(LayoutBuilderTest, EachKindIsBuiltWithItsArgumentsAndParams) {
-    auto r = builder.load(file(image("icon", "panel", 5, 6, R"(, "pivotX": 2, "style": {"cls": "rt.scene::MeshStyle", "params": {}})") + R"(,
+    auto r = builder.load(
+        file(image("icon", "panel", 5, 6, R"(, "pivotX": 2, "style": {"cls": "rt.scene::MeshStyle", "params": {}})") +
+                 R"(,
         {"cls": "rt.scene::Button", "constructorParams": [{"cls": "rt.res::Texture", "textureName": "menuBtnIdle"}],
          "params": {"name": "btnMenu", "x": 10, "downState": {"cls": "rt.res::Texture", "textureName": "menuBtnBegan"},
                     "textFormat": {"cls": "rt.text::TextFormat", "params": {"font": "Arial"}}}},
@@ -79,8 +81,11 @@ TEST_F(LayoutBuilderTest, EachKindIsBuiltWithItsArgumentsAndParams) {
          "params": {"name": "label", "autoScale": true, "hAlign": "left",
                     "format": {"cls": "rt.text::TextFormat", "params": {"font": "Days", "size": 22, "color": 16777215, "bold": true}}}},
         {"cls": "rt.scene::Sprite", "params": {"name": "group", "unknownParam": 3},
-         "children": [)" + image("inner", "coin_1", 0, 0) + R"(]}
-    )", "1.0"), false, "kinds.json");
+         "children": [)" +
+                 image("inner", "coin_1", 0, 0) + R"(]}
+    )",
+             "1.0"),
+        false, "kinds.json");
     rt::Sprite& top = root(r);
     ASSERT_EQ(top.numChildren(), 4);
     auto icon = std::dynamic_pointer_cast<rt::Image>(top.getChildByName("icon"));
@@ -105,7 +110,6 @@ TEST_F(LayoutBuilderTest, EachKindIsBuiltWithItsArgumentsAndParams) {
     auto group = std::dynamic_pointer_cast<rt::Sprite>(top.getChildByName("group"));
     ASSERT_TRUE(group && group->getChildByName("inner"));
 }
-
 
 TEST_F(LayoutBuilderTest, SliceGridsFollowTheirRatios) {
     struct Case {
@@ -198,18 +202,21 @@ TEST_F(LayoutBuilderTest, ABadFileGivesNoTreeAndAnErrorThatSaysWhere) {
         {"a missing texture", file(image("ok", "coin_1", 0, 0) + "," + image("btnSpin", "spinIdle", 0, 0)),
          "Texture spinIdle not found", "bad.json: layout/children[1](btnSpin)"},
         {"a missing nine-slice texture",
-         file(R"({"cls": "rt.ui::Scale9Image", "constructorParams": [{"cls": "rt.ui::Scale9Textures", "textureName": "gone", "scaleRatio": [0.1, 0.1, 0.1, 0.1]}]})"),
+         file(
+             R"({"cls": "rt.ui::Scale9Image", "constructorParams": [{"cls": "rt.ui::Scale9Textures", "textureName": "gone", "scaleRatio": [0.1, 0.1, 0.1, 0.1]}]})"),
          "Texture gone not found", "bad.json: layout/children[0]"},
         {"an XML value", file(R"({"cls": "rt.scene::Sprite", "params": {"data": {"cls": "rt::XML", "name": "cfg"}}})"),
          "XML cfg not found", "bad.json: layout/children[0]"},
-        {"an object value", file(R"({"cls": "rt.scene::Sprite", "params": {"data": {"cls": "rt::Object", "name": "o"}}})"),
+        {"an object value",
+         file(R"({"cls": "rt.scene::Sprite", "params": {"data": {"cls": "rt::Object", "name": "o"}}})"),
          "Object o not found", "bad.json: layout/children[0]"},
         {"an unknown kind", file(R"({"cls": "flash.display::Loader"})"), "Class flash.display::Loader not found",
          "bad.json: layout/children[0]"},
         {"a number out of range", file(image("far", "coin_1", 1e12, 0)), "Number out of range",
          "bad.json: layout/children[0](far)"},
         {"a slice ratio out of range",
-         file(R"({"cls": "rt.ui::Scale9Image", "constructorParams": [{"cls": "rt.ui::Scale9Textures", "textureName": "panel", "scaleRatio": [2, 0, 0, 0]}]})"),
+         file(
+             R"({"cls": "rt.ui::Scale9Image", "constructorParams": [{"cls": "rt.ui::Scale9Textures", "textureName": "panel", "scaleRatio": [2, 0, 0, 0]}]})"),
          "Slice ratio out of range", "bad.json: layout/children[0]"},
         {"too deep", json(R"({"layout": )" + deep + "}"), "Layout nested deeper than 32", ""},
         {"no layout", json(R"({"version": "2.0"})"), "Layout file has no \"layout\" object", "bad.json: "},

@@ -7,8 +7,6 @@
 #include <iterator>
 #include <map>
 
-#include "support/StaticReset.h"
-#include "support/TempDir.h"
 #include "rt/core/Json.h"
 #include "rt/core/Log.h"
 #include "rt/library/ArtworkLibrary.h"
@@ -16,10 +14,12 @@
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Stage.h"
 #include "rt/vector/TextField.h"
+#include "support/StaticReset.h"
+#include "support/TempDir.h"
 
 using rt::Bytes;
-using rt::PixelBuffer;
 using rt::Log;
+using rt::PixelBuffer;
 using namespace rt::vector;
 using rt::library::ArtworkLibrary;
 using rt::library::ClassRegistry;
@@ -90,8 +90,8 @@ protected:
 }  // namespace
 
 TEST_F(ArtworkLibraryTest, ClipIsDrawnAtEachLabel) {
-    auto lib = ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", png(8, 8, 0xff00ff00)}}),
-                                    "Test");
+    auto lib =
+        ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", png(8, 8, 0xff00ff00)}}), "Test");
     ASSERT_TRUE(lib->ok()) << lib->error();
     ClassRegistry::registerLibrary(lib);
     auto cls = ClassRegistry::get("Test_dialog_Box");
@@ -133,8 +133,8 @@ TEST_F(ArtworkLibraryTest, ClipIsDrawnAtEachLabel) {
 }
 
 TEST_F(ArtworkLibraryTest, ImageSymbolsNestedSymbolsAndBoundClasses) {
-    auto lib = ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", png(8, 8, 0xff00ff00)}}),
-                                    "Test");
+    auto lib =
+        ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", png(8, 8, 0xff00ff00)}}), "Test");
     auto icon = lib->create("Test_icon");
     ASSERT_TRUE(icon.bitmapData);
     EXPECT_EQ(icon.bitmapData->width(), 8);
@@ -198,7 +198,8 @@ TEST_F(ArtworkLibraryTest, MissingImageGivesAnEmptyBitmap) {
     EXPECT_EQ(stage->drawToPixels().pixel(64, 4), 0u);
     // A broken picture behaves the same.
     LogCapture log2;
-    auto broken = ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", text("garbage")}}), "B");
+    auto broken =
+        ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", text("garbage")}}), "B");
     EXPECT_TRUE(broken->ok());
     EXPECT_TRUE(log2.mentions("does not decode"));
     EXPECT_TRUE(broken->create("Test_dialog_Box"));
@@ -227,8 +228,8 @@ TEST_F(ArtworkLibraryTest, ColoursOutOfRangeGiveTheDefault) {
     for (const char* colour : {"-16711936", "1e20", "4294967296"}) {
         SCOPED_TRACE(colour);
         std::string table = std::string(R"({"symbols": {"S": {"type": "sprite", "children": [
-            {"type": "shape", "graphics": [["lineStyle", 4, )") + colour + R"(], ["beginFill", )" + colour +
-                            R"(], ["drawRect", 0, 0, 40, 40]]}]}}})";
+            {"type": "shape", "graphics": [["lineStyle", 4, )") +
+                            colour + R"(], ["beginFill", )" + colour + R"(], ["drawRect", 0, 0, 40, 40]]}]}}})";
         LogCapture log;
         auto lib = ArtworkLibrary::load(zipOf({{"library.json", text(table)}}), "C");
         ASSERT_TRUE(lib->ok()) << lib->error();
@@ -245,7 +246,8 @@ TEST_F(ArtworkLibraryTest, ColoursOutOfRangeGiveTheDefault) {
 }
 
 TEST_F(ArtworkLibraryTest, SelfContainingSymbolStops) {
-    const char* table = R"({"symbols": {"Loop": {"type": "sprite", "children": [{"type": "symbol", "symbol": "Loop"}]}}})";
+    const char* table =
+        R"({"symbols": {"Loop": {"type": "sprite", "children": [{"type": "symbol", "symbol": "Loop"}]}}})";
     LogCapture log;
     auto lib = ArtworkLibrary::load(zipOf({{"library.json", text(table)}}), "L");
     ASSERT_TRUE(lib->create("Loop"));

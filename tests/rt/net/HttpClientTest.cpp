@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <optional>
@@ -31,7 +30,9 @@ class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
-        server.on("/echo", [](const httplib::Request& req) { return Reply{200, req.body, "application/octet-stream"}; });
+        server.on("/echo", [](const httplib::Request& req) {
+            return Reply{200, req.body, "application/octet-stream"};
+        });
         server.on("/hello", [](const httplib::Request&) { return Reply{200, "hello"}; });
     }
 
@@ -48,7 +49,8 @@ protected:
                                                      }});
         EXPECT_TRUE(pumpUntil(run, [&] { return out.done(); })) << "no callback for " << spec.url;
         // One more turn: a second callback for the same request would show here.
-        pumpUntil(run, [] { return false; }, 20);
+        pumpUntil(
+            run, [] { return false; }, 20);
         return out;
     }
 
@@ -214,8 +216,8 @@ TEST_F(HttpClientTest, CallbacksNeverRunInsideSend) {
     bool called = false;
     HttpRequestSpec s;
     s.url = "http://127.0.0.1:" + std::to_string(TestServer::deadPort()) + "/";
-    HttpClient::current().send(s, {nullptr, [&](HttpResponse&) { called = true; },
-                                   [&](const HttpFailure&) { called = true; }});
+    HttpClient::current().send(
+        s, {nullptr, [&](HttpResponse&) { called = true; }, [&](const HttpFailure&) { called = true; }});
     EXPECT_FALSE(called);
     EXPECT_TRUE(pumpUntil(run, [&] { return called; }));
 }
@@ -224,13 +226,13 @@ TEST_F(HttpClientTest, CancelledRequestCallsNothing) {
     server.on("/slow", [](const httplib::Request&) { return Reply{200, "x", "text/plain", 200}; });
     int calls = 0;
     auto& client = HttpClient::current();
-    auto id = client.send(spec("GET", "/slow"),
-                          {[&](uint64_t, uint64_t) { ++calls; }, [&](HttpResponse&) { ++calls; },
-                           [&](const HttpFailure&) { ++calls; }});
+    auto id = client.send(spec("GET", "/slow"), {[&](uint64_t, uint64_t) { ++calls; }, [&](HttpResponse&) { ++calls; },
+                                                 [&](const HttpFailure&) { ++calls; }});
     pumpUntil(run, [&] { return server.hits("/slow") > 0; });
     EXPECT_TRUE(client.cancel(id));
     EXPECT_FALSE(client.cancel(id));
-    pumpUntil(run, [] { return false; }, 400);
+    pumpUntil(
+        run, [] { return false; }, 400);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(client.pending(), 0u);
 }
@@ -238,16 +240,14 @@ TEST_F(HttpClientTest, CancelledRequestCallsNothing) {
 TEST_F(HttpClientTest, ACallbackMaySendAnotherRequest) {
     std::string second;
     auto& client = HttpClient::current();
-    client.send(spec("GET", "/hello"), {nullptr,
-                                        [&](HttpResponse&) {
-                                            client.send(spec("GET", "/hello"),
-                                                        {nullptr,
-                                                         [&](HttpResponse& r) {
-                                                             second.assign(r.body.begin(), r.body.end());
-                                                         },
-                                                         nullptr});
-                                        },
-                                        nullptr});
+    client.send(spec("GET", "/hello"),
+                {nullptr,
+                 [&](HttpResponse&) {
+                     client.send(
+                         spec("GET", "/hello"),
+                         {nullptr, [&](HttpResponse& r) { second.assign(r.body.begin(), r.body.end()); }, nullptr});
+                 },
+                 nullptr});
     EXPECT_TRUE(pumpUntil(run, [&] { return !second.empty(); }));
     EXPECT_EQ(second, "hello");
 }
@@ -282,8 +282,8 @@ TEST(HttpClientLifetime, ClientGoesWithItsRuntime) {
         rt::Runtime run;
         HttpRequestSpec s;
         s.url = server.baseUrl() + "/slow";
-        HttpClient::current().send(s, {nullptr, [&](HttpResponse&) { called = true; },
-                                       [&](const HttpFailure&) { called = true; }});
+        HttpClient::current().send(
+            s, {nullptr, [&](HttpResponse&) { called = true; }, [&](const HttpFailure&) { called = true; }});
         run.tick();
     }
     // A new runtime gets a new client; the old request is gone without a call.

@@ -3,7 +3,6 @@
 // kept in a folder comes back whole after a restart or not at all.
 
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 #include <unistd.h>
 
@@ -66,7 +65,9 @@ TEST(ServerSet, EveryActionGroupOfTheRoadAnswers) {
     };
     const Case cases[] = {
         {"setup: the game data names the broker and this set's content",
-         [&] { return action(c, "setup", {{"action", "getGameData"}, {"loadUserAuthData", "true"}, {"ak", ak}}); },
+         [&] {
+             return action(c, "setup", {{"action", "getGameData"}, {"loadUserAuthData", "true"}, {"ak", ak}});
+         },
          [&](const std::string& body) -> std::string {
              rt::Value a = json(body);
              if (a["gameData"]["brokers"]["1"]["path"].toString() != "/broker1/") return "no broker";
@@ -75,16 +76,24 @@ TEST(ServerSet, EveryActionGroupOfTheRoadAnswers) {
              if (!a["userAuthData"].isObject() || !a["userData"]["account"].isObject()) return "no records";
              return "";
          }},
-        {"setup: the authorisation", [&] { return action(c, "setup", {{"action", "loadUserAuthData"}, {"eid", "d|gst"}}); },
+        {"setup: the authorisation",
+         [&] {
+             return action(c, "setup", {{"action", "loadUserAuthData"}, {"eid", "d|gst"}});
+         },
          [](const std::string& body) {
              return json(body)["userAuthData"]["idExternal"].toString() == "d|gst" ? "" : "not the device's id";
          }},
         {"game API: the connection monitor", [&] { return c.Get("/mmr.php"); },
          [](const std::string& body) { return body == "1" ? "" : "not 1"; }},
-        {"game API: a fixture's action", [&] { return action(c, "game", {{"action", "tournament_avatars"}, {"ak", ak}}); },
+        {"game API: a fixture's action",
+         [&] {
+             return action(c, "game", {{"action", "tournament_avatars"}, {"ak", ak}});
+         },
          [](const std::string& body) { return json(body)["avatars"].isArray() ? "" : "no avatars"; }},
         {"spin: a report is applied",
-         [&] { return action(c, "game", {{"action", "processSpinResult"}, {"data", report(50, 20, 1)}, {"ak", ak}}); },
+         [&] {
+             return action(c, "game", {{"action", "processSpinResult"}, {"data", report(50, 20, 1)}, {"ak", ak}});
+         },
          [](const std::string& body) { return amf(body)["credits"].toNumber() == 9970 ? "" : "not 10000 - 50 + 20"; }},
         {"broker: the player's record after the spin", [&] { return c.Get("/broker1/getUserData"); },
          [](const std::string& body) {
@@ -92,7 +101,9 @@ TEST(ServerSet, EveryActionGroupOfTheRoadAnswers) {
              return u["credits"].toNumber() == 9970 && u["brokerId"].toNumber() == 1 ? "" : "not the spin's record";
          }},
         {"bonus: the hourly bonus pays into the record",
-         [&] { return action(c, "game", {{"action", testserver::BonusServer::HOURLY}, {"ak", ak}}); },
+         [&] {
+             return action(c, "game", {{"action", testserver::BonusServer::HOURLY}, {"ak", ak}});
+         },
          [](const std::string& body) { return amf(body)["credits"].toNumber() == 10970 ? "" : "not paid"; }},
         {"statistics: a signed event is taken",
          [&] {
@@ -109,9 +120,13 @@ TEST(ServerSet, EveryActionGroupOfTheRoadAnswers) {
              return body == "1" && rows.size() == 1 && rows[0].verified ? "" : "not verified";
          }},
         {"graph: the proxy answers an unscripted path",
-         [&] { return action(c, "general", {{"action", "graphproxy"}, {"path", "/me"}, {"method", "GET"}, {"ak", ak}}); },
+         [&] {
+             return action(c, "general", {{"action", "graphproxy"}, {"path", "/me"}, {"method", "GET"}, {"ak", ak}});
+         },
          [&](const std::string& body) {
-             return json(body)["error"]["code"].toNumber() == 803 && set.graph.calls("/me").size() == 1 ? "" : "no Graph error";
+             return json(body)["error"]["code"].toNumber() == 803 && set.graph.calls("/me").size() == 1
+                        ? ""
+                        : "no Graph error";
          }},
         {"content: a file of the set", [&] { return c.Get("/content/content.json?v=17"); },
          [](const std::string& body) {

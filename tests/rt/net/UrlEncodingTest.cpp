@@ -17,9 +17,9 @@ TEST(UrlEncoding, DecodesQueriesOrRefusesThem) {
         {"", true, "{}"},
         {"a=1&b=x%20y", true, R"({"a":"1","b":"x y"})"},
         {"a=&b=c+d", true, R"({"a":"","b":"c d"})"},
-        {"getData", false, ""},         // a method name, not pairs
-        {"a=1&flag", false, ""},        // one piece without "="
-        {"a=%zz", false, ""},           // broken escape
+        {"getData", false, ""},   // a method name, not pairs
+        {"a=1&flag", false, ""},  // one piece without "="
+        {"a=%zz", false, ""},     // broken escape
         {"a=%4", false, ""},
         {"a=1&a=2", true, R"({"a":"2"})"},
     };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <vector>
@@ -65,13 +64,15 @@ TEST_F(UrlMonitorTest, ChecksAgainEveryIntervalUntilStopped) {
     m.start();
     ASSERT_TRUE(pumpUntil(run, [&] { return reports == 1; }));
     run.advance(4999);
-    pumpUntil(run, [] { return false; }, 50);
+    pumpUntil(
+        run, [] { return false; }, 50);
     EXPECT_EQ(server.hits("/ok"), 1);
     run.advance(1);
     ASSERT_TRUE(pumpUntil(run, [&] { return reports == 2; }));
     m.stop();
     run.advance(20000);
-    pumpUntil(run, [] { return false; }, 50);
+    pumpUntil(
+        run, [] { return false; }, 50);
     EXPECT_EQ(reports, 2);
     EXPECT_EQ(server.hits("/ok"), 2);
 }

@@ -38,7 +38,7 @@ TEST_F(DesktopServicesTest, DeviceIdIsStablePerStorageFolder) {
     ASSERT_EQ(first.size(), 32u);
     EXPECT_EQ(idNow(), first);  // a later start of the same folder
 
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(rt::DesktopDeviceId::idFile().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
@@ -124,7 +124,9 @@ TEST_F(DesktopServicesTest, PushTokenComesLaterByEvent) {
     std::vector<std::string> got;
     rt::PushService::Listener l;
     l.tokenRegistered = [&](const std::string& t) { got.push_back("token " + t); };
-    l.registrationFailed = [&](const std::string& id, const std::string& m) { got.push_back("failed " + id + "=" + m); };
+    l.registrationFailed = [&](const std::string& id, const std::string& m) {
+        got.push_back("failed " + id + "=" + m);
+    };
     push.setListener(l);
     push.registerForNotifications();
     EXPECT_TRUE(got.empty());
@@ -150,7 +152,8 @@ TEST_F(DesktopServicesTest, AnAnswerAfterTheStandInIsGoneIsDropped) {
 TEST_F(DesktopServicesTest, JournalKeepsTheOrderOfCallsAcrossServices) {
     rt::NativeServices::push().isSupported();
     rt::NativeServices::device().setDisplayMode("fullscreen");
-    EXPECT_EQ(rt::NativeServices::journal(), (std::vector<std::string>{"push.isSupported", "device.setDisplayMode fullscreen"}));
+    EXPECT_EQ(rt::NativeServices::journal(),
+              (std::vector<std::string>{"push.isSupported", "device.setDisplayMode fullscreen"}));
     rt::NativeServices::reset();
     EXPECT_TRUE(rt::NativeServices::journal().empty());
 }

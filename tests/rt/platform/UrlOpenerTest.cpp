@@ -1,6 +1,6 @@
-#include "rt/platform/UrlOpener.h"
-
 #include <gtest/gtest.h>
+
+#include "rt/platform/UrlOpener.h"
 
 namespace {
 

@@ -63,7 +63,8 @@ namespace {
 // Three by two, no two pixels alike.
 PixelBuffer sample() {
     PixelBuffer px(3, 2);
-    for (int i = 0; i < 6; ++i) px.setPixel(i % 3, i / 3, 0xff000000u | uint32_t(i * 40) << 16 | uint32_t(250 - i * 30));
+    for (int i = 0; i < 6; ++i)
+        px.setPixel(i % 3, i / 3, 0xff000000u | uint32_t(i * 40) << 16 | uint32_t(250 - i * 30));
     return px;
 }
 }  // namespace

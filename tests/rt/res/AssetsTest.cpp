@@ -1,11 +1,10 @@
 // Textures from bytes, atlases and the shared asset store, with bad input.
 
 #include <gtest/gtest.h>
-
-#include "support/LogCapture.h"
-#include "rt/res/AssetManager.h"
-
 #include <stb_image_write.h>
+
+#include "rt/res/AssetManager.h"
+#include "support/LogCapture.h"
 
 namespace {
 LogCapture& testLog() {

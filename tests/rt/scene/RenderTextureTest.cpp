@@ -23,8 +23,8 @@ TEST(RenderTexture, DrawsNodesOverWhatIsThereAndShowsAsAnImage) {
     blue->setPosition(10, 10);
     ASSERT_TRUE(rtex->draw(*blue, 0.5));
     const PixelBuffer& px = rtex->texture()->pixels();
-    EXPECT_EQ(px.pixel(5, 5), 0xffff0000u);     // kept from the first draw
-    EXPECT_EQ(px.pixel(15, 5), 0u);             // still transparent
+    EXPECT_EQ(px.pixel(5, 5), 0xffff0000u);  // kept from the first draw
+    EXPECT_EQ(px.pixel(15, 5), 0u);          // still transparent
     EXPECT_NEAR(int(px.pixel(15, 15) >> 24), 128, 2);
     EXPECT_EQ(px.pixel(15, 15) & 0xffffff, 0x0000ffu);
 

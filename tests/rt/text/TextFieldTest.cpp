@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
 #include "rt/render/SoftwareRenderer.h"
 #include "rt/scene/Painter.h"
 #include "rt/scene/Stage.h"
 #include "rt/text/BitmapFont.h"
 #include "rt/text/Fonts.h"
 #include "rt/text/TextField.h"
+#include "support/LogCapture.h"
 #include "support/StaticReset.h"
 
 namespace {

@@ -184,7 +184,7 @@ TEST(FrameClockReentrancy, CallsAddedOrRemovedDuringAFrame) {
     uint32_t second = 0;
     clock.delayCall(0.1, [&] {
         log.push_back("first");
-        clock.removeByID(second);  // later in the same walk: never runs
+        clock.removeByID(second);                             // later in the same walk: never runs
         clock.delayCall(0, [&] { log.push_back("added"); });  // waits for the next frame
     });
     second = clock.delayCall(0.1, [&] { log.push_back("second"); });
@@ -213,9 +213,12 @@ TEST(DelayedCalls, ByIdAndAllOfOneKey) {
     FrameClock clock;
     int a = 0, b = 0;
     int keyA = 0, keyB = 0;
-    clock.delayCall(1, [&] { ++a; }, &keyA);
-    clock.delayCall(2, [&] { ++a; }, &keyA);
-    auto idB = clock.delayCall(1, [&] { ++b; }, &keyB);
+    clock.delayCall(
+        1, [&] { ++a; }, &keyA);
+    clock.delayCall(
+        2, [&] { ++a; }, &keyA);
+    auto idB = clock.delayCall(
+        1, [&] { ++b; }, &keyB);
     clock.removeDelayedCalls(&keyA);
     clock.advanceTime(3);
     EXPECT_EQ(a, 0);
@@ -226,7 +229,8 @@ TEST(DelayedCalls, ByIdAndAllOfOneKey) {
 TEST(DelayedCalls, RepeatCountAndCarryOver) {
     FrameClock clock;
     int calls = 0;
-    clock.repeatCall(0.25, [&] { ++calls; }, 3);
+    clock.repeatCall(
+        0.25, [&] { ++calls; }, 3);
     clock.advanceTime(0.6);  // a long frame is not clamped: two calls
     EXPECT_EQ(calls, 2);
     clock.advanceTime(10);

@@ -146,8 +146,10 @@ TEST(ScrollContainer, ReleaseSnapsToAPage) {
         auto sc = pages(w);
         sc->scrollToPageIndex(c.startPage, 0, 0);
         w.events.clear();
-        if (c.flick) w.swipe(150, 140, c.dx, 2);
-        else w.slowDrag(150, 140, c.dx);
+        if (c.flick)
+            w.swipe(150, 140, c.dx, 2);
+        else
+            w.slowDrag(150, 140, c.dx);
         w.frames(1);
         EXPECT_EQ(sc->horizontalPageIndex(), c.page);
         EXPECT_EQ(sc->horizontalScrollPosition(), c.page * 134);

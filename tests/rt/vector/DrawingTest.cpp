@@ -14,11 +14,11 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/Stage.h"
 
-using rt::PixelBuffer;
-using rt::Rect;
-using rt::Matrix;
-using rt::Point;
 using rt::Event;
+using rt::Matrix;
+using rt::PixelBuffer;
+using rt::Point;
+using rt::Rect;
 using namespace rt::vector;
 
 namespace {
@@ -134,7 +134,10 @@ TEST(VectorDrawingTest, TimelineKeepsInstancesScriptsAndPlays) {
         MovieClip::Placement p;
         p.key = "dot";
         p.keyframe = f == 3 ? 3 : 1;  // frames 1-2 one keyframe, 3 another
-        p.create = [&made] { ++made; return make<Shape>(); };
+        p.create = [&made] {
+            ++made;
+            return make<Shape>();
+        };
         p.apply = [f](DisplayObject& o) { o.setX(f == 3 ? 30 : 10); };
         clip->addPlacement(f, p);
     }
@@ -170,7 +173,9 @@ TEST(VectorDrawingTest, PicturesKeptAsBytesDrawAsTheirFloatCopies) {
     PixelBuffer px(7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            px.setPixel(x, y, (uint32_t((x * 37 + y * 11) % 256) << 24) | uint32_t(x * 40) << 16 | uint32_t(y * 60) << 8 | 0x33);
+            px.setPixel(
+                x, y,
+                (uint32_t((x * 37 + y * 11) % 256) << 24) | uint32_t(x * 40) << 16 | uint32_t(y * 60) << 8 | 0x33);
     px.setPixel(0, 0, 0x00ff00ff);  // clear, with a colour
     auto bytes = BitmapData::fromPixels(px);
     auto floats = BitmapData::fromCanvas(Canvas::fromPixels(px));
@@ -240,10 +245,12 @@ TEST(VectorDrawingTest, OnlyChangesThatCanShowRecomposeTheStage) {
     for (const Step& s : {Step{"a node off the list moves", [&] { offChild->setX(4); }, false},
                           Step{"it is added", [&] { stage->addChild(offList); }, true},
                           Step{"a node on the stage moves", [&] { offChild->setX(6); }, true},
-                          Step{"a hidden branch is added", [&] {
-                              hidden->setVisible(false);
-                              stage->addChild(hidden);
-                          }, true},
+                          Step{"a hidden branch is added",
+                               [&] {
+                                   hidden->setVisible(false);
+                                   stage->addChild(hidden);
+                               },
+                               true},
                           Step{"a node under it moves", [&] { hiddenChild->setAlpha(0.5); }, false},
                           Step{"the branch shows", [&] { hidden->setVisible(true); }, true},
                           Step{"a node hides", [&] { onStage->setVisible(false); }, true},

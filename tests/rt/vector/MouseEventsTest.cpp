@@ -34,8 +34,8 @@ SpritePtr box(const std::string& name, double x, double y, double w, double h) {
 struct Recorder {
     std::vector<std::string> log;
     void watch(DisplayObject& n) {
-        for (const char* t : {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT,
-                              MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
+        for (const char* t : {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER,
+                              MouseEvent::ROLL_OUT, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK,
                               MouseEvent::RELEASE_OUTSIDE, MouseEvent::MOUSE_WHEEL}) {
             std::string name = n.name();
             n.addEventListener(t, [this, name, &n](Event& e) {
@@ -90,7 +90,7 @@ TEST_F(MouseEventsTest, ClickReleaseOutsideAndWheel) {
     down(40, 40);
     up(150, 150);
     EXPECT_EQ(rec.take(), (std::vector<std::string>{"inner:mouseDown", "inner:releaseOutside", "inner:mouseOut",
-                                                     "inner:rollOut", "outer:rollOut"}));
+                                                    "inner:rollOut", "outer:rollOut"}));
     stage->wheel(15, 15, 3);
     auto log = rec.take();
     ASSERT_FALSE(log.empty());

@@ -9,8 +9,8 @@
 #include "rt/vector/Stage.h"
 #include "rt/vector/TextField.h"
 
-using rt::Keyboard;
 using rt::Event;
+using rt::Keyboard;
 using rt::Rect;
 using namespace rt::vector;
 
@@ -124,7 +124,7 @@ TEST(TextFieldInputTest, NativeInputEvents) {
     EXPECT_EQ(native.text(), "hi");
     stage->setFocus(nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"focusIn", "softKeyboardActivate", "change", "focusOut",
-                                               "softKeyboardDeactivate"}));
+                                              "softKeyboardDeactivate"}));
     native.dispose();
     EXPECT_EQ(stage->numChildren(), 0);
 }

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/sound/SoundManager.h"
-
 #include "FrameworkFixture.h"
 #include "engine/data/AmfFileCodec.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Exception.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
-#include "rt/core/UncaughtErrors.h"
 #include "model/common/DeploymentSettings.h"
 #include "model/common/SettingsMobile.h"
 #include "model/generated/MobileSettingsData.h"
+#include "rt/core/UncaughtErrors.h"
 #include "rt/io/Storage.h"
 #include "rt/platform/Capabilities.h"
 #include "rt/platform/DesktopAttribution.h"
@@ -164,7 +163,7 @@ TEST_F(FrameworkActivityTest, UncaughtErrorsBecomeReportsUntilAStoppingId) {
     rt::UncaughtErrors::report(stopping);
     ASSERT_EQ(queued(), 2u);
     EXPECT_EQ(Exception::QUEUE().back().get("e").toString(), "Error #2006\n\tat f");  // the stack
-    EXPECT_FALSE(rt::UncaughtErrors::report(plain));  // nobody listens any more
+    EXPECT_FALSE(rt::UncaughtErrors::report(plain));                                  // nobody listens any more
     EXPECT_EQ(queued(), 2u);
 }
 

@@ -242,9 +242,8 @@ TEST_F(FrameworkTest, FullScreenIsLeftAloneOnPhonesAndToggledOnTheWeb) {
 
 TEST_F(FrameworkTest, TheStageEventsReachTheBus) {
     std::vector<std::string> seen;
-    Framework::addEventListener("fullScreen", [&](const FwEvent& e) {
-        seen.push_back("fullScreen:" + e.data.get("fullScreen").toString());
-    });
+    Framework::addEventListener(
+        "fullScreen", [&](const FwEvent& e) { seen.push_back("fullScreen:" + e.data.get("fullScreen").toString()); });
     Framework::addEventListener(FwEventType::FULL_SCREEN_INTERACTIVE_ACCEPTED,
                                 [&](const FwEvent& e) { seen.push_back("accepted:" + e.data.toString()); });
     start(1280, 720);

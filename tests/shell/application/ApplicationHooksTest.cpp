@@ -32,16 +32,18 @@ protected:
 };
 
 TEST_F(ApplicationHooksTest, TheShopListsAreSortedByTheirType) {
-    Value groups = Value::object({{"kassa", Value::object({
-        {"credits", Value::array({product("credits_1"), product("credits_2"), product("credits_10")})},
-        {"coins", Value::array({product("coins_a"), product("coins_C"), product("coins_b")})},
-        {"boosters", Value::array({product("b1", 2, 100), product("b2", 5, 50), product("b3", 5, 80)})},
-        {"pack", Value::array({product("pack_99"), product("pack_100"), product("pack_1")})},
-        {"other", Value::array({product("z"), product("a")})},
-    })}});
+    Value groups = Value::object(
+        {{"kassa", Value::object({
+                       {"credits", Value::array({product("credits_1"), product("credits_2"), product("credits_10")})},
+                       {"coins", Value::array({product("coins_a"), product("coins_C"), product("coins_b")})},
+                       {"boosters", Value::array({product("b1", 2, 100), product("b2", 5, 50), product("b3", 5, 80)})},
+                       {"pack", Value::array({product("pack_99"), product("pack_100"), product("pack_1")})},
+                       {"other", Value::array({product("z"), product("a")})},
+                   })}});
     app->sortDeposits(groups);
     const Value kassa = groups.get("kassa");
-    EXPECT_EQ(codes(kassa.get("credits")), (std::vector<std::string>{"credits_2/0/0", "credits_10/0/0", "credits_1/0/0"}));
+    EXPECT_EQ(codes(kassa.get("credits")),
+              (std::vector<std::string>{"credits_2/0/0", "credits_10/0/0", "credits_1/0/0"}));
     EXPECT_EQ(codes(kassa.get("coins")), (std::vector<std::string>{"coins_b/0/0", "coins_a/0/0", "coins_C/0/0"}));
     EXPECT_EQ(codes(kassa.get("boosters")), (std::vector<std::string>{"b3/5/80", "b2/5/50", "b1/2/100"}));
     EXPECT_EQ(codes(kassa.get("pack")), (std::vector<std::string>{"pack_1/0/0", "pack_100/0/0", "pack_99/0/0"}));
@@ -73,8 +75,10 @@ TEST_F(ApplicationHooksTest, AnAppliedAccountSetsTheLevelFromTheRatingTable) {
 }
 
 TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
-    const Value first = Value::object({{"product", Value::object({{"code", "credits_1"}, {"priceUSD", 4.99}})}, {"quantity", 1}});
-    const Value second = Value::object({{"product", Value::object({{"code", "credits_2"}, {"priceUSD", 1.99}})}, {"quantity", 2}});
+    const Value first =
+        Value::object({{"product", Value::object({{"code", "credits_1"}, {"priceUSD", 4.99}})}, {"quantity", 1}});
+    const Value second =
+        Value::object({{"product", Value::object({{"code", "credits_2"}, {"priceUSD", 1.99}})}, {"quantity", 2}});
     app->requestBuyDone(first);
     Value info = Framework::user().get("payerInfo");
     EXPECT_EQ(info.get("cnt").toNumber(), 1);
@@ -87,7 +91,8 @@ TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
     EXPECT_DOUBLE_EQ(info.get("max").toNumber(), 4.99);
     EXPECT_TRUE(Framework::user().get("isActivePayer").toBool());
     EXPECT_EQ(Framework::user().get("payerStatus").toString(), "active_payer");
-    EXPECT_EQ(testsupport::ApplicationJournal::record(), (std::vector<std::string>{"cashier.showBuyDone credits_1 x1", "cashier.showBuyDone credits_2 x2"}));
+    EXPECT_EQ(testsupport::ApplicationJournal::record(),
+              (std::vector<std::string>{"cashier.showBuyDone credits_1 x1", "cashier.showBuyDone credits_2 x2"}));
     // Two purchases before the refresh: the success is heard once, and not again later.
     testsupport::ApplicationJournal::record().clear();
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);

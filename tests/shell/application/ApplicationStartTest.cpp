@@ -5,14 +5,14 @@
 #include "StartFixture.h"
 #include "engine/classes/Locale.h"
 #include "engine/managers/PopupManager.h"
-#include "engine/transport/HttpLogger.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/transport/HttpLogger.h"
 #include "engine/user/FwUser.h"
 #include "model/common/ResourcesConfig.h"
 #include "rt/platform/Capabilities.h"
+#include "support/ApplicationJournal.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/popups/common/WelcomeDialog.h"
-#include "support/ApplicationJournal.h"
 
 namespace {
 

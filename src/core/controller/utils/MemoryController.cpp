@@ -9,10 +9,15 @@
 MemoryController::MemoryController(double refreshInterval, double warningMemoryLimit, double criticalMemoryLimit,
                                    double forcedCleanInterval, int forcedIterationsNum, Function abortFunction,
                                    Function warningFunction)
-    : mInterval(refreshInterval), mWarningMemoryLimit(warningMemoryLimit), mCriticalMemoryLimit(criticalMemoryLimit),
-      mForcedCleanInterval(forcedCleanInterval), mForcedIterationsNum(forcedIterationsNum),
-      mAbortFunction(std::move(abortFunction)), mWarningFunction(std::move(warningFunction)),
-      run_(rt::Runtime::current()), alive_(std::make_shared<MemoryController*>(this)) {
+    : mInterval(refreshInterval),
+      mWarningMemoryLimit(warningMemoryLimit),
+      mCriticalMemoryLimit(criticalMemoryLimit),
+      mForcedCleanInterval(forcedCleanInterval),
+      mForcedIterationsNum(forcedIterationsNum),
+      mAbortFunction(std::move(abortFunction)),
+      mWarningFunction(std::move(warningFunction)),
+      run_(rt::Runtime::current()),
+      alive_(std::make_shared<MemoryController*>(this)) {
     mCustomName = rt::Value(std::floor(run_.wallTimeMs())).toString();
     std::weak_ptr<MemoryController*> weak = alive_;
     poll_ = run_.setInterval(mInterval, [weak] {
@@ -59,6 +64,5 @@ void MemoryController::doForcedClean(bool force) {
 void MemoryController::freeingMemory(double elapsedMs, double memoryNoted) {
     double now = static_cast<double>(rt::Memory::totalMemory());
     double freedKb = std::trunc(memoryNoted - now) / 1024;
-    Debug::log("ForcedClean done. " + rt::Value(elapsedMs).toString() + "ms. " + rt::Value(freedKb).toString() +
-               "kb.");
+    Debug::log("ForcedClean done. " + rt::Value(elapsedMs).toString() + "ms. " + rt::Value(freedKb).toString() + "kb.");
 }

@@ -63,7 +63,8 @@ std::vector<uint32_t> codePoints(const std::string& text) {
         auto b = static_cast<unsigned char>(valid[i]);
         int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
         uint32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; k < n && i + k < valid.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(valid[i + k]) & 0x3F);
+        for (int k = 1; k < n && i + k < valid.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(valid[i + k]) & 0x3F);
         out.push_back(cp);
         i += n;
     }
@@ -384,7 +385,6 @@ const rt::Value& Locale::getTokens() { return st().tree; }
 void Locale::setDescribes(const rt::Value& table) { st().describes = table; }
 const rt::Value& Locale::getDescribes() { return st().describes; }
 
-
 // ---- Localization of clips and text fields ----
 
 namespace {
@@ -653,8 +653,10 @@ void finishSwitch(uint64_t gen) {
     // Copies: a listener or a relocalized screen may localize more meanwhile.
     std::vector<Remembered> objects = s.objects;
     for (const auto& r : objects) {
-        if (auto o = r.list.lock()) relocalizeList(o, r.describe, r.path);
-        else if (auto g = r.gpu.lock()) relocalizeGpu(g, r.describe, r.path);
+        if (auto o = r.list.lock())
+            relocalizeList(o, r.describe, r.path);
+        else if (auto g = r.gpu.lock())
+            relocalizeGpu(g, r.describe, r.path);
     }
     auto fields = s.fields;
     for (auto& [key, r] : fields) {

@@ -47,7 +47,8 @@ std::string serialize(const Entries& entries) {
     if (entries.empty()) return "<settings/>";
     std::string out = "<settings>";
     for (const auto& [name, value] : entries)
-        out += "\n  <setting name=\"" + rt::xml::escapeAttribute(name) + "\" value=\"" + rt::xml::escapeAttribute(value) + "\"/>";
+        out += "\n  <setting name=\"" + rt::xml::escapeAttribute(name) + "\" value=\"" +
+               rt::xml::escapeAttribute(value) + "\"/>";
     out += "\n</settings>";
     return out;
 }
@@ -60,8 +61,8 @@ Entries::iterator findSetting(Entries& e, const std::string& name) {
 
 bool writeBytes(const std::string& path, const rt::Bytes& bytes) {
     if (rt::Storage::writeFileAtomic(path, bytes, true)) return true;
-    Debug::error("DeviceSettingsManager::save - cannot write \"" + path + "\": " +
-                 std::strerror(rt::Storage::lastWriteError()));
+    Debug::error("DeviceSettingsManager::save - cannot write \"" + path +
+                 "\": " + std::strerror(rt::Storage::lastWriteError()));
     return false;
 }
 
@@ -212,9 +213,8 @@ std::string DeviceSettingsManager::userVoFileName(const std::string& externalId)
     if (externalId.empty()) return "user.vo";
     std::string id = externalId;
     if (auto bar = id.find('|'); bar != std::string::npos) id[bar] = '_';
-    std::string safe = rt::percentEncode(id, [](unsigned char c) {
-        return !(c == '/' || c == '\\' || c == '%' || c < 0x20 || c == 0x7F);
-    });
+    std::string safe = rt::percentEncode(
+        id, [](unsigned char c) { return !(c == '/' || c == '\\' || c == '%' || c < 0x20 || c == 0x7F); });
     return "user." + safe + ".vo";
 }
 
@@ -315,7 +315,9 @@ void DeviceSettingsManager::saveUserVO(const rt::Value& d, bool async, const std
 rt::Value DeviceSettingsManager::getUserVO(const std::string& externalId) {
     return read(userVoFileName(externalId), true);
 }
-void DeviceSettingsManager::saveOfflineGiftManagerVO(const rt::Value& d, bool async) { save("ofgm.vo", d, true, async); }
+void DeviceSettingsManager::saveOfflineGiftManagerVO(const rt::Value& d, bool async) {
+    save("ofgm.vo", d, true, async);
+}
 rt::Value DeviceSettingsManager::getOfflineGiftManagerVO() { return read("ofgm.vo", true); }
 
 void DeviceSettingsManager::deleteCustomDataFile(const std::string& fileName) {

@@ -20,9 +20,7 @@ std::string gSuperLog;
 bool gKeyFlags[3] = {false, false, false};
 std::function<void()> gOnSequence;
 
-double wallNowMs() {
-    return rt::Runtime::wallClockMs();
-}
+double wallNowMs() { return rt::Runtime::wallClockMs(); }
 
 std::string textOf(Debug::Level level, const rt::Value& value) {
     if (value.isString()) return SecretFilter::redactText(value.asString());

@@ -115,8 +115,7 @@ void DeviceLoggingService::flush() {
 std::string DeviceLoggingService::getAllLog(const std::string& splitter) {
     const State& s = st();
     std::string out = splitter + kBanner + "CURRENT-LOG" + kBanner + splitter + splitter + s.current;
-    if (s.previous)
-        out += splitter + splitter + kBanner + "PREVIOUS-LOG" + kBanner + splitter + splitter + *s.previous;
+    if (s.previous) out += splitter + splitter + kBanner + "PREVIOUS-LOG" + kBanner + splitter + splitter + *s.previous;
     return out;
 }
 

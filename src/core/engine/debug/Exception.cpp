@@ -71,8 +71,8 @@ void cancelReplay() {
 
 }  // namespace
 
-Exception::Exception(const std::string& type, const std::string& definition, const rt::Value& e,
-                     const rt::Value& data, bool fromQueue) {
+Exception::Exception(const std::string& type, const std::string& definition, const rt::Value& e, const rt::Value& data,
+                     bool fromQueue) {
     build(type, definition, e, nullptr, data, fromQueue);
 }
 
@@ -171,14 +171,12 @@ void Exception::loadConfig() {
     s.loadStarted = true;
     s.loaded = false;
     uint64_t gen = s.generation;
-    s.links.callGeneral(
-        rt::Value::object({{"gs", 1}}),
-        HttpCallback([gen](const rt::Value& answer) {
-            if (gen == state().generation) onConfigLoaded(answer);
-        }),
-        HttpCallback([gen](const rt::Value&) {
-            if (gen == state().generation) onConfigError();
-        }));
+    s.links.callGeneral(rt::Value::object({{"gs", 1}}), HttpCallback([gen](const rt::Value& answer) {
+                            if (gen == state().generation) onConfigLoaded(answer);
+                        }),
+                        HttpCallback([gen](const rt::Value&) {
+                            if (gen == state().generation) onConfigError();
+                        }));
 }
 
 void Exception::onConfigLoaded(const rt::Value& raw) {
@@ -191,7 +189,8 @@ void Exception::onConfigLoaded(const rt::Value& raw) {
     s.loadStarted = false;
     s.loaded = true;
     if (answer.has("CONFIG") && answer.get("CONFIG").isObject()) s.config = answer.get("CONFIG");
-    if (answer.has("SRV_PARAMS") && !answer.get("SRV_PARAMS").isNil()) s.srvParams = answer.get("SRV_PARAMS").toString();
+    if (answer.has("SRV_PARAMS") && !answer.get("SRV_PARAMS").isNil())
+        s.srvParams = answer.get("SRV_PARAMS").toString();
     replay();
 }
 

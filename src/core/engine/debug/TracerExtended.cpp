@@ -19,9 +19,7 @@ const std::string& indent(int depth) {
     return cache[static_cast<size_t>(depth)];
 }
 
-bool isWholeInt(double d) {
-    return std::isfinite(d) && d == std::floor(d) && d >= -2147483648.0 && d <= 2147483647.0;
-}
+bool isWholeInt(double d) { return std::isfinite(d) && d == std::floor(d) && d >= -2147483648.0 && d <= 2147483647.0; }
 
 std::string dateText(double ms) {
     std::time_t t = static_cast<std::time_t>(std::floor(ms / 1000));

@@ -130,8 +130,7 @@ void SimpleButtonGpu::onTouch(rt::TouchEvent& e) {
             raise(DRAG_STARTED);
             enter(State::Dragged);
             break;
-        case rt::TouchPhase::Stationary:
-            break;
+        case rt::TouchPhase::Stationary: break;
     }
 }
 

@@ -23,11 +23,13 @@ Field flag(bool UIParameters::*member) {
 
 const std::map<std::string, Field>& fields() {
     static const std::map<std::string, Field> all{
-        {"index", {[](const UIParameters& p) { return rt::Value(p.index); },
-                   [](UIParameters& p, const rt::Value& v) { p.index = v.toInt(); }}},
+        {"index",
+         {[](const UIParameters& p) { return rt::Value(p.index); },
+          [](UIParameters& p, const rt::Value& v) { p.index = v.toInt(); }}},
         {"persistent", flag(&UIParameters::persistent)},
-        {"scene", {[](const UIParameters& p) { return rt::Value(p.scene); },
-                   [](UIParameters& p, const rt::Value& v) { p.scene = v.toString(); }}},
+        {"scene",
+         {[](const UIParameters& p) { return rt::Value(p.scene); },
+          [](UIParameters& p, const rt::Value& v) { p.scene = v.toString(); }}},
         {"width", number(&UIParameters::width)},
         {"height", number(&UIParameters::height)},
         {"offsetX", number(&UIParameters::offsetX)},
@@ -40,8 +42,8 @@ const std::map<std::string, Field>& fields() {
         {"scaleVertical", number(&UIParameters::scaleVertical)},
         {"scaleSmallVertical", number(&UIParameters::scaleSmallVertical)},
         {"fitInScreen", flag(&UIParameters::fitInScreen)},
-        {"custom", {[](const UIParameters& p) { return p.custom; },
-                    [](UIParameters& p, const rt::Value& v) { p.setCustom(v); }}},
+        {"custom",
+         {[](const UIParameters& p) { return p.custom; }, [](UIParameters& p, const rt::Value& v) { p.setCustom(v); }}},
     };
     return all;
 }
@@ -60,9 +62,7 @@ UIParameters& UIParameters::setParameters(const rt::Value& map) {
     return *this;
 }
 
-bool UIParameters::hasParameter(const std::string& name) const {
-    return fields().count(name) > 0 || custom.has(name);
-}
+bool UIParameters::hasParameter(const std::string& name) const { return fields().count(name) > 0 || custom.has(name); }
 
 rt::Value UIParameters::getParameter(const std::string& name) const {
     auto it = fields().find(name);

@@ -29,24 +29,75 @@ public:
     // Dialog-specific values by name; a fresh map for every record.
     rt::Value custom = rt::Value::object();
 
-    UIParameters& setIndex(int v) { index = v; return *this; }
-    UIParameters& setPersistent(bool v) { persistent = v; return *this; }
-    UIParameters& setScene(const std::string& v) { scene = v; return *this; }
-    UIParameters& setWidth(double v) { width = v; return *this; }
-    UIParameters& setHeight(double v) { height = v; return *this; }
-    UIParameters& setOffsetX(double v) { offsetX = v; return *this; }
-    UIParameters& setOffsetY(double v) { offsetY = v; return *this; }
-    UIParameters& setCenteredX(bool v) { centeredX = v; return *this; }
-    UIParameters& setCenteredY(bool v) { centeredY = v; return *this; }
-    UIParameters& setCentered(bool v) { centeredX = centeredY = v; return *this; }
-    UIParameters& setFitInScreen(bool v) { fitInScreen = v; return *this; }
-    UIParameters& setUseOffset(bool v) { useOffset = v; return *this; }
-    UIParameters& setScale(double v) { scale = v; return *this; }
-    UIParameters& setScaleVertical(double v) { scaleVertical = v; return *this; }
-    UIParameters& setScaleSmall(double v) { scaleSmall = v; return *this; }
-    UIParameters& setScaleSmallVertical(double v) { scaleSmallVertical = v; return *this; }
+    UIParameters& setIndex(int v) {
+        index = v;
+        return *this;
+    }
+    UIParameters& setPersistent(bool v) {
+        persistent = v;
+        return *this;
+    }
+    UIParameters& setScene(const std::string& v) {
+        scene = v;
+        return *this;
+    }
+    UIParameters& setWidth(double v) {
+        width = v;
+        return *this;
+    }
+    UIParameters& setHeight(double v) {
+        height = v;
+        return *this;
+    }
+    UIParameters& setOffsetX(double v) {
+        offsetX = v;
+        return *this;
+    }
+    UIParameters& setOffsetY(double v) {
+        offsetY = v;
+        return *this;
+    }
+    UIParameters& setCenteredX(bool v) {
+        centeredX = v;
+        return *this;
+    }
+    UIParameters& setCenteredY(bool v) {
+        centeredY = v;
+        return *this;
+    }
+    UIParameters& setCentered(bool v) {
+        centeredX = centeredY = v;
+        return *this;
+    }
+    UIParameters& setFitInScreen(bool v) {
+        fitInScreen = v;
+        return *this;
+    }
+    UIParameters& setUseOffset(bool v) {
+        useOffset = v;
+        return *this;
+    }
+    UIParameters& setScale(double v) {
+        scale = v;
+        return *this;
+    }
+    UIParameters& setScaleVertical(double v) {
+        scaleVertical = v;
+        return *this;
+    }
+    UIParameters& setScaleSmall(double v) {
+        scaleSmall = v;
+        return *this;
+    }
+    UIParameters& setScaleSmallVertical(double v) {
+        scaleSmallVertical = v;
+        return *this;
+    }
     // Replaces the custom map; the record then shares it with the caller.
-    UIParameters& setCustom(const rt::Value& map) { custom = map.isObject() ? map : rt::Value::object(); return *this; }
+    UIParameters& setCustom(const rt::Value& map) {
+        custom = map.isObject() ? map : rt::Value::object();
+        return *this;
+    }
     // A key naming a field sets the field; any other key goes into custom.
     UIParameters& setParameters(const rt::Value& map);
 

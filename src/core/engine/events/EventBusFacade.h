@@ -15,8 +15,7 @@ public:
     static EventToken addEventListener(std::string_view type, EventListener listener, const void* owner) {
         return EventDispatcherFW::addEventListener(type, std::move(listener), owner);
     }
-    static EventToken addEventListener(std::string_view type, EventListener listener,
-                                       std::weak_ptr<const void> owner) {
+    static EventToken addEventListener(std::string_view type, EventListener listener, std::weak_ptr<const void> owner) {
         return EventDispatcherFW::addEventListener(type, std::move(listener), std::move(owner));
     }
     static bool removeEventListener(std::string_view type, EventToken token) {

@@ -14,8 +14,7 @@ public:
 
     static EventToken addEventListener(std::string_view type, EventListener listener);
     static EventToken addEventListener(std::string_view type, EventListener listener, const void* owner);
-    static EventToken addEventListener(std::string_view type, EventListener listener,
-                                       std::weak_ptr<const void> owner);
+    static EventToken addEventListener(std::string_view type, EventListener listener, std::weak_ptr<const void> owner);
     static bool removeEventListener(std::string_view type, EventToken token);
     static void removeEventListeners(const void* owner);
     static bool hasEventListener(std::string_view type);

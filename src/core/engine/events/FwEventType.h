@@ -39,7 +39,8 @@ struct FwEventType {
     static constexpr std::string_view LANGUAGE_CHANGED = "FwEventType::LANGUAGE_CHANGED";
     static constexpr std::string_view ACCOUNT_CHANGED = "FwEventType::ACCOUNT_CHANGED";
     static constexpr std::string_view ACCOUNT_CHOOSE = "FwEventType::ACCOUNT_CHOOSE";
-    static constexpr std::string_view FULL_SCREEN_INTERACTIVE_ACCEPTED = "FwEventType::FULL_SCREEN_INTERACTIVE_ACCEPTED";
+    static constexpr std::string_view FULL_SCREEN_INTERACTIVE_ACCEPTED =
+        "FwEventType::FULL_SCREEN_INTERACTIVE_ACCEPTED";
     static constexpr std::string_view CHAT_SKIN = "FwEventType::CHAT_SKIN";
     static constexpr std::string_view ADD_MESSAGE_TO_CHAT = "FwEventType::SEND_CHAT_MESSAGE";
     static constexpr std::string_view MAIN_APP_SHOW_PRELOADER = "FwEventType::MAIN_APP_SHOW_PRELOADER";
@@ -60,11 +61,13 @@ struct FwEventType {
     static constexpr std::string_view USER_UPDATED = "FwEventType::USER_UPDATED";
     static constexpr std::string_view USER_DATA_UPDATED = "FwEventType::USER_DATA_UPDATED";
     static constexpr std::string_view LOCAL_NOTIFICATION_RECEIVED = "FwEventType::LOCAL_NOTIFICATION_RECEIVED";
-    static constexpr std::string_view LOCAL_NOTIFICATION_STATUS_CHANGED = "FwEventType::LOCAL_NOTIFICATION_STATUS_CHANGED";
+    static constexpr std::string_view LOCAL_NOTIFICATION_STATUS_CHANGED =
+        "FwEventType::LOCAL_NOTIFICATION_STATUS_CHANGED";
     static constexpr std::string_view BILLING_REQUEST_BUY_DONE = "FwEventType::BILLING_REQUEST_BUY_DONE";
     static constexpr std::string_view BILLING_REQUEST_BUY_FAILED = "FwEventType::BILLING_REQUEST_BUY_FAILED";
     static constexpr std::string_view BILLING_REQUEST_BUY_DISMISSED = "FwEventType::BILLING_REQUEST_BUY_DISMISSED";
-    static constexpr std::string_view BILLING_MOBILE_PRICEPOINTS_LOADED = "FwEventType::BILLING_MOBILE_PRICEPOINTS_LOADED";
+    static constexpr std::string_view BILLING_MOBILE_PRICEPOINTS_LOADED =
+        "FwEventType::BILLING_MOBILE_PRICEPOINTS_LOADED";
     static constexpr std::string_view BILLING_MOBILE_PRODUCTS_FAILED = "FwEventType::BILLING_MOBILE_PRODUCTS_FAILED";
     static constexpr std::string_view BUY_BOOSTERS_BY_COINS_DONE = "FwEventType::BUY_BOOSTERS_BY_COINS_DONE";
     static constexpr std::string_view BUY_SPOTTERS_BY_COINS_DONE = "FwEventType::BUY_SPOTTERS_BY_COINS_DONE";

@@ -17,12 +17,13 @@ public:
 
     template <class F, class A0, class... A>
     NextFrameEvent(F&& callback, A0&& arg0, A&&... args)
-        : NextFrameEvent(isNull(callback) ? std::function<void()>()
-                                          : std::function<void()>([f = std::forward<F>(callback),
-                                                                   t = std::make_tuple(std::forward<A0>(arg0),
-                                                                                       std::forward<A>(args)...)]() mutable {
-                                                std::apply([&](auto&... a) { std::invoke(f, a...); }, t);
-                                            })) {}
+        : NextFrameEvent(isNull(callback)
+                             ? std::function<void()>()
+                             : std::function<void()>(
+                                   [f = std::forward<F>(callback),
+                                    t = std::make_tuple(std::forward<A0>(arg0), std::forward<A>(args)...)]() mutable {
+                                       std::apply([&](auto&... a) { std::invoke(f, a...); }, t);
+                                   })) {}
 
 private:
     template <class F>

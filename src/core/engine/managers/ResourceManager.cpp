@@ -40,9 +40,15 @@ std::vector<std::string> ResourceManager::candidateNames(const std::string& L, c
     const std::string X = "_" + Settings::LANGUAGE();
     const std::string plain = replaceFirst(C, X, "");
     const std::string en = replaceFirst(C, X, "_en");
-    return {L + "_" + C + "_" + S, L + "_" + plain + "_" + S, L + "_" + en + "_" + S,
-            L + "_" + C,           L + "_" + plain,           L + "_" + en,
-            C,                     plain,                     en};
+    return {L + "_" + C + "_" + S,
+            L + "_" + plain + "_" + S,
+            L + "_" + en + "_" + S,
+            L + "_" + C,
+            L + "_" + plain,
+            L + "_" + en,
+            C,
+            plain,
+            en};
 }
 
 rt::library::ClassRef ResourceManager::getSkinnedClassReference(const std::string& library, const std::string& symbol,

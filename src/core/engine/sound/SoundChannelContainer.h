@@ -11,7 +11,9 @@
 class SoundChannelContainer {
 public:
     SoundChannelContainer(std::string collection, std::string sound, std::string instance)
-        : collection(std::move(collection)), sound(std::move(sound)), instance(std::move(instance)),
+        : collection(std::move(collection)),
+          sound(std::move(sound)),
+          instance(std::move(instance)),
           name(getChannelName(this->collection, this->sound, this->instance)) {}
     ~SoundChannelContainer();
 

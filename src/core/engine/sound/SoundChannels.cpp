@@ -8,7 +8,7 @@ void SoundChannels::addSoundChannel(const std::shared_ptr<SoundChannelContainer>
 }
 
 std::shared_ptr<SoundChannelContainer> SoundChannels::getSoundChannel(const std::string& c, const std::string& s,
-                                                                     const std::string& i) const {
+                                                                      const std::string& i) const {
     return getSoundChannelByName(SoundChannelContainer::getChannelName(c, s, i));
 }
 

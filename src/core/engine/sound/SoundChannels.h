@@ -12,7 +12,7 @@ public:
     // Ignored when the name is registered already.
     void addSoundChannel(const std::shared_ptr<SoundChannelContainer>& container);
     std::shared_ptr<SoundChannelContainer> getSoundChannel(const std::string& c, const std::string& s,
-                                                          const std::string& i) const;
+                                                           const std::string& i) const;
     void removeSoundChannel(const std::string& c, const std::string& s, const std::string& i);
     std::shared_ptr<SoundChannelContainer> getSoundChannelByName(const std::string& name) const;
     // Stops the channel and removes it.

@@ -72,7 +72,8 @@ void SoundManager::init(const std::vector<std::string>& collections) {
     for (const auto& c : collections) s.sounds->createCollection(c);
     s.inited = true;
     // The sources fill this manager's records and tell it when a sound arrives.
-    SourcesManager::soundRecord = [](const std::string& collection, const std::string& sound) -> std::shared_ptr<SoundData> {
+    SourcesManager::soundRecord = [](const std::string& collection,
+                                     const std::string& sound) -> std::shared_ptr<SoundData> {
         auto c = st().sounds ? st().sounds->getCollection(collection) : nullptr;
         return c ? c->createSound(sound) : std::make_shared<SoundData>(sound);
     };
@@ -222,7 +223,8 @@ void SoundManager::changeSoundVolumeLevel(const std::string& collection, const s
                                           const std::string& instance, double level) {
     State& s = st();
     if (!s.sounds) return;
-    if (auto ch = s.channels->getSoundChannel(collection, sound, instance); ch && ch->channel() && ch->channel()->playing())
+    if (auto ch = s.channels->getSoundChannel(collection, sound, instance);
+        ch && ch->channel() && ch->channel()->playing())
         ch->channel()->setVolume(s.level * level);
     if (auto data = s.sounds->getSound(collection, sound)) data->volume = level;
 }

@@ -95,9 +95,20 @@ void skipAllFlags(rt::amf3::Reader& r) {
 }
 
 std::string operationName(int op) {
-    static const char* names[] = {"subscribe",   "unsubscribe", "poll",   "unused3",         "client_sync",
-                                  "client_ping", "unused6",     "cluster_request", "login", "logout",
-                                  "subscription_invalidate", "multi_subscribe", "disconnect", "trigger_connect"};
+    static const char* names[] = {"subscribe",
+                                  "unsubscribe",
+                                  "poll",
+                                  "unused3",
+                                  "client_sync",
+                                  "client_ping",
+                                  "unused6",
+                                  "cluster_request",
+                                  "login",
+                                  "logout",
+                                  "subscription_invalidate",
+                                  "multi_subscribe",
+                                  "disconnect",
+                                  "trigger_connect"};
     if (op >= 0 && op < static_cast<int>(std::size(names))) return names[op];
     return "invalid." + std::to_string(op);
 }
@@ -166,8 +177,7 @@ rt::Value AMF3::readExternal(const std::string& className, rt::amf3::Reader& r) 
         readCommandFlags(r, m);
         return m;
     }
-    if (record == "ArrayCollection" || record == "ArrayList")
-        return rt::Value::object({{"source", r.readValue()}});
+    if (record == "ArrayCollection" || record == "ArrayList") return rt::Value::object({{"source", r.readValue()}});
     if (record == "SerializationProxy") return rt::Value::object({{"defaultInstance", r.readValue()}});
     if (record == "ObjectProxy" || record == "ManagedObjectProxy") {
         rt::Value inner = r.readValue();

@@ -37,13 +37,13 @@ void Http::Request(const std::string& url, const rt::Value& variables, HttpCallb
 }
 
 void Http::SyncRequest(const std::string& url, const rt::Value& variables, HttpCallback functionComplete,
-                       HttpCallback functionProgress, HttpCallback functionError,
-                       HttpCallback functionSecurityError, const std::string& method, bool, bool useSuffix, bool,
-                       const rt::Value& headers, int retryCount) {
-    auto request = std::make_shared<HttpRequest>(url, variables, std::move(functionComplete),
-                                                 std::move(functionProgress), std::move(functionError),
-                                                 std::move(functionSecurityError), method, headers, useSuffix, true,
-                                                 std::vector<HttpFileData>{}, retryCount, true);
+                       HttpCallback functionProgress, HttpCallback functionError, HttpCallback functionSecurityError,
+                       const std::string& method, bool, bool useSuffix, bool, const rt::Value& headers,
+                       int retryCount) {
+    auto request =
+        std::make_shared<HttpRequest>(url, variables, std::move(functionComplete), std::move(functionProgress),
+                                      std::move(functionError), std::move(functionSecurityError), method, headers,
+                                      useSuffix, true, std::vector<HttpFileData>{}, retryCount, true);
     // Queued first: a request the gate refuses still gets the queue's time-out answer.
     HttpSyncQueue::addRequestToSyncQueue(request);
     run(request);
@@ -54,9 +54,8 @@ void Http::RequestMultipart(const std::string& url, const rt::Value& variables, 
                             HttpCallback functionSecurityError, bool, bool useSuffix, const rt::Value& headers,
                             int retryCount) {
     run(std::make_shared<HttpRequest>(url, variables, std::move(functionComplete), std::move(functionProgress),
-                                      std::move(functionError), std::move(functionSecurityError),
-                                      HttpMethod::MULTIRART, headers, useSuffix, false, std::move(files), retryCount,
-                                      true));
+                                      std::move(functionError), std::move(functionSecurityError), HttpMethod::MULTIRART,
+                                      headers, useSuffix, false, std::move(files), retryCount, true));
 }
 
 std::string Http::addSuffix(const std::string& url, bool useDefaultSuffix, const rt::Value& customVars) {

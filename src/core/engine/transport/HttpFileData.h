@@ -8,7 +8,10 @@
 class HttpFileData {
 public:
     HttpFileData(std::string name, rt::Bytes bytes, std::string mimeType, std::string fileName)
-        : name(std::move(name)), bytes(std::move(bytes)), mimeType(std::move(mimeType)), fileName(std::move(fileName)) {}
+        : name(std::move(name)),
+          bytes(std::move(bytes)),
+          mimeType(std::move(mimeType)),
+          fileName(std::move(fileName)) {}
 
     std::string name;      // the form field
     rt::Bytes bytes;       // the content

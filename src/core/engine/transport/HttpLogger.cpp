@@ -84,14 +84,14 @@ void HttpLogger::logRequest(const HttpRequest& request) {
 void HttpLogger::logSuccess(const HttpRequest& request) { saveCompletedRequestData(request); }
 
 void HttpLogger::logIOError(const rt::Value& event, const HttpRequest& request) {
-    Debug::error("HttpLog - IO_ERROR. url:" + withoutSecrets(request.request().url) + "\nvariables:" +
-                 dump(request.request().logBody) + "\nerror:" + dump(event));
+    Debug::error("HttpLog - IO_ERROR. url:" + withoutSecrets(request.request().url) +
+                 "\nvariables:" + dump(request.request().logBody) + "\nerror:" + dump(event));
     saveNotCompletedRequestData(request, event);
 }
 
 void HttpLogger::logSecurityError(const rt::Value& event, const HttpRequest& request) {
-    Debug::error("HttpLog - SECURITY_ERROR. url:" + withoutSecrets(request.request().url) + "\nvariables:" +
-                 dump(request.request().logBody) + "\nerror:" + dump(event));
+    Debug::error("HttpLog - SECURITY_ERROR. url:" + withoutSecrets(request.request().url) +
+                 "\nvariables:" + dump(request.request().logBody) + "\nerror:" + dump(event));
     saveNotCompletedRequestData(request, event);
 }
 
@@ -116,8 +116,8 @@ void HttpLogger::saveCompletedRequestData(const HttpRequest& request) {
 void HttpLogger::saveNotCompletedRequestData(const HttpRequest& request, const rt::Value& event) {
     auto it = notCompleated_.find(std::to_string(request.id()));
     if (it == notCompleated_.end()) return;
-    it->second.on_error =
-        rt::Value::object({{"type", event["type"]}, {"text", withoutSecrets(event["text"])}, {"time", HttpRequestLog::nowText()}});
+    it->second.on_error = rt::Value::object(
+        {{"type", event["type"]}, {"text", withoutSecrets(event["text"])}, {"time", HttpRequestLog::nowText()}});
 }
 
 void HttpLogger::clearLogs() {

@@ -38,9 +38,9 @@ bool decodesAsBase64(const std::string& text) {
 }  // namespace
 
 HttpRequest::HttpRequest(std::string url, rt::Value variables, HttpCallback functionComplete,
-                         HttpCallback functionProgress, HttpCallback functionError,
-                         HttpCallback functionSecurityError, std::string method, rt::Value headers, bool useSuffix,
-                         bool sync, std::vector<HttpFileData> files, int retryCount, bool deserialize)
+                         HttpCallback functionProgress, HttpCallback functionError, HttpCallback functionSecurityError,
+                         std::string method, rt::Value headers, bool useSuffix, bool sync,
+                         std::vector<HttpFileData> files, int retryCount, bool deserialize)
     : id_(nextId_++),
       url_(std::move(url)),
       variables_(std::move(variables)),
@@ -56,7 +56,8 @@ HttpRequest::HttpRequest(std::string url, rt::Value variables, HttpCallback func
       retryCount_(retryCount),
       deserialize_(deserialize),
       timeBegin_(clock()) {
-    if (variables_.isNil() || (variables_.isString() && variables_.asString().empty())) variables_ = rt::Value::object();
+    if (variables_.isNil() || (variables_.isString() && variables_.asString().empty()))
+        variables_ = rt::Value::object();
 }
 
 // Nothing to stop: while a transfer or a retry is pending, its closure holds

@@ -12,10 +12,10 @@ class HttpRequestLog {
 public:
     explicit HttpRequestLog(const HttpRequest& request);
 
-    std::string time;     // local "yyyy-MM-dd HH:mm:ss" of the record's creation
-    double startTime = 0; // the request's timeBegin
-    std::string url;      // the prepared address, secrets left out
-    rt::Value variables;  // the prepared body, secrets left out
+    std::string time;      // local "yyyy-MM-dd HH:mm:ss" of the record's creation
+    double startTime = 0;  // the request's timeBegin
+    std::string url;       // the prepared address, secrets left out
+    rt::Value variables;   // the prepared body, secrets left out
     rt::Value on_complete = "no_result";
     rt::Value on_error = "no_result";
 

@@ -121,8 +121,9 @@ void checkSum(const Ping::Entry& e, const char* type) {
     double sum = 0;
     for (double t : e.last10success) {
         sum += t;
-        if (sum > 5000) EventDispatcherFW::dispatchEventWith(FwEventType::PING_IS_BAD,
-                                                             rt::Value::object({{"type", type}, {"sum", sum}}));
+        if (sum > 5000)
+            EventDispatcherFW::dispatchEventWith(FwEventType::PING_IS_BAD,
+                                                 rt::Value::object({{"type", type}, {"sum", sum}}));
     }
 }
 

@@ -45,7 +45,8 @@ private:
         if (c == '[') return array();
         if (c == '"') return rt::Value(string());
         if (c == '-' || (c >= '0' && c <= '9')) return number();
-        for (auto [word, v] : {std::pair<std::string_view, rt::Value>{"true", true}, {"false", false}, {"null", nullptr}}) {
+        for (auto [word, v] :
+             {std::pair<std::string_view, rt::Value>{"true", true}, {"false", false}, {"null", nullptr}}) {
             if (s_.substr(i_, word.size()) == word) {
                 i_ += word.size();
                 return v;
@@ -97,7 +98,8 @@ private:
                 long cp = unicodeEscape();
                 if (cp < 0) continue;
                 if (cp >= 0xDC00 && cp <= 0xDFFF && pendingHigh >= 0) {
-                    rt::utf8::append(out, static_cast<uint32_t>(0x10000 + ((pendingHigh - 0xD800) << 10) + (cp - 0xDC00)));
+                    rt::utf8::append(out,
+                                     static_cast<uint32_t>(0x10000 + ((pendingHigh - 0xD800) << 10) + (cp - 0xDC00)));
                     pendingHigh = -1;
                     continue;
                 }

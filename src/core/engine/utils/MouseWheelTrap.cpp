@@ -21,9 +21,10 @@ MouseWheelTrap::MouseWheelTrap(const std::shared_ptr<rt::vector::Stage>& stage) 
     rt::HostPage* page = rt::HostPage::current();
     if (!page) throw std::runtime_error("NO_EXTERNAL_INTERFACE_ERROR");
     auto allowed = allowed_;
-    stage->addEventListener(rt::vector::MouseEvent::MOUSE_MOVE, [allowed](rt::Event&) { allowScroll(false, *allowed); },
-                            allowed.get());
-    stage->addEventListener(MOUSE_LEAVE, [allowed](rt::Event&) { allowScroll(true, *allowed); }, allowed.get());
+    stage->addEventListener(
+        rt::vector::MouseEvent::MOUSE_MOVE, [allowed](rt::Event&) { allowScroll(false, *allowed); }, allowed.get());
+    stage->addEventListener(
+        MOUSE_LEAVE, [allowed](rt::Event&) { allowScroll(true, *allowed); }, allowed.get());
     stage->addEventListener(
         rt::vector::MouseEvent::MOUSE_WHEEL,
         [allowed](rt::Event&) {

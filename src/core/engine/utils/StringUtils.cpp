@@ -23,9 +23,7 @@ std::string removeEquals(std::string s, bool trim) {
 // A whole number from 0 up to, not including, n.
 int pick(int n) { return static_cast<int>(rt::Random::named("StringUtils").uniform() * n); }
 
-double nowMs() {
-    return rt::Runtime::wallClockMs();
-}
+double nowMs() { return rt::Runtime::wallClockMs(); }
 
 std::string twoDigits(int v) {
     char b[8];
@@ -263,13 +261,20 @@ std::string StringUtils::getDateTimeString(const rt::Value& date, std::string_vi
             i += token.size();
             return true;
         };
-        if (take("yyyy")) out += std::to_string(tm.tm_year + 1900);
-        else if (take("MM")) out += twoDigits(tm.tm_mon + 1);
-        else if (take("dd")) out += twoDigits(tm.tm_mday);
-        else if (take("HH")) out += twoDigits(tm.tm_hour);
-        else if (take("mm")) out += twoDigits(tm.tm_min);
-        else if (take("ss")) out += twoDigits(tm.tm_sec);
-        else out += pattern[i++];
+        if (take("yyyy"))
+            out += std::to_string(tm.tm_year + 1900);
+        else if (take("MM"))
+            out += twoDigits(tm.tm_mon + 1);
+        else if (take("dd"))
+            out += twoDigits(tm.tm_mday);
+        else if (take("HH"))
+            out += twoDigits(tm.tm_hour);
+        else if (take("mm"))
+            out += twoDigits(tm.tm_min);
+        else if (take("ss"))
+            out += twoDigits(tm.tm_sec);
+        else
+            out += pattern[i++];
     }
     return out;
 }

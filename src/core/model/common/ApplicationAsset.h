@@ -13,10 +13,22 @@ public:
     const std::string& type() const { return type_; }
     const std::string& path() const { return path_; }
 
-    ApplicationAsset& setCode(std::string v) { code_ = std::move(v); return *this; }
-    ApplicationAsset& setFileType(std::string v) { fileType_ = std::move(v); return *this; }
-    ApplicationAsset& setType(std::string v) { type_ = std::move(v); return *this; }
-    ApplicationAsset& setPath(std::string v) { path_ = std::move(v); return *this; }
+    ApplicationAsset& setCode(std::string v) {
+        code_ = std::move(v);
+        return *this;
+    }
+    ApplicationAsset& setFileType(std::string v) {
+        fileType_ = std::move(v);
+        return *this;
+    }
+    ApplicationAsset& setType(std::string v) {
+        type_ = std::move(v);
+        return *this;
+    }
+    ApplicationAsset& setPath(std::string v) {
+        path_ = std::move(v);
+        return *this;
+    }
 
 private:
     std::string code_, fileType_, type_, path_;

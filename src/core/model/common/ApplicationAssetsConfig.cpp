@@ -139,14 +139,14 @@ const std::vector<const ApplicationAsset*>& ApplicationAssetsConfig::rows() {
 }
 
 const ApplicationAsset* ApplicationAssetsConfig::getApplicationAssetByCode(const std::string& code,
-                                                                          const std::string& optcode) {
+                                                                           const std::string& optcode) {
     for (const auto* asset : rows())
         if (withOptcode(asset->code(), optcode) == code) return asset;
     return nullptr;
 }
 
 const ApplicationAsset* ApplicationAssetsConfig::getApplicationAssetByPath(const std::string& path,
-                                                                          const std::string& optcode) {
+                                                                           const std::string& optcode) {
     for (const auto* asset : rows())
         if (withOptcode(asset->path(), optcode) == path) return asset;
     return nullptr;

@@ -36,10 +36,20 @@ void CommonVariables::initializeVariables() {
 }
 
 void CommonVariables::reset() {
-    for (rt::Value* f : {&Levels, &Achievements, &Leagues, &Rooms, &Ranks, &PowerUps, &Items, &ViralRequestCodes,
-                         &Messages, &GiftDescriptions, &Halls, &Promo, &MiniGames, &Brokers, &Locations, &Worlds,
-                         &Symbols, &Paytable, &GroupsPaytable, &Reels, &FreespinReels, &Whell, &ReturnBonus,
-                         &TutorialSettings, &OneHourBonus, &Vips, &Scenarios, &Quests})
+    for (rt::Value* f : {&Levels,         &Achievements,
+                         &Leagues,        &Rooms,
+                         &Ranks,          &PowerUps,
+                         &Items,          &ViralRequestCodes,
+                         &Messages,       &GiftDescriptions,
+                         &Halls,          &Promo,
+                         &MiniGames,      &Brokers,
+                         &Locations,      &Worlds,
+                         &Symbols,        &Paytable,
+                         &GroupsPaytable, &Reels,
+                         &FreespinReels,  &Whell,
+                         &ReturnBonus,    &TutorialSettings,
+                         &OneHourBonus,   &Vips,
+                         &Scenarios,      &Quests})
         *f = rt::Value::object();
     Collections = rt::Value::null();
 }

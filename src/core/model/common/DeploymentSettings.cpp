@@ -76,8 +76,8 @@ const rt::Value& values() {
             if (parsed.ok && parsed.value.isObject())
                 gValues = parsed.value;
             else
-                Debug::error("DeploymentSettings::load - cannot read \"" + p + "\": " +
-                             (parsed.ok ? std::string("not an object") : parsed.error));
+                Debug::error("DeploymentSettings::load - cannot read \"" + p +
+                             "\": " + (parsed.ok ? std::string("not an object") : parsed.error));
         }
     }
     return *gValues;

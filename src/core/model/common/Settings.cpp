@@ -1,13 +1,12 @@
 #include "model/common/Settings.h"
 
-#include "engine/utils/JsonUtil.h"
-#include "engine/utils/StringUtils.h"
-
 #include <cmath>
 
 #include "engine/data/SharedObjectManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/JsonUtil.h"
+#include "engine/utils/StringUtils.h"
 #include "model/common/SettingsMobile.h"
 #include "rt/core/Json.h"
 #include "rt/core/Random.h"
@@ -19,9 +18,7 @@ namespace {
 rt::Value gMap = rt::Value::object();
 std::optional<std::string> gPnameUcfirst;
 
-double nowMs() {
-    return rt::Runtime::wallClockMs();
-}
+double nowMs() { return rt::Runtime::wallClockMs(); }
 
 }  // namespace
 
@@ -72,8 +69,8 @@ void Settings::initDeviceId() {
         if (!SharedObjectManager::hasData("UDID")) {
             std::string fraction = rt::numberToString(rt::Random::named("Settings::UDID").uniform());
             if (auto dot = fraction.find('.'); dot != std::string::npos) fraction.erase(dot, 1);
-            SharedObjectManager::setData("UDID", text("EXTERNAL_ID") + "_" +
-                                                     rt::numberToString(std::floor(nowMs())) + fraction);
+            SharedObjectManager::setData(
+                "UDID", text("EXTERNAL_ID") + "_" + rt::numberToString(std::floor(nowMs())) + fraction);
         }
         rt::Value stored = SharedObjectManager::getData("UDID");
         gMap.set("UDID", stored.isNil() ? rt::Value("") : stored);
@@ -84,7 +81,8 @@ void Settings::initDeviceId() {
 
 void Settings::initUserAuthData() {
     if (!USER_AUTH_DATA.isNull() && !USER_AUTH_DATA.isUndefined()) return;
-    USER_AUTH_DATA = rt::Value::object({{"idExternal", getSetting("EXTERNAL_ID")}, {"authKey", getSetting("AUTH_KEY")}});
+    USER_AUTH_DATA =
+        rt::Value::object({{"idExternal", getSetting("EXTERNAL_ID")}, {"authKey", getSetting("AUTH_KEY")}});
 }
 
 void Settings::initAdditionalData() {
@@ -239,7 +237,9 @@ rt::Value Settings::TOURNAMENT_MIN_LEVEL() { return getSetting("TOURNAMENT_MIN_L
 rt::Value Settings::SPOTTERS_ENABLED() { return getSetting("SPOTTERS_ENABLED"); }
 rt::Value Settings::PRIVATE_KEY() { return getSetting("PRIVATE_KEY"); }
 rt::Value Settings::PUBLISH_SCORES() { return getSetting("PUBLISH_SCORES"); }
-rt::Value Settings::SHOW_NEW_ROOM_DIALOG_FOR_SPECIAL_ROOMS() { return getSetting("SHOW_NEW_ROOM_DIALOG_FOR_SPECIAL_ROOMS"); }
+rt::Value Settings::SHOW_NEW_ROOM_DIALOG_FOR_SPECIAL_ROOMS() {
+    return getSetting("SHOW_NEW_ROOM_DIALOG_FOR_SPECIAL_ROOMS");
+}
 rt::Value Settings::INVITE_FRIEND_BONUS() { return getSetting("INVITE_FRIEND_BONUS"); }
 rt::Value Settings::MIN_LEVEL_FOR_CHECK_INVITES() { return getSetting("MIN_LEVEL_FOR_CHECK_INVITES"); }
 rt::Value Settings::OK_APPLICATION_KEY() { return getSetting("OK_APPLICATION_KEY"); }

@@ -55,7 +55,9 @@ std::string SettingsMobile::APPSFLYER_DEVELOPER_KEY() { return textOf(getSetting
 std::string SettingsMobile::FLURRY_API_KEY_ANDOID() {
     return textOf(getSetting("FLURRY_API_KEY", CapabilitiesFW::VENDOR_ANDROID));
 }
-std::string SettingsMobile::FLURRY_API_KEY_IOS() { return textOf(getSetting("FLURRY_API_KEY", CapabilitiesFW::VENDOR_IOS)); }
+std::string SettingsMobile::FLURRY_API_KEY_IOS() {
+    return textOf(getSetting("FLURRY_API_KEY", CapabilitiesFW::VENDOR_IOS));
+}
 std::string SettingsMobile::STANDALONE_FB_ACCESS_TOKEN() {
     if (textOf(getSetting("USE_STANDALONE_FB_ACCESS_TOKEN")) != "true") return "";
     return textOf(getSetting("STANDALONE_FB_ACCESS_TOKEN"));

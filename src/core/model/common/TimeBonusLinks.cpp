@@ -19,8 +19,8 @@ void TimeBonusLinks::reset() {
 }
 
 std::vector<std::string> TimeBonusLinks::unfilled() {
-    return StaticSeamCheck()("playerField", playerField)("setPlayerField", setPlayerField)("updatePlayer", updatePlayer)(
-               "updateUserData", updateUserData)("callGame", callGame)("addEventToQueue", addEventToQueue)(
-               "showMessage", showMessage)("showNextPromo", showNextPromo)
+    return StaticSeamCheck()("playerField", playerField)("setPlayerField", setPlayerField)(
+               "updatePlayer", updatePlayer)("updateUserData", updateUserData)("callGame", callGame)(
+               "addEventToQueue", addEventToQueue)("showMessage", showMessage)("showNextPromo", showNextPromo)
         .names();
 }

@@ -9,8 +9,8 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "rt/core/Value.h"
 

@@ -73,7 +73,8 @@ int Versions::compare(const std::string& version) {
 }
 
 void Versions::checkVersions(const rt::Value& answer) {
-    if (answer.isContainer() && answer.has("VERSIONS_INFO")) Settings::setSetting("VERSIONS_INFO", answer["VERSIONS_INFO"]);
+    if (answer.isContainer() && answer.has("VERSIONS_INFO"))
+        Settings::setSetting("VERSIONS_INFO", answer["VERSIONS_INFO"]);
     rt::Value info = Settings::getSetting("VERSIONS_INFO");
     if (info.isContainer()) {
         if (limitBelow(info, "minimum")) return dispatch(FwEventType::UPDATE_NEEDED);

@@ -64,7 +64,8 @@ rt::Value MobileSettingsData::developerSettings() {
     rt::Value table = rt::Value::object();
     for (const char* vendor : kVendors) {
         std::string own = DeploymentSettings::setupServer();
-        rt::Value local = rt::Value::object({{"INITIAL_SERVER_RELEASE", own.empty() ? "http://192.168.1.10:8080/" : own}});
+        rt::Value local =
+            rt::Value::object({{"INITIAL_SERVER_RELEASE", own.empty() ? "http://192.168.1.10:8080/" : own}});
         if (!token.isNil()) local.set("STANDALONE_FB_ACCESS_TOKEN", token.toString());
         local.set("USE_STANDALONE_FB_ACCESS_TOKEN", useToken.isNil() ? "false" : useToken.toString());
         table.set(vendor, rt::Value::object({{"LOCAL", local}}));

@@ -1,7 +1,7 @@
 #include "engine/setup/MobileSetup.h"
 
-#include <functional>
 #include <cmath>
+#include <functional>
 
 #include "Framework.h"
 #include "engine/data/DeviceSettingsManager.h"
@@ -23,9 +23,7 @@ namespace {
 uint64_t gGeneration = 0;  // a seed load started before a reset never lands
 const rt::StaticState::Join joinReset{"MobileSetup", &MobileSetup::reset};
 
-double nowMs() {
-    return rt::Runtime::wallClockMs();
-}
+double nowMs() { return rt::Runtime::wallClockMs(); }
 
 // Writes a seed file when missing; a file that cannot be written is logged and
 // the start goes on from the built-in data.
@@ -38,7 +36,8 @@ void seed(const char* file, const std::function<rt::Value()>& read, const std::f
 }
 
 rt::Value field(rt::Value value) {
-    return rt::Value::object({{"__className", "UserVOField"}, {"value", std::move(value)}, {"local", false}, {"updatable", false}});
+    return rt::Value::object(
+        {{"__className", "UserVOField"}, {"value", std::move(value)}, {"local", false}, {"updatable", false}});
 }
 
 void ready() { EventDispatcherFW::dispatchEventWith(FwEventType::INITIAL_DATA_READY); }
@@ -46,8 +45,9 @@ void ready() { EventDispatcherFW::dispatchEventWith(FwEventType::INITIAL_DATA_RE
 void seedUserVOLoaded() {
     DeviceSettingsManager::saveUserVO(MobileSetup::seedUserVO(), false, "");
     if (DeviceSettingsManager::getUserVO("").isNil())
-        Debug::error("MobileSetup::checkInitialData - \"user.vo\" could not be written; the own player starts from "
-                     "its defaults");
+        Debug::error(
+            "MobileSetup::checkInitialData - \"user.vo\" could not be written; the own player starts from "
+            "its defaults");
     FwUser& user = FwUser::own();
     user.initUserVO("");
     user.reReadUserVO("");

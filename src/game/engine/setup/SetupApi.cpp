@@ -218,7 +218,8 @@ void SetupApi::onUserAuthDataLoaded(const rt::Value& answer) {
         behavior()->saveDataOnDevice(answer);
         st().loadingErrorsCount = 0;
         if (answer.isObject() && answer.has(KEY_LOCAL_DATA)) data = answer.get(KEY_LOCAL_DATA);
-        Settings::USER_AUTH_DATA = data.isObject() && data.has(KEY_USER_AUTH_DATA) ? data.get(KEY_USER_AUTH_DATA) : data;
+        Settings::USER_AUTH_DATA =
+            data.isObject() && data.has(KEY_USER_AUTH_DATA) ? data.get(KEY_USER_AUTH_DATA) : data;
         rt::Value initial = data.isObject() ? data.get(KEY_INITIAL_SETTINGS) : rt::Value();
         if (initial.isObject())
             for (const auto& key : initial.keys())
@@ -231,7 +232,9 @@ void SetupApi::failed(const char* action, const rt::Value& error, std::function<
     std::string name = action;
     Debug::error("SetupApi::" + name + " - the request failed:", error);
     const bool settings = name == "getGameData", user = name == "getUserData";
-    dispatch(settings ? EVENT_SETTINGS_LOAD_ERROR : user ? EVENT_USER_DATA_LOAD_ERROR : EVENT_USER_AUTH_DATA_LOAD_ERROR);
+    dispatch(settings ? EVENT_SETTINGS_LOAD_ERROR
+             : user   ? EVENT_USER_DATA_LOAD_ERROR
+                      : EVENT_USER_AUTH_DATA_LOAD_ERROR);
     int count = ++st().loadingErrorsCount;
     if (count < LOADING_ERRORS_LIMIT) {
         if (!rt::Runtime::hasCurrent()) return;
@@ -242,7 +245,8 @@ void SetupApi::failed(const char* action, const rt::Value& error, std::function<
         return;
     }
     dispatch(settings ? EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL
-                      : user ? EVENT_USER_DATA_LOAD_ERROR_FATAL : EVENT_USER_AUTH_DATA_LOAD_ERROR_FATAL);
+             : user   ? EVENT_USER_DATA_LOAD_ERROR_FATAL
+                      : EVENT_USER_AUTH_DATA_LOAD_ERROR_FATAL);
     std::string what = settings ? "Settings" : user ? "User data" : "User auth data";
     Debug::error(what + " not loaded " + std::to_string(count) + " times.");
 }

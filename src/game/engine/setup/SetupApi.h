@@ -27,7 +27,8 @@ public:
 
     static constexpr const char* EVENT_SETTINGS_LOADED = "SetupApi::EVENT_SETTINGS_LOADED";
     static constexpr const char* EVENT_SETTINGS_LOAD_ERROR = "SetupApi::EVENT_SETTINGS_LOAD_ERROR";
-    static constexpr const char* EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL = "SetupApi::EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL";
+    static constexpr const char* EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL =
+        "SetupApi::EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL";
     static constexpr const char* EVENT_USER_DATA_LOADED = "SetupApi::EVENT_USER_DATA_LOADED";
     static constexpr const char* EVENT_USER_DATA_LOAD_ERROR = "SetupApi::EVENT_USER_DATA_LOAD_ERROR";
     static constexpr const char* EVENT_USER_DATA_LOAD_ERROR_FATAL = "SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL";

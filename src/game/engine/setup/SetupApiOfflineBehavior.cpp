@@ -13,7 +13,8 @@ rt::Value orEmpty(const rt::Value& v) { return v.isNil() ? rt::Value::object() :
 
 void SetupApiOfflineBehavior::saveDataOnDevice(const rt::Value& answer) {
     if (!answer.isObject() || answer.has(SetupApi::KEY_LOCAL_DATA)) return;  // a replay is no news
-    if (answer.has(SetupApi::KEY_GAME_CONFIG)) DeviceSettingsManager::saveGameConfig(answer.get(SetupApi::KEY_GAME_CONFIG));
+    if (answer.has(SetupApi::KEY_GAME_CONFIG))
+        DeviceSettingsManager::saveGameConfig(answer.get(SetupApi::KEY_GAME_CONFIG));
     // The copy is the whole set with the answer's tables laid over it: a
     // partial answer alone would leave an offline start without the rest.
     if (answer.has(SetupApi::KEY_GAME_DATA)) GameData::mergeGameData(answer.get(SetupApi::KEY_GAME_DATA), true);

@@ -17,14 +17,11 @@ SetupLinks& SetupLinks::get() {
     return links;
 }
 
-void SetupLinks::reset() {
-    get() = SetupLinks();
-}
+void SetupLinks::reset() { get() = SetupLinks(); }
 
 std::vector<std::string> SetupLinks::unfilled() {
     const SetupLinks standIn;
-    return SeamCheck<SetupLinks>(get(), standIn)
-        ("startNativeEvents", &SetupLinks::startNativeEvents)
-        ("registerApplicationFont", &SetupLinks::registerApplicationFont)
+    return SeamCheck<SetupLinks>(get(), standIn)("startNativeEvents", &SetupLinks::startNativeEvents)(
+               "registerApplicationFont", &SetupLinks::registerApplicationFont)
         .names();
 }

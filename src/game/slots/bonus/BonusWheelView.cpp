@@ -63,7 +63,8 @@ BonusWheelView::BonusWheelView(GameModel& model, int winPos)
     }
     setAngle((SECTORS - 1 + 0.5) * SECTOR_ANGLE);
     for (int k = 1; k <= SECTORS; ++k) {
-        auto txt = std::dynamic_pointer_cast<rt::TextField>(getDialogElement("reel|wheel|tf" + std::to_string(k) + "|txt"));
+        auto txt =
+            std::dynamic_pointer_cast<rt::TextField>(getDialogElement("reel|wheel|tf" + std::to_string(k) + "|txt"));
         if (!txt) continue;
         const std::string text = rewardText(k);
         if (text.size() == 1) {
@@ -235,7 +236,8 @@ void BonusWheelView::showWinPanel() {
     phase_ = Phase::WinShown;
     SoundHook::play("wheel_stop", "", 0, true);
     auto put = [this](const std::string& path, const std::string& text) {
-        if (auto tf = std::dynamic_pointer_cast<rt::TextField>(getDialogElement(path))) Locale::applyText(tf, rt::Value(text));
+        if (auto tf = std::dynamic_pointer_cast<rt::TextField>(getDialogElement(path)))
+            Locale::applyText(tf, rt::Value(text));
     };
     const double bet = model_.currentBet();
     put("win|tf1", Locale::T("bonus5tf1"));
@@ -277,7 +279,8 @@ void BonusWheelView::hide() {
 void BonusWheelView::dispose() {
     if (clock_) {
         for (auto& a : animations_) clock_->remove(a.get());
-        for (const auto& n : {reel_, win_, wheel_, arrow_}) if (n) clock_->removeTweens(n);
+        for (const auto& n : {reel_, win_, wheel_, arrow_})
+            if (n) clock_->removeTweens(n);
     }
     animations_.clear();
     if (spinBtn_ && spinListener_) spinBtn_->removeEventListener(spinListener_);

@@ -3,6 +3,9 @@
 #include "engine/debug/Debug.h"
 #include "model/game/slots/HallModel.h"
 #include "slots/core/CombinationEngineType1.h"
+#include "slots/core/CombinationEngineType12.h"
+#include "slots/core/CombinationEngineType14.h"
+#include "slots/core/CombinationEngineType19.h"
 #include "slots/core/CombinationEngineType2.h"
 #include "slots/core/CombinationEngineType3.h"
 #include "slots/core/CombinationEngineType4.h"
@@ -10,9 +13,6 @@
 #include "slots/core/CombinationEngineType6.h"
 #include "slots/core/CombinationEngineType8.h"
 #include "slots/core/CombinationEngineType9.h"
-#include "slots/core/CombinationEngineType12.h"
-#include "slots/core/CombinationEngineType14.h"
-#include "slots/core/CombinationEngineType19.h"
 
 int CombinationEngine::engineTypeForMachine(int machineId) {
     switch (machineId) {

@@ -1,7 +1,7 @@
 #include "slots/core/CombinationEngineType1.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 
@@ -23,10 +23,11 @@ static_assert(kRule.yieldIfAny == LineTables::kMarkFactor && !kRule.yieldIfAll, 
 
 const LineTables::Rule& CombinationEngineType1::rule() { return kRule; }
 
-bool CombinationEngineType1::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
+bool CombinationEngineType1::prepare(GameModel& model) {
+    return tables_.prepare(model.currentHallModel().get(), kRule);
+}
 
-std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::span<const int> grid,
-                                                           GameModel& model) {
+std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
     return yieldOf<MultiplierLine>(lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
         if (const int g = line.group(); g >= 0) {
             payGroup(r, g, tables_.substituteGroup(g) ? 1 : line.factor());

@@ -1,7 +1,7 @@
 #include "slots/core/CombinationEngineType12.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 
@@ -13,17 +13,16 @@ constexpr LineTables::Rule kRule{
     },
     // The group's own first id, as the table holds it.
     [](const SymbolGroup& g) { return CombinationEngineType12::isMultiply(g.firstId()); },
-    [](int id) { return multiplierFactor(CombinationEngineType12::prepareSymbolId(id)); },
-    nullptr,
-    LineTables::Match::Every,
-    0,
-    nullptr,
+    [](int id) { return multiplierFactor(CombinationEngineType12::prepareSymbolId(id)); }, nullptr,
+    LineTables::Match::Every, 0, nullptr,
     LineTables::kMarkFactor,  // the multiplier-only pay
 };
 static_assert(kRule.yieldIfAny == LineTables::kMarkFactor && !kRule.yieldIfAll, "read as a MultiplierLine");
 }  // namespace
 
-bool CombinationEngineType12::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
+bool CombinationEngineType12::prepare(GameModel& model) {
+    return tables_.prepare(model.currentHallModel().get(), kRule);
+}
 
 std::optional<LineResult> CombinationEngineType12::evaluate(int lineIndex, std::span<const int> grid,
                                                             GameModel& model) {

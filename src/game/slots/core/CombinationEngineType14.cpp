@@ -1,10 +1,10 @@
 #include "slots/core/CombinationEngineType14.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include <cmath>
 
 #include "engine/debug/Debug.h"
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 

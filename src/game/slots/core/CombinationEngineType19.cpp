@@ -1,7 +1,7 @@
 #include "slots/core/CombinationEngineType19.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 
@@ -24,7 +24,9 @@ constexpr LineTables::Rule kRule{
 constexpr LineTables::Rule kIntrigueRule{countsAgainst, isMultiplierGroup, multiplierFactor};
 }  // namespace
 
-bool CombinationEngineType19::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
+bool CombinationEngineType19::prepare(GameModel& model) {
+    return tables_.prepare(model.currentHallModel().get(), kRule);
+}
 
 int64_t CombinationEngineType19::orderedFactor(int g, const int* cells) const {
     if (tables_.substituteGroup(g)) return 1;

@@ -19,9 +19,10 @@ public:
 private:
     friend class TableEngine<CombinationEngineType19>;
     bool prepare(GameModel& model);
-    [[gnu::always_inline]] inline std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid, GameModel& model);
+    [[gnu::always_inline]] inline std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid,
+                                                                     GameModel& model);
     // The product of the factors of the cells that matched group g in order.
     int64_t orderedFactor(int g, const int* cells) const;
 
-    LineTables intrigue_;   // by position (the last row reused), for the near win
+    LineTables intrigue_;  // by position (the last row reused), for the near win
 };

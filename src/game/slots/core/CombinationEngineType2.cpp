@@ -1,7 +1,7 @@
 #include "slots/core/CombinationEngineType2.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 
@@ -18,10 +18,11 @@ constexpr LineTables::Rule kRule{
 
 const LineTables::Rule& CombinationEngineType2::rule() { return kRule; }
 
-bool CombinationEngineType2::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
+bool CombinationEngineType2::prepare(GameModel& model) {
+    return tables_.prepare(model.currentHallModel().get(), kRule);
+}
 
-std::optional<LineResult> CombinationEngineType2::evaluate(int lineIndex, std::span<const int> grid,
-                                                           GameModel& model) {
+std::optional<LineResult> CombinationEngineType2::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
     return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         const size_t n = tables_.reels();
@@ -43,8 +44,8 @@ bool CombinationEngineType2::checkIntrigue(GameModel& model) {
         if (!tables_.cells(l, grid, cells)) continue;
         // The last reel is still turning: the factor is read from the last stopped one.
         int factor = tables_.factor(cells[shown - 1]);
-        int hit = tables_.forEachComplete(
-            cells, shown, [&](int g) { return tables_.group(g).pay * factor >= threshold; });
+        int hit =
+            tables_.forEachComplete(cells, shown, [&](int g) { return tables_.group(g).pay * factor >= threshold; });
         if (hit >= 0) return true;
     }
     return false;

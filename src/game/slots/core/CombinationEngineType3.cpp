@@ -1,9 +1,9 @@
 #include "slots/core/CombinationEngineType3.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include <algorithm>
 
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 
@@ -67,10 +67,11 @@ bool CombinationEngineType3::checkCombination(const int* cells, LineOutcome& r) 
     return true;
 }
 
-bool CombinationEngineType3::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
+bool CombinationEngineType3::prepare(GameModel& model) {
+    return tables_.prepare(model.currentHallModel().get(), kRule);
+}
 
-std::optional<LineResult> CombinationEngineType3::evaluate(int lineIndex, std::span<const int> grid,
-                                                           GameModel& model) {
+std::optional<LineResult> CombinationEngineType3::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
     return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line&) {
         int cells[LineTables::kMaxReels] = {};

@@ -1,7 +1,7 @@
 #include "slots/core/CombinationEngineType4.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 
@@ -17,10 +17,11 @@ constexpr LineTables::Rule kRule{
 
 const LineTables::Rule& CombinationEngineType4::rule() { return kRule; }
 
-bool CombinationEngineType4::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
+bool CombinationEngineType4::prepare(GameModel& model) {
+    return tables_.prepare(model.currentHallModel().get(), kRule);
+}
 
-std::optional<LineResult> CombinationEngineType4::evaluate(int lineIndex, std::span<const int> grid,
-                                                           GameModel& model) {
+std::optional<LineResult> CombinationEngineType4::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
     return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         payGroup(r, line.group(), 1);

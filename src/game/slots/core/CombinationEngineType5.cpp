@@ -1,10 +1,10 @@
 #include "slots/core/CombinationEngineType5.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include <cmath>
 
 #include "engine/debug/Debug.h"
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 
@@ -63,8 +63,7 @@ size_t CombinationEngineType5::countGroup(int g, const int* cells, size_t count,
     return matched;
 }
 
-std::optional<LineResult> CombinationEngineType5::evaluate(int lineIndex, std::span<const int> grid,
-                                                           GameModel& model) {
+std::optional<LineResult> CombinationEngineType5::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
     // A line of bonus symbols, or the first group whose count of counting
     // positions equals its row count.
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;

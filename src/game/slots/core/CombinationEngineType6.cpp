@@ -1,9 +1,9 @@
 #include "slots/core/CombinationEngineType6.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include <cmath>
 
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 
@@ -48,8 +48,7 @@ bool CombinationEngineType6::prepare(GameModel& model) {
     return true;
 }
 
-std::optional<LineResult> CombinationEngineType6::evaluate(int lineIndex, std::span<const int> grid,
-                                                           GameModel& model) {
+std::optional<LineResult> CombinationEngineType6::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
     return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         const int g = line.group();

@@ -1,7 +1,7 @@
 #include "slots/core/CombinationEngineType8.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 
@@ -18,10 +18,11 @@ constexpr LineTables::Rule kRule{
 };
 }  // namespace
 
-bool CombinationEngineType8::prepare(GameModel& model) { return tables_.prepare(model.currentHallModel().get(), kRule); }
+bool CombinationEngineType8::prepare(GameModel& model) {
+    return tables_.prepare(model.currentHallModel().get(), kRule);
+}
 
-std::optional<LineResult> CombinationEngineType8::evaluate(int lineIndex, std::span<const int> grid,
-                                                           GameModel& model) {
+std::optional<LineResult> CombinationEngineType8::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
     return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         const int g = line.group();

@@ -1,9 +1,9 @@
 #include "slots/core/CombinationEngineType9.h"
-#include "slots/core/TableEngineCheck.h"
 
 #include <cmath>
 
 #include "slots/core/EngineSupport.h"
+#include "slots/core/TableEngineCheck.h"
 
 using namespace engine_support;
 
@@ -12,11 +12,8 @@ constexpr LineTables::Rule kRule{
     [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
         return id != 0 && (g.rowHolds(pos, id) || (!multiplierGroup && CombinationEngineType9::isMultiply(id)));
     },
-    [](const SymbolGroup& g) { return CombinationEngineType9::isMultiply(g.firstId()); },
-    multiplierFactor,
-    nullptr,
-    LineTables::Match::Every,
-    0,
+    [](const SymbolGroup& g) { return CombinationEngineType9::isMultiply(g.firstId()); }, multiplierFactor, nullptr,
+    LineTables::Match::Every, 0,
     // A group pays when its matches equal its rows: with one cell per reel,
     // only a group of one row per reel.
     [](const SymbolGroup& g, size_t reels) { return g.rows.size() == reels; },
@@ -41,8 +38,7 @@ bool CombinationEngineType9::prepare(GameModel& model) {
     return true;
 }
 
-std::optional<LineResult> CombinationEngineType9::evaluate(int lineIndex, std::span<const int> grid,
-                                                           GameModel& model) {
+std::optional<LineResult> CombinationEngineType9::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
     return yieldOf<MultiplierLine>(lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
         const int g = line.group();
         if (g < 0) return factorOnlyPay(tables_, line.cells(), r);  // never draws rewinds

@@ -93,8 +93,7 @@ struct SummaryLine {
 class MultiplierLine {
 public:
     // False when the line yields nothing for want of a fit (see summary()).
-    [[gnu::always_inline]] bool read(LineTables& t, int lineIndex, std::span<const int> grid,
-                                     const GameModel& model) {
+    [[gnu::always_inline]] bool read(LineTables& t, int lineIndex, std::span<const int> grid, const GameModel& model) {
         t_ = &t;
         line_ = lineIndex;
         uint64_t word;

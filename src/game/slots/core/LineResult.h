@@ -55,9 +55,7 @@ public:
         if (n_ < N) std::construct_at(v_ + n_++, v);
     }
     // A new value at the end; null when the list is full.
-    T* emplace_back() {
-        return n_ < N ? std::construct_at(v_ + n_++) : nullptr;
-    }
+    T* emplace_back() { return n_ < N ? std::construct_at(v_ + n_++) : nullptr; }
     // Copies `o` by its whole storage, a few wide moves instead of a call; for
     // a small list of plain values whose every slot was once set (as lists
     // made by a table are).
@@ -104,10 +102,10 @@ struct LineOutcome {
     // (optional::emplace()) does not zero its unused list space first.
     LineOutcome() {}
 
-    int id = 0;          // line number: line index + 1
-    LineCells line;      // the line's cells as cell numbers from 1, in reel order
-    double rew = 0;      // pay, a multiple of the bet
-    int group = 0;       // group that matched, 100 for a multiplier-only pay; 0: none
+    int id = 0;              // line number: line index + 1
+    LineCells line;          // the line's cells as cell numbers from 1, in reel order
+    double rew = 0;          // pay, a multiple of the bet
+    int group = 0;           // group that matched, 100 for a multiplier-only pay; 0: none
     int64_t multiplier = 0;  // product of the multiplier factors; 0: absent
 
     // Bonus wheel.

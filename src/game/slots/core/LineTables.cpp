@@ -137,8 +137,8 @@ void LineTables::prepareSummaries() {
                     const size_t key = c * gridSize_ + cell;
                     if (index[key] < 0) {
                         index[key] = static_cast<int>(pairs_.size());
-                        pairs_.push_back({static_cast<uint32_t>(c * kIds), static_cast<uint32_t>(c),
-                                          static_cast<uint32_t>(cell)});
+                        pairs_.push_back(
+                            {static_cast<uint32_t>(c * kIds), static_cast<uint32_t>(c), static_cast<uint32_t>(cell)});
                     }
                     *out++ = static_cast<uint16_t>(index[key]);
                 }
@@ -406,8 +406,8 @@ inline uint8_t LineTables::lookUpPairs(const int* g) {
     }
     for (size_t p = 0, count = pairs_.size(); p < count; ++p) {
         const int id = g[pr[p].cell];
-        pm[p] = static_cast<unsigned>(id) < kIds ? masks[pr[p].base + static_cast<size_t>(id)]
-                                                 : slowMask(pr[p].row, id, 0);
+        pm[p] =
+            static_cast<unsigned>(id) < kIds ? masks[pr[p].base + static_cast<size_t>(id)] : slowMask(pr[p].row, id, 0);
     }
     return gridMarks;
 }
@@ -582,12 +582,14 @@ void LineTables::summarizeFolded(const int* g) {
     } else if (cellPairs_) {  // pair c is cell c
         for (size_t c = 0, count = pairs_.size(); c < count; ++c) {
             const int id = g[c];
-            pm[c] = static_cast<unsigned>(id) < kIds ? fm[pr[c].base + static_cast<size_t>(id)] : slowFolded(pr[c].row, id);
+            pm[c] =
+                static_cast<unsigned>(id) < kIds ? fm[pr[c].base + static_cast<size_t>(id)] : slowFolded(pr[c].row, id);
         }
     } else {
         for (size_t p = 0, count = pairs_.size(); p < count; ++p) {
             const int id = g[pr[p].cell];
-            pm[p] = static_cast<unsigned>(id) < kIds ? fm[pr[p].base + static_cast<size_t>(id)] : slowFolded(pr[p].row, id);
+            pm[p] =
+                static_cast<unsigned>(id) < kIds ? fm[pr[p].base + static_cast<size_t>(id)] : slowFolded(pr[p].row, id);
         }
     }
     const uint16_t* lp = linePairs_.data();

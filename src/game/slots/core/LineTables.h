@@ -342,7 +342,7 @@ private:
     std::vector<uint64_t> masks_;
     std::vector<int> factors_;
     std::vector<uint8_t> marks_;
-    std::vector<uint64_t> eligible_;  // per word
+    std::vector<uint64_t> eligible_;         // per word
     std::vector<uint64_t> substituteWords_;  // per word: the substitute groups
     // Count: the groups' row counts as bit planes, kPlanes per word.
     // InOrder: per word, (kMaxReels + 1) masks of the groups with c rows.
@@ -355,7 +355,7 @@ private:
     const int* gridData_ = nullptr;
     size_t gridLen_ = 0;
     std::vector<uint64_t> lineComplete_;  // lines x words (unused when direct_)
-    std::vector<uint8_t> lineBad_;  // per line: it does not fit the grid
+    std::vector<uint8_t> lineBad_;        // per line: it does not fit the grid
     bool gridShort_ = false;
     std::vector<uint64_t> yield_;  // per line, a bit: it may yield something
     // The work on the model's grid buffer, by its stamp: per line number, 0

@@ -6,7 +6,7 @@
 
 template <class Engine>
 std::optional<LineResult> TableEngine<Engine>::evaluateLine(int lineIndex, std::span<const int> grid,
-                                                           GameModel& model) {
+                                                            GameModel& model) {
     Engine& self = static_cast<Engine&>(*this);
     if (!self.prepare(model)) return std::nullopt;
     if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
@@ -17,6 +17,6 @@ std::optional<LineResult> TableEngine<Engine>::evaluateLine(int lineIndex, std::
 // state, made with them) are ready for it.
 template <class Engine>
 std::optional<LineResult> TableEngine<Engine>::evaluateKnown(int lineIndex, std::span<const int> grid,
-                                                            GameModel& model) {
+                                                             GameModel& model) {
     return static_cast<Engine&>(*this).evaluate(lineIndex, grid, model);
 }

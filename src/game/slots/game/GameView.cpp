@@ -156,13 +156,13 @@ void GameView::layoutField() {
     if (w <= 0) return;
     double s = cappedWidth() / w;
     double x = centredX(cappedWidth());
-    double y = (Settings::APP_HEIGHT() - FIELD_DESIGN_HEIGHT * s) / 2 + statusBar_->height() * statusBar_->scaleY() / 2 + 17;
+    double y =
+        (Settings::APP_HEIGHT() - FIELD_DESIGN_HEIGHT * s) / 2 + statusBar_->height() * statusBar_->scaleY() / 2 + 17;
     for (const auto& l : {field_, animations_, swap_}) {
         l->setScale(s);
         l->setPosition(x, y);
     }
     tournament_->setX(x);
-
 }
 
 void GameView::layoutTournament() {
@@ -225,9 +225,9 @@ void GameView::layoutTournament() {
 
 rt::SpritePtr GameView::slotContainer(Slot s) const {
     switch (s) {
-    case Background: return back_;
-    case Hud: return controls_;
-    case Reels: return animations_;
+        case Background: return back_;
+        case Hud: return controls_;
+        case Reels: return animations_;
     }
     return nullptr;
 }
@@ -323,7 +323,9 @@ void GameView::playIntrigueAnimation(const std::string& skeleton) {
     play(skeleton, "intrigue", 0, !slotWithDefaultAnimation().count(id), id != 4);
 }
 
-void GameView::playStartRespinAnimation(const std::string& skeleton) { play(skeleton, "start_freespin", 0, true, true); }
+void GameView::playStartRespinAnimation(const std::string& skeleton) {
+    play(skeleton, "start_freespin", 0, true, true);
+}
 
 void GameView::playWinRespinAnimation(const std::string& skeleton) { play(skeleton, "win_freespin", 0, true, true); }
 
@@ -368,11 +370,8 @@ rt::Value GameView::fpsReport(const std::vector<int>& samples, const std::string
     }
     // No samples: an average of 0, never 0/0.
     double avg = samples.empty() ? 0 : sum / static_cast<double>(samples.size());
-    return rt::Value::object({{"minValue", minValue},
-                              {"maxValue", maxValue},
-                              {"avgValue", avg},
-                              {"type", "game"},
-                              {"eid", eid}});
+    return rt::Value::object(
+        {{"minValue", minValue}, {"maxValue", maxValue}, {"avgValue", avg}, {"type", "game"}, {"eid", eid}});
 }
 
 void GameView::reportFps() {

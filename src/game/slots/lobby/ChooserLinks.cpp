@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "framework/SeamCheck.h"
 #include "Framework.h"
 #include "GameFacade.h"
 #include "engine/events/ApplicationEventType.h"
+#include "framework/SeamCheck.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
 #include "rt/core/StaticState.h"
@@ -41,14 +41,10 @@ static const rt::StaticState::Join joinReset{"ChooserLinks", &ChooserLinks::rese
 
 std::vector<std::string> ChooserLinks::unfilled() {
     const ChooserLinks standIn;
-    return SeamCheck<ChooserLinks>(get(), standIn)
-        ("lobbyShow", &ChooserLinks::lobbyShow)
-        ("lobbyHide", &ChooserLinks::lobbyHide)
-        ("lobbyLayer", &ChooserLinks::lobbyLayer)
-        ("eventCenterWidth", &ChooserLinks::eventCenterWidth)
-        ("startDownloadSlots", &ChooserLinks::startDownloadSlots)
-        ("setupGame", &ChooserLinks::setupGame)
-        ("showGame", &ChooserLinks::showGame)
-        ("stopAndDestroyGame", &ChooserLinks::stopAndDestroyGame)
+    return SeamCheck<ChooserLinks>(get(), standIn)("lobbyShow", &ChooserLinks::lobbyShow)(
+               "lobbyHide", &ChooserLinks::lobbyHide)("lobbyLayer", &ChooserLinks::lobbyLayer)(
+               "eventCenterWidth", &ChooserLinks::eventCenterWidth)(
+               "startDownloadSlots", &ChooserLinks::startDownloadSlots)("setupGame", &ChooserLinks::setupGame)(
+               "showGame", &ChooserLinks::showGame)("stopAndDestroyGame", &ChooserLinks::stopAndDestroyGame)
         .names();
 }

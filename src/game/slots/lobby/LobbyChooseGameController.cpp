@@ -43,7 +43,8 @@ LobbyChooseGameController::LobbyChooseGameController() {
 LobbyChooseGameController::~LobbyChooseGameController() {
     Framework::removeEventListener(ApplicationEventType::LOBBY_REQUESTED, lobbyToken_);
     Framework::removeEventListener(ApplicationEventType::START_GAME_REQUESTED, startToken_);
-    if (beforeDestroyToken_) Framework::removeEventListener(ApplicationEventType::BEFORE_GAME_DESTROYED, beforeDestroyToken_);
+    if (beforeDestroyToken_)
+        Framework::removeEventListener(ApplicationEventType::BEFORE_GAME_DESTROYED, beforeDestroyToken_);
     if (destroyedToken_) Framework::removeEventListener(ApplicationEventType::GAME_DESTROYED, destroyedToken_);
     if (view_) view_->dispose();
 }
@@ -90,13 +91,14 @@ void LobbyChooseGameController::onStartGameRequested(const FwEvent& e) {
     GameModel* model = GameFacade::model();
     if (model && model->state() == std::optional<std::string>(GameState::GAME)) {
         destroying_ = true;
-        if (beforeDestroyToken_) Framework::removeEventListener(ApplicationEventType::BEFORE_GAME_DESTROYED, beforeDestroyToken_);
-        beforeDestroyToken_ = Framework::addEventListener(ApplicationEventType::BEFORE_GAME_DESTROYED,
-                                                          [this](const FwEvent& ev) {
-                                                              ev.removeCurrentListener();
-                                                              beforeDestroyToken_ = {};
-                                                              SceneGpu::storeScreenShot();
-                                                          });
+        if (beforeDestroyToken_)
+            Framework::removeEventListener(ApplicationEventType::BEFORE_GAME_DESTROYED, beforeDestroyToken_);
+        beforeDestroyToken_ =
+            Framework::addEventListener(ApplicationEventType::BEFORE_GAME_DESTROYED, [this](const FwEvent& ev) {
+                ev.removeCurrentListener();
+                beforeDestroyToken_ = {};
+                SceneGpu::storeScreenShot();
+            });
         listenDestroyed([this] {
             SceneGpu::showScreenShot();
             lobbyUnderScreenshot_ = true;

@@ -49,7 +49,7 @@ private:
 
     LobbyChooseGameViewPtr view_;
     bool gameStartRequested_ = false;
-    bool destroying_ = false;       // waiting for the open machine's teardown
+    bool destroying_ = false;            // waiting for the open machine's teardown
     bool lobbyUnderScreenshot_ = false;  // a machine was left for this load; the lobby is hidden
     SlotLoader slotLoader_;
     const SlotConfig* nextGameConfig_ = nullptr;

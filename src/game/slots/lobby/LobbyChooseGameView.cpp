@@ -98,7 +98,8 @@ LobbyChooseGameView::~LobbyChooseGameView() {
     if (!disposed_) {
         if (timer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(timer_);
         if (resizeToken_) Framework::removeEventListener("resize", resizeToken_);
-        if (bannerAddedToken_) Framework::removeEventListener(FwEventType::EVENT_BANNER_ADDED_ON_STAGE, bannerAddedToken_);
+        if (bannerAddedToken_)
+            Framework::removeEventListener(FwEventType::EVENT_BANNER_ADDED_ON_STAGE, bannerAddedToken_);
         if (bannerRemovedToken_)
             Framework::removeEventListener(FwEventType::EVENT_BANNER_REMOVED_FROM_STAGE, bannerRemovedToken_);
     }

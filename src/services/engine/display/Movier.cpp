@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "rt/core/Runtime.h"
 #include "engine/debug/Debug.h"
+#include "rt/core/Runtime.h"
 #include "rt/tween/Tweens.h"
 
 int Movier::Frame::number() const {

@@ -236,8 +236,10 @@ void UIContainer::realignMCAfterOrientationChanged() {
 }
 
 void UIContainer::alignMC() {
-    if (MC.gpu) alignLook(*this, *MC.gpu);
-    else if (MC.list) alignLook(*this, *MC.list);
+    if (MC.gpu)
+        alignLook(*this, *MC.gpu);
+    else if (MC.list)
+        alignLook(*this, *MC.list);
 }
 
 void UIContainer::doAction(const std::string& actionType, const rt::Value& event) {

@@ -58,14 +58,13 @@ public:
                            std::map<std::string, Ptr>& map = instances());
     template <class T>
     static std::shared_ptr<T> getInstance() {
-        return std::dynamic_pointer_cast<T>(
-            getInstance(T::QUALIFIED_NAME, [] { return Ptr(new T(true)); }, instances()));
+        return std::dynamic_pointer_cast<T>(getInstance(
+            T::QUALIFIED_NAME, [] { return Ptr(new T(true)); }, instances()));
     }
     // Defines a class in the program's class list with a maker getInstance can use.
     template <class T>
     static LibraryClassPtr defineClass() {
-        return LibraryClass::define(T::QUALIFIED_NAME,
-                                    [] { return std::static_pointer_cast<void>(Ptr(new T(true))); });
+        return LibraryClass::define(T::QUALIFIED_NAME, [] { return std::static_pointer_cast<void>(Ptr(new T(true))); });
     }
     // The map shared by the vector and the GPU dialogs.
     static std::map<std::string, Ptr>& instances();
@@ -87,7 +86,7 @@ public:
     const std::string INSTANCE_NAME;
 
     // Fields the bases share.
-    SceneElementPtr dialogList;   // a display-list dialog's element
+    SceneElementPtr dialogList;    // a display-list dialog's element
     SceneElementGpuPtr dialogGpu;  // a GPU dialog's element
     UIContainerDataPtr dialogData;
     Look MCFull;

@@ -72,8 +72,8 @@ UIContainerDisplayList::UIContainerDisplayList(bool flag, std::string qualifiedN
             },
             static_cast<const void*>(this));
     }
-    beforeOrientationToken_ =
-        EventDispatcherFW::addEventListener("BEFORE_ORIENTATION_CHANGE", [this](const FwEvent&) { beforeOrientaionChange(); });
+    beforeOrientationToken_ = EventDispatcherFW::addEventListener("BEFORE_ORIENTATION_CHANGE",
+                                                                  [this](const FwEvent&) { beforeOrientaionChange(); });
     orientationToken_ =
         EventDispatcherFW::addEventListener("ORIENTATION_CHANGED", [this](const FwEvent&) { onOrientationChanged(); });
 }

@@ -16,9 +16,7 @@ namespace {
 using Look = rt::vector::DisplayObjectPtr;
 using Effect = void (*)(UIContainerDisplayList&, FwEffects::EndFunction);
 
-Look lookOf(UIContainerDisplayList& c) {
-    return c.dialogList ? c.dialogList->getChildByName("MC") : nullptr;
-}
+Look lookOf(UIContainerDisplayList& c) { return c.dialogList ? c.dialogList->getChildByName("MC") : nullptr; }
 
 // Cache and input back, then the caller's end; nothing once the dialog is gone
 // or has dropped the look the effect ran on (its effect was stopped).
@@ -54,11 +52,18 @@ double below() { return Scene::height(); }
 }  // namespace
 
 const std::vector<std::string>& FwEffects::names() {
-    static const std::vector<std::string> all{
-        SIMPLE_FADE_IN,         SIMPLE_FADE_OUT,         FADE_IN_WITH_MOVE,
-        FADE_OUT_WITH_MOVE,     FADE_IN_WITH_ZOOM,       FADE_OUT_WITH_ZOOM,
-        FADE_IN_WITH_MOVE_FROM_DOWN_TO_UP, FADE_OUT_WITH_MOVE_FROM_UP_TO_DOWN, MOVE_FROM_DOWN_TO_UP,
-        MOVE_FROM_UP_TO_DOWN,   FADE_IN_ELASTIC,         FADE_OUT_ELASTIC};
+    static const std::vector<std::string> all{SIMPLE_FADE_IN,
+                                              SIMPLE_FADE_OUT,
+                                              FADE_IN_WITH_MOVE,
+                                              FADE_OUT_WITH_MOVE,
+                                              FADE_IN_WITH_ZOOM,
+                                              FADE_OUT_WITH_ZOOM,
+                                              FADE_IN_WITH_MOVE_FROM_DOWN_TO_UP,
+                                              FADE_OUT_WITH_MOVE_FROM_UP_TO_DOWN,
+                                              MOVE_FROM_DOWN_TO_UP,
+                                              MOVE_FROM_UP_TO_DOWN,
+                                              FADE_IN_ELASTIC,
+                                              FADE_OUT_ELASTIC};
     return all;
 }
 
@@ -125,8 +130,9 @@ void FwEffects::fadeInWithZoom(UIContainerDisplayList& c, EndFunction end) {
     Zoom::scaleAboutCentre(*look, 0.01, 0.01);
     showRoot(c);
     Zoom::EndFunction last = finish(c, std::move(end));
-    Zoom().play(look, [s, last](const Look& clip) { Zoom().play(clip, last, 0.1, 1.1 * s, s, 1.1 * s, s); }, 0.2, 0.01,
-                1.1 * s, 0.01, 1.1 * s);
+    Zoom().play(
+        look, [s, last](const Look& clip) { Zoom().play(clip, last, 0.1, 1.1 * s, s, 1.1 * s, s); }, 0.2, 0.01, 1.1 * s,
+        0.01, 1.1 * s);
 }
 
 void FwEffects::fadeOutWithZoom(UIContainerDisplayList& c, EndFunction end) {
@@ -135,8 +141,9 @@ void FwEffects::fadeOutWithZoom(UIContainerDisplayList& c, EndFunction end) {
     beginHide(c);
     double s = c.getScale();
     Zoom::EndFunction last = finish(c, std::move(end));
-    Zoom().play(look, [s, last](const Look& clip) { Zoom().play(clip, last, 0.2, 1.1 * s, 0, 1.1 * s, 0); }, 0.1, s,
-                1.1 * s, s, 1.1 * s);
+    Zoom().play(
+        look, [s, last](const Look& clip) { Zoom().play(clip, last, 0.2, 1.1 * s, 0, 1.1 * s, 0); }, 0.1, s, 1.1 * s, s,
+        1.1 * s);
 }
 
 void FwEffects::fadeInWithMoveFromDownToUp(UIContainerDisplayList& c, EndFunction end) {

@@ -102,9 +102,9 @@ void MouseManager::removeDefaultMouseListenersForButtonGpu(const std::shared_ptr
 
 void MouseManager::reset() {
     attached().clear();
-    for (Handler* slot : {&defaultFunctionClick, &defaultFunctionRollOver, &defaultFunctionRollOut,
-                          &defaultFunctionMouseOver, &defaultFunctionMouseOut, &defaultFunctionMouseUp,
-                          &defaultFunctionMouseDown})
+    for (Handler* slot :
+         {&defaultFunctionClick, &defaultFunctionRollOver, &defaultFunctionRollOut, &defaultFunctionMouseOver,
+          &defaultFunctionMouseOut, &defaultFunctionMouseUp, &defaultFunctionMouseDown})
         *slot = nothing();
     defaultStopFunction = handler([](rt::Event& e) { e.stopImmediatePropagation(); });
 }

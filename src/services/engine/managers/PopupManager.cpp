@@ -57,9 +57,8 @@ void PopupManager::init() {
     State& s = st();
     if (s.inited) return;
     s.inited = true;
-    s.hideToken = EventDispatcherFW::addEventListener(FwEventType::DIALOG_HIDE_EVENT, [](const FwEvent& e) {
-        onPopupHide(e.data.toString());
-    });
+    s.hideToken = EventDispatcherFW::addEventListener(FwEventType::DIALOG_HIDE_EVENT,
+                                                      [](const FwEvent& e) { onPopupHide(e.data.toString()); });
 }
 
 std::string PopupManager::registeredName(const std::string& qualifiedName) {

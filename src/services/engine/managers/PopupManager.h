@@ -37,7 +37,8 @@ public:
     static void addPopup(const std::string& qualifiedName, Maker make, bool doInitialize = true);
     template <class T>
     static void addPopup(bool doInitialize = true) {
-        addPopup(T::QUALIFIED_NAME, [] { return UIContainer::Ptr(T::template getInstance<T>()); }, doInitialize);
+        addPopup(
+            T::QUALIFIED_NAME, [] { return UIContainer::Ptr(T::template getInstance<T>()); }, doInitialize);
     }
 
     static void showPopup(const std::string& name, UIContainerDataPtr dialogData = nullptr, bool force = false);

@@ -52,19 +52,22 @@ FlurryExtended::FlurryExtended() {
     EventDispatcherFW::addEventListener(
         Statistic::FLURRY_LOG_EVENT,
         [](const FwEvent& e) {
-            rt::NativeServices::usageAnalytics().logEvent(e.data.get("type").toString(), memberOrNull(e.data, "objects"));
+            rt::NativeServices::usageAnalytics().logEvent(e.data.get("type").toString(),
+                                                          memberOrNull(e.data, "objects"));
         },
         this);
     EventDispatcherFW::addEventListener(
         Statistic::FLURRY_LOG_ERROR,
         [](const FwEvent& e) {
-            rt::NativeServices::usageAnalytics().logError(e.data.get("type").toString(), memberOrNull(e.data, "message"));
+            rt::NativeServices::usageAnalytics().logError(e.data.get("type").toString(),
+                                                          memberOrNull(e.data, "message"));
         },
         this);
     if (const auto& stage = Framework::stage()) {
         stage_ = stage;
         stageListeners_[0] = stage->addEventListener(rt::RuntimeStage::ACTIVATE, [this](rt::Event&) { onActivate(); });
-        stageListeners_[1] = stage->addEventListener(rt::RuntimeStage::DEACTIVATE, [this](rt::Event&) { onDeactivate(); });
+        stageListeners_[1] =
+            stage->addEventListener(rt::RuntimeStage::DEACTIVATE, [this](rt::Event&) { onDeactivate(); });
     } else {
         Debug::warn("FlurryExtended: no application stage; sessions will not follow the foreground");
     }

@@ -13,8 +13,8 @@ public:
 
     std::string getDeviceId() override { return deviceId_; }
     bool isMobileDevice() override { return true; }
-    rt::Value createInitialUserObject(const std::string& userId, const std::string& sessionId,
-                                      const std::string& build, const std::string& sdkVersion) override;
+    rt::Value createInitialUserObject(const std::string& userId, const std::string& sessionId, const std::string& build,
+                                      const std::string& sdkVersion) override;
 
 private:
     bool useIDFV_;

@@ -13,9 +13,9 @@ const rt::StaticState::Join joinReset{"GameAnalyticsMobile", &GameAnalyticsMobil
 rt::AnalyticsService* core() { return gCore && gCore->isInitialized() ? gCore.get() : nullptr; }
 }  // namespace
 
-bool GameAnalyticsMobile::init(const std::string& secretKey, const std::string& gameKey,
-                               const std::string& gameBuild, const std::optional<std::string>& sessionId,
-                               const std::optional<std::string>& userId, bool useIDFVinsteadOfIDFA) {
+bool GameAnalyticsMobile::init(const std::string& secretKey, const std::string& gameKey, const std::string& gameBuild,
+                               const std::optional<std::string>& sessionId, const std::optional<std::string>& userId,
+                               bool useIDFVinsteadOfIDFA) {
     gCore = rt::NativeServices::newAnalytics();
     std::string error;
     if (gCore->init(secretKey, gameKey, gameBuild, sessionId, userId,

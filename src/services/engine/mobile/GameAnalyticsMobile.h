@@ -23,11 +23,11 @@ public:
                      const std::optional<std::string>& sessionId = std::nullopt,
                      const std::optional<std::string>& userId = std::nullopt, bool useIDFVinsteadOfIDFA = false);
     static void newDesignEvent(const std::string& eventId, double value,
-                               const std::optional<std::string>& area = std::nullopt, double x = NAN,
-                               double y = NAN, double z = NAN);
+                               const std::optional<std::string>& area = std::nullopt, double x = NAN, double y = NAN,
+                               double z = NAN);
     static void newBusinessEvent(const std::string& eventId, uint32_t amount, const std::string& currency,
-                                 const std::optional<std::string>& area = std::nullopt, double x = NAN,
-                                 double y = NAN, double z = NAN);
+                                 const std::optional<std::string>& area = std::nullopt, double x = NAN, double y = NAN,
+                                 double z = NAN);
     // The new-user fields as the library names them (gender, birth_year, friend_count, ...).
     static void newUserEvent(const rt::Value& fields);
     static void newErrorEvent(const std::string& message, const std::string& severity,

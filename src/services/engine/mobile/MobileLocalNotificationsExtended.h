@@ -22,7 +22,8 @@ public:
     void requestAuthorisation();
     // A nil payload sends none; an empty alert label sends none.
     void scheduleNotification(int id, double delaySeconds, const std::string& title = "",
-                              const std::string& message = "", const std::optional<std::string>& alertLabel = std::nullopt,
+                              const std::string& message = "",
+                              const std::optional<std::string>& alertLabel = std::nullopt,
                               const rt::Value& payload = rt::Value());
     void cancelLocalNotification(int id);
     void cancelAllNotifications();

@@ -155,9 +155,12 @@ std::u16string utf16(std::string_view s) {
         auto c = static_cast<unsigned char>(s[i]);
         uint32_t cp = c;
         size_t n = 1;
-        if (c >= 0xF0) n = 4, cp = c & 0x07;
-        else if (c >= 0xE0) n = 3, cp = c & 0x0F;
-        else if (c >= 0xC0) n = 2, cp = c & 0x1F;
+        if (c >= 0xF0)
+            n = 4, cp = c & 0x07;
+        else if (c >= 0xE0)
+            n = 3, cp = c & 0x0F;
+        else if (c >= 0xC0)
+            n = 2, cp = c & 0x1F;
         if (i + n > s.size()) n = 1, cp = 0xFFFD;
         for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         i += n;
@@ -193,20 +196,20 @@ struct AgeRange {
     int min, max;
 };
 // Examined in order of their numbers: an age of 0 falls into the first, "0-0".
-constexpr AgeRange kAgeIntervals[] = {{0, 0},   {0, 12},  {13, 17}, {18, 24}, {25, 29},  {30, 34},
+constexpr AgeRange kAgeIntervals[] = {{0, 0},   {0, 12},  {13, 17}, {18, 24}, {25, 29}, {30, 34},
                                       {35, 39}, {40, 44}, {45, 49}, {50, 54}, {55, 60}, {61, 200}};
 
 const std::pair<const char*, const char*> kIosModels[] = {
-    {"iPad2,1", "iPad 2"},          {"iPad2,2", "iPad 2"},         {"iPad2,3", "iPad 2"},
-    {"iPad2,4", "iPad 2"},          {"iPad2,5", "iPad mini"},      {"iPad2,6", "iPad mini"},
-    {"iPad2,7", "iPad Mini"},       {"iPad3,1", "iPad 3"},         {"iPad3,2", "iPad 3"},
-    {"iPad3,3", "iPad 3"},          {"iPad3,4", "iPad 4"},         {"iPad3,5", "iPad 4"},
-    {"iPad3,6", "iPad 4"},          {"iPad4,1", "iPad Air"},       {"iPad4,2", "iPad Air"},
+    {"iPad2,1", "iPad 2"},           {"iPad2,2", "iPad 2"},           {"iPad2,3", "iPad 2"},
+    {"iPad2,4", "iPad 2"},           {"iPad2,5", "iPad mini"},        {"iPad2,6", "iPad mini"},
+    {"iPad2,7", "iPad Mini"},        {"iPad3,1", "iPad 3"},           {"iPad3,2", "iPad 3"},
+    {"iPad3,3", "iPad 3"},           {"iPad3,4", "iPad 4"},           {"iPad3,5", "iPad 4"},
+    {"iPad3,6", "iPad 4"},           {"iPad4,1", "iPad Air"},         {"iPad4,2", "iPad Air"},
     {"iPad4,4", "iPad mini Retina"}, {"iPad4,5", "iPad mini Retina"}, {"iPhone3,1", "iPhone 4"},
-    {"iPhone3,2", "iPhone 4"},      {"iPhone3,3", "iPhone 4"},     {"iPhone4,1", "iPhone 4S"},
-    {"iPhone5,1", "iPhone 5"},      {"iPhone5,2", "iPhone 5"},     {"iPhone5,3", "iPhone 5c"},
-    {"iPhone5,4", "iPhone 5c"},     {"iPhone6,1", "iPhone 5s"},    {"iPhone6,2", "iPhone 5s"},
-    {"iPod5,1", "iPod touch 5G"},   {"AppleTV2,1", "Apple TV 2G"}, {"AppleTV3,1", "Apple TV 3G"},
+    {"iPhone3,2", "iPhone 4"},       {"iPhone3,3", "iPhone 4"},       {"iPhone4,1", "iPhone 4S"},
+    {"iPhone5,1", "iPhone 5"},       {"iPhone5,2", "iPhone 5"},       {"iPhone5,3", "iPhone 5c"},
+    {"iPhone5,4", "iPhone 5c"},      {"iPhone6,1", "iPhone 5s"},      {"iPhone6,2", "iPhone 5s"},
+    {"iPod5,1", "iPod touch 5G"},    {"AppleTV2,1", "Apple TV 2G"},   {"AppleTV3,1", "Apple TV 3G"},
     {"AppleTV3,2", "AppleTV 3G"},
 };
 
@@ -235,12 +238,11 @@ Statistic& Statistic::getInstance() {
         s.salt = settingOr("STATISTIC_SALT", s.salt);
         s.statServer = settingOr("STATISTIC_SERVER_API", s.statServer);
         checkGASettings();
-        ExternalInterfaceManager::addCallback("registerDepositRequestElementCode",
-                                              [](const std::vector<rt::Value>& args) {
-                                                  registerDepositRequestElementCode(
-                                                      args.empty() ? std::string() : args[0].toString());
-                                                  return rt::Value();
-                                              });
+        ExternalInterfaceManager::addCallback(
+            "registerDepositRequestElementCode", [](const std::vector<rt::Value>& args) {
+                registerDepositRequestElementCode(args.empty() ? std::string() : args[0].toString());
+                return rt::Value();
+            });
         sendQueue();
         s.userTimeZone = static_cast<int>(std::trunc(-Time::deviceTimezoneOffsetMinutes() / 60));
     }
@@ -379,8 +381,8 @@ void Statistic::sendLoadingStatistic(const rt::Value& step) {
 void Statistic::sendFunnelStatistic(const rt::Value& step) {
     const uint64_t ticket = takeTicket();
     if (!HttpChecker::connectionAvailable()) return finish(ticket);
-    GameApi::callGeneral(GameApi::GENERAL__LT, stepFields(step, !Settings::MOBILE, Settings::MOBILE),
-                         finisher(ticket), finisher(ticket));
+    GameApi::callGeneral(GameApi::GENERAL__LT, stepFields(step, !Settings::MOBILE, Settings::MOBILE), finisher(ticket),
+                         finisher(ticket));
 }
 
 std::string Statistic::mobile_adwertiser_id() {
@@ -782,8 +784,8 @@ void Statistic::sendGAStatistic(const rt::Value& params, const std::string& meth
             int age = getUserAgeFromYear(integerOf(birthYear));
             for (const auto& r : kAgeIntervals)
                 if (age >= r.min && age <= r.max) {
-                    interval = r.min == r.max ? std::to_string(r.min)
-                                              : std::to_string(r.min) + "-" + std::to_string(r.max);
+                    interval =
+                        r.min == r.max ? std::to_string(r.min) : std::to_string(r.min) + "-" + std::to_string(r.max);
                     break;
                 }
         }

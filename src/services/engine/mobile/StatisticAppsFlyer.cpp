@@ -49,8 +49,8 @@ StatisticAppsFlyer::StatisticAppsFlyer() {
     });
     listening_ = true;
     service.setDebug(MobileUtils::getInstance().MODE() != Settings::MODE_PRODUCTION);
-    service.setDeveloperKey(key, CapabilitiesFW::isIOS() ? std::optional<std::string>(SettingsMobile::APP_ID_MOBILE())
-                                                         : std::nullopt);
+    service.setDeveloperKey(
+        key, CapabilitiesFW::isIOS() ? std::optional<std::string>(SettingsMobile::APP_ID_MOBILE()) : std::nullopt);
     service.registerConversionListener();
     service.setCurrency("USD");
     if (auto udid = ApplicationExtended::getInstance().udid()) service.setAppUserId(*udid);

@@ -29,7 +29,8 @@ StatisticLinks::StatisticLinks() {
         return o;
     };
     friends = [] {
-        return FriendCounts{static_cast<int>(Friends::allFriends().size()), static_cast<int>(Friends::inAppFriends().size())};
+        return FriendCounts{static_cast<int>(Friends::allFriends().size()),
+                            static_cast<int>(Friends::inAppFriends().size())};
     };
 }
 

@@ -16,15 +16,15 @@ public:
     struct OwnUser {
         bool inited = false;
         bool isAdmin = false;
-        bool registration = false;   // the account was created in this start
-        std::string externalID;      // id "|" network
-        std::string externalIDClean; // id without network
+        bool registration = false;    // the account was created in this start
+        std::string externalID;       // id "|" network
+        std::string externalIDClean;  // id without network
         rt::Value sex = 0;
-        std::string age;             // age text
-        std::string birthday;        // year-month-day text
-        std::string gameAge;         // game age text
+        std::string age;       // age text
+        std::string birthday;  // year-month-day text
+        std::string gameAge;   // game age text
         rt::Value level = 0, rating = 0, coins = 0, credits = 0;
-        int powerUps = 0;            // owned power-ups ("uia")
+        int powerUps = 0;  // owned power-ups ("uia")
     };
     struct FriendCounts {
         int all = 0;

@@ -16,8 +16,7 @@ rt::vector::Container* element(UIContainer& d) { return dynamic_cast<rt::vector:
 rt::vector::BitmapPtr AnimationsDL::snapshotOf(UIContainer& dialog) {
     auto* root = element(dialog);
     if (!root || !dialog.MC.list) return nullptr;
-    if (auto existing = std::dynamic_pointer_cast<rt::vector::Bitmap>(root->getChildByName(CAST_NAME)))
-        return existing;
+    if (auto existing = std::dynamic_pointer_cast<rt::vector::Bitmap>(root->getChildByName(CAST_NAME))) return existing;
     auto& mc = *dialog.MC.list;
     rt::Rect b = mc.getBounds(&mc);
     int w = std::max(1, static_cast<int>(std::ceil(b.width * 2)));
@@ -75,9 +74,8 @@ void AnimationsDL::runBatch() {
     }
 }
 
-void AnimationsDL::tweenSnapshot(const UIContainer::Ptr& dialog, const rt::vector::BitmapPtr& snapshot,
-                                 double seconds, std::vector<std::pair<std::string, double>> to,
-                                 double (*ease)(double)) {
+void AnimationsDL::tweenSnapshot(const UIContainer::Ptr& dialog, const rt::vector::BitmapPtr& snapshot, double seconds,
+                                 std::vector<std::pair<std::string, double>> to, double (*ease)(double)) {
     std::weak_ptr<SceneAnimations> weak = weak_from_this();
     std::weak_ptr<UIContainer> weakDialog = dialog;
     rt::tween::TweenVars vars;

@@ -23,16 +23,11 @@ void AnimationsHideDL::animate(const UIContainer::Ptr& dialog, const rt::vector:
     double x = cast->x(), y = cast->y(), h = cast->height();
     auto ease = &rt::Easing::quintIn;
     switch (code) {
-        case 1:
-            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"height", 0}, {"y", y + h / 2}}, ease);
-        case 2:
-            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x - DISTANCE}}, ease);
-        case 3:
-            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x + DISTANCE}}, ease);
-        case 4:
-            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y - DISTANCE}}, ease);
-        case 5:
-            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y + DISTANCE}}, ease);
+        case 1: return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"height", 0}, {"y", y + h / 2}}, ease);
+        case 2: return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x - DISTANCE}}, ease);
+        case 3: return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x + DISTANCE}}, ease);
+        case 4: return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y - DISTANCE}}, ease);
+        case 5: return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y + DISTANCE}}, ease);
         default:  // 11
             cast->setAlpha(1);
             return tweenSnapshot(dialog, cast, FADE_SECONDS, {{"alpha", 0}}, &rt::Easing::linear);

@@ -30,18 +30,10 @@ void AnimationsShowDL::animate(const UIContainer::Ptr& dialog, const rt::vector:
             cast->setHeight(0);
             cast->setY(y + h / 2);
             return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"height", h}, {"y", y}}, ease);
-        case 6:
-            cast->setX(x - DISTANCE);
-            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x}}, ease);
-        case 7:
-            cast->setX(x + DISTANCE);
-            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x}}, ease);
-        case 8:
-            cast->setY(y - DISTANCE);
-            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y}}, ease);
-        case 9:
-            cast->setY(y + DISTANCE);
-            return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y}}, ease);
+        case 6: cast->setX(x - DISTANCE); return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x}}, ease);
+        case 7: cast->setX(x + DISTANCE); return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"x", x}}, ease);
+        case 8: cast->setY(y - DISTANCE); return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y}}, ease);
+        case 9: cast->setY(y + DISTANCE); return tweenSnapshot(dialog, cast, MOVE_SECONDS, {{"y", y}}, ease);
         default:  // 10
             cast->setAlpha(0);
             return tweenSnapshot(dialog, cast, FADE_SECONDS, {{"alpha", 1}}, &rt::Easing::linear);

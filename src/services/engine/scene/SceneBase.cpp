@@ -45,9 +45,10 @@ void SceneBase::hide(int nextSceneIndex, SceneAnimations& animator) {
 void SceneBase::updateBackground(const std::string& name) {
     if (!backgroundToken_) {
         std::weak_ptr<SceneBase> weak = weak_from_this();
-        backgroundToken_ = EventDispatcherFW::addEventListener(FwEventType::BACKGROUND_CHANGED, [weak](const FwEvent& e) {
-            if (auto self = weak.lock()) self->onBackgroundChanged(e);
-        });
+        backgroundToken_ =
+            EventDispatcherFW::addEventListener(FwEventType::BACKGROUND_CHANGED, [weak](const FwEvent& e) {
+                if (auto self = weak.lock()) self->onBackgroundChanged(e);
+            });
         // A picture that cannot be loaded leaves the former one; the change goes on without it.
         backgroundErrorToken_ =
             EventDispatcherFW::addEventListener(FwEventType::BACKGROUND_LOADING_ERROR, [weak](const FwEvent& e) {

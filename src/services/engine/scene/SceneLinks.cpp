@@ -1,8 +1,8 @@
 #include "engine/scene/SceneLinks.h"
 
-#include "framework/SeamCheck.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandler.h"
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -49,15 +49,12 @@ void SceneLinks::reset() { instance().reset(new SceneLinks()); }
 
 std::vector<std::string> SceneLinks::unfilled() {
     const SceneLinks standIn;
-    return SeamCheck<SceneLinks>(get(), standIn)
-        ("user", &SceneLinks::user)
-        ("changeBackground", &SceneLinks::changeBackground)
-        ("lobbyShow", &SceneLinks::lobbyShow)
-        ("lobbyUpdateHalls", &SceneLinks::lobbyUpdateHalls)
-        ("lobbyHidePopupsAndMessages", &SceneLinks::lobbyHidePopupsAndMessages)
-        ("showInformationPopup", &SceneLinks::showInformationPopup)
-        ("showReturnGameDialog", &SceneLinks::showReturnGameDialog)
-        ("currentHallCode", &SceneLinks::currentHallCode)
-        ("forcedClean", &SceneLinks::forcedClean)
+    return SeamCheck<SceneLinks>(get(), standIn)("user", &SceneLinks::user)(
+               "changeBackground", &SceneLinks::changeBackground)("lobbyShow", &SceneLinks::lobbyShow)(
+               "lobbyUpdateHalls", &SceneLinks::lobbyUpdateHalls)("lobbyHidePopupsAndMessages",
+                                                                  &SceneLinks::lobbyHidePopupsAndMessages)(
+               "showInformationPopup", &SceneLinks::showInformationPopup)("showReturnGameDialog",
+                                                                          &SceneLinks::showReturnGameDialog)(
+               "currentHallCode", &SceneLinks::currentHallCode)("forcedClean", &SceneLinks::forcedClean)
         .names();
 }

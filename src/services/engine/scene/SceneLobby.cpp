@@ -8,7 +8,8 @@ void SceneLobby::applyVolumes() {
     User* user = SceneLinks::get().user();
     if (!user) return;
     SoundManager::changeCollectionVolumeLevel(SoundManager::COLLECTION_MUSIC, user->get("musicLevel").toNumber() / 100);
-    SoundManager::changeCollectionVolumeLevel(SoundManager::COLLECTION_SOUNDS, user->get("soundLevel").toNumber() / 100);
+    SoundManager::changeCollectionVolumeLevel(SoundManager::COLLECTION_SOUNDS,
+                                              user->get("soundLevel").toNumber() / 100);
     SoundManager::changeCollectionVolumeLevel(SoundManager::COLLECTION_VOICE, user->get("voiceLevel").toNumber() / 100);
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/display/scene/Scene.h"
-#include "engine/managers/PopupManager.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/scene/SceneAnimations.h"
 #include "engine/scene/SceneBase.h"
 #include "engine/scene/SceneLinks.h"

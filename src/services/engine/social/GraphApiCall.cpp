@@ -12,9 +12,9 @@
 #include "engine/user/User.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "model/common/Settings.h"
-#include "rt/core/Numeric.h"
 #include "rt/codec/Base64.h"
 #include "rt/core/Json.h"
+#include "rt/core/Numeric.h"
 #include "rt/core/Runtime.h"
 
 namespace {
@@ -143,8 +143,10 @@ void GraphApiCall::onReply(const rt::Value& reply) {
     }
     if (decoded.isObject() && decoded.has("error")) {
         rt::Value code = decoded.get("error").get("code");
-        int c = code.isNumber() ? rt::integerOf<int>(code.toNumber()).value_or(-1)
-                                : (code.isString() ? rt::integerOf<int>(std::strtod(code.asString().c_str(), nullptr)).value_or(-1) : -1);
+        int c = code.isNumber()
+                    ? rt::integerOf<int>(code.toNumber()).value_or(-1)
+                    : (code.isString() ? rt::integerOf<int>(std::strtod(code.asString().c_str(), nullptr)).value_or(-1)
+                                       : -1);
         if (c == 1 || c == 2 || c == 100) return doRerequest();
         if (c == 190) {
             EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_RELOGIN);
@@ -183,6 +185,7 @@ void GraphApiCall::errorReport(const rt::Value& data) {
 
 void GraphApiCall::onError(const rt::Value& failure) {
     bool io = failure.isObject() && failure.get("type").toString() == "ioError";
-    if (handleError_ && !useGraphProxy_ && io) EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_RELOGIN);
+    if (handleError_ && !useGraphProxy_ && io)
+        EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_RELOGIN);
     if (functionError_) functionError_(failure);
 }

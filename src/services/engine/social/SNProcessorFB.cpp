@@ -41,9 +41,11 @@ std::shared_ptr<SNProcessorFB>& instance() {
 }
 const rt::StaticState::Join joinReset{"SNProcessorFB", &SNProcessorFB::reset};
 
-constexpr const char* kProfileFields = "id,first_name,last_name,birthday,link,gender,currency,email,location,third_party_id";
+constexpr const char* kProfileFields =
+    "id,first_name,last_name,birthday,link,gender,currency,email,location,third_party_id";
 constexpr int kJpegQuality = 90;
-constexpr const char* kOtherPlayerFields = "id,first_name,last_name,birthday,link,gender,currency,email,location,installed";
+constexpr const char* kOtherPlayerFields =
+    "id,first_name,last_name,birthday,link,gender,currency,email,location,installed";
 
 void send(std::string_view name, const rt::Value& data = nullptr) { EventDispatcherFW::dispatchEventWith(name, data); }
 void page(const std::string& function, ExternalInterfaceManager::Args args = {}) {
@@ -118,8 +120,8 @@ rt::Value nextPageParams(const std::string& next) {
 // The escape rule of ECMAScript's escape().
 std::string escapeText(const std::string& s) {
     return rt::percentEncode(s, [](unsigned char c) {
-        return c < 0x80 && (std::isalnum(c) || c == '@' || c == '*' || c == '_' || c == '+' || c == '-' || c == '.' ||
-                            c == '/');
+        return c < 0x80 &&
+               (std::isalnum(c) || c == '@' || c == '*' || c == '_' || c == '+' || c == '-' || c == '.' || c == '/');
     });
 }
 
@@ -218,15 +220,14 @@ void SNProcessorFB::getLongAccessToken() {
     rt::Value fields = rt::Value::object(
         {{"getlat", true}, {"sat", SHORT_ACCESS_TOKEN}, {"eid", own ? own->externalIDClean() : std::string()}});
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
-    SocialLinks::get().callGeneral(
-        "graphproxy", std::move(fields), HttpCallback([weak](const rt::Value& answer) {
-            if (auto self = weak.lock()) self->onLongAccessToken(answer);
-        }),
-        HttpCallback([weak](const rt::Value&) {
-            // The request's fields carry the short-lived token: none of them is logged.
-            Debug::error("SNProcessorFB::getLongAccessToken - the token exchange failed");
-            if (auto self = weak.lock()) self->getLoginStatus();
-        }));
+    SocialLinks::get().callGeneral("graphproxy", std::move(fields), HttpCallback([weak](const rt::Value& answer) {
+                                       if (auto self = weak.lock()) self->onLongAccessToken(answer);
+                                   }),
+                                   HttpCallback([weak](const rt::Value&) {
+                                       // The request's fields carry the short-lived token: none of them is logged.
+                                       Debug::error("SNProcessorFB::getLongAccessToken - the token exchange failed");
+                                       if (auto self = weak.lock()) self->getLoginStatus();
+                                   }));
 }
 
 void SNProcessorFB::onLongAccessToken(const rt::Value& received) {
@@ -297,9 +298,9 @@ void SNProcessorFB::relogin() {
 }
 
 void SNProcessorFB::loadPermissions() {
-    graph("/me/permissions", nullptr, "loadPermissions",
-          [](SNProcessorFB& self, const rt::Value& reply) { self.onPermissionsLoaded(reply); })
-        ->execute();
+    graph("/me/permissions", nullptr, "loadPermissions", [](SNProcessorFB& self, const rt::Value& reply) {
+        self.onPermissionsLoaded(reply);
+    })->execute();
 }
 
 void SNProcessorFB::onPermissionsLoaded(const rt::Value& response, const rt::Value&) {
@@ -319,11 +320,11 @@ void SNProcessorFB::requestPermission(const rt::Value& permission) {
     SNProcessor::requestPermission(permission);  // leaves full screen
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
     tokenExchanges_ = 0;
-    FacebookJS::getInstance().request(
-        "login", rt::Value::object({{"scope", text(permission)}, {"auth_type", "rerequest"}}),
-        [weak](const rt::Value& d, const rt::Value& a) {
-            if (auto self = weak.lock()) self->onLoginStatus(d, a);
-        });
+    FacebookJS::getInstance().request("login",
+                                      rt::Value::object({{"scope", text(permission)}, {"auth_type", "rerequest"}}),
+                                      [weak](const rt::Value& d, const rt::Value& a) {
+                                          if (auto self = weak.lock()) self->onLoginStatus(d, a);
+                                      });
 }
 
 // ---- Graph requests ----
@@ -532,9 +533,9 @@ void SNProcessorFB::onInAppFriendsLoaded(const rt::Value& reply) {
 }
 
 void SNProcessorFB::loadInvitableFriends(const rt::Value& params) {
-    graph("/me/invitable_friends", params, "loadInvitableFriends",
-          [](SNProcessorFB& self, const rt::Value& reply) { self.onInvitableFriendsLoaded(reply); })
-        ->execute();
+    graph("/me/invitable_friends", params, "loadInvitableFriends", [](SNProcessorFB& self, const rt::Value& reply) {
+        self.onInvitableFriendsLoaded(reply);
+    })->execute();
 }
 
 void SNProcessorFB::onInvitableFriendsLoaded(const rt::Value& reply) {
@@ -597,23 +598,20 @@ void SNProcessorFB::checkInvitor() {
     std::string requestIds = setting("FB_REQUEST_IDS");
     if (requestIds.empty()) return;
     auto ids = split(requestIds, ',');
-    graph("/" + ids.front(), nullptr, "checkInvitor",
-          [ids](SNProcessorFB&, const rt::Value& reply) {
-              if (!reply.has("from")) return;
-              std::string invitor = text(reply.get("from").get("id")) + "|fb";
-              auto own = SocialNetworkBase::ownUser();
-              std::string ownClean = own ? own->externalIDClean() : std::string();
-              page("deleteRequest", {rt::Value(text(reply.get("id")) + "_" + ownClean)});
-              if (own && own->get("registration").toBool())
-                  SocialLinks::get().callGame("checkInvite",
-                                              rt::Value::object({{"eid", own->externalID()}, {"invitor", invitor}}),
-                                              {}, {});
-              rt::Value data = reply.get("data");
-              if (!data.isNil() && text(data) != "")
-                  Statistic::sendViralReturnedData(
-                      rt::Value::object({{"code", data}, {"eid_from", invitor}, {"ids", joined(ids)}}));
-          })
-        ->execute();
+    graph("/" + ids.front(), nullptr, "checkInvitor", [ids](SNProcessorFB&, const rt::Value& reply) {
+        if (!reply.has("from")) return;
+        std::string invitor = text(reply.get("from").get("id")) + "|fb";
+        auto own = SocialNetworkBase::ownUser();
+        std::string ownClean = own ? own->externalIDClean() : std::string();
+        page("deleteRequest", {rt::Value(text(reply.get("id")) + "_" + ownClean)});
+        if (own && own->get("registration").toBool())
+            SocialLinks::get().callGame("checkInvite",
+                                        rt::Value::object({{"eid", own->externalID()}, {"invitor", invitor}}), {}, {});
+        rt::Value data = reply.get("data");
+        if (!data.isNil() && text(data) != "")
+            Statistic::sendViralReturnedData(
+                rt::Value::object({{"code", data}, {"eid_from", invitor}, {"ids", joined(ids)}}));
+    })->execute();
 }
 
 // ---- publishing ----
@@ -674,7 +672,8 @@ void SNProcessorFB::feed(const rt::Value& viralObject, const rt::Value&, const r
     bool ownWall = target == "me";
     rt::Value params = rt::Value::object({{"link", link}});
     if (ownWall) {
-        params.set("actions", rt::json::stringify(rt::Value::object({{"name", viralObject.get("actions")}, {"link", link}})));
+        params.set("actions",
+                   rt::json::stringify(rt::Value::object({{"name", viralObject.get("actions")}, {"link", link}})));
         if (GraphApiCall::settingOn("FEED_WITH_IMAGE")) {
             params.set("name", viralObject.get("title"));
             params.set("description", viralObject.get("description"));
@@ -714,7 +713,8 @@ void SNProcessorFB::onFeed(const rt::Value& reply) {
     if (!id.isNil()) {
         onFeedSuccess(rt::Value::object({{"id", id}}));
     } else {
-        FacebookError::handle(FacebookError::FEED_WITHOUT_ID, rt::Value::object({{"function", "onFeed"}, {"data", answer}}));
+        FacebookError::handle(FacebookError::FEED_WITHOUT_ID,
+                              rt::Value::object({{"function", "onFeed"}, {"data", answer}}));
         onFeedFail();
     }
     page("enableAll");
@@ -726,7 +726,8 @@ void SNProcessorFB::onFeed2(const rt::Value&, const rt::Value& reply) {
     if (!id.isNil()) {
         onFeedSuccess(rt::Value::object({{"id", id}}));
     } else {
-        FacebookError::handle(FacebookError::FEED_WITHOUT_ID, rt::Value::object({{"function", "onFeed2"}, {"data", answer}}));
+        FacebookError::handle(FacebookError::FEED_WITHOUT_ID,
+                              rt::Value::object({{"function", "onFeed2"}, {"data", answer}}));
         onFeedFail();
     }
     page("enableAll");
@@ -767,10 +768,11 @@ void SNProcessorFB::sendAppEvent(const rt::Value& eventName, const rt::Value& va
 
 void SNProcessorFB::sendAppEvent(const rt::Value& eventName, const rt::Value& valueToSum, const rt::Value& parameters,
                                  std::function<void(const rt::Value&, const rt::Value&)> callback) {
-    rt::Value value = valueToSum.isNumber() && valueToSum.toNumber() == valueToSum.toNumber() ? valueToSum
-                                                                                              : rt::Value::null();
+    rt::Value value =
+        valueToSum.isNumber() && valueToSum.toNumber() == valueToSum.toNumber() ? valueToSum : rt::Value::null();
     FacebookJS::getInstance().request(
-        "sendAppEvent", rt::Value::object({{"eventName", eventName}, {"valueToSum", value}, {"parameters", parameters}}),
+        "sendAppEvent",
+        rt::Value::object({{"eventName", eventName}, {"valueToSum", value}, {"parameters", parameters}}),
         std::move(callback));
 }
 
@@ -783,9 +785,12 @@ void SNProcessorFB::submitScore(const rt::Value& value) {
 }
 
 void SNProcessorFB::getAlbumsList() {
-    if (!hasPermission(SocialNetworkBase::PERMISSION_USER_PHOTOS)) return send(SocialNetworkEvents::GET_ALBUMS_LIST_FAIL);
+    if (!hasPermission(SocialNetworkBase::PERMISSION_USER_PHOTOS))
+        return send(SocialNetworkEvents::GET_ALBUMS_LIST_FAIL);
     graph("/me/albums", nullptr, "getAlbumsList",
-          [](SNProcessorFB&, const rt::Value& reply) { send(SocialNetworkEvents::GET_ALBUMS_LIST_SUCCESS, decoded(reply)); })
+          [](SNProcessorFB&, const rt::Value& reply) {
+              send(SocialNetworkEvents::GET_ALBUMS_LIST_SUCCESS, decoded(reply));
+          })
         ->setEventIfError(std::string(SocialNetworkEvents::GET_ALBUMS_LIST_FAIL))
         .execute();
 }
@@ -794,8 +799,9 @@ void SNProcessorFB::createAlbum(const rt::Value& albumName) {
     if (!hasPermission(SocialNetworkBase::PERMISSION_USER_PHOTOS) ||
         !hasPermission(SocialNetworkBase::PERMISSION_PUBLISH_ACTIONS))
         return send(SocialNetworkEvents::ALBUM_CREATE_FAIL);
-    graph("/me/albums", rt::Value::object({{"name", albumName}}), "createAlbum",
-          [](SNProcessorFB&, const rt::Value& reply) { send(SocialNetworkEvents::ALBUM_CREATE_SUCCESS, decoded(reply)); })
+    graph(
+        "/me/albums", rt::Value::object({{"name", albumName}}), "createAlbum",
+        [](SNProcessorFB&, const rt::Value& reply) { send(SocialNetworkEvents::ALBUM_CREATE_SUCCESS, decoded(reply)); })
         ->setMethod("POST")
         .setEventIfError(std::string(SocialNetworkEvents::ALBUM_CREATE_FAIL))
         .execute();
@@ -810,8 +816,8 @@ void SNProcessorFB::uploadPhotoToAlbum(const rt::Value& albumID, const rt::Value
     int height = rt::integerOf<int>(bitmap.get("height").toNumber()).value_or(0);
     rt::Value pixels = bitmap.get("pixels");
     const rt::Bytes* bytes = pixels.isBytes() ? pixels.bytesData() : nullptr;
-    if (width <= 0 || height <= 0 || width > rt::PixelBuffer::kMaxSide || height > rt::PixelBuffer::kMaxSide || !bytes ||
-        bytes->size() != static_cast<size_t>(width) * height * 4) {
+    if (width <= 0 || height <= 0 || width > rt::PixelBuffer::kMaxSide || height > rt::PixelBuffer::kMaxSide ||
+        !bytes || bytes->size() != static_cast<size_t>(width) * height * 4) {
         Debug::error("SNProcessorFB::uploadPhotoToAlbum - the picture is not a bitmap");
         return send(SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_FAIL, data);
     }
@@ -824,10 +830,11 @@ void SNProcessorFB::uploadPhotoToAlbum(const rt::Value& albumID, const rt::Value
     auto failure = [weak](const rt::Value& e) {
         if (auto self = weak.lock()) self->uploadErrorHandler(e);
     };
-    Http::RequestMultipart(
-        GRAPH_API_URL() + "/" + text(albumID) + "/photos", variables, {std::move(file)},
-        HttpCallback([](const rt::Value& reply) { send(SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_SUCCESS, decoded(reply)); }),
-        {}, HttpCallback(failure), HttpCallback(failure));
+    Http::RequestMultipart(GRAPH_API_URL() + "/" + text(albumID) + "/photos", variables, {std::move(file)},
+                           HttpCallback([](const rt::Value& reply) {
+                               send(SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_SUCCESS, decoded(reply));
+                           }),
+                           {}, HttpCallback(failure), HttpCallback(failure));
 }
 
 void SNProcessorFB::uploadErrorHandler(const rt::Value& failure) {

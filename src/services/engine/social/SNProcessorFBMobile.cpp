@@ -95,7 +95,8 @@ void SNProcessorFBMobile::initialize() {
     supported_ = true;
     isFacebookAppInstalled_ = kit.isOwnAppInstalled();
     Debug::log(std::string("SNProcessorFBMobile::initialize - own app installed: ") +
-               (isFacebookAppInstalled_ ? "true" : "false") + ", session open: " + (kit.isSessionOpen() ? "true" : "false"));
+               (isFacebookAppInstalled_ ? "true" : "false") +
+               ", session open: " + (kit.isSessionOpen() ? "true" : "false"));
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
     kit.setListener([weak](SessionEvent event, const std::string& message) {
         auto self = std::static_pointer_cast<SNProcessorFBMobile>(weak.lock());
@@ -150,9 +151,7 @@ void SNProcessorFBMobile::onSessionEvent(SessionEvent event, const std::string& 
             applyAfterConnectFunction();
             break;
         }
-        case SessionEvent::Information:
-            Debug::log("SNProcessorFBMobile - session information: " + message);
-            break;
+        case SessionEvent::Information: Debug::log("SNProcessorFBMobile - session information: " + message); break;
         case SessionEvent::OpenError:
         case SessionEvent::OpenDisabled:
         case SessionEvent::OpenCancelled:
@@ -166,15 +165,14 @@ void SNProcessorFBMobile::onSessionEvent(SessionEvent event, const std::string& 
             tokenPermissions();
             break;
         case SessionEvent::Closed:
-        case SessionEvent::CloseError:
-            Debug::log(std::string("SNProcessorFBMobile - ") + eventName(event));
-            break;
+        case SessionEvent::CloseError: Debug::log(std::string("SNProcessorFBMobile - ") + eventName(event)); break;
     }
 }
 
 void SNProcessorFBMobile::onPermissionsLoaded(const rt::Value& response, const rt::Value&) {
     grantedPermissions_.clear();
-    for (size_t i = 0; response.isArray() && i < response.size(); ++i) grantedPermissions_.push_back(text(response.at(i)));
+    for (size_t i = 0; response.isArray() && i < response.size(); ++i)
+        grantedPermissions_.push_back(text(response.at(i)));
     permissionsLoaded_ = true;
     send(SocialNetworkEvents::PERMISSIONS_UPDATED);
 }
@@ -213,9 +211,9 @@ void SNProcessorFBMobile::clearAfterConnectRecord() {
 void SNProcessorFBMobile::feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
                                const rt::Value& externalIDClean) {
     clearAfterConnectRecord();
-    checkConnect(
-        [](SNProcessorFBMobile& self, const rt::Value& a) { self.SNProcessorFB::feed(a.at(0), a.at(1), a.at(2), a.at(3)); },
-        rt::Value::array({viralObject, tokens, actions, externalIDClean}));
+    checkConnect([](SNProcessorFBMobile& self,
+                    const rt::Value& a) { self.SNProcessorFB::feed(a.at(0), a.at(1), a.at(2), a.at(3)); },
+                 rt::Value::array({viralObject, tokens, actions, externalIDClean}));
 }
 
 void SNProcessorFBMobile::appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds,
@@ -233,15 +231,15 @@ void SNProcessorFBMobile::appRequestProcessing(const rt::Value& userIds, const r
     rt::SocialSdkService::GameRequest content{text(viralObject.get("title")), text(viralObject.get("description")), ids,
                                               false};
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
-    kit.showGameRequestDialog(content, [weak](DialogOutcome outcome, const std::vector<std::string>& to,
-                                              const std::string& requestId) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (outcome == DialogOutcome::Completed && !to.empty())
-            self->onAppRequestSuccess(viralResponse("success", listOf(to), requestId));
-        else
-            self->onAppRequestFail(viralResponse("failed"));
-    });
+    kit.showGameRequestDialog(
+        content, [weak](DialogOutcome outcome, const std::vector<std::string>& to, const std::string& requestId) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (outcome == DialogOutcome::Completed && !to.empty())
+                self->onAppRequestSuccess(viralResponse("success", listOf(to), requestId));
+            else
+                self->onAppRequestFail(viralResponse("failed"));
+        });
 }
 
 void SNProcessorFBMobile::invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens) {
@@ -258,15 +256,15 @@ void SNProcessorFBMobile::inviteProcessing(const rt::Value& userIds, const rt::V
     rt::SocialSdkService::GameRequest content{text(viralObject.get("title")), text(viralObject.get("description")), ids,
                                               ids.empty()};
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
-    kit.showGameRequestDialog(content, [weak](DialogOutcome outcome, const std::vector<std::string>& to,
-                                              const std::string& requestId) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (outcome == DialogOutcome::Completed && !to.empty())
-            self->onInvite(viralResponse("success", listOf(to), requestId));
-        else
-            self->onInvite(viralResponse("failed"));
-    });
+    kit.showGameRequestDialog(
+        content, [weak](DialogOutcome outcome, const std::vector<std::string>& to, const std::string& requestId) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (outcome == DialogOutcome::Completed && !to.empty())
+                self->onInvite(viralResponse("success", listOf(to), requestId));
+            else
+                self->onInvite(viralResponse("failed"));
+        });
 }
 
 void SNProcessorFBMobile::requestPermission(const rt::Value& permissions) {

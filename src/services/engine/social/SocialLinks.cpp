@@ -1,12 +1,12 @@
 #include "engine/social/SocialLinks.h"
 
-#include "framework/SeamCheck.h"
 #include "engine/debug/Debug.h"
 #include "engine/social/SNProcessor.h"
 #include "engine/social/SNProcessorFB.h"
 #include "engine/social/SNProcessorFBMobile.h"
 #include "engine/user/FwUserVO.h"
 #include "engine/user/User.h"
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -52,12 +52,8 @@ void SocialLinks::reset() {
 
 std::vector<std::string> SocialLinks::unfilled() {
     const SocialLinks standIn;
-    return SeamCheck<SocialLinks>(get(), standIn)
-        ("ownUser", &SocialLinks::ownUser)
-        ("callGame", &SocialLinks::callGame)
-        ("callGeneral", &SocialLinks::callGeneral)
-        ("applicationIsReady", &SocialLinks::applicationIsReady)
-        ("fullscreenModeOff", &SocialLinks::fullscreenModeOff)
-        ("showMessage", &SocialLinks::showMessage)
+    return SeamCheck<SocialLinks>(get(), standIn)("ownUser", &SocialLinks::ownUser)("callGame", &SocialLinks::callGame)(
+               "callGeneral", &SocialLinks::callGeneral)("applicationIsReady", &SocialLinks::applicationIsReady)(
+               "fullscreenModeOff", &SocialLinks::fullscreenModeOff)("showMessage", &SocialLinks::showMessage)
         .names();
 }

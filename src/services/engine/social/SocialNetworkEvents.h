@@ -8,10 +8,13 @@
 class SocialNetworkEvents {
 public:
     static constexpr std::string_view EXTERNAL_USER_ID_RECEIVED = "SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED";
-    static constexpr std::string_view EXTERNAL_USER_ID_RECEIVING_FAILED = "SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVING_FAILED";
+    static constexpr std::string_view EXTERNAL_USER_ID_RECEIVING_FAILED =
+        "SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVING_FAILED";
     static constexpr std::string_view EXTERNAL_USER_DATA_LOADED = "SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED";
-    static constexpr std::string_view EXTERNAL_FRIENDS_DATA_LOADED = "SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED";
-    static constexpr std::string_view EXTERNAL_FRIENDS_DATA_LOAD_FAILED = "SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED";
+    static constexpr std::string_view EXTERNAL_FRIENDS_DATA_LOADED =
+        "SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED";
+    static constexpr std::string_view EXTERNAL_FRIENDS_DATA_LOAD_FAILED =
+        "SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED";
     static constexpr std::string_view EXTERNAL_FRIENDS_DATA_READY = "SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_READY";
     static constexpr std::string_view INTERNAL_FRIENDS_DATA_READY = "SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY";
     static constexpr std::string_view EXTERNAL_USERS_DATA_LOADED = "SocialNetworkEvents::EXTERNAL_USERS_DATA_LOADED";
@@ -29,8 +32,10 @@ public:
     static constexpr std::string_view LOGIN_FAILED = "SocialNetworkEvents::LOGIN_FAILED";
     static constexpr std::string_view SOCIAL_NETWORK_CHANGED = "SocialNetworkEvents::SOCIAL_NETWORK_CHANGED";
     static constexpr std::string_view SOCIAL_NETWORK_NOT_CHANGED = "SocialNetworkEvents::SOCIAL_NETWORK_NOT_CHANGED";
-    static constexpr std::string_view SOCIAL_NETWORK_CHOOSE_BALANCE = "SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE";
-    static constexpr std::string_view UPLOAD_PHOTO_TO_ALBUM_SUCCESS = "SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_SUCCESS";
+    static constexpr std::string_view SOCIAL_NETWORK_CHOOSE_BALANCE =
+        "SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE";
+    static constexpr std::string_view UPLOAD_PHOTO_TO_ALBUM_SUCCESS =
+        "SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_SUCCESS";
     static constexpr std::string_view UPLOAD_PHOTO_TO_ALBUM_FAIL = "SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_FAIL";
     static constexpr std::string_view GET_ALBUMS_LIST_SUCCESS = "SocialNetworkEvents::GET_ALBUMS_LIST_SUCCESS";
     static constexpr std::string_view GET_ALBUMS_LIST_FAIL = "SocialNetworkEvents::GET_ALBUMS_LIST_FAIL";
@@ -39,10 +44,14 @@ public:
     static constexpr std::string_view UPDATE_STATUS_ONLINE = "SocialNetworkEvents::UPDATE_STATUS_ONLINE";
     static constexpr std::string_view CLOSE_MAIL_BLOCK = "SocialNetworkEvents::CLOSE_MAIL_BLOCK";
     static constexpr std::string_view SHARED = "SocialNetworkEvents::SHARED";
-    static constexpr std::string_view NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK = "SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK";
-    static constexpr std::string_view NEED_TO_SHOW_CONNECT_TO_SOCIAL_NETWORK = "SocialNetworkEvents::NEED_TO_SHOW_CONNECT_TO_SOCIAL_NETWORK";
-    static constexpr std::string_view ON_CONNECT_TO_FACEBOOK_CLICKED = "SocialNetworkEvents::ON_CONNECT_TO_FACEBOOK_CLICKED";
-    static constexpr std::string_view FACEBOOK_IS_ELIGIBLE_PROMO_LOADED = "SocialNetworkEvents::FACEBOOK_IS_ELIGIBLE_PROMO_LOADED";
+    static constexpr std::string_view NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK =
+        "SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK";
+    static constexpr std::string_view NEED_TO_SHOW_CONNECT_TO_SOCIAL_NETWORK =
+        "SocialNetworkEvents::NEED_TO_SHOW_CONNECT_TO_SOCIAL_NETWORK";
+    static constexpr std::string_view ON_CONNECT_TO_FACEBOOK_CLICKED =
+        "SocialNetworkEvents::ON_CONNECT_TO_FACEBOOK_CLICKED";
+    static constexpr std::string_view FACEBOOK_IS_ELIGIBLE_PROMO_LOADED =
+        "SocialNetworkEvents::FACEBOOK_IS_ELIGIBLE_PROMO_LOADED";
     static constexpr std::string_view NEED_TO_RELOGIN = "SocialNetworkEvents::NEED_TO_RELOGIN";
     static constexpr std::string_view PERMISSIONS_UPDATED = "SocialNetworkEvents::PERMISSIONS_UPDATED";
 

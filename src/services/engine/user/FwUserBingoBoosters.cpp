@@ -20,7 +20,8 @@ bool leadingInt(const rt::Value& v, int& out) {
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
     size_t start = i;
     long long n = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < (1LL << 40)) n = n * 10 + (s[i++] - '0');
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < (1LL << 40))
+        n = n * 10 + (s[i++] - '0');
     if (i == start) return false;
     out = static_cast<int>(std::clamp<long long>(negative ? -n : n, INT32_MIN, INT32_MAX));
     return true;
@@ -44,8 +45,8 @@ void FwUserBingoBoosters::parse(const rt::Value& raw) {
         if (FwUserBingoBooster* b = getBingoBoosterById(id))
             b->setAmount(amount);
         else
-            list.push_back(std::make_shared<FwUserBingoBooster>(id, r.get("code").isNil() ? "" : r.get("code").toString(),
-                                                                amount));
+            list.push_back(std::make_shared<FwUserBingoBooster>(
+                id, r.get("code").isNil() ? "" : r.get("code").toString(), amount));
         mentioned.push_back(id);
     }
     for (const auto& b : list)

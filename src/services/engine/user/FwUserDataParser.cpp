@@ -34,10 +34,9 @@ double leadingNumber(const rt::Value& v) {
     return end == s ? NAN : d;
 }
 
-constexpr std::array<const char*, 13> kOperands{"not_payer",   "not_active_payer", "active_payer", "spend_any",
-                                                "spend_low",   "spend_mid",        "spend_high",   "pur_cnt_1",
-                                                "pur_cnt_2_3", "pur_cnt_3plus",    "pur_tr_low",   "pur_tr_mid",
-                                                "pur_tr_high"};
+constexpr std::array<const char*, 13> kOperands{
+    "not_payer", "not_active_payer", "active_payer",  "spend_any",  "spend_low",  "spend_mid",  "spend_high",
+    "pur_cnt_1", "pur_cnt_2_3",      "pur_cnt_3plus", "pur_tr_low", "pur_tr_mid", "pur_tr_high"};
 }  // namespace
 
 void FwUserDataParser::parse(const rt::Value& data) {

@@ -56,20 +56,31 @@ void FwUserItem::setItemProperties(const rt::Value& r) {
     for (std::string_view key : propertiesList) {
         if (!r.has(key)) continue;
         rt::Value v = r.get(key);
-        if (key == "id") setId(integer(v));
-        else if (key == "code") setCode(text(v));
-        else if (key == "subcode") setSubcode(text(v));
-        else if (key == "enabled") setEnabled(flag(v));
-        else if (key == "amount") setAmount(number(v));
-        else if (key == "settings") setSettings(v);
-        else if (key == "dateBuy") setDateBuy(number(v));
+        if (key == "id")
+            setId(integer(v));
+        else if (key == "code")
+            setCode(text(v));
+        else if (key == "subcode")
+            setSubcode(text(v));
+        else if (key == "enabled")
+            setEnabled(flag(v));
+        else if (key == "amount")
+            setAmount(number(v));
+        else if (key == "settings")
+            setSettings(v);
+        else if (key == "dateBuy")
+            setDateBuy(number(v));
         else if (key == "dateExpired") {
             double d = v.toNumber();
             setDateExpired(v.isNil() || !std::isfinite(d) ? std::nullopt : std::optional<double>(d));
-        } else if (key == "use_count") setUse_count(number(v));
-        else if (key == "free") setFree(number(v));
-        else if (key == "type") setType(text(v));
-        else if (key == "allowed_from_level") setAllowed_from_level(integer(v));
+        } else if (key == "use_count")
+            setUse_count(number(v));
+        else if (key == "free")
+            setFree(number(v));
+        else if (key == "type")
+            setType(text(v));
+        else if (key == "allowed_from_level")
+            setAllowed_from_level(integer(v));
     }
 }
 

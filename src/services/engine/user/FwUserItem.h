@@ -20,8 +20,8 @@ public:
     static constexpr const char* TIME_ENDED = "FwUserItem::TIME_ENDED";
     // The record keys setItemProperties reads, in order.
     static constexpr std::array<std::string_view, 12> propertiesList{
-        "id",          "code",      "subcode", "enabled", "amount", "settings",
-        "dateBuy", "dateExpired", "use_count", "free", "type", "allowed_from_level"};
+        "id",      "code",        "subcode",   "enabled", "amount", "settings",
+        "dateBuy", "dateExpired", "use_count", "free",    "type",   "allowed_from_level"};
 
     FwUserItem() = default;
     ~FwUserItem();

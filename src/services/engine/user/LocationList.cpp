@@ -102,7 +102,8 @@ int LocationList::getWorld(int level) const {
 }
 
 bool LocationList::isFirstLevel(int level) const {
-    return std::any_of(locations_.begin(), locations_.end(), [&](const Location& l) { return l.level_from() == level; });
+    return std::any_of(locations_.begin(), locations_.end(),
+                       [&](const Location& l) { return l.level_from() == level; });
 }
 
 bool LocationList::isLastLevel(int level) const {

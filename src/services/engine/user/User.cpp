@@ -47,7 +47,9 @@ std::vector<std::string> splitAll(const std::string& text, const std::string& se
     return out;
 }
 
-std::string asText(const rt::Value& v) { return v.isString() ? v.asString() : v.isNil() ? std::string() : v.toString(); }
+std::string asText(const rt::Value& v) {
+    return v.isString() ? v.asString() : v.isNil() ? std::string() : v.toString();
+}
 }  // namespace
 
 User::User() : User(std::make_shared<UserVO>(), false) {}
@@ -136,7 +138,9 @@ rt::Value User::get(std::string_view name) {
     if (name == "gameCurrentLocation") {
         if (storedText("gameCurrentLocation").empty()) {
             std::string city = storedText("city"), country = storedText("country");
-            storeDerived("gameCurrentLocation", city.empty() ? country : country.empty() ? city : city + ", " + country);
+            storeDerived("gameCurrentLocation", city.empty()      ? country
+                                                : country.empty() ? city
+                                                                  : city + ", " + country);
         }
         return storedText("gameCurrentLocation");
     }

@@ -41,13 +41,14 @@ public:
     static constexpr const char* GAME_SEX = "gameSex";
 
     static constexpr std::array<std::string_view, 21> ALL_FIELDS{
-        "birthday",     "city",        "country",       "currentLocation",     "email",        "firstName",
-        "gameAvatar",   "gameBirthday", "gameCountry",  "gameCurrentLocation", "gameNickname", "gameSex",
-        "gameStatus",   "lastName",    "link",          "locale",              "nickname",     "photo",
-        "photoHappy",   "photoSad",    "sex"};
+        "birthday",     "city",       "country",      "currentLocation", "email",
+        "firstName",    "gameAvatar", "gameBirthday", "gameCountry",     "gameCurrentLocation",
+        "gameNickname", "gameSex",    "gameStatus",   "lastName",        "link",
+        "locale",       "nickname",   "photo",        "photoHappy",      "photoSad",
+        "sex"};
     static constexpr std::array<std::string_view, 15> SOCIAL_FIELDS{
-        "birthday", "city",   "country", "currentLocation", "email",    "firstName", "lastName", "link",
-        "locale",   "nickname", "photo", "photoHappy",      "photoSad", "sex",       "geoip"};
+        "birthday", "city",     "country", "currentLocation", "email",    "firstName", "lastName", "link",
+        "locale",   "nickname", "photo",   "photoHappy",      "photoSad", "sex",       "geoip"};
     static constexpr std::array<std::string_view, 12> SOCIAL_FIELDS_FB{
         "birthday", "city", "country", "currentLocation", "email", "firstName",
         "lastName", "link", "locale",  "nickname",        "sex",   "geoip"};

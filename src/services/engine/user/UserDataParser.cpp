@@ -73,14 +73,18 @@ void UserDataParser::parseGeneric(const rt::Value& data) {
     if (!data.isObject()) return;
     if (data.has("items")) {
         rt::Value raw = data.get("items");
-        if (fits(FieldType::Items, raw)) user_.items().parse(raw);
-        else Debug::error("UserDataParser::parse - Key [items] skipped: not a container");
+        if (fits(FieldType::Items, raw))
+            user_.items().parse(raw);
+        else
+            Debug::error("UserDataParser::parse - Key [items] skipped: not a container");
         data.remove("items");
     }
     if (data.has("bingoBoosters")) {
         rt::Value raw = data.get("bingoBoosters");
-        if (fits(FieldType::Boosters, raw)) user_.bingoBoosters().parse(raw);
-        else Debug::error("UserDataParser::parse - Key [bingoBoosters] skipped: not a container");
+        if (fits(FieldType::Boosters, raw))
+            user_.bingoBoosters().parse(raw);
+        else
+            Debug::error("UserDataParser::parse - Key [bingoBoosters] skipped: not a container");
         data.remove("bingoBoosters");
     }
     for (const std::string& key : data.keys()) {

@@ -77,8 +77,7 @@ void UserSprite::reset() {
             container);
     };
     frameArt = [](bool reportMissing) {
-        return ResourceManager::getInstance().getSourceByClass("PhotoHolderSprite", "Dialogs", "", true,
-                                                               reportMissing);
+        return ResourceManager::getInstance().getSourceByClass("PhotoHolderSprite", "Dialogs", "", true, reportMissing);
     };
     useCountries = [] { return Settings::USE_COUNTRIES(); };
 }
@@ -119,7 +118,8 @@ void UserSprite::update(bool updatePhotos) {
     }
 }
 
-rt::vector::DisplayObjectPtr UserSprite::searchForElement(const rt::vector::Container& object, const std::string& name) {
+rt::vector::DisplayObjectPtr UserSprite::searchForElement(const rt::vector::Container& object,
+                                                          const std::string& name) {
     if (auto direct = object.getChildByName(name)) return direct;
     for (int i = 0; i < object.numChildren(); ++i)
         if (auto* c = dynamic_cast<rt::vector::Container*>(object.getChildAt(i).get()))
@@ -217,7 +217,8 @@ void UserSprite::photosList(rt::vector::Container& o) {
             auto flag = rectangle(holder->width(), holder->height(), 0x000000, 0);
             flag->setName("countryFlagHolderSprite");
             holder->addChild(flag);
-            if (loadPicture) loadPicture(std::shared_ptr<rt::vector::Container>(flag), "countries/" + country + ".png", false);
+            if (loadPicture)
+                loadPicture(std::shared_ptr<rt::vector::Container>(flag), "countries/" + country + ".png", false);
         }
     } else if (rim) {
         rim->setVisible(false);

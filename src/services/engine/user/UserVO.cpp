@@ -10,7 +10,11 @@ const std::vector<UserVOFieldDef>& UserVO::definitions() {
         {"externalID", FieldType::Text, [] { return rt::Value("000000000000000"); }, FieldSource::Name},
         {"network", FieldType::Text, [] { return rt::Value(""); }, FieldSource::Name},
         {"level", FieldType::Int, [] { return rt::Value(1); }, FieldSource::Name},
-        {"rank", FieldType::Record, [] { return rt::Value::object({{"code", "rookie"}}); }, FieldSource::Name},
+        {"rank", FieldType::Record,
+         [] {
+             return rt::Value::object({{"code", "rookie"}});
+         },
+         FieldSource::Name},
         {"rating", FieldType::Number, [] { return rt::Value(0); }, FieldSource::Name},
         {"ratingPosition", FieldType::Int, [] { return rt::Value(0); }, FieldSource::Name},
         {"brokerId", FieldType::Int, [] { return rt::Value(1); }, FieldSource::Name},

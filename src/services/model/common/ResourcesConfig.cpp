@@ -121,7 +121,8 @@ const std::vector<ResourcesConfig::RegisteredClass>& ResourcesConfig::registered
 const rt::Value& ResourcesConfig::fontStyles() { return loaded().fontStyles; }
 
 std::shared_ptr<rt::FragmentFilter> ResourcesConfig::getFontStyle(const std::string& key) {
-    if (key == "vezeve_glow_shadow") return chainOf(std::make_shared<rt::DropShadowFilter>(2, 60 * DEG, 0x000000, 0.3, 0.3, 1));
+    if (key == "vezeve_glow_shadow")
+        return chainOf(std::make_shared<rt::DropShadowFilter>(2, 60 * DEG, 0x000000, 0.3, 0.3, 1));
     if (key == "red_glow") return chainOf(std::make_shared<rt::DropShadowFilter>(3, 120 * DEG, 0x000000, 0.2, 0.3, 1));
     if (key == "shadow") return std::make_shared<rt::DropShadowFilter>(2, 120 * DEG, 0x000000, 0.8, 0.2, 0.5);
     return nullptr;

@@ -83,44 +83,55 @@ MobileEvents::MobileEvents() {
         Framework::savePendingDeviceData();
         Framework::dispatchEventWith("deactivate");
     });
-    nativeListeners_[2] = native.addEventListener(rt::NativeApplication::INVOKE,
-                                                  [this](rt::Event& e) { onInvoke(e.data()); });
+    nativeListeners_[2] =
+        native.addEventListener(rt::NativeApplication::INVOKE, [this](rt::Event& e) { onInvoke(e.data()); });
     nativeListeners_[3] = native.addEventListener(rt::NativeApplication::KEY_DOWN, [](rt::Event& e) {
         if (auto* key = dynamic_cast<rt::KeyboardEvent*>(&e)) KeyboardManager::onKeyDown(*key);
     });
 
-    Framework::addEventListener(FwEventType::EXIT_APP, [](const FwEvent&) {
-        ApplicationLinks::get().phone.confirmExit([] { rt::NativeApplication::get().exit(); });
-    }, this);
-    deviceInfoToken_ = Framework::addEventListener(FwEventType::DEVICE_INFO_LOADED, [this](const FwEvent&) {
-        Framework::removeEventListener(FwEventType::DEVICE_INFO_LOADED, deviceInfoToken_);
-        const rt::Value brand = CapabilitiesFW::deviceInfoObject().get("brand");
-        std::string text = brand.isString() ? brand.asString() : "";
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (text.find("amazon") != std::string::npos) ApplicationLinks::get().phone.applyAmazonOrientationFix();
-    }, this);
-    Framework::addEventListener(FwEventType::CHECK_VERSION, [](const FwEvent&) { Versions::getVersions(); }, this);
-    Framework::addEventListener(FwEventType::LANGUAGE_CHANGED, [this](const FwEvent& e) { onLanguageChanged(e); },
-                                this);
+    Framework::addEventListener(
+        FwEventType::EXIT_APP,
+        [](const FwEvent&) { ApplicationLinks::get().phone.confirmExit([] { rt::NativeApplication::get().exit(); }); },
+        this);
+    deviceInfoToken_ = Framework::addEventListener(
+        FwEventType::DEVICE_INFO_LOADED,
+        [this](const FwEvent&) {
+            Framework::removeEventListener(FwEventType::DEVICE_INFO_LOADED, deviceInfoToken_);
+            const rt::Value brand = CapabilitiesFW::deviceInfoObject().get("brand");
+            std::string text = brand.isString() ? brand.asString() : "";
+            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (text.find("amazon") != std::string::npos) ApplicationLinks::get().phone.applyAmazonOrientationFix();
+        },
+        this);
+    Framework::addEventListener(
+        FwEventType::CHECK_VERSION, [](const FwEvent&) { Versions::getVersions(); }, this);
+    Framework::addEventListener(
+        FwEventType::LANGUAGE_CHANGED, [this](const FwEvent& e) { onLanguageChanged(e); }, this);
     for (auto type : {FwEventType::HTTP_IO_ERROR, FwEventType::HTTP_SECURITY_ERROR})
-        Framework::addEventListener(type, [](const FwEvent& e) { ApplicationLinks::get().phone.onConnectionError(e.data); },
-                                    this);
-    Framework::addEventListener(FwEventType::UPDATE_ALLOWED, [](const FwEvent&) {
-        // Before the ready state the boot sequence answers it.
-        if (Framework::applicationIsReady) ApplicationLinks::get().phone.clientUpdateAvailable();
-    }, this);
-    Framework::addEventListener(FwEventType::UPDATE_NEEDED,
-                                [](const FwEvent&) { ApplicationLinks::get().phone.needCriticalUpdate(); }, this);
-    SocialNetwork::addEventListener(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, [](const FwEvent&) {
-        MobileLocalNotifications::addRetentionNotification();
-    }, this);
-    SocialNetwork::addEventListener(SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE, [](const FwEvent& e) {
-        ApplicationLinks::get().phone.showChooseBalance(e.data.get("choose_balance"));
-    }, this);
-    SocialNetwork::addEventListener(SocialNetworkEvents::LOGIN_FAILED, [](const FwEvent&) {
-        // After the start other listeners answer a failed login.
-        if (!Framework::applicationIsReady) ApplicationLinks::get().phone.onConnectToFacebookError();
-    }, this);
+        Framework::addEventListener(
+            type, [](const FwEvent& e) { ApplicationLinks::get().phone.onConnectionError(e.data); }, this);
+    Framework::addEventListener(
+        FwEventType::UPDATE_ALLOWED,
+        [](const FwEvent&) {
+            // Before the ready state the boot sequence answers it.
+            if (Framework::applicationIsReady) ApplicationLinks::get().phone.clientUpdateAvailable();
+        },
+        this);
+    Framework::addEventListener(
+        FwEventType::UPDATE_NEEDED, [](const FwEvent&) { ApplicationLinks::get().phone.needCriticalUpdate(); }, this);
+    SocialNetwork::addEventListener(
+        SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED,
+        [](const FwEvent&) { MobileLocalNotifications::addRetentionNotification(); }, this);
+    SocialNetwork::addEventListener(
+        SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE,
+        [](const FwEvent& e) { ApplicationLinks::get().phone.showChooseBalance(e.data.get("choose_balance")); }, this);
+    SocialNetwork::addEventListener(
+        SocialNetworkEvents::LOGIN_FAILED,
+        [](const FwEvent&) {
+            // After the start other listeners answer a failed login.
+            if (!Framework::applicationIsReady) ApplicationLinks::get().phone.onConnectToFacebookError();
+        },
+        this);
 }
 
 MobileEvents::~MobileEvents() {

@@ -16,10 +16,22 @@ static const rt::StaticState::Join joinReset{"MobileLocalNotifications", &Mobile
 
 const std::array<MobileLocalNotifications::Reminder, 4>& MobileLocalNotifications::reminders() {
     static const std::array<Reminder, 4> table{{
-        {NOTIFICATION_ID_HOURLY, 3600, {"push_mob_hour_1_", "push_mob_hour_2_", "push_mob_hour_3_"}, "PREV_LOCAL_PUSH_1"},
-        {NOTIFICATION_ID_DAILY, 86400, {"push_mob_day1_1_", "push_mob_day1_2_", "push_mob_day1_3_"}, "PREV_LOCAL_PUSH_2"},
-        {NOTIFICATION_ID_3DAY, 259200, {"push_mob_day3_1_", "push_mob_day3_2_", "push_mob_day3_3_"}, "PREV_LOCAL_PUSH_3"},
-        {NOTIFICATION_ID_7DAY, 604800, {"push_mob_day7_1_", "push_mob_day7_2_", "push_mob_day7_3_"}, "PREV_LOCAL_PUSH_4"},
+        {NOTIFICATION_ID_HOURLY,
+         3600,
+         {"push_mob_hour_1_", "push_mob_hour_2_", "push_mob_hour_3_"},
+         "PREV_LOCAL_PUSH_1"},
+        {NOTIFICATION_ID_DAILY,
+         86400,
+         {"push_mob_day1_1_", "push_mob_day1_2_", "push_mob_day1_3_"},
+         "PREV_LOCAL_PUSH_2"},
+        {NOTIFICATION_ID_3DAY,
+         259200,
+         {"push_mob_day3_1_", "push_mob_day3_2_", "push_mob_day3_3_"},
+         "PREV_LOCAL_PUSH_3"},
+        {NOTIFICATION_ID_7DAY,
+         604800,
+         {"push_mob_day7_1_", "push_mob_day7_2_", "push_mob_day7_3_"},
+         "PREV_LOCAL_PUSH_4"},
     }};
     return table;
 }

@@ -53,9 +53,8 @@ TEST(AmfUtil, ArrayHoldingItselfIsRefused) {
 
 TEST(AmfUtil, TypedObjectsCarryTheirClassAndShareTraits) {
     // [ {class "P", sealed x, y}, same traits by reference ]
-    Value v = read({0x09, 0x05, 0x01,
-                    0x0A, 0x23, 0x03, 'P', 0x03, 'x', 0x03, 'y', 0x04, 0x01, 0x04, 0x02,
-                    0x0A, 0x01, 0x04, 0x03, 0x04, 0x04});
+    Value v = read({0x09, 0x05, 0x01, 0x0A, 0x23, 0x03, 'P',  0x03, 'x',  0x03, 'y',
+                    0x04, 0x01, 0x04, 0x02, 0x0A, 0x01, 0x04, 0x03, 0x04, 0x04});
     ASSERT_TRUE(v.isArray());
     EXPECT_EQ(v[0].dump(), R"({"x":1,"y":2,"__className":"P"})");
     EXPECT_EQ(v[1].dump(), R"({"x":3,"y":4,"__className":"P"})");
@@ -202,8 +201,8 @@ TEST(AmfFlex, NonFlexExternalizableReadsNoBody) {
 TEST(AmfFuzz, RandomAndTruncatedBytesNeverCrash) {
     std::mt19937 rng(20240611);
     rt::amf3::Writer w;
-    w.writeValue(Value::object({{"deep", Value::array({Value::object({{"k", "v"}}), 1.5, "text", true})},
-                                {"b", Value::bytes({1, 2, 3})}}));
+    w.writeValue(Value::object(
+        {{"deep", Value::array({Value::object({{"k", "v"}}), 1.5, "text", true})}, {"b", Value::bytes({1, 2, 3})}}));
     rt::Bytes good = w.take();
     for (int i = 0; i < 3000; ++i) {
         rt::Bytes data;

@@ -60,8 +60,10 @@ TEST(StringUtils, B64DecodeIsLenient) {
 }
 
 TEST(StringUtils, IsBase64) {
-    for (const char* yes : {"", "abcXYZ019", "ab-_\r\nc=", "ab==", "+/"}) EXPECT_TRUE(StringUtils::isBase64(yes)) << yes;
-    for (const char* no : {"ab c", "{a}", "a:b", "a.b", "abc===", "ab=c"}) EXPECT_FALSE(StringUtils::isBase64(no)) << no;
+    for (const char* yes : {"", "abcXYZ019", "ab-_\r\nc=", "ab==", "+/"})
+        EXPECT_TRUE(StringUtils::isBase64(yes)) << yes;
+    for (const char* no : {"ab c", "{a}", "a:b", "a.b", "abc===", "ab=c"})
+        EXPECT_FALSE(StringUtils::isBase64(no)) << no;
 }
 
 TEST(StringUtils, TextHelpers) {
@@ -93,7 +95,7 @@ TEST(StringUtils, NumberTexts) {
     struct {
         double n;
         const char* text;
-    } ints[] = {{1000000, "1 000 000"}, {2.4, "2"},   {2.5, "3"},  {-1000, "-1 000"},
+    } ints[] = {{1000000, "1 000 000"}, {2.4, "2"},   {2.5, "3"}, {-1000, "-1 000"},
                 {100000, "100 000"},    {999, "999"}, {NAN, "0"}, {0, "0"}};
     for (const auto& c : ints) EXPECT_EQ(StringUtils::formatInt(c.n), c.text) << c.n;
 
@@ -102,9 +104,9 @@ TEST(StringUtils, NumberTexts) {
     EXPECT_EQ(StringUtils::addLeadingZeros(12345, 3), "345");
     EXPECT_EQ(StringUtils::addLeadingZeros(1000, 3), "000");
 
-    std::map<long long, std::string> ordinals = {{1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},
-                                                 {11, "11th"},   {12, "12th"},   {13, "13th"},   {21, "21st"},
-                                                 {22, "22nd"},   {101, "101st"}, {111, "111th"}, {112, "112th"}};
+    std::map<long long, std::string> ordinals = {{1, "1st"},   {2, "2nd"},     {3, "3rd"},     {4, "4th"},
+                                                 {11, "11th"}, {12, "12th"},   {13, "13th"},   {21, "21st"},
+                                                 {22, "22nd"}, {101, "101st"}, {111, "111th"}, {112, "112th"}};
     for (const auto& [n, text] : ordinals) EXPECT_EQ(StringUtils::numeralToStringWithSuffixEng(n), text);
     EXPECT_EQ(StringUtils::numeralToStringWithSuffixEng(2, true), "nd");
 

@@ -23,8 +23,7 @@ TEST(StringUtil, LimitDebugStringKeepsTheHeadAndTheLastHundred) {
         long long max;
         std::string expected;
     } cases[] = {
-        {"500 of 1000: the first 300, the last 100",
-         text, 500, text.substr(0, 300) + " ..(600).. " + text.substr(900)},
+        {"500 of 1000: the first 300, the last 100", text, 500, text.substr(0, 300) + " ..(600).. " + text.substr(900)},
         {"a small maximum still keeps 100 in front", text, 10, text.substr(0, 100) + " ..(800).. " + text.substr(900)},
         {"not longer than the maximum", text, 1000, text},
         {"empty", "", 0, ""},

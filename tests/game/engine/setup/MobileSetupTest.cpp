@@ -35,8 +35,12 @@ protected:
         EventDispatcherFW::addEventListener(FwEventType::INITIAL_DATA_READY, [this](const FwEvent&) { ++ready; });
     }
     std::string docs() const { return dir.path() + "/storage/Test Slots/documents/"; }
-    std::string read(const std::string& file) const { return rt::Storage::readText(docs() + file).value_or("<missing>"); }
-    void write(const std::string& file, const std::string& text) const { rt::Storage::writeFileAtomic(docs() + file, text); }
+    std::string read(const std::string& file) const {
+        return rt::Storage::readText(docs() + file).value_or("<missing>");
+    }
+    void write(const std::string& file, const std::string& text) const {
+        rt::Storage::writeFileAtomic(docs() + file, text);
+    }
 
     // One start: init, then the loop turn on which the installed seed lands.
     void start() {
@@ -96,7 +100,8 @@ TEST_F(MobileSetupTest, FirstStartSeedsTheFourFilesAndAGuestIdentity) {
     EXPECT_FALSE(Settings::hasSetting("FB_LONG_ACCESS_TOKEN"));
     EXPECT_EQ(MobileSetupBase::LOCALES_NOT_SUPPORTED, (std::vector<std::string>{"jp", "ru"}));
 
-    EXPECT_EQ(testsupport::SetupJournal::record(), (std::vector<std::string>{"MobileEvents", "font Font_BigNoodleTitling"}));
+    EXPECT_EQ(testsupport::SetupJournal::record(),
+              (std::vector<std::string>{"MobileEvents", "font Font_BigNoodleTitling"}));
     // The own player took the installed seed, with the device's identity.
     EXPECT_TRUE(FwUser::own().voLoaded());
     EXPECT_EQ(FwUser::own().externalID(), id + "|gst");
@@ -144,7 +149,8 @@ TEST_F(MobileSetupTest, ASecondStartRewritesNoneAndIsReadyAtOnce) {
     EXPECT_EQ(read("user.vo"), vo);
     EXPECT_EQ(udid(), id);
     EXPECT_EQ(Settings::EXTERNAL_ID(), id + "|gst");
-    EXPECT_EQ(testsupport::SetupJournal::record(), (std::vector<std::string>{"MobileEvents", "font Font_BigNoodleTitling"}));
+    EXPECT_EQ(testsupport::SetupJournal::record(),
+              (std::vector<std::string>{"MobileEvents", "font Font_BigNoodleTitling"}));
     EXPECT_TRUE(FwUser::own().voLoaded());
     run->pump();
     EXPECT_EQ(ready, 1);
@@ -169,7 +175,8 @@ TEST_F(MobileSetupTest, AnUnreadableValueObjectIsKeptAsideBeforeTheSeedIsWritten
         std::string bytes;
     } cases[] = {
         {"not AMF 3", std::string("\x0a\x0b\xff\xff garbage", 12)},
-        {"another class", [] {
+        {"another class",
+         [] {
              std::string error;
              auto b = AmfFileCodec::encode(rt::Value::object({{"__className", "Other"}, {"credits", 5}}), error);
              return std::string(b->begin(), b->end());
@@ -185,8 +192,9 @@ TEST_F(MobileSetupTest, AnUnreadableValueObjectIsKeptAsideBeforeTheSeedIsWritten
         start();
         EXPECT_EQ(ready, 1);
         EXPECT_EQ(read("user.vo.corrupt"), c.bytes);  // as it was
-        EXPECT_EQ(logged(R"(MobileSetup::checkInitialData - "user.vo" holds no saved player; kept as "user.vo.corrupt")"),
-                  1u);
+        EXPECT_EQ(
+            logged(R"(MobileSetup::checkInitialData - "user.vo" holds no saved player; kept as "user.vo.corrupt")"),
+            1u);
         // The seed took its place, and the player is the seed's.
         EXPECT_EQ(DeviceSettingsManager::getUserVO("").get("credits").get("value").toNumber(), 5000);
         EXPECT_EQ(FwUser::own().credits(), 5000);

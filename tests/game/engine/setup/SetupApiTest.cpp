@@ -12,8 +12,8 @@
 #include "engine/setup/SetupApiOfflineBehavior.h"
 #include "engine/setup/SetupLinks.h"
 #include "engine/transport/Http.h"
-#include "engine/transport/HttpLogger.h"
 #include "engine/transport/HttpChecker.h"
+#include "engine/transport/HttpLogger.h"
 #include "engine/user/FwUser.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/GameData.h"
@@ -31,10 +31,14 @@
 namespace {
 
 const std::vector<std::string> kEvents = {
-    SetupApi::EVENT_SETTINGS_LOADED,         SetupApi::EVENT_SETTINGS_LOAD_ERROR,
-    SetupApi::EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL, SetupApi::EVENT_USER_DATA_LOADED,
-    SetupApi::EVENT_USER_DATA_LOAD_ERROR,    SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL,
-    SetupApi::EVENT_USER_AUTH_DATA_LOADED,   SetupApi::EVENT_USER_AUTH_DATA_LOAD_ERROR,
+    SetupApi::EVENT_SETTINGS_LOADED,
+    SetupApi::EVENT_SETTINGS_LOAD_ERROR,
+    SetupApi::EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL,
+    SetupApi::EVENT_USER_DATA_LOADED,
+    SetupApi::EVENT_USER_DATA_LOAD_ERROR,
+    SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL,
+    SetupApi::EVENT_USER_AUTH_DATA_LOADED,
+    SetupApi::EVENT_USER_AUTH_DATA_LOAD_ERROR,
     SetupApi::EVENT_USER_AUTH_DATA_LOAD_ERROR_FATAL,
 };
 
@@ -95,7 +99,10 @@ protected:
     }
     size_t count(const std::string& event) const { return std::count(events.begin(), events.end(), event); }
     // Lets the loop run a little longer, so a request that should not come would show.
-    void settle() { pumpUntil(*run, [] { return false; }, 40); }
+    void settle() {
+        pumpUntil(
+            *run, [] { return false; }, 40);
+    }
     static rt::Value file(const std::string& name) {
         auto text = rt::Storage::readText(DeviceSettingsManager::pathOf(name));
         return text ? rt::json::parse(*text).value : rt::Value();
@@ -288,7 +295,8 @@ TEST_F(SetupApiTest, AnOfflineStartReplaysTheStoredAnswersToTheSameState) {
     size_t before = api->calls("setup").size();
     SetupApi::loadUserAuthData();
     SetupApi::loadSettings();
-    EXPECT_EQ(events, (std::vector<std::string>{SetupApi::EVENT_USER_AUTH_DATA_LOADED, SetupApi::EVENT_SETTINGS_LOADED}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{SetupApi::EVENT_USER_AUTH_DATA_LOADED, SetupApi::EVENT_SETTINGS_LOADED}));
     settle();
     EXPECT_EQ(api->calls("setup").size(), before);  // nothing was sent
 
@@ -308,7 +316,9 @@ TEST_F(SetupApiTest, AnOfflineStartReplaysTheStoredAnswersToTheSameState) {
 
 TEST_F(SetupApiTest, AuthorisationAnswersOfEveryShape) {
     // Without "userAuthData" the answer is the record, its initial settings included.
-    rt::Value whole = rt::Value::object({{"authKey", "k1"}, {"idExternal", "77|fb"}, {"network", "fb"},
+    rt::Value whole = rt::Value::object({{"authKey", "k1"},
+                                         {"idExternal", "77|fb"},
+                                         {"network", "fb"},
                                          {"INITIAL_SETTINGS", rt::Value::object({{"mode", "PRODUCTION"}})}});
     SetupApi::onUserAuthDataLoaded(whole);
     EXPECT_TRUE(Settings::USER_AUTH_DATA.has("INITIAL_SETTINGS"));
@@ -326,14 +336,15 @@ TEST_F(SetupApiTest, AuthorisationAnswersOfEveryShape) {
     EXPECT_TRUE(payloads[1].isNil());
 
     // A later null initial setting leaves the earlier value.
-    SetupApi::onUserAuthDataLoaded(rt::Value::object(
-        {{"userAuthData", rt::Value::object({{"authKey", "k1"}})}, {"INITIAL_SETTINGS", rt::Value::object({{"MODE", nullptr}})}}));
+    SetupApi::onUserAuthDataLoaded(rt::Value::object({{"userAuthData", rt::Value::object({{"authKey", "k1"}})},
+                                                      {"INITIAL_SETTINGS", rt::Value::object({{"MODE", nullptr}})}}));
     EXPECT_EQ(Settings::getSetting("MODE").toString(), "PRODUCTION");
 }
 
 TEST_F(SetupApiTest, ConfigurationKeysAreUpperCasedAndNullsKept) {
-    SetupApi::onSettingsLoaded(rt::Value::object({{"gameConfig", rt::Value::object({{"app_width", 900}, {"GONE", nullptr}})},
-                                                  {"gameData", rt::Value::object({{"levels", nullptr}})}}));
+    SetupApi::onSettingsLoaded(
+        rt::Value::object({{"gameConfig", rt::Value::object({{"app_width", 900}, {"GONE", nullptr}})},
+                           {"gameData", rt::Value::object({{"levels", nullptr}})}}));
     EXPECT_EQ(Settings::APP_WIDTH(), 900);
     EXPECT_TRUE(Settings::hasSetting("GONE"));
     EXPECT_TRUE(Settings::getSetting("GONE").isNull());
@@ -360,8 +371,8 @@ TEST_F(SetupApiTest, TheSoundLevelGoesToTheGameServerUnlessItIsLocal) {
 TEST_F(SetupApiTest, ARegistrationWithoutRatingKeepsTheRating) {
     FwUser::own().setRating(333);
     SetupApiOfflineBehavior offline;
-    offline.saveOfflineData(rt::Value::object(
-        {{"account", rt::Value::object({{"coins", 5}, {"credits", 700}, {"level", 3}})}}));
+    offline.saveOfflineData(
+        rt::Value::object({{"account", rt::Value::object({{"coins", 5}, {"credits", 700}, {"level", 3}})}}));
     EXPECT_EQ(FwUser::own().rating(), 333);
     EXPECT_EQ(FwUser::own().credits(), 700);
     EXPECT_EQ(FwUser::own().level(), 3);

@@ -6,9 +6,9 @@
 #include "engine/setup/SetupApi.h"
 #include "engine/setup/SetupApiOfflineBehavior.h"
 #include "model/common/ConfigKeys.h"
+#include "rt/core/Json.h"
 #include "rt/core/Runtime.h"
 #include "rt/io/SharedObjectStore.h"
-#include "rt/core/Json.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
 
@@ -20,7 +20,8 @@ protected:
         resetCoreState();
         dir.useAsStorageRoot();
         rt::Value mobile = rt::Value::object(
-            {{"android", rt::Value::object({{"PRODUCTION", rt::Value::object({{"APP_ID_MOBILE", "air.test.slots"}})}})}});
+            {{"android",
+              rt::Value::object({{"PRODUCTION", rt::Value::object({{"APP_ID_MOBILE", "air.test.slots"}})}})}});
         SettingsMobile::initSettings(mobile, rt::Value::object());
     }
     void TearDown() override { resetCoreState(); }

@@ -2,13 +2,12 @@
 // game view's top layer after the lines were shown, and its end lets the
 // spin go on to the wait.
 
-#include "slots/game/MachineFixture.h"
-
 #include "FontAssets.h"
 #include "FrameworkGpu.h"
 #include "engine/utils/JsonUtil.h"
 #include "slots/bonus/BonusWheelView.h"
 #include "slots/core/tasks/TaskBonusGame.h"
+#include "slots/game/MachineFixture.h"
 #include "support/DemoAtlas.h"
 
 using namespace machine_test;

@@ -193,7 +193,8 @@ TEST_F(Wheel, OneDigitLabelsLoseTheirLeading) {
     auto v = BonusWheelView::create(*model, 4);
     ASSERT_TRUE(v);
     auto leading = [&](int k) {
-        return std::dynamic_pointer_cast<rt::TextField>(v->getDialogElement("reel|wheel|tf" + std::to_string(k) + "|txt"))
+        return std::dynamic_pointer_cast<rt::TextField>(
+                   v->getDialogElement("reel|wheel|tf" + std::to_string(k) + "|txt"))
             ->format()
             .leading;
     };

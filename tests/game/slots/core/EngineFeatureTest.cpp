@@ -21,9 +21,7 @@ namespace {
 
 class EngineFeatures : public ::testing::Test {
 protected:
-    void SetUp() override {
-        freshServices();
-    }
+    void SetUp() override { freshServices(); }
     // Spins `model` onto stops that show `cells` in the middle row; returns its grid.
     std::vector<int> spinShowing(GameModel& model, const std::vector<int>& cells) {
         model.setNextResult(stopsShowing(cells));
@@ -70,7 +68,7 @@ TEST_F(EngineFeatures, RespinCountsByMachineAndTheLaterReelDecides) {
         int heldReel;
     };
     const Case cases[] = {
-        {3, {5, 115, 5}, 0, -1}, {3, {5, 102, 5}, 0, -1}, {3, {5, 111, 5}, 0, -1}, {3, {5, 999, 5}, 0, -1},
+        {3, {5, 115, 5}, 0, -1}, {3, {5, 102, 5}, 0, -1}, {3, {5, 111, 5}, 0, -1},  {3, {5, 999, 5}, 0, -1},
         {3, {5, 113, 5}, 2, 1},  {3, {114, 5, 5}, 1, 0},  {3, {113, 5, 112}, 3, 2}, {13, {5, 111, 5}, 1, 1},
         {13, {5, 112, 5}, 1, 1}, {13, {999, 5, 5}, 1, 0}, {13, {5, 102, 5}, 0, -1},
     };
@@ -80,7 +78,8 @@ TEST_F(EngineFeatures, RespinCountsByMachineAndTheLaterReelDecides) {
         auto grid = spinShowing(*model, c.cells);
         auto r = hall->combinationEngine().checkLine(0, grid, *model);
         ASSERT_TRUE(r) << c.machine;
-        EXPECT_EQ(r->respinCount, c.respins) << c.machine << " " << c.cells[0] << "," << c.cells[1] << "," << c.cells[2];
+        EXPECT_EQ(r->respinCount, c.respins)
+            << c.machine << " " << c.cells[0] << "," << c.cells[1] << "," << c.cells[2];
         ASSERT_EQ(r->respins.size(), static_cast<size_t>(c.respins));
         int held = c.heldReel >= 0 ? (*model->currentSpinResult_1_line())[static_cast<size_t>(c.heldReel)] : 0;
         for (auto& e : r->respins) EXPECT_EQ(e.spinResult_1_line[static_cast<size_t>(c.heldReel)], held);
@@ -105,7 +104,8 @@ TEST_F(EngineFeatures, RespinLineThatPaysNothingStillCarriesItsRespins) {
 rt::Value sectorRules(const std::vector<double>& chances) {
     rt::Value rules = rt::Value::object();
     for (int k = 1; k <= 22; ++k)
-        rules.set(std::to_string(k), rt::Value::object({{"reward", k * 10}, {"chance", chances[static_cast<size_t>(k - 1)]}}));
+        rules.set(std::to_string(k),
+                  rt::Value::object({{"reward", k * 10}, {"chance", chances[static_cast<size_t>(k - 1)]}}));
     return rt::Value::object({{"RULES", rt::json::stringify(rules)}});
 }
 
@@ -131,7 +131,8 @@ TEST_F(EngineFeatures, EqualSectorWeightsDrawEverySectorAlike) {
     const int draws = 44000;
     std::vector<int> counts(23, 0);
     auto grid = middleGrid({998, 998, 998});
-    for (int i = 0; i < draws; ++i) counts[static_cast<size_t>(hall->combinationEngine().checkLine(0, grid, *model)->winSector)]++;
+    for (int i = 0; i < draws; ++i)
+        counts[static_cast<size_t>(hall->combinationEngine().checkLine(0, grid, *model)->winSector)]++;
     EXPECT_EQ(counts[0], 0);
     double p = 1.0 / 22, sigma = std::sqrt(draws * p * (1 - p));
     for (int k = 1; k <= 22; ++k) EXPECT_NEAR(counts[static_cast<size_t>(k)], draws * p, 6 * sigma) << k;
@@ -144,7 +145,8 @@ TEST_F(EngineFeatures, SectorDrawThatTakesNoSectorIsLoggedAsZero) {
     EXPECT_EQ(CombinationEngineType5::sectorForPoint(s, 1), 1);
     EXPECT_EQ(CombinationEngineType5::sectorForPoint(s, 1.5), 2);
     EXPECT_EQ(CombinationEngineType5::sectorForPoint(s, 22.5), 0);
-    EXPECT_NE(Debug::getAllLog().find("wrong in calculating result of bonus(CombinationEngineType5)"), std::string::npos);
+    EXPECT_NE(Debug::getAllLog().find("wrong in calculating result of bonus(CombinationEngineType5)"),
+              std::string::npos);
 }
 
 TEST_F(EngineFeatures, BonusLineWhoseSectorDrawFailsStartsNoWheel) {
@@ -161,8 +163,8 @@ TEST_F(EngineFeatures, BonusLineWhoseSectorDrawFailsStartsNoWheel) {
 
 TEST_F(EngineFeatures, RewindCountFromTheTwoDecimalDraw) {
     CombinationEngineType6::RewindRules rules{0.2, 0.1, 0.05};
-    const std::pair<double, int> cases[] = {{0.00, 1}, {0.20, 1}, {0.21, 2}, {0.30, 2}, {0.31, 3},
-                                            {0.35, 3}, {0.36, 0}, {1.00, 0}};
+    const std::pair<double, int> cases[] = {{0.00, 1}, {0.20, 1}, {0.21, 2}, {0.30, 2},
+                                            {0.31, 3}, {0.35, 3}, {0.36, 0}, {1.00, 0}};
     for (auto [draw, count] : cases) EXPECT_EQ(CombinationEngineType6::rewindCountFor(draw, rules), count) << draw;
 }
 

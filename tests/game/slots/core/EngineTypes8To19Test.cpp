@@ -19,7 +19,7 @@ using namespace slotfx;
 namespace {
 
 struct Want {
-    int group;           // 0: the line yields nothing
+    int group;  // 0: the line yields nothing
     double rew;
     int64_t multiplier;  // 0: absent
 };
@@ -65,45 +65,58 @@ std::vector<Group> only(size_t rows, int id, double pay) { return {{rowsOf(rows,
 
 INSTANTIATE_TEST_SUITE_P(
     Type8, LaterEngineLines,
-    ::testing::Values(
-        LineCase{"ids_201_and_299_count_as_200_factor_2", 8, only(3, 7, 10), {7, 201, 299}, {1, 40, 4}},
-        LineCase{"ids_100_to_199_stand_in_with_factor_1", 8, only(3, 7, 10), {7, 150, 7}, {1, 10, 0}},
-        LineCase{"wild_id_reads_900_factor_9", 8, only(3, 7, 10), {7, 999, 7}, {1, 90, 9}},
-        LineCase{"multiplier_group_lists_read_ids", 8, only(3, 200, 20), {201, 250, 299}, {1, 20, 0}},
-        LineCase{"all_multipliers_pay_first_ordinary_group", 8,
-                 {{rowsOf(3, {105}), 20}, {rowsOf(3, {7}), 10}}, {201, 305, 102}, {2, 60, 6}},
-        LineCase{"no_factor_only_pay", 8, only(3, 7, 10), {4, 205, 2}, {0, 0, 0}},
-        LineCase{"empty_cell_matches_nothing", 8, {{{{7}, {0, 7}, {7}}, 10}}, {7, 0, 7}, {0, 0, 0}},
-        LineCase{"machine_17_is_type_8", 17, only(3, 7, 10), {7, 201, 7}, {1, 20, 2}}));
+    ::testing::Values(LineCase{"ids_201_and_299_count_as_200_factor_2", 8, only(3, 7, 10), {7, 201, 299}, {1, 40, 4}},
+                      LineCase{"ids_100_to_199_stand_in_with_factor_1", 8, only(3, 7, 10), {7, 150, 7}, {1, 10, 0}},
+                      LineCase{"wild_id_reads_900_factor_9", 8, only(3, 7, 10), {7, 999, 7}, {1, 90, 9}},
+                      LineCase{"multiplier_group_lists_read_ids", 8, only(3, 200, 20), {201, 250, 299}, {1, 20, 0}},
+                      LineCase{"all_multipliers_pay_first_ordinary_group",
+                               8,
+                               {{rowsOf(3, {105}), 20}, {rowsOf(3, {7}), 10}},
+                               {201, 305, 102},
+                               {2, 60, 6}},
+                      LineCase{"no_factor_only_pay", 8, only(3, 7, 10), {4, 205, 2}, {0, 0, 0}},
+                      LineCase{"empty_cell_matches_nothing", 8, {{{{7}, {0, 7}, {7}}, 10}}, {7, 0, 7}, {0, 0, 0}},
+                      LineCase{"machine_17_is_type_8", 17, only(3, 7, 10), {7, 201, 7}, {1, 20, 2}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Type9, LaterEngineLines,
     ::testing::Values(
-        LineCase{"multiplier_stands_in_for_a_plain_group", 9,
-                 {{rowsOf(5, {7}), 50}, {rowsOf(5, {1, 2}), 5}}, {2, 1, 105, 2, 1}, {2, 25, 5}},
+        LineCase{"multiplier_stands_in_for_a_plain_group",
+                 9,
+                 {{rowsOf(5, {7}), 50}, {rowsOf(5, {1, 2}), 5}},
+                 {2, 1, 105, 2, 1},
+                 {2, 25, 5}},
         LineCase{"id_100_stands_in_with_factor_1", 9, only(5, 7, 10), {7, 100, 7, 7, 7}, {1, 10, 0}},
         LineCase{"factor_only_pay_after_a_plain_last_group", 9, only(5, 8, 50), {5, 103, 7, 2, 1}, {100, 3, 3}},
-        LineCase{"no_factor_only_pay_after_a_multiplier_group", 9,
-                 {{rowsOf(5, {8}), 50}, {rowsOf(5, {105}), 20}}, {5, 103, 7, 2, 1}, {0, 0, 0}},
-        LineCase{"all_multipliers_pay_first_ordinary_group", 9,
-                 {{rowsOf(3, {105}), 20}, {rowsOf(3, {7}), 10}}, {102, 103, 104}, {2, 240, 24}},
+        LineCase{"no_factor_only_pay_after_a_multiplier_group",
+                 9,
+                 {{rowsOf(5, {8}), 50}, {rowsOf(5, {105}), 20}},
+                 {5, 103, 7, 2, 1},
+                 {0, 0, 0}},
+        LineCase{"all_multipliers_pay_first_ordinary_group",
+                 9,
+                 {{rowsOf(3, {105}), 20}, {rowsOf(3, {7}), 10}},
+                 {102, 103, 104},
+                 {2, 240, 24}},
         LineCase{"group_with_fewer_rows_than_reels_never_pays", 9, only(3, 7, 10), {7, 7, 7, 7, 7}, {0, 0, 0}},
         LineCase{"empty_cell_matches_nothing", 9, {{{{7}, {0, 7}, {7}}, 10}}, {7, 0, 7}, {0, 0, 0}},
         // A wild listed in a group row matches without multiplying the pay.
-        LineCase{"wild_in_a_group_row_has_no_factor", 9, {{rowsOf(5, {7, 999}), 10}}, {7, 999, 7, 999, 7},
-                 {1, 10, 0}}));
+        LineCase{
+            "wild_in_a_group_row_has_no_factor", 9, {{rowsOf(5, {7, 999}), 10}}, {7, 999, 7, 999, 7}, {1, 10, 0}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Type12, LaterEngineLines,
-    ::testing::Values(
-        LineCase{"two_digit_ids_read_as_their_tens", 12, only(3, 2, 10), {23, 2, 29}, {1, 10, 0}},
-        LineCase{"id_100_reads_as_10_a_plain_symbol", 12, only(3, 10, 7), {100, 100, 100}, {1, 7, 0}},
-        LineCase{"id_100_is_no_multiplier", 12, only(3, 7, 10), {7, 100, 7}, {0, 0, 0}},
-        LineCase{"marked_symbols_with_a_multiplier", 12, only(3, 2, 10), {23, 112, 27}, {1, 120, 12}},
-        LineCase{"factor_only_pay", 12, only(5, 8, 50), {5, 103, 7, 2, 1}, {100, 3, 3}},
-        LineCase{"no_factor_only_pay_after_a_multiplier_group", 12,
-                 {{rowsOf(5, {8}), 50}, {rowsOf(5, {105}), 20}}, {5, 103, 7, 2, 1}, {0, 0, 0}},
-        LineCase{"group_longer_than_the_line_still_pays", 12, only(4, 7, 10), {7, 7, 7}, {1, 10, 0}}));
+    ::testing::Values(LineCase{"two_digit_ids_read_as_their_tens", 12, only(3, 2, 10), {23, 2, 29}, {1, 10, 0}},
+                      LineCase{"id_100_reads_as_10_a_plain_symbol", 12, only(3, 10, 7), {100, 100, 100}, {1, 7, 0}},
+                      LineCase{"id_100_is_no_multiplier", 12, only(3, 7, 10), {7, 100, 7}, {0, 0, 0}},
+                      LineCase{"marked_symbols_with_a_multiplier", 12, only(3, 2, 10), {23, 112, 27}, {1, 120, 12}},
+                      LineCase{"factor_only_pay", 12, only(5, 8, 50), {5, 103, 7, 2, 1}, {100, 3, 3}},
+                      LineCase{"no_factor_only_pay_after_a_multiplier_group",
+                               12,
+                               {{rowsOf(5, {8}), 50}, {rowsOf(5, {105}), 20}},
+                               {5, 103, 7, 2, 1},
+                               {0, 0, 0}},
+                      LineCase{"group_longer_than_the_line_still_pays", 12, only(4, 7, 10), {7, 7, 7}, {1, 10, 0}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Type14, LaterEngineLines,
@@ -121,8 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"rows_found_in_order_with_others_between", 19, only(3, 7, 10), {7, 4, 7, 7, 5}, {1, 10, 0}},
         LineCase{"one_match_more_than_rows_loses", 19, only(3, 7, 10), {7, 7, 7, 7, 5}, {0, 0, 0}},
-        LineCase{"four_row_group_pays_that_line", 19, {{rowsOf(3, {7}), 10}, {rowsOf(4, {7}), 30}},
-                 {7, 7, 7, 7, 5}, {2, 30, 0}},
+        LineCase{"four_row_group_pays_that_line",
+                 19,
+                 {{rowsOf(3, {7}), 10}, {rowsOf(4, {7}), 30}},
+                 {7, 7, 7, 7, 5},
+                 {2, 30, 0}},
         LineCase{"multiplier_matched_in_order_multiplies", 19, only(3, 7, 10), {7, 4, 105, 7, 5}, {1, 50, 5}},
         LineCase{"multipliers_alone_pay_no_plain_group", 19, only(3, 7, 10), {105, 103, 102}, {0, 0, 0}},
         LineCase{"multiplier_group_needs_no_plain_symbol", 19, only(3, 105, 20), {105, 105, 105}, {1, 20, 0}},
@@ -131,9 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LaterEngines : public ::testing::Test {
 protected:
-    void SetUp() override {
-        freshServices();
-    }
+    void SetUp() override { freshServices(); }
 };
 
 TEST_F(LaterEngines, ThirdLineOfTheMiddleRowPaysTheSecondGroupTimesFive) {
@@ -274,18 +288,17 @@ TEST_P(LaterNearWin, OnTheStoppedReels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LaterNearWin,
-    ::testing::Values(
-        NearCase{"type8_factor_9_reaches_it", 8, only(3, 7, 12), {7, 999, 1}, true},
-        NearCase{"type8_just_below", 8, only(3, 7, 11), {7, 999, 1}, false},
-        NearCase{"type9_equal_counts", 9, only(3, 7, 20), {7, 105, 1}, true},
-        NearCase{"type9_below", 9, only(3, 7, 19), {7, 105, 1}, false},
-        NearCase{"type12_multiplier_lifts_it", 12, only(3, 7, 50), {7, 102, 1}, true},
-        NearCase{"type14_marked_cells_always", 14, {}, {110, 111, 1}, true},
-        NearCase{"type14_group_on_the_stopped_reels", 14, only(2, 7, 25), {7, 7, 1}, true},
-        NearCase{"type14_group_with_a_row_per_reel_never", 14, only(3, 7, 1000), {7, 7, 1}, false},
-        NearCase{"type19_last_row_serves_later_positions", 19, only(1, 7, 25), {7, 7, 1}, true},
-        NearCase{"type19_multipliers_count_here", 25, only(3, 7, 5), {105, 105, 1}, true},
-        NearCase{"type19_below", 19, only(3, 7, 24), {7, 7, 1}, false}));
+    ::testing::Values(NearCase{"type8_factor_9_reaches_it", 8, only(3, 7, 12), {7, 999, 1}, true},
+                      NearCase{"type8_just_below", 8, only(3, 7, 11), {7, 999, 1}, false},
+                      NearCase{"type9_equal_counts", 9, only(3, 7, 20), {7, 105, 1}, true},
+                      NearCase{"type9_below", 9, only(3, 7, 19), {7, 105, 1}, false},
+                      NearCase{"type12_multiplier_lifts_it", 12, only(3, 7, 50), {7, 102, 1}, true},
+                      NearCase{"type14_marked_cells_always", 14, {}, {110, 111, 1}, true},
+                      NearCase{"type14_group_on_the_stopped_reels", 14, only(2, 7, 25), {7, 7, 1}, true},
+                      NearCase{"type14_group_with_a_row_per_reel_never", 14, only(3, 7, 1000), {7, 7, 1}, false},
+                      NearCase{"type19_last_row_serves_later_positions", 19, only(1, 7, 25), {7, 7, 1}, true},
+                      NearCase{"type19_multipliers_count_here", 25, only(3, 7, 5), {105, 105, 1}, true},
+                      NearCase{"type19_below", 19, only(3, 7, 24), {7, 7, 1}, false}));
 
 // ---- the choice ----
 
@@ -307,17 +320,19 @@ TEST(LaterEngineChoice, ByMachineId) {
 // Strips and groups that reach every engine's special cases: marked ids,
 // multipliers of every range, empty cells, multiplier groups, short groups.
 std::shared_ptr<HallModel> mixedMachine(int id) {
-    rt::Value settings = rt::Value::object(
-        {{"BETS", "1"},
-         {"LINES", "5,6,7,8,9|0,1,2,3,4|10,11,12,13,14|0,6,12,8,4|10,6,2,8,14|5,1,7,13,9"},
-         {"RULES", "{\"1\":0.2,\"2\":0.1,\"3\":0.05}"}});
+    rt::Value settings =
+        rt::Value::object({{"BETS", "1"},
+                           {"LINES", "5,6,7,8,9|0,1,2,3,4|10,11,12,13,14|0,6,12,8,4|10,6,2,8,14|5,1,7,13,9"},
+                           {"RULES", "{\"1\":0.2,\"2\":0.1,\"3\":0.05}"}});
     auto hall = std::make_shared<HallModel>(hallRow(id, settings));
-    const std::vector<int> strip = {1, 2, 3, 7, 7, 23, 29, 45, 71, 0, 100, 102, 105, 110, 112, 201, 250, 999, 998, 2, 3};
+    const std::vector<int> strip = {1,   2,   3,   7,   7,   23,  29,  45,  71, 0, 100,
+                                    102, 105, 110, 112, 201, 250, 999, 998, 2,  3};
     hall->setReels(std::vector<std::vector<int>>(5, strip));
     std::vector<std::vector<double>> weights;
     for (int r = 0; r < 5; ++r) {
         std::vector<double> w;
-        for (size_t j = 0; j < strip.size(); ++j) w.push_back(1 + static_cast<double>((j * 7 + static_cast<size_t>(r)) % 5));
+        for (size_t j = 0; j < strip.size(); ++j)
+            w.push_back(1 + static_cast<double>((j * 7 + static_cast<size_t>(r)) % 5));
         weights.push_back(w);
     }
     hall->setReelsChances(weights);
@@ -356,7 +371,8 @@ TEST(LineShortcut, ModelGridGivesWhatAPlainGridGives) {
                     model->random() = before;
                     auto viaCopy = engine.checkLine(l, copy, *model);
                     model->random() = after;
-                    ASSERT_EQ(viaModel.has_value(), viaCopy.has_value()) << machine << " spin " << spin << " line " << l;
+                    ASSERT_EQ(viaModel.has_value(), viaCopy.has_value())
+                        << machine << " spin " << spin << " line " << l;
                     if (!viaModel) continue;
                     ++yielded;
                     ASSERT_EQ(rt::json::stringify(toValue(*viaModel)), rt::json::stringify(toValue(*viaCopy)))

@@ -2,8 +2,6 @@
 // clock: banks after right and wrong guesses, collect, rounding, the final
 // step, ignored presses, the refusals, and the screen.
 
-#include "slots/game/MachineFixture.h"
-
 #include "FontAssets.h"
 #include "FrameworkGpu.h"
 #include "rt/text/TextField.h"
@@ -11,6 +9,7 @@
 #include "slots/gamblegame/controller/GambleGameController.h"
 #include "slots/gamblegame/model/GambleGameModel.h"
 #include "slots/gamblegame/symbol/GambleGameSymbol.h"
+#include "slots/game/MachineFixture.h"
 #include "support/DemoAtlas.h"
 #include "support/ReferenceImage.h"
 

@@ -14,38 +14,38 @@
 #include <string>
 #include <vector>
 
+#include "FontAssets.h"
 #include "Framework.h"
+#include "FrameworkGpu.h"
+#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/scene/Scene.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/user/User.h"
+#include "model/common/Settings.h"
+#include "model/generated/BuiltinGameData.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/Engine.h"
+#include "rt/engine/RuntimeStage.h"
+#include "rt/io/Storage.h"
 #include "rt/render/PixelBuffer.h"
 #include "rt/res/AssetManager.h"
 #include "rt/res/Texture.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/core/tasks/TaskWait.h"
+#include "slots/game/GameView.h"
 #include "slots/game/controller/GameController.h"
 #include "slots/game/controller/SoundHook.h"
-#include "FontAssets.h"
-#include "engine/classes/Locale.h"
-#include "model/generated/BuiltinGameData.h"
-#include "FrameworkGpu.h"
-#include "engine/display/scene/Scene.h"
-#include "model/common/Settings.h"
-#include "rt/engine/RuntimeStage.h"
-#include "rt/io/Storage.h"
-#include "slots/game/GameView.h"
 #include "slots/game/panels/control/ControlsPanelView.h"
 #include "slots/game/panels/status/StatusBarView.h"
 #include "slots/game/panels/tournament/TournamentView.h"
 #include "support/CoreState.h"
-#include "support/SourceTree.h"
 #include "support/MachineArt.h"
 #include "support/SlotFixtures.h"
+#include "support/SourceTree.h"
 
 namespace machine_test {
 
@@ -76,7 +76,7 @@ struct Fixture : ::testing::Test {
     std::shared_ptr<GameView> screen;
     std::unique_ptr<GameController> game;
 
-    rt::Value answer;             // what the server answers a report
+    rt::Value answer;  // what the server answers a report
     double answerDelayMs = 50;
     int reports = 0;
     std::vector<double> reportStakes;  // the stake each report carried
@@ -97,7 +97,8 @@ struct Fixture : ::testing::Test {
         stageOf(kWidth, kHeight);
         Settings::setSetting("APP_HEIGHT", 640);
         FrameworkGpu::assetManager = assets;
-        for (const char* a : {"Slot1/Slot", "ControlsPanel/ControlsPanel", "Statusbar/Statusbar", "Tournament/Tournament"})
+        for (const char* a :
+             {"Slot1/Slot", "ControlsPanel/ControlsPanel", "Statusbar/Statusbar", "Tournament/Tournament"})
             loadDemoAtlas(a);
         addSymbolArt(*assets);
         auto& s = SpinServices::get();
@@ -113,11 +114,9 @@ struct Fixture : ::testing::Test {
             rt::Value a = answer;
             run.setTimeout(answerDelayMs, [cb, a] { cb(a); });
         };
-        SoundHook::install(
-            [this](const std::string&, const std::string& sound, const std::string&, int, bool restart) {
-                sounds.push_back("play " + sound + (restart ? " restart" : ""));
-            },
-            [this](const std::string&, const std::string& sound) { sounds.push_back("stop " + sound); });
+        SoundHook::install([this](const std::string&, const std::string& sound, const std::string&, int,
+                                  bool restart) { sounds.push_back("play " + sound + (restart ? " restart" : "")); },
+                           [this](const std::string&, const std::string& sound) { sounds.push_back("stop " + sound); });
         Framework::addEventListener(FwEventType::GAME_CLICK, [this](const FwEvent&) { ++clicks; });
         Framework::user().setExternalID("4711");
         player(1e6);
@@ -221,7 +220,8 @@ struct Fixture : ::testing::Test {
         std::vector<int> grid(static_cast<size_t>(3 * f->reelCount()));
         for (int c = 0; c < f->reelCount(); ++c) {
             auto rows = f->reel(c)->visibleTypes();
-            for (int r = 0; r < 3; ++r) grid[static_cast<size_t>(r * f->reelCount() + c)] = rows[static_cast<size_t>(r)];
+            for (int r = 0; r < 3; ++r)
+                grid[static_cast<size_t>(r * f->reelCount() + c)] = rows[static_cast<size_t>(r)];
         }
         return grid;
     }

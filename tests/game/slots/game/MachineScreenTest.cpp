@@ -1,7 +1,7 @@
-#include "MachineFixture.h"
 #include <fstream>
 #include <iterator>
 
+#include "MachineFixture.h"
 #include "support/ReferenceImage.h"
 #include "support/SourceTree.h"
 

@@ -12,7 +12,9 @@ namespace {
 struct MachineSpin : Fixture {
     void openPlain() { open(machine({{rowsOf(3, {5}), 2}}, middleLine(3))); }
     // One whole spin from its start: the reels stop, the report is answered, the machine waits again.
-    void finishSpin() { ASSERT_TRUE(advanceUntil([&] { return waiting(); })); }
+    void finishSpin() {
+        ASSERT_TRUE(advanceUntil([&] { return waiting(); }));
+    }
 };
 
 }  // namespace
@@ -48,7 +50,8 @@ TEST_F(MachineSpin, EveryStopShowsTheDrawnGridAcrossSpins) {
         finishSpin();
         const std::vector<int>* stops = model->currentSpinResult_1_line();
         ASSERT_TRUE(stops);
-        for (int c = 0; c < 3; ++c) EXPECT_EQ(game->fieldController()->reel(c)->model().curPos(), (*stops)[static_cast<size_t>(c)]);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(game->fieldController()->reel(c)->model().curPos(), (*stops)[static_cast<size_t>(c)]);
         EXPECT_EQ(shownGrid(), model->spinResultSymbolsIds()) << "spin " << i;
     }
     EXPECT_EQ(reports, 6);
@@ -152,9 +155,7 @@ struct MachineWins : MachineSpin {
         return shown;
     }
     // Opens the three-row machine where the stops showing 5,5,5 win every row.
-    void openThreeWins() {
-        open(machine({{rowsOf(3, {4}), 1}, {rowsOf(3, {5}), 1}, {rowsOf(3, {6}), 1}}, kThreeRows));
-    }
+    void openThreeWins() { open(machine({{rowsOf(3, {4}), 1}, {rowsOf(3, {5}), 1}, {rowsOf(3, {6}), 1}}, kThreeRows)); }
 };
 
 TEST_F(MachineWins, AllWinningLinesShowThenOneByOneUntilTheNextSpin) {
@@ -248,8 +249,7 @@ TEST_P(MachineBigWin, AWinOfTenStakesOrMoreShowsTheBigWin) {
     ASSERT_TRUE(advanceUntil([&] { return !game->fieldController()->winLines().empty(); }));
     double win = GetParam().pay * model->currentBet();
     EXPECT_EQ(model->lastWin(), win);
-    EXPECT_EQ(screen->slotAnimationName(GameView::Reels),
-              GetParam().big ? "reel_glow_win_big" : "reel_glow_win_small");
+    EXPECT_EQ(screen->slotAnimationName(GameView::Reels), GetParam().big ? "reel_glow_win_big" : "reel_glow_win_small");
     EXPECT_EQ(game->bigWinAnim() != nullptr, GetParam().big);
     if (!GetParam().big) return;
     // The reels' glow and the splash.
@@ -307,7 +307,8 @@ TEST_F(MachineSpin, MaxBetOnlyOutsideAutoPlay) {
 TEST_F(MachineSpin, LeavingWhileWaitingTearsDownAtOnce) {
     openPlain();
     std::vector<std::string> order;
-    Framework::addEventListener(ApplicationEventType::BEFORE_GAME_DESTROYED, [&](const FwEvent&) { order.push_back("before"); });
+    Framework::addEventListener(ApplicationEventType::BEFORE_GAME_DESTROYED,
+                                [&](const FwEvent&) { order.push_back("before"); });
     game->stopAndDestroy([&] { order.push_back("cb"); });
     EXPECT_EQ(order, (std::vector<std::string>{"before", "cb"}));
     EXPECT_TRUE(game->destroyed());
@@ -376,15 +377,16 @@ TEST_F(MachineSpin, ThePayoutSimulationRunsBesideTheQueueOneAtATime) {
     Framework::dispatchEventWith(ApplicationEventType::START_TEST_SPINS, ask);  // ignored: one runs
     frames(10);
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(waiting());  // the queue never saw it
+    EXPECT_TRUE(waiting());                                                     // the queue never saw it
     Framework::dispatchEventWith(ApplicationEventType::START_TEST_SPINS, ask);  // a new one after the end
     frames(10);
     EXPECT_EQ(ended, 2);
 }
 
 TEST(FieldLayoutName, MachinesWithTheirOwnLayoutUseItTheOthersTheCommonOne) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {1, "slot3"}, {2, "slot3_2"}, {14, "slot3_14"}, {15, "slot3"}, {17, "slot3_17"}, {25, "slot3_25"}, {99, "slot3"}};
+    const std::vector<std::pair<int, std::string>> cases = {{1, "slot3"},  {2, "slot3_2"},   {14, "slot3_14"},
+                                                            {15, "slot3"}, {17, "slot3_17"}, {25, "slot3_25"},
+                                                            {99, "slot3"}};
     for (const auto& [id, name] : cases) EXPECT_EQ(FieldView::layoutFor(id), name) << id;
 }
 

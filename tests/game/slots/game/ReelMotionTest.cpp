@@ -18,7 +18,8 @@ struct ReelMotion : Fixture {
     }
     std::vector<int> stops;
     void countStops() {
-        game->addEventListener(IGameController::STOP_REEL, [this](const FwEvent& e) { stops.push_back(e.data["id"].toInt()); });
+        game->addEventListener(IGameController::STOP_REEL,
+                               [this](const FwEvent& e) { stops.push_back(e.data["id"].toInt()); });
     }
 };
 
@@ -48,7 +49,8 @@ TEST_P(ReelSlide, ASlideMovesTheStripOnePlaceAndReportsOnce) {
     // The picture on screen is unchanged at the start of the slide: the strip is one place off.
     EXPECT_EQ(reel(1).strip()->y(), reel(1).startViewY() - reel(1).distance() * GetParam().direction);
     std::vector<int> onScreen;
-    for (int k = 2; k < 5; ++k) onScreen.push_back(reel(1).slots()[static_cast<size_t>(k + GetParam().direction)]->type());
+    for (int k = 2; k < 5; ++k)
+        onScreen.push_back(reel(1).slots()[static_cast<size_t>(k + GetParam().direction)]->type());
     EXPECT_EQ(onScreen, stripRows(at));
     run.advance(400);
     EXPECT_EQ(stops, (std::vector<int>{1}));
@@ -58,8 +60,7 @@ TEST_P(ReelSlide, ASlideMovesTheStripOnePlaceAndReportsOnce) {
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "play slide_sound_2 restart"), sounds.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(Direction, ReelSlide,
-                         ::testing::Values(SlideCase{"down", 1, -1}, SlideCase{"up", -1, 1}),
+INSTANTIATE_TEST_SUITE_P(Direction, ReelSlide, ::testing::Values(SlideCase{"down", 1, -1}, SlideCase{"up", -1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReelMotion, ARewindShakesEachReelItsWayThenStopsOnTheGivenRows) {

@@ -62,7 +62,8 @@ protected:
     static void addLobbyAtlas() {
         const std::string base = testsupport::contentDir() + "/sources/Lobby/Lobby";
         std::string png = readFile(base + ".png");
-        FrameworkGpu::assetManager->addTextureAtlas("Lobby", rt::Bytes(png.begin(), png.end()), readFile(base + ".xml"));
+        FrameworkGpu::assetManager->addTextureAtlas("Lobby", rt::Bytes(png.begin(), png.end()),
+                                                    readFile(base + ".xml"));
     }
 
     // A view on the stage, its tiles' overlays set.

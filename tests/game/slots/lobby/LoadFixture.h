@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "ChooserFixture.h"
-#include "engine/data/DeviceSettingsManager.h"
 #include "content/PackWriter.h"
-#include "support/ContentServerSettings.h"
+#include "engine/data/DeviceSettingsManager.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -25,6 +24,7 @@
 #include "rt/net/HttpClient.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "slots/lobby/LobbyChooseGameController.h"
+#include "support/ContentServerSettings.h"
 #include "testserver/ContentServer.h"
 #include "testserver/TestServer.h"
 
@@ -54,7 +54,9 @@ protected:
         };
         l.lobbyHide = [this] { ++lobbyHidden; };
         l.startDownloadSlots = [this] { ++downloadsStarted; };
-        l.setupGame = [this](const std::shared_ptr<rt::AssetManager>&, GameModel& m) { games.push_back(m.currentGameId()); };
+        l.setupGame = [this](const std::shared_ptr<rt::AssetManager>&, GameModel& m) {
+            games.push_back(m.currentGameId());
+        };
         l.showGame = [] {};
         l.stopAndDestroyGame = [this] {
             ++destroyed;
@@ -80,8 +82,10 @@ protected:
         while (!pred()) {
             if (std::chrono::steady_clock::now() > until) return false;
             auto& client = rt::HttpClient::current();
-            if (client.pending() > 0) client.wait(2);
-            else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (client.pending() > 0)
+                client.wait(2);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             run.advance(1000.0 / 60);
         }
         return true;
@@ -95,7 +99,9 @@ protected:
         request(id);
         return waitFor([&] { return inGame() && GameFacade::model()->currentGameId() == id; });
     }
-    static bool hasAtlas(const std::string& name) { return FrameworkGpu::assetManager->getTextureAtlas(name) != nullptr; }
+    static bool hasAtlas(const std::string& name) {
+        return FrameworkGpu::assetManager->getTextureAtlas(name) != nullptr;
+    }
     int count(const std::vector<std::string>& v, const std::string& what) const {
         return static_cast<int>(std::count(v.begin(), v.end(), what));
     }

@@ -31,7 +31,8 @@ protected:
     int cleans() const {
         std::string log = Debug::getAllLog("\n");
         int n = 0;
-        for (size_t p = log.find("ForcedClean done. "); p != std::string::npos; p = log.find("ForcedClean done. ", p + 1))
+        for (size_t p = log.find("ForcedClean done. "); p != std::string::npos;
+             p = log.find("ForcedClean done. ", p + 1))
             ++n;
         return n;
     }
@@ -90,8 +91,8 @@ TEST_F(MemoryWatchdogTest, CriticalCallsAbortAtEveryPoll) {
 TEST_F(MemoryWatchdogTest, BelowTheWarningNothingHappens) {
     memory = 140 * MiB;
     int aborts = 0, warnings = 0;
-    auto watchdog = std::make_unique<CacheColtroller>(1000, 157286400, 209715200, 30000, 1, [&] { ++aborts; },
-                                                      [&] { ++warnings; });
+    auto watchdog = std::make_unique<CacheColtroller>(
+        1000, 157286400, 209715200, 30000, 1, [&] { ++aborts; }, [&] { ++warnings; });
     run.advance(10000);
     EXPECT_EQ(cleans(), 0);
     EXPECT_EQ(aborts + warnings, 0);

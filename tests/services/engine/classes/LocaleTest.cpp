@@ -93,11 +93,11 @@ TEST_F(LocaleTest, TheTreeIsSearchedByDottedKeysWithNetworkNames) {
         const char* key;
         const char* expected;
     };
-    for (const Case& c : {Case{"en", "menu.title", "Menu\nmain"}, Case{"en", "menu.help", "Help (fb)"},
-                          Case{"en", "menu.deep.x", "X"}, Case{"en", "menu", "menu.?"},
-                          Case{"en", "menu.deep", "menu.deep.?"}, Case{"en", "menu.none", "menu.none|?"},
-                          Case{"en", "menu.title.more", "menu.title.more|?"}, Case{"de", "menu.title", "Menü"},
-                          Case{"ru", "menu.title", "menu.title_?"}}) {
+    for (const Case& c :
+         {Case{"en", "menu.title", "Menu\nmain"}, Case{"en", "menu.help", "Help (fb)"}, Case{"en", "menu.deep.x", "X"},
+          Case{"en", "menu", "menu.?"}, Case{"en", "menu.deep", "menu.deep.?"}, Case{"en", "menu.none", "menu.none|?"},
+          Case{"en", "menu.title.more", "menu.title.more|?"}, Case{"de", "menu.title", "Menü"},
+          Case{"ru", "menu.title", "menu.title_?"}}) {
         language(c.language);
         EXPECT_EQ(Locale::T(c.key), c.expected) << c.language << " " << c.key;
     }
@@ -134,20 +134,14 @@ TEST_F(LocaleTest, TokenArraysJoinTheirItems) {
         std::vector<std::string> items;
         const char* expected;
     };
-    for (const Case& c : {Case{{"t|yes"}, "Yes"},
-                          Case{{"t|Card cost", ":"}, "Card cost:"},
-                          Case{{"tex|Need_Level^" + std::to_string(12)}, "Reach level 12"},
-                          Case{{"tex|win^Anna^300", "!"}, "Anna won 300!"},
-                          Case{{"ans|coins^1"}, "1 coin"},
-                          Case{{"ans|coins^3"}, "3 coins"},
-                          Case{{"ans|coins^11"}, "11 coins"},
-                          Case{{"ans|coins^21"}, "21 coin"},
-                          Case{{"ans|coins^1.5"}, "1.50 coins"},
-                          Case{{"ans|coins^2^ignored"}, "2 coins"},
-                          Case{{"ans|single^1"}, "1 gems"},
-                          Case{{"ans|single^5"}, "5 gems"},
-                          Case{{"t|missing", " ", "plain"}, "missing|? plain"},
-                          Case{{}, ""}}) {
+    for (const Case& c :
+         {Case{{"t|yes"}, "Yes"}, Case{{"t|Card cost", ":"}, "Card cost:"},
+          Case{{"tex|Need_Level^" + std::to_string(12)}, "Reach level 12"},
+          Case{{"tex|win^Anna^300", "!"}, "Anna won 300!"}, Case{{"ans|coins^1"}, "1 coin"},
+          Case{{"ans|coins^3"}, "3 coins"}, Case{{"ans|coins^11"}, "11 coins"}, Case{{"ans|coins^21"}, "21 coin"},
+          Case{{"ans|coins^1.5"}, "1.50 coins"}, Case{{"ans|coins^2^ignored"}, "2 coins"},
+          Case{{"ans|single^1"}, "1 gems"}, Case{{"ans|single^5"}, "5 gems"},
+          Case{{"t|missing", " ", "plain"}, "missing|? plain"}, Case{{}, ""}}) {
         EXPECT_EQ(Locale::localizeText(c.items), c.expected) << c.items.size();
     }
     // Items given as values: numbers in their text form.
@@ -160,12 +154,31 @@ TEST_F(LocaleTest, PluralFormsFollowTheThreeFormRule) {
         double n;
         const char* form;
     };
-    for (const Case& c : {Case{0, "many"}, Case{1, "one"}, Case{2, "few"}, Case{4, "few"}, Case{5, "many"},
-                          Case{11, "many"}, Case{12, "many"}, Case{14, "many"}, Case{19, "many"}, Case{20, "many"},
-                          Case{21, "one"}, Case{22, "few"}, Case{24, "few"}, Case{25, "many"}, Case{30, "many"},
-                          Case{101, "one"}, Case{111, "many"}, Case{114, "many"}, Case{121, "one"},
-                          Case{1.5, "few"}, Case{0.1, "few"}, Case{2147483647, "many"}, Case{2147483648.0, "few"},
-                          Case{-1, "one"}, Case{-12, "many"}}) {
+    for (const Case& c : {Case{0, "many"},
+                          Case{1, "one"},
+                          Case{2, "few"},
+                          Case{4, "few"},
+                          Case{5, "many"},
+                          Case{11, "many"},
+                          Case{12, "many"},
+                          Case{14, "many"},
+                          Case{19, "many"},
+                          Case{20, "many"},
+                          Case{21, "one"},
+                          Case{22, "few"},
+                          Case{24, "few"},
+                          Case{25, "many"},
+                          Case{30, "many"},
+                          Case{101, "one"},
+                          Case{111, "many"},
+                          Case{114, "many"},
+                          Case{121, "one"},
+                          Case{1.5, "few"},
+                          Case{0.1, "few"},
+                          Case{2147483647, "many"},
+                          Case{2147483648.0, "few"},
+                          Case{-1, "one"},
+                          Case{-12, "many"}}) {
         EXPECT_EQ(Locale::declOfNum(c.n, forms), c.form) << c.n;
     }
 }
@@ -186,7 +199,8 @@ TEST_F(LocaleTest, NamedPlaceholdersWithTheAmountAndCurrency) {
     EXPECT_EQ(values["amount.currency"].toString(), "5 coins");
 
     Value other = Value::object({{"answer", "t|yes"}, {"n", 3}});
-    EXPECT_EQ(Locale::replaceTokens("{answer} x{n} {unknown} {amount.currency}", other), "Yes x3 {unknown} {amount.currency}");
+    EXPECT_EQ(Locale::replaceTokens("{answer} x{n} {unknown} {amount.currency}", other),
+              "Yes x3 {unknown} {amount.currency}");
     EXPECT_FALSE(other.has("amount.currency"));
 }
 
@@ -201,7 +215,10 @@ TEST_F(LocaleTest, OutsideTextInItsLiteralFormIsNeverAToken) {
               "Hi t|yes");
     EXPECT_EQ(Locale::TEx("win", Locale::literal("a^b|c"), 1), "a^b|c won 1");
     // The escape itself survives the round trip.
-    EXPECT_EQ(Locale::localizeText({Locale::literal(std::string("\x01" "b|\x01"))}), std::string("\x01" "b|\x01"));
+    EXPECT_EQ(Locale::localizeText({Locale::literal(std::string("\x01"
+                                                                "b|\x01"))}),
+              std::string("\x01"
+                          "b|\x01"));
     // The product's own items keep the marker rules: the same name unmarked is read as a token.
     EXPECT_EQ(Locale::localizeText({"t|yes"}), "Yes");
 }

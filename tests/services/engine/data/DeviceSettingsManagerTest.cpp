@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -32,7 +32,7 @@ protected:
         DeviceSettingsManager::init();
     }
     static int mode(const std::string& path) {
-        struct stat st{};
+        struct stat st {};
         return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
     }
 
@@ -42,8 +42,9 @@ protected:
 TEST_F(DeviceSettingsTest, FreshAndroidDeviceGetsTheHotfixFile) {
     DeviceSettingsManager::init();
     EXPECT_EQ(settingsText(), xml({{"hotfix", "xmlfix"}}));
-    EXPECT_NE(Debug::getAllLog().find("DeviceSettingsManager::setDirectoryType - Set to: \"" + dir.path() + "/storage\""),
-              std::string::npos);
+    EXPECT_NE(
+        Debug::getAllLog().find("DeviceSettingsManager::setDirectoryType - Set to: \"" + dir.path() + "/storage\""),
+        std::string::npos);
     EXPECT_EQ(mode(docs() + "settings.xml"), 0600);  // it will hold the auth key
 }
 
@@ -65,8 +66,9 @@ TEST_F(DeviceSettingsTest, NewestSettingFirstAndChangesKeepTheirPlace) {
 }
 
 TEST_F(DeviceSettingsTest, CapitalisedOldNamesMoveOnFirstRead) {
-    rt::Storage::writeFileAtomic(docs() + "settings.xml", "<settings>\n  <setting name=\"hotfix\" value=\"xmlfix\"/>"
-                                                          "<setting name=\"Lang\" value=\"ru\"/></settings>");
+    rt::Storage::writeFileAtomic(docs() + "settings.xml",
+                                 "<settings>\n  <setting name=\"hotfix\" value=\"xmlfix\"/>"
+                                 "<setting name=\"Lang\" value=\"ru\"/></settings>");
     DeviceSettingsManager::init();
     EXPECT_EQ(DeviceSettingsManager::getSetting("lang"), "ru");
     EXPECT_EQ(settingsText(), xml({{"lang", "ru"}, {"hotfix", "xmlfix"}}));
@@ -132,9 +134,9 @@ TEST_F(DeviceSettingsTest, StartRemovesStaleTemporaries) {
 TEST_F(DeviceSettingsTest, BrokenSettingsFileGivesDefaultsAndAWholeNewFile) {
     const char* broken[] = {
         "<settings>\n  <setting name=\"authKey\" value=\"k1\"/>\n  <setting name=\"la",  // truncated
-        "",                                                                           // empty
-        "\xEF\xBB\xBF garbage \x01\x02",                                               // not XML
-        "<other><setting name=\"lang\" value=\"en\"/></other>",                        // wrong root
+        "",                                                                              // empty
+        "\xEF\xBB\xBF garbage \x01\x02",                                                 // not XML
+        "<other><setting name=\"lang\" value=\"en\"/></other>",                          // wrong root
     };
     for (const char* text : broken) {
         resetCoreState();

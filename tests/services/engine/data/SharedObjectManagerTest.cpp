@@ -34,9 +34,7 @@ TEST_F(SharedObjectTest, MissingKeys) {
     EXPECT_FALSE(SharedObjectManager::hasData("ratedVersion"));
     EXPECT_EQ(Debug::getAllLog(), "");  // hasData logs nothing
     EXPECT_TRUE(SharedObjectManager::getData("ratedVersion").isNull());
-    EXPECT_NE(Debug::getAllLog().find(
-                  "[WARNING]"),
-              std::string::npos);
+    EXPECT_NE(Debug::getAllLog().find("[WARNING]"), std::string::npos);
     EXPECT_NE(Debug::getAllLog().find(
                   "SharedObjectManager::getData - shared object has not contains data with key ratedVersion"),
               std::string::npos);

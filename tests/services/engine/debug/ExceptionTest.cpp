@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include "Framework.h"
-#include "engine/user/User.h"
 
+#include "Framework.h"
 #include "IFwApplication.h"
 #include "engine/debug/Exception.h"
 #include "engine/events/FwEventType.h"
+#include "engine/user/User.h"
 #include "support/TransportFixture.h"
 
 using rt::Value;
@@ -182,8 +182,9 @@ TEST(ExceptionFrame, TheFramedTextByKindOfError) {
     EXPECT_EQ(t.find("STACK:"), std::string::npos);
     EXPECT_NE(t.find("ERROR:\n" + std::string(46, '-') + "\n\"boom\"\n" + std::string(44, '-')), std::string::npos);
     EXPECT_NE(t.find("AppVersion:\n1.000.133\n"), std::string::npos);
-    EXPECT_NE(t.find("ErrorAdditionalData:\n" + std::string(46, '-') + "\nCan`t stringify errorAdditionalData to json\n"),
-              std::string::npos);
+    EXPECT_NE(
+        t.find("ErrorAdditionalData:\n" + std::string(46, '-') + "\nCan`t stringify errorAdditionalData to json\n"),
+        std::string::npos);
 
     rt::UncaughtError err{rt::UncaughtError::Kind::Error, 0, "RangeError: out of range", "RangeError\n\tat f()"};
     Exception object("uncaught", "RangeError: out of range", err);

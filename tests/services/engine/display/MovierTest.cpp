@@ -1,8 +1,7 @@
-#include "engine/display/Movier.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/debug/Debug.h"
+#include "engine/display/Movier.h"
 #include "rt/tween/Tweens.h"
 #include "support/PopupFixture.h"
 
@@ -55,7 +54,7 @@ TEST_F(MovierTest, StopsScriptsAndLabels) {
     Movier::applyStopsFromFrameLabels(c);
     EXPECT_TRUE(c->hasFrameScript(10));
     EXPECT_FALSE(c->hasFrameScript(20));  // only the first "stop" label
-    list->addChild(c);  // timelines play on the stage's frames
+    list->addChild(c);                    // timelines play on the stage's frames
     c->gotoAndPlay(1);
     for (int i = 0; i < 30; ++i) list->advanceTime(1.0 / 60);
     EXPECT_EQ(c->currentFrame(), 10);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "FontAssets.h"
-#include "support/SourceTree.h"
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/vector/TextField.h"
 #include "support/PopupFixture.h"
 #include "support/ReferenceImage.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -86,9 +86,8 @@ TEST_F(PopupDisplayListTest, APopupOverTheDarkenedScene) {
     ASSERT_TRUE(library);
     auto frame = library->getDefinition("Dialogs_DialogFrame");
     ASSERT_TRUE(frame);
-    Framework::libraryClasses().push(LibraryClass::define("Dialogs_dialog_WelcomeDialog", [frame] {
-        return std::static_pointer_cast<void>(frame->create().object);
-    }));
+    Framework::libraryClasses().push(LibraryClass::define(
+        "Dialogs_dialog_WelcomeDialog", [frame] { return std::static_pointer_cast<void>(frame->create().object); }));
     // The lobby behind: a sky, a stripe of grass and three machines.
     auto lobby = Scene::getChild("lobby");
     lobby->graphics().beginFill(0x99d5c9);

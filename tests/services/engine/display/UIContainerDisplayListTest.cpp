@@ -3,16 +3,17 @@
 #include "engine/debug/Debug.h"
 #include "engine/display/EmptyUIContainerDisplayList.h"
 #include "engine/display/UIContainerDisplayList.h"
+#include "model/common/ResourcesConfig.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Shape.h"
-#include "model/common/ResourcesConfig.h"
 #include "support/PopupFixture.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
 
-// The shop and its product variant (a package of their own: the class list is one per process); the row "Kassa" is on the popups layer, not persistent.
+// The shop and its product variant (a package of their own: the class list is one per process); the row "Kassa" is on
+// the popups layer, not persistent.
 class Kassa : public UIContainerDisplayList {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.shop::Kassa";

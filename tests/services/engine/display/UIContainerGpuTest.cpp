@@ -87,8 +87,7 @@ protected:
         GpuInputLinks::textureStore = [this] { return store; };
         LobbyContainer::entries = rt::Value::array();
         LobbyContainer::names = {"LobbyContainer"};
-        EventDispatcherFW::addEventListener(FwEventType::DIALOG_SHOW_EVENT,
-                                            [this](const FwEvent&) { ++shows; });
+        EventDispatcherFW::addEventListener(FwEventType::DIALOG_SHOW_EVENT, [this](const FwEvent&) { ++shows; });
     }
     void TearDown() override {
         engine.reset();
@@ -115,17 +114,17 @@ TEST_F(UIContainerGpuTest, EntriesArePlacedProportionallyOrAsGiven) {
         double ex, ey, ew, eh;       // the object made
     };
     const Case cases[] = {
-        {"square", true, 30, 40, 200, 100, 50, 0, 100, 100},   // the entry's x and y do not count
-        {"square", true, 0, 0, 100, 300, 0, 100, 100, 100},    // taller box: centred vertically
-        {"wide", true, 0, 0, 100, 100, 0, 37.5, 100, 25},      // a wide picture in a square box
-        {"wide", true, 0, 0, 400, 400, 0, 150, 400, 100},      // grown as well as shrunk
+        {"square", true, 30, 40, 200, 100, 50, 0, 100, 100},    // the entry's x and y do not count
+        {"square", true, 0, 0, 100, 300, 0, 100, 100, 100},     // taller box: centred vertically
+        {"wide", true, 0, 0, 100, 100, 0, 37.5, 100, 25},       // a wide picture in a square box
+        {"wide", true, 0, 0, 400, 400, 0, 150, 400, 100},       // grown as well as shrunk
         {"square", false, 30, 40, 200, 100, 30, 40, 200, 100},  // stretched without the key
     };
     auto container = UIContainerGpu::getInstance<LobbyContainer>();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.texture) + (c.proportional ? " proportional" : " stretched"));
-        rt::Value e = entry({{"type", "image"}, {"name", c.texture}, {"x", c.x}, {"y", c.y},
-                             {"width", c.width}, {"height", c.height}});
+        rt::Value e = entry(
+            {{"type", "image"}, {"name", c.texture}, {"x", c.x}, {"y", c.y}, {"width", c.width}, {"height", c.height}});
         if (c.proportional) e.set("proportional", false);  // present is enough, whatever the value
         LobbyContainer::entries = rt::Value::array({e});
         container->show();  // built anew on every show
@@ -143,12 +142,18 @@ TEST_F(UIContainerGpuTest, EntriesOfMissingArtAreSkippedAndTheRestIsBuilt) {
     LobbyContainer::names = {"LobbyContainer", "Other", "Absent"};
     LobbyContainer::entries = rt::Value::array({
         entry({{"type", "image"}, {"name", "square"}, {"rotation", 0.5}}),
-        entry({{"type", "image"}, {"name", "nothing"}}),                     // no such texture
-        entry({{"type", "image"}, {"name", "wide"}, {"atlas", "Absent"}}),   // atlas not in the store
+        entry({{"type", "image"}, {"name", "nothing"}}),                      // no such texture
+        entry({{"type", "image"}, {"name", "wide"}, {"atlas", "Absent"}}),    // atlas not in the store
         entry({{"type", "image"}, {"name", "wide"}, {"atlas", "Unlisted"}}),  // not among atlases()
         entry({{"type", "movie"}, {"name", "wide"}}),                         // unknown type
-        entry({{"type", "textField"}, {"name", "title"}, {"atlas", "Other"}, {"width", 120}, {"height", 30},
-               {"fontSize", 18}, {"color", 0xffcc00}, {"text", "Hello"}}),
+        entry({{"type", "textField"},
+               {"name", "title"},
+               {"atlas", "Other"},
+               {"width", 120},
+               {"height", 30},
+               {"fontSize", 18},
+               {"color", 0xffcc00},
+               {"text", "Hello"}}),
         entry({{"type", "button"}, {"name", "btnClose"}}),
     });
     store->addTextureAtlas("Unlisted", atlas("Unlisted"));

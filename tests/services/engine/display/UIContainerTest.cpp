@@ -101,8 +101,7 @@ TEST_F(UIContainerTest, TheLookIsCentredAndFittedByTheRecordAtEachStageWidth) {
         {"fitted to a wide stage, capped by the design height", 1280, 720, UIParameters().setFitInScreen(true), 0, 0,
          640 * 4 / 3.0, 640},
         {"fitted to a narrow stage", 854, 640, UIParameters().setFitInScreen(true), 0, 0, 640 * 4 / 3.0, 640},
-        {"fitted in portrait, width first", 640, 960, UIParameters().setFitInScreen(true), 0, 0, 426.0 + 2 / 3.0,
-         320},
+        {"fitted in portrait, width first", 640, 960, UIParameters().setFitInScreen(true), 0, 0, 426.0 + 2 / 3.0, 320},
         {"portrait takes the vertical scale", 640, 960, UIParameters().setScale(3).setScaleVertical(0.5), 0, 0, 200,
          150},
     };
@@ -140,9 +139,8 @@ TEST_F(UIContainerTest, FittingALookWithoutSizeLeavesItUnscaled) {
 TEST_F(UIContainerTest, ShowAndHideRaiseTheirEventsAndTheQueueTakesTheDialogsItKnows) {
     std::vector<std::string> events;
     for (auto type : {FwEventType::DIALOG_SHOW_EVENT, FwEventType::DIALOG_HIDE_EVENT})
-        EventDispatcherFW::addEventListener(type, [&events](const FwEvent& e) {
-            events.push_back(e.type + " " + e.data.toString());
-        });
+        EventDispatcherFW::addEventListener(
+            type, [&events](const FwEvent& e) { events.push_back(e.type + " " + e.data.toString()); });
     auto panel = UIContainer::getInstance<Panel>();
     panel->show();
     SceneGpu::showChild(panel->dialogGpu->name());

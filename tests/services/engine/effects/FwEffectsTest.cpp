@@ -1,10 +1,9 @@
-#include "engine/effects/FwEffects.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/effects/DefaultMessageAnimation.h"
+#include "engine/effects/FwEffects.h"
 #include "engine/effects/Move.h"
 #include "engine/effects/Zoom.h"
 #include "rt/time/Easing.h"
@@ -16,7 +15,8 @@ class FwEffectsTest : public PopupFixture {
 protected:
     // A popup on screen without effects of its own, scaled by its row (0.7).
     std::shared_ptr<PopupE> popup() {
-        if (!Framework::libraryClasses().getClassByName("Dialogs_dialog_WelcomeDialog")) artwork("Dialogs_dialog_WelcomeDialog");
+        if (!Framework::libraryClasses().getClassByName("Dialogs_dialog_WelcomeDialog"))
+            artwork("Dialogs_dialog_WelcomeDialog");
         auto p = UIContainer::getInstance<PopupE>();
         p->onShowEffect.clear();
         p->onHideEffect.clear();

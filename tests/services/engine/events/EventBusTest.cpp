@@ -201,8 +201,8 @@ TEST_F(EventBus, EventCloneAndText) {
     EXPECT_TRUE(c.bubbles);
     EXPECT_FALSE(c.cancelable);
     std::string s = e.toString();
-    for (const char* part : {"FwEvent", "type=\"FwEventType::PROGRESS\"", "bubbles=true", "cancelable=false", "eventPhase",
-                             "data="})
+    for (const char* part :
+         {"FwEvent", "type=\"FwEventType::PROGRESS\"", "bubbles=true", "cancelable=false", "eventPhase", "data="})
         EXPECT_NE(s.find(part), std::string::npos) << part << " in " << s;
 }
 
@@ -253,5 +253,6 @@ TEST_F(NextFrame, NullCallbackIsLoggedAndDropped) {
     run.advance(run.frameIntervalMs() * 2);
     std::string log = Debug::getAllLog();
     EXPECT_NE(log.find("[ERROR]"), std::string::npos);
-    EXPECT_NE(log.find("NextFrameEvent::construct - can`t create next frame event for null function"), std::string::npos);
+    EXPECT_NE(log.find("NextFrameEvent::construct - can`t create next frame event for null function"),
+              std::string::npos);
 }

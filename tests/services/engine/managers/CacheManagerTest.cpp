@@ -1,8 +1,8 @@
 #include <filesystem>
 
+#include "SourcesFixture.h"
 #include "rt/codec/Amf3Writer.h"
 #include "rt/codec/Lzma.h"
-#include "SourcesFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -15,12 +15,14 @@ std::string versionDir(const TempDir& root, const std::string& version) {
 }
 
 TEST_F(CacheTest, FirstStartMakesTheVersionFolderAndRemovesTheOldLayout) {
-    for (const char* legacy : {"ETC", "SRC", "PACKS", "DEPOSITS"}) fs::create_directories(root.path() + "/cache/" + legacy + "/x");
+    for (const char* legacy : {"ETC", "SRC", "PACKS", "DEPOSITS"})
+        fs::create_directories(root.path() + "/cache/" + legacy + "/x");
     auto& cache = static_cast<DeviceCacheManager&>(CacheManager::getInstance());
     EXPECT_EQ(cache.cacheDir, versionDir(root, "7"));
     EXPECT_TRUE(fs::is_directory(cache.cacheDir));
     EXPECT_EQ(DeviceSettingsManager::getSetting("VERSION_SRC"), "7");
-    for (const char* legacy : {"ETC", "SRC", "PACKS", "DEPOSITS"}) EXPECT_FALSE(fs::exists(root.path() + "/cache/" + legacy));
+    for (const char* legacy : {"ETC", "SRC", "PACKS", "DEPOSITS"})
+        EXPECT_FALSE(fs::exists(root.path() + "/cache/" + legacy));
 }
 
 TEST_F(CacheTest, ANewSourceVersionDropsTheOldFolder) {

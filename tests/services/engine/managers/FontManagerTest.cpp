@@ -120,7 +120,8 @@ TEST_F(FontManagerTest, TheBoldAndTheRegularFaceOfOneFamilyAreTwoFontsAndTheirAl
     EXPECT_EQ(FontManager::getFontName("Head"), "DejaVu Sans Bold");
     EXPECT_EQ(FontManager::getFontStyle("Body"), "regular");
     EXPECT_EQ(FontManager::getFontStyle("Head"), "bold");
-    for (const char* name : {"Body", "Head", "DejaVu Sans", "DejaVu Sans Bold"}) EXPECT_TRUE(rt::Fonts::hasTtf(name)) << name;
+    for (const char* name : {"Body", "Head", "DejaVu Sans", "DejaVu Sans Bold"})
+        EXPECT_TRUE(rt::Fonts::hasTtf(name)) << name;
 }
 
 // Every name the layouts and artwork give a text is registered, and the

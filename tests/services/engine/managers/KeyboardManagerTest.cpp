@@ -14,7 +14,8 @@ protected:
         listen();
     }
     void listen() {
-        for (const char* type : {KeyboardManager::EVENT_PRESSED, KeyboardManager::EVENT_DOWN, KeyboardManager::EVENT_UP})
+        for (const char* type :
+             {KeyboardManager::EVENT_PRESSED, KeyboardManager::EVENT_DOWN, KeyboardManager::EVENT_UP})
             KeyboardManager::eventDispatcher().addEventListener(type, [this](const FwEvent& e) {
                 std::string what(e.type.substr(e.type.find("::") + 2));
                 if (e.data.isObject())

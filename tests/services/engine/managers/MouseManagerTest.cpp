@@ -1,8 +1,7 @@
-#include "engine/managers/MouseManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/display/SimpleButtonGpu.h"
+#include "engine/managers/MouseManager.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/debug/Debug.h"
-#include "support/PopupFixture.h"
+#include "rt/io/Storage.h"
 #include "support/NetWait.h"
+#include "support/PopupFixture.h"
 #include "support/TempDir.h"
 #include "testserver/TestServer.h"
-#include "rt/io/Storage.h"
 
 namespace {
 
@@ -190,7 +190,8 @@ protected:
         Settings::OFFLINE_BEHAVIOR = true;
         Settings::setSetting("MODE", "PRODUCTION");
         Settings::setSetting("STATIC_SERVER_SRC", "127.0.0.1:" + std::to_string(testserver::TestServer::deadPort()));
-        Settings::setSetting("STATIC_SERVER_SRC_ALT", "127.0.0.1:" + std::to_string(testserver::TestServer::deadPort()));
+        Settings::setSetting("STATIC_SERVER_SRC_ALT",
+                             "127.0.0.1:" + std::to_string(testserver::TestServer::deadPort()));
     }
     static int count(const std::string& text) {
         std::string log = Debug::getAllLog();

@@ -82,10 +82,8 @@ TEST_F(ResourceManagerTest, TheFirstRegisteredCandidateWins) {
                           Case{{"Dialogs_btn_de", "Dialogs_btn"}, "vip", "Dialogs_btn_de"},
                           Case{{"Dialogs_btn", "Dialogs_btn_en"}, "", "Dialogs_btn"},
                           Case{{"Dialogs_btn_en", "btn_de"}, "", "Dialogs_btn_en"},
-                          Case{{"btn_de", "btn"}, "", "btn_de"},
-                          Case{{"btn", "btn_en"}, "vip", "btn"},
-                          Case{{"btn_en"}, "vip", "btn_en"},
-                          Case{{"Other_btn_de"}, "", "none"}}) {
+                          Case{{"btn_de", "btn"}, "", "btn_de"}, Case{{"btn", "btn_en"}, "vip", "btn"},
+                          Case{{"btn_en"}, "vip", "btn_en"}, Case{{"Other_btn_de"}, "", "none"}}) {
         ClassRegistry::reset();
         for (const auto& name : c.registered) symbol(name);
         EXPECT_EQ(found("Dialogs", "btn_de", c.skin), c.expected) << c.expected;
@@ -118,7 +116,11 @@ TEST_F(ResourceManagerTest, InstancesAreLocalizedAndPrepared) {
     symbol("Dialogs_frame_vip");
     auto image = std::make_shared<rt::vector::BitmapData>(4, 4);
     ClassRegistry::add("Dialogs_icon", std::make_shared<rt::library::SymbolClass>(
-                                           "Dialogs_icon", [image] { return rt::library::Instance{nullptr, image}; }, true));
+                                           "Dialogs_icon",
+                                           [image] {
+                                               return rt::library::Instance{nullptr, image};
+                                           },
+                                           true));
 
     auto frame = ResourceManager::getInstance().getSourceByClass("frame", "Dialogs", "vip", true);
     auto container = std::dynamic_pointer_cast<rt::vector::Sprite>(frame);
@@ -127,7 +129,8 @@ TEST_F(ResourceManagerTest, InstancesAreLocalizedAndPrepared) {
     EXPECT_FALSE(container->mouseChildren());
     EXPECT_TRUE(container->cacheAsBitmap());
 
-    auto icon = std::dynamic_pointer_cast<rt::vector::Bitmap>(ResourceManager::getInstance().getSourceByClass("icon", "Dialogs"));
+    auto icon = std::dynamic_pointer_cast<rt::vector::Bitmap>(
+        ResourceManager::getInstance().getSourceByClass("icon", "Dialogs"));
     ASSERT_TRUE(icon);
     EXPECT_FALSE(icon->smoothing());
     EXPECT_EQ(localized, (std::vector<std::string>{"Dialogs_frame/vip", "Dialogs_icon/"}));

@@ -4,15 +4,14 @@
 // the content settings pointing at it, and the virtual clock.
 
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
+#include "content/PackWriter.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/managers/CacheManager.h"
 #include "engine/managers/DeviceCacheManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "model/common/Settings.h"
-#include "content/PackWriter.h"
 #include "rt/core/StaticState.h"
 #include "support/ContentServerSettings.h"
 #include "support/CoreState.h"
@@ -36,8 +35,9 @@ protected:
     // Serves bytes at a path under the primary root ("/content/<path>"), or the alternate.
     void serve(const std::string& path, const rt::Bytes& bytes, bool alternate = false) {
         std::string body(bytes.begin(), bytes.end());
-        server.on((alternate ? "/alt/" : "/content/") + path,
-                  [body](const httplib::Request&) { return testserver::Reply{200, body, "application/octet-stream"}; });
+        server.on((alternate ? "/alt/" : "/content/") + path, [body](const httplib::Request&) {
+            return testserver::Reply{200, body, "application/octet-stream"};
+        });
     }
     int hits(const std::string& path, bool alternate = false) {
         return server.hits((alternate ? "/alt/" : "/content/") + path);
@@ -49,7 +49,8 @@ protected:
     }
     // Lets the loop run on a little, so a second callback would show.
     void settleLoop(int ms = 50) {
-        pumpUntil(run, [] { return false; }, ms);
+        pumpUntil(
+            run, [] { return false; }, ms);
     }
     // The next run on the same device: fresh process state, the same files.
     void restart() {
@@ -60,9 +61,7 @@ protected:
         rt::Storage::setInstallDir(install.path());
         contentSettings();
     }
-    void contentSettings() {
-        testsupport::useContentServer(server.port(), "/alt/", "slots");
-    }
+    void contentSettings() { testsupport::useContentServer(server.port(), "/alt/", "slots"); }
 
     TempDir root, install;
     testserver::TestServer server;

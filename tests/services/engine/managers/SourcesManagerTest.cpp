@@ -8,8 +8,8 @@
 #include "engine/managers/assetsloader/handlers/ImageSourceHandler.h"
 #include "engine/managers/assetsloader/handlers/ImageSourceHandlerDispatcher.h"
 #include "engine/managers/assetsloader/handlers/PackSourceHandler.h"
-#include "rt/codec/Md5.h"
 #include "engine/utils/JsonUtil.h"
+#include "rt/codec/Md5.h"
 #include "rt/render/PixelBuffer.h"
 #include "rt/vector/Shape.h"
 #include "rt/vector/Sprite.h"
@@ -54,8 +54,8 @@ TEST_F(SourcesManagerTest, DeveloperBuildsUseOneServerForBoth) {
 
 TEST_F(SourcesManagerTest, APackIsDownloadedCachedRecordedAndNotFetchedAgain) {
     rt::Bytes lobbyXml = text("<TextureAtlas imagePath=\"Lobby.png\"/>"), lobbyPng = png(4, 4);
-    serve("packs/Lobby_v001.pack", content::writePack({{"sources/Lobby/Lobby.xml", lobbyXml},
-                                                          {"sources/Lobby/Lobby.png", lobbyPng}}));
+    serve("packs/Lobby_v001.pack",
+          content::writePack({{"sources/Lobby/Lobby.xml", lobbyXml}, {"sources/Lobby/Lobby.png", lobbyPng}}));
     int status = -1;
     SourcesManager::getInstance().getPack("Lobby", 1, [&](const SourceHandlerPtr&, int st) { status = st; });
     ASSERT_EQ(waitStatus(status), 1);
@@ -72,7 +72,8 @@ TEST_F(SourcesManagerTest, APackIsDownloadedCachedRecordedAndNotFetchedAgain) {
     restart();
     EXPECT_EQ(SourcesManager::getInstance().getPack("Lobby", 1), nullptr);
     int xmlStatus = -1;
-    auto handler = SourcesManager::getInstance().getXML("Lobby/Lobby.xml", [&](const SourceHandlerPtr&, int st) { xmlStatus = st; });
+    auto handler = SourcesManager::getInstance().getXML("Lobby/Lobby.xml",
+                                                        [&](const SourceHandlerPtr&, int st) { xmlStatus = st; });
     EXPECT_EQ(xmlStatus, 1) << "cached bytes load inside the request";
     EXPECT_EQ(hits("sources/Lobby/Lobby.xml"), 0);
     EXPECT_EQ(hits("packs/Lobby_v001.pack"), 1);
@@ -172,7 +173,8 @@ TEST_F(SourcesManagerTest, LengthMismatchFetchesOnceFromTheAlternateAndDropsTheP
     serve("sources/bigwin.zip", rt::Bytes(12, 'p'));
     serve("sources/bigwin.zip", rt::Bytes(11, 'a'), true);
     std::vector<int> statuses;
-    auto handler = SourcesManager::getInstance().getZip("bigwin", [&](const SourceHandlerPtr&, int st) { statuses.push_back(st); });
+    auto handler = SourcesManager::getInstance().getZip(
+        "bigwin", [&](const SourceHandlerPtr&, int st) { statuses.push_back(st); });
     pumpUntil(run, [&] { return !statuses.empty(); });
     settleLoop();
     EXPECT_EQ(statuses, std::vector<int>{1});
@@ -290,9 +292,9 @@ TEST_F(SourcesManagerTest, ABrokenRecordIsLoggedAndRewrittenWhole) {
 
 TEST_F(SourcesManagerTest, APackThatRunsOutOfSpaceFailsAndKeepsWhatItSaved) {
     rt::Bytes pack = content::writePack({{"sources/1.xml", text("<a/>")},
-                                            {"sources/2.xml", text("<b/>")},
-                                            {"sources/3.xml", text("<c/>")},
-                                            {"sources/4.xml", text("<d/>")}});
+                                         {"sources/2.xml", text("<b/>")},
+                                         {"sources/3.xml", text("<c/>")},
+                                         {"sources/4.xml", text("<d/>")}});
     serve("packs/Lobby_v001.pack", pack);
     int saves = 0;
     DeviceCacheManager::freeSpace = [&](const std::string&) -> long long { return ++saves >= 3 ? 0 : 1LL << 30; };
@@ -319,13 +321,15 @@ TEST_F(SourcesManagerTest, TheInstalledApplicationServesLocalRequests) {
     rt::Storage::writeFileAtomic(install.path() + "/packs/Lobby_v001.pack",
                                  content::writePack({{"sources/a.xml", text("<a/>")}}));
     int status = -1;
-    auto handler = SourcesManager::getInstance().getPack("Lobby", 1, [&](const SourceHandlerPtr&, int st) { status = st; }, true);
+    auto handler = SourcesManager::getInstance().getPack(
+        "Lobby", 1, [&](const SourceHandlerPtr&, int st) { status = st; }, true);
     EXPECT_EQ(handler->url(), "app:/packs/Lobby_v001.pack");
     EXPECT_EQ(waitStatus(status), 1);
     EXPECT_EQ(hits("packs/Lobby_v001.pack"), 0);
     // A path that would leave the folder is not read.
     int escaped = -1;
-    SourcesManager::getInstance().getXML("../../etc/hosts", [&](const SourceHandlerPtr&, int st) { escaped = st; }, true);
+    SourcesManager::getInstance().getXML(
+        "../../etc/hosts", [&](const SourceHandlerPtr&, int st) { escaped = st; }, true);
     EXPECT_EQ(waitStatus(escaped), 0);
 }
 

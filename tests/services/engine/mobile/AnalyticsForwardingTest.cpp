@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include "StatisticFixture.h"
@@ -55,7 +54,7 @@ TEST(AnalyticsKeyword, GenderAndAgeIntervalAsTheServiceNamesThem) {
         int sex, age;
         const char* keyword;
     };
-    const Case cases[] = {{2, 27, "M25-29"}, {0, 27, "25-29"}, {1, 250, "F"}, {1, 0, "F0-0"},
+    const Case cases[] = {{2, 27, "M25-29"},  {0, 27, "25-29"}, {1, 250, "F"}, {1, 0, "F0-0"},
                           {2, 61, "M61-200"}, {3, 12, "0-12"},  {0, -1, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.sex) + " " + std::to_string(c.age));
@@ -180,10 +179,10 @@ TEST_F(AnalyticsForwardingTest, TheDirectPathPostsTheMappedVariablesSignedWithTh
     std::string path = std::string("/1/") + kGameKey + "/design";
     server.on(path, [](const httplib::Request&) { return testserver::Reply{200, "{}"}; });
     Settings::setSetting("STATISTIC_GA_SERVER_API", server.baseUrl() + "/1");
-    Settings::setSetting("GA_SETTINGS",
-                         StringUtils::B64Encode(R"({"user.level": {"category": "design", "variables": {"event_id": "lvl",)"
-                                                R"( "customData": [{"gaName": "amount", "statData": "bet"},)"
-                                                R"( {"gaName": "area", "statData": "lobby"}]}}})"));
+    Settings::setSetting("GA_SETTINGS", StringUtils::B64Encode(
+                                            R"({"user.level": {"category": "design", "variables": {"event_id": "lvl",)"
+                                            R"( "customData": [{"gaName": "amount", "statData": "bet"},)"
+                                            R"( {"gaName": "area", "statData": "lobby"}]}}})"));
     createHub();
     Statistic::sendGAStatistic(rt::Value::object({{"bet", 2.5}}), "user.level");
     Statistic::sendGAStatistic(rt::Value::object(), "no.mapping");

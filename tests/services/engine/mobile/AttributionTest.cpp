@@ -56,8 +56,10 @@ TEST_F(AttributionTableTest, LookUpsInsideAndOutsideTheTable) {
         SCOPED_TRACE(c.id);
         Debug::reset();
         EXPECT_EQ(table.getCode(c.id), c.code);
-        if (c.warning) EXPECT_EQ(logged(c.warning), 1u);
-        else EXPECT_EQ(logged("SetupAppsFlyer::getCode"), 0u);
+        if (c.warning)
+            EXPECT_EQ(logged(c.warning), 1u);
+        else
+            EXPECT_EQ(logged("SetupAppsFlyer::getCode"), 0u);
     }
 }
 
@@ -96,8 +98,9 @@ TEST_F(AttributionServiceTest, DebugLoggingOutsideProduction) {
 TEST_F(AttributionServiceTest, EventsGoOutByIdWithJsonParameters) {
     const SetupAppsFlyer& ids = StatisticAppsFlyer::SETUP();
     StatisticAppsFlyer::TrackEvent(ids.event_token_loaded);
-    StatisticAppsFlyer::TrackEvent(ids.event_token_revenue,
-                                   rt::Value::object({{"af_content_id", "credits_1"}, {"af_revenue", 0.99}, {"af_currency", "USD"}}));
+    StatisticAppsFlyer::TrackEvent(
+        ids.event_token_revenue,
+        rt::Value::object({{"af_content_id", "credits_1"}, {"af_revenue", 0.99}, {"af_currency", "USD"}}));
     StatisticAppsFlyer::TrackEvent(ids.event_token_content_view);  // no name: nothing sent
     StatisticAppsFlyer::TrackEvent(42);
     ASSERT_EQ(service().events().size(), 2u);

@@ -23,7 +23,8 @@ protected:
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());
     }
     size_t reports() {
-        pumpUntil(*run, [] { return false; }, 30);
+        pumpUntil(
+            *run, [] { return false; }, 30);
         return api->calls("game", "saveReclamIds").size();
     }
     testserver::TestServer server;
@@ -119,9 +120,8 @@ protected:
     void SetUp() override {
         MobileFixture::SetUp();
         for (auto type : {FwEventType::LOCAL_NOTIFICATION_RECEIVED, FwEventType::LOCAL_NOTIFICATION_STATUS_CHANGED})
-            EventDispatcherFW::addEventListener(type, [this](const FwEvent& e) {
-                events.push_back(e.type + " " + e.data.toString());
-            });
+            EventDispatcherFW::addEventListener(
+                type, [this](const FwEvent& e) { events.push_back(e.type + " " + e.data.toString()); });
     }
     static rt::DesktopLocalNotifications& device() { return *rt::NativeServices::desktopLocalNotifications(); }
     // The wrapper, with the permission granted.

@@ -94,13 +94,10 @@ TEST_F(StatisticEventsTest, PurchasesAndViralEventsCarryTheUserBlock) {
     friends = {25, 7};
     createHub();
     Statistic::registerDepositRequestElementCode("kassa_coins");
-    Statistic::registerRequestBuy(rt::Value::object({{"type", "coins"},
-                                                     {"code", "pack_2"},
-                                                     {"price", 4.99},
-                                                     {"total", 120},
-                                                     {"tier", 3},
-                                                     {"currency", "USD"}}),
-                                  2);
+    Statistic::registerRequestBuy(
+        rt::Value::object(
+            {{"type", "coins"}, {"code", "pack_2"}, {"price", 4.99}, {"total", 120}, {"tier", 3}, {"currency", "USD"}}),
+        2);
     Statistic::registerRequestBuy(nullptr);
     Statistic::registerViralRequest(rt::Value::object({{"code", "feed_win"}, {"viralType", "feed"}}), "completed");
     ASSERT_EQ(methods(), (std::vector<std::string>{"deposit.clicked", "deposit.requested", "viral.completed"}));
@@ -121,8 +118,8 @@ TEST_F(StatisticEventsTest, TheReturnedViralEventComesFromTheRequestOrTheUserDat
     Statistic::sendViralReturnedData();  // no user data: nothing
     EXPECT_TRUE(Statistic::queue().empty());
     Settings::USER_DATA = rt::Value::object(
-        {{"account", rt::Value::object({{"userViralStatistic",
-                                         rt::Value::object({{"code", "story_1"}, {"eid_from", "9"}})}})}});
+        {{"account",
+          rt::Value::object({{"userViralStatistic", rt::Value::object({{"code", "story_1"}, {"eid_from", "9"}})}})}});
     Statistic::sendViralReturnedData();
     Statistic::sendViralReturnedData(rt::Value::object({{"code", "req_2"}, {"eid_from", "8"}, {"ids", "a,b"}}));
     ASSERT_EQ(methods(), (std::vector<std::string>{"viral.returned", "viral.returned"}));

@@ -42,9 +42,9 @@ protected:
         ASSERT_TRUE(server.start());
         api = std::make_unique<testserver::GameApiServer>(server);
         stats = std::make_unique<testserver::StatisticServer>(server, kSalt);
-        rt::Storage::writeFileAtomic(dir.file("deployment.json"),
-                                     std::string(R"({"STATISTIC_SERVER": ")") + server.baseUrl() +
-                                         R"(", "STATISTIC_SALT": ")" + kSalt + R"("})");
+        rt::Storage::writeFileAtomic(dir.file("deployment.json"), std::string(R"({"STATISTIC_SERVER": ")") +
+                                                                      server.baseUrl() + R"(", "STATISTIC_SALT": ")" +
+                                                                      kSalt + R"("})");
         DeploymentSettings::setPath(dir.file("deployment.json"));
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());
         Settings::setSetting("UDID", "device-1");
@@ -79,11 +79,15 @@ protected:
         for (int i = 0; i < pumps; ++i) {
             if (stats->rows().size() >= n) break;
             run.advance(Statistic::PUMP_MS);
-            pumpUntil(run, [&] { return !Statistic::isSendingNow(); }, 5000);
+            pumpUntil(
+                run, [&] { return !Statistic::isSendingNow(); }, 5000);
         }
         return stats->rows().size() == n;
     }
-    void settle(int ms = 30) { pumpUntil(run, [] { return false; }, ms); }
+    void settle(int ms = 30) {
+        pumpUntil(
+            run, [] { return false; }, ms);
+    }
 
     static rt::Runtime::Options virtualClock() {
         rt::Runtime::Options o;

@@ -2,8 +2,8 @@
 
 #include "Framework.h"
 #include "StatisticFixture.h"
-#include "engine/user/User.h"
 #include "engine/transport/HttpChecker.h"
+#include "engine/user/User.h"
 #include "rt/codec/Md5.h"
 
 namespace {
@@ -42,12 +42,13 @@ TEST(StatisticSignature, SortsWholeKeyValueTextsByUtf16UnitsAndWritesValuesAsThe
 
 TEST_F(StatisticTest, APostCarriesTheMethodInTheAddressAndASignatureTheServerReverifies) {
     createHub();
-    rt::Value data = rt::Value::object({{"gameId", 5},
-                                        {"bet", 0.25},
-                                        {"win", 0},
-                                        {"isMinSpin", true},
-                                        {"bonus", rt::Value::object({{"bonusName", "LevelUpBingoBonus"}, {"bonus", 30}})},
-                                        {"receivers", rt::Value::array({"1|fb", "2|fb"})}});
+    rt::Value data =
+        rt::Value::object({{"gameId", 5},
+                           {"bet", 0.25},
+                           {"win", 0},
+                           {"isMinSpin", true},
+                           {"bonus", rt::Value::object({{"bonusName", "LevelUpBingoBonus"}, {"bonus", 30}})},
+                           {"receivers", rt::Value::array({"1|fb", "2|fb"})}});
     Statistic::addEventToQueue(data, Statistic::EVENT_TYPE_SEND, "user.spin");
     ASSERT_TRUE(waitForRows(1));
     auto row = stats->rows()[0];
@@ -135,8 +136,8 @@ TEST_F(StatisticTest, TheAdminSettingGatesTheQueue) {
         bool flows;
     };
     const Case cases[] = {
-        {"missing", rt::Value(), true},  {"null", nullptr, true},     {"zero", 0, true},
-        {"below one", 0.5, true},         {"one", 1, false},           {"text that is no number", "yes", false},
+        {"missing", rt::Value(), true}, {"null", nullptr, true}, {"zero", 0, true},
+        {"below one", 0.5, true},       {"one", 1, false},       {"text that is no number", "yes", false},
         {"digit text", "0", true},
     };
     for (const auto& c : cases) {

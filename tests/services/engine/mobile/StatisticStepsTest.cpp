@@ -11,7 +11,8 @@ protected:
     bool waitForSteps(size_t n) {
         for (int i = 0; i < 50 && lt().size() < n; ++i) {
             run.advance(Statistic::PUMP_MS);
-            pumpUntil(run, [&] { return !Statistic::isSendingNow(); }, 5000);
+            pumpUntil(
+                run, [&] { return !Statistic::isSendingNow(); }, 5000);
         }
         return lt().size() == n;
     }
@@ -54,7 +55,8 @@ TEST_F(StatisticStepsTest, OnTheWebLoadingRowsGoOnlyWithTheLoadingLogSwitch) {
         Statistic::addEventToQueue(65, Statistic::EVENT_TYPE_LOADING);
         for (int i = 0; i < 5; ++i) {
             run.advance(Statistic::PUMP_MS);
-            pumpUntil(run, [] { return !Statistic::isSendingNow(); }, 5000);
+            pumpUntil(
+                run, [] { return !Statistic::isSendingNow(); }, 5000);
         }
         settle();
         ASSERT_EQ(lt().size() - before, c.requests);
@@ -89,7 +91,8 @@ TEST_F(StatisticStepsTest, AFailedCallFinishesTheRow) {
     Statistic::addEventToQueue(250, Statistic::EVENT_TYPE_FUNNEL);
     for (int i = 0; i < 20 && lt().size() < 2; ++i) {
         run.advance(1000);  // the transport's own retries are 1 s apart
-        pumpUntil(run, [] { return !Statistic::isSendingNow(); }, 5000);
+        pumpUntil(
+            run, [] { return !Statistic::isSendingNow(); }, 5000);
     }
     EXPECT_TRUE(Statistic::queue().empty());
     EXPECT_FALSE(Statistic::isSendingNow());

@@ -2,10 +2,10 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/display/UIContainer.h"
-#include "engine/managers/PopupManager.h"
 #include "engine/display/scene/SceneElement.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/scene/AnimationsHideDL.h"
 #include "engine/scene/AnimationsShowDL.h"
 #include "engine/scene/SceneLinks.h"
@@ -95,11 +95,12 @@ protected:
 
 TEST_F(SceneManagerTest, TheFirstChangeEntersTheLobbyWithinTheCall) {
     bool hidden = false, changed = false;
-    manager->changeScene(0, [&] { changed = true; }, [&] { hidden = true; });
+    manager->changeScene(
+        0, [&] { changed = true; }, [&] { hidden = true; });
     EXPECT_EQ(calls, (std::vector<std::string>{"sound music_sound:lobby_music", "lobby.show", "lobby.updateHalls",
                                                "animations done", "changed 0 from -1"}));
     EXPECT_TRUE(PopupManager::isEnabled());  // held during the change, running again after it
-    EXPECT_TRUE(hidden);  // though no scene was hidden
+    EXPECT_TRUE(hidden);                     // though no scene was hidden
     EXPECT_TRUE(changed);
     EXPECT_EQ(manager->currentSceneIndex(), 0);
     EXPECT_FALSE(manager->locked());
@@ -110,14 +111,14 @@ TEST_F(SceneManagerTest, TheFirstChangeEntersTheLobbyWithinTheCall) {
     for (int index : {0, -1, 5, 9}) manager->changeScene(index);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(log().find("SceneManager"), std::string::npos);  // silently
-    manager->changeScene(1);  // the empty slot
+    manager->changeScene(1);                                   // the empty slot
     EXPECT_TRUE(calls.empty());
     EXPECT_NE(log().find("SceneManager, no scene at index 1"), std::string::npos);
 }
 
 TEST_F(SceneManagerTest, TheLobbyTakesThePlayersVolumesAndPlaysItsMusicOnceLoaded) {
-    SoundManager::init({SoundManager::COLLECTION_MUSIC, SoundManager::COLLECTION_SOUNDS,
-                        SoundManager::COLLECTION_VOICE});
+    SoundManager::init(
+        {SoundManager::COLLECTION_MUSIC, SoundManager::COLLECTION_SOUNDS, SoundManager::COLLECTION_VOICE});
     user.set("musicLevel", rt::Value(40));
     user.set("soundLevel", rt::Value(100));
     user.set("voiceLevel", rt::Value(0));
@@ -183,7 +184,7 @@ TEST_F(SceneManagerTest, ABatchOfPanelsCompletesOnceAfterItsTime) {
 TEST_F(SceneManagerTest, ABackgroundThatNeverReportsUnlocksAfterABoundedWait) {
     manager->changeScene(0);
     calls.clear();
-    manager->changeScene(2);  // the game room changes the background
+    manager->changeScene(2);              // the game room changes the background
     EXPECT_EQ(count("background "), 1u);  // the current machine's code: none here
     EXPECT_TRUE(manager->locked());
     run.advance(SceneManager::STEP_TIMEOUT_MS - 100);
@@ -249,8 +250,8 @@ TEST_F(AnimatorsTest, AMovingPanelStartsNextFrameAndEndsAfterHalfASecond) {
         double x, y;  // where the picture starts (its own place is 10, 20)
     };
     const Case cases[] = {{true, 6, 10 - 300, 20}, {true, 7, 10 + 300, 20}, {true, 8, 10, 20 - 300},
-                          {true, 9, 10, 20 + 300}, {false, 2, 10, 20}, {false, 3, 10, 20},
-                          {false, 4, 10, 20}, {false, 5, 10, 20}};
+                          {true, 9, 10, 20 + 300}, {false, 2, 10, 20},      {false, 3, 10, 20},
+                          {false, 4, 10, 20},      {false, 5, 10, 20}};
     int at = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code));

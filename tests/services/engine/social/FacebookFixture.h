@@ -80,9 +80,10 @@ protected:
         };
         Settings::setSetting("NETWORK", "fb");
         Settings::setSetting("GRAPH_API_URL", graph->graphUrl());
-        SettingsMobile::initSettings(rt::Value::object(
-            {{CapabilitiesFW::getVendor(),
-              rt::Value::object({{MobileUtils::getInstance().MODE(), rt::Value::object({{"FB_APP_ID", "app-7"}})}})}}),
+        SettingsMobile::initSettings(
+            rt::Value::object(
+                {{CapabilitiesFW::getVendor(), rt::Value::object({{MobileUtils::getInstance().MODE(),
+                                                                   rt::Value::object({{"FB_APP_ID", "app-7"}})}})}}),
             nullptr);
         own().setNetwork("fb");
         own().setExternalID("42");

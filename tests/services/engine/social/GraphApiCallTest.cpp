@@ -35,7 +35,7 @@ protected:
 
 TEST_F(GraphApiCallTest, RetriesEmptyAndTransientRepliesHalfASecondApartMarkingEachRetry) {
     graph->replies("/me", {"ioError", "", R"({"error":{"code":1}})", R"({"error":{"code":2}})",
-                         R"({"error":{"code":100}})", R"({"id":"42"})"});
+                           R"({"error":{"code":100}})", R"({"id":"42"})"});
     auto c = call();
     c->execute();
     for (size_t n = 1; n < 6; ++n) {

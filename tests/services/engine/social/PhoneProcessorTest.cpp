@@ -65,8 +65,9 @@ TEST_F(PhoneProcessorTest, ALoginThatDoesNotOpenASessionFailsWithTwoEvents) {
         SCOPED_TRACE(k.name);
         sdk().failToStart(false);
         k.script();
-        auto heard = listen({SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED,
-                             SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVING_FAILED, SocialNetworkEvents::LOGIN_FAILED});
+        auto heard =
+            listen({SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED,
+                    SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVING_FAILED, SocialNetworkEvents::LOGIN_FAILED});
         p->getUserId();
         turns();
         EXPECT_EQ(names(*heard),
@@ -193,17 +194,42 @@ TEST_F(PhoneProcessorTest, GameRequestDialogs) {
         const char* event;  // nullptr: no dialog, no event
         const char* status;
     } cases[] = {
-        {"request sent", false, rt::Value::array({"5", "6"}), DialogOutcome::Completed, {"5", "6"},
-         SocialNetworkEvents::APP_REQUESTS_SUCCESS.data(), "success"},
-        {"request to nobody", false, rt::Value::array({"5"}), DialogOutcome::Completed, {},
-         SocialNetworkEvents::APP_REQUESTS_FAIL.data(), "failed"},
-        {"request cancelled", false, rt::Value::array({"5"}), DialogOutcome::Cancelled, {},
-         SocialNetworkEvents::APP_REQUESTS_FAIL.data(), "failed"},
+        {"request sent",
+         false,
+         rt::Value::array({"5", "6"}),
+         DialogOutcome::Completed,
+         {"5", "6"},
+         SocialNetworkEvents::APP_REQUESTS_SUCCESS.data(),
+         "success"},
+        {"request to nobody",
+         false,
+         rt::Value::array({"5"}),
+         DialogOutcome::Completed,
+         {},
+         SocialNetworkEvents::APP_REQUESTS_FAIL.data(),
+         "failed"},
+        {"request cancelled",
+         false,
+         rt::Value::array({"5"}),
+         DialogOutcome::Cancelled,
+         {},
+         SocialNetworkEvents::APP_REQUESTS_FAIL.data(),
+         "failed"},
         {"request without recipients", false, rt::Value::array(), DialogOutcome::Completed, {"5"}, nullptr, ""},
-        {"invitation sent", true, rt::Value::array(), DialogOutcome::Completed, {"8"},
-         SocialNetworkEvents::FRIENDS_INVITE_DONE.data(), "success"},
-        {"invitation failed", true, rt::Value::array({"8"}), DialogOutcome::Error, {},
-         SocialNetworkEvents::FRIENDS_INVITE_DONE.data(), "failed"},
+        {"invitation sent",
+         true,
+         rt::Value::array(),
+         DialogOutcome::Completed,
+         {"8"},
+         SocialNetworkEvents::FRIENDS_INVITE_DONE.data(),
+         "success"},
+        {"invitation failed",
+         true,
+         rt::Value::array({"8"}),
+         DialogOutcome::Error,
+         {},
+         SocialNetworkEvents::FRIENDS_INVITE_DONE.data(),
+         "failed"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -285,7 +311,8 @@ TEST_F(PhoneProcessorTest, ReloginOpensANewSessionAndLoadsTheProfile) {
     EXPECT_EQ(SocialNetworkBase::getUser("777", "fb").get(), &own());
     // Phones load no price points and no promotion.
     settle();
-    for (const auto& c : graph->calls("/me")) EXPECT_EQ(c.params.get("fields").toString().find("pricepoints"), std::string::npos);
+    for (const auto& c : graph->calls("/me"))
+        EXPECT_EQ(c.params.get("fields").toString().find("pricepoints"), std::string::npos);
     ASSERT_TRUE(waitForCalls("/777/picture", 1));
 }
 

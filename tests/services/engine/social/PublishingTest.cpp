@@ -179,8 +179,9 @@ TEST_F(PublishingTest, StoriesNameTheirObjectAndReference) {
         EXPECT_EQ(story.params.get("fb:explicitly_shared").toString(), "true");
         std::string address = "http://game.example/fb_stories.php?story_type=new_level&story_subtype=3";
         // Directly the address goes escaped, and the transport then form-encodes it once more.
-        EXPECT_EQ(story.params.get("new_level").toString(),
-                  proxy ? address : "http%3A//game.example/fb_stories.php%3Fstory_type%3Dnew_level%26story_subtype%3D3");
+        EXPECT_EQ(
+            story.params.get("new_level").toString(),
+            proxy ? address : "http%3A//game.example/fb_stories.php%3Fstory_type%3Dnew_level%26story_subtype%3D3");
         EXPECT_EQ(heard->front().name, SocialNetworkEvents::PUBLISH_STORY_SUCCESS);
         EXPECT_EQ(heard->front().data.get("id").toString(), "s-1");
     }
@@ -193,9 +194,13 @@ TEST_F(PublishingTest, MissingPermissionsFailAtOnce) {
         std::function<void()> run;
         std::string_view event;
     } cases[] = {
-        {"story", [&] { p->publishStory("reach", "new_level", nullptr, false); }, SocialNetworkEvents::PUBLISH_STORY_FAIL},
+        {"story", [&] { p->publishStory("reach", "new_level", nullptr, false); },
+         SocialNetworkEvents::PUBLISH_STORY_FAIL},
         {"album", [&] { p->createAlbum("Wins"); }, SocialNetworkEvents::ALBUM_CREATE_FAIL},
-        {"upload", [&] { p->uploadPhotoToAlbum("al-1", rt::Value::object({{"message", "hi"}})); },
+        {"upload",
+         [&] {
+             p->uploadPhotoToAlbum("al-1", rt::Value::object({{"message", "hi"}}));
+         },
          SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_FAIL},
     };
     for (const auto& k : cases) {
@@ -214,8 +219,9 @@ TEST_F(PublishingTest, MissingPermissionsFailAtOnce) {
 TEST_F(PublishingTest, AlbumsAndThePhotoUpload) {
     auto p = withPermissions({"user_photos", "publish_actions"});
     graph->replies("/me/albums", {R"({"data":[{"id":"al-1","name":"Wins"}]})", R"({"id":"al-2"})"});
-    auto heard = listen({SocialNetworkEvents::GET_ALBUMS_LIST_SUCCESS, SocialNetworkEvents::ALBUM_CREATE_SUCCESS,
-                         SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_SUCCESS, SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_FAIL});
+    auto heard =
+        listen({SocialNetworkEvents::GET_ALBUMS_LIST_SUCCESS, SocialNetworkEvents::ALBUM_CREATE_SUCCESS,
+                SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_SUCCESS, SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_FAIL});
     p->getAlbumsList();
     ASSERT_TRUE(waitFor([&] { return heard->size() == 1; }));
     EXPECT_EQ(heard->back().data.get("data").at(0).get("id").toString(), "al-1");

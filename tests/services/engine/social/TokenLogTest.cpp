@@ -36,8 +36,10 @@ TEST_F(TokenLogTest, TheAccessTokenNeverReachesALogLineOrAReport) {
     own().setExternalID("device-1");
     sdk().logInAs("777", kToken, {"public_profile", "publish_actions", "user_friends"});
     // The network change's setup call fails on the transport: its fields are logged.
-    server.fault(testserver::GameApiServer::pathOf("setup"), testserver::Fault{testserver::Fault::Kind::Fail, 0, 500, 1});
-    auto heard = listen({SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED, SocialNetworkEvents::SOCIAL_NETWORK_NOT_CHANGED});
+    server.fault(testserver::GameApiServer::pathOf("setup"),
+                 testserver::Fault{testserver::Fault::Kind::Fail, 0, 500, 1});
+    auto heard =
+        listen({SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED, SocialNetworkEvents::SOCIAL_NETWORK_NOT_CHANGED});
     SocialNetwork::changeNetwork("fb");
     ASSERT_TRUE(waitFor([&] {
         frame();

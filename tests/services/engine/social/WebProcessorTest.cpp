@@ -15,10 +15,9 @@ protected:
     void SetUp() override {
         FacebookTest::SetUp();
         page = usePage();
-        graph->reply("/me/permissions",
-                     R"({"data":[{"permission":"public_profile","status":"granted"},)"
-                     R"({"permission":"user_friends","status":"declined"},)"
-                     R"({"permission":"publish_actions","status":"granted"}]})");
+        graph->reply("/me/permissions", R"({"data":[{"permission":"public_profile","status":"granted"},)"
+                                        R"({"permission":"user_friends","status":"declined"},)"
+                                        R"({"permission":"publish_actions","status":"granted"}]})");
     }
     // The processor with a long-lived token already set, logged in and ready.
     std::shared_ptr<SNProcessorFB> loggedIn() {
@@ -133,7 +132,8 @@ TEST_F(WebProcessorTest, LoginStatusAnswers) {
 
 TEST_F(WebProcessorTest, OwnIdAndItsEmptyReply) {
     auto p = loggedIn();
-    auto heard = listen({SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED, SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVING_FAILED});
+    auto heard = listen(
+        {SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED, SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVING_FAILED});
     graph->reply("/me", R"({"id":"42"})");
     p->getUserId();
     ASSERT_TRUE(waitFor([&] { return !heard->empty(); }));
@@ -155,17 +155,22 @@ TEST_F(WebProcessorTest, ConvertDOB) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"7/4/1990", "1990-07-04"}, {"1/2/1985", "1985-01-02"}, {"12/31/2001", "2001-12-31"},
-                 {"12/31", ""},          {"", ""},                 {"1990", ""}};
+    } cases[] = {{"7/4/1990", "1990-07-04"},
+                 {"1/2/1985", "1985-01-02"},
+                 {"12/31/2001", "2001-12-31"},
+                 {"12/31", ""},
+                 {"", ""},
+                 {"1990", ""}};
     for (const auto& k : cases) EXPECT_EQ(SNProcessorFB::convertDOB(k.in), k.out) << k.in;
 }
 
 TEST_F(WebProcessorTest, TheOwnProfileFillsTheOwnPlayer) {
     auto p = loggedIn();
     Settings::setSetting("MODE", "LOCAL");
-    graph->reply("/me", R"({"id":"42","first_name":"Bo","last_name":"Ek","birthday":"3/9/1980","gender":"male",)"
-                        R"("email":"bo@example.org","link":"http://fb/bo","third_party_id":"tp-9",)"
-                        R"("currency":{"user_currency":"EUR","usd_exchange":0.9},"location":{"city":"Oslo","country":"NO"}})");
+    graph->reply("/me",
+                 R"({"id":"42","first_name":"Bo","last_name":"Ek","birthday":"3/9/1980","gender":"male",)"
+                 R"("email":"bo@example.org","link":"http://fb/bo","third_party_id":"tp-9",)"
+                 R"("currency":{"user_currency":"EUR","usd_exchange":0.9},"location":{"city":"Oslo","country":"NO"}})");
     graph->reply("/42/picture", R"({"data":{"url":"http://photos/42.jpg"}})");
     auto heard = listen({SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED});
     p->loadInfo();
@@ -206,14 +211,16 @@ TEST_F(WebProcessorTest, FriendPagesThenInvitableFriends) {
     page->answer(connected("short-1"));
     ASSERT_TRUE(waitFor([&] { return p->ready(); }));
     std::string base = graph->graphUrl() + "/me/friends?limit=5&access_token=old&after=";
-    graph->replies("/me/friends",
-                 {R"({"data":[{"id":"1","first_name":"A","installed":true},{"id":"2","first_name":"B"}],"paging":{"next":")" +
-                      base + R"(p2"}})",
-                  R"({"data":[{"id":"3","first_name":"C","installed":true}],"paging":{"next":")" + base + R"(p3"}})",
-                  R"({"data":[{"id":"4","first_name":"D"}]})"});
+    graph->replies(
+        "/me/friends",
+        {R"({"data":[{"id":"1","first_name":"A","installed":true},{"id":"2","first_name":"B"}],"paging":{"next":")" +
+             base + R"(p2"}})",
+         R"({"data":[{"id":"3","first_name":"C","installed":true}],"paging":{"next":")" + base + R"(p3"}})",
+         R"({"data":[{"id":"4","first_name":"D"}]})"});
     graph->reply("/me/invitable_friends",
                  R"({"data":[{"id":"inv-1","name":"Eve Ray","picture":{"data":{"url":"http://p/e.jpg"}}}]})");
-    auto heard = listen({SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED, SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED});
+    auto heard = listen(
+        {SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED, SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED});
     p->loadFriendsList();
     ASSERT_TRUE(waitFor([&] { return !heard->empty(); }));
     EXPECT_EQ(heard->front().name, SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED);
@@ -224,8 +231,7 @@ TEST_F(WebProcessorTest, FriendPagesThenInvitableFriends) {
     EXPECT_EQ(pages[1].params.get("after").toString(), "p2");
     EXPECT_EQ(pages[2].params.get("after").toString(), "p3");
     EXPECT_EQ(pages[2].params.get("access_token").toString(), "long-1") << "the current token, not the page's";
-    EXPECT_EQ(SocialNetworkBase::FriendsIDs(),
-              (std::vector<std::string>{"1|fb", "2|fb", "3|fb", "4|fb", "inv-1|fb"}));
+    EXPECT_EQ(SocialNetworkBase::FriendsIDs(), (std::vector<std::string>{"1|fb", "2|fb", "3|fb", "4|fb", "inv-1|fb"}));
     auto eve = SocialNetworkBase::getUser("inv-1", "fb");
     ASSERT_TRUE(eve);
     EXPECT_EQ(eve->firstName(), "Eve");
@@ -269,8 +275,8 @@ protected:
     // A page of one friend whose next page has the cursor `after` ("" for the last page).
     std::string friendsPage(const std::string& id, const std::string& after) const {
         std::string next = graph->graphUrl() + "/me/friends?limit=5&access_token=old&after=" + after;
-        return R"({"data":[{"id":")" + id + R"("}])" + (after.empty() ? "" : R"(,"paging":{"next":")" + next + R"("})") +
-               "}";
+        return R"({"data":[{"id":")" + id + R"("}])" +
+               (after.empty() ? "" : R"(,"paging":{"next":")" + next + R"("})") + "}";
     }
     std::string invitablePage(const std::string& id, const std::string& after) const {
         std::string next = graph->graphUrl() + "/me/invitable_friends?access_token=old&after=" + after;
@@ -279,7 +285,8 @@ protected:
     }
     bool loaded() {
         // A long walk takes many round trips.
-        return pumpUntil(run, [&] { return !heard->empty(); }, 120000) &&
+        return pumpUntil(
+                   run, [&] { return !heard->empty(); }, 120000) &&
                heard->front().name == SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED;
     }
     static size_t told(const std::string& line) {
@@ -300,11 +307,23 @@ TEST_F(FriendPagesTest, AnAnswerGivingACursorAgainEndsTheWalkWithALogLine) {
         const char* told;
     };
     const Case cases[] = {
-        {"friends", {friendsPage("1", "c1"), friendsPage("2", "c2")}, {invitablePage("i1", "")}, 3, 1,
+        {"friends",
+         {friendsPage("1", "c1"), friendsPage("2", "c2")},
+         {invitablePage("i1", "")},
+         3,
+         1,
          "the friends pages end: a next page that was asked for already"},
-        {"a next page back to an earlier one", {friendsPage("1", "c1"), friendsPage("2", "c1")},
-         {invitablePage("i1", "")}, 2, 1, "the friends pages end: a next page that was asked for already"},
-        {"invitable friends", {friendsPage("1", "")}, {invitablePage("i1", "k1")}, 1, 2,
+        {"a next page back to an earlier one",
+         {friendsPage("1", "c1"), friendsPage("2", "c1")},
+         {invitablePage("i1", "")},
+         2,
+         1,
+         "the friends pages end: a next page that was asked for already"},
+        {"invitable friends",
+         {friendsPage("1", "")},
+         {invitablePage("i1", "k1")},
+         1,
+         2,
          "the invitable friends pages end: a next page that was asked for already"},
     };
     for (const auto& c : cases) {

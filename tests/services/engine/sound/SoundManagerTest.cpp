@@ -1,5 +1,3 @@
-#include "engine/sound/SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +5,7 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/sound/SoundManager.h"
 #include "model/common/Settings.h"
 #include "rt/audio/SdlAudioOutput.h"
 #include "rt/core/StaticState.h"

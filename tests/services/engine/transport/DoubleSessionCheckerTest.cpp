@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/transport/DoubleSessionChecker.h"
+#include "engine/transport/Http.h"
 #include "rt/ipc/LocalChannel.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
-#include "engine/events/EventDispatcherFW.h"
-#include "engine/transport/Http.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ protected:
         dir.useAsStorageRoot();
         Settings::setSetting("PNAME", "tandrimo");
         Settings::setSetting("UDID", "device-1");
-        EventDispatcherFW::addEventListener(FwEventType::FRAMEWORK_DOUBLE_WINDOW, [this](const FwEvent&) { ++blocked; });
+        EventDispatcherFW::addEventListener(FwEventType::FRAMEWORK_DOUBLE_WINDOW,
+                                            [this](const FwEvent&) { ++blocked; });
     }
     void TearDown() override { resetCoreState(); }
     static rt::Runtime::Options virtualClock() {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include "Framework.h"
-#include "engine/user/User.h"
 
+#include "Framework.h"
 #include "GameApi.h"
+#include "engine/user/User.h"
 #include "support/TransportFixture.h"
 
 using rt::Value;
@@ -56,8 +56,9 @@ TEST_F(GameApiTest, AuthKeyByFamily) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.family);
         c.call(c.params);
-        ASSERT_TRUE(pumpUntil(run, [&] { return api->calls("setup").size() + api->calls("game").size() +
-                                                     api->calls("general").size() == seen + 1; }));
+        ASSERT_TRUE(pumpUntil(run, [&] {
+            return api->calls("setup").size() + api->calls("game").size() + api->calls("general").size() == seen + 1;
+        }));
         ++seen;
         auto r = api->calls(c.family).back();
         EXPECT_FALSE(r.param("action").empty());
@@ -82,7 +83,8 @@ TEST_F(GameApiTest, OfflineWithAKnownUserAnswersAtOnceWithAnEmptyObject) {
     for (auto call : {&GameApi::callGame, &GameApi::callSetup}) {
         Value answer;
         int errors = 0;
-        call("auth", Value::object(), [&](const Value& a) { answer = a; }, [&](const Value&) { ++errors; });
+        call(
+            "auth", Value::object(), [&](const Value& a) { answer = a; }, [&](const Value&) { ++errors; });
         EXPECT_TRUE(answer.isObject());  // before the call returned
         EXPECT_TRUE(answer.keys().empty());
         EXPECT_EQ(errors, 0);
@@ -95,7 +97,8 @@ TEST_F(GameApiTest, OfflineBeforeAuthorisationSendsNothingAndCallsNothing) {
     Settings::OFFLINE_BEHAVIOR = true;
     Framework::user().set("authKey", "");
     int calls = 0;
-    GameApi::callGame("auth", Value::object(), [&](const Value&) { ++calls; }, [&](const Value&) { ++calls; });
+    GameApi::callGame(
+        "auth", Value::object(), [&](const Value&) { ++calls; }, [&](const Value&) { ++calls; });
     settle(50);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(server.hits("/api.game.php"), 0);
@@ -112,7 +115,8 @@ TEST_F(GameApiTest, ServerErrorAnswerIsAnOrdinaryAnswerAndTransportFailureGoesTo
     api->fault("game", "auth", drop);
     Value failure;
     int completions = 0;
-    GameApi::callGame("auth", Value::object(), [&](const Value&) { ++completions; }, [&](const Value& e) { failure = e; });
+    GameApi::callGame(
+        "auth", Value::object(), [&](const Value&) { ++completions; }, [&](const Value& e) { failure = e; });
     ASSERT_TRUE(pumpUntil(run, [&] { return !failure.isUndefined(); }));
     EXPECT_EQ(failure["type"].toString(), "ioError");
     EXPECT_EQ(completions, 0);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
-#include "support/TransportFixture.h"
 #include "engine/events/FwEventType.h"
+#include "support/TransportFixture.h"
 
 using testserver::Reply;
 

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <set>
 
-#include "support/SharedTree.h"
-#include "support/TransportFixture.h"
 #include "engine/debug/Debug.h"
 #include "engine/transport/HttpLogger.h"
 #include "engine/transport/HttpRequest.h"
+#include "support/SharedTree.h"
+#include "support/TransportFixture.h"
 
 using rt::Value;
 using testserver::Reply;
@@ -67,8 +66,9 @@ TEST_F(HttpLoggerTest, RecordsAndLogLinesNeverHoldSecrets) {
                   Value::object({{"ak", secret}, {"sat", secret}, {"other", "visible"}}), {}, {},
                   [&](const Value&) { ++errors; });
     Http::Request(server.baseUrl() + "/p", Value("p=1&ak=" + secret), {}, {}, [&](const Value&) { ++errors; });
-    Http::Request(server.baseUrl() + "/p", Value::object({{"access_token", secret}}), {}, {},
-                  [&](const Value&) { ++errors; }, {}, "GET");
+    Http::Request(
+        server.baseUrl() + "/p", Value::object({{"access_token", secret}}), {}, {}, [&](const Value&) { ++errors; }, {},
+        "GET");
     ASSERT_TRUE(pumpUntil(run, [&] { return errors == 3; }));
     ASSERT_EQ(HttpLogger::notCompleatedRequestsLog().size(), 3u);
     for (const auto& [id, record] : HttpLogger::notCompleatedRequestsLog()) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
-#include "support/TransportFixture.h"
 #include "engine/transport/HttpRequest.h"
 #include "engine/transport/HttpSyncQueue.h"
+#include "support/TransportFixture.h"
 
 using rt::Value;
 using testserver::Reply;
@@ -15,7 +14,9 @@ class HttpSyncQueueTest : public TransportTest {
 protected:
     void SetUp() override {
         TransportTest::SetUp();
-        server.on("/fast", [](const httplib::Request& r) { return Reply{200, "{\"n\":" + r.get_param_value("n") + "}"}; });
+        server.on("/fast", [](const httplib::Request& r) {
+            return Reply{200, "{\"n\":" + r.get_param_value("n") + "}"};
+        });
         // Late in real time; the virtual clock decides what counts as late.
         server.on("/slow", [](const httplib::Request&) { return Reply{200, "{\"slow\":1}", "text/plain", 10000}; });
         server.on("/soon", [](const httplib::Request&) { return Reply{200, "{\"soon\":1}", "text/plain", 500}; });
@@ -24,12 +25,13 @@ protected:
     void sync(const std::string& path, const std::string& name, bool withError = false) {
         HttpCallback error;
         if (withError) error = [this, name](const Value&) { log.push_back(name + ":error"); };
-        Http::SyncRequest(server.baseUrl() + path + "?n=" + std::to_string(log.size() + seq++), Value::object(),
-                          [this, name](const Value& a) {
-                              log.push_back(name + ":" +
-                                            (a.isObject() && a.has("error") ? a["error"]["code"].toString() : a.toString()));
-                          },
-                          {}, error);
+        Http::SyncRequest(
+            server.baseUrl() + path + "?n=" + std::to_string(log.size() + seq++), Value::object(),
+            [this, name](const Value& a) {
+                log.push_back(name + ":" +
+                              (a.isObject() && a.has("error") ? a["error"]["code"].toString() : a.toString()));
+            },
+            {}, error);
     }
     std::vector<std::string> log;
     int seq = 0;
@@ -78,8 +80,9 @@ TEST_F(HttpSyncQueueTest, HungHeadTimesOutEveryoneOldEnoughInOnePoll) {
 TEST_F(HttpSyncQueueTest, AFailedRequestIsReportedOnce) {
     std::string dead = "http://127.0.0.1:" + std::to_string(testserver::TestServer::deadPort());
     // With an error callback: that is its report; it does not hold up B.
-    Http::SyncRequest(dead + "/x", Value::object(), [&](const Value&) { log.push_back("A:answer"); }, {},
-                      [&](const Value&) { log.push_back("A:error"); });
+    Http::SyncRequest(
+        dead + "/x", Value::object(), [&](const Value&) { log.push_back("A:answer"); }, {},
+        [&](const Value&) { log.push_back("A:error"); });
     sync("/fast", "B");
     ASSERT_TRUE(pumpUntil(run, [&] { return rt::HttpClient::current().pending() == 0; }));
     run.advance(200);
@@ -90,7 +93,8 @@ TEST_F(HttpSyncQueueTest, AFailedRequestIsReportedOnce) {
     EXPECT_EQ(log.size(), 2u);
     // Without one: the queue's time-out answer, once.
     log.clear();
-    Http::SyncRequest(dead + "/y", Value::object(), [&](const Value& a) { log.push_back(a["error"]["code"].toString()); });
+    Http::SyncRequest(dead + "/y", Value::object(),
+                      [&](const Value& a) { log.push_back(a["error"]["code"].toString()); });
     ASSERT_TRUE(pumpUntil(run, [&] { return rt::HttpClient::current().pending() == 0; }));
     run.advance(10000);
     EXPECT_EQ(log, std::vector<std::string>{"7777"});
@@ -114,9 +118,9 @@ TEST_F(HttpSyncQueueTest, ASecurityFailureCountsAsToldOnlyWhenItsOwnCallbackHear
         HttpCallback error, security;
         if (c.errorCallback) error = [this](const Value&) { log.push_back("error"); };
         if (c.securityCallback) security = [this](const Value&) { log.push_back("security"); };
-        Http::SyncRequest(tls + "/fast", Value::object(),
-                          [this](const Value& a) { log.push_back(a["error"]["code"].toString()); }, {}, error,
-                          security);
+        Http::SyncRequest(
+            tls + "/fast", Value::object(), [this](const Value& a) { log.push_back(a["error"]["code"].toString()); },
+            {}, error, security);
         ASSERT_TRUE(pumpUntil(run, [&] { return rt::HttpClient::current().pending() == 0; })) << c.name;
         run.advance(10000);
         EXPECT_EQ(log, c.expected) << c.name;
@@ -139,7 +143,8 @@ TEST_F(HttpSyncQueueTest, ACallbackThatQueuesAnotherDoesNotSeeItselfAgain) {
     std::string second;
     Http::SyncRequest(server.baseUrl() + "/fast?n=1", Value::object(), [&](const Value&) {
         ++first;
-        Http::SyncRequest(server.baseUrl() + "/fast?n=2", Value::object(), [&](const Value& a) { second = a.toString(); });
+        Http::SyncRequest(server.baseUrl() + "/fast?n=2", Value::object(),
+                          [&](const Value& a) { second = a.toString(); });
     });
     ASSERT_TRUE(pumpUntil(run, [&] {
         run.advance(100);

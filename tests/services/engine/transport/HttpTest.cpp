@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <stdexcept>
 
-#include "support/TransportFixture.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/FwEventType.h"
 #include "engine/transport/HttpLogger.h"
@@ -13,6 +11,7 @@
 #include "rt/codec/Base64.h"
 #include "rt/codec/Zlib.h"
 #include "rt/net/UrlEncoding.h"
+#include "support/TransportFixture.h"
 
 using rt::Value;
 using testserver::Fault;
@@ -94,9 +93,9 @@ TEST_F(HttpTest, PostSendsTheFormWithTheDefaultSuffix) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].method, "POST");
     EXPECT_EQ(got[0].body, "x=a%20b&y=2");
-    for (auto [name, value] : {std::pair{"v", "1.000.133"}, std::pair{"network", "gst"}, std::pair{"lang", "en"},
-                               std::pair{"udid", "device-1"}, std::pair{"vendor", "android"}, std::pair{"cpv", "1"},
-                               std::pair{"gid", "g7"}})
+    for (auto [name, value] :
+         {std::pair{"v", "1.000.133"}, std::pair{"network", "gst"}, std::pair{"lang", "en"},
+          std::pair{"udid", "device-1"}, std::pair{"vendor", "android"}, std::pair{"cpv", "1"}, std::pair{"gid", "g7"}})
         EXPECT_EQ(got[0].param(name), value) << name;
     EXPECT_FALSE(got[0].hasParam("t"));
 }
@@ -113,8 +112,9 @@ TEST_F(HttpTest, OneParameterCallbackGetsTheAnswerOnly) {
 TEST_F(HttpTest, GetPutsVariablesInTheQuery) {
     server.on("/g", [](const httplib::Request&) { return Reply{200, "ok"}; });
     bool done = false;
-    Http::Request(server.baseUrl() + "/g?v=old&keep=1", Value::object({{"q", "z"}}), [&](const Value&) { done = true; },
-                  {}, {}, {}, "GET");
+    Http::Request(
+        server.baseUrl() + "/g?v=old&keep=1", Value::object({{"q", "z"}}), [&](const Value&) { done = true; }, {}, {},
+        {}, "GET");
     ASSERT_TRUE(pumpUntil(run, [&] { return done; }));
     auto got = server.received("/g");
     ASSERT_EQ(got.size(), 1u);
@@ -153,8 +153,9 @@ TEST_F(HttpTest, RetriesAreOneSecondApartAndEndInOneErrorCallback) {
     f.count = -1;
     server.fault("/fail", f);
     int errors = 0, completions = 0;
-    Http::Request(server.baseUrl() + "/fail", Value::object(), [&](const Value&) { ++completions; }, {},
-                  [&](const Value&) { ++errors; }, {}, "POST", false, true, true, {}, 2);
+    Http::Request(
+        server.baseUrl() + "/fail", Value::object(), [&](const Value&) { ++completions; }, {},
+        [&](const Value&) { ++errors; }, {}, "POST", false, true, true, {}, 2);
     ASSERT_TRUE(pumpUntil(run, [&] { return server.hits("/fail") == 1 && rt::HttpClient::current().pending() == 0; }));
     settle();
     EXPECT_EQ(server.hits("/fail"), 1);
@@ -176,10 +177,13 @@ TEST_F(HttpTest, RetriesAgainstADeadServer) {
     std::string dead = "http://127.0.0.1:" + std::to_string(testserver::TestServer::deadPort()) + "/x";
     int errors = 0;
     Value event;
-    Http::Request(dead, Value::object(), {}, {}, [&](const Value& e) {
-        ++errors;
-        event = e;
-    }, {}, "POST", false, true, true, {}, 2);
+    Http::Request(
+        dead, Value::object(), {}, {},
+        [&](const Value& e) {
+            ++errors;
+            event = e;
+        },
+        {}, "POST", false, true, true, {}, 2);
     // Each attempt fails at once; only the 1 s pauses stand between them.
     for (int attempt = 0; attempt < 2; ++attempt) {
         pumpUntil(run, [] { return rt::HttpClient::current().pending() == 0; });
@@ -197,10 +201,13 @@ TEST_F(HttpTest, RetriesAgainstADeadServer) {
 TEST_F(HttpTest, SecurityFailureIsNotRetried) {
     int security = 0, io = 0;
     std::string tls = "https://127.0.0.1:" + std::to_string(server.port()) + "/x";
-    Http::Request(tls, Value::object(), {}, {}, [&](const Value&) { ++io; }, [&](const Value& e) {
-        ++security;
-        EXPECT_EQ(e["type"].toString(), "securityError");
-    }, "POST", false, true, true, {}, 3);
+    Http::Request(
+        tls, Value::object(), {}, {}, [&](const Value&) { ++io; },
+        [&](const Value& e) {
+            ++security;
+            EXPECT_EQ(e["type"].toString(), "securityError");
+        },
+        "POST", false, true, true, {}, 3);
     ASSERT_TRUE(pumpUntil(run, [&] { return security == 1; }));
     run.advance(5000);
     settle();
@@ -305,14 +312,16 @@ TEST_F(HttpTest, RequestsNeverKeepThemselvesAlive) {
         auto b = std::make_shared<HttpRequest>(server.baseUrl() + "/slow");
         b->execute();
         inFlight = b;
-        auto c = std::make_shared<HttpRequest>(dead, Value::object(), HttpCallback{}, HttpCallback{}, HttpCallback{},
-                                               HttpCallback{}, "", Value{}, true, false, std::vector<HttpFileData>{}, 5);
+        auto c =
+            std::make_shared<HttpRequest>(dead, Value::object(), HttpCallback{}, HttpCallback{}, HttpCallback{},
+                                          HttpCallback{}, "", Value{}, true, false, std::vector<HttpFileData>{}, 5);
         c->execute();
         retrying = c;
         Http::SyncRequest(server.baseUrl() + "/slow", Value::object());
         a.reset(), b.reset(), c.reset();
         ASSERT_TRUE(pumpUntil(own, [&] { return done && finished.expired(); }));
-        pumpUntil(own, [] { return false; }, 200);  // the dead address fails at once; its retry waits
+        pumpUntil(
+            own, [] { return false; }, 200);  // the dead address fails at once; its retry waits
         EXPECT_FALSE(retrying.expired());
         Http::reset();  // the synchronous queue lets go of its request
     }

@@ -1,7 +1,4 @@
-#include "engine/transport/Ping.h"
-
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include <chrono>
@@ -10,6 +7,7 @@
 #include "SocialNetwork.h"
 #include "engine/events/FwEventType.h"
 #include "engine/social/SocialLinks.h"
+#include "engine/transport/Ping.h"
 #include "rt/core/Json.h"
 #include "rt/core/StaticState.h"
 #include "support/TempDir.h"
@@ -26,7 +24,8 @@ protected:
         rt::StaticState::resetAll();
         // The probes learn the player's network from the social layer, as the program wires it.
         SocialNetwork::installLinks(SocialLinks::get());
-        EventDispatcherFW::addEventListener(FwEventType::PING_IS_BAD, [this](const FwEvent& e) { bad.push_back(e.data); });
+        EventDispatcherFW::addEventListener(FwEventType::PING_IS_BAD,
+                                            [this](const FwEvent& e) { bad.push_back(e.data); });
     }
     // Virtual time moves a millisecond at a time, a real millisecond apart while
     // requests are under way, so a probe's time is the virtual time its answer took.
@@ -94,9 +93,11 @@ TEST_F(PingTest, ProbeCyclePrunesTheTableAndKeepsProbingTheGameServer) {
     std::string base = server.baseUrl();
     std::string secure = "https://127.0.0.1:" + std::to_string(server.port()) + "/latency.txt";
     std::string dead = "http://127.0.0.1:" + std::to_string(testserver::TestServer::deadPort()) + "/latency.txt";
-    rt::Value hosts = rt::Value::object({{"OUR", rt::Value::object({{"ru", base + "/latency.txt"}, {"ru_stat", secure}})},
-                                        {"RU", rt::Value::object({{"Chelyabinsk", dead}})}});
-    rt::Storage::writeFileAtomic(dir.file("deployment.json"), rt::json::stringify(rt::Value::object({{"PING_HOSTS", hosts}})));
+    rt::Value hosts =
+        rt::Value::object({{"OUR", rt::Value::object({{"ru", base + "/latency.txt"}, {"ru_stat", secure}})},
+                           {"RU", rt::Value::object({{"Chelyabinsk", dead}})}});
+    rt::Storage::writeFileAtomic(dir.file("deployment.json"),
+                                 rt::json::stringify(rt::Value::object({{"PING_HOSTS", hosts}})));
     DeploymentSettings::setPath(dir.file("deployment.json"));
 
     Ping::start();
@@ -118,11 +119,12 @@ TEST_F(PingTest, ProbeCyclePrunesTheTableAndKeepsProbingTheGameServer) {
     using Table = std::vector<std::pair<std::string, std::vector<std::string>>>;
     EXPECT_EQ(Ping::probeTable(), (Table{{"RU", {"Moscow"}}, {"OUR", {"ru"}}}));
     std::string report = Ping::getStatisticStringForSupport();
-    EXPECT_EQ(report.rfind("Game Server: ru | Game Server Zone: RU | Client Best Zone: OUR-ru\n RU:\n  Moscow - count:1 | "
-                           "errorsIO:0 | errorsUnknown:1 | min:0 | max:0 | avg:0.00 | last:-10 | last10all:-10 | "
-                           "last10success:\n OUR:\n  ru - count:1 | errorsIO:0 | errorsUnknown:0 | min:",
-                           0),
-              0u)
+    EXPECT_EQ(
+        report.rfind("Game Server: ru | Game Server Zone: RU | Client Best Zone: OUR-ru\n RU:\n  Moscow - count:1 | "
+                     "errorsIO:0 | errorsUnknown:1 | min:0 | max:0 | avg:0.00 | last:-10 | last10all:-10 | "
+                     "last10success:\n OUR:\n  ru - count:1 | errorsIO:0 | errorsUnknown:0 | min:",
+                     0),
+        0u)
         << report;
 
     advanceWithNetwork(15100);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "UserFixture.h"
 #include "engine/user/FwUserBingoBoosters.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/common/Settings.h"
-#include "UserFixture.h"
 
 using rt::Value;
 
@@ -47,8 +47,8 @@ TEST_F(FwUserItemsTest, EnabledFromFlagsNumbersAndTexts) {
 TEST_F(FwUserItemsTest, CountDownOnTheVirtualClockSwitchesTheItemOffOnce) {
     for (bool offline : {true, false}) {
         Settings::OFFLINE_BEHAVIOR = offline;
-        FwUserItems items(Value::array(
-            {Value::object({{"id", 1}, {"enabled", true}, {"dateExpired", nowSeconds() + 90}})}));
+        FwUserItems items(
+            Value::array({Value::object({{"id", 1}, {"enabled", true}, {"dateExpired", nowSeconds() + 90}})}));
         FwUserItem& item = *items.list[0];
         int updated = 0, ended = 0;
         item.events().addEventListener(FwUserItem::TIME_UPDATED, [&](const FwEvent&) { ++updated; });
@@ -96,7 +96,8 @@ TEST_F(FwUserItemsTest, ADestroyedOrDroppedItemStopsCounting) {
 }
 
 TEST_F(FwUserItemsTest, BoostersTakeTheWholeListAndKeepTheOnesLeftOutAtZero) {
-    FwUserBingoBoosters boosters(JsonUtil::parse(R"([{"id":3,"code":"a","amount":2},{"id":"9x","code":"b","amount":"7x"}])"));
+    FwUserBingoBoosters boosters(
+        JsonUtil::parse(R"([{"id":3,"code":"a","amount":2},{"id":"9x","code":"b","amount":"7x"}])"));
     EXPECT_EQ(boosters.count(), 9);
     Value obj = boosters.toObject();
     EXPECT_EQ(obj.keys(), (std::vector<std::string>{"3", "9"}));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "UserFixture.h"
 #include "engine/data/AmfFileCodec.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
@@ -12,7 +13,6 @@
 #include "model/common/Settings.h"
 #include "rt/io/Storage.h"
 #include "support/TempDir.h"
-#include "UserFixture.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ TEST_F(FwUserTest, ACopyThatDoesNotReadBackIsSetAsideAndThePlayerStartsFromDefau
         std::string bytes;
     } cases[] = {
         {"not AMF 3", std::string("\x0a\x0b\xff\xff garbage", 12)},
-        {"another class", [] {
+        {"another class",
+         [] {
              std::string error;
              auto b = AmfFileCodec::encode(rt::Value::object({{"__className", "Other"}, {"credits", 5}}), error);
              return std::string(b->begin(), b->end());

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "engine/user/LocationList.h"
 #include "UserFixture.h"
+#include "engine/user/LocationList.h"
 
 using rt::Value;
 
@@ -12,8 +12,12 @@ class LocationListTest : public UserFixture {
 protected:
     LocationList& list() { return LocationList::getInstance(); }
     static Value loc(int id, int world, int from, int to, bool lock = false) {
-        return Value::object({{"id", id}, {"code", "l" + std::to_string(id)}, {"idWorlds", world},
-                              {"level_from", from}, {"level_to", to}, {"lock", lock}});
+        return Value::object({{"id", id},
+                              {"code", "l" + std::to_string(id)},
+                              {"idWorlds", world},
+                              {"level_from", from},
+                              {"level_to", to},
+                              {"lock", lock}});
     }
 };
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "UserFixture.h"
 #include "engine/user/FwUserBingoBoosters.h"
 #include "engine/user/FwUserDataParser.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/user/UserDataParser.h"
 #include "engine/utils/JsonUtil.h"
-#include "UserFixture.h"
 
 using rt::Value;
 
@@ -44,8 +44,8 @@ TEST_F(UserDataParserTest, FlagsFromTextsAndIntegers) {
     struct {
         Value given;
         bool expected;
-    } cases[] = {{"1", true}, {"true", true}, {1, true}, {"0", false}, {2, false}, {"yes", false}, {true, true},
-                 {false, false}};
+    } cases[] = {{"1", true}, {"true", true}, {1, true},    {"0", false},
+                 {2, false},  {"yes", false}, {true, true}, {false, false}};
     for (const auto& c : cases) {
         User u;
         u.setIsApp(!c.expected);
@@ -62,9 +62,15 @@ TEST_F(UserDataParserTest, AValueOfTheWrongTypeIsLoggedAndSkipped) {
     struct {
         const char* key;
         Value given;
-    } cases[] = {{"credits", "lots"},      {"credits", Value::object()}, {"level", 1e12},
-                 {"level", true},          {"firstName", Value::array()}, {"likes", 5},
-                 {"groups", Value::object()}, {"credits", Value::null()}, {"mapOpened", -1}};
+    } cases[] = {{"credits", "lots"},
+                 {"credits", Value::object()},
+                 {"level", 1e12},
+                 {"level", true},
+                 {"firstName", Value::array()},
+                 {"likes", 5},
+                 {"groups", Value::object()},
+                 {"credits", Value::null()},
+                 {"mapOpened", -1}};
     for (const auto& c : cases) {
         rt::StaticState::resetAll();
         resetCoreState();
@@ -176,14 +182,21 @@ TEST_F(UserDataParserTest, PayerOperands) {
         std::vector<std::string> operands;
     } cases[] = {
         {"{}", "not_payer", {"all", "not_payer"}},
-        {R"({"cnt":2,"sum":9.98,"max":4.99})", "active_payer",
+        {R"({"cnt":2,"sum":9.98,"max":4.99})",
+         "active_payer",
          {"all", "active_payer", "spend_any", "spend_mid", "pur_cnt_2_3", "pur_tr_low"}},
-        {R"({"cnt":1,"sum":7,"max":15})", "not_active_payer",
+        {R"({"cnt":1,"sum":7,"max":15})",
+         "not_active_payer",
          {"all", "not_active_payer", "spend_any", "spend_mid", "pur_cnt_1", "pur_tr_mid"}},
-        {R"({"cnt":"5","sum":"40","max":20})", "other", {"all", "spend_any", "spend_high", "pur_cnt_3plus", "pur_tr_high"}},
-        {R"({"cnt":1,"sum":15,"max":"x"})", "not_payer",
+        {R"({"cnt":"5","sum":"40","max":20})",
+         "other",
+         {"all", "spend_any", "spend_high", "pur_cnt_3plus", "pur_tr_high"}},
+        {R"({"cnt":1,"sum":15,"max":"x"})",
+         "not_payer",
          {"all", "not_payer", "spend_any", "spend_mid", "pur_cnt_1", "pur_tr_high"}},
-        {R"({"cnt":1,"sum":0.005,"max":0.005})", "not_payer", {"all", "not_payer", "spend_low", "pur_cnt_1", "pur_tr_low"}},
+        {R"({"cnt":1,"sum":0.005,"max":0.005})",
+         "not_payer",
+         {"all", "not_payer", "spend_low", "pur_cnt_1", "pur_tr_low"}},
     };
     for (const auto& c : cases) {
         own().set("payerStatus", c.status);

@@ -80,7 +80,7 @@ TEST_F(UserSpriteTest, BoundViewsAreFilledAtOnceAndRefilledOnEveryChange) {
     other.addUserSprite(first);
     EXPECT_EQ(text(find(first, "nameHolder")), "Ann");
     EXPECT_EQ(text(find(first, "levelHolder")), "7");  // found one level down
-    other.addUserSprite(second);  // the same name: only the second stays bound
+    other.addUserSprite(second);                       // the same name: only the second stays bound
     other.setFirstName("Bea");
     EXPECT_EQ(text(find(second, "nameHolder")), "Bea");
     EXPECT_EQ(text(find(first, "nameHolder")), "Ann");
@@ -127,7 +127,7 @@ TEST_F(UserSpriteTest, PhotosAreRebuiltOnlyForThePhotoFields) {
     EXPECT_EQ(layers, 1);  // another player's: exactly one click layer
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(holder->getChildAt(holder->numChildren() - 1)->name(), "photoHolderSprite");  // above the layer
-    EXPECT_FALSE(find(theirs, "mcObvodka")->visible());  // countries off
+    EXPECT_FALSE(find(theirs, "mcObvodka")->visible());                                     // countries off
     size_t before = loads.size();
     other.set("credits", rt::Value(500));
     EXPECT_EQ(loads.size(), before);  // texts only
@@ -157,8 +157,9 @@ TEST_F(UserSpriteTest, TheGpuFillerSetsTextsAndKeepsOnePlaceholder) {
     other.addUserSprite(rt::DisplayObjectPtr(view));
     EXPECT_EQ(name->text(), "Ann");
     other.userSprite().update(true);
-    auto inner = std::dynamic_pointer_cast<rt::Sprite>(
-        std::dynamic_pointer_cast<rt::Sprite>(view->getChildByName("photoHolder"))->getChildByName("photoHolderSprite"));
+    auto inner =
+        std::dynamic_pointer_cast<rt::Sprite>(std::dynamic_pointer_cast<rt::Sprite>(view->getChildByName("photoHolder"))
+                                                  ->getChildByName("photoHolderSprite"));
     ASSERT_TRUE(inner);
     int images = 0;
     for (int i = 0; i < inner->numChildren(); ++i) images += inner->getChildAt(i)->name() == "photoHolderImage";

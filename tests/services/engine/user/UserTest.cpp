@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "UserFixture.h"
+#include "engine/data/DeviceSettingsManager.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/user/LocationList.h"
-#include "engine/data/DeviceSettingsManager.h"
 #include "model/common/Settings.h"
-#include "support/TempDir.h"
 #include "model/common/Urls.h"
-#include "UserFixture.h"
+#include "support/TempDir.h"
 
 using rt::Value;
 
@@ -97,8 +97,8 @@ TEST_F(UserTest, AgeInWholeYearsFromTheBirthday) {
     struct {
         const char* birthday;
         const char* age;
-    } cases[] = {{"2000-06-20", "25"}, {"2000-06-10", "26"}, {"2000-06-15", "26"}, {"2000-07-01", "25"},
-                 {"2000-05-30", "26"}, {"", ""}};
+    } cases[] = {{"2000-06-20", "25"}, {"2000-06-10", "26"}, {"2000-06-15", "26"},
+                 {"2000-07-01", "25"}, {"2000-05-30", "26"}, {"", ""}};
     for (const auto& c : cases) {
         User u;
         u.setBirthday(c.birthday);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "UserFixture.h"
 #include "engine/user/FwUserBingoBoosters.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/user/FwUserVO.h"
 #include "engine/user/UserVO.h"
 #include "engine/user/UserVOField.h"
-#include "UserFixture.h"
 
 using rt::Value;
 

@@ -126,11 +126,11 @@ TEST_F(CapabilitiesTest, ScreenRatioSkins) {
 TEST_F(CapabilitiesTest, DeviceInfoFromBuildProperties) {
     TempDir dir;
     rt::Storage::writeFileAtomic(dir.file("build.prop"), std::string("# comment\n"
-                                                                      "ro.product.model=\n"
-                                                                      "ro.product.brand=samsung\r\n"
-                                                                      "ro.build.version.release=13\n"
-                                                                      "ro.product.name=a#b\n"
-                                                                      "net.bt.name=Android\n"));
+                                                                     "ro.product.model=\n"
+                                                                     "ro.product.brand=samsung\r\n"
+                                                                     "ro.build.version.release=13\n"
+                                                                     "ro.product.name=a#b\n"
+                                                                     "net.bt.name=Android\n"));
     rt::BuildProperties::setPath(dir.file("build.prop"));
     int loaded = 0;
     CapabilitiesFW::onDeviceInfoLoaded = [&] { ++loaded; };

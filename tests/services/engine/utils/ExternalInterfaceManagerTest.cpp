@@ -1,12 +1,11 @@
-#include "engine/utils/ExternalInterfaceManager.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "engine/debug/Debug.h"
-#include "engine/utils/MouseWheelTrap.h"
+#include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/MobileUtils.h"
+#include "engine/utils/MouseWheelTrap.h"
 #include "model/common/DeploymentSettings.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
@@ -123,8 +122,9 @@ TEST_F(ExternalInterfaceTest, NavigateOpensOnlyGivenWebAddresses) {
 
 TEST_F(ExternalInterfaceTest, LocalLoginStatusAnswersTheReplyOnlyAsAFourthArgument) {
     TempDir dir;
-    rt::Storage::writeFileAtomic(dir.file("deployment.json"),
-                                 R"({"STANDALONE_FB_ACCESS_TOKEN": "dev-token", "USE_STANDALONE_FB_ACCESS_TOKEN": true})");
+    rt::Storage::writeFileAtomic(
+        dir.file("deployment.json"),
+        R"({"STANDALONE_FB_ACCESS_TOKEN": "dev-token", "USE_STANDALONE_FB_ACCESS_TOKEN": true})");
     DeploymentSettings::setPath(dir.file("deployment.json"));
     MobileUtils::setDescriptor({"air.test.slots", "Slots [LOCAL]", "landscape"});
     SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
@@ -138,8 +138,8 @@ TEST_F(ExternalInterfaceTest, LocalLoginStatusAnswersTheReplyOnlyAsAFourthArgume
     EXPECT_EQ(replies[0].second["authResponse"]["accessToken"].toString(), "dev-token");
 
     replies.clear();
-    ExternalInterfaceManager::call("FBRequest", {rt::Value("sendEvent"), rt::Value::object({{"level", 5}}),
-                                                 rt::Value(8)}, reply);
+    ExternalInterfaceManager::call("FBRequest",
+                                   {rt::Value("sendEvent"), rt::Value::object({{"level", 5}}), rt::Value(8)}, reply);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].second.size(), 0u);  // an empty answer for every other request
 

@@ -40,7 +40,8 @@ TEST_F(GameDataTest, BothGameDataSetsHoldEveryTable) {
         const char* name;
         rt::Value data;
     };
-    for (const Case& c : {Case{"built-in", BuiltinGameData::gameData()}, Case{"server", gamedatafx::serverGameData()}}) {
+    for (const Case& c :
+         {Case{"built-in", BuiltinGameData::gameData()}, Case{"server", gamedatafx::serverGameData()}}) {
         ASSERT_TRUE(c.data.isObject()) << c.name;
         for (const auto& key : gamedatafx::tableKeys())
             EXPECT_TRUE(c.data[key].isContainer()) << c.name << " lacks " << key;
@@ -123,7 +124,8 @@ TEST_F(GameDataTest, PartialOnlineUpdateThenOfflineStartKeepsEveryTable) {
     GameData::mergeGameData(partial, true);
     EXPECT_EQ(Settings::GAME_DATA["oneHourBonus"]["value"].toInt(), 750);
     rt::Value stored = DeviceSettingsManager::getGameData();
-    for (const auto& key : gamedatafx::tableKeys()) EXPECT_TRUE(stored[key].isContainer()) << "stored copy lacks " << key;
+    for (const auto& key : gamedatafx::tableKeys())
+        EXPECT_TRUE(stored[key].isContainer()) << "stored copy lacks " << key;
 
     restart();
     CommonVariables::initializeVariables();

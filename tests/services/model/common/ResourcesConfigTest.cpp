@@ -56,9 +56,13 @@ TEST_F(ResourcesConfigTest, EveryLayerHoldsItsRows) {
         EXPECT_EQ(p->centeredX, p->centeredY) << key;
         EXPECT_EQ(key.find("Vertical"), std::string::npos) << key;
     }
-    EXPECT_EQ(perLayer, (std::map<std::string, int>{{"UNDERLAYING", 1}, {"BACKGROUND", 1}, {"PRIMARY", 37},
-                                                     {"PRIMARY_OVER", 4}, {"POPUPS", 136}, {"POPUPS_OVER", 12},
-                                                     {"OVERALL", 10}}));
+    EXPECT_EQ(perLayer, (std::map<std::string, int>{{"UNDERLAYING", 1},
+                                                    {"BACKGROUND", 1},
+                                                    {"PRIMARY", 37},
+                                                    {"PRIMARY_OVER", 4},
+                                                    {"POPUPS", 136},
+                                                    {"POPUPS_OVER", 12},
+                                                    {"OVERALL", 10}}));
     EXPECT_EQ((perIndex[{"POPUPS", 104}]), 6);
     EXPECT_EQ((perIndex[{"POPUPS", 109}]), 7);
 }
@@ -159,7 +163,8 @@ TEST_F(ResourcesConfigTest, ConstructionRegistersClassesFontsAndTheOverlayBlend)
 
     EXPECT_TRUE(FontManager::isFontRegistered(Font_BigNoodleTitling::ALIAS));
     ASSERT_TRUE(rt::BlendMode::isRegistered("overlay"));
-    EXPECT_EQ(rt::BlendMode::factors("overlay"), (rt::BlendFactors{rt::BlendFactor::DstColor, rt::BlendFactor::DstAlpha}));
+    EXPECT_EQ(rt::BlendMode::factors("overlay"),
+              (rt::BlendFactors{rt::BlendFactor::DstColor, rt::BlendFactor::DstAlpha}));
 }
 
 TEST_F(ResourcesConfigTest, GpuTextStylesAreNewFiltersEveryCall) {

@@ -30,13 +30,15 @@ protected:
 TEST_F(SettingsMobileTest, DeveloperSettingsOnlyInLocalMode) {
     deployment(R"({"STANDALONE_FB_ACCESS_TOKEN": ")" + kToken + R"(", "USE_STANDALONE_FB_ACCESS_TOKEN": true})");
     std::string release = MobileSettingsData::mobileSettings()["android"]["LOCAL"]["INITIAL_SERVER_RELEASE"].asString();
-    std::string developer = MobileSettingsData::developerSettings()["android"]["LOCAL"]["INITIAL_SERVER_RELEASE"].asString();
+    std::string developer =
+        MobileSettingsData::developerSettings()["android"]["LOCAL"]["INITIAL_SERVER_RELEASE"].asString();
     ASSERT_NE(release, developer);
 
     install("Slots [LOCAL]");
     EXPECT_EQ(SettingsMobile::INITIAL_SERVER_RELEASE(), developer);
     EXPECT_EQ(SettingsMobile::STANDALONE_FB_ACCESS_TOKEN(), kToken);
-    EXPECT_EQ(SettingsMobile::MARKET_URL(), MobileSettingsData::mobileSettings()["android"]["LOCAL"]["MARKET_URL"].asString());
+    EXPECT_EQ(SettingsMobile::MARKET_URL(),
+              MobileSettingsData::mobileSettings()["android"]["LOCAL"]["MARKET_URL"].asString());
 
     for (const char* name : {"Slots [DEV]", "Slots"}) {
         resetCoreState();
@@ -97,14 +99,16 @@ TEST_F(SettingsMobileTest, ADeploymentsSetupServerEndsInOneSlashAndAnUnusableOne
         EXPECT_EQ(SettingsMobile::INITIAL_SERVER_BETA(), *c.used ? c.used : "https://beta-setup.tandrimo.example/");
         const std::string log = Debug::getAllLog();
         size_t told = 0;
-        for (size_t at = log.find("SETUP_SERVER"); at != std::string::npos; at = log.find("SETUP_SERVER", at + 1)) ++told;
+        for (size_t at = log.find("SETUP_SERVER"); at != std::string::npos; at = log.find("SETUP_SERVER", at + 1))
+            ++told;
         EXPECT_EQ(told, *c.used ? 0u : 1u) << log;
     }
     // A value that is no text at all is refused too.
     resetCoreState();
     deployment(R"({"SETUP_SERVER": 7})");
     install("Slots");
-    EXPECT_NE(Debug::getAllLog().find("the setting SETUP_SERVER 7 is no http:// or https:// address"), std::string::npos);
+    EXPECT_NE(Debug::getAllLog().find("the setting SETUP_SERVER 7 is no http:// or https:// address"),
+              std::string::npos);
 }
 
 TEST_F(SettingsMobileTest, NoMergeWhileCreatingInitialData) {
@@ -131,7 +135,8 @@ TEST_F(SettingsMobileTest, VendorRows) {
     // the usage-analytics keys are the android and ios rows' whatever the vendor
     EXPECT_EQ(SettingsMobile::FLURRY_API_KEY_ANDOID(), "FA");
     EXPECT_EQ(SettingsMobile::FLURRY_API_KEY_IOS(), "FI");
-    EXPECT_EQ(SettingsMobile::MARKET_URL(), MobileSettingsData::mobileSettings()["amazon"]["PRODUCTION"]["MARKET_URL"].asString());
+    EXPECT_EQ(SettingsMobile::MARKET_URL(),
+              MobileSettingsData::mobileSettings()["amazon"]["PRODUCTION"]["MARKET_URL"].asString());
     Settings::MOBILE = false;  // the web build has no row
     EXPECT_EQ(SettingsMobile::MARKET_URL(), "");
     EXPECT_EQ(SettingsMobile::APP_ID_MOBILE(), "");
@@ -152,18 +157,19 @@ TEST_F(SettingsMobileTest, ServiceKeysComeOnlyFromTheDeployment) {
 
 TEST_F(SettingsMobileTest, MergeGoesIntoNestedRecords) {
     MobileUtils::setDescriptor({"air.x", "X [LOCAL]", "any"});
-    rt::Value mobile = rt::Value::object(
-        {{"ios", rt::Value::object({{"LOCAL", rt::Value::object({{"A", "1"}, {"B", "2"}})}})}});
-    rt::Value developer = rt::Value::object(
-        {{"ios", rt::Value::object({{"LOCAL", rt::Value::object({{"B", "3"}, {"C", 4}})}})},
-         {"web", rt::Value::object({{"LOCAL", rt::Value::object({{"A", "9"}})}})}});
+    rt::Value mobile =
+        rt::Value::object({{"ios", rt::Value::object({{"LOCAL", rt::Value::object({{"A", "1"}, {"B", "2"}})}})}});
+    rt::Value developer =
+        rt::Value::object({{"ios", rt::Value::object({{"LOCAL", rt::Value::object({{"B", "3"}, {"C", 4}})}})},
+                           {"web", rt::Value::object({{"LOCAL", rt::Value::object({{"A", "9"}})}})}});
     SettingsMobile::initSettings(mobile, developer);
     EXPECT_EQ(rt::json::stringify(SettingsMobile::table()),
               R"({"ios":{"LOCAL":{"A":"1","B":"3","C":4}},"web":{"LOCAL":{"A":"9"}}})");
 }
 
 TEST_F(SettingsMobileTest, DeploymentStatisticKeys) {
-    deployment(R"({"STATISTIC_SERVER": "https://stat.example", "STATISTIC_SALT": "s4lt", "STATISTIC_GA_SECRET_KEY": "k3y"})");
+    deployment(
+        R"({"STATISTIC_SERVER": "https://stat.example", "STATISTIC_SALT": "s4lt", "STATISTIC_GA_SECRET_KEY": "k3y"})");
     rt::Value keys = DeploymentSettings::statisticKeys();
     EXPECT_EQ(keys["STATISTIC_SERVER_API"].asString(), "https://stat.example/stat_slot_orlimeth_gp/qveue.php");
     EXPECT_EQ(keys["STATISTIC_CID"].asString(), "orlimeth_gp");

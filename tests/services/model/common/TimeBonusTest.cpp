@@ -22,10 +22,10 @@ struct Kind {
     const char* method;
 };
 const Kind kKinds[] = {
-    {"3 hours", [] () -> TimeBonus& { return TimeBonus3Hours::getInstance(); }, "collect_bonus_3_hours",
+    {"3 hours", []() -> TimeBonus& { return TimeBonus3Hours::getInstance(); }, "collect_bonus_3_hours",
      "last3HoursBonusTime", 10800, "bonus.3Hour"},
-    {"daily", [] () -> TimeBonus& { return TimeBonusDaily::getInstance(); }, "collect_bonus_daily",
-     "lastDailyBonusTime", 72000, "bonus.daily"},
+    {"daily", []() -> TimeBonus& { return TimeBonusDaily::getInstance(); }, "collect_bonus_daily", "lastDailyBonusTime",
+     72000, "bonus.daily"},
 };
 
 class TimeBonusTest : public BonusTest {
@@ -92,9 +92,8 @@ TEST_F(TimeBonusTest, TheTimeLeftShowsHoursWithinTheDayAndNothingOnceReady) {
     struct {
         double left;
         const char* text;  // none when null
-    } cases[] = {{1, "00:00:01"},       {59, "00:00:59"},       {3661, "01:01:01"},
-                 {10800, "03:00:00"},   {86400 + 3661, "01:01:01"}, {0, nullptr},
-                 {-1, nullptr}};
+    } cases[] = {{1, "00:00:01"}, {59, "00:00:59"}, {3661, "01:01:01"}, {10800, "03:00:00"}, {86400 + 3661, "01:01:01"},
+                 {0, nullptr},    {-1, nullptr}};
     TimeBonus& b = TimeBonusDaily::getInstance();
     for (const auto& c : cases) {
         setField("lastDailyBonusTime", NOW - 72000 + c.left);
@@ -124,11 +123,10 @@ TEST_F(TimeBonusTest, AmountsComeFromThePlayersLevelRow) {
 }
 
 TEST_F(TimeBonusTest, TheCollectionBonusAddsTheWholeAwardsOfHeldCollections) {
-    Value entries = Value::array({Value::object({{"count", 1}, {"award", "30"}}),
-                                  Value::object({{"count", 0}, {"award", 1000}}),
-                                  Value::object({{"count", 2}, {"award", 20.7}}),
-                                  Value::object({{"count", 1}, {"award", "many"}}),
-                                  Value::object({{"count", 3}})});
+    Value entries =
+        Value::array({Value::object({{"count", 1}, {"award", "30"}}), Value::object({{"count", 0}, {"award", 1000}}),
+                      Value::object({{"count", 2}, {"award", 20.7}}), Value::object({{"count", 1}, {"award", "many"}}),
+                      Value::object({{"count", 3}})});
     Framework::user().set("collections", entries);
     EXPECT_EQ(TimeBonusDaily::getInstance().collectionBonus(), 50);
     Framework::user().set("collections", Value::object({{"a", Value::object({{"count", 1}, {"award", 7}})}}));

@@ -22,10 +22,10 @@ protected:
                                FwEventType::VERSION_UNSUPPORTED, FwEventType::VERSION_SUITABLE});
     }
     static Value limits(const char* minimum, const char* released, const char* allowed) {
-        return Value::object({{"VERSIONS_INFO", Value::object({{"minimum", minimum},
-                                                               {"released", released},
-                                                               {"allowed", allowed},
-                                                               {"vendor", "android"}})}});
+        return Value::object(
+            {{"VERSIONS_INFO",
+              Value::object(
+                  {{"minimum", minimum}, {"released", released}, {"allowed", allowed}, {"vendor", "android"}})}});
     }
     std::shared_ptr<std::vector<std::string>> events;
 };
@@ -36,9 +36,8 @@ TEST_F(VersionsTest, CompareRunsPartByPartAsNumbers) {
         const char* other;
         int result;
     };
-    const Case cases[] = {{"1.000.133", 0}, {"1.0.133", 0},  {"1.000.133.1", 0}, {"1.000.134", -1},
-                          {"1.000.073", 1}, {"2.0.0", -1},   {"0.999.999", 1},   {"1.x.200", -1},
-                          {"", 0},          {"1", 0}};
+    const Case cases[] = {{"1.000.133", 0}, {"1.0.133", 0},   {"1.000.133.1", 0}, {"1.000.134", -1}, {"1.000.073", 1},
+                          {"2.0.0", -1},    {"0.999.999", 1}, {"1.x.200", -1},    {"", 0},           {"1", 0}};
     for (const auto& c : cases) EXPECT_EQ(Versions::compare(c.other), c.result) << c.other;
 }
 
@@ -94,13 +93,15 @@ TEST_F(VersionsTest, GetVersionsOutcomes) {
              g.kind = testserver::Fault::Kind::Garble;
              api->fault("setup", "getClientVersions", g);
          },
-         {SUITABLE}, 1},
+         {SUITABLE},
+         1},
         {"failed call: no outcome",
          [this] {
              testserver::Fault f;
              api->fault("setup", "getClientVersions", f);
          },
-         {}, 1},
+         {},
+         1},
         {"no game API installed", [] { Versions::links() = {}; }, {SUITABLE}, 0},
     };
     for (const auto& c : cases) {
@@ -112,7 +113,8 @@ TEST_F(VersionsTest, GetVersionsOutcomes) {
         size_t before = api->calls("setup", "getClientVersions").size();
         c.arrange();
         Versions::getVersions();
-        pumpUntil(run, [&] { return !events->empty(); }, c.expected.empty() ? 300 : 10000);
+        pumpUntil(
+            run, [&] { return !events->empty(); }, c.expected.empty() ? 300 : 10000);
         EXPECT_EQ(*events, c.expected);
         EXPECT_EQ(api->calls("setup", "getClientVersions").size() - before, static_cast<size_t>(c.sent));
     }

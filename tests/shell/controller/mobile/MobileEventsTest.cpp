@@ -20,13 +20,12 @@
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
 #include "rt/platform/NativeApplication.h"
+#include "support/ApplicationJournal.h"
 #include "support/MobileFixture.h"
 #include "support/NetWait.h"
-#include "support/ApplicationJournal.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/SetupServer.h"
 #include "testserver/TestServer.h"
-#include "support/ApplicationJournal.h"
 
 namespace {
 
@@ -37,7 +36,8 @@ TEST(InvocationLinkTest, OnlyTheNamesTheProductReadsAreKeptAndChecked) {
         const char* kept;  // JSON of the object kept, or null when the link is refused
     };
     const Case cases[] = {
-        {"both names", "slots://open?newRoom=4&userCountryISO3Code=DEU", R"({"newRoom":"4","userCountryISO3Code":"DEU"})"},
+        {"both names", "slots://open?newRoom=4&userCountryISO3Code=DEU",
+         R"({"newRoom":"4","userCountryISO3Code":"DEU"})"},
         {"unknown names are dropped", "slots://open?a=1&newRoom=12&b=two", R"({"newRoom":"12"})"},
         {"percent-encoding", "x?userCountryISO3Code=%46RA", R"({"userCountryISO3Code":"FRA"})"},
         {"only unknown names", "slots://open?a=1&b=two", nullptr},
@@ -121,7 +121,8 @@ TEST_F(MobileEventsTest, ALinkWhileRunningIsStoredAndSentWithTheNextUserDataRequ
         const auto& r = testsupport::ApplicationJournal::record();
         return std::find(r.begin(), r.end(), "mail.showNextNotification") != r.end();
     }));
-    EXPECT_EQ(noted(), (std::vector<std::string>{R"(mail.parseNotifications [{"id":7}])", "mail.showNextNotification"}));
+    EXPECT_EQ(noted(),
+              (std::vector<std::string>{R"(mail.parseNotifications [{"id":7}])", "mail.showNextNotification"}));
     EXPECT_TRUE(Settings::USER_DATA.isNil());
 }
 
@@ -133,7 +134,8 @@ TEST_F(MobileEventsTest, ALinkBeforeTheReadyStateIsOnlyStoredAndAMalformedOneNot
     rt::NativeApplication::get().invoke({rt::Value()});
     EXPECT_EQ(Settings::ADDITIONAL_DATA(), rt::Value::object({{"userCountryISO3Code", "DEU"}}));
     EXPECT_EQ(bus, (std::vector<std::string>{"invoke", "invoke", "invoke", "invoke"}));
-    pumpUntil(*run, [] { return false; }, 50);
+    pumpUntil(
+        *run, [] { return false; }, 50);
     EXPECT_EQ(userDataRequests(), 0u);
     // The start's own request carries it.
     SetupApi::loadUserData(true);
@@ -163,7 +165,10 @@ TEST_F(MobileEventsTest, BusEventsGetThePhonePromptsOnlyWhenTheyShould) {
         {"optional update before the ready state", FwEventType::UPDATE_ALLOWED, false, {}},
         {"optional update after it", FwEventType::UPDATE_ALLOWED, true, {"phone.clientUpdateAvailable"}},
         {"critical update at any time", FwEventType::UPDATE_NEEDED, false, {"phone.needCriticalUpdate"}},
-        {"login failure during the start", SocialNetworkEvents::LOGIN_FAILED, false, {"phone.onConnectToFacebookError"}},
+        {"login failure during the start",
+         SocialNetworkEvents::LOGIN_FAILED,
+         false,
+         {"phone.onConnectToFacebookError"}},
         {"login failure after it", SocialNetworkEvents::LOGIN_FAILED, true, {}},
         {"connection error (the product suppresses it)", FwEventType::HTTP_IO_ERROR, true, {"phone.onConnectionError"}},
         {"exit", FwEventType::EXIT_APP, true, {"phone.confirmExit"}},

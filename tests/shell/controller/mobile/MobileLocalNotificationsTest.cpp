@@ -25,8 +25,10 @@ protected:
         rt::Value tokens = rt::Value::object();
         for (const auto& r : MobileLocalNotifications::reminders())
             for (const char* stem : r.stems) {
-                tokens.set(std::string(stem) + "1", rt::Value::object({{"all", rt::Value::object({{"en", std::string("T ") + stem}})}}));
-                tokens.set(std::string(stem) + "2", rt::Value::object({{"all", rt::Value::object({{"en", std::string("Hi {0}, ") + stem}})}}));
+                tokens.set(std::string(stem) + "1",
+                           rt::Value::object({{"all", rt::Value::object({{"en", std::string("T ") + stem}})}}));
+                tokens.set(std::string(stem) + "2",
+                           rt::Value::object({{"all", rt::Value::object({{"en", std::string("Hi {0}, ") + stem}})}}));
             }
         Locale::setGameTokens(tokens);
         // The permission is granted on the next turn of the loop.

@@ -1,16 +1,15 @@
 // The slot screen around the reels: the game view's layers and layout, the
 // controls panel, the status bar, the tournament panel, the frames report,
 // the container's teardown and the whole screen as the player sees it.
-#include "slots/game/MachineFixture.h"
-
-#include "engine/display/scene/SceneGpu.h"
 #include "engine/display/sb/SBButton.h"
+#include "engine/display/scene/SceneGpu.h"
 #include "engine/mobile/Statistic.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "slots/animation/skeletal/SkeletalSprite.h"
-#include "slots/game/panels/control/controller/ControlsPanelController.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
+#include "slots/game/MachineFixture.h"
+#include "slots/game/panels/control/controller/ControlsPanelController.h"
 #include "support/NetWait.h"
 #include "support/ReferenceImage.h"
 #include "support/TempDir.h"
@@ -23,7 +22,9 @@ namespace {
 struct GameScreen : Fixture {
     void openPlain() { open(machine({{rowsOf(3, {5}), 2}}, kThreeRows)); }
     // Finishes the spin under way: the award and the next wait.
-    void finishSpin() { ASSERT_TRUE(advanceUntil([&] { return waiting(); })); }
+    void finishSpin() {
+        ASSERT_TRUE(advanceUntil([&] { return waiting(); }));
+    }
     std::string text(const rt::TextFieldPtr& t) const { return t ? t->text() : "<none>"; }
     std::string creditsText() const { return text(game->statusBar()->credits()->field()); }
     std::string winText() const { return text(game->controlsPanel()->winCount()->field()); }
@@ -78,7 +79,8 @@ TEST_F(GameScreen, BarsFieldAndTournamentFollowTheDesignWidth) {
         EXPECT_NEAR(screen->fieldLayer()->scaleX(), s, 1e-9);
         EXPECT_NEAR(screen->animationLayer()->scaleX(), s, 1e-9);
         EXPECT_NEAR(screen->fieldLayer()->y(), (640 - 747 * s) / 2 + bar->height() * bar->scaleY() / 2 + 17, 1e-6);
-        for (const auto& l : {screen->fieldLayer(), screen->animationLayer(), screen->swapLayer(), screen->tournamentLayer()})
+        for (const auto& l :
+             {screen->fieldLayer(), screen->animationLayer(), screen->swapLayer(), screen->tournamentLayer()})
             EXPECT_NEAR(l->x(), c.x, 1e-6);
         // The tournament panel fills the room left of the glass, between the bars.
         auto t = game->tournament();
@@ -199,7 +201,8 @@ TEST_F(GameScreen, TheTournamentPanelListsThePlayerBelowTheTwoLastPlaces) {
     EXPECT_FALSE(t->element("normal|info3|vip")->visible());
     int cat = TournamentManager::getInstance().getTournament()->category();
     EXPECT_TRUE(t->element("normal|prize" + std::to_string(cat))->visible());
-    EXPECT_EQ(t->textOf("normal|timer"), TournamentView::timeText(TournamentManager::getInstance().getTournament()->timeLeft()));
+    EXPECT_EQ(t->textOf("normal|timer"),
+              TournamentView::timeText(TournamentManager::getInstance().getTournament()->timeLeft()));
 }
 
 TEST(TournamentTime, MinutesAndSecondsOfTheTimeLeft) {

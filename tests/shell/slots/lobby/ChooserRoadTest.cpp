@@ -1,10 +1,10 @@
-#include "slots/lobby/LoadFixture.h"
-#include "slots/core/tasks/SpinServices.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
+#include "slots/core/tasks/SpinServices.h"
 #include "slots/game/controller/GameController.h"
 #include "slots/game/controller/SoundHook.h"
 #include "slots/game/panels/control/ControlsPanelView.h"
+#include "slots/lobby/LoadFixture.h"
 #include "view/gui/game/slots/GameContainer.h"
 
 namespace {
@@ -27,7 +27,8 @@ protected:
         // The panels' atlases, as the lobby stages them.
         for (const auto* row : ApplicationAssetsConfig::rows()) {
             const std::string& path = row->path();
-            if (row->type() != "atlas" || row->fileType() != "xml" || row->code() == "Lobby" || path.find('/') == std::string::npos)
+            if (row->type() != "atlas" || row->fileType() != "xml" || row->code() == "Lobby" ||
+                path.find('/') == std::string::npos)
                 continue;
             const std::string base = testsupport::contentDir() + "/sources/" + path.substr(0, path.size() - 4);
             std::string png = readFile(base + ".png"), xml = readFile(base + ".xml");
@@ -46,7 +47,8 @@ protected:
         s.connectionAvailable = [] { return true; };
         s.readPlayer = [](SpinServices::Answer cb, SpinServices::Answer) { cb(rt::Value::object()); };
         s.callGame = [this](const std::string&, const rt::Value&, SpinServices::Answer cb, SpinServices::Answer) {
-            rt::Value a = rt::Value::object({{"spinResult", rt::Value::array({1, 2, 3})}, {"credits", 1e6}, {"level", 9}});
+            rt::Value a =
+                rt::Value::object({{"spinResult", rt::Value::array({1, 2, 3})}, {"credits", 1e6}, {"level", 9}});
             run.setTimeout(50, [cb, a] { cb(a); });
         };
         SoundHook::install([](const std::string&, const std::string&, const std::string&, int, bool) {},

@@ -4,7 +4,10 @@
 #include "rt/core/Runtime.h"
 
 Asset::Asset(std::string id, std::string url, std::string urlAlt, std::string group, std::shared_ptr<rt::Bytes> bytes)
-    : bytes_(std::move(bytes)), id_(std::move(id)), url_(std::move(url)), urlAlt_(std::move(urlAlt)),
+    : bytes_(std::move(bytes)),
+      id_(std::move(id)),
+      url_(std::move(url)),
+      urlAlt_(std::move(urlAlt)),
       group_(std::move(group)) {}
 
 Asset::~Asset() { releaseDownload(); }

@@ -55,8 +55,10 @@ void AssetsLoader::subscribe(const AssetPtr& asset) {
         if (!self || !a) return;
         ok ? self->loadCompleteHandler(a) : self->loadErrorHandler(a);
     };
-    asset->addEventListener(Asset::COMPLETE, [on](rt::Event&) { on(true); }, static_cast<const void*>(this));
-    asset->addEventListener(Asset::FAIL, [on](rt::Event&) { on(false); }, static_cast<const void*>(this));
+    asset->addEventListener(
+        Asset::COMPLETE, [on](rt::Event&) { on(true); }, static_cast<const void*>(this));
+    asset->addEventListener(
+        Asset::FAIL, [on](rt::Event&) { on(false); }, static_cast<const void*>(this));
 }
 
 void AssetsLoader::finish(const AssetPtr& asset) {

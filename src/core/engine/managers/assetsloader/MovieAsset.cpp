@@ -24,7 +24,8 @@ void MovieAsset::onLoadedFromByteArray() {
     releaseDownload();
     rt::library::ArtworkLibraryPtr library = rt::library::ArtworkLibrary::load(*bytes_, id());
     if (!library || !library->ok()) {
-        onError("MovieAsset: the artwork library cannot be read: " + url() + (library ? " (" + library->error() + ")" : ""));
+        onError("MovieAsset: the artwork library cannot be read: " + url() +
+                (library ? " (" + library->error() + ")" : ""));
         return;
     }
     library_ = std::move(library);

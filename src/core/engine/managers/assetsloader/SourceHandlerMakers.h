@@ -26,8 +26,8 @@ struct SourceHandlerMakers {
     std::function<Made(const std::string& uri, const std::string& uriAlt,
                        const std::shared_ptr<rt::vector::Container>& container, bool centered, bool fill, bool raw)>
         imageInVector;
-    std::function<Made(const std::string& uri, const std::string& uriAlt, const rt::SpritePtr& container,
-                       bool centered, bool fill, bool raw)>
+    std::function<Made(const std::string& uri, const std::string& uriAlt, const rt::SpritePtr& container, bool centered,
+                       bool fill, bool raw)>
         imageOnGpu;
     Named atf, zip, xml, fnt;
     std::function<Made(const std::string& uri, const std::string& uriAlt, const std::shared_ptr<SoundData>& record,

@@ -204,8 +204,8 @@ SourceHandlerPtr SourcesManager::getPack(const std::string& packName, int packVe
                                          bool local) {
     if (isPackLoaded(packName, packVersion)) return nullptr;
     std::string path = packPath(packName, packVersion);
-    auto handler = make(SourceHandlerMakers::get().pack, "pack", getUrl(path, local), getUrlAlt(path), packName,
-                        packVersion);
+    auto handler =
+        make(SourceHandlerMakers::get().pack, "pack", getUrl(path, local), getUrlAlt(path), packName, packVersion);
     if (!handler) return nullptr;
     if (packVersion < 0 || packVersion > MAX_PACK_VERSION) {
         // Three digits cannot name it: another version's file would be fetched and recorded.
@@ -228,9 +228,9 @@ SourceHandlerPtr SourcesManager::getMovie(const std::string& movieName, const st
 SourceHandlerPtr SourcesManager::getMovieFont(const std::string& fontName, SourceHandler::Callback cb, bool local) {
     std::string movie = fontName + MOVIE_EXTENSION;
     std::string path = _FONT_MOVIE_URI + movie;
-    return start(make(SourceHandlerMakers::get().movieFont, "font movie", getUrl(path, local), getUrlAlt(path), movie,
-                      fontName),
-                 std::move(cb));
+    return start(
+        make(SourceHandlerMakers::get().movieFont, "font movie", getUrl(path, local), getUrlAlt(path), movie, fontName),
+        std::move(cb));
 }
 
 void SourcesManager::addSource(const ImageTarget& container, const std::string& path, const std::string& sourceName,

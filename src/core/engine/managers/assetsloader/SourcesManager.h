@@ -50,7 +50,8 @@ public:
     std::string getUrlAlt(const std::string& path) const;
 
     // Where a picture goes: a code announced with it, a vector container, a GPU container.
-    using ImageTarget = std::variant<std::monostate, std::string, std::shared_ptr<rt::vector::Container>, rt::SpritePtr>;
+    using ImageTarget =
+        std::variant<std::monostate, std::string, std::shared_ptr<rt::vector::Container>, rt::SpritePtr>;
     SourceHandlerPtr getImage(const ImageTarget& container, const std::string& path, bool centered = false,
                               bool fill = false, bool raw = false, SourceHandler::Callback callback = nullptr,
                               bool loadLocally = false);

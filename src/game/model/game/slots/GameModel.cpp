@@ -1,12 +1,12 @@
 #include "model/game/slots/GameModel.h"
 
-#include "Framework.h"
-#include "engine/user/User.h"
 #include <algorithm>
 #include <atomic>
 
+#include "Framework.h"
 #include "GameMembers.h"
 #include "engine/debug/Debug.h"
+#include "engine/user/User.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotServices.h"

@@ -1,6 +1,5 @@
 #include "model/game/slots/HallManager.h"
 
-#include "engine/user/User.h"
 #include <algorithm>
 #include <cctype>
 
@@ -9,6 +8,7 @@
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/NextFrameEvent.h"
+#include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/SetupTables.h"
@@ -99,8 +99,8 @@ std::map<int, HallManager::Strips> HallManager::parseReels(const rt::Value& tabl
         std::string code = row["codeSymbols"].toString();
         auto known = symbols_.find(code);
         if (known == symbols_.end())
-            Debug::warn(std::string("HallManager::parse - ") + what + " row " + std::to_string(i) + ": unknown symbol \"" +
-                        code + "\" shows as an empty cell");
+            Debug::warn(std::string("HallManager::parse - ") + what + " row " + std::to_string(i) +
+                        ": unknown symbol \"" + code + "\" shows as an empty cell");
         auto [it, isNew] = machines.try_emplace(*machine);
         if (isNew) it->second.version = row["version"].toInt();
         it->second.reels[*reel].push_back({*position, known == symbols_.end() ? 0 : known->second, *chance});
@@ -112,7 +112,8 @@ std::map<int, HallManager::Strips> HallManager::parseReels(const rt::Value& tabl
         s.version = m.version;
         for (auto& [reel, list] : m.reels) {
             // The strip order is the order of the positions, not their values.
-            std::stable_sort(list.begin(), list.end(), [](const Row& a, const Row& b) { return a.position < b.position; });
+            std::stable_sort(list.begin(), list.end(),
+                             [](const Row& a, const Row& b) { return a.position < b.position; });
             auto& symbols = s.symbols[reel];
             auto& weights = s.weights[reel];
             for (const Row& r : list) {
@@ -310,7 +311,7 @@ void HallManager::tryToOpenSlot(const rt::Value&) {
         return;
     }
     EventDispatcherFW::dispatchEventWith(ApplicationEventType::START_GAME_REQUESTED,
-                                 rt::Value::object({{"gameId", openHallId}}));
+                                         rt::Value::object({{"gameId", openHallId}}));
 }
 
 void HallManager::reset() { openHallId = 0; }

@@ -1,12 +1,12 @@
 #include "model/game/slots/HallModel.h"
 
-#include "Framework.h"
-#include "engine/user/User.h"
 #include <algorithm>
 #include <cmath>
 
+#include "Framework.h"
 #include "GameMembers.h"
 #include "engine/debug/Debug.h"
+#include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SetupTables.h"
@@ -51,9 +51,17 @@ HallModel::EngineMaker& engineMaker() {
 
 const std::vector<HallModel::DefaultBetRow>& HallModel::defaultBetConfig() {
     static const std::vector<DefaultBetRow> rows = {
-        {50, 1000},           {100, 5000},          {500, 12500},          {1000, 50000},
-        {5000, 125000},       {10000, 500000},      {50000, 1250000},      {100000, 5000000},
-        {500000, 12500000},   {1000000, 50000000},  {5000000, std::numeric_limits<double>::max()},
+        {50, 1000},
+        {100, 5000},
+        {500, 12500},
+        {1000, 50000},
+        {5000, 125000},
+        {10000, 500000},
+        {50000, 1250000},
+        {100000, 5000000},
+        {500000, 12500000},
+        {1000000, 50000000},
+        {5000000, std::numeric_limits<double>::max()},
     };
     return rows;
 }
@@ -108,8 +116,7 @@ void HallModel::applySettings() {
     if (s["AUTO_SPEED"].toBool()) autoSpeed_ = s["AUTO_SPEED"].toInt();
     if (s["ALL_WIN_LINES_DISPLAY_TIME_AUTO"].toBool())
         autoTimeOfShowAllWinLines_ = s["ALL_WIN_LINES_DISPLAY_TIME_AUTO"].toNumber();
-    if (s["ALL_WIN_LINES_DISPLAY_TIME"].toBool())
-        timeOfShowAllWinLines_ = s["ALL_WIN_LINES_DISPLAY_TIME"].toNumber();
+    if (s["ALL_WIN_LINES_DISPLAY_TIME"].toBool()) timeOfShowAllWinLines_ = s["ALL_WIN_LINES_DISPLAY_TIME"].toNumber();
     if (s["WIN_LINE_DISPLAY_TIME"].toBool()) timeOfShowWinLine_ = s["WIN_LINE_DISPLAY_TIME"].toNumber();
     if (s["BONUS_GAME_REWARDS"].toBool()) bonus_ = rewardObject(s["BONUS_GAME_REWARDS"], s["BONUS_GAME_STEPS"]);
     if (s["RULES"].toBool()) rules_ = parseJsonSetting("RULES", false);

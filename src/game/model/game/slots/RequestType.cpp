@@ -25,7 +25,7 @@ const Table& filled() {
         const char* name;
         bool queued;
     };
-    const Row rows[] = {{"startNoobRound", false}, {"getUserData", false}, {"getGameState", false},
+    const Row rows[] = {{"startNoobRound", false}, {"getUserData", false},  {"getGameState", false},
                         {"getRoomState", true},    {"getUserAward", false}, {"getCards", false},
                         {"logOut", false},         {"bingo", false},        {"applyPowerUp", true},
                         {"updateCell", true}};

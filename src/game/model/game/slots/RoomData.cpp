@@ -31,8 +31,7 @@ void RoomData::parse(const rt::Value& s) {
             Debug::error("RoomData::parse - BINGO_LINES is not JSON: " + std::string(e.what()));
             bingoLines_ = rt::Value::null();
         }
-        bingoLinesCount_ = bingoLines_.isContainer()
-                               ? static_cast<int>(bingoLines_.size() + bingoLines_.members()->size())
-                               : 0;
+        bingoLinesCount_ =
+            bingoLines_.isContainer() ? static_cast<int>(bingoLines_.size() + bingoLines_.members()->size()) : 0;
     }
 }

@@ -1,10 +1,10 @@
 #include "model/game/slots/ScenarioManager.h"
 
-#include "Framework.h"
-#include "engine/user/User.h"
 #include <algorithm>
 
+#include "Framework.h"
 #include "engine/debug/Debug.h"
+#include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"

@@ -52,9 +52,12 @@ void SlotLoader::loadSlot(const SlotConfig& config) {
     stage_ = Stage::Pack;
     const uint64_t gen = generation_;
     std::weak_ptr<bool> alive = alive_;
-    assetsLoader_ = SlotAssetsLoader::create(config.code, [this, alive, gen](bool ready) {
-        if (!alive.expired() && gen == generation_ && stage_ == Stage::Pack) onPackReady(ready);
-    }, true);
+    assetsLoader_ = SlotAssetsLoader::create(
+        config.code,
+        [this, alive, gen](bool ready) {
+            if (!alive.expired() && gen == generation_ && stage_ == Stage::Pack) onPackReady(ready);
+        },
+        true);
 }
 
 void SlotLoader::onPackReady(bool ready) {
@@ -103,8 +106,10 @@ void SlotLoader::loadBinaries() {
             onBinary(path, bytes, xml);
         };
         auto& sources = SourcesManager::getInstance();
-        if (f.type == SlotConfig::TYPE_XML) sources.getXML(f.path, done);
-        else sources.getZip(f.path, done);
+        if (f.type == SlotConfig::TYPE_XML)
+            sources.getXML(f.path, done);
+        else
+            sources.getZip(f.path, done);
         if (gen != generation_ || stage_ != Stage::Binaries) return;  // finished or replaced within the call
     }
 }
@@ -159,8 +164,10 @@ void SlotLoader::loadImages() {
                     auto c = image->content();
                     if (c.has_value()) bitmap = std::any_cast<rt::vector::BitmapDataPtr>(c);
                 }
-            if (bitmap) onImageLoaded(code, bitmap);
-            else onImageFailed(code);
+            if (bitmap)
+                onImageLoaded(code, bitmap);
+            else
+                onImageFailed(code);
         };
         SourcesManager::getInstance().getImage(img.code, img.path, false, false, false, done);
         if (gen != generation_ || stage_ != Stage::Images) return;
@@ -253,12 +260,15 @@ void SlotLoader::listenSources(bool on) {
     if (!on) return;
     std::weak_ptr<bool> alive = alive_;
     const uint64_t gen = generation_;
-    sourceToken_ = EventDispatcherFW::addEventListener(FwEventType::SOURCE_LOADED, [this, alive, gen](const FwEvent& e) {
-        if (alive.expired() || gen != generation_ || stage_ != Stage::Images) return;
-        const std::string code = e.data["code"].toString();
-        if (!pendingImages_.count(code)) return;  // another loader's picture
-        auto bitmap = ImageSourceHandlerDispatcher::bitmapOf(e.data["content"]);
-        if (bitmap) onImageLoaded(code, bitmap);
-        else onImageFailed(code);
-    });
+    sourceToken_ =
+        EventDispatcherFW::addEventListener(FwEventType::SOURCE_LOADED, [this, alive, gen](const FwEvent& e) {
+            if (alive.expired() || gen != generation_ || stage_ != Stage::Images) return;
+            const std::string code = e.data["code"].toString();
+            if (!pendingImages_.count(code)) return;  // another loader's picture
+            auto bitmap = ImageSourceHandlerDispatcher::bitmapOf(e.data["content"]);
+            if (bitmap)
+                onImageLoaded(code, bitmap);
+            else
+                onImageFailed(code);
+        });
 }

@@ -68,9 +68,9 @@ private:
     int counter_ = 0;
     bool loading_ = false;
     uint64_t generation_ = 0;
-    uint64_t failedGeneration_ = 0;  // the load whose files may be tried again
+    uint64_t failedGeneration_ = 0;                      // the load whose files may be tried again
     std::map<std::string, std::string> preparedAssets_;  // atlas code -> description
-    std::set<std::string> pendingImages_;                 // codes of the pictures on their way
+    std::set<std::string> pendingImages_;                // codes of the pictures on their way
     EventToken sourceToken_{};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "framework/SeamCheck.h"
 #include "engine/transport/HttpChecker.h"
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 SlotOpenServices::SlotOpenServices() {
@@ -37,14 +37,10 @@ static const rt::StaticState::Join joinReset{"SlotOpenServices", &SlotOpenServic
 
 std::vector<std::string> SlotOpenServices::unfilled() {
     const SlotOpenServices standIn;
-    return SeamCheck<SlotOpenServices>(get(), standIn)
-        ("isPackLoaded", &SlotOpenServices::isPackLoaded)
-        ("showMessageYesNo", &SlotOpenServices::showMessageYesNo)
-        ("showMessage", &SlotOpenServices::showMessage)
-        ("showBusy", &SlotOpenServices::showBusy)
-        ("hideBusy", &SlotOpenServices::hideBusy)
-        ("resourcesReady", &SlotOpenServices::resourcesReady)
-        ("setResourcesReady", &SlotOpenServices::setResourcesReady)
-        ("text", &SlotOpenServices::text)
+    return SeamCheck<SlotOpenServices>(get(), standIn)("isPackLoaded", &SlotOpenServices::isPackLoaded)(
+               "showMessageYesNo", &SlotOpenServices::showMessageYesNo)("showMessage", &SlotOpenServices::showMessage)(
+               "showBusy", &SlotOpenServices::showBusy)("hideBusy", &SlotOpenServices::hideBusy)(
+               "resourcesReady", &SlotOpenServices::resourcesReady)(
+               "setResourcesReady", &SlotOpenServices::setResourcesReady)("text", &SlotOpenServices::text)
         .names();
 }

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "framework/SeamCheck.h"
 #include "Framework.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
+#include "framework/SeamCheck.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "rt/core/StaticState.h"
 
@@ -39,7 +39,5 @@ static const rt::StaticState::Join joinReset{"SlotServices", &SlotServices::rese
 
 std::vector<std::string> SlotServices::unfilled() {
     const SlotServices standIn;
-    return SeamCheck<SlotServices>(get(), standIn)
-        ("setPromoPlace", &SlotServices::setPromoPlace)
-        .names();
+    return SeamCheck<SlotServices>(get(), standIn)("setPromoPlace", &SlotServices::setPromoPlace).names();
 }

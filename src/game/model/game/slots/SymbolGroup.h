@@ -6,7 +6,7 @@
 #include <vector>
 
 struct SymbolGroup {
-    int number = 0;                     // 1, 2, 3 ... in paytable order
+    int number = 0;                      // 1, 2, 3 ... in paytable order
     std::vector<std::vector<int>> rows;  // rows[j]: ids accepted at line position j
     double pay = 0;
 

@@ -41,8 +41,8 @@ WeightedReel::WeightedReel(const std::vector<double>& weights) {
         const double low = static_cast<double>(b) / unitBuckets_ * total_;
         while (p < lastPositive && sums_[p] < low) ++p;
         const size_t q = next[p];
-        buckets_[b] = Bucket{p ? sums_[p - 1] : -inf, sums_[p], sums_[q],
-                             {static_cast<uint32_t>(p), static_cast<uint32_t>(q)}};
+        buckets_[b] =
+            Bucket{p ? sums_[p - 1] : -inf, sums_[p], sums_[q], {static_cast<uint32_t>(p), static_cast<uint32_t>(q)}};
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "framework/SeamCheck.h"
 #include "Framework.h"
 #include "GameApi.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/user/User.h"
+#include "framework/SeamCheck.h"
 #include "model/common/Versions.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "rt/core/StaticState.h"
@@ -30,11 +30,10 @@ SpinServices::SpinServices() {
                           error ? HttpCallback(std::move(error)) : HttpCallback());
     };
     readPlayer = [](Answer callback, Answer error) {
-        rt::Value params = rt::Value::object(
-            {{"ak", TransportLinks::currentAuthKey()}, {"eid", Framework::user().externalIDClean()}});
+        rt::Value params =
+            rt::Value::object({{"ak", TransportLinks::currentAuthKey()}, {"eid", Framework::user().externalIDClean()}});
         GameApi::callSetup(
-            GameApi::SETUP__GET_USER_DATA, params,
-            HttpCallback([callback, error](const rt::Value& answer) {
+            GameApi::SETUP__GET_USER_DATA, params, HttpCallback([callback, error](const rt::Value& answer) {
                 if (answer["account"].isObject())
                     callback(answer["account"]);
                 else if (error)
@@ -65,14 +64,10 @@ static const rt::StaticState::Join joinReset{"SpinServices", &SpinServices::rese
 
 std::vector<std::string> SpinServices::unfilled() {
     const SpinServices standIn;
-    return SeamCheck<SpinServices>(get(), standIn)
-        ("showNextPromo", &SpinServices::showNextPromo)
-        ("showPopup", &SpinServices::showPopup)
-        ("showReconnect", &SpinServices::showReconnect)
-        ("showMessage", &SpinServices::showMessage)
-        ("T", &SpinServices::T)
-        ("appIsActive", &SpinServices::appIsActive)
-        ("playSound", &SpinServices::playSound)
-        ("hidePaytable", &SpinServices::hidePaytable)
+    return SeamCheck<SpinServices>(get(), standIn)("showNextPromo", &SpinServices::showNextPromo)(
+               "showPopup", &SpinServices::showPopup)("showReconnect", &SpinServices::showReconnect)(
+               "showMessage", &SpinServices::showMessage)("T", &SpinServices::T)(
+               "appIsActive", &SpinServices::appIsActive)("playSound", &SpinServices::playSound)(
+               "hidePaytable", &SpinServices::hidePaytable)
         .names();
 }

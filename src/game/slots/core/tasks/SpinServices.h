@@ -12,11 +12,10 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "rt/core/Value.h"
-
 
 class SpinServices {
 public:

@@ -25,7 +25,8 @@ void TaskBonusGame::showWheel() {
         finish();
         return;
     }
-    overToken = Framework::addEventListener(ApplicationEventType::BONUS_GAME_OVER, listener([this](const FwEvent&) { finish(); }));
+    overToken = Framework::addEventListener(ApplicationEventType::BONUS_GAME_OVER,
+                                            listener([this](const FwEvent&) { finish(); }));
     auto view = _view;
     game()->addBonusView(view);
     view->show();

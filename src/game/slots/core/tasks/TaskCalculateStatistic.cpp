@@ -27,7 +27,8 @@ TaskCalculateStatistic::TaskCalculateStatistic() : Task(false, false) {
         const LevelsModel& levels = LevelsModel::getInstance();
         const LevelVO* level = levels.getLevelByRating(rating);
         if (!level) return 0.0;
-        return level->idLevel() + levels.customRatinglevelProgress(level->idLevel(), static_cast<int>(std::trunc(rating)));
+        return level->idLevel() +
+               levels.customRatinglevelProgress(level->idLevel(), static_cast<int>(std::trunc(rating)));
     };
 }
 
@@ -73,7 +74,8 @@ void TaskCalculateStatistic::setTestData(const rt::Value& data) { testData_ = da
 
 void TaskCalculateStatistic::start() {
     Task::start();
-    totalSpins_ = static_cast<int>(std::clamp<int64_t>(wholeOf(testData_["spins"]), 0, std::numeric_limits<int>::max()));
+    totalSpins_ =
+        static_cast<int>(std::clamp<int64_t>(wholeOf(testData_["spins"]), 0, std::numeric_limits<int>::max()));
     startCredits_ = currentCredits_ = wholeOf(testData_["credits"]);
     bet_ = wholeOf(testData_["bet"]);
     respins_ = 0;

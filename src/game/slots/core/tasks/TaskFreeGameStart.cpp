@@ -14,9 +14,9 @@ void TaskFreeGameStart::start() {
     model.setFreeSpinCounter(model.freeSpinCounter() + add);
     if (model.isFreeGame()) {
         timeout = rt::Runtime::current().setTimeout(CONTINUE_MS, later([this] {
-            timeout = 0;
-            finish();
-        }));
+                                                        timeout = 0;
+                                                        finish();
+                                                    }));
     } else {
         model.setIsFreeGame(true);
     }

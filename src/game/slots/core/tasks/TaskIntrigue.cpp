@@ -21,7 +21,8 @@ void TaskIntrigue::start() {
 }
 
 void TaskIntrigue::unlisten() {
-    if (IGameController* g = game(); g && allStopToken) g->removeEventListener(IGameController::ALL_REELS_STOP, allStopToken);
+    if (IGameController* g = game(); g && allStopToken)
+        g->removeEventListener(IGameController::ALL_REELS_STOP, allStopToken);
     allStopToken = {};
 }
 

@@ -23,7 +23,8 @@ void TaskRespin::start() {
     SpinServices::get().playSound("slot_win");
     g->showWinRewards({rewardObj}, true);
     g->startRespin(true);
-    allStopToken = g->addEventListener(IGameController::ALL_REELS_STOP, listener([this](const FwEvent&) { respinReward(); }));
+    allStopToken =
+        g->addEventListener(IGameController::ALL_REELS_STOP, listener([this](const FwEvent&) { respinReward(); }));
     timer = delay(firstStopDelay(), [this] { stop1Reel(); });
 }
 
@@ -31,8 +32,8 @@ void TaskRespin::stop1Reel() {
     timer = 0;
     IGameController* g = game();
     stopReelToken = g->addEventListener(IGameController::STOP_REEL, listener([this](const FwEvent& e) {
-        if (e.data["id"].toInt() == 0) stop3Reel();
-    }));
+                                            if (e.data["id"].toInt() == 0) stop3Reel();
+                                        }));
     g->stopReel(0, respinStop(0));
 }
 

@@ -23,7 +23,8 @@ void TaskRewind::startSpin() {
     IGameController* g = game();
     --counter;
     unlistenStop();
-    stopReelToken = g->addEventListener(IGameController::STOP_REEL, listener([this](const FwEvent&) { rewindReward(); }));
+    stopReelToken =
+        g->addEventListener(IGameController::STOP_REEL, listener([this](const FwEvent&) { rewindReward(); }));
     reelsPinned = g->gameModel().reelsCount();
     g->startRewind();
     timer = delay(REWIND_RUN, [this] { stopSpin(); });
@@ -58,7 +59,8 @@ void TaskRewind::rewindReward() {
 }
 
 void TaskRewind::unlistenStop() {
-    if (IGameController* g = game(); g && stopReelToken) g->removeEventListener(IGameController::STOP_REEL, stopReelToken);
+    if (IGameController* g = game(); g && stopReelToken)
+        g->removeEventListener(IGameController::STOP_REEL, stopReelToken);
     stopReelToken = {};
 }
 

@@ -12,9 +12,9 @@
 
 class TaskRewind : public Task {
 public:
-    static constexpr double PAUSE = 2.0;        // before each rewind
-    static constexpr double REWIND_RUN = 1.8;   // from the rewind's start to the first stop order
-    static constexpr double REEL_STEP = 0.3;    // between the stops, last reel first
+    static constexpr double PAUSE = 2.0;       // before each rewind
+    static constexpr double REWIND_RUN = 1.8;  // from the rewind's start to the first stop order
+    static constexpr double REEL_STEP = 0.3;   // between the stops, last reel first
 
     explicit TaskRewind(LineResult rewardObj) : Task(false, false), rewardObj(std::move(rewardObj)) {}
     void start() override;

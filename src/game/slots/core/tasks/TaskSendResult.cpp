@@ -2,14 +2,14 @@
 
 #include "Framework.h"
 #include "GameFacade.h"
-#include "engine/user/User.h"
 #include "engine/debug/Debug.h"
+#include "engine/user/User.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
-#include "rt/core/Json.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/ScenarioManager.h"
+#include "rt/core/Json.h"
 #include "slots/core/managers/TaskManager.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/core/tasks/TaskShowSpinReward.h"
@@ -58,7 +58,8 @@ rt::Value TaskSendResult::buildReport(GameModel& model) const {
     for (const LineResult& r : _winningLines) {
         linesWin.push(rt::Value::object({{"id", r.id + 1}, {"rew", r.rew * bet}}));
         if (r.hasMultiplier())
-            multiplier.push(rt::Value::object({{"id", r.id + 1}, {"multiplier", static_cast<long long>(r.multiplier)}}));
+            multiplier.push(
+                rt::Value::object({{"id", r.id + 1}, {"multiplier", static_cast<long long>(r.multiplier)}}));
     }
 
     // Rows 0..2 of the first three reels on the normal strips, "place:symbol".
@@ -162,7 +163,6 @@ void TaskSendResult::readPlayer() {
 
 void TaskSendResult::onError(const rt::Value& error) {
     if (!isRun()) return;
-    if (error["errorID"].toInt() != STREAM_ERROR)
-        Debug::warn("TaskSendResult::onError - " + error["text"].toString());
+    if (error["errorID"].toInt() != STREAM_ERROR) Debug::warn("TaskSendResult::onError - " + error["text"].toString());
     showReconnect();
 }

@@ -34,7 +34,8 @@ void TaskShowSpinReward::start() {
     if (!winLines.empty()) {
         bool auto_ = model.isGameWithoutUser();
         g->showWinRewards(winLines, scatters.empty() && !auto_, true);
-        if (!auto_) Framework::dispatchEventWith(ApplicationEventType::SHOW_GAMBLE_BTN, rt::Value::object({{"vis", true}}));
+        if (!auto_)
+            Framework::dispatchEventWith(ApplicationEventType::SHOW_GAMBLE_BTN, rt::Value::object({{"vis", true}}));
     }
     finish();
 }

@@ -19,7 +19,8 @@ void TaskSlider::start() {
     const auto& lines = model.lines();
     if (lineId >= 0 && static_cast<size_t>(lineId) < lines.size())
         for (int cell : lines[static_cast<size_t>(lineId)])
-            winIdsLineArr.push_back(cell >= 0 && static_cast<size_t>(cell) < spinRes.size() ? spinRes[static_cast<size_t>(cell)] : 0);
+            winIdsLineArr.push_back(
+                cell >= 0 && static_cast<size_t>(cell) < spinRes.size() ? spinRes[static_cast<size_t>(cell)] : 0);
     startSlide();
 }
 
@@ -36,7 +37,8 @@ void TaskSlider::startSlide() {
             direct = id % 100 == SLIDE_DOWN ? 1 : -1;
         }
         if (direct == 0) continue;
-        stopReelToken = g->addEventListener(IGameController::STOP_REEL, listener([this](const FwEvent&) { startSlide(); }));
+        stopReelToken =
+            g->addEventListener(IGameController::STOP_REEL, listener([this](const FwEvent&) { startSlide(); }));
         winIdsLineArr[j] = 0;
         g->slideReel(static_cast<int>(j), direct);
         return;
@@ -45,7 +47,8 @@ void TaskSlider::startSlide() {
 }
 
 void TaskSlider::unlisten() {
-    if (IGameController* g = game(); g && stopReelToken) g->removeEventListener(IGameController::STOP_REEL, stopReelToken);
+    if (IGameController* g = game(); g && stopReelToken)
+        g->removeEventListener(IGameController::STOP_REEL, stopReelToken);
     stopReelToken = {};
 }
 

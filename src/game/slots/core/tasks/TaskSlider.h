@@ -12,7 +12,8 @@
 
 class TaskSlider : public Task {
 public:
-    TaskSlider(int lineId, std::vector<int> spinRes) : Task(false, false), lineId(lineId), spinRes(std::move(spinRes)) {}
+    TaskSlider(int lineId, std::vector<int> spinRes)
+        : Task(false, false), lineId(lineId), spinRes(std::move(spinRes)) {}
     void start() override;
     void finish() override;
     void destroy() override;

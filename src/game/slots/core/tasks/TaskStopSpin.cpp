@@ -16,7 +16,8 @@ void TaskStopSpin::start() {
         timeout = 0;
         stopNextReel();
     });
-    stopReelToken = g->addEventListener(IGameController::STOP_REEL, listener([this](const FwEvent&) { stopNextReel(); }));
+    stopReelToken =
+        g->addEventListener(IGameController::STOP_REEL, listener([this](const FwEvent&) { stopNextReel(); }));
     allStopToken = g->addEventListener(IGameController::ALL_REELS_STOP, listener([this](const FwEvent&) { finish(); }));
 }
 

@@ -2,8 +2,8 @@
 
 #include "Framework.h"
 #include "GameFacade.h"
-#include "engine/user/User.h"
 #include "engine/events/ApplicationEventType.h"
+#include "engine/user/User.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/ScenarioManager.h"

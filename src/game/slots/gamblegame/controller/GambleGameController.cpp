@@ -26,15 +26,24 @@ GambleGameController::GambleGameController(std::shared_ptr<GambleGameView> view,
     card_->changeState(GambleGameSymbol::STATE_SHIRT);
     view_->update();
     std::weak_ptr<bool> alive = alive_;
-    view_->addEventListener(RED_OR_BLACK_CLICK, [this, alive](rt::Event& e) {
-        if (!alive.expired()) onGuess(e.data()["state"].toString());
-    }, alive_.get());
-    view_->addEventListener(COLLECT_CLICK, [this, alive](rt::Event&) {
-        if (!alive.expired() && !model_->isLost) close();
-    }, alive_.get());
-    view_->addEventListener(CLOSE_CLICK, [this, alive](rt::Event&) {
-        if (!alive.expired()) close();
-    }, alive_.get());
+    view_->addEventListener(
+        RED_OR_BLACK_CLICK,
+        [this, alive](rt::Event& e) {
+            if (!alive.expired()) onGuess(e.data()["state"].toString());
+        },
+        alive_.get());
+    view_->addEventListener(
+        COLLECT_CLICK,
+        [this, alive](rt::Event&) {
+            if (!alive.expired() && !model_->isLost) close();
+        },
+        alive_.get());
+    view_->addEventListener(
+        CLOSE_CLICK,
+        [this, alive](rt::Event&) {
+            if (!alive.expired()) close();
+        },
+        alive_.get());
 }
 
 GambleGameController::~GambleGameController() { destroy(); }

@@ -19,7 +19,8 @@ std::unique_ptr<GambleGameModel> GambleGameModel::create(const rt::Value& config
     std::vector<double> factors;
     for (const auto& f : *rew) {
         double v = f.toNumber();
-        if (!std::isfinite(v) || v < 0) return fail("the gamble table's factor \"" + f.toString() + "\" is not a number");
+        if (!std::isfinite(v) || v < 0)
+            return fail("the gamble table's factor \"" + f.toString() + "\" is not a number");
         factors.push_back(v);
     }
     if (!std::isfinite(startWin) || startWin <= 0) return fail("there is no win to gamble");

@@ -8,29 +8,29 @@
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/FwEventType.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/user/User.h"
 #include "engine/user/UserConsts.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SlotConfigRegistry.h"
-#include "engine/managers/PopupManager.h"
 #include "rt/engine/Engine.h"
 #include "rt/input/KeyboardEvent.h"
 #include "slots/animation/AnimationParser.h"
 #include "slots/animation/skeletal/SkeletalSprite.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
+#include "slots/bonus/BonusWheelView.h"
 #include "slots/core/tasks/TaskCalculateStatistic.h"
 #include "slots/core/tasks/TaskCheckResultSpin.h"
 #include "slots/core/tasks/TaskFreeGameStart.h"
 #include "slots/core/tasks/TaskStartSpin.h"
 #include "slots/core/tasks/TaskStopSpin.h"
 #include "slots/core/tasks/TaskWait.h"
-#include "slots/game/controller/SoundHook.h"
-#include "slots/bonus/BonusWheelView.h"
 #include "slots/gamblegame/GambleGameView.h"
 #include "slots/gamblegame/controller/GambleGameController.h"
 #include "slots/gamblegame/model/GambleGameModel.h"
+#include "slots/game/controller/SoundHook.h"
 #include "slots/game/panels/control/ControlsPanelView.h"
 #include "slots/game/panels/control/controller/ControlsPanelController.h"
 #include "slots/game/panels/status/StatusBarView.h"
@@ -334,7 +334,8 @@ void GameController::onStopReel(const FwEvent& e) {
 void GameController::onUserChanged(const FwEvent& e) {
     if (e.data["field"].toString() != "level") return;
     const auto& hall = model_.currentHallModel();
-    if (hall && model_.level() < hall->allowed_level()) Framework::dispatchEventWith(ApplicationEventType::LOBBY_REQUESTED);
+    if (hall && model_.level() < hall->allowed_level())
+        Framework::dispatchEventWith(ApplicationEventType::LOBBY_REQUESTED);
 }
 
 void GameController::calculateStatistic(const FwEvent& e) {
@@ -433,9 +434,10 @@ void GameController::stopAndDestroy(std::function<void()> cb) {
     teardownAsked_ = true;
     std::weak_ptr<bool> alive = alive_;
     if (!awardToken_)
-        awardToken_ = Framework::addEventListener(ApplicationEventType::SPIN_AWARD_RECEIVED, [this, alive](const FwEvent&) {
-            if (!alive.expired()) postDestroy();
-        });
+        awardToken_ =
+            Framework::addEventListener(ApplicationEventType::SPIN_AWARD_RECEIVED, [this, alive](const FwEvent&) {
+                if (!alive.expired()) postDestroy();
+            });
     stopReelsForce();
 }
 

@@ -44,7 +44,8 @@ FieldController::FieldController(std::shared_ptr<FieldView> view, GameController
         rm.setSlotsShowedOnReel(3);
         std::string name = "reel" + std::to_string(i + 1);
         auto stripView = field ? std::dynamic_pointer_cast<rt::Sprite>(field->getChildByName(name)) : nullptr;
-        auto back = reelsContainer_ ? std::dynamic_pointer_cast<rt::Sprite>(reelsContainer_->getChildByName(name)) : nullptr;
+        auto back =
+            reelsContainer_ ? std::dynamic_pointer_cast<rt::Sprite>(reelsContainer_->getChildByName(name)) : nullptr;
         if (!stripView) continue;  // a layout without the strip has no reel there
         stripView->setTouchable(false);
         reels_.push_back(std::make_unique<ReelController>(game_, std::move(rm), stripView, *pool_, back));
@@ -64,23 +65,20 @@ void FieldController::onTouch(rt::Event& e) {
     if (touches.empty()) return;
     rt::Touch* t = touches.front();
     switch (t->phase()) {
-    case rt::TouchPhase::Began:
-        if (game_.gameModel().isFreeGame()) return;
-        startMoveY_ = t->globalY();
-        game_.stopReelsForce();
-        break;
-    case rt::TouchPhase::Ended:
-        startMoveY_ = 0;
-        break;
-    case rt::TouchPhase::Moved:
-        if (t->globalY() - startMoveY_ > SWIPE_PX) {
-            // The same touch never starts a second spin.
-            startMoveY_ = std::numeric_limits<int>::max();
-            game_.tryStartSpin();
-        }
-        break;
-    default:
-        break;
+        case rt::TouchPhase::Began:
+            if (game_.gameModel().isFreeGame()) return;
+            startMoveY_ = t->globalY();
+            game_.stopReelsForce();
+            break;
+        case rt::TouchPhase::Ended: startMoveY_ = 0; break;
+        case rt::TouchPhase::Moved:
+            if (t->globalY() - startMoveY_ > SWIPE_PX) {
+                // The same touch never starts a second spin.
+                startMoveY_ = std::numeric_limits<int>::max();
+                game_.tryStartSpin();
+            }
+            break;
+        default: break;
     }
 }
 

@@ -62,7 +62,8 @@ rt::SpritePtr FieldLayout::build(const std::string& layoutName, const GameModel&
     for (int c = 0; c < reels; ++c) {
         auto strip = named("reel" + std::to_string(c + 1));
         strip->setX(reelX(c));
-        for (int k = 0; k < 6; ++k) strip->addChild(quad("slotContainer_" + std::to_string(k), 0, (k - 2) * S, S, S, 0));
+        for (int k = 0; k < 6; ++k)
+            strip->addChild(quad("slotContainer_" + std::to_string(k), 0, (k - 2) * S, S, S, 0));
         field->addChild(strip);
     }
     root->addChild(field);
@@ -83,8 +84,10 @@ rt::SpritePtr FieldLayout::build(const std::string& layoutName, const GameModel&
             int cell = lines[n][i];
             int row = cell / std::max(reels, 1), reel = cell % std::max(reels, 1);
             double x = reelX(reel) + S / 2, y = row * S + S / 2;
-            if (i == 0) segment(*line, 0, y, x, y, color);
-            else segment(*line, px, py, x, y, color);
+            if (i == 0)
+                segment(*line, 0, y, x, y, color);
+            else
+                segment(*line, px, py, x, y, color);
             if (i + 1 == lines[n].size()) segment(*line, x, y, windowW, y, color);
             px = x, py = y;
         }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/debug/Debug.h"
-
 #include "Framework.h"
+#include "engine/debug/Debug.h"
 #include "engine/display/layoutbuilder/LayoutFiles.h"
 #include "engine/display/layoutbuilder/UIContainerSB.h"
 #include "engine/events/ApplicationEventType.h"
@@ -134,7 +133,8 @@ void FieldView::hideLines() {
 }
 
 void FieldView::onLinesUpdate() {
-    for (int n = 1; n <= lineCount_; ++n) lineVisible(n, n <= std::min(model_.currentLines(), static_cast<int>(model_.lines().size())));
+    for (int n = 1; n <= lineCount_; ++n)
+        lineVisible(n, n <= std::min(model_.currentLines(), static_cast<int>(model_.lines().size())));
 }
 
 void FieldView::dispose() {

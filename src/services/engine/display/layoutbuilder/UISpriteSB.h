@@ -14,7 +14,6 @@
 
 class UISpriteSB : public rt::Sprite {
 public:
-
     // layout: the layout file's JSON text; fileName names it in errors.
     explicit UISpriteSB(const std::string& layout, bool trimLeadingSpace = true, const std::string& fileName = "");
 

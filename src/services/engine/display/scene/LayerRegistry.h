@@ -25,7 +25,7 @@ public:
 
     // The layers, bottom first; their bases are 0, 1000, ... 7000.
     static const std::vector<std::string>& layers() {
-        static const std::vector<std::string> names{"UNDERLAYING", "BACKGROUND", "BACKGROUND_OVER", "PRIMARY",
+        static const std::vector<std::string> names{"UNDERLAYING",  "BACKGROUND", "BACKGROUND_OVER", "PRIMARY",
                                                     "PRIMARY_OVER", "POPUPS",     "POPUPS_OVER",     "OVERALL"};
         return names;
     }

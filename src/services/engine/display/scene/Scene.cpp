@@ -8,9 +8,9 @@
 #include "engine/display/scene/LayerRegistry.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/EventDispatcherFW.h"
-#include "engine/sound/SoundManager.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
+#include "engine/sound/SoundManager.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/RuntimeStage.h"
@@ -58,9 +58,7 @@ std::pair<int, int> stageSize() {
     return list ? std::pair<int, int>{list->stageWidth(), list->stageHeight()} : std::pair<int, int>{0, 0};
 }
 
-void report(const std::string& type, const std::exception& e) {
-    Exception(type, "Error", std::string(e.what()));
-}
+void report(const std::string& type, const std::exception& e) { Exception(type, "Error", std::string(e.what())); }
 
 }  // namespace
 
@@ -229,7 +227,8 @@ rt::vector::BitmapPtr Scene::makeScreenShot() {
     }
     auto temp = rt::vector::make<rt::vector::Sprite>();
     rt::PixelBuffer gpu = SceneGpu::makeScreenShot(1);
-    if (!gpu.empty()) temp->addChild(std::make_shared<rt::vector::Bitmap>(rt::vector::BitmapData::fromPixels(gpu), true));
+    if (!gpu.empty())
+        temp->addChild(std::make_shared<rt::vector::Bitmap>(rt::vector::BitmapData::fromPixels(gpu), true));
     if (list) temp->addChild(list);
     rt::vector::BitmapPtr out;
     try {
@@ -306,7 +305,8 @@ void Scene::renderCast() {
     Debug::log("Scene::onCastSpriteAddedToStage");
     auto temp = rt::vector::make<rt::vector::Sprite>();
     rt::PixelBuffer gpu = SceneGpu::makeScreenShot(1);
-    if (!gpu.empty()) temp->addChild(std::make_shared<rt::vector::Bitmap>(rt::vector::BitmapData::fromPixels(gpu), true));
+    if (!gpu.empty())
+        temp->addChild(std::make_shared<rt::vector::Bitmap>(rt::vector::BitmapData::fromPixels(gpu), true));
     if (first) temp->addChild(first);
     rt::vector::BitmapPtr bitmap;
     try {

@@ -6,9 +6,9 @@
 #include "engine/debug/Exception.h"
 #include "engine/display/scene/LayerRegistry.h"
 #include "engine/events/EventDispatcherFW.h"
-#include "engine/sound/SoundManager.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
+#include "engine/sound/SoundManager.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/Engine.h"
 

@@ -51,7 +51,8 @@ Background::~Background() {
 }
 
 void Background::setBackgroundSprite(std::shared_ptr<rt::vector::Sprite> sprite) {
-    if (backgroundSprite_ && backgroundSprite_->parent()) backgroundSprite_->parent()->removeChild(backgroundSprite_.get());
+    if (backgroundSprite_ && backgroundSprite_->parent())
+        backgroundSprite_->parent()->removeChild(backgroundSprite_.get());
     backgroundSprite_ = std::move(sprite);
     if (!backgroundSprite_) return;
     backgroundSprite_->setY(0);
@@ -61,7 +62,8 @@ void Background::setBackgroundSprite(std::shared_ptr<rt::vector::Sprite> sprite)
 void Background::initialize(const rt::vector::DisplayObjectPtr&, const std::shared_ptr<rt::vector::Container>&) {
     if (!listening_) {
         listening_ = true;
-        resizeToken_ = EventDispatcherFW::addEventListener("resize", [this](const FwEvent& e) { resizeBackgroundOnEvent(e); });
+        resizeToken_ =
+            EventDispatcherFW::addEventListener("resize", [this](const FwEvent& e) { resizeBackgroundOnEvent(e); });
         fullScreenToken_ =
             EventDispatcherFW::addEventListener("fullScreen", [this](const FwEvent& e) { resizeBackgroundOnEvent(e); });
     }
@@ -80,9 +82,7 @@ void Background::initialize(const rt::vector::DisplayObjectPtr&, const std::shar
 
 std::string Background::getPath(const std::string& code) { return "Background/" + code + ".jpg"; }
 
-std::string Background::getCode(const std::string& code) const {
-    return code == "Lobby" ? code + dayOrNight_ : code;
-}
+std::string Background::getCode(const std::string& code) const { return code == "Lobby" ? code + dayOrNight_ : code; }
 
 void Background::checkDayOrNight() {
     time_t t = static_cast<time_t>(rt::Runtime::wallClockMs() / 1000);
@@ -92,8 +92,10 @@ void Background::checkDayOrNight() {
 }
 
 void Background::checkDayOrNight(int hour) {
-    if (dayOrNight_ == "Night" && hour >= 8 && hour <= 20) dayOrNight_ = "Day";
-    else if (dayOrNight_ == "Day" && (hour >= 21 || hour <= 7)) dayOrNight_ = "Night";
+    if (dayOrNight_ == "Night" && hour >= 8 && hour <= 20)
+        dayOrNight_ = "Day";
+    else if (dayOrNight_ == "Day" && (hour >= 21 || hour <= 7))
+        dayOrNight_ = "Night";
 }
 
 void Background::ChangeBackground(const std::string& code) {

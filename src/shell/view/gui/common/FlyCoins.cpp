@@ -56,7 +56,8 @@ public:
                                                                  [](BangFrames& b, double f) {
                                                                      b.frame_ = f;
                                                                      if (auto clip = b.clip_.lock())
-                                                                         clip->gotoAndStop(static_cast<int>(std::lround(f)));
+                                                                         clip->gotoAndStop(
+                                                                             static_cast<int>(std::lround(f)));
                                                                  }}};
         return properties.bind(*this, name, get, set);
     }
@@ -85,9 +86,9 @@ void FlyCoins::flyFrom(const std::string& currency, const rt::Point& from, doubl
                        std::function<void()> complete) {
     rt::vector::DisplayObjectPtr container = AnimationsPopups::container;
     std::string symbol = symbolOf(currency);
-    auto mc = symbol.empty() ? nullptr
-                             : asContainer(ResourceManager::getInstance().getSourceByClass(symbol, LIBRARY, "", false,
-                                                                                           false));
+    auto mc = symbol.empty()
+                  ? nullptr
+                  : asContainer(ResourceManager::getInstance().getSourceByClass(symbol, LIBRARY, "", false, false));
     rt::vector::DisplayObjectPtr goal = target ? target(currency) : nullptr;
     auto layer = asContainer(container);
     auto fly1 = mc ? mc->getChildByName("flyMC1") : nullptr;
@@ -100,7 +101,7 @@ void FlyCoins::flyFrom(const std::string& currency, const rt::Point& from, doubl
     }
 
     rt::Point local = currency == "boosters" ? rt::Point(goal->x() + goal->width() / 2, goal->y() + goal->height() / 2)
-                                              : rt::Point(0, 0);
+                                             : rt::Point(0, 0);
     rt::Point end = layer->globalToLocal(goal->localToGlobal(local));
     rt::Point start = layer->globalToLocal(from);
     rt::Point bend((start.x + end.x) / 2, (start.y + end.y) / 2);

@@ -11,7 +11,9 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.gui.common::FullScreenBackground";
     static constexpr const char* SYMBOL = "Dialogs_dialog_FullScreenBackground";
 
-    static std::shared_ptr<FullScreenBackground> getInstance() { return UIContainer::getInstance<FullScreenBackground>(); }
+    static std::shared_ptr<FullScreenBackground> getInstance() {
+        return UIContainer::getInstance<FullScreenBackground>();
+    }
     template <class T>
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();

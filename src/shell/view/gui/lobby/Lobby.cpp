@@ -2,21 +2,21 @@
 
 #include "Framework.h"
 #include "FrameworkGpu.h"
-#include "GameFacade.h"
-#include "engine/debug/Debug.h"
 #include "GameApi.h"
+#include "GameFacade.h"
 #include "controller/game/slots/server/Broker.h"
 #include "controller/game/slots/server/IHttpServer.h"
 #include "controller/game/slots/server/IRequestProvider.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/classes/Locale.h"
 #include "engine/data/SharedObjectManager.h"
+#include "engine/debug/Debug.h"
 #include "engine/display/layoutbuilder/SBuilder.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/ApplicationEventType.h"
-#include "engine/managers/PopupManager.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/managers/assetsloader/RawDataAsset.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/ImageSourceHandlerDispatcher.h"
@@ -155,10 +155,12 @@ void Lobby::completed(const std::string& key) {
 void Lobby::requestBinary(const ApplicationAsset& asset) {
     std::weak_ptr<UIContainer> weak = weak_from_this();
     auto done = [weak](const SourceHandlerPtr& handler, int status) {
-        if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) self->onEachResourceLoadingComplete(handler, status);
+        if (auto self = std::static_pointer_cast<Lobby>(weak.lock()))
+            self->onEachResourceLoadingComplete(handler, status);
     };
     auto& sources = SourcesManager::getInstance();
-    SourceHandlerPtr handler = asset.fileType() == "zip" ? sources.getZip(asset.path(), done) : sources.getXML(asset.path(), done);
+    SourceHandlerPtr handler =
+        asset.fileType() == "zip" ? sources.getZip(asset.path(), done) : sources.getXML(asset.path(), done);
     // A request refused before it started never calls back.
     if (!handler) onEachResourceLoadingComplete(nullptr, SourceHandler::STATUS_FAILED);
 }
@@ -197,8 +199,8 @@ void Lobby::prepareLobbyImages() {
 }
 
 void Lobby::prepareCommonBinaries() {
-    const ApplicationAsset* rows[] = {&Config::COMMON_BINARY_PAYTABLE,        &Config::COMMON_BINARY_STATUSBAR,
-                                      &Config::COMMON_BINARY_CONTROLS_PANEL,  &Config::COMMON_BINARY_TOURNAMENT,
+    const ApplicationAsset* rows[] = {&Config::COMMON_BINARY_PAYTABLE,          &Config::COMMON_BINARY_STATUSBAR,
+                                      &Config::COMMON_BINARY_CONTROLS_PANEL,    &Config::COMMON_BINARY_TOURNAMENT,
                                       &Config::COMMON_BINARY_DAILY_BONUS_WHEEL, &Config::COMMON_BINARY_BUYDONE_DIALOG,
                                       &Config::SLOT_BINARY_BUYDONE_ANIM};
     std::set<std::string> keys;
@@ -208,8 +210,8 @@ void Lobby::prepareCommonBinaries() {
 }
 
 void Lobby::prepareCommonImages() {
-    const ApplicationAsset* rows[] = {&Config::COMMON_IMAGE_PAYTABLE,       &Config::COMMON_IMAGE_STATUSBAR,
-                                      &Config::COMMON_IMAGE_CONTROLS_PANEL, &Config::COMMON_IMAGE_TOURNAMENT,
+    const ApplicationAsset* rows[] = {&Config::COMMON_IMAGE_PAYTABLE,          &Config::COMMON_IMAGE_STATUSBAR,
+                                      &Config::COMMON_IMAGE_CONTROLS_PANEL,    &Config::COMMON_IMAGE_TOURNAMENT,
                                       &Config::COMMON_IMAGE_DAILY_BONUS_WHEEL, &Config::COMMON_IMAGE_BUYDONE_DIALOG};
     std::set<std::string> keys;
     for (const auto* r : rows) keys.insert("image:" + r->code());
@@ -308,7 +310,8 @@ void Lobby::retryPreparation() {
 void Lobby::userDataUpdated(const FwEvent&) {
     if (userDataDone_) return;
     userDataDone_ = true;
-    TimeBonusController::getInstance().setTimeBonuses({&TimeBonus3Hours::getInstance(), &TimeBonusDaily::getInstance()});
+    TimeBonusController::getInstance().setTimeBonuses(
+        {&TimeBonus3Hours::getInstance(), &TimeBonusDaily::getInstance()});
     if (!Framework::user().firstName().empty()) {
         sendDailyBonusNotification();
     } else if (!externalDataToken_) {
@@ -381,9 +384,12 @@ void Lobby::onBackKeyPressed(const FwEvent&) {
     if (state == GameState::LOBBY) {
         EventDispatcherFW::dispatchEventWith(FwEventType::EXIT_APP);
     } else if (state == GameState::GAME || state == GameState::CHOOSE_CARDS) {
-        if (tutorial) showSkipTutorial();
-        else if (state == GameState::GAME) EventDispatcherFW::dispatchEventWith(ApplicationEventType::LOBBY_REQUESTED);
-        else logOut(true);  // the status bar's log-out to the lobby
+        if (tutorial)
+            showSkipTutorial();
+        else if (state == GameState::GAME)
+            EventDispatcherFW::dispatchEventWith(ApplicationEventType::LOBBY_REQUESTED);
+        else
+            logOut(true);  // the status bar's log-out to the lobby
     }
 }
 
@@ -410,8 +416,10 @@ void Lobby::logOut(bool toLobby) {
     request->logOut(0, [weak, toLobby](const rt::Value& answer) {
         auto self = std::static_pointer_cast<Lobby>(weak.lock());
         if (!self) return;
-        if (toLobby) self->onLogOutToLobby(answer);
-        else self->onLogOutComplete(answer);
+        if (toLobby)
+            self->onLogOutToLobby(answer);
+        else
+            self->onLogOutComplete(answer);
     });
 }
 
@@ -439,14 +447,16 @@ void Lobby::onLogOutComplete(const rt::Value&) {
 }
 
 void Lobby::logOutToLobbyAndUserDataUpdated() {
-    if (logOutToLobbyToken_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, logOutToLobbyToken_);
+    if (logOutToLobbyToken_)
+        EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, logOutToLobbyToken_);
     logOutToLobbyToken_ = {};
     EventDispatcherFW::dispatchEventWith(ApplicationEventType::BROKER_LOGOUT_COMPLETED);
     LobbyLinks::get().hideBusyIndicator("LOG_OUT");
 }
 
 void Lobby::logOutCompleteAndUserDataUpdated() {
-    if (logOutCompleteToken_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, logOutCompleteToken_);
+    if (logOutCompleteToken_)
+        EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, logOutCompleteToken_);
     logOutCompleteToken_ = {};
     EventDispatcherFW::dispatchEventWith(ApplicationEventType::BROKER_LOGOUT_COMPLETED);
     LobbyLinks::get().hideBusyIndicator("LOG_OUT");
@@ -457,9 +467,10 @@ void Lobby::exitToLobby() { logOutToLobbyAndUserDataUpdated(); }
 void Lobby::logOutToWaitingRoom() {
     if (!waitingRoomToken_) {
         std::weak_ptr<UIContainer> weak = weak_from_this();
-        waitingRoomToken_ = EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, [weak](const FwEvent&) {
-            if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) self->logOutToWaitingRoomComplete();
-        });
+        waitingRoomToken_ =
+            EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, [weak](const FwEvent&) {
+                if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) self->logOutToWaitingRoomComplete();
+            });
     }
     logOut(false);
 }

@@ -24,9 +24,7 @@ LobbyBase::~LobbyBase() {
         EventDispatcherFW::removeEventListener(FwEventType::FRAMEWORK_DOUBLE_WINDOW, doubleWindowToken_);
 }
 
-std::weak_ptr<LobbyBase> LobbyBase::weakSelf() {
-    return std::static_pointer_cast<LobbyBase>(shared_from_this());
-}
+std::weak_ptr<LobbyBase> LobbyBase::weakSelf() { return std::static_pointer_cast<LobbyBase>(shared_from_this()); }
 
 void LobbyBase::initializeDialogs() {
     dialogsForInitializationCount = static_cast<int>(dialogsForInitialization.size());
@@ -73,8 +71,8 @@ void LobbyBase::deferredDialogInitialization(const LobbyDialogs::Entry& dialog) 
                 Debug::error("Lobby::deferredDialogInitialization - " + dialog.qualifiedName + " was not made");
         } catch (const std::exception& e) {
             // One dialog that cannot be made does not stop the start.
-            Debug::error("Lobby::deferredDialogInitialization - " + dialog.qualifiedName + " could not be made: " +
-                         e.what());
+            Debug::error("Lobby::deferredDialogInitialization - " + dialog.qualifiedName +
+                         " could not be made: " + e.what());
         }
     }
     int total = dialogsForInitializationCount;

@@ -6,13 +6,12 @@
 #include <optional>
 
 #include "FrameworkGpu.h"
-#include "framework/ApplicationDimensions.h"
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/sb/SBButton.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneGpu.h"
-#include "engine/display/sb/SBButton.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -23,6 +22,7 @@
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
 #include "engine/utils/Time.h"
+#include "framework/ApplicationDimensions.h"
 #include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
@@ -124,13 +124,21 @@ void LobbyButtonsPanelSB::setUp() {
     messagesToken_ = EventDispatcherFW::addEventListener(FwEventType::MESSAGES_UPDATED, [weak](const FwEvent&) {
         if (auto self = weak.lock()) self->updateGiftCounter();
     });
-    timerToken_ = EventDispatcherFW::addEventListener(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, [weak](const FwEvent&) {
-        if (auto self = weak.lock()) self->updateHourly();
-    });
-    auto text = [this](const std::string& path) { return std::dynamic_pointer_cast<rt::TextField>(getDialogElement(path)); };
-    static const std::pair<const char*, const char*> captions[] = {
-        {"questTf", "QUESTS"}, {"giftTf", "GIFT"},   {"collectionsTf", "COLLECTIONS"}, {"moneyboxTf", "BREAK"},
-        {"vipTf", "VIP"},      {"tourneyTf", "TOURNEY"}, {"timerDesc", "hourlyDesc"},  {"hourlyBonusTf", "COLLECT_BONUS"}};
+    timerToken_ =
+        EventDispatcherFW::addEventListener(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, [weak](const FwEvent&) {
+            if (auto self = weak.lock()) self->updateHourly();
+        });
+    auto text = [this](const std::string& path) {
+        return std::dynamic_pointer_cast<rt::TextField>(getDialogElement(path));
+    };
+    static const std::pair<const char*, const char*> captions[] = {{"questTf", "QUESTS"},
+                                                                   {"giftTf", "GIFT"},
+                                                                   {"collectionsTf", "COLLECTIONS"},
+                                                                   {"moneyboxTf", "BREAK"},
+                                                                   {"vipTf", "VIP"},
+                                                                   {"tourneyTf", "TOURNEY"},
+                                                                   {"timerDesc", "hourlyDesc"},
+                                                                   {"hourlyBonusTf", "COLLECT_BONUS"}};
     for (const auto& [name, token] : captions)
         if (auto tf = text(name)) {
             Locale::applyText(tf, Locale::T(token));
@@ -172,9 +180,12 @@ void LobbyButtonsPanelSB::listen(const rt::DisplayObjectPtr& button, void (Lobby
     SBButton::attach(button, false);  // the hand cursor over it
     if (!handler) return;
     std::weak_ptr<LobbyButtonsPanelSB> weak = weakSelf();
-    button->addEventListener("triggered", [weak, handler](rt::Event&) {
-        if (auto self = weak.lock()) ((*self).*handler)();
-    }, this);
+    button->addEventListener(
+        "triggered",
+        [weak, handler](rt::Event&) {
+            if (auto self = weak.lock()) ((*self).*handler)();
+        },
+        this);
 }
 
 // The coin sits in a holder clipped to a window whose top is the placeholder's:
@@ -310,8 +321,10 @@ void LobbyButtonsPanelSB::onGiftClick() {
 void LobbyButtonsPanelSB::moneyboxClick() { PopupManager::showPopup(MONEYBOX_DIALOG); }
 
 void LobbyButtonsPanelSB::vipClick() {
-    if (Framework::user().get("vipStatus").toNumber() == 1) LobbyPanelLinks::get().showPromo("vip_become");
-    else PopupManager::showPopup(VIP_DIALOG);
+    if (Framework::user().get("vipStatus").toNumber() == 1)
+        LobbyPanelLinks::get().showPromo("vip_become");
+    else
+        PopupManager::showPopup(VIP_DIALOG);
 }
 
 void LobbyButtonsPanelSB::rateUsClick() { LobbyPanelLinks::get().showPromo("rate_us"); }
@@ -531,8 +544,8 @@ void LobbyButtonsPanelSB::detach() {
     if (timerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, timerToken_);
     resizeToken_ = messagesToken_ = timerToken_ = {};
     removeAnimation();
-    for (const auto& b : {questBtn_, giftBtn_, collectionsBtn_, moneyboxBtn_, vipBtn_, tournamentBtn_, hourlyBonusBtn_,
-                          rateUsBtn_})
+    for (const auto& b :
+         {questBtn_, giftBtn_, collectionsBtn_, moneyboxBtn_, vipBtn_, tournamentBtn_, hourlyBonusBtn_, rateUsBtn_})
         if (b) b->removeListenersOf(this);
     questBtn_ = giftBtn_ = collectionsBtn_ = moneyboxBtn_ = vipBtn_ = tournamentBtn_ = hourlyBonusBtn_ = rateUsBtn_ =
         nullptr;

@@ -29,8 +29,8 @@ public:
     struct BurstPoint {
         double x, y, scale;
     };
-    static constexpr BurstPoint hourlyAnimateConfig[6] = {{-151, -115, 1},   {-19, -166, 0.83}, {101, -116, 1},
-                                                          {127, -6, 0.83},   {-3, 90, 0.83},    {-120, 21, 1}};
+    static constexpr BurstPoint hourlyAnimateConfig[6] = {{-151, -115, 1}, {-19, -166, 0.83}, {101, -116, 1},
+                                                          {127, -6, 0.83}, {-3, 90, 0.83},    {-120, 21, 1}};
     // The gift toasts: at most one a minute, on the display-shifted server clock.
     static constexpr double TOAST_SECONDS = 60;
 
@@ -65,7 +65,9 @@ public:
     const std::vector<std::string>& alreadyShowedMessages() const { return alreadyShowedMessages_; }
 
 private:
-    std::weak_ptr<LobbyButtonsPanelSB> weakSelf() { return std::static_pointer_cast<LobbyButtonsPanelSB>(shared_from_this()); }
+    std::weak_ptr<LobbyButtonsPanelSB> weakSelf() {
+        return std::static_pointer_cast<LobbyButtonsPanelSB>(shared_from_this());
+    }
     void setUp();
     void detach();
     void listen(const rt::DisplayObjectPtr& button, void (LobbyButtonsPanelSB::*handler)());

@@ -1,8 +1,6 @@
 #include "view/gui/lobby/LobbyContainer.h"
 
-LobbyContainer::LobbyContainer(bool flag) : EmptyUIContainerGpu(flag, QUALIFIED_NAME) {
-    enableCommonSounds = false;
-}
+LobbyContainer::LobbyContainer(bool flag) : EmptyUIContainerGpu(flag, QUALIFIED_NAME) { enableCommonSounds = false; }
 
 void LobbyContainer::initialize() { EmptyUIContainerGpu::initialize(); }
 

@@ -6,9 +6,9 @@
 #include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/Sprite.h"
+#include "slots/lobby/LobbyChooseGameController.h"
 #include "view/gui/lobby/LobbyButtonsPanelSB.h"
 #include "view/gui/lobby/StatusBarLobby.h"
-#include "slots/lobby/LobbyChooseGameController.h"
 
 namespace {
 std::unique_ptr<LobbyLinks>& instance() {
@@ -58,17 +58,13 @@ void LobbyLinks::reset() { instance().reset(new LobbyLinks()); }
 
 std::vector<std::string> LobbyLinks::unfilled() {
     const LobbyLinks standIn;
-    return SeamCheck<LobbyLinks>(get(), standIn)
-        ("createEventCenterView", &LobbyLinks::createEventCenterView)
-        ("registerEventCenterView", &LobbyLinks::registerEventCenterView)
-        ("showMessage", &LobbyLinks::showMessage)
-        ("hideBusyIndicator", &LobbyLinks::hideBusyIndicator)
-        ("showNextPromo", &LobbyLinks::showNextPromo)
-        ("tryToShowPromosOnLogin", &LobbyLinks::tryToShowPromosOnLogin)
-        ("startDeposits", &LobbyLinks::startDeposits)
-        ("stopSleepTimer", &LobbyLinks::stopSleepTimer)
-        ("selectHallForLevel", &LobbyLinks::selectHallForLevel)
-        ("setResourcesReady", &LobbyLinks::setResourcesReady)
-        ("finishTutorial", &LobbyLinks::finishTutorial)
+    return SeamCheck<LobbyLinks>(get(), standIn)("createEventCenterView", &LobbyLinks::createEventCenterView)(
+               "registerEventCenterView", &LobbyLinks::registerEventCenterView)(
+               "showMessage", &LobbyLinks::showMessage)("hideBusyIndicator", &LobbyLinks::hideBusyIndicator)(
+               "showNextPromo", &LobbyLinks::showNextPromo)("tryToShowPromosOnLogin",
+                                                            &LobbyLinks::tryToShowPromosOnLogin)(
+               "startDeposits", &LobbyLinks::startDeposits)("stopSleepTimer", &LobbyLinks::stopSleepTimer)(
+               "selectHallForLevel", &LobbyLinks::selectHallForLevel)(
+               "setResourcesReady", &LobbyLinks::setResourcesReady)("finishTutorial", &LobbyLinks::finishTutorial)
         .names();
 }

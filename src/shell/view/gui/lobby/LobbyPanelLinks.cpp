@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "framework/SeamCheck.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
+#include "framework/SeamCheck.h"
 #include "rt/core/Json.h"
 #include "rt/core/StaticState.h"
 #include "view/popups/common/InformationPopup.h"
@@ -54,14 +54,10 @@ void LobbyPanelLinks::applyAllSounds(bool on) {
 
 std::vector<std::string> LobbyPanelLinks::unfilled() {
     const LobbyPanelLinks standIn;
-    return SeamCheck<LobbyPanelLinks>(get(), standIn)
-        ("showPromo", &LobbyPanelLinks::showPromo)
-        ("showPromoPopup", &LobbyPanelLinks::showPromoPopup)
-        ("isPromoCanShow", &LobbyPanelLinks::isPromoCanShow)
-        ("lifeTimePromoCanShow", &LobbyPanelLinks::lifeTimePromoCanShow)
-        ("openGiftCenter", &LobbyPanelLinks::openGiftCenter)
-        ("messageCounter", &LobbyPanelLinks::messageCounter)
-        ("messageList", &LobbyPanelLinks::messageList)
-        ("setAllSounds", &LobbyPanelLinks::setAllSounds)
+    return SeamCheck<LobbyPanelLinks>(get(), standIn)("showPromo", &LobbyPanelLinks::showPromo)(
+               "showPromoPopup", &LobbyPanelLinks::showPromoPopup)("isPromoCanShow", &LobbyPanelLinks::isPromoCanShow)(
+               "lifeTimePromoCanShow", &LobbyPanelLinks::lifeTimePromoCanShow)(
+               "openGiftCenter", &LobbyPanelLinks::openGiftCenter)("messageCounter", &LobbyPanelLinks::messageCounter)(
+               "messageList", &LobbyPanelLinks::messageList)("setAllSounds", &LobbyPanelLinks::setAllSounds)
         .names();
 }

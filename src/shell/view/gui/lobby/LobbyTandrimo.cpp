@@ -36,7 +36,8 @@ void LobbyTandrimo::initializeDialogs() {
 }
 
 void LobbyTandrimo::initializeDialogsFinish() {
-    for (const auto& entry : LobbyDialogs::popupRegistrations()) PopupManager::addPopup(entry.qualifiedName, entry.instance);
+    for (const auto& entry : LobbyDialogs::popupRegistrations())
+        PopupManager::addPopup(entry.qualifiedName, entry.instance);
     Lobby::initializeDialogsFinish();
 }
 
@@ -45,9 +46,10 @@ void LobbyTandrimo::init() {
     Settings::LOBBY_WIDTH_FACTOR = Settings::LOBBY_WIDTH / 900;
     std::weak_ptr<UIContainer> weak = weak_from_this();
     if (!reloginToken_)
-        reloginToken_ = EventDispatcherFW::addEventListener(SocialNetworkEvents::NEED_TO_RELOGIN, [weak](const FwEvent& e) {
-            if (auto self = std::static_pointer_cast<LobbyTandrimo>(weak.lock())) self->onNeedToRelogin(e);
-        });
+        reloginToken_ =
+            EventDispatcherFW::addEventListener(SocialNetworkEvents::NEED_TO_RELOGIN, [weak](const FwEvent& e) {
+                if (auto self = std::static_pointer_cast<LobbyTandrimo>(weak.lock())) self->onNeedToRelogin(e);
+            });
     if (!sceneToken_)
         sceneToken_ = EventDispatcherFW::addEventListener(FwEventType::SCENE_CHANGED, [weak](const FwEvent& e) {
             if (auto self = std::static_pointer_cast<LobbyTandrimo>(weak.lock())) self->onSceneChanged(e);

@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "Framework.h"
-#include "framework/ApplicationDimensions.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/sb/SBButton.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneGpu.h"
-#include "engine/display/sb/SBButton.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEvent.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/user/User.h"
 #include "engine/user/UserConsts.h"
+#include "framework/ApplicationDimensions.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/generated/BuiltinFiles.h"
 #include "rt/core/StaticState.h"
@@ -51,13 +51,18 @@ std::string upperCase(const std::string& s) {
             out += static_cast<char>(d >= 0xA0 && d <= 0xBE && d != 0xB7 ? d - 0x20 : d);
         } else if (c == 0xD0 && i + 1 < s.size()) {
             auto d = static_cast<unsigned char>(s[++i]);
-            if (d >= 0xB0 && d <= 0xBF) out += "\xD0", out += static_cast<char>(d - 0x20);
-            else out += static_cast<char>(c), out += static_cast<char>(d);
+            if (d >= 0xB0 && d <= 0xBF)
+                out += "\xD0", out += static_cast<char>(d - 0x20);
+            else
+                out += static_cast<char>(c), out += static_cast<char>(d);
         } else if (c == 0xD1 && i + 1 < s.size()) {
             auto d = static_cast<unsigned char>(s[++i]);
-            if (d >= 0x80 && d <= 0x8F) out += "\xD0", out += static_cast<char>(d + 0x20);
-            else if (d == 0x91) out += "\xD0\x81";
-            else out += static_cast<char>(c), out += static_cast<char>(d);
+            if (d >= 0x80 && d <= 0x8F)
+                out += "\xD0", out += static_cast<char>(d + 0x20);
+            else if (d == 0x91)
+                out += "\xD0\x81";
+            else
+                out += static_cast<char>(c), out += static_cast<char>(d);
         } else {
             out += static_cast<char>(c);
         }
@@ -96,7 +101,9 @@ void StatusBarLobby::setUp() {
     setY(y() - SceneGpu::offsetY() / SceneGpu::scaleFactor());
     if (!MC) return;  // the layout's error is logged; the bar stays empty
     addChild(MC);
-    auto text = [this](const std::string& path) { return std::dynamic_pointer_cast<rt::TextField>(getDialogElement(path)); };
+    auto text = [this](const std::string& path) {
+        return std::dynamic_pointer_cast<rt::TextField>(getDialogElement(path));
+    };
 
     if (auto label = text("buy|label")) Locale::applyText(label, Locale::T("BUY"));
     auto credits = text("creditsTf");
@@ -155,9 +162,12 @@ void StatusBarLobby::listen(const rt::DisplayObjectPtr& button, void (StatusBarL
     }
     SBButton::attach(button, false);  // the hand cursor over it
     std::weak_ptr<StatusBarLobby> weak = weakSelf();
-    button->addEventListener("triggered", [weak, handler](rt::Event&) {
-        if (auto self = weak.lock()) ((*self).*handler)();
-    }, this);
+    button->addEventListener(
+        "triggered",
+        [weak, handler](rt::Event&) {
+            if (auto self = weak.lock()) ((*self).*handler)();
+        },
+        this);
 }
 
 void StatusBarLobby::updateUserInfo() {
@@ -228,8 +238,10 @@ void StatusBarLobby::onButtonSoundOffClick() {
 
 void StatusBarLobby::update(const FwEvent& event) {
     std::string field = event.data.get("field").toString();
-    if (field == "credits") updateUserInfo();
-    else if (field == "payerStatus") updateCreditBtns();
+    if (field == "credits")
+        updateUserInfo();
+    else if (field == "payerStatus")
+        updateCreditBtns();
 }
 
 void StatusBarLobby::onResizeStatusBar() {
@@ -274,7 +286,8 @@ void StatusBarLobby::detach() {
     resizeToken_ = {};
     for (const auto& b : {shopBtn_, creditsBtn_, bestDealBtn_, soundBtn_, soundOffBtn_, menuBtn_})
         if (b) b->removeListenersOf(this);
-    if (rt::Engine* engine = rt::Engine::current(); engine && progressTween_) engine->clock().removeByID(progressTween_);
+    if (rt::Engine* engine = rt::Engine::current(); engine && progressTween_)
+        engine->clock().removeByID(progressTween_);
     progressTween_ = 0;
     shopBtn_ = creditsBtn_ = bestDealBtn_ = soundBtn_ = soundOffBtn_ = menuBtn_ = nullptr;
     if (userMoney_) userMoney_->dispose();

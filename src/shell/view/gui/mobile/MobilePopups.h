@@ -26,7 +26,8 @@ public:
     static const std::shared_ptr<rt::vector::Sprite>& fader();
 
     static void needCriticalUpdate(std::function<void()> callback = nullptr);
-    static void clientUpdateAvailable(std::function<void()> callbackOk = nullptr, std::function<void()> callbackNo = nullptr);
+    static void clientUpdateAvailable(std::function<void()> callbackOk = nullptr,
+                                      std::function<void()> callbackNo = nullptr);
     static void onSetupError();
     static void onServerNotReachable();
     static void onConnectToFacebookError();

@@ -111,7 +111,8 @@ void MobilePreConnectToFacebook::connectFacebook() {
     SocialNetwork::addEventListener(
         SocialNetworkEvents::SOCIAL_NETWORK_NOT_CHANGED, [this](const FwEvent&) { onNotChanged(); }, this);
     SocialNetwork::addEventListener(
-        SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE, [this](const FwEvent& e) { onChooseBalance(e.data); }, this);
+        SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE, [this](const FwEvent& e) { onChooseBalance(e.data); },
+        this);
     // A login that never answers (no social SDK on the device) must not leave
     // the player in front of two dead buttons.
     if (rt::Runtime::hasCurrent()) {

@@ -129,9 +129,11 @@ void MobilePreConnectToFacebookChooseLogin::fill(const std::string& panelName, c
 void MobilePreConnectToFacebookChooseLogin::attach() {
     detach();
     if (auto b = MobileArt::child(art_, "btnGuest"))
-        b->addEventListener(rt::vector::MouseEvent::CLICK, [this](rt::Event&) { pressGuest(); }, this);
+        b->addEventListener(
+            rt::vector::MouseEvent::CLICK, [this](rt::Event&) { pressGuest(); }, this);
     if (auto b = MobileArt::child(art_, "btnSocial"))
-        b->addEventListener(rt::vector::MouseEvent::CLICK, [this](rt::Event&) { pressSocial(); }, this);
+        b->addEventListener(
+            rt::vector::MouseEvent::CLICK, [this](rt::Event&) { pressSocial(); }, this);
 }
 
 void MobilePreConnectToFacebookChooseLogin::detach() {
@@ -144,9 +146,12 @@ void MobilePreConnectToFacebookChooseLogin::pressSocial() { confirm("social"); }
 
 void MobilePreConnectToFacebookChooseLogin::confirm(const std::string& balance) {
     std::weak_ptr<DisplayObject> weak = shared_from_this();
-    MobileMessage::showMessageYesNo("message", "are_you_sure", "yes", [this, weak, balance] {
-        if (weak.lock()) choose(balance);
-    }, "no", nullptr, false);
+    MobileMessage::showMessageYesNo(
+        "message", "are_you_sure", "yes",
+        [this, weak, balance] {
+            if (weak.lock()) choose(balance);
+        },
+        "no", nullptr, false);
 }
 
 void MobilePreConnectToFacebookChooseLogin::choose(const std::string& balance) {

@@ -43,7 +43,9 @@ double heightOf(const ContainerPtr& toast) {
 
 }  // namespace
 
-std::shared_ptr<InformationPopup> InformationPopup::getInstance() { return UIContainer::getInstance<InformationPopup>(); }
+std::shared_ptr<InformationPopup> InformationPopup::getInstance() {
+    return UIContainer::getInstance<InformationPopup>();
+}
 
 void InformationPopup::install() {
     UIContainer::registerClass(UIContainer::defineClass<InformationPopupTandrimo>());
@@ -143,7 +145,9 @@ void InformationPopup::setButtons(const ContainerPtr& toast, bool useButton) {
         x += b->width() + gap;
     }
     auto label = [](const rt::vector::DisplayObjectPtr& field, const rt::vector::DisplayObjectPtr& on) {
-        if (field && on) field->setPosition(on->x() + (on->width() - field->width()) / 2, on->y() + (on->height() - field->height()) / 2);
+        if (field && on)
+            field->setPosition(on->x() + (on->width() - field->width()) / 2,
+                               on->y() + (on->height() - field->height()) / 2);
     };
     label(refillText, refill);
     label(askText, ask);

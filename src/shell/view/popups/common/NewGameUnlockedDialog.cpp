@@ -16,7 +16,8 @@ void resetHalls() { NewGameUnlockedDialog::halls = nullptr; }
 const rt::StaticState::Join joinReset{"NewGameUnlockedDialog", &resetHalls};
 
 void noTouch(rt::vector::Container& look, const char* name) {
-    if (auto* o = dynamic_cast<rt::vector::InteractiveObject*>(look.getChildByName(name).get())) o->setMouseEnabled(false);
+    if (auto* o = dynamic_cast<rt::vector::InteractiveObject*>(look.getChildByName(name).get()))
+        o->setMouseEnabled(false);
 }
 }  // namespace
 
@@ -49,8 +50,10 @@ void NewGameUnlockedDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
         button->addEventListener(rt::vector::MouseEvent::CLICK, [weak, isYes](rt::Event&) {
             auto self = std::static_pointer_cast<NewGameUnlockedDialog>(weak.lock());
             if (!self) return;
-            if (isYes) self->yes();
-            else self->no();
+            if (isYes)
+                self->yes();
+            else
+                self->no();
         });
     };
     wire("yesBtn", true);

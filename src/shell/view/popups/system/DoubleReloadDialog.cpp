@@ -23,11 +23,14 @@ void resetHooks() {
 static const rt::StaticState::Join joinReset{"DoubleReloadDialog", &resetHooks};
 
 void noTouch(rt::vector::Container& look, const char* name) {
-    if (auto* o = dynamic_cast<rt::vector::InteractiveObject*>(look.getChildByName(name).get())) o->setMouseEnabled(false);
+    if (auto* o = dynamic_cast<rt::vector::InteractiveObject*>(look.getChildByName(name).get()))
+        o->setMouseEnabled(false);
 }
 }  // namespace
 
-void DoubleReloadDialog::install() { UIContainer::registerClass(UIContainer::defineClass<DoubleReloadDialogTandrimo>()); }
+void DoubleReloadDialog::install() {
+    UIContainer::registerClass(UIContainer::defineClass<DoubleReloadDialogTandrimo>());
+}
 
 void DoubleReloadDialog::onDoubleWindow() {
     auto dialog = getInstance();
@@ -61,7 +64,8 @@ void DoubleReloadDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     for (const char* name : {"txtBasic1", "txtBasic2", "reloadText"}) noTouch(*look, name);
     if (auto close = look->getChildByName("btnClose")) close->setVisible(false);
     auto text = [&](const char* name, const std::string& value) {
-        Locale::applyText(std::dynamic_pointer_cast<rt::vector::TextField>(look->getChildByName(name)), rt::Value(value));
+        Locale::applyText(std::dynamic_pointer_cast<rt::vector::TextField>(look->getChildByName(name)),
+                          rt::Value(value));
     };
     text("txtTitle", title);
     text("txtTitleColor", title);
@@ -79,8 +83,8 @@ void DoubleReloadDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
 
 void DoubleReloadDialog::press() {
     auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    if (auto* button = look ? dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("buttonReload").get())
-                            : nullptr) {
+    if (auto* button =
+            look ? dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("buttonReload").get()) : nullptr) {
         if (!button->mouseEnabled()) return;
         button->setMouseEnabled(false);
         if (auto* c = dynamic_cast<rt::vector::Container*>(button)) c->setMouseChildren(false);
@@ -91,13 +95,14 @@ void DoubleReloadDialog::press() {
         if (!waitingForUserData_) {
             std::weak_ptr<UIContainer> weak = weak_from_this();
             waitingForUserData_ = true;
-            userDataToken_ = EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak](const FwEvent& e) {
-                e.removeCurrentListener();
-                auto self = std::static_pointer_cast<DoubleReloadDialog>(weak.lock());
-                if (!self) return;
-                self->waitingForUserData_ = false;
-                if (afterTakeOver) afterTakeOver();
-            });
+            userDataToken_ =
+                EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak](const FwEvent& e) {
+                    e.removeCurrentListener();
+                    auto self = std::static_pointer_cast<DoubleReloadDialog>(weak.lock());
+                    if (!self) return;
+                    self->waitingForUserData_ = false;
+                    if (afterTakeOver) afterTakeOver();
+                });
         }
         if (requestUserData)
             requestUserData(1);

@@ -43,8 +43,8 @@ void GameRequestTimeoutDialog::initialize(const rt::vector::DisplayObjectPtr& mc
 
 void GameRequestTimeoutDialog::press() {
     auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    if (auto* button = look ? dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("btnConnect").get())
-                            : nullptr) {
+    if (auto* button =
+            look ? dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("btnConnect").get()) : nullptr) {
         if (!button->mouseEnabled()) return;
         button->setMouseEnabled(false);
     }

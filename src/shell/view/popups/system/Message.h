@@ -72,6 +72,6 @@ protected:
 private:
     void answer(bool yes);
     Callback yes_, no_;
-    unsigned serial_ = 0;  // one per message shown
+    unsigned serial_ = 0;            // one per message shown
     std::function<void()> pending_;  // the message asked for while the artwork was on its way
 };

@@ -21,7 +21,8 @@ void MessageTandrimo::beginYesNo(bool flagSystemDialog) {
 
 void MessageTandrimo::revealYesNoForm(bool) {
     // Revealed by the show, with the buttons of the remembered flag.
-    for (const char* name : {"buttonYesGreen", "buttonNoBlue", "buttonYesBlue", "buttonNoGreen", "txtTitle", "txtBasic"})
+    for (const char* name :
+         {"buttonYesGreen", "buttonNoBlue", "buttonYesBlue", "buttonNoGreen", "txtTitle", "txtBasic"})
         if (auto p = part(YES_NO, name)) p->setVisible(false);
 }
 

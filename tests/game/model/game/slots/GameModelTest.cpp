@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include "Framework.h"
-#include "engine/user/User.h"
 
 #include <cmath>
 #include <string>
@@ -9,6 +7,7 @@
 #include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
+#include "engine/user/User.h"
 #include "model/game/slots/GameModel.h"
 #include "support/RunningSumStop.h"
 #include "support/SlotFixtures.h"
@@ -19,8 +18,8 @@ namespace {
 
 // A 3-reel machine with strips of 5 distinct symbols per reel and given weights.
 std::shared_ptr<HallModel> fiveSymbolMachine(std::vector<std::vector<double>> weights = {}) {
-    auto hall = std::make_shared<HallModel>(
-        hallRow(1, rt::Value::object({{"BETS", "50,100,500"}, {"LINES", "3,4,5|0,1,2"}})));
+    auto hall =
+        std::make_shared<HallModel>(hallRow(1, rt::Value::object({{"BETS", "50,100,500"}, {"LINES", "3,4,5|0,1,2"}})));
     hall->setReels({{10, 11, 12, 13, 14}, {20, 21, 22, 23, 24}, {30, 31, 32, 33, 34}});
     if (weights.empty()) weights.assign(3, std::vector<double>(5, 1.0));
     hall->setReelsChances(weights);
@@ -220,16 +219,16 @@ TEST_P(DefaultStake, ByLevelAndCredits) {
     EXPECT_EQ(model.betPos(), c.betPos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DefaultStake,
-    ::testing::Values(StakeCase{"50,100,500", 3, 1e9, 50, 0},          // below level 4: smallest bet
-                      StakeCase{"50,100,500,1000,5000", 4, 1000, 50, 0},
-                      StakeCase{"50,100,500,1000,5000", 4, 1000.5, 100, 1},
-                      StakeCase{"100,200,500", 4, 800, 100, 0},        // row below the smallest bet
-                      StakeCase{"50,100,500", 10, 100000, 500, 2},     // row above the largest bet
-                      StakeCase{"40,80,160,400", 4, 3000, 100, 0},     // not among the bets: the first
-                      StakeCase{"50, 100,500", 4, 3000, 100, 0},       // " 100" no longer matches
-                      StakeCase{"1000,5000000", 12, 1e300, 5000000, 1}));
+INSTANTIATE_TEST_SUITE_P(Cases, DefaultStake,
+                         ::testing::Values(StakeCase{"50,100,500", 3, 1e9, 50, 0},  // below level 4: smallest bet
+                                           StakeCase{"50,100,500,1000,5000", 4, 1000, 50, 0},
+                                           StakeCase{"50,100,500,1000,5000", 4, 1000.5, 100, 1},
+                                           StakeCase{"100,200,500", 4, 800, 100, 0},     // row below the smallest bet
+                                           StakeCase{"50,100,500", 10, 100000, 500, 2},  // row above the largest bet
+                                           StakeCase{"40,80,160,400", 4, 3000, 100,
+                                                     0},                               // not among the bets: the first
+                                           StakeCase{"50, 100,500", 4, 3000, 100, 0},  // " 100" no longer matches
+                                           StakeCase{"1000,5000000", 12, 1e300, 5000000, 1}));
 
 TEST_F(GameModelTest, StakeFollowsTheBetTextsAndNotTheLines) {
     auto model = modelOn(fiveSymbolMachine());
@@ -277,8 +276,9 @@ TEST_F(GameModelTest, CountersEndAutoAndFreePlay) {
     auto model = modelOn(fiveSymbolMachine());
     events.clear();
     model->setFreeSpinCounter(0);
-    EXPECT_EQ(events, (std::vector<std::string>{"popup FreespinsResultDialogSB", "ApplicationEventType::FREEGAME_MODE_UPDATE",
-                                                "ApplicationEventType::FREEGAME_COUNTER_UPDATE"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"popup FreespinsResultDialogSB", "ApplicationEventType::FREEGAME_MODE_UPDATE",
+                                        "ApplicationEventType::FREEGAME_COUNTER_UPDATE"}));
     events.clear();
     model->setIsAutoGame(true);
     model->setAutoSpinCounter(2);

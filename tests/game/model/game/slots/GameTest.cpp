@@ -83,9 +83,8 @@ TEST_F(GameTest, NoobRoundTest) {
         bool enabled, running, expected;
     };
     const Case cases[] = {
-        {0, true, false, true},  {1, true, false, true},   {2, true, false, false},
-        {-1, true, false, false},     {2, true, true, true},   {-1, true, true, true},   {0, false, false, false},
-        {1, false, true, false},
+        {0, true, false, true}, {1, true, false, true}, {2, true, false, false},  {-1, true, false, false},
+        {2, true, true, true},  {-1, true, true, true}, {0, false, false, false}, {1, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count.dump() + (c.enabled ? " enabled" : "") + (c.running ? " running" : ""));
@@ -169,13 +168,19 @@ TEST_F(GameTest, ErrorCodes) {
     const Case cases[] = {
         {"0110", "getUserData", {"updateUserData"}, false},
         {"0111", "logOut", {"exitToLobby", "hideBusyIndicator", "showDoubleLogin"}, true},
-        {"0102", "getCards",
-         {"markUserBlocked", "logOut(toLobby)", "hideBusyIndicator", "showMessage systemdialog_user_blocked_description"},
+        {"0102",
+         "getCards",
+         {"markUserBlocked", "logOut(toLobby)", "hideBusyIndicator",
+          "showMessage systemdialog_user_blocked_description"},
          false},
         {"1101", "getUserData", {"hideBusyIndicator", "showGameUpdating"}, false},
-        {"0004", "bingo", {"showMessage systemdialog_no_more_bingo_description / systemdialog_no_more_bingo_title"},
+        {"0004",
+         "bingo",
+         {"showMessage systemdialog_no_more_bingo_description / systemdialog_no_more_bingo_title"},
          false},
-        {"0001", "bingo", {"showMessage systemdialog_no_more_bingo_description / systemdialog_no_more_bingo_title"},
+        {"0001",
+         "bingo",
+         {"showMessage systemdialog_no_more_bingo_description / systemdialog_no_more_bingo_title"},
          false},
         {"0004", "getCards", {}, false},
         {"0002", "getCards", {"logOutToWaitingRoom"}, false},

@@ -34,9 +34,15 @@ protected:
     void TearDown() override { rt::StaticState::resetAll(); }
 
     static Value row(std::initializer_list<rt::Member> extra) {
-        Value r = Value::object({{"id", "7"}, {"order_id", "2"}, {"code", "rio"}, {"type", "default"},
-                                 {"subtype", "valentine"}, {"enabled", "1"}, {"allowed_level", "5"},
-                                 {"payoff_rate", "0.95"}, {"settings", Value::object()}});
+        Value r = Value::object({{"id", "7"},
+                                 {"order_id", "2"},
+                                 {"code", "rio"},
+                                 {"type", "default"},
+                                 {"subtype", "valentine"},
+                                 {"enabled", "1"},
+                                 {"allowed_level", "5"},
+                                 {"payoff_rate", "0.95"},
+                                 {"settings", Value::object()}});
         for (const auto& m : extra) r.set(m.first, m.second);
         return r;
     }
@@ -72,7 +78,8 @@ TEST_F(HallDataTest, TheDefaultRecord) {
 
 TEST_F(HallDataTest, ParsingARowWithItsDerivedKeysAndRoomSettings) {
     TokensCommon::items = Value::object({{"rio", "hall_rio"}});
-    Value settings = Value::object({{"CARD_BASE_PRICE", "40"}, {"COINS_PER_BINGO", "3"}, {"AWARDS", R"({"1":100,"4":10})"}});
+    Value settings =
+        Value::object({{"CARD_BASE_PRICE", "40"}, {"COINS_PER_BINGO", "3"}, {"AWARDS", R"({"1":100,"4":10})"}});
     Value r = row({{"settings", settings}});
     HallData h(r);
     EXPECT_EQ(h.id(), 7);
@@ -120,8 +127,10 @@ TEST_F(HallDataTest, ClosingTimeDisablesAHallOnceItHasPassed) {
     struct {
         Value closing;
         bool enabled;
-    } cases[] = {{rt::numberToString(kNow - 1), false}, {rt::numberToString(kNow), true},
-                 {rt::numberToString(kNow + 60), true}, {"soon", true}};
+    } cases[] = {{rt::numberToString(kNow - 1), false},
+                 {rt::numberToString(kNow), true},
+                 {rt::numberToString(kNow + 60), true},
+                 {"soon", true}};
     for (const auto& c : cases) {
         HallData h(row({{"settings", Value::object({{"TAG_CLOSING_SOON", c.closing}})}}));
         EXPECT_EQ(h.enabled(), c.enabled) << c.closing.dump();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include "Framework.h"
-#include "engine/user/User.h"
 
+#include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
+#include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/SlotOpenServices.h"
@@ -35,8 +35,9 @@ Value reelRow(Value machine, Value reel, Value position, const char* code, Value
 }
 
 Value symbols() {
-    return Value::array({Value::object({{"code", "a"}, {"intcode", "1"}}), Value::object({{"code", "b"}, {"intcode", "2"}}),
-                         Value::object({{"code", "c"}, {"intcode", 3}}), Value::object({{"code", "w"}, {"intcode", "999"}})});
+    return Value::array(
+        {Value::object({{"code", "a"}, {"intcode", "1"}}), Value::object({{"code", "b"}, {"intcode", "2"}}),
+         Value::object({{"code", "c"}, {"intcode", 3}}), Value::object({{"code", "w"}, {"intcode", "999"}})});
 }
 
 // Game data with the given halls and reels, and the test symbols.
@@ -91,10 +92,10 @@ TEST_F(HallManagerTest, BuildsTheServerSetAndLogsEachStep) {
 
     std::string log = Debug::getAllLog("\n");
     size_t at = 0;
-    for (const char* step : {"HallManager::initialize", "HallManager::symbols parsed",
-                             "HallManager::reels/freereels data parsed", "HallManager::reels/freereels data parsed",
-                             "HallManager::paytable parsed", "HallManager::groups paytable parsed",
-                             "HallManager::halls data parsed"}) {
+    for (const char* step :
+         {"HallManager::initialize", "HallManager::symbols parsed", "HallManager::reels/freereels data parsed",
+          "HallManager::reels/freereels data parsed", "HallManager::paytable parsed",
+          "HallManager::groups paytable parsed", "HallManager::halls data parsed"}) {
         at = log.find(step, at);
         ASSERT_NE(at, std::string::npos) << step;
         at += 1;
@@ -130,9 +131,9 @@ TEST_F(HallManagerTest, NoMachinesGiveNoTiles) {
 }
 
 TEST_F(HallManagerTest, StripsFollowThePositionOrderAsNumbers) {
-    gamedatafx::useGameData(tables({hall(1, 1)}, Value::array({reelRow("1", "1", "10", "c", "5", "4"),
-                                                               reelRow("1", "1", "2", "a", "1", "9"),
-                                                               reelRow("1", "1", 7, "b", 2.5)})));
+    gamedatafx::useGameData(
+        tables({hall(1, 1)}, Value::array({reelRow("1", "1", "10", "c", "5", "4"),
+                                           reelRow("1", "1", "2", "a", "1", "9"), reelRow("1", "1", 7, "b", 2.5)})));
     HallManager m;
     auto h = m.getHallById(1);
     ASSERT_EQ(h->reels().size(), 1u);
@@ -179,12 +180,17 @@ TEST_F(HallManagerTest, BadReelRowsAreSkippedWithALogLine) {
 TEST_F(HallManagerTest, GroupsAreNumberedInTheOrderOfTheirIds) {
     Value data = tables({hall(1, 1)});
     auto row = [](Value id, const char* group, double pay, const char* version) {
-        return Value::object({{"idGames", "1"}, {"id", id}, {"symbolGroup", group}, {"pay", pay}, {"version", version}});
+        return Value::object(
+            {{"idGames", "1"}, {"id", id}, {"symbolGroup", group}, {"pay", pay}, {"version", version}});
     };
     data.set("groupsPaytable", Value::array({row("40", "c|c|c", 40, "3"), row("12", "a,w|a,w|a", 12, "5"),
                                              row(25, "b|b|b", 25, "6"), row("7", "q|b", 1, "7")}));
-    data.set("paytable", Value::array({Value::object({{"idGames", "1"}, {"codeSymbols", "nope"}, {"in_a_row_2", 1},
-                                                      {"in_a_row_3", "2"}, {"in_a_row_4", 3}, {"in_a_row_5", 4}})}));
+    data.set("paytable", Value::array({Value::object({{"idGames", "1"},
+                                                      {"codeSymbols", "nope"},
+                                                      {"in_a_row_2", 1},
+                                                      {"in_a_row_3", "2"},
+                                                      {"in_a_row_4", 3},
+                                                      {"in_a_row_5", 4}})}));
     gamedatafx::useGameData(data);
     HallManager m;
     auto h = m.getHallById(1);

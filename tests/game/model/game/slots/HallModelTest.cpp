@@ -10,9 +10,7 @@ namespace {
 
 class HallModelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        freshServices();
-    }
+    void SetUp() override { freshServices(); }
 };
 
 // Bets are whole numbers of the game data; one out of range is no stake.

@@ -19,11 +19,16 @@ TEST_F(RequestTypeTest, TheTableByIdWithQueuedFlagsAndContainers) {
         bool queued;
         const char* container;
     };
-    const Row rows[] = {{"startNoobRound", false, "noobRound"}, {"getUserData", false, "userData"},
-                        {"getGameState", false, "gameState"},   {"getRoomState", true, "roomState"},
-                        {"getUserAward", false, "userAward"},   {"getCards", false, "cards"},
-                        {"logOut", false, "logOut"},            {"bingo", false, "bingo"},
-                        {"applyPowerUp", true, "usedBooster"},  {"updateCell", true, "updatedCell"}};
+    const Row rows[] = {{"startNoobRound", false, "noobRound"},
+                        {"getUserData", false, "userData"},
+                        {"getGameState", false, "gameState"},
+                        {"getRoomState", true, "roomState"},
+                        {"getUserAward", false, "userAward"},
+                        {"getCards", false, "cards"},
+                        {"logOut", false, "logOut"},
+                        {"bingo", false, "bingo"},
+                        {"applyPowerUp", true, "usedBooster"},
+                        {"updateCell", true, "updatedCell"}};
     ASSERT_EQ(RequestType::size(), 10u);
     for (int id = 0; id < 10; ++id) {
         SCOPED_TRACE(id);

@@ -63,7 +63,8 @@ std::string combinations(const std::vector<std::vector<int>>& results) {
 }
 
 // Three reels, one line across the middle; symbol k (1..4) three in a row pays these.
-const std::vector<Group> kGroups = {{rowsOf(3, {1}), 10}, {rowsOf(3, {2}), 20}, {rowsOf(3, {3}), 25}, {rowsOf(3, {4}), 9}};
+const std::vector<Group> kGroups = {
+    {rowsOf(3, {1}), 10}, {rowsOf(3, {2}), 20}, {rowsOf(3, {3}), 25}, {rowsOf(3, {4}), 9}};
 
 class ScenarioManagerTest : public ::testing::Test {
 protected:
@@ -121,7 +122,8 @@ TEST_F(ScenarioManagerTest, BuildsTheServerScenariosAndTheActiveOnes) {
 
     std::string log = Debug::getAllLog("\n");
     size_t a = log.find("ScenarioManager::initialize"), b = log.find("ScenarioManager::scenarios parsed"),
-           c = log.find("Active scenario:: id = 1 range_left = 0"), d = log.find("Active scenario:: id = 2 range_left = 4");
+           c = log.find("Active scenario:: id = 1 range_left = 0"),
+           d = log.find("Active scenario:: id = 2 range_left = 4");
     ASSERT_NE(d, std::string::npos) << log;
     EXPECT_TRUE(a < b && b < c && c < d);
 }
@@ -132,7 +134,8 @@ TEST_F(ScenarioManagerTest, CurrentScenarioIsTheFirstAvailableByPriority) {
         Value active;
         int current;  // 0: none
     };
-    std::vector<Rules> rows = {{.id = 1, .priority = 2, .maxCompleteCount = 3}, {.id = 2, .priority = 1}, {.id = 3, .priority = 3}};
+    std::vector<Rules> rows = {
+        {.id = 1, .priority = 2, .maxCompleteCount = 3}, {.id = 2, .priority = 1}, {.id = 3, .priority = 3}};
     for (const Case& c : {
              Case{"lowest priority first", Value::object({{"1", entry(5)}, {"2", entry(5)}}), 2},
              Case{"no range left", Value::object({{"2", entry(0)}, {"1", entry(4)}}), 1},
@@ -205,11 +208,12 @@ TEST_F(ScenarioManagerTest, UpdateRebuildsTheActiveListFromScratch) {
 // pay lies in the window, both bounds included, are kept, from the last key down.
 TEST_F(ScenarioManagerTest, SubstitutesArePricedIntoThePayWindow) {
     auto m = manager({{.payMin = 10, .payMax = 20}}, Value::object({{"1", entry(5)}}));
-    auto hall = slotfx::lineMachine(
-        1, 3, kGroups,
-        Value::object({{"SUBSTITUTE_COMBINATIONS",
-                        combinations({stopsShowing({1, 1, 1}), stopsShowing({2, 2, 2}), stopsShowing({3, 3, 3}),
-                                      stopsShowing({4, 4, 4}), {0, 0}})}}));
+    auto hall = slotfx::lineMachine(1, 3, kGroups,
+                                    Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({stopsShowing({1, 1, 1}),
+                                                                                             stopsShowing({2, 2, 2}),
+                                                                                             stopsShowing({3, 3, 3}),
+                                                                                             stopsShowing({4, 4, 4}),
+                                                                                             {0, 0}})}}));
     auto model = slotfx::modelOn(hall);
     model->setNextResult({5, 6, 7});
     model->nextSpinResult(false);
@@ -225,9 +229,10 @@ TEST_F(ScenarioManagerTest, SubstitutesArePricedIntoThePayWindow) {
 TEST_F(ScenarioManagerTest, PayOfASubstituteSumsEveryLineOfTheMachine) {
     auto m = manager({{.payMin = 30, .payMax = 30}}, Value::object({{"1", entry(5)}}));
     // Two lines over the same middle row: 10 + 10 + ... only lines of the machine count.
-    auto hall = slotfx::lineMachine(1, 3, kGroups,
-                                    Value::object({{"LINES", "3,4,5|3,4,5|3,4,5"},
-                                                   {"SUBSTITUTE_COMBINATIONS", combinations({stopsShowing({1, 1, 1})})}}));
+    auto hall =
+        slotfx::lineMachine(1, 3, kGroups,
+                            Value::object({{"LINES", "3,4,5|3,4,5|3,4,5"},
+                                           {"SUBSTITUTE_COMBINATIONS", combinations({stopsShowing({1, 1, 1})})}}));
     auto model = slotfx::modelOn(hall);
     model->setCurrentLines(1);
     m->defineScenarioSubstitutes(*hall, *model);
@@ -271,7 +276,11 @@ TEST_F(ScenarioManagerTest, WhetherASpinTakesASubstitute) {
     for (const Case& c : {
              Case{"hit rate 1", {.hitrate = 1}, 100000, 1, true},
              Case{"hit rate 0", {.hitrate = 0}, 100000, 1, false},
-             Case{"hit rate 0 rescues a player who would go bankrupt", {.hitrate = 0, .canBankrot = false}, 1000, 1, true},
+             Case{"hit rate 0 rescues a player who would go bankrupt",
+                  {.hitrate = 0, .canBankrot = false},
+                  1000,
+                  1,
+                  true},
              Case{"unless the scenario may bankrupt", {.hitrate = 0, .canBankrot = true}, 1000, 1, false},
              Case{"no rescue with enough left", {.hitrate = 0, .canBankrot = false}, 1100, 1, false},
              Case{"credits at the ceiling", {.hitrate = 1, .maxCredits = 5000}, 5000, 1, false},
@@ -293,8 +302,8 @@ TEST_F(ScenarioManagerTest, WhetherASpinTakesASubstitute) {
 
 TEST_F(ScenarioManagerTest, HitRateIsTheShareOfSpinsThatTakeASubstitute) {
     auto m = manager({{.hitrate = 0.3}}, Value::object({{"1", entry(5)}}));
-    auto hall = slotfx::lineMachine(1, 3, kGroups,
-                                    Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({stopsShowing({1, 1, 1})})}}));
+    auto hall = slotfx::lineMachine(
+        1, 3, kGroups, Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({stopsShowing({1, 1, 1})})}}));
     auto model = slotfx::modelOn(hall);
     player(100000, 1);
     m->defineScenarioSubstitutes(*hall, *model);
@@ -305,9 +314,10 @@ TEST_F(ScenarioManagerTest, HitRateIsTheShareOfSpinsThatTakeASubstitute) {
 }
 
 TEST_F(ScenarioManagerTest, NoSubstituteWithoutAUsableList) {
-    ScenarioManager* m = &facadeManager({{.hitrate = 1, .payMin = 1000, .payMax = 2000}}, Value::object({{"1", entry(5)}}));
-    auto hall = slotfx::lineMachine(1, 3, kGroups,
-                                    Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({stopsShowing({1, 1, 1})})}}));
+    ScenarioManager* m =
+        &facadeManager({{.hitrate = 1, .payMin = 1000, .payMax = 2000}}, Value::object({{"1", entry(5)}}));
+    auto hall = slotfx::lineMachine(
+        1, 3, kGroups, Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({stopsShowing({1, 1, 1})})}}));
     auto plain = slotfx::lineMachine(1, 3, kGroups);
     auto model = slotfx::modelOn(hall);
     player(100, 1);
@@ -395,8 +405,7 @@ TEST_F(ScenarioManagerTest, TheGameModelTakesTheFacadesSubstituteOutsideTheStati
     ScenarioManager& m = facadeManager({{.payMin = 0, .payMax = 1000}}, Value::object({{"1", entry(50)}}));
     player(50000, 2);
     const std::vector<int> sub = stopsShowing({3, 3, 3});
-    auto hall = slotfx::lineMachine(1, 3, kGroups,
-                                    Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({sub})}}));
+    auto hall = slotfx::lineMachine(1, 3, kGroups, Value::object({{"SUBSTITUTE_COMBINATIONS", combinations({sub})}}));
     auto model = slotfx::modelOn(hall);
     m.defineScenarioSubstitutes(*hall, *model);
     ASSERT_EQ(m.curScenario()->substitutes()->size(), 1u);

@@ -24,18 +24,18 @@ TEST_P(WeightedStop, FirstPositionWhoseRunningSumReachesR) {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WeightedStop,
-    ::testing::Values(StopCase{{3, 0, 2}, 0, 0}, StopCase{{3, 0, 2}, 2.5, 0},
-                      StopCase{{3, 0, 2}, 3, 0},  // a boundary goes to the lower position
-                      StopCase{{3, 0, 2}, 3.0001, 2}, StopCase{{3, 0, 2}, 5, 2},
-                      StopCase{{0, 0, 0}, 0, 0},  // all zero: always position 0
-                      StopCase{{0, 2}, 0, 0},     // r exactly 0 takes position 0 even at weight 0
-                      StopCase{{0, 2}, 0.1, 1}, StopCase{{1, 1, 1, 1}, 2.5, 2},
-                      // Weights that are not numbers or negative count as 0.
-                      StopCase{{kNaN, -4, 1}, 0.5, 2},
-                      // Beyond every running sum: the last position of positive weight.
-                      StopCase{{0.1, 0.2, 0.3, 0}, 0.7, 2}, StopCase{{0.1, 0.2, 0.3, 0, 0}, 1e300, 2}));
+INSTANTIATE_TEST_SUITE_P(Cases, WeightedStop,
+                         ::testing::Values(StopCase{{3, 0, 2}, 0, 0}, StopCase{{3, 0, 2}, 2.5, 0},
+                                           StopCase{{3, 0, 2}, 3, 0},  // a boundary goes to the lower position
+                                           StopCase{{3, 0, 2}, 3.0001, 2}, StopCase{{3, 0, 2}, 5, 2},
+                                           StopCase{{0, 0, 0}, 0, 0},  // all zero: always position 0
+                                           StopCase{{0, 2}, 0, 0},     // r exactly 0 takes position 0 even at weight 0
+                                           StopCase{{0, 2}, 0.1, 1}, StopCase{{1, 1, 1, 1}, 2.5, 2},
+                                           // Weights that are not numbers or negative count as 0.
+                                           StopCase{{kNaN, -4, 1}, 0.5, 2},
+                                           // Beyond every running sum: the last position of positive weight.
+                                           StopCase{{0.1, 0.2, 0.3, 0}, 0.7, 2},
+                                           StopCase{{0.1, 0.2, 0.3, 0, 0}, 1e300, 2}));
 
 TEST(WeightedStopDraw, LargestUniformStillGivesAPositionOfPositiveWeight) {
     WeightedReel reel({0.1, 0.2, 0.3, 0.0});
@@ -71,8 +71,8 @@ std::vector<std::vector<double>> weightTables() {
         for (double& x : w) {
             const uint64_t k = g.nextU64();
             switch (t % 5) {
-                case 0: x = static_cast<double>(k % 6); break;                      // zeros among small integers
-                case 1: x = std::ldexp(1.0, static_cast<int>(k % 8)); break;       // dyadic sums
+                case 0: x = static_cast<double>(k % 6); break;                // zeros among small integers
+                case 1: x = std::ldexp(1.0, static_cast<int>(k % 8)); break;  // dyadic sums
                 case 2: x = k % 3 == 0 ? 0 : g.uniform(); break;
                 case 3: x = std::ldexp(g.uniform(), static_cast<int>(k % 40) - 20); break;  // far apart
                 default: x = k % 7 == 0 ? -1.0 : static_cast<double>(k % 1000) / 10; break;

@@ -31,7 +31,8 @@ TEST_F(Feature, RewindPaysInEqualSharesAndStopsTheLastReelFirst) {
     r.rewindCount = 2;
     std::vector<double> wins;
     runAlone(6, std::make_shared<TaskRewind>(r));
-    Framework::addEventListener(ApplicationEventType::WIN_UPDATE, [&](const FwEvent&) { wins.push_back(model->lastWin()); });
+    Framework::addEventListener(ApplicationEventType::WIN_UPDATE,
+                                [&](const FwEvent&) { wins.push_back(model->lastWin()); });
     EXPECT_EQ(model->lastWin(), 200);
     run.advance(2000);
     double rewindAt = game->timeOf("startRewind");

@@ -100,10 +100,11 @@ TEST_F(PayoutSimulation, CreditsBelowTheBetPlayNothingAndReadNaN) {
 TEST(PayoutSimulationText, RowsAndFixedDecimals) {
     EXPECT_EQ(TaskCalculateStatistic::resultRow("7", 150, 450, 10000),
               "Gr=7 Qty=150 \xD0\xA1t=1.5000 Rew=4.5000 Es=66.67\n");
-    EXPECT_EQ(TaskCalculateStatistic::resultRow("bonus", 3, 1, 7), "Gr=bonus Qty=3 \xD0\xA1t=42.8571 Rew=14.2857 Es=2.33\n");
-    const std::pair<double, const char*> cases[] = {
-        {0.125, "0.13"}, {1.005, "1.00"}, {2.5, "2.50"}, {99.995, "100.00"}, {-0.004, "-0.00"},
-        {0, "0.00"},     {1e6, "1000000.00"}};
+    EXPECT_EQ(TaskCalculateStatistic::resultRow("bonus", 3, 1, 7),
+              "Gr=bonus Qty=3 \xD0\xA1t=42.8571 Rew=14.2857 Es=2.33\n");
+    const std::pair<double, const char*> cases[] = {{0.125, "0.13"},    {1.005, "1.00"},   {2.5, "2.50"},
+                                                    {99.995, "100.00"}, {-0.004, "-0.00"}, {0, "0.00"},
+                                                    {1e6, "1000000.00"}};
     for (auto [v, text] : cases) EXPECT_EQ(TaskCalculateStatistic::fixed(v, 2), text) << v;
     EXPECT_EQ(TaskCalculateStatistic::fixed(std::nan(""), 2), "NaN");
     EXPECT_EQ(TaskCalculateStatistic::fixed(1.0 / 0.0, 4), "Infinity");

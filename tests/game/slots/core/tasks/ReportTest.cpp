@@ -28,10 +28,16 @@ protected:
     ScenarioManager& scenarios(const std::vector<int>& ids, rt::Value active) {
         rt::Value table = rt::Value::array();
         for (int id : ids)
-            table.push(rt::Value::object({{"idScenario", std::to_string(id)}, {"priority", "1"}, {"range", "10"},
-                                          {"hitrate", "0"}, {"pay_min", "0"}, {"pay_max", "0"},
-                                          {"max_credits", "1000000"}, {"levels_interval", "0"},
-                                          {"max_complete_count", "0"}, {"can_bankrot", "1"}}));
+            table.push(rt::Value::object({{"idScenario", std::to_string(id)},
+                                          {"priority", "1"},
+                                          {"range", "10"},
+                                          {"hitrate", "0"},
+                                          {"pay_min", "0"},
+                                          {"pay_max", "0"},
+                                          {"max_credits", "1000000"},
+                                          {"levels_interval", "0"},
+                                          {"max_complete_count", "0"},
+                                          {"can_bankrot", "1"}}));
         CommonVariables::Scenarios = table;
         Framework::user().set("activeScenarios", active);
         GameFacade::initialize();
@@ -56,7 +62,9 @@ TEST_F(Report, FixedSpinGoesOutExactly) {
     player(5000, 3, 1000);
     open(twoLines());
     // Scenario 17 is current and a substitute was drawn since its last update.
-    scenarios({17}, rt::Value::object({{"17", rt::Value::object({{"range_left", 5}})}})).getScenario(17)->takeSubstitute(0);
+    scenarios({17}, rt::Value::object({{"17", rt::Value::object({{"range_left", 5}})}}))
+        .getScenario(17)
+        ->takeSubstitute(0);
     spinOnto({4, 4, 4});  // middle row 5 5 5
     ASSERT_EQ(sent.size(), 1u);
     const std::string json =
@@ -178,7 +186,9 @@ TEST_F(Report, FailedCallRetriesThroughTheReconnectDialog) {
     reconnectRetry();
     EXPECT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1]["data"].toString(), sent[0]["data"].toString());
-    EXPECT_EQ(std::count_if(stats.begin(), stats.end(), [](const rt::Value& s) { return s["method"] == rt::Value("user.spin"); }), 2);
+    EXPECT_EQ(std::count_if(stats.begin(), stats.end(),
+                            [](const rt::Value& s) { return s["method"] == rt::Value("user.spin"); }),
+              2);
     EXPECT_EQ(JsonUtil::encode(report(1)), JsonUtil::encode(report(0)));
     answer(serverAnswer(77));
     EXPECT_EQ(current(), "wait:10");
@@ -287,11 +297,8 @@ TEST_F(Report, WholeNumbersOutOfRangeAreIgnored) {
     spinOnto({0, 1, 2});
     int level = model->level();
     int status = model->vipStatus();
-    answer(rt::Value::object({{"spinResult", 1},
-                              {"level", 1e300},
-                              {"vipStatus", 5e9},
-                              {"totalWin", -1e300},
-                              {"maxWin", 7}}));
+    answer(rt::Value::object(
+        {{"spinResult", 1}, {"level", 1e300}, {"vipStatus", 5e9}, {"totalWin", -1e300}, {"maxWin", 7}}));
     EXPECT_EQ(model->level(), level);
     EXPECT_EQ(model->vipStatus(), status);
     EXPECT_EQ(Framework::user().get("maxWin").toNumber(), 7);

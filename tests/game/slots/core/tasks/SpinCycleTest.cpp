@@ -1,9 +1,9 @@
 // The wait, stop and evaluation steps: stakes, the out-of-credits path,
 // promotions, auto play and the stop timings.
 
-#include "rt/engine/Engine.h"
 #include "Framework.h"
 #include "engine/user/User.h"
+#include "rt/engine/Engine.h"
 #include "support/SpinFixture.h"
 
 using namespace slotfx;
@@ -12,7 +12,9 @@ namespace {
 
 class SpinCycle : public SpinFixture {
 protected:
-    std::shared_ptr<HallModel> plainMachine(int id = 1, double pay = 10) { return lineMachine(id, 3, {{rowsOf(3, {5}), pay}}); }
+    std::shared_ptr<HallModel> plainMachine(int id = 1, double pay = 10) {
+        return lineMachine(id, 3, {{rowsOf(3, {5}), pay}});
+    }
     // Runs one whole spin from the button, answered by the server.
     void spin() {
         game->tryStartSpin();
@@ -83,7 +85,8 @@ TEST_P(Bankrupt, NoSpinAndOneRow) {
 INSTANTIATE_TEST_SUITE_P(Cases, Bankrupt,
                          ::testing::Values(BankruptCase{"belowLowestBet", 30, 2, -1, std::nullopt, 50, 1},
                                            BankruptCase{"betRaisedDuringTheWait", 200, 1, 2, std::nullopt, 500, 0},
-                                           BankruptCase{"promotionShownInstead", 10, 0, -1, std::string("offer7"), 50, 1}),
+                                           BankruptCase{"promotionShownInstead", 10, 0, -1, std::string("offer7"), 50,
+                                                        1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- promotions at the start of a wait ----
@@ -231,7 +234,8 @@ TEST_F(SpinCycle, StopTapStopsEveryReelAtOnce) {
     game->stopReelsForce();
     EXPECT_FALSE(model->isAutoGame());
     EXPECT_EQ(model->autoSpinCounter(), 0);
-    EXPECT_EQ(game->callsStarting("stopReel"), (std::vector<std::string>{"stopReel 0 3", "stopReel 1 4", "stopReel 2 5"}));
+    EXPECT_EQ(game->callsStarting("stopReel"),
+              (std::vector<std::string>{"stopReel 0 3", "stopReel 1 4", "stopReel 2 5"}));
     EXPECT_EQ(stopOrders(), (std::vector<double>{t0 + 300, t0 + 300, t0 + 300}));
     EXPECT_EQ(current(), "stop:10");  // it ends when the last reel reports
     run.advance(300);

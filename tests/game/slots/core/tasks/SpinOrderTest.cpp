@@ -33,29 +33,16 @@ TEST_F(SpinOrder, PlainSpinReportsThenRewardsThenAppliesTheServerValues) {
     run.advance(900 + 3 * 500);  // every reel told and stopped
     run.advance(100);            // the answer
 
-    EXPECT_EQ(trace({"event", "startSpin", "stopReel", "report", "stat", "showWinRewards", "user"}),
-              (Names{R"(event USER_FAKE_UPDATE {"credits":-100,"rating":100})",
-                     R"(event SHOW_GAMBLE_BTN {"vis":false})",
-                     "startSpin",
-                     "stopReel 0 4",
-                     "stopReel 1 4",
-                     "stopReel 2 4",
-                     "report",
-                     "stat user.spin",
-                     // reward: rating, money box, credits on the device
-                     "user rating 1100",
-                     "user moneyboxValue 30",
-                     "user credits 10900",
-                     "showWinRewards 1 animated big",
-                     R"(event SHOW_GAMBLE_BTN {"vis":true})",
-                     "event SPIN_AWARD_RECEIVED",
-                     // update: the server's values
-                     "user vipPoints 12",
-                     "user vipStatus 2",
-                     "user credits 12345",
-                     "user rating 4321",
-                     "user level 9",
-                     "user moneyboxValue 77"}));
+    EXPECT_EQ(
+        trace({"event", "startSpin", "stopReel", "report", "stat", "showWinRewards", "user"}),
+        (Names{R"(event USER_FAKE_UPDATE {"credits":-100,"rating":100})", R"(event SHOW_GAMBLE_BTN {"vis":false})",
+               "startSpin", "stopReel 0 4", "stopReel 1 4", "stopReel 2 4", "report", "stat user.spin",
+               // reward: rating, money box, credits on the device
+               "user rating 1100", "user moneyboxValue 30", "user credits 10900", "showWinRewards 1 animated big",
+               R"(event SHOW_GAMBLE_BTN {"vis":true})", "event SPIN_AWARD_RECEIVED",
+               // update: the server's values
+               "user vipPoints 12", "user vipStatus 2", "user credits 12345", "user rating 4321", "user level 9",
+               "user moneyboxValue 77"}));
     EXPECT_EQ(current(), "wait:10");
     EXPECT_TRUE(game->taskmanager()->currentTask()->isRun());
     EXPECT_EQ(queue(), (Names{"wait:10", "start:10", "stop:10", "check:10"}));
@@ -88,7 +75,8 @@ TEST_F(SpinOrder, RespinLineRunsAfterTheReportAndBeforeTheReward) {
     run.advance(3000);
     EXPECT_EQ(queue(), (Names{"wait:10", "start:10", "stop:10", "respin:30", "reward:20", "report:40", "check:10"}));
     std::vector<double> wins;
-    Framework::addEventListener(ApplicationEventType::WIN_UPDATE, [&](const FwEvent&) { wins.push_back(model->lastWin()); });
+    Framework::addEventListener(ApplicationEventType::WIN_UPDATE,
+                                [&](const FwEvent&) { wins.push_back(model->lastWin()); });
     size_t mark = game->calls.size();
     answer(serverAnswer(20000));
     // The user update is queued at the reward's priority, behind it.
@@ -97,9 +85,8 @@ TEST_F(SpinOrder, RespinLineRunsAfterTheReportAndBeforeTheReward) {
 
     run.advance(20000);
     EXPECT_EQ(heads(trace({"startRespin", "stopReel", "showWinRewards", "event SPIN", "user credits"}, mark)),
-              (Names{"showWinRewards 1", "startRespin first", "stopReel 0", "stopReel 2", "startRespin",
-                     "stopReel 0", "stopReel 2", "user credits", "showWinRewards 1",
-                     "event SPIN_AWARD_RECEIVED", "user credits"}));
+              (Names{"showWinRewards 1", "startRespin first", "stopReel 0", "stopReel 2", "startRespin", "stopReel 0",
+                     "stopReel 2", "user credits", "showWinRewards 1", "event SPIN_AWARD_RECEIVED", "user credits"}));
     // The line's win, after each respin its pay added, then the reward's total: the same.
     ASSERT_EQ(wins.size(), 4u);
     EXPECT_EQ(wins[0], 3000);  // 10 x the factor 3 of 113, at a stake of 100
@@ -151,9 +138,10 @@ TEST_F(SpinOrder, BonusLineShowsTheWheelAfterTheLinesAndEndsAutoPlay) {
     EXPECT_EQ(current(), "bonus:30");
     Framework::dispatchEventWith(ApplicationEventType::BONUS_GAME_OVER);
     EXPECT_EQ(current(), "wait:10");
-    EXPECT_EQ(trace({"createBonusView", "addBonusView", "bonus show", "showWinRewards", "event SPIN", "user credits"}),
-              (Names{"createBonusView 4", "showWinRewards 1 animated", "addBonusView", "bonus show", "user credits 103900",
-                     "showWinRewards 1 animated big", "event SPIN_AWARD_RECEIVED", "user credits 1"}));
+    EXPECT_EQ(
+        trace({"createBonusView", "addBonusView", "bonus show", "showWinRewards", "event SPIN", "user credits"}),
+        (Names{"createBonusView 4", "showWinRewards 1 animated", "addBonusView", "bonus show", "user credits 103900",
+               "showWinRewards 1 animated big", "event SPIN_AWARD_RECEIVED", "user credits 1"}));
 }
 
 TEST_F(SpinOrder, SlideMachineQueuesOneSlideTaskPerSelectedLine) {

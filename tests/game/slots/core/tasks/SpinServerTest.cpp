@@ -3,17 +3,17 @@
 // player ends up holding the server's confirmed values.
 
 #include <gtest/gtest.h>
-#include "Framework.h"
-#include "engine/user/User.h"
 
+#include "Framework.h"
 #include "engine/events/EventDispatcherFW.h"
+#include "engine/user/User.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
+#include "rt/codec/Base64.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "support/FakeGameController.h"
 #include "support/SlotFixtures.h"
 #include "support/TransportFixture.h"
-#include "rt/codec/Base64.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/SpinResultServer.h"
 #include "testserver/TestServer.h"

@@ -29,8 +29,12 @@ TEST_F(LayoutFilesTest, OnlyPlainNamesOfTheLayoutsFolderAreRead) {
         const char* name;
         const char* why;
     } refused[] = {
-        {"../secret", "a path out of the folder"}, {"/etc/passwd", "an absolute path"}, {"", "empty"},
-        {"status bar", "a blank"},                 {"a.b", "a dot"},                   {"missing", "no such file"},
+        {"../secret", "a path out of the folder"},
+        {"/etc/passwd", "an absolute path"},
+        {"", "empty"},
+        {"status bar", "a blank"},
+        {"a.b", "a dot"},
+        {"missing", "no such file"},
     };
     for (const auto& c : refused) {
         Debug::reset();

@@ -206,7 +206,8 @@ TEST_F(UIContainerSBTest, ALayoutThatCannotBeBuiltShowsNothing) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->MC.gpu);
     EXPECT_FALSE(dialog->isShow);
-    EXPECT_EQ(dialog->buildError(), "DemoDialogSB_json: layout/children[1](menu)/children[0](btn): Texture btnGone not found");
+    EXPECT_EQ(dialog->buildError(),
+              "DemoDialogSB_json: layout/children[1](menu)/children[0](btn): Texture btnGone not found");
     EXPECT_NE(Debug::getAllLog().find("UIContainerSB::initialize - DemoDialogSB_json: layout/children[1](menu)"),
               std::string::npos);
     EXPECT_EQ(count(FwEventType::DIALOG_HIDE_EVENT), 1);

@@ -1,6 +1,5 @@
-#include "SceneFixture.h"
-
 #include "FontAssets.h"
+#include "SceneFixture.h"
 #include "engine/display/layoutbuilder/UISpriteSB.h"
 #include "rt/scene/Quad.h"
 #include "support/LayoutArt.h"

@@ -1,8 +1,7 @@
-#include "SceneFixture.h"
-#include "engine/sound/SoundManager.h"
-
 #include "Framework.h"
+#include "SceneFixture.h"
 #include "engine/events/FwEventType.h"
+#include "engine/sound/SoundManager.h"
 #include "rt/engine/RuntimeStage.h"
 
 namespace {
@@ -90,9 +89,8 @@ protected:
         SceneFixture::SetUp();
         done.clear();
         SoundManager::setVolumeLevel(0.8);
-        EventDispatcherFW::addEventListener(FwEventType::CAST_DONE, [this](const FwEvent& e) {
-            done.push_back(e.data.toBool());
-        });
+        EventDispatcherFW::addEventListener(FwEventType::CAST_DONE,
+                                            [this](const FwEvent& e) { done.push_back(e.data.toBool()); });
     }
     const std::vector<std::string> behind{"BACKGROUND", "BACKGROUND_OVER", "PRIMARY", "PRIMARY_OVER"};
     std::vector<bool> done;

@@ -1,10 +1,8 @@
-#include "engine/managers/assetsloader/AssetsLoader.h"
-
 #include <gtest/gtest.h>
-
 #include <httplib.h>
 
 #include "engine/debug/Debug.h"
+#include "engine/managers/assetsloader/AssetsLoader.h"
 #include "engine/managers/assetsloader/ImageAsset.h"
 #include "engine/managers/assetsloader/MovieAsset.h"
 #include "engine/managers/assetsloader/RawDataAsset.h"
@@ -13,8 +11,8 @@
 #include "rt/core/StaticState.h"
 #include "rt/render/PixelBuffer.h"
 #include "support/CoreState.h"
-#include "support/SoundRecorder.h"
 #include "support/NetWait.h"
+#include "support/SoundRecorder.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -22,7 +20,8 @@ namespace {
 // An asset that finishes when the test says so, and counts its starts.
 class ManualAsset : public Asset {
 public:
-    explicit ManualAsset(const std::string& id, std::string group = "") : Asset(id, "http://x.test/" + id, "", std::move(group)) {}
+    explicit ManualAsset(const std::string& id, std::string group = "")
+        : Asset(id, "http://x.test/" + id, "", std::move(group)) {}
     void load() override { ++starts; }
     void dispose() override {
         ++disposals;
@@ -170,14 +169,16 @@ TEST_F(AssetsLoaderTest, AFailedAssetIsDisposedLoggedAndPassedOver) {
     EXPECT_EQ(list[0]->disposals, 1);
     EXPECT_FALSE(storage->hasAsset("a0"));
     EXPECT_EQ(changes, 1);
-    EXPECT_NE(Debug::getAllLog().find("Error: [a0]An error occuring loading asset http://x.test/a0"), std::string::npos);
+    EXPECT_NE(Debug::getAllLog().find("Error: [a0]An error occuring loading asset http://x.test/a0"),
+              std::string::npos);
     EXPECT_EQ(list[1]->starts, 1);
 }
 
 TEST_F(AssetsLoaderTest, DisposeDropsTheQueuedLastFirstAndLeavesTheBatch) {
     auto list = manual(7);
     std::vector<std::string> order;
-    for (auto& a : list) a->addEventListener(Asset::REMOVED, [&order, a = a.get()](rt::Event&) { order.push_back(a->id()); });
+    for (auto& a : list)
+        a->addEventListener(Asset::REMOVED, [&order, a = a.get()](rt::Event&) { order.push_back(a->id()); });
     loader->load(asAssets(list));
     int completesBefore = completes;
     loader->dispose();
@@ -259,14 +260,17 @@ TEST_F(AssetsLoaderTest, BadCachedBytesFailWithTheirReason) {
     }
 }
 
-
 TEST_F(AssetsLoaderTest, DownloadsUseTheAlternateAddressAndRefuseEmptySounds) {
     testserver::TestServer server;
     ASSERT_TRUE(server.start());
     server.on("/ok.bin", [](const httplib::Request&) { return testserver::Reply{200, "payload"}; });
     rt::Bytes good = silentWav(100), silent = silentWav(0);
-    server.on("/beep.wav", [good](const httplib::Request&) { return testserver::Reply{200, std::string(good.begin(), good.end())}; });
-    server.on("/silent.wav", [silent](const httplib::Request&) { return testserver::Reply{200, std::string(silent.begin(), silent.end())}; });
+    server.on("/beep.wav", [good](const httplib::Request&) {
+        return testserver::Reply{200, std::string(good.begin(), good.end())};
+    });
+    server.on("/silent.wav", [silent](const httplib::Request&) {
+        return testserver::Reply{200, std::string(silent.begin(), silent.end())};
+    });
     std::string base = server.baseUrl();
     std::string dead = "http://127.0.0.1:" + std::to_string(testserver::TestServer::deadPort());
 

@@ -51,9 +51,8 @@ protected:
         list = std::make_shared<rt::vector::Stage>(kScreenW, kScreenH);
         Scene::setStage(list);
         usage.clear();
-        EventDispatcherFW::addEventListener(Statistic::FLURRY_LOG_EVENT, [this](const FwEvent& e) {
-            usage.push_back(e.data["type"].toString());
-        });
+        EventDispatcherFW::addEventListener(Statistic::FLURRY_LOG_EVENT,
+                                            [this](const FwEvent& e) { usage.push_back(e.data["type"].toString()); });
     }
 
     // The setup servers the boot talks to (the release one also answers the

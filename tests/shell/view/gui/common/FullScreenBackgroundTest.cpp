@@ -1,8 +1,7 @@
-#include "view/gui/common/FullScreenBackground.h"
-
 #include <gtest/gtest.h>
 
 #include "support/PopupFixture.h"
+#include "view/gui/common/FullScreenBackground.h"
 
 namespace {
 

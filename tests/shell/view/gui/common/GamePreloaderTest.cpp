@@ -1,11 +1,10 @@
-#include "view/gui/common/GamePreloader.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/classes/Locale.h"
 #include "engine/events/FwEventType.h"
 #include "engine/user/User.h"
 #include "support/PopupFixture.h"
+#include "view/gui/common/GamePreloader.h"
 
 namespace {
 
@@ -56,12 +55,15 @@ TEST_F(GamePreloaderTest, TheTutorialHoldsTheCallsButNotTheBusEvents) {
     Framework::user().set("tutorialRunning", true);
     GamePreloader::preloaderShowForAction("CHANGE_NETWORK");
     EXPECT_FALSE(up());
-    EventDispatcherFW::dispatchEventWith(FwEventType::MAIN_APP_SHOW_PRELOADER, rt::Value::object({{"action", "CHANGE_NETWORK"}}));
+    EventDispatcherFW::dispatchEventWith(FwEventType::MAIN_APP_SHOW_PRELOADER,
+                                         rt::Value::object({{"action", "CHANGE_NETWORK"}}));
     EXPECT_TRUE(up());
-    for (const rt::Value& bad : {rt::Value(), rt::Value("CHANGE_NETWORK"), rt::Value::object({{"name", "CHANGE_NETWORK"}})})
+    for (const rt::Value& bad :
+         {rt::Value(), rt::Value("CHANGE_NETWORK"), rt::Value::object({{"name", "CHANGE_NETWORK"}})})
         EventDispatcherFW::dispatchEventWith(FwEventType::MAIN_APP_HIDE_PRELOADER, bad);
     EXPECT_EQ(actions(), (Names{"CHANGE_NETWORK"}));
-    EventDispatcherFW::dispatchEventWith(FwEventType::MAIN_APP_HIDE_PRELOADER, rt::Value::object({{"action", "CHANGE_NETWORK"}}));
+    EventDispatcherFW::dispatchEventWith(FwEventType::MAIN_APP_HIDE_PRELOADER,
+                                         rt::Value::object({{"action", "CHANGE_NETWORK"}}));
     EXPECT_FALSE(up());
 }
 

@@ -1,13 +1,12 @@
-#include "view/gui/common/Background.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/events/FwEventType.h"
 #include "engine/scene/SceneBase.h"
 #include "engine/scene/SceneLobby.h"
+#include "support/ReferenceImage.h"
+#include "view/gui/common/Background.h"
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/lobby/LobbyFixture.h"
-#include "support/ReferenceImage.h"
 
 namespace {
 

@@ -48,7 +48,8 @@ protected:
             answer = std::move(closed);
         };
         LobbyLinks::get().createLobbyView = [this] { ++viewsAsked; };
-        EventDispatcherFW::addEventListener(FwEventType::DIALOGS_INITIALIZED, [this](const FwEvent&) { ++initialized; });
+        EventDispatcherFW::addEventListener(FwEventType::DIALOGS_INITIALIZED,
+                                            [this](const FwEvent&) { ++initialized; });
         for (const auto* row : ApplicationAssetsConfig::rows()) serveStaged(row->path());
     }
     void TearDown() override {
@@ -76,7 +77,10 @@ protected:
         std::lock_guard<std::mutex> lock(mu);
         return requested;
     }
-    void pumpFor(int ms) { pumpUntil(run, [] { return false; }, ms); }
+    void pumpFor(int ms) {
+        pumpUntil(
+            run, [] { return false; }, ms);
+    }
     // Waits for the staging to end: the dialogs scheduled (the chooser's view asked for) or a message.
     bool staged(size_t messagesBefore = 0) {
         return pumpUntil(run, [this, messagesBefore] { return viewsAsked > 0 || messages.size() > messagesBefore; });

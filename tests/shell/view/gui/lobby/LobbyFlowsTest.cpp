@@ -77,9 +77,12 @@ protected:
     // The members of an object (0 for anything else).
     static size_t entries(const rt::Value& v) { return v.isObject() && v.members() ? v.members()->size() : 0; }
     bool onlyLogOutHidden() const {
-        return !hiddenBusy.empty() && std::all_of(hiddenBusy.begin(), hiddenBusy.end(), [](const std::string& a) { return a == "LOG_OUT"; });
+        return !hiddenBusy.empty() &&
+               std::all_of(hiddenBusy.begin(), hiddenBusy.end(), [](const std::string& a) { return a == "LOG_OUT"; });
     }
-    int count(const std::string& event) const { return static_cast<int>(std::count(raised.begin(), raised.end(), event)); }
+    int count(const std::string& event) const {
+        return static_cast<int>(std::count(raised.begin(), raised.end(), event));
+    }
 
     std::unique_ptr<testserver::GameApiServer> api;
     std::unique_ptr<testserver::BrokerServer> broker;

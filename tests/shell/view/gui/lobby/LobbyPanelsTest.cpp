@@ -1,32 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
-#include <algorithm>
-
+#include "engine/display/scene/Scene.h"
+#include "engine/display/scene/SceneElement.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/user/UserConsts.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/levels/LevelsModel.h"
-#include "rt/scene/MovieClip.h"
-#include "rt/scene/Stage.h"
-#include "support/ReferenceImage.h"
-#include "engine/display/scene/Scene.h"
-#include "engine/display/scene/SceneElement.h"
 #include "rt/library/ClassRegistry.h"
 #include "rt/res/Texture.h"
-#include "rt/vector/MovieClip.h"
-#include "view/gui/common/AnimationsPopups.h"
 #include "rt/scene/Image.h"
+#include "rt/scene/MovieClip.h"
+#include "rt/scene/Stage.h"
+#include "rt/vector/MovieClip.h"
+#include "support/ReferenceImage.h"
+#include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/FlyCoins.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyContainer.h"
-#include "view/gui/lobby/PlaceholderDialog.h"
-#include "engine/managers/PopupManager.h"
 #include "view/gui/lobby/LobbyPanelsFixture.h"
+#include "view/gui/lobby/PlaceholderDialog.h"
 
 using rt::Value;
 
@@ -96,8 +95,11 @@ TEST_F(StatusBarLobbyTest, TheBuyFormFollowsThePayerStatus) {
         const char* own;
         const char* given;
         bool pair;
-    } cases[] = {{"not_payer", "not_payer", true},  {"payer", "not_payer", true}, {"not_payer", "", true},
-                 {"payer", "", false},               {"not_payer", "payer", false},
+    } cases[] = {{"not_payer", "not_payer", true},
+                 {"payer", "not_payer", true},
+                 {"not_payer", "", true},
+                 {"payer", "", false},
+                 {"not_payer", "payer", false},
                  {"not_payer", "ok", false}};  // the life-time offer's completion passes the server's answer
     for (const auto& c : cases) {
         Framework::user().set("payerStatus", c.own);
@@ -134,7 +136,8 @@ TEST_F(StatusBarLobbyTest, MuteAndUnmuteSetAllThreeLevelsAndReportThem) {
     std::multiset<std::string> reports;
     for (const auto& call : api->calls("game", "changeSoundLevel")) {
         Value levels = JsonUtil::parse(call.param("level"));
-        reports.insert(levels["sounds"].toString() + "/" + levels["music"].toString() + "/" + levels["voice"].toString());
+        reports.insert(levels["sounds"].toString() + "/" + levels["music"].toString() + "/" +
+                       levels["voice"].toString());
     }
     EXPECT_EQ(reports, (std::multiset<std::string>{"0/0/0", "100/100/100"}));
 }
@@ -254,8 +257,8 @@ TEST_F(LobbyButtonsPanelTest, TheCountDownItsEdgesAndTheEarlyPressTexts) {
     seconds(1);
     EXPECT_EQ(timer(), "00 : 09 : 59") << "every tick";
     press(hourlyButton());
-    EXPECT_EQ(panelMessages, (std::vector<std::string>{Locale::T("checkBySoon") + "/" +
-                                                       Locale::TEx("come_back_and_receive", 599)}));
+    EXPECT_EQ(panelMessages,
+              (std::vector<std::string>{Locale::T("checkBySoon") + "/" + Locale::TEx("come_back_and_receive", 599)}));
     EXPECT_EQ(sent(ACTION), 0u);
     // Exactly at the period: not collectable, and the timer keeps its text.
     collectedAgo(3600);
@@ -382,7 +385,10 @@ TEST_F(LobbyButtonsPanelTest, ButtonsOpenTheirDialogsAndPromotions) {
 
 TEST_F(LobbyButtonsPanelTest, TheGiftCounterAndItsToasts) {
     auto entry = [](const char* id, double added, const char* type) {
-        return Value::object({{"id", id}, {"added", added}, {"type", type}, {"from", std::string("fb_") + id},
+        return Value::object({{"id", id},
+                              {"added", added},
+                              {"type", type},
+                              {"from", std::string("fb_") + id},
                               {"actions", Value::object({{"currency", "credits"}})}});
     };
     auto updated = [&](int count, std::vector<Value> entries) {
@@ -519,7 +525,8 @@ TEST_F(LobbyButtonsPanelTest, TheLobbyWithItsStatusBarAndButtonsPanel) {
     stage(1280, 640);
     auto picture = [](const std::string& file) {
         std::string bytes = fileOf(file);
-        return rt::make<rt::Image>(rt::Texture::fromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), file));
+        return rt::make<rt::Image>(
+            rt::Texture::fromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), file));
     };
     auto back = rt::make<rt::Sprite>();
     auto left = picture("Background/leftBorder.jpg"), right = picture("Background/leftBorder.jpg");

@@ -1,6 +1,3 @@
-#include "view/gui/lobby/Lobby.h"
-#include "view/popups/system/DoubleReloadDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,24 +6,26 @@
 #include "GameFacade.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/FwEventType.h"
-#include "engine/scene/SceneManager.h"
-#include "model/game/slots/GameModel.h"
-#include "view/gui/common/BackgroundEars.h"
 #include "engine/managers/PopupManager.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "model/common/TimeBonus3Hours.h"
 #include "model/common/TimeBonusController.h"
 #include "model/common/TimeBonusDaily.h"
+#include "model/game/slots/GameModel.h"
 #include "rt/res/AssetManager.h"
 #include "rt/scene/Quad.h"
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/AnimationsPrimary.h"
+#include "view/gui/common/BackgroundEars.h"
 #include "view/gui/lobby/EventCenterContainer.h"
+#include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyContainer.h"
 #include "view/gui/lobby/LobbyDialogs.h"
 #include "view/gui/lobby/LobbyFixture.h"
 #include "view/gui/lobby/LobbyTandrimo.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/system/DoubleReloadDialog.h"
 
 namespace {
 
@@ -94,7 +93,8 @@ TEST_F(LobbyTest, TheStagingRunsItsFourBatchesInOrderAndRegistersTheAtlases) {
 }
 
 TEST_F(LobbyTest, AFailedSourceShowsTheMessageOnceAfterTheLastBatchAndTheRetryStartsAgain) {
-    server.fault("/content/sources/" + Config::LOBBY_BINARY_HOURLY_BONUS.path(), {testserver::Fault::Kind::Fail, 0, 500, 1});
+    server.fault("/content/sources/" + Config::LOBBY_BINARY_HOURLY_BONUS.path(),
+                 {testserver::Fault::Kind::Fail, 0, 500, 1});
     auto lobby = Lobby::getInstance();
     lobby->preloadAssets();
     ASSERT_TRUE(staged());
@@ -102,7 +102,8 @@ TEST_F(LobbyTest, AFailedSourceShowsTheMessageOnceAfterTheLastBatchAndTheRetrySt
     EXPECT_FALSE(lobby->resourcesReady());
     // Batches 2 to 4 ran all the same; nothing of the dialogs started.
     std::vector<std::string> order = requestOrder();
-    for (const auto* r : {&Config::LOBBY_IMAGE_LOBBY, &Config::COMMON_BINARY_PAYTABLE, &Config::COMMON_IMAGE_BUYDONE_DIALOG})
+    for (const auto* r :
+         {&Config::LOBBY_IMAGE_LOBBY, &Config::COMMON_BINARY_PAYTABLE, &Config::COMMON_IMAGE_BUYDONE_DIALOG})
         EXPECT_NE(std::find(order.begin(), order.end(), r->path()), order.end()) << r->path();
     frames(90);
     EXPECT_TRUE(progress.empty());
@@ -178,9 +179,10 @@ TEST_F(LobbyTest, EveryPopupIsRegisteredInTheFinishingFrame) {
     for (const auto& e : LobbyDialogs::dialogList()) listed.insert(e.qualifiedName);
     std::vector<std::string> onlyRegistered;
     for (const auto& e : regs)
-        if (!listed.count(e.qualifiedName)) onlyRegistered.push_back(e.qualifiedName.substr(e.qualifiedName.rfind("::") + 2));
+        if (!listed.count(e.qualifiedName))
+            onlyRegistered.push_back(e.qualifiedName.substr(e.qualifiedName.rfind("::") + 2));
     EXPECT_EQ(onlyRegistered, (std::vector<std::string>{"TournamentWinDialog", "Patterns", "DoubleReloadDialog",
-                                                          "FacebookReloginDialog", "ThankYouDialog"}));
+                                                        "FacebookReloginDialog", "ThankYouDialog"}));
     EXPECT_EQ(PopupManager::getPopup("view.popups.system::DoubleReloadDialog")->qualifiedClassName(),
               "view.popups.system::DoubleReloadDialogTandrimo");
     EXPECT_EQ(initialized, 0);
@@ -329,9 +331,8 @@ TEST_F(LobbyTest, AClassStandingTwiceIsMadeOnceAndSaidOnceAndOneThatCannotBeMade
                                   ++made;
                                   return PlaceholderDialog::getInstance("view.popups.common::VIPDialog");
                               }};
-    LobbyDialogs::Entry broken{"view.popups.test::Broken", []() -> UIContainer::Ptr {
-                                   throw std::runtime_error("no placement row");
-                               }};
+    LobbyDialogs::Entry broken{"view.popups.test::Broken",
+                               []() -> UIContainer::Ptr { throw std::runtime_error("no placement row"); }};
     LobbyDialogs::Entry last = LobbyDialogs::dialogList().front();
     lobby->dialogsForInitialization = {twice, twice, broken, twice, last};
     lobby->LobbyBase::initializeDialogs();

@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "view/gui/mobile/BootFixture.h"
 #include "SocialNetwork.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/setup/SetupApi.h"
 #include "engine/user/User.h"
-#include "view/gui/mobile/MobileArt.h"
 #include "mobile_boot.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
-#include "rt/platform/DesktopSocialSdk.h"
-#include "rt/platform/NativeServices.h"
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
 #include "rt/platform/Capabilities.h"
+#include "rt/platform/DesktopSocialSdk.h"
+#include "rt/platform/NativeServices.h"
 #include "slots_mobile.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/SetupServer.h"
 #include "testserver/TestServer.h"
+#include "view/gui/mobile/BootFixture.h"
+#include "view/gui/mobile/MobileArt.h"
 #include "view/gui/mobile/MobileMessage.h"
 #include "view/gui/mobile/MobilePopups.h"
 #include "view/gui/mobile/MobilePreConnectToFacebook.h"
@@ -43,12 +43,12 @@ struct SetupHost {
     // The authorisation answer with these version limits.
     void limits(const std::string& minimum, const std::string& released, const std::string& allowed) {
         rt::Value answer = rt::json::parse(*rt::Storage::readText(testserver::GameApiServer::defaultFixturesDir() +
-                                                                 "/setup/loadUserAuthData.json"))
+                                                                  "/setup/loadUserAuthData.json"))
                                .value;
-        answer["INITIAL_SETTINGS"].set("VERSIONS_INFO", rt::Value::object({{"minimum", minimum},
-                                                                            {"released", released},
-                                                                            {"allowed", allowed},
-                                                                            {"vendor", "android"}}));
+        answer["INITIAL_SETTINGS"].set(
+            "VERSIONS_INFO",
+            rt::Value::object(
+                {{"minimum", minimum}, {"released", released}, {"allowed", allowed}, {"vendor", "android"}}));
         api->answer("setup", "loadUserAuthData", rt::json::stringify(answer));
     }
 };
@@ -87,7 +87,9 @@ protected:
     void pressGuest() {
         press(screenX(MobilePreConnectToFacebook::GUEST.x + 20), screenY(MobilePreConnectToFacebook::GUEST.y + 20));
     }
-    static std::string offline() { return "http://127.0.0.1:" + std::to_string(testserver::TestServer::deadPort()) + "/"; }
+    static std::string offline() {
+        return "http://127.0.0.1:" + std::to_string(testserver::TestServer::deadPort()) + "/";
+    }
 
     std::shared_ptr<mobile_boot> boot;
     int applications = 0;
@@ -98,8 +100,8 @@ TEST_F(MobileBootTest, AFirstAndALaterStartReportTheirUsageEventsInOrder) {
     setupServers(offline(), offline());
     start();
     ASSERT_TRUE(reaches(Step::ConnectScreen)) << mobile_boot::stepName(boot->step());
-    EXPECT_EQ(usage, (std::vector<std::string>{"onAddedToStage", "languageNonAuto", "getGameDataFirstDo", "getGameDataFirstDone",
-                                               "startNetwork", "preConnectToFacebookShowed"}));
+    EXPECT_EQ(usage, (std::vector<std::string>{"onAddedToStage", "languageNonAuto", "getGameDataFirstDo",
+                                               "getGameDataFirstDone", "startNetwork", "preConnectToFacebookShowed"}));
     EXPECT_EQ(DeviceSettingsManager::getSetting("lang"), "en");
     EXPECT_EQ(Settings::LANGUAGE(), "en");
     EXPECT_TRUE(MobilePreloader::getInstance()->stage());

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "view/gui/mobile/BootFixture.h"
 #include "android_splash_loader.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "model/common/Settings.h"
@@ -12,6 +11,7 @@
 #include "support/ReferenceImage.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
+#include "view/gui/mobile/BootFixture.h"
 #include "view/gui/mobile/MobileArt.h"
 #include "view/gui/mobile/MobileMessage.h"
 #include "view/gui/mobile/MobilePopups.h"
@@ -131,11 +131,10 @@ TEST_F(MobileScreensTest, EachLanguageHasItsConnectArtOrTheEnglishOne) {
         const char* language;
         const char* art;
     };
-    for (const Case& c : {Case{"en", "MobileDialogs_PreConnectToFacebook_en"},
-                          Case{"pt", "MobileDialogs_PreConnectToFacebook_en"},
-                          Case{"ru", "MobileDialogs_PreConnectToFacebook_en"},
-                          Case{"jp", "MobileDialogs_PreConnectToFacebook_jp"},
-                          Case{"de", "MobileDialogs_PreConnectToFacebook_de"}}) {
+    for (const Case& c :
+         {Case{"en", "MobileDialogs_PreConnectToFacebook_en"}, Case{"pt", "MobileDialogs_PreConnectToFacebook_en"},
+          Case{"ru", "MobileDialogs_PreConnectToFacebook_en"}, Case{"jp", "MobileDialogs_PreConnectToFacebook_jp"},
+          Case{"de", "MobileDialogs_PreConnectToFacebook_de"}}) {
         EXPECT_EQ(MobilePreConnectToFacebook::artFor(c.language), c.art);
         EXPECT_TRUE(rt::library::ClassRegistry::has(c.art)) << c.art;
     }
@@ -211,8 +210,9 @@ TEST_F(MobileScreensTest, AFacebookLoginStartsOnceAndAnUnansweredOneReArmsTheScr
 
     // An offer of two balances ends the wait: the choice is shown and the screen waits for its outcome.
     press(screenX(fb.x + 40), screenY(fb.y + 40));
-    EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE,
-                                         rt::Value::object({{"choose_balance", rt::Value::object({{"guest", rt::Value::object({{"credits", 10}})}})}}));
+    EventDispatcherFW::dispatchEventWith(
+        SocialNetworkEvents::SOCIAL_NETWORK_CHOOSE_BALANCE,
+        rt::Value::object({{"choose_balance", rt::Value::object({{"guest", rt::Value::object({{"credits", 10}})}})}}));
     run->advance(MobilePreConnectToFacebook::CONNECT_WAIT_MS + 20);
     EXPECT_FALSE(screen->armed()) << "no time-out while the player chooses";
     EXPECT_TRUE(MobilePreConnectToFacebookChooseLogin::getInstance()->stage());
@@ -236,7 +236,8 @@ TEST_F(MobileScreensTest, MessageBoxesShareTheirFunctionsAndCloseTogether) {
     MobileMessage::init();
     EXPECT_EQ(logged("MobileMessage::already inited!"), 1u);
     int yes = 0, no = 0, ok = 0;
-    MobileMessage::showMessageYesNo("message", "are_you_sure", "yes", [&] { ++yes; }, "no", [&] { ++no; });
+    MobileMessage::showMessageYesNo(
+        "message", "are_you_sure", "yes", [&] { ++yes; }, "no", [&] { ++no; });
     EXPECT_EQ(label(MobileMessage::yesNoBox(), "title"), "message");
     EXPECT_EQ(label(MobileMessage::yesNoBox(), "yes"), "yes");
     EXPECT_TRUE(MobileArt::child(MobileMessage::yesNoBox(), "buttonYesGreen")->visible());
@@ -320,12 +321,15 @@ TEST_F(MobileScreensTest, UpdateNowOpensTheStoreAndOffersAgainContinueGoesOn) {
 TEST_F(MobileScreensTest, TheBalanceChoiceShowsBothBalancesAndConfirmsOnce) {
     MobileMessage::init();
     MobilePreConnectToFacebookChooseLogin::chooseBalance = rt::Value::object(
-        {{"guest", rt::Value::object({{"credits", 5000}, {"rating", 200}, {"level", 3}, {"vipStatus", 2}, {"progress", 40}})},
-         {"social", rt::Value::object({{"credits", 12000}, {"rating", 0}, {"level", 9}, {"vipStatus", 9}, {"progress", 0}})}});
+        {{"guest",
+          rt::Value::object({{"credits", 5000}, {"rating", 200}, {"level", 3}, {"vipStatus", 2}, {"progress", 40}})},
+         {"social",
+          rt::Value::object({{"credits", 12000}, {"rating", 0}, {"level", 9}, {"vipStatus", 9}, {"progress", 0}})}});
     auto screen = MobilePreConnectToFacebookChooseLogin::getInstance();
     screen->show(list);
     auto text = [&](const char* panel, const char* field) {
-        auto f = std::dynamic_pointer_cast<rt::vector::TextField>(MobileArt::child(screen->art(), std::string(panel) + "." + field));
+        auto f = std::dynamic_pointer_cast<rt::vector::TextField>(
+            MobileArt::child(screen->art(), std::string(panel) + "." + field));
         return f ? f->text() : std::string("<none>");
     };
     EXPECT_EQ(text("guest", "creditsValue"), "5000");

@@ -1,10 +1,9 @@
-#include "view/popups/common/InformationPopup.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneLinks.h"
 #include "support/ReferenceImage.h"
 #include "support/SystemDialogFixture.h"
+#include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InformationPopupTandrimo.h"
 
 namespace {

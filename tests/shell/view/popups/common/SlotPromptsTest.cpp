@@ -38,9 +38,8 @@ protected:
         for (const char* symbol : {"Popup_dialog_NewGameUnlockedDialog", "Popup_dialog_DownloadSlotDialog"}) {
             auto def = library->getDefinition(symbol);
             ASSERT_TRUE(def) << symbol;
-            Framework::libraryClasses().push(LibraryClass::define(symbol, [def] {
-                return std::static_pointer_cast<void>(def->create().object);
-            }));
+            Framework::libraryClasses().push(
+                LibraryClass::define(symbol, [def] { return std::static_pointer_cast<void>(def->create().object); }));
         }
         auto& s = SlotOpenServices::get();
         s.connectionAvailable = [this] { return online; };

@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "ApplicationLinks.h"
+#include "FontAssets.h"
 #include "engine/classes/Locale.h"
 #include "rt/core/Json.h"
+#include "rt/library/ArtworkLibrary.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
-#include "FontAssets.h"
-#include "rt/library/ArtworkLibrary.h"
+#include "support/ApplicationJournal.h"
 #include "support/PopupFixture.h"
 #include "support/ReferenceImage.h"
 #include "support/SourceTree.h"
-#include "support/ApplicationJournal.h"
 #include "view/popups/common/WelcomeDialog.h"
-#include "support/ApplicationJournal.h"
 
 namespace {
 
@@ -87,14 +86,13 @@ TEST_F(WelcomeDialogTest, ItsCloseButtonStartsThePromotionsToo) {
 
 TEST_F(WelcomeDialogTest, TheDemoArtOverTheLobby) {
     FontAssets::init();
-    auto library = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/popups/WelcomeDialog.art",
-                                                         "popups/WelcomeDialog");
+    auto library = rt::library::ArtworkLibrary::loadFile(
+        testsupport::contentDir() + "/artwork/popups/WelcomeDialog.art", "popups/WelcomeDialog");
     ASSERT_TRUE(library);
     auto look = library->getDefinition(WelcomeDialog::SYMBOL);
     ASSERT_TRUE(look);
-    Framework::libraryClasses().push(LibraryClass::define(WelcomeDialog::SYMBOL, [look] {
-        return std::static_pointer_cast<void>(look->create().object);
-    }));
+    Framework::libraryClasses().push(LibraryClass::define(
+        WelcomeDialog::SYMBOL, [look] { return std::static_pointer_cast<void>(look->create().object); }));
     auto lobby = Scene::getChild("lobby");
     for (int i = 0; i < 3; ++i) {
         lobby->graphics().beginFill(i == 1 ? 0xe94f37 : 0xf2c14e);

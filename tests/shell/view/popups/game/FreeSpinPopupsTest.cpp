@@ -1,8 +1,6 @@
 // The free-spin and machine-unlocked popups on the popup queue with the demo
 // content's art: what each shows, what its buttons do, and their order.
 
-#include "support/PopupFixture.h"
-
 #include "FontAssets.h"
 #include "FrameworkGpu.h"
 #include "engine/events/ApplicationEventType.h"
@@ -13,6 +11,7 @@
 #include "rt/text/TextField.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "support/DemoAtlas.h"
+#include "support/PopupFixture.h"
 #include "support/SlotFixtures.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"

@@ -2,8 +2,6 @@
 // the member chosen for a machine, paging by arrows, page buttons and swipes,
 // the ends, reopening on page 1, the backdrop above the controls panel.
 
-#include "support/PopupFixture.h"
-
 #include "FontAssets.h"
 #include "Font_BigNoodleTitling.h"
 #include "FrameworkGpu.h"
@@ -13,6 +11,7 @@
 #include "rt/input/TouchEvent.h"
 #include "rt/scene/Quad.h"
 #include "support/DemoAtlas.h"
+#include "support/PopupFixture.h"
 #include "view/popups/game/slots/paytables/PaytableDialogRegistry.h"
 #include "view/popups/game/slots/paytables/PaytableDialogSB.h"
 

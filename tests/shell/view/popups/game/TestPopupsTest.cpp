@@ -3,8 +3,6 @@
 // result text, the picker's start, wrap, memory and refusals, and the
 // shortcuts that open them.
 
-#include "support/PopupFixture.h"
-
 #include "engine/events/ApplicationEventType.h"
 #include "engine/user/User.h"
 #include "model/game/slots/GameModel.h"
@@ -15,6 +13,7 @@
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/game/controller/GameController.h"
 #include "support/MachineArt.h"
+#include "support/PopupFixture.h"
 #include "support/SlotFixtures.h"
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
@@ -80,12 +79,10 @@ protected:
         PopupFixture::SetUp();
         SlotConfigRegistry::init();
         SpinServices::reset();
-        Framework::libraryClasses().push(LibraryClass::define(SpinTestDialog::SYMBOL, [] {
-            return std::static_pointer_cast<void>(simulatorLook());
-        }));
-        Framework::libraryClasses().push(LibraryClass::define(SpinResultTestDialog::SYMBOL, [] {
-            return std::static_pointer_cast<void>(pickerLook());
-        }));
+        Framework::libraryClasses().push(LibraryClass::define(
+            SpinTestDialog::SYMBOL, [] { return std::static_pointer_cast<void>(simulatorLook()); }));
+        Framework::libraryClasses().push(LibraryClass::define(
+            SpinResultTestDialog::SYMBOL, [] { return std::static_pointer_cast<void>(pickerLook()); }));
         PopupManager::addPopup<SpinTestDialog>();
         PopupManager::addPopup<SpinResultTestDialog>();
         addSymbolArt(assets);
@@ -140,7 +137,8 @@ protected:
         auto p = picker();
         if (reel == 4) return {text(p->element("reels|slot_10"))};
         std::vector<std::string> out;
-        for (int s = 0; s < 3; ++s) out.push_back(text(p->element("reels|slot_" + std::to_string((reel - 1) * 3 + 1 + s))));
+        for (int s = 0; s < 3; ++s)
+            out.push_back(text(p->element("reels|slot_" + std::to_string((reel - 1) * 3 + 1 + s))));
         return out;
     }
 };

@@ -1,5 +1,3 @@
-#include "view/popups/system/Message.h"
-
 #include <gtest/gtest.h>
 
 #include "controller/game/slots/server/ServerUiLinks.h"
@@ -10,6 +8,7 @@
 #include "slots/core/tasks/SpinServices.h"
 #include "support/ReferenceImage.h"
 #include "support/SystemDialogFixture.h"
+#include "view/popups/system/Message.h"
 #include "view/popups/system/MessageTandrimo.h"
 
 namespace {
@@ -26,7 +25,8 @@ protected:
     std::vector<std::string> seenButtons() {
         std::vector<std::string> out;
         for (const char* f : {Message::SIMPLE, Message::YES_NO})
-            for (const char* b : {"buttonOk", "buttonYesGreen", "buttonNoBlue", "buttonYesBlue", "buttonNoGreen", "btnClose"})
+            for (const char* b :
+                 {"buttonOk", "buttonYesGreen", "buttonNoBlue", "buttonYesBlue", "buttonNoGreen", "btnClose"})
                 if (seen(part(f, b))) out.push_back(b);
         return out;
     }
@@ -107,8 +107,10 @@ TEST_F(MessageTest, AnEmptyTitleIsTheTokenMessageAndALiteralTitleStaysAsGiven) {
 
 TEST_F(MessageTest, AnswersRunOnlyTheLatestMessagesCallbackAndThenHide) {
     std::vector<std::string> ran;
-    Message::showMessageYesNo("First?", "", [&] { ran.push_back("yes1"); }, [&] { ran.push_back("no1"); });
-    Message::showMessage("Second", "", [&] { ran.push_back("ok2"); }, [&] { ran.push_back("no2"); });
+    Message::showMessageYesNo(
+        "First?", "", [&] { ran.push_back("yes1"); }, [&] { ran.push_back("no1"); });
+    Message::showMessage(
+        "Second", "", [&] { ran.push_back("ok2"); }, [&] { ran.push_back("no2"); });
     EXPECT_EQ(seenButtons(), (Names{"buttonOk"}));
     click(part(Message::SIMPLE, "buttonOk"));
     EXPECT_EQ(ran, (Names{"ok2"}));
@@ -123,7 +125,8 @@ TEST_F(MessageTest, AnswersRunOnlyTheLatestMessagesCallbackAndThenHide) {
     for (const Case& c : {Case{"buttonYesGreen", true, "yes"}, Case{"buttonNoBlue", true, "no"},
                           Case{"buttonYesBlue", false, "yes"}, Case{"buttonNoGreen", false, "no"}}) {
         ran.clear();
-        Message::showMessageYesNo("Q", "", [&] { ran.push_back("yes"); }, [&] { ran.push_back("no"); }, c.flag);
+        Message::showMessageYesNo(
+            "Q", "", [&] { ran.push_back("yes"); }, [&] { ran.push_back("no"); }, c.flag);
         click(part(Message::YES_NO, c.button));
         EXPECT_EQ(ran, (Names{c.ran})) << c.button;
         EXPECT_FALSE(box()->isVisible());
@@ -132,9 +135,8 @@ TEST_F(MessageTest, AnswersRunOnlyTheLatestMessagesCallbackAndThenHide) {
 
 TEST_F(MessageTest, AMessageShownFromAnAnswersCallbackStaysOnScreen) {
     bool secondAnswered = false;
-    Message::showMessageYesNo("Retry?", "", [&] {
-        Message::showMessage("Still failing", "", [&] { secondAnswered = true; });
-    });
+    Message::showMessageYesNo("Retry?", "",
+                              [&] { Message::showMessage("Still failing", "", [&] { secondAnswered = true; }); });
     click(part(Message::YES_NO, "buttonYesGreen"));
     EXPECT_TRUE(box()->isVisible());
     EXPECT_TRUE(seen(box()->form(Message::SIMPLE)));
@@ -146,7 +148,8 @@ TEST_F(MessageTest, AMessageShownFromAnAnswersCallbackStaysOnScreen) {
 
 TEST_F(MessageTest, AHideFromOutsideRunsNothingAndAShowBringsTheLastFormBack) {
     bool ran = false;
-    Message::showMessageYesNo("Keep?", "Title", [&] { ran = true; }, [&] { ran = true; }, false);
+    Message::showMessageYesNo(
+        "Keep?", "Title", [&] { ran = true; }, [&] { ran = true; }, false);
     box()->hide();
     EXPECT_FALSE(box()->isVisible());
     EXPECT_FALSE(ran);

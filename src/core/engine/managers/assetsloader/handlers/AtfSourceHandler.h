@@ -5,7 +5,8 @@
 
 class AtfSourceHandler : public SourceHandler {
 public:
-    AtfSourceHandler(std::string uri, std::string uriAlt, std::string name_) : SourceHandler(std::move(uri), std::move(uriAlt)) {
+    AtfSourceHandler(std::string uri, std::string uriAlt, std::string name_)
+        : SourceHandler(std::move(uri), std::move(uriAlt)) {
         name = std::move(name_);
     }
 

@@ -5,7 +5,8 @@
 
 class FNTSourceHandler : public SourceHandler {
 public:
-    FNTSourceHandler(std::string uri, std::string uriAlt, std::string name_) : SourceHandler(std::move(uri), std::move(uriAlt)) {
+    FNTSourceHandler(std::string uri, std::string uriAlt, std::string name_)
+        : SourceHandler(std::move(uri), std::move(uriAlt)) {
         name = std::move(name_);
     }
 

@@ -1,9 +1,9 @@
 #include "engine/managers/assetsloader/handlers/ImageSourceHandlerDispatcher.h"
 
-#include "engine/events/EventDispatcherFW.h"
-#include "engine/events/FwEventType.h"
 #include <map>
 
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/FwEventType.h"
 #include "rt/core/StaticState.h"
 
 namespace {

@@ -10,7 +10,8 @@
 class MovieSourceHandler : public SourceHandler {
 public:
     MovieSourceHandler(std::string uri, std::string uriAlt, std::string movieName, std::vector<std::string> classes)
-        : SourceHandler(std::move(uri), std::move(uriAlt)), movieName(std::move(movieName)),
+        : SourceHandler(std::move(uri), std::move(uriAlt)),
+          movieName(std::move(movieName)),
           classes(std::move(classes)) {}
 
     std::string movieName;

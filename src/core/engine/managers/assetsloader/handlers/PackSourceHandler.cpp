@@ -42,7 +42,8 @@ bool PackSourceHandler::saveToCache(const rt::Value& pack) const {
             }
             std::string id = rt::md5::hex(path);
             std::string result = cache.saveFileToCache(id, entry);
-            if (result == CacheManager::FILE_NOT_SAVED_IO_ERROR || result == CacheManager::FILE_NOT_SAVED_NO_FREE_SPACE) {
+            if (result == CacheManager::FILE_NOT_SAVED_IO_ERROR ||
+                result == CacheManager::FILE_NOT_SAVED_NO_FREE_SPACE) {
                 Debug::error("Pack [" + packName + "] error. Entry " + path + " cannot be kept in the device cache: " +
                              (result == CacheManager::FILE_NOT_SAVED_NO_FREE_SPACE ? "the device storage is full"
                                                                                    : "the write failed"));

@@ -25,7 +25,7 @@ void SoundSourceHandler::processSource(const AssetPtr& loaded) {
     sound->state = SoundData::STATE_LOADED;
     sound->sound = s->sound();
     if (SourcesManager::onSoundLoaded) SourcesManager::onSoundLoaded(collection, sound->name, instance);
-    EventDispatcherFW::dispatchEventWith(FwEventType::SOUND_LOADED,
-                                         rt::Value::object({{"collectionName", collection}, {"soundName", sound->name}}));
+    EventDispatcherFW::dispatchEventWith(
+        FwEventType::SOUND_LOADED, rt::Value::object({{"collectionName", collection}, {"soundName", sound->name}}));
     sourceReady();
 }

@@ -9,8 +9,11 @@ class SoundSourceHandler : public SourceHandler {
 public:
     SoundSourceHandler(std::string uri, std::string uriAlt, std::shared_ptr<SoundData> sound, std::string channel,
                        std::string collection, std::string instance = "")
-        : SourceHandler(std::move(uri), std::move(uriAlt)), sound(std::move(sound)), channel(std::move(channel)),
-          collection(std::move(collection)), instance(std::move(instance)) {}
+        : SourceHandler(std::move(uri), std::move(uriAlt)),
+          sound(std::move(sound)),
+          channel(std::move(channel)),
+          collection(std::move(collection)),
+          instance(std::move(instance)) {}
 
     std::shared_ptr<SoundData> sound;
     std::string channel, collection, instance;

@@ -2,8 +2,8 @@
 
 #include "engine/managers/CacheManager.h"
 #include "engine/managers/assetsloader/RawDataAsset.h"
-#include "engine/managers/assetsloader/XMLAsset.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/managers/assetsloader/XMLAsset.h"
 #include "model/common/Settings.h"
 #include "rt/codec/Md5.h"
 
@@ -46,10 +46,13 @@ void SourceHandler::subscribe(const AssetPtr& a) {
         if (!loaded) return;
         ok ? self->onSourceLoaded(loaded) : self->onSourceLoadingError(loaded);
     };
-    a->addEventListener(Asset::COMPLETE, [done](rt::Event&) { done(true); }, static_cast<const void*>(this));
-    a->addEventListener(Asset::FAIL, [done](rt::Event&) { done(false); }, static_cast<const void*>(this));
+    a->addEventListener(
+        Asset::COMPLETE, [done](rt::Event&) { done(true); }, static_cast<const void*>(this));
+    a->addEventListener(
+        Asset::FAIL, [done](rt::Event&) { done(false); }, static_cast<const void*>(this));
     // Disposed while waited for: it will never complete, so the request fails.
-    a->addEventListener(Asset::REMOVED, [done](rt::Event&) { done(false); }, static_cast<const void*>(this));
+    a->addEventListener(
+        Asset::REMOVED, [done](rt::Event&) { done(false); }, static_cast<const void*>(this));
 }
 
 void SourceHandler::load(Callback cb) {

@@ -5,7 +5,8 @@
 
 class XMLSourceHandler : public SourceHandler {
 public:
-    XMLSourceHandler(std::string uri, std::string uriAlt, std::string name_) : SourceHandler(std::move(uri), std::move(uriAlt)) {
+    XMLSourceHandler(std::string uri, std::string uriAlt, std::string name_)
+        : SourceHandler(std::move(uri), std::move(uriAlt)) {
         name = std::move(name_);
     }
 

@@ -5,7 +5,8 @@
 
 class ZipSourceHandler : public SourceHandler {
 public:
-    ZipSourceHandler(std::string uri, std::string uriAlt, std::string name_) : SourceHandler(std::move(uri), std::move(uriAlt)) {
+    ZipSourceHandler(std::string uri, std::string uriAlt, std::string name_)
+        : SourceHandler(std::move(uri), std::move(uriAlt)) {
         name = std::move(name_);
     }
 

@@ -30,12 +30,9 @@ void BingoRoomLinks::reset() { instance().reset(new BingoRoomLinks()); }
 
 std::vector<std::string> BingoRoomLinks::unfilled() {
     const BingoRoomLinks standIn;
-    return SeamCheck<BingoRoomLinks>(get(), standIn)
-        ("currentHall", &BingoRoomLinks::currentHall)
-        ("noobUserList", &BingoRoomLinks::noobUserList)
-        ("clearNoobUserList", &BingoRoomLinks::clearNoobUserList)
-        ("isBallExists", &BingoRoomLinks::isBallExists)
-        ("noobRoundId", &BingoRoomLinks::noobRoundId)
-        ("tutorial", &BingoRoomLinks::tutorial)
+    return SeamCheck<BingoRoomLinks>(get(), standIn)("currentHall", &BingoRoomLinks::currentHall)(
+               "noobUserList", &BingoRoomLinks::noobUserList)("clearNoobUserList", &BingoRoomLinks::clearNoobUserList)(
+               "isBallExists", &BingoRoomLinks::isBallExists)("noobRoundId", &BingoRoomLinks::noobRoundId)(
+               "tutorial", &BingoRoomLinks::tutorial)
         .names();
 }

@@ -89,7 +89,8 @@ void Broker::updateGameServerUrl(int brokerId) {
 
 void Broker::onUserBrokerUpdated(const rt::Value& received) {
     const rt::Value answer = decoded(received);
-    std::optional<int> id = answer.isObject() && answer.has("id") ? SetupTables::wholeNumber(answer["id"]) : std::nullopt;
+    std::optional<int> id =
+        answer.isObject() && answer.has("id") ? SetupTables::wholeNumber(answer["id"]) : std::nullopt;
     rt::Value row = id ? CommonVariables::Brokers[std::to_string(*id)] : rt::Value();
     if (!row.isObject()) {
         if (id) Debug::warn("Broker - no broker " + std::to_string(*id) + " in the brokers table");

@@ -160,8 +160,8 @@ void HttpServerProvider::getUserAward(int roundId, Callback onComplete) {
 
 void HttpServerProvider::finishNoobRound(int cardsCount, const std::string& places, int coins, int credits,
                                          Callback onComplete) {
-    rt::Value data = rt::Value::object(
-        {{"cardsCount", cardsCount}, {"places", places}, {"coins", coins}, {"credits", credits}});
+    rt::Value data =
+        rt::Value::object({{"cardsCount", cardsCount}, {"places", places}, {"coins", coins}, {"credits", credits}});
     request("finishNoobRound", rt::Value::object({{"data", getB64EncodeData(data)}}), std::move(onComplete));
 }
 

@@ -12,9 +12,9 @@ class IRequestProvider;
 
 class PendingRequest {
 public:
-    std::string name;                              // the operation
+    std::string name;                               // the operation
     std::function<void(IRequestProvider&)> caller;  // calls it again on a provider
-    rt::Value arguments = rt::Value::array();      // without the callback
+    rt::Value arguments = rt::Value::array();       // without the callback
 
     void empty() {
         caller = nullptr;

@@ -53,9 +53,9 @@ void answer(const IRequestProvider::Callback& cb, const rt::Value& value) {
 
 const std::vector<std::vector<int>>& ServerEmulatorBase::BINGO_ARRAY() {
     static const std::vector<std::vector<int>> lines{
-        {0, 1, 2, 3, 4},       {5, 6, 7, 8, 9},       {10, 11, 12, 13, 14}, {15, 16, 17, 18, 19}, {20, 21, 22, 23, 24},
-        {0, 5, 10, 15, 20},    {1, 6, 11, 16, 21},    {2, 7, 12, 17, 22},   {3, 8, 13, 18, 23},   {4, 9, 14, 19, 24},
-        {0, 6, 12, 18, 24},    {4, 8, 12, 16, 20},    {0, 4, 20, 24, 12}};
+        {0, 1, 2, 3, 4},    {5, 6, 7, 8, 9},    {10, 11, 12, 13, 14}, {15, 16, 17, 18, 19}, {20, 21, 22, 23, 24},
+        {0, 5, 10, 15, 20}, {1, 6, 11, 16, 21}, {2, 7, 12, 17, 22},   {3, 8, 13, 18, 23},   {4, 9, 14, 19, 24},
+        {0, 6, 12, 18, 24}, {4, 8, 12, 16, 20}, {0, 4, 20, 24, 12}};
     return lines;
 }
 
@@ -211,10 +211,11 @@ void ServerEmulatorBase::createCardsTutorial() {
 }
 
 void ServerEmulatorBase::createBalls() {
-    const int firstBingoBall =
-        noobRoundsCount() == 0 ? FIRST_BINGO_BALL_FIRST_ROUND : FIRST_BINGO_BALL_SECOND_ROUND;
+    const int firstBingoBall = noobRoundsCount() == 0 ? FIRST_BINGO_BALL_FIRST_ROUND : FIRST_BINGO_BALL_SECOND_ROUND;
     std::vector<std::string> planned;
-    auto isPlanned = [&](const std::string& b) { return std::find(planned.begin(), planned.end(), b) != planned.end(); };
+    auto isPlanned = [&](const std::string& b) {
+        return std::find(planned.begin(), planned.end(), b) != planned.end();
+    };
     const int cardCount = static_cast<int>(count(cards_));
     for (int b = 0; b < BINGO_COUNT_FIRST_ROUND && cardCount > 0; ++b) {
         rt::Value card = cards_[std::to_string(draw(cardCount - 1))];
@@ -308,11 +309,9 @@ void ServerEmulatorBase::bots() {
         std::string bot;
         for (int tries = 0; tries < 4 && bot.empty() && !usersListNames_.empty(); ++tries)
             bot = usersListNames_[static_cast<size_t>(draw(static_cast<double>(usersListNames_.size()) - 1))];
-        winners_.set(std::to_string(bingoCount_), rt::Value::object({{"user", bot},
-                                                                     {"coins", 0},
-                                                                     {"credits", 0},
-                                                                     {"gameAvatar", ""},
-                                                                     {"place", bingoCount_}}));
+        winners_.set(std::to_string(bingoCount_),
+                     rt::Value::object(
+                         {{"user", bot}, {"coins", 0}, {"credits", 0}, {"gameAvatar", ""}, {"place", bingoCount_}}));
     }
     if (bingoCount_ >= bingoCountToStopRound_) roundOver();
 }
@@ -330,13 +329,11 @@ void ServerEmulatorBase::bingo(int cardId, const rt::Value& fields, Callback cb)
     credits_ += hall.awards[place > 3 ? "4" : std::to_string(place)].toInt();
     coins_ += hall.coinsPerBingo;
     places_.push_back(std::to_string(place));
-    winners_.set(std::to_string(place), rt::Value::object({{"user", externalID()},
-                                                           {"coins", 0},
-                                                           {"credits", 0},
-                                                           {"gameAvatar", ""},
-                                                           {"place", place}}));
-    rt::Value result = rt::Value::object(
-        {{id, rt::Value::object({{"winLines", rt::Value::object({{"1", "0|6|12|18|24"}})}})}});
+    winners_.set(std::to_string(place),
+                 rt::Value::object(
+                     {{"user", externalID()}, {"coins", 0}, {"credits", 0}, {"gameAvatar", ""}, {"place", place}}));
+    rt::Value result =
+        rt::Value::object({{id, rt::Value::object({{"winLines", rt::Value::object({{"1", "0|6|12|18|24"}})}})}});
     if (places_.size() >= count(cards_)) {
         userRoundOver();
         clearRoom();
@@ -405,9 +402,8 @@ void ServerEmulatorBase::onCoolingTimerComplete() {
 }
 
 void ServerEmulatorBase::updateCell(int cardId, int cellId, const rt::Value& fields, int automark, Callback cb) {
-    rt::Value result = rt::Value::object({{"cardId", cardId},
-                                          {"cellId", cellId},
-                                          {"availablePowerUps", Framework::user().bingoBoosters().toObject()}});
+    rt::Value result = rt::Value::object(
+        {{"cardId", cardId}, {"cellId", cellId}, {"availablePowerUps", Framework::user().bingoBoosters().toObject()}});
     rt::Value cell = cards_[std::to_string(cardId)][std::to_string(cellId)];
     if (cell.isObject() && cell["selected"].toString() == "0" && ballDrawn(cell["value"].toString()) &&
         cell["checked"].toString() != "true") {

@@ -77,11 +77,11 @@ void ServerProxy::close() {
 }
 
 // While suspended a call is postponed by the base; otherwise it goes on to the target.
-#define SERVER_PROXY_ROUTE(call, ...)                        \
-    if (suspended()) {                                       \
-        PendingRequestProvider::call(__VA_ARGS__);           \
-    } else if (IServerProvider* target = request()) {        \
-        target->call(__VA_ARGS__);                           \
+#define SERVER_PROXY_ROUTE(call, ...)                 \
+    if (suspended()) {                                \
+        PendingRequestProvider::call(__VA_ARGS__);    \
+    } else if (IServerProvider* target = request()) { \
+        target->call(__VA_ARGS__);                    \
     }
 
 void ServerProxy::startNoobRound(Callback cb) { SERVER_PROXY_ROUTE(startNoobRound, std::move(cb)) }

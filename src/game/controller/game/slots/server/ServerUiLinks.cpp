@@ -41,23 +41,19 @@ void ServerUiLinks::reset() { instance().reset(new ServerUiLinks()); }
 
 std::vector<std::string> ServerUiLinks::unfilled() {
     const ServerUiLinks standIn;
-    return SeamCheck<ServerUiLinks>(get(), standIn)
-        ("forceLogOut", &ServerUiLinks::forceLogOut)
-        ("logOut", &ServerUiLinks::logOut)
-        ("exitToLobby", &ServerUiLinks::exitToLobby)
-        ("logOutToWaitingRoom", &ServerUiLinks::logOutToWaitingRoom)
-        ("updateUserData", &ServerUiLinks::updateUserData)
-        ("timeoutDialogVisible", &ServerUiLinks::timeoutDialogVisible)
-        ("showTimeoutDialog", &ServerUiLinks::showTimeoutDialog)
-        ("hideTimeoutDialog", &ServerUiLinks::hideTimeoutDialog)
-        ("hideBusyIndicator", &ServerUiLinks::hideBusyIndicator)
-        ("doubleLoginVisible", &ServerUiLinks::doubleLoginVisible)
-        ("showDoubleLogin", &ServerUiLinks::showDoubleLogin)
-        ("doubleLoginReboot", &ServerUiLinks::doubleLoginReboot)
-        ("gameUpdatingVisible", &ServerUiLinks::gameUpdatingVisible)
-        ("showGameUpdating", &ServerUiLinks::showGameUpdating)
-        ("messageVisible", &ServerUiLinks::messageVisible)
-        ("showMessage", &ServerUiLinks::showMessage)
-        ("markUserBlocked", &ServerUiLinks::markUserBlocked)
+    return SeamCheck<ServerUiLinks>(get(), standIn)("forceLogOut", &ServerUiLinks::forceLogOut)(
+               "logOut", &ServerUiLinks::logOut)("exitToLobby", &ServerUiLinks::exitToLobby)(
+               "logOutToWaitingRoom", &ServerUiLinks::logOutToWaitingRoom)("updateUserData",
+                                                                           &ServerUiLinks::updateUserData)(
+               "timeoutDialogVisible", &ServerUiLinks::timeoutDialogVisible)("showTimeoutDialog",
+                                                                             &ServerUiLinks::showTimeoutDialog)(
+               "hideTimeoutDialog", &ServerUiLinks::hideTimeoutDialog)("hideBusyIndicator",
+                                                                       &ServerUiLinks::hideBusyIndicator)(
+               "doubleLoginVisible", &ServerUiLinks::doubleLoginVisible)("showDoubleLogin",
+                                                                         &ServerUiLinks::showDoubleLogin)(
+               "doubleLoginReboot", &ServerUiLinks::doubleLoginReboot)("gameUpdatingVisible",
+                                                                       &ServerUiLinks::gameUpdatingVisible)(
+               "showGameUpdating", &ServerUiLinks::showGameUpdating)("messageVisible", &ServerUiLinks::messageVisible)(
+               "showMessage", &ServerUiLinks::showMessage)("markUserBlocked", &ServerUiLinks::markUserBlocked)
         .names();
 }

@@ -6,11 +6,11 @@
 #include "FrameworkLinks.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/mobile/Statistic.h"
-#include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/user/User.h"
+#include "engine/utils/ExternalInterfaceManager.h"
 #include "model/common/CommonVariables.h"
-#include "model/game/slots/SetupTables.h"
 #include "model/game/slots/HallManager.h"
+#include "model/game/slots/SetupTables.h"
 #include "rt/core/StaticState.h"
 
 static const rt::StaticState::Join joinReset{"LevelsModel", &LevelsModel::reset};
@@ -95,15 +95,16 @@ void LevelsModel::updateRating(double addRating) {
     Framework::dispatchEventWith(ApplicationEventType::USER_MONEY_UPDATE);
     Framework::dispatchEventWith(ApplicationEventType::LEVEL_UP);
     // The models read no friend lists, so both counts are 0.
-    rt::Value payload = rt::Value::object({{"level", after->idLevel()},
-                                           {"rating", user.rating()},
-                                           {"friends", 0},
-                                           {"friends_in_app", 0},
-                                           {"iscua", user.coins()},
-                                           {"ihcua", user.credits()},
-                                           {"uia", user.powerUpsCount()},
-                                           {"bonus", rt::Value::object({{"bonusName", "LevelUpBingoBonus"}, {"bonus", reward}})},
-                                           {"eid", user.externalID()}});
+    rt::Value payload =
+        rt::Value::object({{"level", after->idLevel()},
+                           {"rating", user.rating()},
+                           {"friends", 0},
+                           {"friends_in_app", 0},
+                           {"iscua", user.coins()},
+                           {"ihcua", user.credits()},
+                           {"uia", user.powerUpsCount()},
+                           {"bonus", rt::Value::object({{"bonusName", "LevelUpBingoBonus"}, {"bonus", reward}})},
+                           {"eid", user.externalID()}});
     Statistic::addEventToQueue(payload, Statistic::EVENT_TYPE_SEND, "user.level");
     if (after->idLevel() <= 150)
         ExternalInterfaceManager::call("FBRequest",

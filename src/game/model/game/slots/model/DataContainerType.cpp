@@ -13,8 +13,8 @@ const rt::StaticState::Join joinReset{"DataContainerType", &DataContainerType::r
 const std::vector<DataContainerType>& DataContainerType::types() {
     auto& t = table();
     if (t.empty()) {
-        const char* keys[] = {"noobRound", "userData", "gameState",  "roomState",   "userAward",
-                              "cards",     "logOut",   "bingo",      "usedBooster", "updatedCell"};
+        const char* keys[] = {"noobRound", "userData", "gameState", "roomState",   "userAward",
+                              "cards",     "logOut",   "bingo",     "usedBooster", "updatedCell"};
         for (int id = 0; id < 10; ++id) t.emplace_back(id, keys[id]);
     }
     return t;

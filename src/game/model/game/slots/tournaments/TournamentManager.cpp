@@ -60,8 +60,7 @@ TournamentManager::TournamentManager() {
     }
     // Held weakly through life_, so the listener goes with the manager.
     winListener_ = EventDispatcherFW::addEventListener(
-        ApplicationEventType::TOURNAMENT_WIN, [this](const FwEvent& e) { onWin(e); },
-        std::weak_ptr<const void>(life_));
+        ApplicationEventType::TOURNAMENT_WIN, [this](const FwEvent& e) { onWin(e); }, std::weak_ptr<const void>(life_));
 }
 
 TournamentManager::~TournamentManager() {
@@ -106,6 +105,7 @@ void TournamentManager::tick() {
 }
 
 void TournamentManager::onWin(const FwEvent& e) {
-    auto won = e.data.isObject() && e.data.has("tournamentModel") ? tournament(e.data["tournamentModel"].toInt()) : nullptr;
+    auto won =
+        e.data.isObject() && e.data.has("tournamentModel") ? tournament(e.data["tournamentModel"].toInt()) : nullptr;
     if (won && won->wonResult()) TournamentServices::get().showWinDialog(won);
 }

@@ -62,9 +62,9 @@ void TournamentModel::resetRound() {
     skippedSteps_ = 0;
     timeLeft_ = DURATION;
     isOnTimeout_ = false;
-    double mean = betsRange_.empty()
-                      ? 0
-                      : std::accumulate(betsRange_.begin(), betsRange_.end(), 0.0) / static_cast<double>(betsRange_.size());
+    double mean = betsRange_.empty() ? 0
+                                     : std::accumulate(betsRange_.begin(), betsRange_.end(), 0.0) /
+                                           static_cast<double>(betsRange_.size());
     poolIncrementPerStep_ = static_cast<int>(std::trunc(mean * prizeCoeff_));
     poolIncrementVariation_ = static_cast<int>(std::trunc(poolIncrementPerStep_ * PRIZE_STEP_VARIATION));
     for (size_t i = 0; i < users_.size(); ++i) {
@@ -91,7 +91,8 @@ void TournamentModel::fillBots(const rt::Value& rows) {
 }
 
 void TournamentModel::rank() {
-    std::stable_sort(users_.begin(), users_.end(), [](const auto& a, const auto& b) { return a->points() > b->points(); });
+    std::stable_sort(users_.begin(), users_.end(),
+                     [](const auto& a, const auto& b) { return a->points() > b->points(); });
     for (size_t i = 0; i < users_.size(); ++i) users_[i]->setPos(static_cast<int>(i) + 1);
 }
 
@@ -142,7 +143,8 @@ void TournamentModel::step() {
 void TournamentModel::complete() {
     if (!completionPending_) return;
     completionPending_ = false;
-    if (completionTimer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(completionTimer_);
+    if (completionTimer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_)
+        run_->clearTimer(completionTimer_);
     completionTimer_ = 0;
     rank();
     for (int i = 0; i < WIN_POSITIONS && i < static_cast<int>(users_.size()); ++i)
@@ -221,7 +223,8 @@ void TournamentModel::loadAvatars() {
             if (s.generation != generation) return;
             if (answer.isObject() && answer.get("avatars").isArray()) s.list = answer.get("avatars");
         };
-        GameApi::callGame(GameApi::GAME__TOURNAMENT_AVATARS, rt::Value::object(), HttpCallback(take), HttpCallback(take));
+        GameApi::callGame(GameApi::GAME__TOURNAMENT_AVATARS, rt::Value::object(), HttpCallback(take),
+                          HttpCallback(take));
         return;
     }
     if (!rt::Runtime::hasCurrent()) return;

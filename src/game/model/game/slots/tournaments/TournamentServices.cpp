@@ -1,7 +1,7 @@
 #include "model/game/slots/tournaments/TournamentServices.h"
 
-#include "framework/SeamCheck.h"
 #include "engine/debug/Debug.h"
+#include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 static const rt::StaticState::Join joinReset{"TournamentServices", &TournamentServices::reset};
@@ -33,9 +33,7 @@ void TournamentServices::reset() { instance().reset(new TournamentServices()); }
 
 std::vector<std::string> TournamentServices::unfilled() {
     const TournamentServices standIn;
-    return SeamCheck<TournamentServices>(get(), standIn)
-        ("showMessage", &TournamentServices::showMessage)
-        ("T", &TournamentServices::T)
-        ("showWinDialog", &TournamentServices::showWinDialog)
+    return SeamCheck<TournamentServices>(get(), standIn)("showMessage", &TournamentServices::showMessage)(
+               "T", &TournamentServices::T)("showWinDialog", &TournamentServices::showWinDialog)
         .names();
 }

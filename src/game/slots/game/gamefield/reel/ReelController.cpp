@@ -12,7 +12,8 @@
 namespace {
 // Moves a node into another parent at an index, keeping where it shows on screen.
 void reparent(const rt::DisplayObjectPtr& node, rt::Sprite& to, int index = -1) {
-    rt::Point g = node->parent() ? node->parent()->localToGlobal({node->x(), node->y()}) : rt::Point{node->x(), node->y()};
+    rt::Point g =
+        node->parent() ? node->parent()->localToGlobal({node->x(), node->y()}) : rt::Point{node->x(), node->y()};
     rt::Point p = to.globalToLocal(g);
     if (index < 0)
         to.addChild(node);
@@ -37,7 +38,11 @@ private:
 
 ReelController::ReelController(GameController& game, ReelModel model, rt::SpritePtr reelView, SymbolPool& pool,
                                rt::SpritePtr blurSprite)
-    : game_(game), model_(std::move(model)), pool_(pool), view_(std::move(reelView)), blurSprite_(std::move(blurSprite)) {
+    : game_(game),
+      model_(std::move(model)),
+      pool_(pool),
+      view_(std::move(reelView)),
+      blurSprite_(std::move(blurSprite)) {
     strip_ = stripContainer_ = view_;
     if (auto c = std::dynamic_pointer_cast<rt::Sprite>(view_->getChildByName("container"))) {
         stripContainer_ = c;
@@ -60,7 +65,8 @@ ReelController::ReelController(GameController& game, ReelModel model, rt::Sprite
     }
     startViewY_ = strip_->y();
     int reels = game_.gameModel().reelsCount();
-    for (int r = 0; r < model_.slotsShowedOnReel(); ++r) cellIds_.push_back(r * reels + static_cast<int>(model_.id()) + 1);
+    for (int r = 0; r < model_.slotsShowedOnReel(); ++r)
+        cellIds_.push_back(r * reels + static_cast<int>(model_.id()) + 1);
     distance_ = places_[2].y - places_[1].y;
     redraw();
 }
@@ -279,7 +285,8 @@ void ReelController::startIntrigue() { moveSpeed_ = static_cast<int>(moveSpeed_ 
 
 std::vector<int> ReelController::visibleTypes() const {
     std::vector<int> out;
-    for (int k = 2; k < 5 && k < static_cast<int>(slots_.size()); ++k) out.push_back(slots_[static_cast<size_t>(k)]->type());
+    for (int k = 2; k < 5 && k < static_cast<int>(slots_.size()); ++k)
+        out.push_back(slots_[static_cast<size_t>(k)]->type());
     return out;
 }
 
@@ -336,7 +343,8 @@ void ReelController::showWinArray(const std::vector<int>& cells) {
 }
 
 void ReelController::removeSlotsFilters() {
-    for (int k = 0; k < static_cast<int>(slots_.size()); ++k) setLook(slots_[static_cast<size_t>(k)], SlotSymbol::TYPE_NORMAL, k, false);
+    for (int k = 0; k < static_cast<int>(slots_.size()); ++k)
+        setLook(slots_[static_cast<size_t>(k)], SlotSymbol::TYPE_NORMAL, k, false);
 }
 
 void ReelController::destroy() {

@@ -67,8 +67,8 @@ ControlsPanelView::ControlsPanelView(GameModel& model, const rt::AssetManager& a
         // The press arms the hold; the release ("triggered") is the ordinary click.
         std::weak_ptr<bool> alive = alive_;
         listeners_.emplace_back(spin_, spin_->addEventListener(rt::TouchEvent::TOUCH, [this, alive](rt::Event& e) {
-                                    if (!alive.expired()) onSpinTouch(e);
-                                }));
+            if (!alive.expired()) onSpinTouch(e);
+        }));
         wire(spin_, [this] {
             if (held_) {
                 held_ = false;
@@ -79,12 +79,8 @@ ControlsPanelView::ControlsPanelView(GameModel& model, const rt::AssetManager& a
     }
     wire(stop_, [this] { click(STOP_CLICK_EVENT, "click"); });
     wire(autostop_, [this] { click(STOP_CLICK_EVENT, "click"); });
-    wire(incBet_, [this] {
-        click(CHANGE_BET_CLICK, "bet_inc", rt::Value::object({{"betPos", model_.betPos() + 1}}));
-    });
-    wire(decBet_, [this] {
-        click(CHANGE_BET_CLICK, "bet_dec", rt::Value::object({{"betPos", model_.betPos() - 1}}));
-    });
+    wire(incBet_, [this] { click(CHANGE_BET_CLICK, "bet_inc", rt::Value::object({{"betPos", model_.betPos() + 1}})); });
+    wire(decBet_, [this] { click(CHANGE_BET_CLICK, "bet_dec", rt::Value::object({{"betPos", model_.betPos() - 1}})); });
     wire(maxBet_, [this] { click(MAX_BET_CLICK_EVENT, "bet_inc"); });
     wire(credits_, [this] { buyCredits(); });
     wire(incLines_, [this] { changeLines(1); });
@@ -93,14 +89,14 @@ ControlsPanelView::ControlsPanelView(GameModel& model, const rt::AssetManager& a
     if (gamble_) {
         gambleTouch_ = SBButton::attach(gamble_);
         listeners_.emplace_back(gamble_, gamble_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
-                                    if (!alive.expired()) click(GAMBLE_CLICK_EVENT, "click");
-                                }));
+            if (!alive.expired()) click(GAMBLE_CLICK_EVENT, "click");
+        }));
     }
     if (freeSpin_) {
         freeSpinTouch_ = SBButton::attach(freeSpin_);
         listeners_.emplace_back(freeSpin_, freeSpin_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
-                                    if (!alive.expired()) click(FREE_SPIN_CLICK_EVENT, "click");
-                                }));
+            if (!alive.expired()) click(FREE_SPIN_CLICK_EVENT, "click");
+        }));
     }
 
     win_ = winLbl_ ? std::make_unique<TextFieldAnim>(winLbl_, WIN_SECONDS) : nullptr;
@@ -133,8 +129,8 @@ void ControlsPanelView::wire(const rt::DisplayObjectPtr& button, std::function<v
     if (!button) return;
     std::weak_ptr<bool> alive = alive_;
     listeners_.emplace_back(button, button->addEventListener(rt::Event::TRIGGERED, [alive, fn](rt::Event&) {
-                                if (!alive.expired()) fn();
-                            }));
+        if (!alive.expired()) fn();
+    }));
 }
 
 void ControlsPanelView::click(const char* event, const char* sound, rt::Value data) {
@@ -216,9 +212,12 @@ void ControlsPanelView::updateWin() {
         // The count waits for the big-win number; it ends with the panel.
         std::weak_ptr<bool> alive = alive_;
         if (auto e = rt::Engine::current())
-            e->clock().delayCall(GameController::BIG_WIN_DELAY, [alive, step] {
-                if (!alive.expired()) step();
-            }, this);
+            e->clock().delayCall(
+                GameController::BIG_WIN_DELAY,
+                [alive, step] {
+                    if (!alive.expired()) step();
+                },
+                this);
         return;
     }
     step();

@@ -39,7 +39,8 @@ StatusBarView::StatusBarView(GameModel& model)
     progressBar_ = UISpriteSB::getDialogElement("progress");
     levelUp_ = UISpriteSB::getDialogElement("levelup");
     level_ = std::dynamic_pointer_cast<rt::TextField>(UISpriteSB::getDialogElement("userLevel"));
-    coins_ = levelUp_ ? std::dynamic_pointer_cast<rt::TextField>(UISpriteSB::getDialogElement("coins", levelUp_)) : nullptr;
+    coins_ =
+        levelUp_ ? std::dynamic_pointer_cast<rt::TextField>(UISpriteSB::getDialogElement("coins", levelUp_)) : nullptr;
     if (auto label = std::dynamic_pointer_cast<rt::TextField>(UISpriteSB::getDialogElement("buy|label")))
         Locale::applyText(label, rt::Value(Locale::T("BUY")));
 
@@ -48,22 +49,22 @@ StatusBarView::StatusBarView(GameModel& model)
         buyTouch_ = SBButton::attach(buy_);
         buyTouch_->setUseHandCursor(true);
         listeners_.emplace_back(buy_, buy_->addEventListener(SBButton::CLICK, [alive](rt::Event&) {
-                                    if (alive.expired()) return;
-                                    PopupManager::showPopup("ShopDialog");
-                                    Statistic::registerDepositRequestElementCode("in_slot_buy_button");
-                                }));
+            if (alive.expired()) return;
+            PopupManager::showPopup("ShopDialog");
+            Statistic::registerDepositRequestElementCode("in_slot_buy_button");
+        }));
     }
     if (menu_) {
         menuTouch_ = SBButton::attach(menu_);
         menuTouch_->setUseHandCursor(true);
         listeners_.emplace_back(menu_, menu_->addEventListener(SBButton::CLICK, [alive](rt::Event&) {
-                                    if (!alive.expired()) PopupManager::showPopup("MenuStatusBarDialog");
-                                }));
+            if (!alive.expired()) PopupManager::showPopup("MenuStatusBarDialog");
+        }));
     }
     if (moneyBox_)
         listeners_.emplace_back(moneyBox_, moneyBox_->addEventListener(rt::Event::TRIGGERED, [alive](rt::Event&) {
-                                    if (!alive.expired()) Framework::dispatchEventWith(ApplicationEventType::OPEN_MONEYBOX);
-                                }));
+            if (!alive.expired()) Framework::dispatchEventWith(ApplicationEventType::OPEN_MONEYBOX);
+        }));
 
     if (auto money = std::dynamic_pointer_cast<rt::TextField>(UISpriteSB::getDialogElement("userMoney"))) {
         Locale::applyFont(money, "Font_BigNoodleTitling");
@@ -110,9 +111,12 @@ void StatusBarView::startCredits(double target) {
     if (GameController::isBigWin(model_)) {
         std::weak_ptr<bool> alive = alive_;
         if (auto c = frameClock())
-            c->delayCall(GameController::BIG_WIN_DELAY, [this, alive, to] {
-                if (!alive.expired() && credits_ && !disposed_) credits_->setText(to);
-            }, this);
+            c->delayCall(
+                GameController::BIG_WIN_DELAY,
+                [this, alive, to] {
+                    if (!alive.expired() && credits_ && !disposed_) credits_->setText(to);
+                },
+                this);
         return;
     }
     credits_->setText(to);
@@ -155,11 +159,11 @@ void StatusBarView::onLevelUp() {
     if (disposed_ || !levelUp_ || levelShown_ >= model_.level()) return;
     SoundHook::play("popup_new_level", SoundHook::PARALLEL);
     int gained = model_.level() - levelShown_;
-    if (coins_)
-        coins_->setText("+" + std::to_string(LevelsModel::getInstance().getLevelsReward(levelShown_, gained)));
+    if (coins_) coins_->setText("+" + std::to_string(LevelsModel::getInstance().getLevelsReward(levelShown_, gained)));
     levelShown_ = model_.level();
     std::weak_ptr<bool> alive = alive_;
-    rt::tween::Tweens::to(levelUp_, 0.5, rt::tween::TweenVars().alpha(1).y(60).withOverwrite(rt::tween::Overwrite::None));
+    rt::tween::Tweens::to(levelUp_, 0.5,
+                          rt::tween::TweenVars().alpha(1).y(60).withOverwrite(rt::tween::Overwrite::None));
     rt::tween::Tweens::to(levelUp_, 0.5,
                           rt::tween::TweenVars()
                               .alpha(0)

@@ -53,9 +53,10 @@ TournamentView::TournamentView(GameModel& model)
     completeToken_ = Framework::addEventListener(ApplicationEventType::TOURNAMENT_COMPLETE, refresh);
     updateToken_ = Framework::addEventListener(ApplicationEventType::TOURNAMENT_UPDATE, refresh);
     betToken_ = Framework::addEventListener(ApplicationEventType::USER_BET_UPDATE, refresh);
-    timerToken_ = Framework::addEventListener(ApplicationEventType::TOURNAMENT_TIMER_CHANGE, [this, alive](const FwEvent&) {
-        if (!alive.expired()) updateTimer();
-    });
+    timerToken_ =
+        Framework::addEventListener(ApplicationEventType::TOURNAMENT_TIMER_CHANGE, [this, alive](const FwEvent&) {
+            if (!alive.expired()) updateTimer();
+        });
 }
 
 TournamentView::~TournamentView() { dispose(); }

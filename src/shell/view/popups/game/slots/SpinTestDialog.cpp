@@ -78,10 +78,11 @@ void SpinTestDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     // The symbol's own wording in the current language's fonts.
     for (const char* name : {"title1", "lvlLbl", "lvlLbl2", "lvlLbl3"})
         if (auto f = field(name)) Locale::applyText(f, rt::Value(f->text()));
-    updateToken_ = Framework::addEventListener(ApplicationEventType::TEST_SPINS_UPDATE, [this, alive](const FwEvent& e) {
-        if (alive.expired()) return;
-        if (auto f = field("spinsLbl")) f->setText(e.data["spinsLeft"].toString());
-    });
+    updateToken_ =
+        Framework::addEventListener(ApplicationEventType::TEST_SPINS_UPDATE, [this, alive](const FwEvent& e) {
+            if (alive.expired()) return;
+            if (auto f = field("spinsLbl")) f->setText(e.data["spinsLeft"].toString());
+        });
     endToken_ = Framework::addEventListener(ApplicationEventType::TEST_SPINS_ENDED, [this, alive](const FwEvent& e) {
         if (alive.expired()) return;
         if (!resultMode) switchMode();
@@ -131,12 +132,14 @@ void SpinTestDialog::onOk() {
     testData = {read("spinsInputLbl"), read("credsInputLbl"), read("betInputLbl")};
     creditsMode = testData.credits > 0;
     if (testData.spins == 0 && !creditsMode) return;
-    if (auto ok = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(element("btn_ok"))) ok->setMouseEnabled(false);
+    if (auto ok = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(element("btn_ok")))
+        ok->setMouseEnabled(false);
     if (auto s = field("spinsLbl")) {
         s->setVisible(true);
         s->setText(std::to_string(creditsMode ? 0 : testData.spins));
     }
-    rt::Value data = rt::Value::object({{"spins", testData.spins}, {"credits", testData.credits}, {"bet", testData.bet}});
+    rt::Value data =
+        rt::Value::object({{"spins", testData.spins}, {"credits", testData.credits}, {"bet", testData.bet}});
     std::weak_ptr<bool> alive = alive_;
     rt::Runtime::current().nextFrame([alive, data] {
         if (!alive.expired()) Framework::dispatchEventWith(ApplicationEventType::START_TEST_SPINS, data);
@@ -145,7 +148,8 @@ void SpinTestDialog::onOk() {
 
 void SpinTestDialog::switchMode() {
     resultMode = !resultMode;
-    if (auto ok = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(element("btn_ok"))) ok->setMouseEnabled(true);
+    if (auto ok = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(element("btn_ok")))
+        ok->setMouseEnabled(true);
     for (const char* name : {"spinsLbl", "resultLbl"})
         if (auto e = element(name)) e->setVisible(resultMode);
     for (const char* name : kInputs)

@@ -1,10 +1,10 @@
 #include <stdexcept>
 
-#include "GameFacadeLinks.h"
 #include "Framework.h"
+#include "GameFacadeLinks.h"
+#include "controller/game/slots/server/GameServerFixture.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/scene/SceneManager.h"
-#include "controller/game/slots/server/GameServerFixture.h"
 #include "engine/transport/HttpLogger.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
@@ -71,7 +71,8 @@ TEST_F(GameFacadeTest, TheAuthKeyNeverReachesTheLogsOrTheTimeoutReport) {
     ASSERT_TRUE(waitFor([&] { return timeoutReports() == 1; }, 30000));
 
     EXPECT_EQ(Debug::getAllLog().find(KEY), std::string::npos);
-    for (const auto& record : HttpLogger::requestsLog()) EXPECT_EQ(record.toValue().dump().find(KEY), std::string::npos);
+    for (const auto& record : HttpLogger::requestsLog())
+        EXPECT_EQ(record.toValue().dump().find(KEY), std::string::npos);
     for (const auto& [id, record] : HttpLogger::notCompleatedRequestsLog())
         EXPECT_EQ(record.toValue().dump().find(KEY), std::string::npos);
     auto reports = api->calls("general", "exception");
@@ -189,12 +190,12 @@ protected:
         GameFacade::installLinks();  // as the program wires it at start
         auto& links = GameFacadeLinks::get();
         auto note = [this](const char* name, std::function<bool()> built) {
-            return [this, name, built] { order.push_back(std::string(name) + (built() ? "" : " (before its inputs)")); };
+            return
+                [this, name, built] { order.push_back(std::string(name) + (built() ? "" : " (before its inputs)")); };
         };
         // Each member notes itself and whether what it needs exists already.
-        links.dataResolver.create = note("DataResolver", [] {
-            return GameFacade::request() != nullptr && GameFacade::sceneManager() == nullptr;
-        });
+        links.dataResolver.create = note(
+            "DataResolver", [] { return GameFacade::request() != nullptr && GameFacade::sceneManager() == nullptr; });
         // The scene manager comes between the resolver and the achievements, then levels and VIP statuses.
         links.achievementsManager.create = note("AchievementsManagerSlots", [] {
             return GameFacade::sceneManager() != nullptr && GameFacade::levels() == nullptr;

@@ -2,8 +2,8 @@
 
 #include "controller/game/slots/server/GameServerFixture.h"
 #include "engine/transport/HttpSyncQueue.h"
-#include "engine/utils/StringUtils.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/StringUtils.h"
 
 using rt::Value;
 
@@ -17,8 +17,9 @@ protected:
         Broker::updateGameServerUrl(1);
         for (const char* name : {"startNoobRound", "getGameState", "getRoomState", "getUserAward", "finishNoobRound",
                                  "getCards", "bingo", "applyPowerUp", "updateCell"})
-            server.on(std::string("/broker1/") + name,
-                      [](const httplib::Request&) { return testserver::Reply{200, "{}", "application/json"}; });
+            server.on(std::string("/broker1/") + name, [](const httplib::Request&) {
+                return testserver::Reply{200, "{}", "application/json"};
+            });
     }
     // Sends one request and returns it as the server saw it.
     testserver::Received sent(const std::string& name, const std::function<void()>& send) {
@@ -51,8 +52,10 @@ TEST_F(ProviderTest, EachOperationSendsItsOwnFieldsAndTheCommonOnes) {
         {"getCards", [](auto& p) { p.getCards(2, 4, 0); }, {{"roomId", "0"}}, {}},
         {"logOut", [](auto& p) { p.logOut(0); }, {}, {"force"}},
         {"logOut", [](auto& p) { p.logOut(1); }, {{"force", "1"}}, {}},
-        {"updateCell", [this](auto& p) { p.updateCell(3, 7, fields, 0); },
-         {{"cardId", "3"}, {"cellId", "7"}, {"automark", "0"}}, {}},
+        {"updateCell",
+         [this](auto& p) { p.updateCell(3, 7, fields, 0); },
+         {{"cardId", "3"}, {"cellId", "7"}, {"automark", "0"}},
+         {}},
         {"bingo", [this](auto& p) { p.bingo(3, fields); }, {{"cardId", "3"}}, {}},
     };
     for (const auto& c : cases) {

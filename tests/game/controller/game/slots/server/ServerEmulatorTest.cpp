@@ -92,9 +92,9 @@ TEST_F(EmulatorTest, ServerSideOperationsPassThroughUnchanged) {
     emulator->getGameState(keep);
     emulator->getUserAward(5, keep);
     emulator->finishNoobRound(2, "1,2", 10, 20, keep);
-    const std::vector<std::string> expected = {"getUserData 1",  "updateUserData 0", "logOut 1",
-                                               "startNoobRound", "getGameState",     "getUserAward 5",
-                                               "finishNoobRound 2 1,2 10 20"};
+    const std::vector<std::string> expected = {
+        "getUserData 1",  "updateUserData 0",           "logOut 1", "startNoobRound", "getGameState",
+        "getUserAward 5", "finishNoobRound 2 1,2 10 20"};
     EXPECT_EQ(inner.calls, expected);
     EXPECT_EQ(answers.size(), expected.size());
     EXPECT_EQ(answers[2], "answer of logOut 1");

@@ -119,8 +119,9 @@ TEST_F(BrokerTest, SchemeAndHostRules) {
     data.set("brokers", Value::object({{"1", Value::object({{"host", "b1.example"}, {"path", "/gs/"}})}}));
     gamedatafx::useGameData(data);
     SettingsMobile::initSettings(
-        Value::object({{"android", Value::object({{"PRODUCTION", Value::object({{"INITIAL_SERVER_RELEASE",
-                                                                                  "https://setup.example:8443/s/"}})}})}}),
+        Value::object(
+            {{"android", Value::object({{"PRODUCTION", Value::object({{"INITIAL_SERVER_RELEASE",
+                                                                       "https://setup.example:8443/s/"}})}})}}),
         Value::object());
     struct Case {
         const char* mode;
@@ -142,8 +143,9 @@ TEST_F(BrokerTest, SchemeAndHostRules) {
     }
     // A setup server on its own port keeps it for the broker when the scheme stays.
     SettingsMobile::initSettings(
-        Value::object({{"android", Value::object({{"PRODUCTION", Value::object({{"INITIAL_SERVER_RELEASE",
-                                                                                  "http://127.0.0.1:8080/"}})}})}}),
+        Value::object(
+            {{"android",
+              Value::object({{"PRODUCTION", Value::object({{"INITIAL_SERVER_RELEASE", "http://127.0.0.1:8080/"}})}})}}),
         Value::object());
     Settings::setSetting("MODE", "PRODUCTION");
     Settings::setSetting("PROTO", "http://");

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/mobile/Statistic.h"
-#include "rt/platform/HostPage.h"
-
 #include "Framework.h"
 #include "FrameworkLinks.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/user/User.h"
 #include "model/game/slots/HallManager.h"
@@ -14,6 +12,7 @@
 #include "model/game/slots/levels/LevelsModel.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
+#include "rt/platform/HostPage.h"
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/tasks/TaskCalculateStatistic.h"
 #include "support/CoreState.h"
@@ -86,8 +85,8 @@ TEST_F(LevelsModelTest, ALevelHoldsItsLowerLimitButNotItsUpperOne) {
     struct {
         double rating;
         int level;
-    } cases[] = {{0, 1}, {999, 1}, {999.9, 1}, {1000, 2}, {2999, 2}, {3000, 3}, {124750000, 500},
-                 {125249999, 500}, {125250000, 500}, {1e12, 500}, {-5, 500}};
+    } cases[] = {{0, 1},           {999, 1},         {999.9, 1},       {1000, 2},   {2999, 2}, {3000, 3},
+                 {124750000, 500}, {125249999, 500}, {125250000, 500}, {1e12, 500}, {-5, 500}};
     for (const auto& c : cases) {
         ASSERT_NE(levels().getLevelByRating(c.rating), nullptr);
         EXPECT_EQ(levels().getLevelByRating(c.rating)->idLevel(), c.level) << c.rating;

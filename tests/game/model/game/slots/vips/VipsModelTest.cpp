@@ -43,8 +43,8 @@ TEST_F(VipsModelTest, ProgressAndPointsToTheNextStatus) {
         double points;
         double progress;
         int toNext;
-    } cases[] = {{2, 300, 0.5, 200}, {2, 100, 0, 400}, {2, 500, 1, 0}, {2, 299.9, 0.4975, 200}, {1, 0, 0, 100},
-                 {5, 100000, 1, 0}};
+    } cases[] = {{2, 300, 0.5, 200},      {2, 100, 0, 400}, {2, 500, 1, 0},
+                 {2, 299.9, 0.4975, 200}, {1, 0, 0, 100},   {5, 100000, 1, 0}};
     for (const auto& c : cases) {
         player(c.status, c.points);
         EXPECT_DOUBLE_EQ(vips().vipLevelProgress(), c.progress) << c.status << " " << c.points;

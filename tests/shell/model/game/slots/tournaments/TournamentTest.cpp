@@ -24,7 +24,8 @@ using rt::Value;
 
 namespace {
 Value bot(int id, int frequency, double perStep, double lastStep) {
-    return Value::object({{"id", id}, {"stepfrequency", frequency}, {"pointsperstep", perStep}, {"pontperlaststep", lastStep}});
+    return Value::object(
+        {{"id", id}, {"stepfrequency", frequency}, {"pointsperstep", perStep}, {"pontperlaststep", lastStep}});
 }
 
 class TournamentTest : public TransportTest {
@@ -45,7 +46,9 @@ protected:
         rt::StaticState::resetAll();
         TransportTest::TearDown();
     }
-    int count(std::string_view name) const { return static_cast<int>(std::count(events->begin(), events->end(), name)); }
+    int count(std::string_view name) const {
+        return static_cast<int>(std::count(events->begin(), events->end(), name));
+    }
     void ticks(int n) { run.advance(1000.0 * n); }
 
     // A round of category 1 ended at `place` (bots with a million points a step

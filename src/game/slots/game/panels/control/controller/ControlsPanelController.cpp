@@ -3,10 +3,9 @@
 #include "Framework.h"
 #include "engine/events/ApplicationEventType.h"
 #include "model/game/slots/GameModel.h"
+#include "slots/core/tasks/SpinServices.h"
 #include "slots/game/controller/GameController.h"
 #include "slots/game/panels/control/ControlsPanelView.h"
-
-#include "slots/core/tasks/SpinServices.h"
 
 namespace {
 // The paytable goes when play goes on (the paytable installs the hook).

@@ -17,7 +17,8 @@ const std::string kPackage = "view.popups.game.slots.paytables::";
 const std::string kRule1 = "scrollContainer|list1|rule1|", kRule2 = "scrollContainer|list1|rule2|";
 
 PaytableDialogSB::Machine row(int id, const char* className, const char* layoutFile, int pages,
-                              std::vector<std::string> requiredTexts = {}, std::vector<std::string> optionalTexts = {}) {
+                              std::vector<std::string> requiredTexts = {},
+                              std::vector<std::string> optionalTexts = {}) {
     return {id, kPackage + className, layoutFile, pages, std::move(requiredTexts), std::move(optionalTexts)};
 }
 

@@ -193,8 +193,7 @@ void PaytableDialogSB::onSwipe(rt::Event& e) {
             scrollTo(std::clamp(target, 1, LIST_COUNT), SCROLL_SECONDS);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
