@@ -824,4 +824,6 @@ void Statistic::reset() {
     clearPump();
     stopPing();
     st() = State{};
+    // Filled from above at start; a reset puts it back like every seam.
+    restartIdleWatch = nullptr;
 }

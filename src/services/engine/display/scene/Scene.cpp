@@ -376,6 +376,8 @@ void Scene::reset() {
     uint64_t gen = s.castGeneration;
     s = State();
     s.castGeneration = gen + 1;
+    // Filled from above at start; a reset puts it back like every seam.
+    applicationStage = nullptr;
     WIDTH_43 = 800;
     HEIGHT_43 = 600;
     WIDTH_169 = 1066;
