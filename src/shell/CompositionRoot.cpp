@@ -15,6 +15,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
+#include "engine/display/orientation/AmazonOrientationFix.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -94,6 +95,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
     // and the sources' readiness (SourcesManager).
     application::installLinks();
+    // The phone's orientation workaround (ApplicationLinks::phone).
+    ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
 }
 
 namespace {
