@@ -46,7 +46,9 @@
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/GameUpdatingDialog.h"
 #include "view/popups/system/Message.h"
+#include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
@@ -101,6 +103,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
     // and the sources' readiness (SourcesManager).
     application::installLinks();
+    // The update dialogs: the game server's and the menu's questions about the
+    // updating dialog (ServerUiLinks, ApplicationLinks::cashier) and the phone
+    // start-up's update prompt (MobilePopups::updateDialog), with their product variants.
+    GameUpdatingDialog::install();
+    PermissionsTimeForUpdateDialog::install();
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
 }

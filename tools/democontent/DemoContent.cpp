@@ -1352,8 +1352,38 @@ void DemoContent::libraries() {
                                                   26, pal::CREAM)),
                        buttonOf("btnConnect", green, 210, 300),
                        LibraryMaker::text("txtConnect", "RECONNECT", 210, 318, 220, 40, title, 28, pal::CREAM)})}}));
+        // The updating dialog: a spinner while the server updates, a button once it has.
+        Drawing spinner(96, 96);
+        spinner.ring(0, 0, 96, 96, 48, 12, pal::NIGHT, 0.6);
+        {
+            // A quarter of the ring, from the top clockwise.
+            std::vector<double> arc;
+            for (int i = 0; i <= 18; ++i) {
+                const double a = (-90 + i * 5) * M_PI / 180;
+                arc.push_back(48 + 48 * std::cos(a));
+                arc.push_back(48 + 48 * std::sin(a));
+            }
+            for (int i = 18; i >= 0; --i) {
+                const double a = (-90 + i * 5) * M_PI / 180;
+                arc.push_back(48 + 36 * std::cos(a));
+                arc.push_back(48 + 36 * std::sin(a));
+            }
+            spinner.polygon(arc.data(), static_cast<int>(arc.size() / 2), pal::GOLD);
+        }
+        std::string spinnerImg = lib.addImage("Messages_spinner", spinner.pixels());
+        lib.addSymbol(
+            "Messages_dialog_GameUpdatingDialog",
+            Value::object(
+                {{"children",
+                  Value::array(
+                      {LibraryMaker::bitmap(panelImg, 0, 0, "bg"), heading(),
+                       wrapped(LibraryMaker::text("txtBasic", "", 50, 100, 540, 150, body, 26, pal::CREAM)),
+                       sprite("preloader", 272, 260, Value::array({LibraryMaker::bitmap(spinnerImg)})),
+                       buttonOf("buttonAction", green, 210, 300),
+                       LibraryMaker::text("reloadText", "RELOAD", 210, 314, 220, 48, title, 36, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
-        popupsOneToAFile(lib, "Messages", {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog"});
+        popupsOneToAFile(lib, "Messages",
+                         {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog"});
     }
     {
         LibraryMaker lib;
@@ -1451,9 +1481,49 @@ void DemoContent::libraries() {
                                                           clip("reels", 60, 110, reels), okBtn,
                                                           LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
         }
+        // The update prompt: its texts are the artwork's, localized when it is built.
+        {
+            std::string update = lib.addImage("Popup_update", button(300, 80, pal::GREEN, Icon::None, 0));
+            Drawing arrow(72, 72);
+            arrow.circle(36, 36, 34, pal::GOLD);
+            arrow.circle(36, 36, 28, pal::NIGHT);
+            const double head[] = {36, 56, 16, 34, 28, 34, 28, 14, 44, 14, 44, 34, 56, 34};
+            arrow.polygon(head, 7, pal::GREEN);
+            std::string icon = lib.addImage("Popup_update_icon", arrow.pixels());
+            lib.addSymbol(
+                "Popup_dialog_PermissionsTimeForUpdateDialog",
+                Value::object(
+                    {{"children",
+                      Value::array(
+                          {LibraryMaker::bitmap(bg, 0, 0, "bg"), LibraryMaker::bitmap(icon, 120, 38, "icon"),
+                           LibraryMaker::text("title", "Time for an update", 40, 40, 720, 70, title, 56, pal::GOLD),
+                           [&] {
+                               Value t = LibraryMaker::text("txtUpdatePrompt",
+                                                            "A new version of the game is ready with new machines.", 90,
+                                                            170, 620, 220, body, 30, pal::CREAM);
+                               t.set("multiline", true);
+                               t.set("wordWrap", true);
+                               return t;
+                           }(),
+                           Value::object({{"type", "sprite"},
+                                          {"name", "btnUpdateNow"},
+                                          {"x", 250},
+                                          {"y", 440},
+                                          {"buttonMode", true},
+                                          {"children", Value::array({LibraryMaker::bitmap(update)})}}),
+                           LibraryMaker::text("txtUpdateNow", "UPDATE NOW", 250, 458, 300, 44, title, 34, pal::CREAM),
+                           Value::object({{"type", "sprite"},
+                                          {"name", "btnClose"},
+                                          {"x", 720},
+                                          {"y", 16},
+                                          {"buttonMode", true},
+                                          {"children", Value::array({LibraryMaker::bitmap(close)})}})})}}));
+        }
         slotPrompts(lib, true, true);
         put("artwork/Popup.art", lib.zip());
-        popupsOneToAFile(lib, "Popup", {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog"});
+        popupsOneToAFile(
+            lib, "Popup",
+            {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog"});
     }
     // The prompts again one to a file, as the popups fetch artwork they do not find.
     for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {
