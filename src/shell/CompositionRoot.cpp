@@ -48,6 +48,7 @@
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
 #include "view/popups/system/Message.h"
+#include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 
@@ -108,6 +109,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // start-up's update prompt (MobilePopups::updateDialog), with their product variants.
     GameUpdatingDialog::install();
     PermissionsTimeForUpdateDialog::install();
+    // The friends explainer's product variant.
+    PermissionsJoinFriendsDialogTandrimo::install();
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
 }

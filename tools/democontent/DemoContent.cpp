@@ -1381,6 +1381,23 @@ void DemoContent::libraries() {
                        sprite("preloader", 272, 260, Value::array({LibraryMaker::bitmap(spinnerImg)})),
                        buttonOf("buttonAction", green, 210, 300),
                        LibraryMaker::text("reloadText", "RELOAD", 210, 314, 220, 48, title, 36, pal::CREAM)})}}));
+        // The relogin dialog: log in again or ask the support.
+        std::string blueBtn = lib.addImage("Messages_relogin_support", button(220, 72, blue, Icon::None, 0));
+        lib.addSymbol(
+            "Messages_dialog_FacebookReloginDialog",
+            Value::object(
+                {{"children",
+                  Value::array(
+                      {LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
+                       LibraryMaker::text("txtTitle", "Log in again", 30, 22, 580, 56, title, 44, pal::GOLD),
+                       wrapped(LibraryMaker::text("txtBasic1", "Facebook asks you to log in once more.", 50, 100, 540,
+                                                  90, body, 26, pal::CREAM)),
+                       wrapped(LibraryMaker::text("txtBasic2", "Your game and your balance are kept.", 50, 190, 540, 90,
+                                                  body, 22, pal::LILAC)),
+                       buttonOf("btnContinue", green, 90, 300),
+                       LibraryMaker::text("txtContinue", "CONTINUE", 90, 314, 220, 48, title, 36, pal::CREAM),
+                       buttonOf("btnSupport", blueBtn, 330, 300),
+                       LibraryMaker::text("txtSupport", "SUPPORT", 330, 314, 220, 48, title, 36, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
         popupsOneToAFile(lib, "Messages",
                          {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog"});
@@ -1518,6 +1535,60 @@ void DemoContent::libraries() {
                                           {"y", 16},
                                           {"buttonMode", true},
                                           {"children", Value::array({LibraryMaker::bitmap(close)})}})})}}));
+        }
+        // The two permission explainers and the invitation to log in.
+        {
+            std::string ok = lib.addImage("Popup_explainer_ok", button(260, 76, pal::GREEN, Icon::None, 0));
+            std::string fb = lib.addImage("Popup_facebook", button(460, 84, 0x3b5998, Icon::None, 0));
+            auto sprite = [](const std::string& name, double x, double y, const std::string& image) {
+                return Value::object({{"type", "sprite"},
+                                      {"name", name},
+                                      {"x", x},
+                                      {"y", y},
+                                      {"buttonMode", true},
+                                      {"children", Value::array({LibraryMaker::bitmap(image)})}});
+            };
+            auto paragraph = [&](const std::string& name, const std::string& text, double x, double y, double w) {
+                Value t = LibraryMaker::text(name, text, x, y, w, 220, body, 30, pal::CREAM);
+                t.set("multiline", true);
+                t.set("wordWrap", true);
+                return t;
+            };
+            for (const char* kind : {"Join", "Share"}) {
+                const bool join = std::string(kind) == "Join";
+                lib.addSymbol(
+                    std::string("Popup_dialog_Permissions") + kind + "FriendsDialog",
+                    Value::object(
+                        {{"children",
+                          Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                        LibraryMaker::text("txtTitle", join ? "Play with friends" : "Share your wins",
+                                                           40, 40, 720, 70, title, 56, pal::GOLD),
+                                        paragraph("txtBasic",
+                                                  join ? "Allow the game to see your friends who play, to send "
+                                                         "and receive gifts."
+                                                       : "Allow the game to post your big wins for your friends "
+                                                         "to see.",
+                                                  90, 170, 620),
+                                        sprite("btnOk", 270, 440, ok),
+                                        LibraryMaker::text("txtOk", "OK", 270, 458, 260, 44, title, 34, pal::CREAM),
+                                        sprite("btnClose", 720, 16, close)})}}));
+            }
+            std::string wide = lib.addImage("Popup_besocial_frame", panel(951, 631));
+            std::string closeBig = lib.addImage("Popup_besocial_close", button(72, 72, pal::RED, Icon::Close, 0, true));
+            lib.addSymbol(
+                "Popup_dialog_BeSocial",
+                Value::object(
+                    {{"children",
+                      Value::array({LibraryMaker::bitmap(wide, 0, 0, "bg"),
+                                    LibraryMaker::text("txtTitle", "Be social", 40, 40, 871, 80, title, 64, pal::GOLD),
+                                    paragraph("txtBasic",
+                                              "Log in with Facebook to play with your friends and keep "
+                                              "your progress on every device.",
+                                              120, 180, 711),
+                                    sprite("btnFacebook", 245, 470, fb),
+                                    LibraryMaker::text("logInWithFacebook", "LOG IN WITH FACEBOOK", 245, 494, 460, 40,
+                                                       title, 28, pal::CREAM),
+                                    sprite("btnClose", 863, 16, closeBig)})}}));
         }
         slotPrompts(lib, true, true);
         put("artwork/Popup.art", lib.zip());

@@ -19,8 +19,11 @@
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
+#include "view/popups/system/FacebookReloginDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
+#include "view/popups/system/PermissionsJoinFriendsDialog.h"
+#include "view/popups/system/PermissionsShareFriendsDialog.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 
@@ -107,8 +110,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::BuySpottersDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
         real<GamePreloader>(),
-        placeholder("view.popups.system::PermissionsJoinFriendsDialog"),
-        placeholder("view.popups.system::PermissionsShareFriendsDialog"),
+        real<PermissionsJoinFriendsDialog>(),
+        real<PermissionsShareFriendsDialog>(),
         real<PermissionsTimeForUpdateDialog>(),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),
         placeholder("view.popups.common.leaderboard::TopNations"),
@@ -176,7 +179,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
              return UIContainer::Ptr(DoubleReloadDialog::getInstance());
          },
          true},
-        placeholder("view.popups.system::FacebookReloginDialog"),
+        real<FacebookReloginDialog>(),
         placeholder("view.popups.common::ExcellentDialog"),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),
         placeholder("view.popups.common.leaderboard::TopNations"),
