@@ -60,8 +60,10 @@ std::optional<int> codeOf(const rt::Value& v) {
     return std::nullopt;
 }
 
+// The amount and the form of the currency's word that fits it.
 std::string amountText(long long amount, const std::string& currency) {
-    return Locale::applyNumberSuffix(static_cast<double>(amount), Locale::T(currency));
+    std::vector<std::string> forms = split(Locale::T(currency));
+    return Locale::applyNumberSuffix(static_cast<double>(amount), forms);
 }
 
 std::string localTime(long long seconds) {
