@@ -183,6 +183,7 @@ void Notifications::showNextNotification() {
     s.showing = true;
     s.onScreen = s.queue.front();
     s.queue.pop_front();
+    Debug::log("Notifications - showing " + s.onScreen->ids());
     Message::showMessage(
         s.onScreen->message(), s.onScreen->title(), [] { reportViewed(); }, [] { reportViewed(); });
 }
