@@ -110,9 +110,14 @@ void MessageSender::serverStep() {
             const std::string type = descriptionType(self->message_->code());
             rt::Value reached = rt::Value::array();
             const std::string network = Settings::NETWORK();
+            const rt::Value asked = self->receivers_;
             for (const auto& m : *reply.members()) {
                 if (!m.second.isBool() || !m.second.asBool()) continue;
                 const std::string& id = m.first;
+                // Only a receiver of this chunk can have been reached.
+                if (!asked.isArray() || std::none_of(asked.items()->begin(), asked.items()->end(),
+                                                     [&id](const rt::Value& r) { return r.toString() == id; }))
+                    continue;
                 reached.push(id);
                 auto user = SocialNetwork::getUser(id, network);
                 if (type == "gift") {

@@ -135,9 +135,10 @@ TEST_F(ChunkedSendingTest, OnlyReceiversMarkedTrueAreReachedAndMarkedGifted) {
     user->setGift(1);
     SocialNetwork::registerUser("1|fb", user);
     set.api.answer("game", "send_message",
-                   testserver::MailServer::amf(rt::Value::object({{"1|fb", true}, {"2|fb", "true"}, {"3|fb", false}})));
+                   testserver::MailServer::amf(
+                       rt::Value::object({{"1|fb", true}, {"2|fb", "true"}, {"3|fb", false}, {"99|fb", true}})));
     MessageSenderResponse r = sendAndWait(ids(3), false, false);
-    EXPECT_EQ(texts(r.receivers), (std::vector<std::string>{"1|fb"}));
+    EXPECT_EQ(texts(r.receivers), (std::vector<std::string>{"1|fb"})) << "99 was never asked for";
     EXPECT_EQ(Friends::giftedFriends(), (Friends::Ids{"1|fb"}));
     EXPECT_EQ(Friends::notGiftedFriends(), (Friends::Ids{"2|fb", "3|fb"}));
     EXPECT_EQ(user->gift(), 0);

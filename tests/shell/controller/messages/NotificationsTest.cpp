@@ -3,8 +3,13 @@
 // report that fails or gets no answer, a broken e-mail field; and the picture
 // of one in the box.
 
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "GameApi.h"
 #include "IFwApplication.h"
@@ -141,17 +146,22 @@ TEST_F(NotificationQueueTest, AReportThatFailsOrGetsNoAnswerLetsTheQueueMoveOn) 
     ASSERT_TRUE(Notifications::onScreen());
     EXPECT_EQ(Notifications::onScreen()->ids(), "32");
     // No answer at all: after the bounded wait the queue moves on, and the late answer changes nothing.
-    testserver::Fault late;
-    late.kind = testserver::Fault::Kind::Delay;
-    late.delayMs = 300;
-    set.api.fault("game", "notificationViewed", late);
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    set.api.handleAction("game", "notificationViewed", [release, answered](const httplib::Request&) {
+        for (int i = 0; i < 500 && !*release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        *answered = true;
+        return testserver::MailServer::amf(rt::Value::object({{"result", true}}));
+    });
     Notifications::reportViewed();
     run.advance(Notifications::VIEWED_WAIT_MS - 1);
     EXPECT_TRUE(Notifications::onScreen());
     run.advance(1);
     EXPECT_EQ(app->reloads, 2);
     EXPECT_FALSE(Notifications::onScreen());
-    settle(600);
+    *release = true;
+    ASSERT_TRUE(waitFor([&] { return answered->load(); }));
+    settle(200);
     EXPECT_EQ(app->reloads, 2);
 }
 
