@@ -11,7 +11,11 @@
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
+#include "controller/messages/MessageCenter.h"
+#include "controller/messages/MessageSender.h"
+#include "controller/messages/Notifications.h"
 #include "controller/mobile/MobileEvents.h"
+#include "controller/social/PermissionsManager.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
@@ -104,6 +108,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
     // and the sources' readiness (SourcesManager).
     application::installLinks();
+    // The mail box and the server notifications behind the application's mail
+    // seams (ApplicationLinks::mail) and the lobby's counter and entries
+    // (LobbyPanelLinks).
+    MessageCenter::install();
+    Notifications::install();
     // The update dialogs: the game server's and the menu's questions about the
     // updating dialog (ServerUiLinks, ApplicationLinks::cashier) and the phone
     // start-up's update prompt (MobilePopups::updateDialog), with their product variants.
@@ -167,6 +176,9 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyLinks", LobbyLinks::unfilled());
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
+    add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
+    add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());
+    add(out, "PermissionsManager", StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names());
     return out;
 }
 
