@@ -52,6 +52,7 @@
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
 #include "view/popups/system/Message.h"
+#include "view/popups/system/PermissionsDialog.h"
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
@@ -98,6 +99,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     InformationPopup::install();
     TournamentWinDialog::install();
     GamePreloader::install();
+    // The permission requests' two explainers (PermissionsManager).
+    PermissionsDialog::install();
     // The localization behind the machines' and the tournaments' token texts
     // (SpinServices, SlotOpenServices, TournamentServices).
     SpinServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
