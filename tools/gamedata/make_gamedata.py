@@ -159,7 +159,7 @@ def game_data(server):
         "giftDescriptions": {"gift": {"credits": 1000, "coins": 1, "boosters": 1},
                              "help": {"credits": 500, "coins": 1, "boosters": 1}},
         "halls": halls(server),
-        "promos": [],
+        "promos": {},
         "minigames": {},
         "brokers": {"1": {"host": "broker1.invalid", "path": "/broker/"}},
         "locations": {},

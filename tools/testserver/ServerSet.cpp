@@ -27,6 +27,7 @@ ServerSet::ServerSet(Options options)
       setup(api, &spins, options.fixturesDir),
       broker(server, api, &spins),
       bonuses(api, spins),
+      promos(api),
       statistics(server, options.salt),
       graph(server, api),
       salt_(options.salt),

@@ -1,7 +1,7 @@
 #pragma once
 // Every server of the player's road on one loopback port: the setup and game
 // API, the game server's record of the player (spins), one broker, the time
-// bonuses, statistics, the social network's Graph API and the static content.
+// bonuses, the promotions, statistics, the social network's Graph API and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -21,6 +21,7 @@
 #include "testserver/GameApiServer.h"
 #include "testserver/GraphServer.h"
 #include "testserver/PlayerRecords.h"
+#include "testserver/PromoServer.h"
 #include "testserver/SetupServer.h"
 #include "testserver/SpinResultServer.h"
 #include "testserver/StatisticServer.h"
@@ -65,6 +66,7 @@ public:
     SetupServer setup;
     BrokerServer broker;
     BonusServer bonuses;
+    PromoServer promos;
     StatisticServer statistics;
     GraphServer graph;
     std::unique_ptr<ContentServer> content;
