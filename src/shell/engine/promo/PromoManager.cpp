@@ -96,7 +96,7 @@ bool isPurchasePlace(const std::string& place) {
            place == PromoManager::PLACE_PURCHASE_DISMISSED;
 }
 
-std::string externalId() { return Framework::user().get("externalID").toString(); }
+std::string externalId() { return Framework::user().externalID(); }
 
 }  // namespace
 

@@ -182,8 +182,11 @@ bool PromoData::checkWeekdaysCondition() const {
 }
 
 bool PromoData::checkAudienceCondition(const rt::Value& payerInfo) const {
-    rt::Value operands = payerInfo.isObject() ? payerInfo["operands"] : rt::Value();
-    return BooleanExpression::exec(audience, operands.isObject() ? operands : rt::Value::object());
+    rt::Value given = payerInfo.isObject() ? payerInfo["operands"] : rt::Value();
+    rt::Value operands = given.isObject() ? given.shallowCopy() : rt::Value::object();
+    // "all" holds for every player, also one whose payer info has not come yet.
+    if (!operands.has("all")) operands.set("all", true);
+    return BooleanExpression::exec(audience, operands);
 }
 
 bool PromoData::checkPeriodCondition() {

@@ -14,9 +14,11 @@
 
 #include "GameApi.h"
 #include "engine/debug/Debug.h"
+#include "engine/events/EventDispatcherFW.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/promo/PromoLinks.h"
 #include "engine/promo/PromoManager.h"
+#include "engine/transport/HttpChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/user/FwUser.h"
 #include "engine/utils/JsonUtil.h"
@@ -131,6 +133,7 @@ protected:
         PromoClasses::join(shortName(T::QUALIFIED_NAME), [] { return promoInstanceOf<T>(); });
     }
 
+public:
     // A record shown at the usual places, at priority 1 unless told.
     static rt::Value record(const std::string& code, std::initializer_list<rt::Member> extra = {}) {
         rt::Value r = rt::Value::object(
@@ -143,7 +146,11 @@ protected:
         for (const auto& r : records) out.set(r["code"].toString(), r);
         return out;
     }
-    static void start(const rt::Value& promoList) {
+
+protected:
+    // The list at the start, and the one the server's reloads give.
+    void start(const rt::Value& promoList) {
+        promos->setPromos(promoList);
         CommonVariables::Promo = promoList;
         PromoManager::initPromos();
     }
@@ -168,6 +175,12 @@ protected:
         pumpUntil(
             run, [] { return false; }, 20);
         return ok;
+    }
+    // The payloads (as text) of a bus event, as it is raised.
+    static std::shared_ptr<std::vector<std::string>> recordBus(std::string_view type) {
+        auto out = std::make_shared<std::vector<std::string>>();
+        EventDispatcherFW::addEventListener(type, [out](const FwEvent& e) { out->push_back(e.data.toString()); });
+        return out;
     }
     std::vector<std::string> statistics(const std::string& method) const {
         std::vector<std::string> out;
