@@ -324,8 +324,8 @@ std::optional<std::string> PromoManager::showNextPromo(const std::string& place)
     std::optional<std::string> code = getNextPromoCode(place);
     if (!code || !getPromoInstanceByCode(*code)) return code;
     if (place == PLACE_LOBBY) {
-        // Leaving a machine asks twice within the delay: the one waiting is not shown again.
-        if (s.lobbyWaiting.count(*code)) return code;
+        // Leaving a machine asks twice within the delay: the promotion waiting is the one shown.
+        if (!s.lobbyWaiting.empty()) return s.lobbyWaiting.begin()->first;
         const std::string picked = *code;
         s.lobbyWaiting[picked] = startTimer(LOBBY_DELAY_MS, false, [picked, place] {
             state().lobbyWaiting.erase(picked);
