@@ -48,7 +48,7 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         // Parts not built yet.
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         {"PromoLinks.depositsLoaded", true, true},
-        {"GameFacadeLinks.wheelDailyBonus", true, true},
+        {"GameFacadeLinks.achievementsManager", true, true},
         {"SetupLinks.registerApplicationFont", true, true},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},

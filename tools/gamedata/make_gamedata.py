@@ -169,7 +169,7 @@ def game_data(server):
         "groupsPaytable": group_rows(machines, version),
         "reels": reel_rows(machines, version),
         "freespinReels": reel_rows(machines, version, free=True),
-        "wheel": [{"idWheel": "1", "slotNum": str(k), "reward": str(1000 * k), "chance": "1"} for k in range(1, 9)],
+        "wheel": [{"idWheel": "1", "slotNum": str(k), "reward": str(250 * k), "chance": "6"} for k in range(16, 0, -1)],
         "returnBonus": {"day1": 100, "day2": 120, "day3": 150, "day4": 175, "day5": 200},
         "tutorialSettings": {},
         "oneHourBonus": {"value": 500 if not server else 750},

@@ -28,6 +28,7 @@ ServerSet::ServerSet(Options options)
       broker(server, api, &spins),
       bonuses(api, spins),
       promos(api),
+      wheel(api, spins),
       statistics(server, options.salt),
       graph(server, api),
       salt_(options.salt),

@@ -1,7 +1,7 @@
 #pragma once
 // Every server of the player's road on one loopback port: the setup and game
 // API, the game server's record of the player (spins), one broker, the time
-// bonuses, the promotions, statistics, the social network's Graph API and the static content.
+// bonuses, the promotions, the daily wheel, statistics, the social network's Graph API and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -26,6 +26,7 @@
 #include "testserver/SpinResultServer.h"
 #include "testserver/StatisticServer.h"
 #include "testserver/TestServer.h"
+#include "testserver/WheelServer.h"
 
 namespace testserver {
 
@@ -67,6 +68,7 @@ public:
     BrokerServer broker;
     BonusServer bonuses;
     PromoServer promos;
+    WheelServer wheel;
     StatisticServer statistics;
     GraphServer graph;
     std::unique_ptr<ContentServer> content;
