@@ -146,10 +146,21 @@ TEST_F(WheelDailyBonusTest, TheLocalStreakUpdateKeepsTheCountOfflineAndWithinADa
     }
 }
 
-TEST_F(WheelDailyBonusTest, TheLocalDrawPicksASectorOfWheelOne) {
-    auto s = wheel->drawSector();
-    ASSERT_TRUE(s);  // sixteen chances of 6 reach any number below 96
-    EXPECT_EQ((*s)["idWheel"], Value("1"));
+TEST_F(WheelDailyBonusTest, TheLocalDrawPicksASectorOfWheelOneByItsChances) {
+    CommonVariables::Whell = Value::array({Value::object({{"idWheel", 1}, {"slotNum", 1}, {"chance", 50}}),
+                                           Value::object({{"idWheel", 1}, {"slotNum", 2}, {"chance", "50"}}),
+                                           Value::object({{"idWheel", 2}, {"slotNum", 3}, {"chance", 100}})});
+    WheelDailyBonus local;
+    for (int i = 0; i < 50; ++i) {
+        auto s = local.drawSector();
+        ASSERT_TRUE(s);
+        EXPECT_LE((*s)["slotNum"].toNumber(), 2);
+    }
+    CommonVariables::Whell = Value::array({Value::object({{"idWheel", 1}, {"slotNum", 1}, {"chance", 0}})});
+    WheelDailyBonus none;
+    int drawn = 0;
+    for (int i = 0; i < 50; ++i) drawn += none.drawSector() ? 1 : 0;
+    EXPECT_LT(drawn, 10) << "only a drawn 0 reaches a sum of 0";
 }
 
 }  // namespace
