@@ -215,6 +215,17 @@ TOKENS = {
                                   "Ya puedes jugar a una nueva tragamonedas.", "Ora puoi giocare a una nuova slot.",
                                   "Du kannst jetzt einen neuen Automaten spielen.", "新しいスロットで遊べるようになりました。",
                                   "Agora você pode jogar um novo caça-níquel.", "Теперь вы можете играть на новом автомате."],
+    # The daily wheel.
+    "DAY": ["DAY", "JOUR", "DÍA", "GIORNO", "TAG", "日目", "DIA", "ДЕНЬ"],
+    "SPIN": ["SPIN", "TOUR", "GIRO", "GIRO", "DREH", "スピン", "GIRO", "СПИН"],
+    "claim": ["Claim", "Réclamer", "Reclamar", "Riscuoti", "Abholen", "受け取る", "Resgatar", "Забрать"],
+    "spinBonus": ["Spin bonus:", "Bonus du tour :", "Bono de giro:", "Bonus giro:", "Dreh-Bonus:", "スピンボーナス：",
+                  "Bônus do giro:", "Бонус вращения:"],
+    "dailyBonus": ["Daily bonus:", "Bonus du jour :", "Bono diario:", "Bonus giornaliero:", "Tagesbonus:",
+                   "デイリーボーナス：", "Bônus diário:", "Ежедневный бонус:"],
+    "vipBonus": ["VIP bonus:", "Bonus VIP :", "Bono VIP:", "Bonus VIP:", "VIP-Bonus:", "VIPボーナス：", "Bônus VIP:",
+                 "VIP-бонус:"],
+    "totalBonus": ["Total:", "Total :", "Total:", "Totale:", "Gesamt:", "合計：", "Total:", "Итого:"],
     # The slot chooser's tiles and the machine loader's messages.
     "unlockAt": ["UNLOCK AT", "DÉBLOQUÉ AU", "SE DESBLOQUEA EN", "SBLOCCA AL", "FREI AB", "解放レベル", "LIBERA NO",
                  "ОТКРОЕТСЯ НА"],

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PromoFixture.h"
 #include "engine/managers/PopupManager.h"
+#include "support/PromoFixture.h"
 
 using rt::Value;
 using namespace promofx;

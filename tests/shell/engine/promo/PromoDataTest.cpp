@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "PromoFixture.h"
 #include "engine/utils/Time.h"
 #include "model/promos/PromoTimer.h"
+#include "support/PromoFixture.h"
 
 using rt::Value;
 

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "PromoFixture.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/utils/StringUtils.h"
+#include "support/PromoFixture.h"
 
 using rt::Value;
 using namespace promofx;

@@ -5,8 +5,8 @@
 
 #include "ApplicationLinks.h"
 #include "GameFacade.h"
-#include "PromoFixture.h"
 #include "model/game/slots/GameModel.h"
+#include "support/PromoFixture.h"
 #include "support/SpinFixture.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/popups/common/WelcomeDialog.h"
