@@ -11,7 +11,11 @@
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
+#include "controller/messages/MessageCenter.h"
+#include "controller/messages/MessageSender.h"
+#include "controller/messages/Notifications.h"
 #include "controller/mobile/MobileEvents.h"
+#include "controller/social/PermissionsManager.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
@@ -103,6 +107,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // (ApplicationLinks' promotions, SpinServices, SlotServices, LobbyLinks,
     // LobbyPanelLinks, TimeBonusLinks, InformationPopup's ask-for-coins).
     application::installLinks();
+    // The mail box and the server notifications behind the application's mail
+    // seams (ApplicationLinks::mail) and the lobby's counter and entries
+    // (LobbyPanelLinks).
+    MessageCenter::install();
+    Notifications::install();
 }
 
 namespace {
@@ -158,6 +167,9 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());
+    add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
+    add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());
+    add(out, "PermissionsManager", StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names());
     return out;
 }
 

@@ -45,6 +45,7 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"SpinServices.showNextPromo", true, false},
         {"ApplicationLinks.promotions.initPromos", true, false},
         {"LobbyPanelLinks.isPromoCanShow", true, false},
+        {"Notifications.setPromoAsCompleted", true, false},
         // Parts not built yet.
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         {"PromoLinks.depositsLoaded", true, true},

@@ -7,6 +7,7 @@
 #include "Framework.h"
 #include "GameApi.h"
 #include "GameFacade.h"
+#include "controller/messages/Notifications.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -135,6 +136,7 @@ void PromoManager::install() {
     };
     TimeBonusLinks::showNextPromo = [](std::string_view place) { showNextPromo(std::string(place)); };
     InformationPopup::showAskForCoins = [] { showPromoPopup("ask_for_coins"); };
+    Notifications::setPromoAsCompleted = [](const std::string& code) { setPromoAsCompleted(code); };
     PromoData::idInList = [](int32_t id) {
         auto other = getPromoInstanceById(id);
         return other && isPromoActive(other->code());
