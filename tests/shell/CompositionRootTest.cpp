@@ -46,6 +46,7 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"ApplicationLinks.promotions.initPromos", true, false},
         {"LobbyPanelLinks.isPromoCanShow", true, false},
         {"Notifications.setPromoAsCompleted", true, false},
+        {"ApplicationLinks.phone.applyAmazonOrientationFix", true, false},
         // Parts not built yet.
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         {"PromoLinks.depositsLoaded", true, true},
