@@ -89,7 +89,14 @@ SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
     const PixelBuffer& px = data.pixels;
     if (c.texture && (c.version != data.version || c.width != px.width() || c.height != px.height())) {
         if (c.width == px.width() && c.height == px.height()) {
-            SDL_UpdateTexture(c.texture, nullptr, px.data(), px.width() * 4);
+            SDL_Rect r{data.dirtyX, data.dirtyY, data.dirtyW, data.dirtyH};
+            bool part = data.dirtyVersion == data.version && c.version + 1 == data.version && r.x >= 0 && r.y >= 0 &&
+                        r.w > 0 && r.h > 0 && r.x + r.w <= px.width() && r.y + r.h <= px.height();
+            if (part)
+                SDL_UpdateTexture(c.texture, &r, px.data() + (static_cast<size_t>(r.y) * px.width() + r.x) * 4,
+                                  px.width() * 4);
+            else
+                SDL_UpdateTexture(c.texture, nullptr, px.data(), px.width() * 4);
             c.version = data.version;
         } else {
             SDL_DestroyTexture(c.texture);

@@ -24,6 +24,15 @@ struct TextureData {
     uint64_t version = 1;
     bool smoothing = true;
     void changed() { ++version; }
+    // Changed only within a rectangle of pixels since the version before
+    // (a renderer holding that version uploads the rectangle alone).
+    void changedIn(int x, int y, int w, int h) {
+        ++version;
+        dirtyVersion = version;
+        dirtyX = x, dirtyY = y, dirtyW = w, dirtyH = h;
+    }
+    uint64_t dirtyVersion = 0;
+    int dirtyX = 0, dirtyY = 0, dirtyW = 0, dirtyH = 0;
 };
 
 class Texture {
