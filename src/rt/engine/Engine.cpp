@@ -186,6 +186,8 @@ void Engine::render() {
         repaint_ = false;
         ++framesPainted_;
         std::swap(last_, next_);
+    } else {
+        renderer_->dropDeadTextures();
     }
     ++framesDrawn_;
     lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -11,7 +11,8 @@
 namespace rt {
 
 namespace {
-// Textures unused for this many frames leave the device.
+// Textures unused for this many frames leave the device (those whose pixels
+// are gone leave at the end of the frame).
 constexpr uint64_t kEvictAfterFrames = 600;
 
 SDL_BlendFactor sdlFactor(BlendFactor f) {
@@ -86,6 +87,10 @@ SDL_Texture* SdlRenderer::white() {
 SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
     auto& c = cache_[data.id];
     c.lastFrame = frame_;
+    if (!c.owned) {
+        c.owner = data.weak_from_this();
+        c.owned = !c.owner.expired();
+    }
     const PixelBuffer& px = data.pixels;
     if (c.texture && (c.version != data.version || c.width != px.width() || c.height != px.height())) {
         if (c.width == px.width() && c.height == px.height()) {
@@ -172,9 +177,20 @@ void SdlRenderer::draw(const DrawQuad& q) {
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
+void SdlRenderer::dropDeadTextures() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.owned && it->second.owner.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SdlRenderer::end() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastFrame > kEvictAfterFrames) {
+        if (frame_ - it->second.lastFrame > kEvictAfterFrames || (it->second.owned && it->second.owner.expired())) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
         } else {

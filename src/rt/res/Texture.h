@@ -18,7 +18,7 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 // The pixels behind one or more textures; version grows with every change.
-struct TextureData {
+struct TextureData : std::enable_shared_from_this<TextureData> {
     PixelBuffer pixels;
     uint64_t id = 0;
     uint64_t version = 1;
