@@ -153,6 +153,36 @@ void Canvas::drawImage(const Canvas& image, const Matrix& m, const ColorTransfor
     // Whole-pixel offsets copy without resampling.
     bool aligned = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
     float px[4];
+    if (aligned && !mask && (identity || onlyAlpha)) {
+        // A picture put down whole pixels apart, faded at most: row by row,
+        // the same sums as the general loop below without its per-pixel tests.
+        const int ox = static_cast<int>(m.tx), oy = static_cast<int>(m.ty);
+        const int x0 = std::max(area.x0, ox), x1 = std::min(area.x1, ox + image.width());
+        const int y0 = std::max(area.y0, oy), y1 = std::min(area.y1, oy + image.height());
+        if (x0 >= x1 || y0 >= y1) return;
+        if (bytes_) makeWritable();
+        const float k = onlyAlpha ? static_cast<float>(std::clamp(ct.alphaMultiplier, 0.0, 1.0)) : 1.0f;
+        for (int y = y0; y < y1; ++y) {
+            float* d = &px_[(static_cast<size_t>(y) * width_ + x0) * 4];
+            const size_t row = static_cast<size_t>(y - oy) * image.width();
+            for (int x = x0; x < x1; ++x, d += 4) {
+                const size_t i = (row + static_cast<size_t>(x - ox)) * 4;
+                if (image.bytes_)
+                    premultiply(image.bytes_->data() + i, px);
+                else
+                    std::copy(&image.px_[i], &image.px_[i] + 4, px);
+                if (!identity)
+                    for (float& v : px) v *= k;
+                if (!(px[3] > 0)) continue;
+                const float keep = 1 - px[3] * 1.0f;
+                d[0] = px[0] * 1.0f + d[0] * keep;
+                d[1] = px[1] * 1.0f + d[1] * keep;
+                d[2] = px[2] * 1.0f + d[2] * keep;
+                d[3] = px[3] * 1.0f + d[3] * keep;
+            }
+        }
+        return;
+    }
     for (int y = area.y0; y < area.y1; ++y) {
         for (int x = area.x0; x < area.x1; ++x) {
             if (aligned) {
