@@ -59,7 +59,7 @@ void TaskWait::finish() {
         return;
     }
     // Out of credits: no spin; the task stays current and running.
-    if (!services.showNextPromo("out_of_credits")) services.showPopup("NotEnoughCreditsDialog");
+    if (!services.showNextPromo("out_of_credits")) services.showPopup("view.popups.common::NotEnoughCreditsDialog");
     const auto& bets = model.currentHallModel() ? model.currentHallModel()->betValues() : std::vector<double>{};
     bool belowMin = !bets.empty() && model.credits() < bets.front();
     services.addEventToQueue(rt::Value::object({{"eid", Framework::user().externalIDClean()},

@@ -177,7 +177,7 @@ void ControlsPanelView::changeLines(int delta) {
 
 void ControlsPanelView::buyCredits() {
     // The first-buyer promotion waits for the promotions; every player gets the shop.
-    PopupManager::showPopup("ShopDialog");
+    PopupManager::showPopup(SHOP_DIALOG);
     Statistic::registerDepositRequestElementCode("in_slot_buy_credits_button");
     SoundHook::play("click");
 }

@@ -51,7 +51,7 @@ StatusBarView::StatusBarView(GameModel& model)
         // The behaviour raises its click on itself; disposing it ends the listening.
         buyTouch_->addEventListener(SBButton::CLICK, [alive](rt::Event&) {
             if (alive.expired()) return;
-            PopupManager::showPopup("ShopDialog");
+            PopupManager::showPopup(SHOP_DIALOG);
             Statistic::registerDepositRequestElementCode("in_slot_buy_button");
         });
     }
@@ -59,7 +59,7 @@ StatusBarView::StatusBarView(GameModel& model)
         menuTouch_ = SBButton::attach(menu_);
         menuTouch_->setUseHandCursor(true);
         menuTouch_->addEventListener(SBButton::CLICK, [alive](rt::Event&) {
-            if (!alive.expired()) PopupManager::showPopup("MenuStatusBarDialog");
+            if (!alive.expired()) PopupManager::showPopup(MENU_DIALOG);
         });
     }
     if (moneyBox_)
