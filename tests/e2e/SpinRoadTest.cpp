@@ -1,6 +1,6 @@
 // The player's road into a machine and back: online, twenty spins and more,
 // by the spin button and by auto-play, each confirmed by the game server and
-// agreeing with its record; offline, the spin waits for the connection.
+// agreeing with its record; offline, no spin starts and the machine can be left.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -152,20 +152,23 @@ TEST(SpinRoad, EveryOrderlyStopRightAfterASpinLeavesItsBalanceOnTheDevice) {
     }
 }
 
-TEST(SpinRoad, OfflineTheSpinWaitsForTheConnectionWhateverThePlayerPresses) {
+TEST(SpinRoad, OfflineNoSpinStartsAndTheBackKeyLeavesTheMachine) {
     TempDir data, scratch;
     std::string script = scratch.file("offline.txt");
     std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n"
                           << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y
                           << "\n"
-                          // The reconnect dialog's button and the back key while still offline: asked again.
+                          // The message's button, then the back key: the machine is left.
                           << FIRST_SPIN_TAP + 300 << " tap 568 516\n"
                           << FIRST_SPIN_TAP + 600 << " key back\n";
     RoadRun run = runRoad(data, script, FIRST_SPIN_TAP + 1100, {});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(missingInOrder(run.output, {READY, MACHINE_ENTERED, SPIN_STARTED}), "") << run.output;
-    EXPECT_EQ(count(run.output, SPIN_STARTED), 1) << run.output;
-    EXPECT_EQ(run.output.find("Can't show view.popups.system::ReconnectDialog"), std::string::npos) << run.output;
-    // Offline no spin is confirmed: the seed's balance stays on the device.
+    EXPECT_EQ(missingInOrder(run.output, {READY, MACHINE_ENTERED, "TaskWait::finish - offline: the spin is not started",
+                                          BACK_IN_THE_LOBBY}),
+              "")
+        << run.output;
+    EXPECT_EQ(count(run.output, SPIN_STARTED), 0) << run.output;
+    EXPECT_EQ(run.output.find("ReconnectDialog"), std::string::npos) << run.output;
+    // Nothing staked, nothing drawn: the seed's balance stays on the device.
     EXPECT_EQ(storedField(data, "credits").toNumber(), 5000);
 }

@@ -2,6 +2,7 @@
 
 #include "Framework.h"
 #include "GameFacade.h"
+#include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/user/User.h"
 #include "model/game/slots/GameModel.h"
@@ -41,6 +42,14 @@ void TaskWait::finish() {
     }
     GameModel& model = g->gameModel();
     auto& services = SpinServices::get();
+    // Offline no spin starts: nothing is staked or drawn, so nothing waits for a
+    // report, and the player stays free to leave the machine. The task stays current.
+    if (!services.connectionAvailable()) {
+        model.setIsAutoGame(false);
+        Debug::warn("TaskWait::finish - offline: the spin is not started");
+        services.showMessage(services.T("menu_faild_connect_msg"), services.T("connection_problem"));
+        return;
+    }
     ScenarioManager* scenarios = GameFacade::scenarioManager();
     if (scenarios && scenarios->curScenario() && model.currentHallModel())
         scenarios->prepareSubstitutes(*model.currentHallModel(), model);
