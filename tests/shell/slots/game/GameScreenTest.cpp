@@ -1,6 +1,7 @@
 // The slot screen around the reels: the game view's layers and layout, the
 // controls panel, the status bar, the tournament panel, the frames report,
 // the container's teardown and the whole screen as the player sees it.
+#include "content/BigWinBundle.h"
 #include "engine/display/sb/SBButton.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/managers/PopupManager.h"
@@ -543,4 +544,26 @@ TEST_F(GameScreen, EveryControlOfTheMachineAnswersATapAtItsPlace) {
         frames(2);
         EXPECT_TRUE(c.effect()) << c.what << " heard " << (heard.empty() ? "" : heard.back()) << " hit " << hitPath;
     }
+}
+
+// A big win of 20 stakes at 1138 x 640, its number counting: the plaque in the
+// middle of the screen, the number grouped by thousands.
+TEST_F(GameScreen, TheBigWinStandsInTheMiddleWithItsNumberGrouped) {
+    SkeletalParser::parse(content::BigWinBundle::NAME, content::BigWinBundle::zip(), true);
+    ASSERT_TRUE(pumpUntil(run, [] { return SkeletalParser::pendingConversions() == 0; }));
+    open(machine({{rowsOf(3, {5}), 20}}, middleLine(3)), 2);
+    nextShows({5, 5, 5});
+    tapSpinButton();
+    ASSERT_TRUE(advanceUntil([&] { return game->bigWinAnim() != nullptr; }));
+    run.advance(1500);  // the number well into its count
+    ASSERT_TRUE(game->bigWinTf());
+    const std::string shown = game->bigWinTf()->text();
+    EXPECT_NE(shown.find('.'), std::string::npos) << shown;
+    // The plaque's middle is the screen's.
+    ASSERT_TRUE(game->bigWinAnim()->sprite());
+    rt::Rect plaque = game->bigWinAnim()->sprite()->getBounds(nullptr);
+    EXPECT_NEAR(plaque.x + plaque.width / 2, 569, 60);
+    EXPECT_NEAR(plaque.y + plaque.height / 2, 320, 80);
+    EXPECT_TRUE(matchesReference(engine.drawStage(), "machine_big_win"));
+    finishSpin();
 }

@@ -1,5 +1,7 @@
 #include "slots/core/tasks/TaskWait.h"
 
+#include <algorithm>
+
 #include "Framework.h"
 #include "GameFacade.h"
 #include "engine/debug/Debug.h"
@@ -25,6 +27,8 @@ void TaskWait::start() {
     if (!services.appIsActive()) model.setIsAutoGame(false);
     if (model.isGameWithoutUser()) {
         double pause = model.lastWin() > 0 ? AUTO_WIN_PAUSE : model.autoTime();
+        // A big win counts up and goes before the next spin is taken.
+        pause = std::max(pause, g->bigWinSecondsLeft());
         timeOut = delay(pause, [this] { autoFinish(); });
     }
 }
