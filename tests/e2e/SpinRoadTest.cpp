@@ -24,8 +24,9 @@ namespace {
 // the auto-play stop, the back key and the lobby again.
 constexpr long long FIRST_SPIN_TAP = 960, LAST_SPIN_TAP = 2160;
 constexpr long long HOLD_DOWN = 2400, HOLD_UP = 2500;
-constexpr long long AUTO_STOP = 5400, BACK_KEY = 5800;
-constexpr long long MACHINE_ROAD_FRAMES = 6600, BACK_IN_LOBBY_SHOT = 6500;
+// Auto-play waits for a big win to count up and go, so it is given longer.
+constexpr long long AUTO_STOP = 6000, BACK_KEY = 6400;
+constexpr long long MACHINE_ROAD_FRAMES = 7200, BACK_IN_LOBBY_SHOT = 7100;
 // After the first tap on the spin button: its answer is the player's balance
 // (near frame 1165) and the 5 s save has not come round since (near 1210).
 constexpr long long STOP_AFTER_SPIN_FRAME = FIRST_SPIN_TAP + 230;
