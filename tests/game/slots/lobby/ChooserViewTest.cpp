@@ -129,7 +129,7 @@ TEST_F(ChooserFixture, OfflineATapOpensAMachineWhosePackIsOnTheDeviceAndOffersTh
         const char* what;
         bool packOnDevice;
     };
-    for (const Case& c : {Case{"pack recorded on the device", true}, Case{"pack missing", false}}) {
+    for (const Case& c : {Case{"pack missing", false}, Case{"pack recorded on the device", true}}) {
         SCOPED_TRACE(c.what);
         started.clear();
         boxes.clear();
