@@ -15,8 +15,8 @@
 
 #include "engine/events/EventBusFacade.h"
 #include "framework/LibraryClasses.h"
-#include "rt/core/Value.h"
 #include "rt/core/UncaughtErrors.h"
+#include "rt/core/Value.h"
 
 namespace rt {
 class RuntimeStage;
@@ -88,7 +88,8 @@ public:
     // Both throw std::invalid_argument for an alias without a class or a
     // method the class lacks; the instance call does nothing when the class's
     // getInstance gives null.
-    static void applyDialogFunctionStatic(const std::string& alias, const std::string& method, const CallArgs& args = {});
+    static void applyDialogFunctionStatic(const std::string& alias, const std::string& method,
+                                          const CallArgs& args = {});
     static void applyDialogFunctionForInstance(const std::string& alias, const std::string& method,
                                                const CallArgs& args = {});
     // A static operation of the product variant (owner + product suffix) of
@@ -96,7 +97,7 @@ public:
     static rt::Value applyClientStaticFunction(const std::string& owner, const std::string& method,
                                                const CallArgs& args = {});
     template <class T>
-        requires requires { T::QUALIFIED_NAME; }
+    requires requires { T::QUALIFIED_NAME; }
     static rt::Value applyClientStaticFunction(const T&, const std::string& method, const CallArgs& args = {}) {
         return applyClientStaticFunction(std::string(T::QUALIFIED_NAME), method, args);
     }

@@ -61,7 +61,8 @@ void Framework::applyDialogFunctionForInstance(const std::string& alias, const s
     if (!self) return;
     auto fn = cls.methods.find(method);
     if (fn == cls.methods.end())
-        throw std::invalid_argument("Framework::applyDialogFunctionForInstance - " + alias + " has no method " + method);
+        throw std::invalid_argument("Framework::applyDialogFunctionForInstance - " + alias + " has no method " +
+                                    method);
     fn->second(self, args);
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "StartFixture.h"
 #include "FrameworkGpu.h"
 #include "GameFacade.h"
-#include "model/game/slots/GameModel.h"
+#include "StartFixture.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
 #include "model/common/CommonVariables.h"
+#include "model/game/slots/GameModel.h"
 #include "support/ApplicationJournal.h"
 
 namespace {

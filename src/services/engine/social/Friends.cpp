@@ -208,7 +208,8 @@ void beatenWrite(const char* entry, bool show, bool& flag) {
     all = all.isObject() ? all.shallowCopy() : rt::Value::object();
     rt::Value e = all.get(entry);
     const double now = feedsNow();
-    if (!e.isObject() || !e.has("counter") || !e.has("date") || now - e.get("date").toNumber() >= Friends::FEEDS_INTERVAL)
+    if (!e.isObject() || !e.has("counter") || !e.has("date") ||
+        now - e.get("date").toNumber() >= Friends::FEEDS_INTERVAL)
         all.set(entry, rt::Value::object({{"date", now}, {"counter", 0}}));
     SharedObjectManager::setData(Friends::FEEDS_COUNTER_KEY, all);
     flag = show;

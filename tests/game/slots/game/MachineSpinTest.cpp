@@ -3,9 +3,9 @@
 
 #include "MachineFixture.h"
 #include "content/BigWinBundle.h"
-#include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
+#include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "support/NetWait.h"
 #include "support/TempDir.h"
 
@@ -245,12 +245,14 @@ rt::Value layoutNode(const rt::Value& node, const std::string& name) {
 
 rt::Value lineButtonNode(int n) {
     auto texture = rt::Value::object({{"cls", "rt.res::Texture"}, {"textureName", "reel_bg"}});
-    auto image = rt::Value::object(
-        {{"cls", "rt.scene::Image"}, {"params", rt::Value::object({{"name", "face"}})}, {"constructorParams", rt::Value::array({texture})}});
+    auto image = rt::Value::object({{"cls", "rt.scene::Image"},
+                                    {"params", rt::Value::object({{"name", "face"}})},
+                                    {"constructorParams", rt::Value::array({texture})}});
     auto label = rt::Value::object({{"cls", "rt.text::TextField"}, {"params", rt::Value::object({{"name", "label"}})}});
-    return rt::Value::object({{"cls", "rt.scene::Sprite"},
-                              {"params", rt::Value::object({{"name", "buttonLine" + std::to_string(n)}, {"x", (n - 1) * 200}, {"y", 0}})},
-                              {"children", rt::Value::array({image, label})}});
+    return rt::Value::object(
+        {{"cls", "rt.scene::Sprite"},
+         {"params", rt::Value::object({{"name", "buttonLine" + std::to_string(n)}, {"x", (n - 1) * 200}, {"y", 0}})},
+         {"children", rt::Value::array({image, label})}});
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_F(AttributionServiceTest, APurchasesOutcomeIsAttributedWithoutTheStatistics
         Events sent;
     };
     const Case cases[] = {
-        {"done", &Statistic::registerRequestBuyDone,
+        {"done",
+         &Statistic::registerRequestBuyDone,
          {{"af_pay_success", R"({"af_content_id":"pack_2"})"},
           {"af_revenue", R"({"af_content_id":"pack_2","af_revenue":4.99,"af_currency":"EUR"})"}}},
         {"failed", &Statistic::registerRequestBuyFailed, {{"af_pay_error", R"({"af_content_id":"pack_2"})"}}},

@@ -3,10 +3,10 @@
 // status poll on the virtual clock.
 
 #include "SocialFixture.h"
+#include "engine/data/SharedObjectManager.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/StatisticLinks.h"
 #include "engine/social/Friends.h"
-#include "engine/data/SharedObjectManager.h"
 #include "engine/utils/Time.h"
 #include "support/SocialJournal.h"
 #include "support/TempDir.h"
@@ -195,8 +195,10 @@ TEST_F(FriendsTest, BeatenFriendPostsStopForADayOnceTheCounterReachesTheLimit) {
             if (!c.stored.isNil()) all.set(entry, c.stored);
             SharedObjectManager::setData(Friends::FEEDS_COUNTER_KEY, all);
             // Reading sees the stored counter; writing restarts only a missing or old window.
-            if (byMap) Friends::setShowBeatenFriendsByMap(true);
-            else Friends::setShowBeatenFriendsByScore(true);
+            if (byMap)
+                Friends::setShowBeatenFriendsByMap(true);
+            else
+                Friends::setShowBeatenFriendsByScore(true);
             const bool shown = byMap ? Friends::showBeatenFriendsByMap() : Friends::showBeatenFriendsByScore();
             EXPECT_EQ(shown, c.shows) << entry;
             rt::Value saved = SharedObjectManager::getData(Friends::FEEDS_COUNTER_KEY).get(entry);

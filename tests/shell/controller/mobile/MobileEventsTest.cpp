@@ -36,8 +36,10 @@ TEST(InvocationLinkTest, TheWholeQueryIsKeptAndTheNamesTheProductReadsAreChecked
         const char* kept;  // JSON of the object kept, or null when the link is refused
     };
     const Case cases[] = {
-        {"both names", "slots://open?newRoom=4&userCountryISO3Code=DEU", R"({"newRoom":"4","userCountryISO3Code":"DEU"})"},
-        {"names of the server's are kept too", "slots://open?a=1&newRoom=12&b=two", R"({"a":"1","newRoom":"12","b":"two"})"},
+        {"both names", "slots://open?newRoom=4&userCountryISO3Code=DEU",
+         R"({"newRoom":"4","userCountryISO3Code":"DEU"})"},
+        {"names of the server's are kept too", "slots://open?a=1&newRoom=12&b=two",
+         R"({"a":"1","newRoom":"12","b":"two"})"},
         {"percent-encoding", "x?userCountryISO3Code=%46RA", R"({"userCountryISO3Code":"FRA"})"},
         {"only names of the server's", "slots://open?a=1&b=two", R"({"a":"1","b":"two"})"},
         {"no question mark", "slots://open", nullptr},
