@@ -54,7 +54,8 @@ TEST(InvocationLinkTest, TheWholeQueryIsKeptAndTheNamesTheProductReadsAreChecked
         {"a repeated name, once percent-encoded", "slots://open?newRoom=1&newRoo%6D=2", nullptr},
         {"a repeated name, both encoded", "slots://open?%75serCountryISO3Code=DEU&userCountryISO3Cod%65=FRA", nullptr},
         {"an encoded name alone", "slots://open?newRoo%6D=7", R"({"newRoom":"7"})"},
-        {"an unknown name repeated", "slots://open?a=1&%61=2&newRoom=3", R"({"newRoom":"3"})"},
+        {"a name of the server's repeated: its last value", "slots://open?a=1&%61=2&newRoom=3",
+         R"({"a":"2","newRoom":"3"})"},
         {"too long", "slots://open?newRoom=1&pad=" + std::string(MobileEvents::MAX_QUERY_BYTES, 'x'), nullptr},
     };
     for (const auto& c : cases) {
