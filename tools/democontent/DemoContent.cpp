@@ -10,6 +10,7 @@
 
 #include "content/BigWinBundle.h"
 #include "content/PackWriter.h"
+#include "content/ZipWriter.h"
 #include "democontent/BitmapFontMaker.h"
 #include "democontent/CardFaces.h"
 #include "democontent/ContactSheet.h"
@@ -1646,6 +1647,28 @@ bool DemoContent::fonts(std::string& error) {
         for (const char* a : f.aliases) aliases.push(a);
         manifest_["fonts"]["ttf"].push(Value::object({{"file", std::string("fonts/") + f.file}, {"aliases", aliases}}));
     }
+    // The Japanese face as a font movie (FontAssets::JAPANESE_FONT): a library whose font symbol
+    // carries it, fetched when the language is switched to Japanese.
+    {
+        auto face = rt::Storage::readFile("/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf");
+        if (!face) {
+            error = "missing font VL-Gothic-Regular.ttf";
+            return false;
+        }
+        content::ZipWriter movie;
+        movie.add("library.json",
+                  rt::json::stringify(
+                      Value::object(
+                          {{"format", 1},
+                           {"symbols",
+                            Value::object({{"Font_Japanese",
+                                            Value::object({{"type", "font"}, {"file", "VL-Gothic-Regular.ttf"}})}})}}),
+                      1));
+        movie.add("VL-Gothic-Regular.ttf", *face);
+        put("artwork/fonts/Font_Japanese.art", movie.bytes());
+        manifest_["fonts"]["movies"].push(
+            Value::object({{"file", "artwork/fonts/Font_Japanese.art"}, {"font", "Font_Japanese"}}));
+    }
     // The display font as a bitmap font of the GPU tree.
     auto made = BitmapFontMaker::make(Drawing::SANS_BOLD, "BigNoodleTitlingCyr", 64, "BigNoodleTitlingCyr.png");
     if (made.page.empty()) {
@@ -1692,7 +1715,8 @@ bool DemoContent::make(std::string& error) {
                              : "reel symbols: drawn shapes (the emoji font draws no colour here)\n";
     for (const char* k : {"atlases", "skeletal", "images", "libraries", "sounds", "packs", "machines"})
         manifest_.set(k, Value::array());
-    manifest_.set("fonts", Value::object({{"ttf", Value::array()}, {"bitmap", Value::array()}}));
+    manifest_.set("fonts",
+                  Value::object({{"ttf", Value::array()}, {"bitmap", Value::array()}, {"movies", Value::array()}}));
     backgrounds();
     lobby();
     statusBars();

@@ -4,12 +4,17 @@
 
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/managers/FontManager.h"
 #include "engine/user/User.h"
 #include "model/game/slots/tournaments/TournamentModel.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
+#include "rt/io/Storage.h"
 #include "rt/vector/Container.h"
+#include "support/NetWait.h"
 #include "support/ReferenceImage.h"
+#include "support/SourceTree.h"
 #include "support/SystemDialogFixture.h"
+#include "support/TempDir.h"
 #include "view/popups/common/TournamentWinDialog.h"
 
 namespace {
@@ -18,6 +23,7 @@ class TournamentWinDialogTest : public SystemDialogFixture {
 protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
+        storage.useAsStorageRoot();  // the device cache of this test alone
         Settings::setSetting("LANGUAGE", "en");
         Settings::OFFLINE_BEHAVIOR = true;  // the rounds end without a report
         TournamentWinDialog::install();
@@ -60,6 +66,7 @@ protected:
     bool onScreen() const { return dialog && dialog->isVisible(); }
 
     std::shared_ptr<TournamentWinDialog> dialog;
+    TempDir storage;
 };
 
 TEST_F(TournamentWinDialogTest, ItShowsPlaceSuffixAndPrizeAndCollectPaysOnce) {
@@ -150,6 +157,34 @@ TEST_F(TournamentWinDialogTest, ClosedWithoutCollectItComesAgain) {
     ASSERT_TRUE(onScreen());
     tapCollect();
     EXPECT_EQ(Framework::user().credits(), 950);
+}
+
+// Japanese has no face among the fonts built in: the switch fetches its font
+// movie from the installed content, and the dialog is drawn with that face.
+TEST_F(TournamentWinDialogTest, InJapaneseItIsDrawnWithTheFaceOfTheFontMovie) {
+    rt::Storage::setInstallDir(testsupport::contentDir());
+    ASSERT_FALSE(FontManager::isFontRegistered(FontAssets::JAPANESE_FONT));
+    Locale::relocalize("jp");
+    ASSERT_TRUE(pumpUntil(run, [] { return Settings::LANGUAGE() == "jp"; }));
+    EXPECT_TRUE(FontManager::isFontRegistered(FontAssets::JAPANESE_FONT));
+    EXPECT_TRUE(FontManager::fontHasGlyphs(FontAssets::JAPANESE_FONT, "トーナメント入賞"));
+    registerDialog();
+    TournamentServices::get().showWinDialog(roundEndedAt(1, 1, 2000000));
+    settle();
+    ASSERT_TRUE(onScreen());
+    EXPECT_EQ(dialog->text("txtTitle"), "トーナメント入賞！");
+    EXPECT_EQ(dialog->text("btnTf"), "受け取る");
+    EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "tournament_win_dialog_jp"));
+}
+
+TEST_F(TournamentWinDialogTest, AFontMovieThatDoesNotComeLeavesTheLanguageAsItWas) {
+    TempDir empty;
+    rt::Storage::setInstallDir(empty.path());  // no font movie installed
+    Settings::setSetting("LANGUAGE", "en");
+    Locale::relocalize("jp");
+    ASSERT_TRUE(pumpUntil(run, [] { return !Locale::isRelocalizing(); }));
+    EXPECT_EQ(Settings::LANGUAGE(), "en");
+    EXPECT_FALSE(FontManager::isFontRegistered(FontAssets::JAPANESE_FONT));
 }
 
 }  // namespace
