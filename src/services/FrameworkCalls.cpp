@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "Framework.h"
+#include "engine/display/UIContainerDisplayList.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 
@@ -23,7 +24,9 @@ const rt::StaticState::Join joinReset{"FrameworkCalls", &resetCalls};
 const Framework::ClassMethods& classOf(const std::string& alias, const std::string& caller) {
     auto& c = calls();
     auto name = c.aliases.find(alias);
-    auto cls = name == c.aliases.end() ? c.classes.end() : c.classes.find(name->second);
+    // The dialogs of the display list keep their short names with their base.
+    const std::string qualified = name != c.aliases.end() ? name->second : UIContainerDisplayList::classForAlias(alias);
+    auto cls = qualified.empty() ? c.classes.end() : c.classes.find(qualified);
     if (cls == c.classes.end())
         throw std::invalid_argument("Framework::" + caller + " - no class registered under the alias " + alias);
     return cls->second;
