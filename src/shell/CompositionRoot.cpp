@@ -12,6 +12,8 @@
 #include "controller/game/slots/server/BingoRoomLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "controller/mobile/MobileEvents.h"
+#include "engine/billing/BillingLinks.h"
+#include "engine/billing/DepositsList.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
@@ -94,6 +96,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
     // and the sources' readiness (SourcesManager).
     application::installLinks();
+    // The economy: the lobby starts the shop catalogue (LobbyLinks).
+    LobbyLinks::get().startDeposits = [] { DepositsList::init(); };
 }
 
 namespace {
@@ -148,6 +152,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyLinks", LobbyLinks::unfilled());
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
+    add(out, "BillingLinks", BillingLinks::unfilled());
     return out;
 }
 

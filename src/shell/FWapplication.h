@@ -79,8 +79,6 @@ public:
     void onTransactionSuccess();
     virtual void onTransactionSuccessCustom() {}
     virtual void updateUserDataAfterRequestBuy(int = 0) {}
-    virtual void sortDeposits(rt::Value&) {}
-    virtual void onDepositsLoaded() {}
     bool menuButtonPressed(const std::string& buttonName);
     virtual void startDownloadSlots() {}
     // The voice language for the current language (the sound manager asks it

@@ -38,7 +38,7 @@ public:
     std::string determineSoundsLocale() override;
     void startDownloadSlots() override;
     void downloadSlots();
-    void sortDeposits(rt::Value& groups) override;
+    void sortDeposits(DepositGroups& groups) override;
     void updateUserData(int setUdid) override;
     void getUserData(int setUdid = 0) override;
     void gotUserData(const rt::Value& answer) override;

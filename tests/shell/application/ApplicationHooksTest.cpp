@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "StartFixture.h"
+#include "engine/billing/DepositsList.h"
+#include "engine/billing/ProductFactory.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
@@ -19,35 +21,37 @@ protected:
         startToReady(true);
         testsupport::ApplicationJournal::record().clear();
     }
-    static Value product(const std::string& code, double price = 0, double priceCoins = 0) {
-        return Value::object({{"code", code}, {"price", price}, {"priceCoins", priceCoins}});
+    static ProductPtr product(const std::string& code, double price = 0, double priceCoins = 0) {
+        ProductPtr p = ProductFactory::makeKind("credits");
+        p->parseData(Value::object({{"code", code}, {"price", price}, {"priceCoins", priceCoins}}));
+        return p;
     }
-    static std::vector<std::string> codes(const Value& list) {
+    static std::vector<std::string> codes(const ProductList& list) {
         std::vector<std::string> out;
-        for (const auto& p : *list.items())
-            out.push_back(p.get("code").toString() + "/" + std::to_string(static_cast<int>(p.get("price").toNumber())) +
-                          "/" + std::to_string(static_cast<int>(p.get("priceCoins").toNumber())));
+        for (const auto& p : list)
+            out.push_back(p->code() + "/" + std::to_string(static_cast<int>(p->price())) + "/" +
+                          std::to_string(p->priceCoins()));
         return out;
     }
 };
 
 TEST_F(ApplicationHooksTest, TheShopListsAreSortedByTheirType) {
-    Value groups = Value::object(
-        {{"kassa", Value::object({
-                       {"credits", Value::array({product("credits_1"), product("credits_2"), product("credits_10")})},
-                       {"coins", Value::array({product("coins_a"), product("coins_C"), product("coins_b")})},
-                       {"boosters", Value::array({product("b1", 2, 100), product("b2", 5, 50), product("b3", 5, 80)})},
-                       {"pack", Value::array({product("pack_99"), product("pack_100"), product("pack_1")})},
-                       {"other", Value::array({product("z"), product("a")})},
-                   })}});
+    DepositGroups groups;
+    groups["kassa"] = {
+        {"credits", {product("credits_1"), product("credits_2"), product("credits_10")}},
+        {"coins", {product("coins_a"), product("coins_C"), product("coins_b")}},
+        {"boosters", {product("b1", 2, 100), product("b2", 5, 50), product("b3", 5, 80)}},
+        {"pack", {product("pack_99"), product("pack_100"), product("pack_1")}},
+        {"other", {product("z"), product("a")}},
+    };
     app->sortDeposits(groups);
-    const Value kassa = groups.get("kassa");
-    EXPECT_EQ(codes(kassa.get("credits")),
+    const ProductsByType& kassa = groups["kassa"];
+    EXPECT_EQ(codes(kassa.at("credits")),
               (std::vector<std::string>{"credits_2/0/0", "credits_10/0/0", "credits_1/0/0"}));
-    EXPECT_EQ(codes(kassa.get("coins")), (std::vector<std::string>{"coins_b/0/0", "coins_a/0/0", "coins_C/0/0"}));
-    EXPECT_EQ(codes(kassa.get("boosters")), (std::vector<std::string>{"b3/5/80", "b2/5/50", "b1/2/100"}));
-    EXPECT_EQ(codes(kassa.get("pack")), (std::vector<std::string>{"pack_1/0/0", "pack_100/0/0", "pack_99/0/0"}));
-    EXPECT_EQ(codes(kassa.get("other")), (std::vector<std::string>{"a/0/0", "z/0/0"}));
+    EXPECT_EQ(codes(kassa.at("coins")), (std::vector<std::string>{"coins_b/0/0", "coins_a/0/0", "coins_C/0/0"}));
+    EXPECT_EQ(codes(kassa.at("boosters")), (std::vector<std::string>{"b3/5/80", "b2/5/50", "b1/2/100"}));
+    EXPECT_EQ(codes(kassa.at("pack")), (std::vector<std::string>{"pack_1/0/0", "pack_100/0/0", "pack_99/0/0"}));
+    EXPECT_EQ(codes(kassa.at("other")), (std::vector<std::string>{"a/0/0", "z/0/0"}));
 }
 
 TEST_F(ApplicationHooksTest, TheVoiceLanguageFollowsTheTextLanguageWhereVoicesExist) {
