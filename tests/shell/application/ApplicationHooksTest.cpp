@@ -54,6 +54,27 @@ TEST_F(ApplicationHooksTest, TheShopListsAreSortedByTheirType) {
     EXPECT_EQ(codes(kassa.at("other")), (std::vector<std::string>{"a/0/0", "z/0/0"}));
 }
 
+// The lobby started the catalogue against the test server: its demo
+// catalogue is in, ordered by the shop's rules and announced.
+TEST_F(ApplicationHooksTest, TheLobbyLoadsTheServersCatalogueInTheShopsOrder) {
+    ASSERT_TRUE(runUntil([] { return DepositsList::getSetting("VERSION_DEPOSIT").toString() == "2"; }));
+    EXPECT_FALSE(api->calls("game", "depositData").empty());
+    EXPECT_TRUE(DepositsList::loaded());
+    auto codes = [](const ProductList& list) {
+        std::vector<std::string> out;
+        for (const auto& p : list) out.push_back(p->code());
+        return out;
+    };
+    EXPECT_EQ(codes(DepositsList::getListByGroupAndType("kassa", "credits")),
+              (std::vector<std::string>{"credits_6", "credits_5", "credits_4", "credits_3", "credits_2", "credits_10",
+                                        "credits_1"}));
+    // Two boosters at 4.99: the higher coin price first.
+    EXPECT_EQ(codes(DepositsList::getListByGroupAndType("kassa", "boosters")),
+              (std::vector<std::string>{"boosters_1", "boosters_2", "boosters_3"}));
+    EXPECT_EQ(codes(DepositsList::getListByGroupAndType("out_of_credits_w", "credits")),
+              (std::vector<std::string>{"out_of_credits_w_2", "out_of_credits_w_1"}));
+}
+
 TEST_F(ApplicationHooksTest, TheVoiceLanguageFollowsTheTextLanguageWhereVoicesExist) {
     const std::pair<const char*, const char*> cases[] = {
         {"pt", "en"}, {"", "en"}, {"jp", "jp"}, {"fr", "fr"}, {"de", "de"}, {"ru", "en"},

@@ -177,7 +177,8 @@ void DepositsList::onError(const Failure& failure) {
         s.run = &rt::Runtime::current();
         s.retry = s.run->setTimeout(RETRY_DELAY, [] {
             st().retry = 0;
-            request();
+            // A later answer may have brought products meanwhile; the timer goes on anyway.
+            if (ProductFactory::list().empty()) request();
         });
     }
     if (!failure.io) Exception("deposits", "DepositsList loading error", failure.errorId);
