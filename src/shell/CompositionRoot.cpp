@@ -14,6 +14,7 @@
 #include "controller/mobile/MobileEvents.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/DepositsList.h"
+#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
@@ -91,6 +92,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     InformationPopup::install();
     TournamentWinDialog::install();
     GamePreloader::install();
+    // The localization behind the machines' and the tournaments' token texts
+    // (SpinServices, SlotOpenServices, TournamentServices).
+    SpinServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
+    SlotOpenServices::get().text = &Locale::T;
+    TournamentServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
     // The application object: its neighbours (ApplicationLinks), the lobby's
     // resources flag, idle timer and message box (LobbyLinks), the chooser's
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
