@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/billing/DepositGroups.h"
+#include "engine/billing/PayResult.h"
 #include "rt/core/Value.h"
 
 namespace rt {
@@ -26,4 +27,8 @@ public:
     virtual void sortDeposits(DepositGroups&) {}
     // The catalogue is ready for sale (every announcement).
     virtual void onDepositsLoaded() {}
+    // The billing processor's results, before the statistics and the bus hear them.
+    virtual void requestBuyDone(const PayResult&) {}
+    virtual void requestBuyFailed(const PayResult&) {}
+    virtual void requestBuyDismissed(const PayResult&) {}
 };

@@ -13,6 +13,7 @@
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "controller/mobile/MobileEvents.h"
 #include "engine/billing/BillingLinks.h"
+#include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
@@ -102,8 +103,14 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
     // and the sources' readiness (SourcesManager).
     application::installLinks();
-    // The economy: the lobby starts the shop catalogue (LobbyLinks).
+    // The economy: the lobby starts the shop catalogue (LobbyLinks); the
+    // catalogue makes and refreshes the billing service, whose requests show
+    // the busy indicator (BillingLinks).
     LobbyLinks::get().startDeposits = [] { DepositsList::init(); };
+    BillingLinks& billing = BillingLinks::get();
+    billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
+    billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
+    billing.hideBusy = [](const std::string& action) { GamePreloader::preloaderHideForAction(action); };
 }
 
 namespace {

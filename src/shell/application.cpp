@@ -390,15 +390,14 @@ void application::onUserChanged() {
 }
 
 // Purchases.
-void application::requestBuyDoneCustom(const rt::Value& payResult) {
-    rt::Value product = payResult.get("product");
-    if (!product.isObject()) return;
-    ApplicationLinks::get().cashier.showBuyDone(product, payResult.get("quantity").toInt());
+void application::requestBuyDoneCustom(const PayResult& payResult) {
+    if (!payResult.product()) return;
+    ApplicationLinks::get().cashier.showBuyDone(payResult.product()->record(), payResult.quantity);
 }
 
-void application::requestBuyFailed(const rt::Value& payResult) {
-    rt::Value product = payResult.get("product");
-    if (product.isObject()) ApplicationLinks::get().cashier.showBuyFailed(product, payResult.get("quantity").toInt());
+void application::requestBuyFailed(const PayResult& payResult) {
+    if (payResult.product())
+        ApplicationLinks::get().cashier.showBuyFailed(payResult.product()->record(), payResult.quantity);
     FWapplication::requestBuyFailed(payResult);
 }
 

@@ -45,8 +45,8 @@ public:
     void userDataUpdated() override;
     void updateUser(const rt::Value& data, User& player) override;
     void onUserChanged() override;
-    void requestBuyDoneCustom(const rt::Value& payResult) override;
-    void requestBuyFailed(const rt::Value& payResult) override;
+    void requestBuyDoneCustom(const PayResult& payResult) override;
+    void requestBuyFailed(const PayResult& payResult) override;
     void onTransactionSuccessCustom() override;
     void initializeApplication() override;
     void onDialogsInitializedCustom() override;

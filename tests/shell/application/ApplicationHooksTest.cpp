@@ -100,10 +100,10 @@ TEST_F(ApplicationHooksTest, AnAppliedAccountSetsTheLevelFromTheRatingTable) {
 }
 
 TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
-    const Value first =
-        Value::object({{"product", Value::object({{"code", "credits_1"}, {"priceUSD", 4.99}})}, {"quantity", 1}});
-    const Value second =
-        Value::object({{"product", Value::object({{"code", "credits_2"}, {"priceUSD", 1.99}})}, {"quantity", 2}});
+    // Priced in US dollars by their tiers (t3 4.99, t2 1.99).
+    ASSERT_TRUE(runUntil([] { return DepositsList::getProductByCode("credits_3") != nullptr; }));
+    const PayResult first(DepositsList::getProductByCode("credits_3"), 1);
+    const PayResult second(DepositsList::getProductByCode("credits_2"), 2);
     app->requestBuyDone(first);
     Value info = Framework::user().get("payerInfo");
     EXPECT_EQ(info.get("cnt").toNumber(), 1);
@@ -117,7 +117,7 @@ TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
     EXPECT_TRUE(Framework::user().get("isActivePayer").toBool());
     EXPECT_EQ(Framework::user().get("payerStatus").toString(), "active_payer");
     EXPECT_EQ(testsupport::ApplicationJournal::record(),
-              (std::vector<std::string>{"cashier.showBuyDone credits_1 x1", "cashier.showBuyDone credits_2 x2"}));
+              (std::vector<std::string>{"cashier.showBuyDone credits_3 x1", "cashier.showBuyDone credits_2 x2"}));
     // Two purchases before the refresh: the success is heard once, and not again later.
     testsupport::ApplicationJournal::record().clear();
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);

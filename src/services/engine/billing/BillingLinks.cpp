@@ -18,6 +18,8 @@ const rt::StaticState::Join joinReset{"BillingLinks", &BillingLinks::reset};
 BillingLinks::BillingLinks() {
     updateBillingService = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEPOSITS_LOADED); };
     applyPrice = [](const rt::vector::DisplayObjectPtr&, Product&, const std::optional<PriceLabelOptions>&) {};
+    showBusy = [](const std::string&) {};
+    hideBusy = [](const std::string&) {};
 }
 
 BillingLinks& BillingLinks::get() {
@@ -30,6 +32,7 @@ void BillingLinks::reset() { instance().reset(new BillingLinks()); }
 std::vector<std::string> BillingLinks::unfilled() {
     const BillingLinks standIn;
     return SeamCheck<BillingLinks>(get(), standIn)("updateBillingService", &BillingLinks::updateBillingService)(
-               "applyPrice", &BillingLinks::applyPrice)
+               "applyPrice", &BillingLinks::applyPrice)("showBusy", &BillingLinks::showBusy)("hideBusy",
+                                                                                             &BillingLinks::hideBusy)
         .names();
 }

@@ -1,9 +1,11 @@
 #pragma once
-// What the catalogue and the products need of the billing processor above
-// them: the build's billing service made or refreshed after each parse, and
-// the price labels written again when a product's currency changes. Until
-// the billing processor installs its own, the service is "ready at once"
-// ("FwEventType::DEPOSITS_LOADED" raised straight away) and no label is drawn.
+// What the catalogue and the products need of the billing processor (which
+// itself reads the catalogue): the build's billing service made or refreshed
+// after each parse, and the price labels written again when a product's
+// currency changes; and what the processor needs of the screens: the busy
+// indicator. Until they are installed, the service is "ready at once"
+// ("FwEventType::DEPOSITS_LOADED" raised straight away), no label is drawn and
+// no indicator shown.
 
 #include <functional>
 #include <optional>
@@ -27,6 +29,8 @@ public:
     std::function<void(const rt::vector::DisplayObjectPtr& display, Product& product,
                        const std::optional<PriceLabelOptions>& options)>
         applyPrice;
+    // The busy indicator of an action (nothing until the indicator is installed).
+    std::function<void(const std::string&action)> showBusy, hideBusy;
 
     static BillingLinks& get();
     static void reset();

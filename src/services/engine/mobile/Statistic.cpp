@@ -519,6 +519,31 @@ void Statistic::registerRequestBuy(const rt::Value& product, int quantity) {
     addEventToQueue(data, EVENT_TYPE_SEND, "deposit.requested");
 }
 
+namespace {
+void trackResult(const rt::Value& payResult, int eventToken, bool revenue) {
+    const rt::Value product = payResult.isObject() ? payResult.get("product") : rt::Value();
+    if (!product.isObject()) return;
+    rt::Value data = rt::Value::object({{"af_content_id", product.get("code")}});
+    if (revenue) {
+        data.set("af_revenue", product.get("price"));
+        data.set("af_currency", product.get("currency"));
+    }
+    StatisticAppsFlyer::TrackEvent(eventToken, data);
+}
+}  // namespace
+
+void Statistic::registerRequestBuyDone(const rt::Value& payResult) {
+    trackResult(payResult, StatisticAppsFlyer::SETUP().event_token_pay_success, true);
+}
+
+void Statistic::registerRequestBuyFailed(const rt::Value& payResult) {
+    trackResult(payResult, StatisticAppsFlyer::SETUP().event_token_pay_error, false);
+}
+
+void Statistic::registerRequestBuyDismissed(const rt::Value& payResult) {
+    trackResult(payResult, StatisticAppsFlyer::SETUP().event_token_pay_cancel, false);
+}
+
 void Statistic::registerViralRequest(const rt::Value& data, const std::string& code) {
     if (!st().exists) return;
     rt::Value d = data.isObject() ? data.shallowCopy() : rt::Value::object();

@@ -86,6 +86,11 @@ public:
     static const std::string& depositRequestElementCode();
     // product: {type, code, price, total, tier, currency} of the shop's product.
     static void registerRequestBuy(const rt::Value& product, int quantity = 1);
+    // A purchase's result record ({product, quantity, status, ...}): the
+    // attribution's success, error or cancel event; none without a product.
+    static void registerRequestBuyDone(const rt::Value& payResult);
+    static void registerRequestBuyFailed(const rt::Value& payResult);
+    static void registerRequestBuyDismissed(const rt::Value& payResult);
     static void registerViralRequest(const rt::Value& data, const std::string& code);
     static void sendViralReturnedData(const rt::Value& data = nullptr);
     static void registerDialogRequest(const std::string& dialog = "");
