@@ -111,6 +111,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
     billing.hideBusy = [](const std::string& action) { GamePreloader::preloaderHideForAction(action); };
+    billing.askYesNo = [](const std::string& text, const std::string& title, const std::string& yes,
+                          const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
+        Message::showMessageYesNo(text, title, std::move(onYes), std::move(onNo), true, yes, no);
+    };
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "rt/core/Value.h"
+#include "testserver/BillingServer.h"
 #include "testserver/BonusServer.h"
 #include "testserver/BrokerServer.h"
 #include "testserver/ContentServer.h"
@@ -62,6 +63,7 @@ public:
     TestServer server;
     GameApiServer api;
     SpinResultServer spins;
+    BillingServer billing;
     SetupServer setup;
     BrokerServer broker;
     BonusServer bonuses;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "framework/SeamCheck.h"
@@ -20,6 +21,11 @@ BillingLinks::BillingLinks() {
     applyPrice = [](const rt::vector::DisplayObjectPtr&, Product&, const std::optional<PriceLabelOptions>&) {};
     showBusy = [](const std::string&) {};
     hideBusy = [](const std::string&) {};
+    askYesNo = [](const std::string&, const std::string& title, const std::string&, const std::string&,
+                  std::function<void()>, std::function<void()> onNo) {
+        Debug::error("BillingLinks: no message box to ask \"" + title + "\"");
+        if (onNo) onNo();
+    };
 }
 
 BillingLinks& BillingLinks::get() {

@@ -31,6 +31,11 @@ public:
         applyPrice;
     // The busy indicator of an action (nothing until the indicator is installed).
     std::function<void(const std::string&action)> showBusy, hideBusy;
+    // The Yes/No message box (a system dialog) of the test payments; without
+    // one the player cannot answer, so the purchase is dismissed.
+    std::function<void(const std::string& text, const std::string& title, const std::string& yes, const std::string& no,
+                       std::function<void()> onYes, std::function<void()> onNo)>
+        askYesNo;
 
     static BillingLinks& get();
     static void reset();

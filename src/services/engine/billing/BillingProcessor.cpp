@@ -4,6 +4,7 @@
 #include "GameApi.h"
 #include "IFwApplication.h"
 #include "engine/billing/BillingLinks.h"
+#include "engine/billing/BillingServiceDebug.h"
 #include "engine/billing/BillingServiceUnavailable.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/debug/Debug.h"
@@ -35,11 +36,14 @@ void BillingProcessor::initBillingService() {
                          args.size() > 2 ? args[2].toInt() : 1);
         return rt::Value();
     });
-    // The store, the test-payment and the web services come with their own
-    // channels; until then a build's purchases fail with a log line.
-    Debug::warn("BillingProcessor: no billing service for this build yet (standalone " +
-                std::string(Settings::STANDALONE ? "yes" : "no") + ", mobile " +
-                std::string(Settings::MOBILE ? "yes" : "no") + ")");
+    if (Settings::STANDALONE || Settings::MODE() == "LOCAL") {
+        service() = BillingService::create<BillingServiceDebug>();
+        return;
+    }
+    // The store and the web services come with their own channels; until
+    // then those builds' purchases fail with a log line.
+    Debug::warn(std::string("BillingProcessor: no billing service for the ") + (Settings::MOBILE ? "store" : "web") +
+                " yet; purchases fail");
     service() = BillingService::create<BillingServiceUnavailable>();
 }
 

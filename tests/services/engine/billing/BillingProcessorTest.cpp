@@ -9,10 +9,13 @@
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/BillingService.h"
+#include "engine/billing/BillingServiceDebug.h"
 #include "engine/billing/ProductFactory.h"
 #include "engine/events/FwEventType.h"
 #include "rt/engine/RuntimeStage.h"
 #include "support/TransportFixture.h"
+#include "testserver/BillingServer.h"
+#include "testserver/SpinResultServer.h"
 
 using rt::Value;
 
@@ -173,6 +176,60 @@ TEST_F(BillingProcessorTest, CheckDepositSendsTheProductsIdAndHandsTheReplyOn) {
     EXPECT_EQ(calls[0].param("productId"), "41");
     EXPECT_FALSE(calls[0].param("vendor").empty());
     EXPECT_NE(reply.toString().find("status"), std::string::npos);
+}
+
+// The desktop's test payments: the question stands for the store, the billing
+// endpoint credits the server's record.
+TEST_F(BillingProcessorTest, TestPaymentsAnsweredNoOrYesWithAndWithoutTestPaymentsAllowed) {
+    testserver::SpinResultServer spins(*api);
+    testserver::BillingServer billing(server, spins);
+    Settings::STANDALONE = true;
+    BillingProcessor::updateBillingService();
+    ASSERT_TRUE(std::dynamic_pointer_cast<BillingServiceDebug>(BillingProcessor::billingService()));
+    ProductPtr credits = ProductFactory::createProduct(Value::object(
+        {{"type", "credits"}, {"code", "credits_2"}, {"id", 2}, {"price", 1.99}}));  // 25000 and 10 % on the server
+    bool yes = false;
+    std::vector<std::string> asked;
+    BillingLinks::get().askYesNo = [&](const std::string& text, const std::string& title, const std::string& y,
+                                       const std::string& n, std::function<void()> onYes, std::function<void()> onNo) {
+        asked.push_back(title + "/" + y + "/" + n);
+        EXPECT_EQ(text, BillingServiceDebug::QUESTION);
+        (yes ? onYes : onNo)();
+    };
+    struct Case {
+        const char* name;
+        bool yes, allowed;
+        std::vector<std::string> reported;
+        double credits;
+        size_t sent;
+    };
+    const double start = spins.player().credits;
+    const Case cases[] = {
+        {"no", false, true, {"app.dismissed credits_2 dismissed", "DISMISSED credits_2 dismissed"}, start, 0},
+        {"yes, test payments off", true, false, {"app.failed credits_2 failed", "FAILED credits_2 failed"}, start, 1},
+        {"yes", true, true, {"app.done credits_2 completed", "DONE credits_2 completed"}, start + 2 * 27500, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        yes = c.yes;
+        billing.allowTestPayments(c.allowed);
+        log.clear();
+        BillingProcessor::requestBuy(credits, 2);
+        ASSERT_TRUE(pumpUntil(run, [&] { return log.size() >= 3 + c.reported.size(); })) << log.size();
+        // Shown, then hidden at once for the question, then the result.
+        std::vector<std::string> expected{"busy.show BILLING", "busy.hide BILLING", "busy.hide BILLING"};
+        expected.insert(expected.end(), c.reported.begin(), c.reported.end());
+        EXPECT_EQ(log, expected);
+        EXPECT_DOUBLE_EQ(spins.player().credits, c.credits);
+        EXPECT_EQ(server.received(testserver::BillingServer::PATH).size(), c.sent);
+    }
+    EXPECT_EQ(asked.back(),
+              std::string(BillingServiceDebug::TITLE) + "/" + BillingServiceDebug::YES + "/" + BillingServiceDebug::NO);
+    const auto sent = server.received(testserver::BillingServer::PATH).back();
+    EXPECT_EQ(sent.param("product_id"), "2");
+    EXPECT_EQ(sent.param("quantity"), "2");
+    EXPECT_EQ(sent.param("ak"), "key-1");
+    EXPECT_EQ(BillingProcessor::billingService()->payResult()->error.isUndefined(), true);
 }
 
 }  // namespace
