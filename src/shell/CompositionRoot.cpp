@@ -11,7 +11,11 @@
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
+#include "controller/messages/MessageCenter.h"
+#include "controller/messages/MessageSender.h"
+#include "controller/messages/Notifications.h"
 #include "controller/mobile/MobileEvents.h"
+#include "controller/social/PermissionsManager.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
@@ -115,6 +119,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
                           const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
         Message::showMessageYesNo(text, title, std::move(onYes), std::move(onNo), true, yes, no);
     };
+    // The mail box and the server notifications behind the application's mail
+    // seams (ApplicationLinks::mail) and the lobby's counter and entries
+    // (LobbyPanelLinks).
+    MessageCenter::install();
+    Notifications::install();
 }
 
 namespace {
@@ -170,6 +179,9 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
     add(out, "BillingLinks", BillingLinks::unfilled());
+    add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
+    add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());
+    add(out, "PermissionsManager", StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names());
     return out;
 }
 
