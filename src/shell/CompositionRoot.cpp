@@ -29,6 +29,7 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/promo/PromoLinks.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
 #include "engine/social/SocialLinks.h"
@@ -55,6 +56,7 @@
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
 #include "view/popups/system/Message.h"
+#include "view/popups/system/PermissionsDialog.h"
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
@@ -101,6 +103,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     InformationPopup::install();
     TournamentWinDialog::install();
     GamePreloader::install();
+    // The permission requests' two explainers (PermissionsManager).
+    PermissionsDialog::install();
     // The localization behind the machines' and the tournaments' token texts
     // (SpinServices, SlotOpenServices, TournamentServices).
     SpinServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
@@ -109,12 +113,16 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The application object: its neighbours (ApplicationLinks), the lobby's
     // resources flag, idle timer and message box (LobbyLinks), the chooser's
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
-    // and the sources' readiness (SourcesManager).
+    // and the sources' readiness (SourcesManager); with it the promo scheduler
+    // (ApplicationLinks' promotions, SpinServices, SlotServices, LobbyLinks,
+    // LobbyPanelLinks, TimeBonusLinks, InformationPopup's ask-for-coins).
     application::installLinks();
     // The economy: the lobby starts the shop catalogue (LobbyLinks); the
     // catalogue makes and refreshes the billing service, whose requests show
     // the busy indicator (BillingLinks).
     LobbyLinks::get().startDeposits = [] { DepositsList::init(); };
+    // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
+    PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
@@ -192,6 +200,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
     add(out, "BillingLinks", BillingLinks::unfilled());
+    add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());
     add(out, "PermissionsManager", StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names());
