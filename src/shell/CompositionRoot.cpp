@@ -50,6 +50,7 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
+#include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
@@ -198,6 +199,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "mobile_boot", StaticSeamCheck()("createApplication", mobile_boot::createApplication).names());
     add(out, "LobbyLinks", LobbyLinks::unfilled());
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
+    add(out, "BonusDialogsLinks", BonusDialogsLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
     add(out, "BillingLinks", BillingLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());

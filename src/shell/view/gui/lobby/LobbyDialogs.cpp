@@ -11,6 +11,7 @@
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
@@ -108,7 +109,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.system::ChooseLanguageDialog"),
         placeholder("view.popups.system::ScreenshotDialog"),
         placeholder("view.popups.common::DownloadRoomPacksPopup"),
-        placeholder("view.popups.common::FreeCreditsDialog"),
+        real<FreeCreditsDialog>(),
         placeholder("view.popups.common::BuySpottersDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
         real<GamePreloader>(),
@@ -158,7 +159,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::InviteFriends"),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
-        placeholder("view.popups.common::FreeCreditsDialog"),
+        real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
         placeholder("view.popups.common::ChooseCountry"),
