@@ -16,6 +16,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/SettingsArt.h"
 #include "democontent/SoundMaker.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
@@ -1591,6 +1592,7 @@ void DemoContent::libraries() {
                                     sprite("btnClose", 863, 16, closeBig)})}}));
         }
         slotPrompts(lib, true, true);
+        settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         put("artwork/Popup.art", lib.zip());
         popupsOneToAFile(
             lib, "Popup",
