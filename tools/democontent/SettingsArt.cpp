@@ -291,6 +291,33 @@ void settingsArt(LibraryMaker& lib, const std::string& title, const std::string&
                            {LibraryMaker::bitmap(ribbonImg),
                             LibraryMaker::text("txtComingSoon", "", 0, 2, 150, 22, body, 16, pal::CREAM)})}));
     }
+
+    // The rating thank-you dialog: finish, close and write to support.
+    {
+        const std::string bg = lib.addImage("Popup_thankyou_frame", framePanel(950, 636));
+        const std::string done = lib.addImage("Popup_thankyou_done", wideButton(300, 84, 0x2fbf71));
+        const std::string send = lib.addImage("Popup_thankyou_send", wideButton(300, 84, 0x3f6fb8));
+        Drawing stars(420, 90);
+        for (int i = 0; i < 5; ++i) stars.star(42 + i * 84, 45, 5, 38, 16, i < 3 ? pal::GOLD : 0x5a5266);
+        const std::string starsImg = lib.addImage("Popup_thankyou_stars", stars.pixels());
+        Value thanks =
+            LibraryMaker::text("txtBasic", "We are sorry the game did not please you. Tell us what to make better!",
+                               120, 250, 710, 120, body, 32, pal::CREAM);
+        thanks.set("multiline", true);
+        thanks.set("wordWrap", true);
+        lib.addSymbol(
+            "Popup_dialog_ThankYouDialog",
+            Value::object(
+                {{"children",
+                  Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                LibraryMaker::text("txtTitle", "THANK YOU!", 40, 40, 870, 90, title, 72, pal::GOLD),
+                                LibraryMaker::bitmap(starsImg, 265, 140, "stars"), thanks,
+                                sprite("doneBtn", 130, 440, {LibraryMaker::bitmap(done)}, true),
+                                LibraryMaker::text("doneTf", "FINISH", 130, 458, 300, 48, title, 40, pal::CREAM),
+                                sprite("sendBtn", 520, 440, {LibraryMaker::bitmap(send)}, true),
+                                LibraryMaker::text("sendTf", "SUPPORT", 520, 458, 300, 48, title, 40, pal::CREAM),
+                                sprite("closeBtn", 866, 20, {LibraryMaker::bitmap(closeImg)}, true)})}}));
+    }
 }
 
 }  // namespace democontent

@@ -1,6 +1,7 @@
 #pragma once
-// The "Popup" library's settings panel with its buttons and the language
-// chooser with its row (a flag and a name for each known language).
+// The "Popup" library's settings panel with its buttons, the language
+// chooser with its row (a flag and a name for each known language) and the
+// rating thank-you dialog.
 
 #include <functional>
 #include <string>

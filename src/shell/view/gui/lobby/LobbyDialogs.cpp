@@ -28,6 +28,7 @@
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/ThankYouDialog.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
         placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
         placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
-        placeholder("view.popups.system::ThankYouDialog"),
+        real<ThankYouDialog>(),
     };
     return list;
 }
