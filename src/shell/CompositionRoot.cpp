@@ -26,6 +26,7 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/promo/PromoLinks.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
 #include "engine/social/SocialLinks.h"
@@ -54,6 +55,7 @@
 #include "view/popups/system/GameUpdatingDialog.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/PanelSettings.h"
+#include "view/popups/system/PermissionsDialog.h"
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
@@ -100,6 +102,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     InformationPopup::install();
     TournamentWinDialog::install();
     GamePreloader::install();
+    // The permission requests' two explainers (PermissionsManager).
+    PermissionsDialog::install();
     // The localization behind the machines' and the tournaments' token texts
     // (SpinServices, SlotOpenServices, TournamentServices).
     SpinServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
@@ -108,7 +112,9 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The application object: its neighbours (ApplicationLinks), the lobby's
     // resources flag, idle timer and message box (LobbyLinks), the chooser's
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
-    // and the sources' readiness (SourcesManager).
+    // and the sources' readiness (SourcesManager); with it the promo scheduler
+    // (ApplicationLinks' promotions, SpinServices, SlotServices, LobbyLinks,
+    // LobbyPanelLinks, TimeBonusLinks, InformationPopup's ask-for-coins).
     application::installLinks();
     // The mail box and the server notifications behind the application's mail
     // seams (ApplicationLinks::mail) and the lobby's counter and entries
@@ -187,6 +193,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyLinks", LobbyLinks::unfilled());
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
+    add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "PanelSettings", StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names());
     add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "Dialogs/WheelOfFortuneDialogSB.h"
 #include "engine/display/layoutbuilder/UIContainerSB.h"
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/AnimationsPrimary.h"
@@ -56,7 +57,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         real<NewGameUnlockedDialog>(),
-        placeholder("Dialogs::WheelOfFortuneDialogSB"),
+        real<WheelOfFortuneDialogSB>(),
         placeholder("view.popups.common::MoneyBoxDialog"),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),
@@ -140,7 +141,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::UnlockNewGameDialog"),
         real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
-        placeholder("Dialogs::WheelOfFortuneDialogSB"),
+        real<WheelOfFortuneDialogSB>(),
         placeholder("view.popups.common::MoneyBoxDialog"),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),

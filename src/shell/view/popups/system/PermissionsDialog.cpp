@@ -1,7 +1,10 @@
 #include "view/popups/system/PermissionsDialog.h"
 
+#include "controller/social/PermissionsManager.h"
 #include "engine/managers/MouseManager.h"
 #include "rt/vector/MouseEvent.h"
+#include "view/popups/system/PermissionsJoinFriendsDialog.h"
+#include "view/popups/system/PermissionsShareFriendsDialog.h"
 
 PermissionsDialog::PermissionsDialog(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName), false) {
@@ -42,4 +45,18 @@ void PermissionsDialog::closeBtnHandler(rt::Event& e) {
     functionOK = nullptr;
     functionNO = nullptr;
     if (no) no();
+}
+
+void PermissionsDialog::install() {
+    PermissionsManager::showExplainer = [](PermissionsManager::Explainer which, std::function<void()> ok,
+                                           std::function<void()> no) {
+        std::shared_ptr<PermissionsDialog> d;
+        if (which == PermissionsManager::Explainer::ShareFriends)
+            d = PermissionsShareFriendsDialog::getInstance();
+        else
+            d = PermissionsJoinFriendsDialog::getInstance();
+        d->functionOK = std::move(ok);
+        d->functionNO = std::move(no);
+        d->showPopup();
+    };
 }

@@ -21,4 +21,8 @@ public:
     void okPressed();
 
     std::function<void()> functionOK, functionNO;
+
+    // The permission requests show these two before the network is asked
+    // (PermissionsManager::showExplainer).
+    static void install();
 };

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "SocialNetwork.h"
+#include "controller/social/PermissionsManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/managers/PopupManager.h"
+#include "engine/social/SNProcessor.h"
 #include "engine/social/SocialLinks.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/transport/HttpChecker.h"
@@ -184,6 +186,53 @@ TEST_F(SocialExplainersTest, TheExplainersOnScreen) {
     FacebookReloginDialog::getInstance()->show();
     settle();
     EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "facebook_relogin_dialog"));
+}
+
+}  // namespace
+
+namespace {
+
+// A network that has granted nothing and notes what it is asked.
+class AskedNetwork : public SNProcessor {
+public:
+    bool hasPermission(const std::string&) const override { return false; }
+    void requestPermission(const rt::Value& p) override { asked.push_back(p.toString()); }
+    std::vector<std::string> asked;
+};
+
+// A request for a permission the network lacks shows its explainer first;
+// the player's tap on it decides whether the network is asked.
+TEST_F(SocialExplainersTest, APermissionRequestShowsItsExplainerAndTheTapDecides) {
+    auto network = std::make_shared<AskedNetwork>();
+    Settings::setSetting("NETWORK", "fb");
+    network->setReady(true);
+    SocialNetwork::initializedNetworks()["fb"] = network;
+    struct Case {
+        const char* permission;
+        std::shared_ptr<PermissionsDialog> dialog;
+        const char* button;
+        std::vector<std::string> answers, asked;
+    };
+    const Case cases[] = {
+        {"user_friends", PermissionsJoinFriendsDialog::getInstance(), "btnClose", {"no"}, {}},
+        {"publish_actions", PermissionsShareFriendsDialog::getInstance(), "btnOk", {}, {"publish_actions"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.permission);
+        network->asked.clear();
+        PermissionsDialog::install();
+        std::vector<std::string> answers;
+        PermissionsManager::requestPermission(c.permission,
+                                              [&answers](bool granted) { answers.push_back(granted ? "yes" : "no"); });
+        settle();
+        ASSERT_TRUE(c.dialog->isVisible());
+        tap(partOf(*c.dialog, c.button));
+        settle();
+        EXPECT_FALSE(c.dialog->isVisible());
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(network->asked, c.asked);
+        PermissionsManager::reset();  // drops the request still waiting on the network
+    }
 }
 
 }  // namespace
