@@ -57,7 +57,8 @@ rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, cons
 }
 
 void tokenText(const rt::vector::DisplayObjectPtr& o, const std::string& token) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, rt::Value::array({"t|" + token}));
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o))
+        Locale::applyText(t, rt::Value::array({"t|" + token}));
 }
 
 std::vector<std::string> splitComma(const std::string& s) {
