@@ -17,6 +17,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/SettingsArt.h"
 #include "democontent/SoundMaker.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
@@ -1765,6 +1766,7 @@ void DemoContent::libraries() {
                                                                               24, pal::CREAM)})}})})}}));
         }
         slotPrompts(lib, true, true);
+        settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
             std::string bg =

@@ -21,14 +21,17 @@
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
+#include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/FacebookReloginDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
+#include "view/popups/system/PanelSettings.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/ThankYouDialog.h"
 
 namespace {
 
@@ -85,7 +88,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::GotCollectionDialog"),
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
-        placeholder("view.popups.system::PanelSettings"),
+        real<PanelSettings>(),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
         placeholder("view.popups.system::MobilePaymentsDialog"),
@@ -106,7 +109,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
         placeholder("view.popups.common::EpisodeCompleteDialog"),
         placeholder("view.popups.common::ReturnGameDialog"),
-        placeholder("view.popups.system::ChooseLanguageDialog"),
+        real<ChooseLanguageDialog>(),
         placeholder("view.popups.system::ScreenshotDialog"),
         placeholder("view.popups.common::DownloadRoomPacksPopup"),
         real<FreeCreditsDialog>(),
@@ -147,7 +150,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<WelcomeDialog>(),
         real<ReconnectDialog>(),
         placeholder("view.popups.common::GiftCenterDialog"),
-        placeholder("view.popups.system::PanelSettings"),
+        real<PanelSettings>(),
         placeholder("view.popups.game::Patterns"),
         placeholder("view.popups.game::NewRoomDialog"),
         placeholder("view.popups.common::GotCollectionDialog"),
@@ -171,7 +174,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common.profile::ProfileEditDialog"),
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
         placeholder("view.popups.common::EpisodeCompleteDialog"),
-        placeholder("view.popups.system::ChooseLanguageDialog"),
+        real<ChooseLanguageDialog>(),
         placeholder("view.popups.common::DownloadRoomPacksPopup"),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
@@ -192,7 +195,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
         placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
         placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
-        placeholder("view.popups.system::ThankYouDialog"),
+        real<ThankYouDialog>(),
     };
     return list;
 }
