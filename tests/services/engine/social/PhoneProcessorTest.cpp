@@ -239,9 +239,9 @@ TEST_F(PhoneProcessorTest, GameRequestDialogs) {
         auto heard = listen({SocialNetworkEvents::APP_REQUESTS_SUCCESS, SocialNetworkEvents::APP_REQUESTS_FAIL,
                              SocialNetworkEvents::FRIENDS_INVITE_DONE});
         if (k.invite)
-            p->invite(k.to, viral(), nullptr);
+            p->invite(k.to, viral(), nullptr, 0);
         else
-            p->appRequest(k.to, rt::Value::array({"9"}), viral(), nullptr, nullptr);
+            p->appRequest(k.to, rt::Value::array({"9"}), viral(), nullptr, nullptr, 0);
         turns();
         EXPECT_EQ(SocialNetworkBase::afterConnectFunction, "");
         EXPECT_EQ(SocialNetworkBase::lastViralRequestType, k.invite ? "invite" : "appRequest");
@@ -267,7 +267,7 @@ TEST_F(PhoneProcessorTest, GameRequestDialogs) {
     sdk().setDialogAvailable(false);
     auto heard = listen({SocialNetworkEvents::FRIENDS_INVITE_DONE});
     size_t shown = sdk().dialogsShown().size();
-    p->invite(rt::Value::array(), viral(), nullptr);
+    p->invite(rt::Value::array(), viral(), nullptr, 0);
     turns();
     EXPECT_TRUE(heard->empty());
     EXPECT_EQ(sdk().dialogsShown().size(), shown);
@@ -281,8 +281,8 @@ TEST_F(PhoneProcessorTest, AFeedAskedTwiceWhileTheSessionOpensPostsOnlyTheSecond
     rt::Value first = viral(), second = viral();
     first.set("description", "first");
     second.set("description", "second");
-    p->feed(first, nullptr, nullptr, "me");
-    p->feed(second, nullptr, nullptr, "me");
+    p->feed(first, nullptr, nullptr, "me", 0);
+    p->feed(second, nullptr, nullptr, "me", 0);
     turns();
     ASSERT_TRUE(waitFor([&] { return !heard->empty(); }));
     settle();
