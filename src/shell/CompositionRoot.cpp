@@ -16,6 +16,7 @@
 #include "controller/messages/Notifications.h"
 #include "controller/mobile/MobileEvents.h"
 #include "controller/social/PermissionsManager.h"
+#include "controller/viral/ViralManager.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
@@ -34,6 +35,7 @@
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "framework/SeamCheck.h"
 #include "mobile_boot.h"
+#include "model/common/GameData.h"
 #include "model/common/TimeBonusLinks.h"
 #include "model/common/Versions.h"
 #include "model/game/slots/SlotOpenServices.h"
@@ -109,6 +111,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // (LobbyPanelLinks).
     MessageCenter::install();
     Notifications::install();
+    // The virality queue behind the game data installer's built-in viral
+    // texts (GameData::initViralManager, before GameData::init runs) and the
+    // chunked sending's app request (MessageSender).
+    ViralManager::install();
 }
 
 namespace {
@@ -164,6 +170,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
+    add(out, "GameData", StaticSeamCheck()("initViralManager", GameData::initViralManager).names());
     add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());
     add(out, "PermissionsManager", StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names());
     return out;

@@ -42,6 +42,8 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"ApplicationLinks.messageBox.show", true, false},
         {"GpuInputLinks.textureStore", true, false},
         {"Scene.applicationStage", true, false},
+        {"MessageSender.appRequest", true, false},
+        {"GameData.initViralManager", true, false},
         // Parts not built yet.
         {"SpinServices.showNextPromo", true, true},
         {"ApplicationLinks.promotions.initPromos", true, true},

@@ -27,6 +27,7 @@
 #include "testserver/SpinResultServer.h"
 #include "testserver/StatisticServer.h"
 #include "testserver/TestServer.h"
+#include "testserver/ViralServer.h"
 
 namespace testserver {
 
@@ -70,6 +71,7 @@ public:
     StatisticServer statistics;
     GraphServer graph;
     MailServer mail;
+    ViralServer viral;
     std::unique_ptr<ContentServer> content;
 
 private:
