@@ -11,8 +11,8 @@
 
 class ViralAppRequest : public ViralRequest {
 public:
-    ViralAppRequest(const rt::Value& receivers, rt::Value excludedIds, std::vector<std::string> type,
-                    rt::Value tokens, rt::Value actions, std::string dialog, Callback callback);
+    ViralAppRequest(const rt::Value& receivers, rt::Value excludedIds, std::vector<std::string> type, rt::Value tokens,
+                    rt::Value actions, std::string dialog, Callback callback);
     void send() override;
 
     const rt::Value& receivers() const { return receivers_; }

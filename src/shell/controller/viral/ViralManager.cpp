@@ -146,8 +146,8 @@ void ViralManager::appRequest(rt::Value receivers, const rt::Value& excludedIds,
     auto queue = std::make_shared<Queue>();
     queue->callback = std::move(callback);
     for (const auto& chunk : chunksOf(receivers))
-        queue->requests.push_back(std::make_shared<ViralAppRequest>(chunk, excludedIds, type, tokens, actions, dialog,
-                                                                    continuation(queue)));
+        queue->requests.push_back(
+            std::make_shared<ViralAppRequest>(chunk, excludedIds, type, tokens, actions, dialog, continuation(queue)));
     enqueue(queue);
 }
 

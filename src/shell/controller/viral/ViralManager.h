@@ -37,8 +37,8 @@ public:
     static void appRequest(rt::Value receivers, const rt::Value& excludedIds, const std::vector<std::string>& type,
                            const rt::Value& tokens = nullptr, const rt::Value& actions = nullptr,
                            const std::string& dialog = "", Callback callback = nullptr);
-    static void invite(rt::Value receivers = nullptr, const rt::Value& tokens = nullptr,
-                       const std::string& dialog = "", Callback callback = nullptr);
+    static void invite(rt::Value receivers = nullptr, const rt::Value& tokens = nullptr, const std::string& dialog = "",
+                       Callback callback = nullptr);
     static void feed(const std::vector<std::string>& type, const rt::Value& tokens = nullptr,
                      const rt::Value& actions = nullptr, const std::string& dialog = "",
                      const std::string& externalIDClean = "me", Callback callback = nullptr);

@@ -7,8 +7,8 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "model/common/Settings.h"
 
-ViralStory::ViralStory(std::string action, std::string type, rt::Value subtype, bool explicitShare,
-                       std::string dialog, Callback callback)
+ViralStory::ViralStory(std::string action, std::string type, rt::Value subtype, bool explicitShare, std::string dialog,
+                       Callback callback)
     : ViralRequest(std::move(dialog), std::move(callback)),
       action_(std::move(action)),
       type_(std::move(type)),

@@ -83,12 +83,11 @@ void Virality::publishCollectionItem(const std::string& collectionCode, const st
 void Virality::publishLevelUp(int level, const std::string& dialog) {
     if (storiesForFeed() && storiesAllowed())
         return story("reach", "new_level", std::to_string(level), true, dialog, "level_up");
-    post({"reach", "new_level_"},
-         rt::Value::object({{"level", static_cast<double>(level)}, {"user_name", userName()}}), dialog, "level_up");
+    post({"reach", "new_level_"}, rt::Value::object({{"level", static_cast<double>(level)}, {"user_name", userName()}}),
+         dialog, "level_up");
 }
 
-void Virality::publishNewMinigame(const std::string& gameCode, const std::string& gameName,
-                                  const std::string& dialog) {
+void Virality::publishNewMinigame(const std::string& gameCode, const std::string& gameName, const std::string& dialog) {
     if (storiesForFeed()) return story("unlock", "new_mini_game", gameCode, true, dialog, "new_mini_game");
     post({"new", "mini_game"}, rt::Value::object({{"game_name", gameName}}), dialog, "new_mini_game");
 }

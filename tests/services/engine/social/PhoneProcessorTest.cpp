@@ -238,10 +238,11 @@ TEST_F(PhoneProcessorTest, GameRequestDialogs) {
         size_t shown = sdk().dialogsShown().size();
         auto heard = listen({SocialNetworkEvents::APP_REQUESTS_SUCCESS, SocialNetworkEvents::APP_REQUESTS_FAIL,
                              SocialNetworkEvents::FRIENDS_INVITE_DONE});
+        const unsigned call = 30 + static_cast<unsigned>(&k - cases);
         if (k.invite)
-            p->invite(k.to, viral(), nullptr, 0);
+            p->invite(k.to, viral(), nullptr, call);
         else
-            p->appRequest(k.to, rt::Value::array({"9"}), viral(), nullptr, nullptr, 0);
+            p->appRequest(k.to, rt::Value::array({"9"}), viral(), nullptr, nullptr, call);
         turns();
         EXPECT_EQ(SocialNetworkBase::afterConnectFunction, "");
         EXPECT_EQ(SocialNetworkBase::lastViralRequestType, k.invite ? "invite" : "appRequest");
@@ -251,6 +252,7 @@ TEST_F(PhoneProcessorTest, GameRequestDialogs) {
         } else {
             ASSERT_EQ(names(*heard), (std::vector<std::string>{k.event}));
             EXPECT_EQ(heard->front().data.get("status").toString(), k.status);
+            EXPECT_EQ(SNProcessor::callIdOf(heard->front().data), call);
             ASSERT_EQ(sdk().dialogsShown().size(), shown + 1);
             const auto& dialog = sdk().dialogsShown().back();
             EXPECT_EQ(dialog.title, "Spin with me");
