@@ -1,8 +1,8 @@
 #pragma once
 // Every server of the player's road on one loopback port: the setup and game
 // API, the game server's record of the player (spins), one broker, the time
-// bonuses, statistics, the social network's Graph API, the mail box and the
-// static content.
+// bonuses, statistics, the social network's Graph API, the mail box, the
+// viral actions and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
