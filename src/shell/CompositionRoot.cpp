@@ -21,6 +21,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
+#include "engine/display/orientation/AmazonOrientationFix.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -51,7 +52,11 @@
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/GameUpdatingDialog.h"
 #include "view/popups/system/Message.h"
+#include "view/popups/system/PermissionsDialog.h"
+#include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
+#include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
@@ -96,6 +101,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     InformationPopup::install();
     TournamentWinDialog::install();
     GamePreloader::install();
+    // The permission requests' two explainers (PermissionsManager).
+    PermissionsDialog::install();
     // The localization behind the machines' and the tournaments' token texts
     // (SpinServices, SlotOpenServices, TournamentServices).
     SpinServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
@@ -111,6 +118,15 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // (LobbyPanelLinks).
     MessageCenter::install();
     Notifications::install();
+    // The update dialogs: the game server's and the menu's questions about the
+    // updating dialog (ServerUiLinks, ApplicationLinks::cashier) and the phone
+    // start-up's update prompt (MobilePopups::updateDialog), with their product variants.
+    GameUpdatingDialog::install();
+    PermissionsTimeForUpdateDialog::install();
+    // The friends explainer's product variant.
+    PermissionsJoinFriendsDialogTandrimo::install();
+    // The phone's orientation workaround (ApplicationLinks::phone).
+    ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
     // The virality queue behind the game data installer's built-in viral
     // texts (GameData::initViralManager, before GameData::init runs) and the
     // chunked sending's app request (MessageSender).

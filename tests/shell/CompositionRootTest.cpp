@@ -42,6 +42,7 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"ApplicationLinks.messageBox.show", true, false},
         {"GpuInputLinks.textureStore", true, false},
         {"Scene.applicationStage", true, false},
+        {"ApplicationLinks.phone.applyAmazonOrientationFix", true, false},
         {"MessageSender.appRequest", true, false},
         {"GameData.initViralManager", true, false},
         // Parts not built yet.
