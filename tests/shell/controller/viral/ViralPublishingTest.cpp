@@ -6,6 +6,7 @@
 #include "controller/viral/ViralFeed.h"
 #include "controller/viral/Virality.h"
 #include "engine/data/SharedObjectManager.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/utils/Time.h"
 #include "rt/platform/Capabilities.h"
 
@@ -226,6 +227,68 @@ TEST_F(ViralPublishingTest, NoAwardAfterAPostNotMadeNorOnIOS) {
     settle(200);
     EXPECT_EQ(serverCalls("getShareAward"), 1u);
     EXPECT_EQ(app->reloads, reloads);
+}
+
+}  // namespace
+
+namespace {
+
+class ViralStatisticsTest : public ViralPublishingTest {
+protected:
+    // The "viral.completed" rows queued so far.
+    static std::vector<rt::Value> completed() {
+        std::vector<rt::Value> out;
+        for (const auto& r : Statistic::queue())
+            if (r.method == "viral.completed") out.push_back(r.param);
+        return out;
+    }
+};
+
+TEST_F(ViralStatisticsTest, EachRequestMadeRecordsTheViralEventCompletedAndASkippedPostNone) {
+    Statistic::getInstance();
+    Settings::setSetting("APP_CODE", "slotsapp");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* code;
+        const char* viralType;
+        const char* actionId;
+    } cases[] = {
+        {"app request",
+         [] {
+             ViralManager::appRequest(rt::Value::array({"f1|fb"}), rt::Value::array(), {"gift", "coins"});
+         },
+         "gift_coins", "request", "req-1"},
+        {"invitation", [] { ViralManager::invite(rt::Value::array({"f2|fb"})); }, "invite", "request", "inv-1"},
+        {"post",
+         [] {
+             ViralManager::feed({"get", "bingo"});
+         },
+         "get_bingo", "feed", "pid-get_bingo-"},
+        {"story", [] { ViralManager::publishStory("take", "place_on_pedestal", "1"); },
+         "story|slotsapp:take|place_on_pedestal|1", "story", "story-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        network->calls.clear();
+        const size_t before = completed().size();
+        c.make();
+        ASSERT_TRUE(waitForCalls(1));
+        network->answer(0, true, rt::Value::array({"f"}));
+        ASSERT_EQ(completed().size(), before + 1);
+        rt::Value row = completed().back();
+        EXPECT_EQ(row.get("code").toString(), c.code);
+        EXPECT_EQ(row.get("type").toString(), c.code);
+        EXPECT_EQ(row.get("viralType").toString(), c.viralType);
+        EXPECT_EQ(row.get("fb_action_id").toString().rfind(c.actionId, 0), 0u);
+    }
+    // A post past the daily limit records nothing.
+    SharedObjectManager::init("viral-statistics");
+    Settings::setSetting("MAX_FEEDS_COUNT_PER_DAY", "1");
+    EXPECT_EQ(postAt(100, {"get", "bingo"}), "success");
+    const size_t before = completed().size();
+    EXPECT_EQ(postAt(200, {"get", "bingo"}), "failed");
+    EXPECT_EQ(completed().size(), before);
 }
 
 }  // namespace
