@@ -27,6 +27,7 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/promo/PromoLinks.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
 #include "engine/social/SocialLinks.h"
@@ -111,7 +112,9 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The application object: its neighbours (ApplicationLinks), the lobby's
     // resources flag, idle timer and message box (LobbyLinks), the chooser's
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
-    // and the sources' readiness (SourcesManager).
+    // and the sources' readiness (SourcesManager); with it the promo scheduler
+    // (ApplicationLinks' promotions, SpinServices, SlotServices, LobbyLinks,
+    // LobbyPanelLinks, TimeBonusLinks, InformationPopup's ask-for-coins).
     application::installLinks();
     // The mail box and the server notifications behind the application's mail
     // seams (ApplicationLinks::mail) and the lobby's counter and entries
@@ -185,6 +188,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyLinks", LobbyLinks::unfilled());
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
+    add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "GameData", StaticSeamCheck()("initViralManager", GameData::initViralManager).names());
     add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());

@@ -867,18 +867,63 @@ void DemoContent::wheel() {
         d.circle(c, c, R * 0.17, pal::GOLD);
         return d.pixels();
     };
+    // The daily wheel: its layout's textures (data/builtin/layout_wheelOfFortune.json).
     Regions r;
-    r.emplace_back("wheel", wheelPicture(480, 22));
+    r.emplace_back("reel", wheelPicture(460, 16));
+    {
+        Drawing d(560, 560);
+        d.circle(280, 280, 279, pal::GOLD_DARK);
+        d.circle(280, 280, 270, pal::NIGHT);
+        for (int k = 0; k < 32; ++k) {
+            double a = k * 2 * kPi / 32;
+            d.circle(280 + 252 * std::cos(a), 280 + 252 * std::sin(a), 7, k % 2 ? pal::CREAM : pal::WARM);
+        }
+        r.emplace_back("wheelBg", d.pixels());
+    }
     {
         Drawing d(60, 80);
         double xy[] = {4, 4, 56, 4, 30, 76};
         d.polygon(xy, 3, pal::GOLD_DARK);
         double in[] = {10, 8, 50, 8, 30, 66};
         d.polygon(in, 3, pal::RED);
-        r.emplace_back("wheel_pointer", d.pixels());
+        r.emplace_back("pointer", d.pixels());
     }
-    r.emplace_back("wheel_bg", panel(640, 640, 30));
-    buttonLooks(r, "btn_spin", 150, 150, pal::WARM, Icon::Play, true);
+    {
+        Drawing d(150, 150);
+        d.circle(75, 75, 74, pal::GOLD_DARK);
+        d.circle(75, 75, 68, pal::RED);
+        d.text("SPIN", 0, 52, 150, 46, 38, pal::CREAM);
+        r.emplace_back("spin", d.pixels());
+    }
+    {
+        Drawing d(120, 70);
+        double xy[] = {60, 4, 116, 40, 84, 40, 84, 66, 36, 66, 36, 40, 4, 40};
+        d.polygon(xy, 7, pal::CREAM);
+        r.emplace_back("hint", d.pixels());
+    }
+    {
+        Drawing d(8, 8);
+        d.rect(0, 0, 8, 8, pal::NIGHT, 0.75);
+        r.emplace_back("shadow", d.pixels());
+    }
+    r.emplace_back("claimBg", panel(620, 250, 24));
+    r.emplace_back("dayBg", panel(150, 96, 14));
+    buttonLooks(r, "collect", 240, 70, pal::WARM, Icon::None);
+    {
+        Drawing d(150, 96);
+        d.roundRect(0, 0, 150, 96, 14, pal::NIGHT, 0.55);
+        r.emplace_back("dayOld", d.pixels());
+    }
+    {
+        Drawing d(150, 96);
+        d.ring(0, 0, 150, 96, 14, 6, pal::RED);
+        r.emplace_back("dayCurrent", d.pixels());
+    }
+    {
+        Drawing d(150, 96);
+        d.roundRect(0, 0, 150, 96, 14, pal::CREAM, 0.25);
+        r.emplace_back("dayNext", d.pixels());
+    }
     atlas("Wheel/WheelOfFortuneDialogSB", r);
     wheelBonus_ = wheelPicture(400, 22);
     // The bonus wheel's frame, backdrop, spin button and win panel (machines with a Bonus atlas).

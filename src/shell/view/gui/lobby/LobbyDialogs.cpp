@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "Dialogs/WheelOfFortuneDialogSB.h"
 #include "engine/display/layoutbuilder/UIContainerSB.h"
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/AnimationsPrimary.h"
@@ -53,7 +54,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         real<NewGameUnlockedDialog>(),
-        placeholder("Dialogs::WheelOfFortuneDialogSB"),
+        real<WheelOfFortuneDialogSB>(),
         placeholder("view.popups.common::MoneyBoxDialog"),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),
@@ -137,7 +138,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::UnlockNewGameDialog"),
         real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
-        placeholder("Dialogs::WheelOfFortuneDialogSB"),
+        real<WheelOfFortuneDialogSB>(),
         placeholder("view.popups.common::MoneyBoxDialog"),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),
