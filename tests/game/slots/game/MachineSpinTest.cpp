@@ -4,6 +4,7 @@
 #include "content/BigWinBundle.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "support/NetWait.h"
+#include "support/Tap.h"
 
 using namespace machine_test;
 
@@ -257,13 +258,15 @@ TEST_P(MachineBigWin, AWinOfTenStakesOrMoreShowsTheBigWin) {
     run.advance(900);  // the number comes 0.8333 s after the splash
     ASSERT_TRUE(game->bigWinTf());
     run.advance(1200);  // it has counted up to the win
-    EXPECT_EQ(game->bigWinTf()->text(), std::to_string(static_cast<long long>(win)));
+    EXPECT_EQ(game->bigWinTf()->text(), TextFieldAnim::grouped(win)) << "grouped by thousands";
     run.advance(1000);  // the splash's one pass is over: both are gone
     EXPECT_FALSE(game->bigWinAnim());
     EXPECT_FALSE(game->bigWinTf());
     EXPECT_EQ(screen->animationLayer()->numChildren(), screen->slotAnimation(GameView::Reels) ? 1 : 0);
     finishSpin();
 }
+
+using MachineBigWinAuto = MachineBigWin;
 
 INSTANTIATE_TEST_SUITE_P(Factor, MachineBigWin,
                          ::testing::Values(BigWinCase{"exactlyTen", 10, true}, BigWinCase{"justBelow", 9.99, false},
@@ -402,4 +405,26 @@ TEST_F(MachineSpin, WithoutTheSplashBundleTheBigWinNumberShowsAlone) {
     run.advance(2200);  // grown, shrunk and gone
     EXPECT_FALSE(game->bigWinTf());
     EXPECT_EQ(screen->animationLayer()->numChildren(), screen->slotAnimation(GameView::Reels) ? 1 : 0);
+}
+
+// In auto play the next spin waits until the big win has counted up and gone;
+// a tap on the auto-stop button then ends auto play.
+TEST_F(MachineBigWinAuto, AutoPlayWaitsForTheBigWinAndItsStopEndsIt) {
+    open(machine({{rowsOf(3, {5}), 20}}, middleLine(3)));
+    nextShows({5, 5, 5});
+    model->setIsAutoGame(true);
+    model->setAutoSpinCounter(5);
+    game->tryStartSpin();
+    ASSERT_TRUE(advanceUntil([&] { return game->bigWinAnim() != nullptr; }));
+    const int spins = game->promoSpinCounter();
+    // Past the 1.5 s pause of a won spin, while the number still counts: no new spin.
+    ASSERT_TRUE(advanceUntil([&] { return waiting(); }));
+    run.advance(1600);
+    EXPECT_EQ(game->promoSpinCounter(), spins) << "the next spin started during the big win";
+    ASSERT_TRUE(advanceUntil([&] { return game->promoSpinCounter() > spins; }, 3000));
+    EXPECT_FALSE(game->bigWinTf()) << "the number ran into the next spin";
+    ASSERT_TRUE(game->controlsPanel()->autostopBtn()->visible());
+    ASSERT_TRUE(testsupport::tapOn(engine, game->controlsPanel()->autostopBtn()));
+    EXPECT_FALSE(model->isAutoGame());
+    finishSpin();
 }
