@@ -30,10 +30,12 @@
 #include "model/common/ResourcesConfig.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/Game.h"
+#include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotOpenServices.h"
+#include "rt/core/Runtime.h"
 #include "rt/engine/Engine.h"
 #include "rt/scene/Stage.h"
 #include "slots/lobby/ChooserLinks.h"
@@ -227,6 +229,24 @@ void application::onGpuContextRestored() {
     FWapplication::setApplicationIsReady();
     debugGpuScene();
 }
+
+void application::onSleepTimer() {
+    if (Framework::user().get("tutorialRunning").asBool() || Game::isNoobRound()) return;
+    const double now = rt::Runtime::hasCurrent() ? rt::Runtime::current().wallTimeMs() : 0;
+    GameModel* model = GameFacade::model();
+    const std::string state = model && model->state() ? *model->state() : "";
+    if (now - lastTimeMouseMove() > SLEEP_TIME && (state == "ChooseCards" || state == "Game")) {
+        std::weak_ptr<FWapplication> weak = this->weak();
+        ApplicationLinks::get().messageBox.show("systemdialog_user_sleep_description", "systemdialog_user_sleep_title",
+                                                "CONTINUE", [weak] {
+                                                    if (auto self = std::static_pointer_cast<application>(weak.lock()))
+                                                        self->onSleepClick();
+                                                });
+    }
+    FWapplication::onSleepTimer();
+}
+
+void application::onSleepClick() { Lobby::getInstance()->logOut(true); }
 
 void application::debugGpuScene() {
     rt::Engine* engine = FrameworkGpu::fGpu();

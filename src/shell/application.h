@@ -50,6 +50,9 @@ public:
     void onTransactionSuccessCustom() override;
     void initializeApplication() override;
     void onDialogsInitializedCustom() override;
+    // The idle message; its timer is never started in this product.
+    void onSleepTimer() override;
+    void onSleepClick();
     void cleanupAndSaveInitialData() override;
     void onGpuContextRestored();
 

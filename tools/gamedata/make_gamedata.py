@@ -517,6 +517,8 @@ DESCRIBES = {
     "Popup_dialog_ReconnectDialog": {"txtTitle": "reconnect_title", "txtBasic": "reconnect_message", "btnTf": "try_again"},
     "Messages_dialog_GameRequestTimeoutDialog": {"txtTitle": "request_timeout_title",
                                                  "txtBasic": "request_timeout_message", "txtConnect": "reconnect_button"},
+    "Popup_dialog_TournamentWinDialog": {"txtTitle": "tournament_win_title", "txtPlace": "tournament_win_place",
+                                         "txtPrize": "tournament_win_prize", "btnTf": "COLLECT_BONUS"},
     "Popup_dialog_PermissionsTimeForUpdateDialog": {"title": "update_prompt_title",
                                                     "txtUpdatePrompt": "update_prompt_message",
                                                     "txtUpdateNow": "update_now"},
@@ -593,6 +595,15 @@ for _family, _title in _REMINDER_TITLES.items():
         APP_START_TOKENS[_stem + "2"] = _body
 TOKENS.update(APP_START_TOKENS)
 
+# The tournament prize dialog (its button says "COLLECT_BONUS").
+TOKENS.update({
+    "tournament_win_title": ["TOURNAMENT WIN!", "TOURNOI GAGNÉ !", "¡TORNEO GANADO!", "TORNEO VINTO!",
+                             "TURNIER GEWONNEN!", "トーナメント入賞！", "TORNEIO VENCIDO!", "ПОБЕДА В ТУРНИРЕ!"],
+    "tournament_win_place": ["YOUR PLACE", "VOTRE PLACE", "TU PUESTO", "IL TUO POSTO", "DEIN PLATZ", "あなたの順位",
+                             "SUA POSIÇÃO", "ВАШЕ МЕСТО"],
+    "tournament_win_prize": ["YOUR PRIZE", "VOTRE PRIX", "TU PREMIO", "IL TUO PREMIO", "DEIN PREIS", "あなたの賞金",
+                             "SEU PRÊMIO", "ВАШ ПРИЗ"],
+})
 # The server notifications' texts and the sendings' two toasts.
 MAIL_TOKENS = {
     "credits": ["credit|credits|credits", "crédit|crédits|crédits", "crédito|créditos|créditos",

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkGpu.h"
+#include "GameFacade.h"
 #include "StartFixture.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
 #include "model/common/CommonVariables.h"
+#include "model/game/slots/GameModel.h"
 #include "support/ApplicationJournal.h"
 
 namespace {
@@ -98,6 +101,50 @@ TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
     EXPECT_EQ(testsupport::ApplicationJournal::record(), std::vector<std::string>{"lobby.updateStatusBar"});
+}
+
+TEST_F(ApplicationHooksTest, WhenItsTimerRunsTheIdleMessageAsksAfterAQuarterHourInAGameOnly) {
+    struct Case {
+        const char* what;
+        const char* state;
+        bool tutorial;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"in a game", "Game", false, true},
+        {"choosing cards", "ChooseCards", false, true},
+        {"another state", "Lobby", false, false},
+        {"in a tutorial", "Game", true, false},
+    };
+    Framework::user().set("noobRoundsCount", Value(5));  // past the first rounds
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> boxes;
+        std::function<void()> answer;
+        ApplicationLinks::get().messageBox.show = [&](const std::string& text, const std::string& title,
+                                                      const std::string& button, std::function<void()> answered) {
+            boxes.push_back(text + "|" + title + "|" + button);
+            answer = std::move(answered);
+        };
+        GameFacade::model()->setState(c.state);
+        Framework::user().set("tutorialRunning", Value(c.tutorial));
+        app->stageMouseMove();
+        app->startSleepTimer();
+        // A quarter hour without frames: only the timers run.
+        FrameworkGpu::fGpu()->stop();
+        run->advance(FWapplication::SLEEP_TIME);  // not yet more than a quarter hour
+        EXPECT_TRUE(boxes.empty());
+        run->advance(FWapplication::SLEEP_TIME / 10);
+        FrameworkGpu::fGpu()->start();
+        EXPECT_EQ(boxes, c.asks ? std::vector<std::string>{"systemdialog_user_sleep_description|"
+                                                           "systemdialog_user_sleep_title|CONTINUE"}
+                                : std::vector<std::string>{});
+        if (c.asks) {
+            EXPECT_TRUE(answer);
+        }
+        app->stopSleepTimer();
+    }
+    Framework::user().set("tutorialRunning", Value(false));
 }
 
 TEST_F(ApplicationHooksTest, MenuButtonsOpenTheirScreens) {

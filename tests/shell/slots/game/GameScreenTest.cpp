@@ -3,11 +3,17 @@
 // the container's teardown and the whole screen as the player sees it.
 #include "content/BigWinBundle.h"
 #include "engine/display/sb/SBButton.h"
+#include "engine/display/scene/SceneElement.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
+#include "framework/ApplicationDimensions.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
+#include "model/game/slots/tournaments/TournamentModel.h"
+#include "model/generated/BuiltinGameData.h"
+#include "rt/library/ArtworkLibrary.h"
+#include "rt/vector/Stage.h"
 #include "slots/animation/skeletal/SkeletalSprite.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "slots/game/MachineFixture.h"
@@ -19,6 +25,7 @@
 #include "support/TempDir.h"
 #include "view/gui/game/slots/GameContainer.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/common/TournamentWinDialog.h"
 
 using namespace machine_test;
 
@@ -309,6 +316,61 @@ TEST_F(GameScreen, TheWholeMachineScreenLooksAsDrawn) {
     run.advance(1000);  // the winning symbols at full light
     EXPECT_TRUE(matchesReference(engine.drawStage(), "machine_screen"));
     finishSpin();
+}
+
+// The tournament prize popup of the demo content over the machine screen,
+// the screen behind it darkened.
+TEST_F(GameScreen, TheTournamentWinDialogOverTheMachine) {
+    loadDemoAtlas("Slot1/Symbols");
+    const std::vector<int> strip = {1, 2, 3, 4, 5, 6, 7, 102, 103, 997, 998, 999};
+    auto h = machine({{rowsOf(5, {5}), 4}}, kFiveReelLines);
+    h->setReels(std::vector<std::vector<int>>(5, strip));
+    h->setReelsChances(std::vector<std::vector<double>>(5, std::vector<double>(strip.size(), 1.0)));
+    removeSymbolArt();
+    open(h);
+    // The vector list above the GPU tree at the wide design size, and the slot screen's own
+    // element on it, which the popup's cast stands for.
+    auto list = std::make_shared<rt::vector::Stage>(kWidth, kHeight);
+    Scene::setStage(list);
+    engine.setVectorLayer(list.get());
+    Settings::setSetting("APP_WIDTH", kWidth);
+    Settings::LOBBY_WIDTH = kWidth;
+    SceneElement::create("gameContainer", "PRIMARY", 10);
+    Scene::showChild("gameContainer");
+    Settings::setSetting("LANGUAGE", "en");
+    Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
+    Settings::GAME_DESCRIBES_FOR_LOCALIZATION = BuiltinGameData::describes();
+    Locale::init();
+    Framework::dimensions().capture(appStage.get()).rulesAny();
+    auto library = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Popup.art", "Popup");
+    ASSERT_TRUE(library->ok());
+    auto look = library->getDefinition(TournamentWinDialog::SYMBOL);
+    ASSERT_TRUE(look);
+    Framework::libraryClasses().push(LibraryClass::define(
+        TournamentWinDialog::SYMBOL, [look]() -> std::shared_ptr<void> { return look->create().object; }));
+    PopupManager::init();
+    PopupManager::addPopup<TournamentWinDialog>();
+    TournamentWinDialog::install();
+    // A round of category 1 won in second place.
+    Settings::OFFLINE_BEHAVIOR = true;
+    auto t = std::make_shared<TournamentModel>(1, std::vector<double>{50, 100, 500}, 0.95);
+    rt::Value rows = rt::Value::array();
+    for (int i = 1; i <= 5; ++i) {
+        const double step = i < 2 ? 1000000 : 0;
+        rows.push(
+            rt::Value::object({{"id", i}, {"stepfrequency", 5}, {"pointsperstep", step}, {"pontperlaststep", step}}));
+    }
+    t->fillBots(rows);
+    t->updatePoints(10);
+    for (int s = 0; s < TournamentModel::DURATION; ++s) t->makeStep();
+    t->setPrizePool(2500000);
+    t->makeStep();
+    TournamentServices::get().showWinDialog(t);
+    frames(60);
+    auto dialog = TournamentWinDialog::getInstance();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->text("credits"), "500.000");
+    EXPECT_TRUE(matchesReference(engine.drawToPixels(), "tournament_win_dialog"));
 }
 
 TEST_F(GameScreen, AnimationSlotsCrossFadeToTheLastRequestAndStopCancelsAFade) {
