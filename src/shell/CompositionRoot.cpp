@@ -16,6 +16,7 @@
 #include "controller/messages/Notifications.h"
 #include "controller/mobile/MobileEvents.h"
 #include "controller/social/PermissionsManager.h"
+#include "controller/viral/ViralManager.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
@@ -39,6 +40,7 @@
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "framework/SeamCheck.h"
 #include "mobile_boot.h"
+#include "model/common/GameData.h"
 #include "model/common/TimeBonusLinks.h"
 #include "model/common/Versions.h"
 #include "model/game/slots/SlotOpenServices.h"
@@ -157,6 +159,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     };
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
+    // The virality queue behind the game data installer's built-in viral
+    // texts (GameData::initViralManager, before GameData::init runs) and the
+    // chunked sending's app request (MessageSender).
+    ViralManager::install();
 }
 
 namespace {
@@ -216,6 +222,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "PanelSettings", StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names());
+    add(out, "GameData", StaticSeamCheck()("initViralManager", GameData::initViralManager).names());
     add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());
     add(out, "PermissionsManager", StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names());
     return out;

@@ -49,6 +49,8 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"ApplicationLinks.phone.applyAmazonOrientationFix", true, false},
         {"PromoLinks.depositsLoaded", true, false},
         {"BillingLinks.updateBillingService", true, false},
+        {"MessageSender.appRequest", true, false},
+        {"GameData.initViralManager", true, false},
         // Parts not built yet.
         {"BillingLinks.applyPrice", true, true},
         {"ApplicationLinks.promotions.likePromoVisible", true, true},

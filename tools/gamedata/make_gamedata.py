@@ -807,6 +807,49 @@ def write(path, value, rows_at=2):
         f.write(dumps(value, 0, rows_at) + "\n")
 
 
+# The viral texts by token id: each field an object from language to text.
+# Requests and invitations read "title" and "description"; posts also
+# "caption", "actions" and "image" (a path on the static server).
+def viral_texts():
+    def en(text):
+        return {"en": text}
+
+    def request(title, description):
+        return {"title": en(title), "description": en(description)}
+
+    def post(title, description, caption):
+        return {"title": en(title), "description": en(description), "caption": en(caption),
+                "actions": en("Play now"), "image": en("viral/{token_id}.png")}
+
+    texts = {"invite": request("Come and play!", "Spin the reels with me!")}
+    for currency in ("credits", "coins", "boosters"):
+        texts["gift_" + currency] = request("A gift for you!",
+                                            "A friend sent you %s. Collect them in the game!" % currency)
+        texts["help_request_" + currency] = request("Help wanted!", "A friend asks you for %s." % currency)
+    texts["gift_collection_item"] = request("A collection item for you!",
+                                            "{user_name} sent you {collection_item} for your collection.")
+    texts["help_request_collection_item"] = request("Help complete a collection!",
+                                                    "Please send {collection_item} for the {room_name} collection.")
+    texts["collect_daily_bonus"] = post("Daily bonus collected!", "{user_name} collected the daily bonus.",
+                                        "Come back every day for more.")
+    texts["take_place_on_pedestal"] = post("On the pedestal!", "{user_name} took place {place} among the winners.",
+                                           "Can you beat that?")
+    texts["get_bingo"] = post("Bingo!", "{user_name} got a bingo.", "Join the bingo room.")
+    for count in (3, 4, 5):
+        texts["get_bingo_%d" % count] = post("%d bingos!" % count, "{user_name} got %d bingos at once." % count,
+                                             "Join the bingo room.")
+    texts["complete_collection"] = post("Collection complete!", "The {room_name} collection is complete.",
+                                        "Collect them all.")
+    texts["get_collection_item"] = post("A new find!", "{collection_item} joined the {room_name} collection.",
+                                        "Collect them all.")
+    texts["reach_new_level_"] = post("Level up!", "{user_name} reached level {level}.", "Play and level up.")
+    texts["new_mini_game"] = post("A new mini game!", "{game_name} is open now.", "Try it out.")
+    for hall in halls(False).values():
+        texts["open_new_room_%s" % hall["code"]] = post("A new room!", "{room_name} is open now.",
+                                                       "New machines are waiting.")
+    return texts
+
+
 def main():
     write("data/builtin/game_data.json", game_data(False))
     write("data/builtin/game_tokens.json", game_tokens())
@@ -816,8 +859,7 @@ def main():
     write("data/builtin/countries.json", {"countries_usa": {"all": {"en": "United States"}},
                                           "countries_deu": {"all": {"en": "Germany"}}})
     write("data/builtin/describes.json", DESCRIBES)
-    write("data/builtin/viral_texts.json", {"viral_level_up": {"title": "Level up!", "message": "I reached a new level."},
-                                            "viral_big_win": {"title": "Big win!", "message": "I won big."}})
+    write("data/builtin/viral_texts.json", viral_texts())
     write("data/builtin/deposits.json", deposits(False))
     server = game_data(True)
     write("tools/testserver/fixtures/setup/getGameData.json", {"gameData": server, "gameTokens": game_tokens()}, 3)

@@ -35,6 +35,7 @@ ServerSet::ServerSet(Options options)
       mail(api, spins),
       settings(api),
       support(api),
+      viral(api),
       salt_(options.salt),
       records_(options.records) {
     if (!options.contentDir.empty())

@@ -2,8 +2,8 @@
 // Every server of the player's road on one loopback port: the setup and game
 // API, the game server's record of the player (spins), one broker, the time
 // bonuses, the promotions, the daily wheel, statistics, the social network's
-// Graph API, the mail box, the player's settings, the support inbox and the
-// static content.
+// Graph API, the mail box, the player's settings, the support inbox, the
+// viral actions and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -32,6 +32,7 @@
 #include "testserver/StatisticServer.h"
 #include "testserver/SupportServer.h"
 #include "testserver/TestServer.h"
+#include "testserver/ViralServer.h"
 #include "testserver/WheelServer.h"
 
 namespace testserver {
@@ -81,6 +82,7 @@ public:
     MailServer mail;
     SettingsServer settings;
     SupportServer support;
+    ViralServer viral;
     std::unique_ptr<ContentServer> content;
 
 private:

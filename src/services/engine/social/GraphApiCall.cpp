@@ -61,8 +61,9 @@ GraphApiCall& GraphApiCall::setDebugName(std::string name) {
     debugName_ = std::move(name);
     return *this;
 }
-GraphApiCall& GraphApiCall::setEventIfError(std::string eventName) {
+GraphApiCall& GraphApiCall::setEventIfError(std::string eventName, rt::Value data) {
     eventIfError_ = std::move(eventName);
+    eventIfErrorData_ = std::move(data);
     return *this;
 }
 GraphApiCall& GraphApiCall::setUseGraphProxy(bool on) {
@@ -173,7 +174,7 @@ void GraphApiCall::doRerequest() {
 
 void GraphApiCall::failed(const std::string& warning, const rt::Value& reportData) {
     Debug::warn(warning);
-    if (!eventIfError_.empty()) EventDispatcherFW::dispatchEventWith(eventIfError_);
+    if (!eventIfError_.empty()) EventDispatcherFW::dispatchEventWith(eventIfError_, eventIfErrorData_);
     errorReport(reportData);
 }
 

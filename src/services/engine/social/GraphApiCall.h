@@ -32,7 +32,8 @@ public:
     GraphApiCall& setParams(rt::Value params);
     GraphApiCall& setMethod(std::string method);
     GraphApiCall& setDebugName(std::string name);
-    GraphApiCall& setEventIfError(std::string eventName);
+    // The event sent on a failed reply, with its data (none by default).
+    GraphApiCall& setEventIfError(std::string eventName, rt::Value data = nullptr);
     GraphApiCall& setUseGraphProxy(bool on);
     GraphApiCall& setRerequestsCount(int count);
     GraphApiCall& setHandleError(bool on);
@@ -70,6 +71,7 @@ private:
     Error functionError_;
     std::string debugName_;
     std::string eventIfError_;
+    rt::Value eventIfErrorData_;
     bool useGraphProxy_ = false;
     int rerequestsCount_ = 0;
     bool handleError_ = true;

@@ -7,9 +7,14 @@
 #include "engine/social/SocialLinks.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "model/common/Urls.h"
+#include "rt/core/Numeric.h"
 
 namespace {
 rt::Value arg(const rt::Value& args, size_t i) { return i < args.size() ? args.at(i) : rt::Value(); }
+unsigned callArg(const rt::Value& args, size_t i) {
+    rt::Value v = arg(args, i);
+    return v.isNumber() ? rt::integerOf<unsigned>(v.toNumber()).value_or(0) : 0;
+}
 void leaveFullScreen() { SocialLinks::get().fullscreenModeOff(); }
 void send(std::string_view name, const rt::Value& data) { EventDispatcherFW::dispatchEventWith(name, data); }
 }  // namespace
@@ -56,27 +61,35 @@ bool SNProcessor::call(const std::string& name, const rt::Value& args) {
         {"loadInfo", [](SNProcessor& p, const rt::Value&) { p.loadInfo(); }},
         {"loadFriendsList", [](SNProcessor& p, const rt::Value& v) { p.loadFriendsList(arg(v, 0).toBool()); }},
         {"loadExternalUsersData", [](SNProcessor& p, const rt::Value& v) { p.loadExternalUsersData(arg(v, 0)); }},
-        {"invite", [](SNProcessor& p, const rt::Value& v) { p.invite(arg(v, 0), arg(v, 1), arg(v, 2)); }},
-        {"onInvite", [](SNProcessor& p, const rt::Value& v) { p.onInvite(arg(v, 0)); }},
+        {"invite",
+         [](SNProcessor& p, const rt::Value& v) { p.invite(arg(v, 0), arg(v, 1), arg(v, 2), callArg(v, 3)); }},
+        {"onInvite", [](SNProcessor& p, const rt::Value& v) { p.onInvite(arg(v, 0), callArg(v, 1)); }},
         {"feed",
          [](SNProcessor& p, const rt::Value& v) {
              rt::Value eid = arg(v, 3);
-             p.feed(arg(v, 0), arg(v, 1), arg(v, 2), eid.isNil() ? rt::Value("me") : eid);
+             p.feed(arg(v, 0), arg(v, 1), arg(v, 2), eid.isNil() ? rt::Value("me") : eid, callArg(v, 4));
          }},
-        {"onFeedSuccess", [](SNProcessor& p, const rt::Value& v) { p.onFeedSuccess(arg(v, 0)); }},
-        {"onFeedFail", [](SNProcessor& p, const rt::Value& v) { p.onFeedFail(arg(v, 0)); }},
+        {"onFeedSuccess", [](SNProcessor& p, const rt::Value& v) { p.onFeedSuccess(arg(v, 0), callArg(v, 1)); }},
+        {"onFeedFail", [](SNProcessor& p, const rt::Value& v) { p.onFeedFail(arg(v, 0), callArg(v, 1)); }},
         {"getAlbumsList", [](SNProcessor& p, const rt::Value&) { p.getAlbumsList(); }},
         {"uploadPhotoToAlbum", [](SNProcessor& p, const rt::Value& v) { p.uploadPhotoToAlbum(arg(v, 0), arg(v, 1)); }},
         {"createAlbum", [](SNProcessor& p, const rt::Value& v) { p.createAlbum(arg(v, 0)); }},
-        {"appRequest", [](SNProcessor& p,
-                          const rt::Value& v) { p.appRequest(arg(v, 0), arg(v, 1), arg(v, 2), arg(v, 3), arg(v, 4)); }},
+        {"appRequest",
+         [](SNProcessor& p, const rt::Value& v) {
+             p.appRequest(arg(v, 0), arg(v, 1), arg(v, 2), arg(v, 3), arg(v, 4), callArg(v, 5));
+         }},
         {"sendAppEvent", [](SNProcessor& p, const rt::Value& v) { p.sendAppEvent(arg(v, 0), arg(v, 1), arg(v, 2)); }},
-        {"onAppRequestSuccess", [](SNProcessor& p, const rt::Value& v) { p.onAppRequestSuccess(arg(v, 0)); }},
-        {"onAppRequestFail", [](SNProcessor& p, const rt::Value& v) { p.onAppRequestFail(arg(v, 0)); }},
+        {"onAppRequestSuccess",
+         [](SNProcessor& p, const rt::Value& v) { p.onAppRequestSuccess(arg(v, 0), callArg(v, 1)); }},
+        {"onAppRequestFail", [](SNProcessor& p, const rt::Value& v) { p.onAppRequestFail(arg(v, 0), callArg(v, 1)); }},
         {"publishStory",
-         [](SNProcessor& p, const rt::Value& v) { p.publishStory(arg(v, 0), arg(v, 1), arg(v, 2), arg(v, 3)); }},
-        {"onPublishStorySuccess", [](SNProcessor& p, const rt::Value& v) { p.onPublishStorySuccess(arg(v, 0)); }},
-        {"onPublishStoryFail", [](SNProcessor& p, const rt::Value& v) { p.onPublishStoryFail(arg(v, 0)); }},
+         [](SNProcessor& p, const rt::Value& v) {
+             p.publishStory(arg(v, 0), arg(v, 1), arg(v, 2), arg(v, 3), callArg(v, 4));
+         }},
+        {"onPublishStorySuccess",
+         [](SNProcessor& p, const rt::Value& v) { p.onPublishStorySuccess(arg(v, 0), callArg(v, 1)); }},
+        {"onPublishStoryFail",
+         [](SNProcessor& p, const rt::Value& v) { p.onPublishStoryFail(arg(v, 0), callArg(v, 1)); }},
         {"share", [](SNProcessor& p, const rt::Value& v) { p.share(arg(v, 0)); }},
         {"submitScore", [](SNProcessor& p, const rt::Value& v) { p.submitScore(arg(v, 0)); }},
         {"requestPermission", [](SNProcessor& p, const rt::Value& v) { p.requestPermission(arg(v, 0)); }},
@@ -88,18 +101,48 @@ bool SNProcessor::call(const std::string& name, const rt::Value& args) {
 }
 
 void SNProcessor::loadFriendsList(bool) { send(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED, nullptr); }
-void SNProcessor::invite(const rt::Value&, const rt::Value&, const rt::Value&) { leaveFullScreen(); }
-void SNProcessor::onInvite(const rt::Value& e) { send(SocialNetworkEvents::FRIENDS_INVITE_DONE, e); }
-void SNProcessor::feed(const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&) { leaveFullScreen(); }
-void SNProcessor::onFeedSuccess(const rt::Value& e) { send(SocialNetworkEvents::FEED_SUCCESS, e); }
-void SNProcessor::onFeedFail(const rt::Value& e) { send(SocialNetworkEvents::FEED_FAIL, e); }
-void SNProcessor::appRequest(const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&) {
+void SNProcessor::invite(const rt::Value&, const rt::Value&, const rt::Value&, unsigned) { leaveFullScreen(); }
+void SNProcessor::onInvite(const rt::Value& e, unsigned callId) {
+    send(SocialNetworkEvents::FRIENDS_INVITE_DONE, answerOf(e, callId));
+}
+void SNProcessor::feed(const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&, unsigned) {
     leaveFullScreen();
 }
-void SNProcessor::onAppRequestSuccess(const rt::Value& e) { send(SocialNetworkEvents::APP_REQUESTS_SUCCESS, e); }
-void SNProcessor::onAppRequestFail(const rt::Value& e) { send(SocialNetworkEvents::APP_REQUESTS_FAIL, e); }
-void SNProcessor::onPublishStorySuccess(const rt::Value& e) { send(SocialNetworkEvents::PUBLISH_STORY_SUCCESS, e); }
-void SNProcessor::onPublishStoryFail(const rt::Value& e) { send(SocialNetworkEvents::PUBLISH_STORY_FAIL, e); }
+void SNProcessor::onFeedSuccess(const rt::Value& e, unsigned callId) {
+    send(SocialNetworkEvents::FEED_SUCCESS, answerOf(e, callId));
+}
+void SNProcessor::onFeedFail(const rt::Value& e, unsigned callId) {
+    send(SocialNetworkEvents::FEED_FAIL, answerOf(e, callId));
+}
+void SNProcessor::appRequest(const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&,
+                             unsigned) {
+    leaveFullScreen();
+}
+void SNProcessor::onAppRequestSuccess(const rt::Value& e, unsigned callId) {
+    send(SocialNetworkEvents::APP_REQUESTS_SUCCESS, answerOf(e, callId));
+}
+void SNProcessor::onAppRequestFail(const rt::Value& e, unsigned callId) {
+    send(SocialNetworkEvents::APP_REQUESTS_FAIL, answerOf(e, callId));
+}
+void SNProcessor::onPublishStorySuccess(const rt::Value& e, unsigned callId) {
+    send(SocialNetworkEvents::PUBLISH_STORY_SUCCESS, answerOf(e, callId));
+}
+void SNProcessor::onPublishStoryFail(const rt::Value& e, unsigned callId) {
+    send(SocialNetworkEvents::PUBLISH_STORY_FAIL, answerOf(e, callId));
+}
+
+rt::Value SNProcessor::answerOf(const rt::Value& e, unsigned callId) {
+    if (callId == 0) return e;
+    rt::Value out = e.isObject() ? e.shallowCopy() : rt::Value::object();
+    out.set("callId", static_cast<double>(callId));
+    return out;
+}
+
+unsigned SNProcessor::callIdOf(const rt::Value& e) {
+    if (!e.isObject()) return 0;
+    rt::Value v = e.get("callId");
+    return v.isNumber() ? rt::integerOf<unsigned>(v.toNumber()).value_or(0) : 0;
+}
 void SNProcessor::share(const rt::Value&) { leaveFullScreen(); }
 void SNProcessor::requestPermission(const rt::Value&) { leaveFullScreen(); }
 

@@ -36,28 +36,37 @@ public:
     virtual void loadInfo() {}
     virtual void loadFriendsList(bool force = false);
     virtual void loadExternalUsersData(const rt::Value&) {}
-    virtual void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens);
-    virtual void onInvite(const rt::Value& e = rt::Value::null());
+    // The viral calls carry the number the facade gave them (`callId`); their
+    // answer events carry it back as the data's "callId", so a waiting caller
+    // takes only the answer to its own call. 0 is no call.
+    virtual void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens,
+                        unsigned callId);
+    virtual void onInvite(const rt::Value& e = rt::Value::null(), unsigned callId = 0);
     virtual void feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
-                      const rt::Value& externalIDClean);
-    virtual void onFeedSuccess(const rt::Value& e = rt::Value::null());
-    virtual void onFeedFail(const rt::Value& e = rt::Value::null());
+                      const rt::Value& externalIDClean, unsigned callId);
+    virtual void onFeedSuccess(const rt::Value& e = rt::Value::null(), unsigned callId = 0);
+    virtual void onFeedFail(const rt::Value& e = rt::Value::null(), unsigned callId = 0);
     virtual void getAlbumsList() {}
     virtual void uploadPhotoToAlbum(const rt::Value&, const rt::Value&) {}
     virtual void createAlbum(const rt::Value&) {}
     virtual void appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds, const rt::Value& viralObject,
-                            const rt::Value& tokens, const rt::Value& actions);
+                            const rt::Value& tokens, const rt::Value& actions, unsigned callId);
     virtual void sendAppEvent(const rt::Value&, const rt::Value&, const rt::Value&) {}
-    virtual void onAppRequestSuccess(const rt::Value& e = rt::Value::null());
-    virtual void onAppRequestFail(const rt::Value& e = rt::Value::null());
-    virtual void publishStory(const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&) {}
-    virtual void onPublishStorySuccess(const rt::Value& e = rt::Value::null());
-    virtual void onPublishStoryFail(const rt::Value& e = rt::Value::null());
+    virtual void onAppRequestSuccess(const rt::Value& e = rt::Value::null(), unsigned callId = 0);
+    virtual void onAppRequestFail(const rt::Value& e = rt::Value::null(), unsigned callId = 0);
+    virtual void publishStory(const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&, unsigned) {}
+    virtual void onPublishStorySuccess(const rt::Value& e = rt::Value::null(), unsigned callId = 0);
+    virtual void onPublishStoryFail(const rt::Value& e = rt::Value::null(), unsigned callId = 0);
     virtual void share(const rt::Value& link);
     virtual void submitScore(const rt::Value&) {}
     virtual bool hasPermission(const std::string& permission) const;
     virtual void requestPermission(const rt::Value& permission);
     virtual std::string getCorrectImageUrl(const rt::Value& image) const;
+
+    // An answer's data with the call's number as "callId" (a copy; none stays none for call 0).
+    static rt::Value answerOf(const rt::Value& e, unsigned callId);
+    // The number an answer's data carries, 0 for none.
+    static unsigned callIdOf(const rt::Value& e);
 
 protected:
     virtual void processRequestsQueue();

@@ -616,8 +616,9 @@ void SNProcessorFB::checkInvitor() {
 
 // ---- publishing ----
 
-void SNProcessorFB::invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens) {
-    SNProcessor::invite(userIds, viralObject, tokens);  // leaves full screen
+void SNProcessorFB::invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens,
+                           unsigned callId) {
+    SNProcessor::invite(userIds, viralObject, tokens, callId);  // leaves full screen
     rt::Value data = rt::Value::object({{"method", "apprequests"},
                                         {"message", viralObject.get("description")},
                                         {"title", viralObject.get("title")},
@@ -628,21 +629,21 @@ void SNProcessorFB::invite(const rt::Value& userIds, const rt::Value& viralObjec
     else
         data.set("to", listOf(ids));
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
-    FacebookJS::getInstance().request("ui", data, [weak](const rt::Value&, const rt::Value& answer) {
+    FacebookJS::getInstance().request("ui", data, [weak, callId](const rt::Value&, const rt::Value& answer) {
         auto self = weak.lock();
         if (!self) return;
         rt::Value to = answer.get("to");
         if (to.isArray() && to.size() > 0)
-            self->onInvite(viralResponse("success", to, answer.get("request")));
+            self->onInvite(viralResponse("success", to, answer.get("request")), callId);
         else
-            self->onInvite(viralResponse("failed"));
+            self->onInvite(viralResponse("failed"), callId);
         page("enableAll");
     });
 }
 
 void SNProcessorFB::appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds, const rt::Value& viralObject,
-                               const rt::Value& tokens, const rt::Value& actions) {
-    SNProcessor::appRequest(userIds, excludedUserIds, viralObject, tokens, actions);  // leaves full screen
+                               const rt::Value& tokens, const rt::Value& actions, unsigned callId) {
+    SNProcessor::appRequest(userIds, excludedUserIds, viralObject, tokens, actions, callId);  // leaves full screen
     if (Settings::MOBILE) return;
     page("disableAll");
     rt::Value data = rt::Value::object({{"method", "apprequests"},
@@ -652,19 +653,19 @@ void SNProcessorFB::appRequest(const rt::Value& userIds, const rt::Value& exclud
                                         {"title", viralObject.get("title")},
                                         {"data", viralObject.get("token_id")}});
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
-    FacebookJS::getInstance().request("ui", data, [weak](const rt::Value&, const rt::Value& answer) {
+    FacebookJS::getInstance().request("ui", data, [weak, callId](const rt::Value&, const rt::Value& answer) {
         page("enableAll");
         auto self = weak.lock();
         if (!self) return;
         if (answer.has("to"))
-            self->onAppRequestSuccess(viralResponse("success", answer.get("to"), answer.get("request")));
+            self->onAppRequestSuccess(viralResponse("success", answer.get("to"), answer.get("request")), callId);
         else
-            self->onAppRequestFail(viralResponse("failed"));
+            self->onAppRequestFail(viralResponse("failed"), callId);
     });
 }
 
 void SNProcessorFB::feed(const rt::Value& viralObject, const rt::Value&, const rt::Value& actions,
-                         const rt::Value& externalIDClean) {
+                         const rt::Value& externalIDClean, unsigned callId) {
     std::string link = setting("LANDING_PAGE");
     if (link.empty()) link = setting("APPLICATION_WEB");
     link += "?" + (actions.isObject() ? rt::encodeQuery(actions) : std::string());
@@ -694,48 +695,49 @@ void SNProcessorFB::feed(const rt::Value& viralObject, const rt::Value&, const r
                                     {"picture", viralObject.get("image")}});
     }
     if (ownWall && hasPermission(SocialNetworkBase::PERMISSION_PUBLISH_ACTIONS)) {
-        graph("/me/feed", params, "feed", [](SNProcessorFB& self, const rt::Value& reply) { self.onFeed(reply); })
+        graph("/me/feed", params, "feed",
+              [callId](SNProcessorFB& self, const rt::Value& reply) { self.onFeed(reply, callId); })
             ->setMethod("POST")
-            .setEventIfError(std::string(SocialNetworkEvents::FEED_FAIL))
+            .setEventIfError(std::string(SocialNetworkEvents::FEED_FAIL), answerOf(nullptr, callId))
             .execute();
         return;
     }
     params.set("method", "feed");
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
-    FacebookJS::getInstance().request("ui", params, [weak](const rt::Value& data, const rt::Value& answer) {
-        if (auto self = weak.lock()) self->onFeed2(data, answer);
+    FacebookJS::getInstance().request("ui", params, [weak, callId](const rt::Value& data, const rt::Value& answer) {
+        if (auto self = weak.lock()) self->onFeed2(data, answer, callId);
     });
 }
 
-void SNProcessorFB::onFeed(const rt::Value& reply) {
+void SNProcessorFB::onFeed(const rt::Value& reply, unsigned callId) {
     rt::Value answer = decoded(reply);
     rt::Value id = answer.has("id") ? answer.get("id") : answer.get("post_id");
     if (!id.isNil()) {
-        onFeedSuccess(rt::Value::object({{"id", id}}));
+        onFeedSuccess(rt::Value::object({{"id", id}}), callId);
     } else {
         FacebookError::handle(FacebookError::FEED_WITHOUT_ID,
                               rt::Value::object({{"function", "onFeed"}, {"data", answer}}));
-        onFeedFail();
+        onFeedFail(nullptr, callId);
     }
     page("enableAll");
 }
 
-void SNProcessorFB::onFeed2(const rt::Value&, const rt::Value& reply) {
+void SNProcessorFB::onFeed2(const rt::Value&, const rt::Value& reply, unsigned callId) {
     rt::Value answer = decoded(reply);
     rt::Value id = answer.has("id") ? answer.get("id") : answer.get("post_id");
     if (!id.isNil()) {
-        onFeedSuccess(rt::Value::object({{"id", id}}));
+        onFeedSuccess(rt::Value::object({{"id", id}}), callId);
     } else {
         FacebookError::handle(FacebookError::FEED_WITHOUT_ID,
                               rt::Value::object({{"function", "onFeed2"}, {"data", answer}}));
-        onFeedFail();
+        onFeedFail(nullptr, callId);
     }
     page("enableAll");
 }
 
 void SNProcessorFB::publishStory(const rt::Value& action, const rt::Value& type, const rt::Value& subtype,
-                                 const rt::Value& explicitShare) {
-    if (!hasPermission(SocialNetworkBase::PERMISSION_PUBLISH_ACTIONS)) return onPublishStoryFail();
+                                 const rt::Value& explicitShare, unsigned callId) {
+    if (!hasPermission(SocialNetworkBase::PERMISSION_PUBLISH_ACTIONS)) return onPublishStoryFail(nullptr, callId);
     std::string typeText = text(type);
     bool withSubtype = !subtype.isNil();
     std::string ref = text(action) + "|" + typeText + (withSubtype ? "|" + text(subtype) : "");
@@ -746,14 +748,15 @@ void SNProcessorFB::publishStory(const rt::Value& action, const rt::Value& type,
     params.set(typeText, proxy ? address : escapeText(address));
     if (explicitShare.toBool()) params.set("fb:explicitly_shared", true);
     graph("/me/" + setting("APP_CODE") + ":" + text(action), params, "publishStory",
-          [](SNProcessorFB& self, const rt::Value& reply) {
+          [callId](SNProcessorFB& self, const rt::Value& reply) {
               rt::Value answer = decoded(reply);
               if (answer.has("id"))
-                  self.onPublishStorySuccess(rt::Value::object({{"id", answer.get("id")}}));
+                  self.onPublishStorySuccess(rt::Value::object({{"id", answer.get("id")}}), callId);
               else
-                  self.onPublishStoryFail();
+                  self.onPublishStoryFail(nullptr, callId);
           })
-        ->execute();
+        ->setEventIfError(std::string(SocialNetworkEvents::PUBLISH_STORY_FAIL), answerOf(nullptr, callId))
+        .execute();
 }
 
 void SNProcessorFB::share(const rt::Value& link) {

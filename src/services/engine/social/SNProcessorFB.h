@@ -66,15 +66,16 @@ public:
     void checkInvitor();
 
     // Publishing.
-    void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens) override;
+    void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens,
+                unsigned callId) override;
     void feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
-              const rt::Value& externalIDClean) override;
-    void onFeed(const rt::Value& reply);
-    void onFeed2(const rt::Value& data, const rt::Value& reply);
+              const rt::Value& externalIDClean, unsigned callId) override;
+    void onFeed(const rt::Value& reply, unsigned callId = 0);
+    void onFeed2(const rt::Value& data, const rt::Value& reply, unsigned callId = 0);
     void appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds, const rt::Value& viralObject,
-                    const rt::Value& tokens, const rt::Value& actions) override;
+                    const rt::Value& tokens, const rt::Value& actions, unsigned callId) override;
     void publishStory(const rt::Value& action, const rt::Value& type, const rt::Value& subtype,
-                      const rt::Value& explicitShare) override;
+                      const rt::Value& explicitShare, unsigned callId) override;
     void share(const rt::Value& link) override;
     void sendAppEvent(const rt::Value& eventName, const rt::Value& valueToSum, const rt::Value& parameters) override;
     void sendAppEvent(const rt::Value& eventName, const rt::Value& valueToSum, const rt::Value& parameters,

@@ -209,62 +209,67 @@ void SNProcessorFBMobile::clearAfterConnectRecord() {
 }
 
 void SNProcessorFBMobile::feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
-                               const rt::Value& externalIDClean) {
+                               const rt::Value& externalIDClean, unsigned callId) {
     clearAfterConnectRecord();
-    checkConnect([](SNProcessorFBMobile& self,
-                    const rt::Value& a) { self.SNProcessorFB::feed(a.at(0), a.at(1), a.at(2), a.at(3)); },
+    checkConnect([callId](SNProcessorFBMobile& self,
+                          const rt::Value& a) { self.SNProcessorFB::feed(a.at(0), a.at(1), a.at(2), a.at(3), callId); },
                  rt::Value::array({viralObject, tokens, actions, externalIDClean}));
 }
 
 void SNProcessorFBMobile::appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds,
-                                     const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions) {
+                                     const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
+                                     unsigned callId) {
     clearAfterConnectRecord();
     SocialNetworkBase::lastViralRequestType = "appRequest";
-    checkConnect([](SNProcessorFBMobile& self, const rt::Value& a) { self.appRequestProcessing(a.at(0), a.at(2)); },
+    checkConnect([callId](SNProcessorFBMobile& self,
+                          const rt::Value& a) { self.appRequestProcessing(a.at(0), a.at(2), callId); },
                  rt::Value::array({userIds, excludedUserIds, viralObject, tokens, actions}));
 }
 
-void SNProcessorFBMobile::appRequestProcessing(const rt::Value& userIds, const rt::Value& viralObject) {
+void SNProcessorFBMobile::appRequestProcessing(const rt::Value& userIds, const rt::Value& viralObject,
+                                               unsigned callId) {
     auto ids = idList(userIds);
     auto& kit = sdk();
     if (ids.empty() || !kit.canShowGameRequestDialog()) return;
     rt::SocialSdkService::GameRequest content{text(viralObject.get("title")), text(viralObject.get("description")), ids,
                                               false};
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
-    kit.showGameRequestDialog(
-        content, [weak](DialogOutcome outcome, const std::vector<std::string>& to, const std::string& requestId) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (outcome == DialogOutcome::Completed && !to.empty())
-                self->onAppRequestSuccess(viralResponse("success", listOf(to), requestId));
-            else
-                self->onAppRequestFail(viralResponse("failed"));
-        });
+    kit.showGameRequestDialog(content, [weak, callId](DialogOutcome outcome, const std::vector<std::string>& to,
+                                                      const std::string& requestId) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (outcome == DialogOutcome::Completed && !to.empty())
+            self->onAppRequestSuccess(viralResponse("success", listOf(to), requestId), callId);
+        else
+            self->onAppRequestFail(viralResponse("failed"), callId);
+    });
 }
 
-void SNProcessorFBMobile::invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens) {
+void SNProcessorFBMobile::invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens,
+                                 unsigned callId) {
     clearAfterConnectRecord();
     SocialNetworkBase::lastViralRequestType = "invite";
-    checkConnect([](SNProcessorFBMobile& self, const rt::Value& a) { self.inviteProcessing(a.at(0), a.at(1)); },
-                 rt::Value::array({userIds, viralObject, tokens}));
+    checkConnect(
+        [callId](SNProcessorFBMobile& self, const rt::Value& a) { self.inviteProcessing(a.at(0), a.at(1), callId); },
+        rt::Value::array({userIds, viralObject, tokens}));
 }
 
-void SNProcessorFBMobile::inviteProcessing(const rt::Value& userIds, const rt::Value& viralObject) {
+void SNProcessorFBMobile::inviteProcessing(const rt::Value& userIds, const rt::Value& viralObject, unsigned callId) {
     auto& kit = sdk();
     if (!kit.canShowGameRequestDialog()) return;
     auto ids = idList(userIds);
     rt::SocialSdkService::GameRequest content{text(viralObject.get("title")), text(viralObject.get("description")), ids,
                                               ids.empty()};
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
-    kit.showGameRequestDialog(
-        content, [weak](DialogOutcome outcome, const std::vector<std::string>& to, const std::string& requestId) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (outcome == DialogOutcome::Completed && !to.empty())
-                self->onInvite(viralResponse("success", listOf(to), requestId));
-            else
-                self->onInvite(viralResponse("failed"));
-        });
+    kit.showGameRequestDialog(content, [weak, callId](DialogOutcome outcome, const std::vector<std::string>& to,
+                                                      const std::string& requestId) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (outcome == DialogOutcome::Completed && !to.empty())
+            self->onInvite(viralResponse("success", listOf(to), requestId), callId);
+        else
+            self->onInvite(viralResponse("failed"), callId);
+    });
 }
 
 void SNProcessorFBMobile::requestPermission(const rt::Value& permissions) {

@@ -35,12 +35,13 @@ public:
     void disconnect() override;
     void loadInfo() override;
     void feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
-              const rt::Value& externalIDClean) override;
+              const rt::Value& externalIDClean, unsigned callId) override;
     void appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds, const rt::Value& viralObject,
-                    const rt::Value& tokens, const rt::Value& actions) override;
-    void appRequestProcessing(const rt::Value& userIds, const rt::Value& viralObject);
-    void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens) override;
-    void inviteProcessing(const rt::Value& userIds, const rt::Value& viralObject);
+                    const rt::Value& tokens, const rt::Value& actions, unsigned callId) override;
+    void appRequestProcessing(const rt::Value& userIds, const rt::Value& viralObject, unsigned callId = 0);
+    void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens,
+                unsigned callId) override;
+    void inviteProcessing(const rt::Value& userIds, const rt::Value& viralObject, unsigned callId = 0);
     void requestPermission(const rt::Value& permissions) override;
 
     bool supported() const { return supported_; }

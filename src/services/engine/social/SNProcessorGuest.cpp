@@ -95,19 +95,24 @@ void SNProcessorGuest::loadInfo() {
         });
 }
 
+// The call's number is kept with it, so the connected network's answer still reaches the caller.
 void SNProcessorGuest::feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
-                            const rt::Value& externalIDClean) {
-    keepForConnect("feed", rt::Value::array({viralObject, tokens, actions, externalIDClean}));
+                            const rt::Value& externalIDClean, unsigned callId) {
+    keepForConnect("feed",
+                   rt::Value::array({viralObject, tokens, actions, externalIDClean, static_cast<double>(callId)}));
     EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK);
 }
 
 void SNProcessorGuest::appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds,
-                                  const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions) {
-    keepForConnect("appRequest", rt::Value::array({userIds, excludedUserIds, viralObject, tokens, actions}));
+                                  const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
+                                  unsigned callId) {
+    keepForConnect("appRequest", rt::Value::array({userIds, excludedUserIds, viralObject, tokens, actions,
+                                                   static_cast<double>(callId)}));
     EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK);
 }
 
-void SNProcessorGuest::invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens) {
-    keepForConnect("invite", rt::Value::array({userIds, viralObject, tokens}));
+void SNProcessorGuest::invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens,
+                              unsigned callId) {
+    keepForConnect("invite", rt::Value::array({userIds, viralObject, tokens, static_cast<double>(callId)}));
     EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_SHOW_CONNECT_TO_SOCIAL_NETWORK);
 }

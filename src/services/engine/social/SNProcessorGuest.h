@@ -14,11 +14,12 @@ public:
 
     void loadInfo() override;
     void feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
-              const rt::Value& externalIDClean) override;
+              const rt::Value& externalIDClean, unsigned callId) override;
     void appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds, const rt::Value& viralObject,
-                    const rt::Value& tokens, const rt::Value& actions) override;
-    void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens) override;
-    void publishStory(const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&) override {}
+                    const rt::Value& tokens, const rt::Value& actions, unsigned callId) override;
+    void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens,
+                unsigned callId) override;
+    void publishStory(const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&, unsigned) override {}
 
     SNProcessorGuest();
 };

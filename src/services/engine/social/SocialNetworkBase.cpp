@@ -168,20 +168,37 @@ void SocialNetworkBase::getUserId(const std::string& network) { route("getUserId
 void SocialNetworkBase::loadInfo() { route("loadInfo", rt::Value::array()); }
 void SocialNetworkBase::loadFriendsList(bool force) { route("loadFriendsList", listOf({force})); }
 void SocialNetworkBase::loadExternalUsersData(const rt::Value& ids) { route("loadExternalUsersData", listOf({ids})); }
-void SocialNetworkBase::invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens) {
-    route("invite", listOf({userIds, viralObject, tokens}));
+namespace {
+// Unique for the run, so an answer of a call made before a reset matches nothing.
+unsigned nextCallId() {
+    static unsigned last = 0;
+    return ++last;
 }
-void SocialNetworkBase::feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
-                             const rt::Value& externalIDClean) {
-    route("feed", listOf({viralObject, tokens, actions, externalIDClean}));
+}  // namespace
+
+unsigned SocialNetworkBase::invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens) {
+    unsigned id = nextCallId();
+    route("invite", listOf({userIds, viralObject, tokens, static_cast<double>(id)}));
+    return id;
 }
-void SocialNetworkBase::appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds,
-                                   const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions) {
-    route("appRequest", listOf({userIds, excludedUserIds, viralObject, tokens, actions}));
+unsigned SocialNetworkBase::feed(const rt::Value& viralObject, const rt::Value& tokens, const rt::Value& actions,
+                                 const rt::Value& externalIDClean) {
+    unsigned id = nextCallId();
+    route("feed", listOf({viralObject, tokens, actions, externalIDClean, static_cast<double>(id)}));
+    return id;
 }
-void SocialNetworkBase::publishStory(const rt::Value& action, const rt::Value& type, const rt::Value& subtype,
-                                     bool explicitShare) {
-    route("publishStory", listOf({action, type, subtype, explicitShare}));
+unsigned SocialNetworkBase::appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds,
+                                       const rt::Value& viralObject, const rt::Value& tokens,
+                                       const rt::Value& actions) {
+    unsigned id = nextCallId();
+    route("appRequest", listOf({userIds, excludedUserIds, viralObject, tokens, actions, static_cast<double>(id)}));
+    return id;
+}
+unsigned SocialNetworkBase::publishStory(const rt::Value& action, const rt::Value& type, const rt::Value& subtype,
+                                         bool explicitShare) {
+    unsigned id = nextCallId();
+    route("publishStory", listOf({action, type, subtype, explicitShare, static_cast<double>(id)}));
+    return id;
 }
 void SocialNetworkBase::requestPermission(const std::string& permissions) {
     route("requestPermission", listOf({permissions}));

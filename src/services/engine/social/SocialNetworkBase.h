@@ -67,13 +67,15 @@ public:
     static void loadInfo();
     static void loadFriendsList(bool force = false);
     static void loadExternalUsersData(const rt::Value& ids);
-    static void invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens = nullptr);
-    static void feed(const rt::Value& viralObject, const rt::Value& tokens = nullptr,
-                     const rt::Value& actions = nullptr, const rt::Value& externalIDClean = "me");
-    static void appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds, const rt::Value& viralObject,
-                           const rt::Value& tokens = nullptr, const rt::Value& actions = nullptr);
-    static void publishStory(const rt::Value& action, const rt::Value& type, const rt::Value& subtype = nullptr,
-                             bool explicitShare = false);
+    // The viral operations return the number of their call, which their
+    // answer events carry as the data's "callId" (SNProcessor).
+    static unsigned invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens = nullptr);
+    static unsigned feed(const rt::Value& viralObject, const rt::Value& tokens = nullptr,
+                         const rt::Value& actions = nullptr, const rt::Value& externalIDClean = "me");
+    static unsigned appRequest(const rt::Value& userIds, const rt::Value& excludedUserIds, const rt::Value& viralObject,
+                               const rt::Value& tokens = nullptr, const rt::Value& actions = nullptr);
+    static unsigned publishStory(const rt::Value& action, const rt::Value& type, const rt::Value& subtype = nullptr,
+                                 bool explicitShare = false);
     static void requestPermission(const std::string& permissions);
     static void getAlbumsList();
     static void createAlbum(const rt::Value& name);

@@ -238,10 +238,11 @@ TEST_F(PhoneProcessorTest, GameRequestDialogs) {
         size_t shown = sdk().dialogsShown().size();
         auto heard = listen({SocialNetworkEvents::APP_REQUESTS_SUCCESS, SocialNetworkEvents::APP_REQUESTS_FAIL,
                              SocialNetworkEvents::FRIENDS_INVITE_DONE});
+        const unsigned call = 30 + static_cast<unsigned>(&k - cases);
         if (k.invite)
-            p->invite(k.to, viral(), nullptr);
+            p->invite(k.to, viral(), nullptr, call);
         else
-            p->appRequest(k.to, rt::Value::array({"9"}), viral(), nullptr, nullptr);
+            p->appRequest(k.to, rt::Value::array({"9"}), viral(), nullptr, nullptr, call);
         turns();
         EXPECT_EQ(SocialNetworkBase::afterConnectFunction, "");
         EXPECT_EQ(SocialNetworkBase::lastViralRequestType, k.invite ? "invite" : "appRequest");
@@ -251,6 +252,7 @@ TEST_F(PhoneProcessorTest, GameRequestDialogs) {
         } else {
             ASSERT_EQ(names(*heard), (std::vector<std::string>{k.event}));
             EXPECT_EQ(heard->front().data.get("status").toString(), k.status);
+            EXPECT_EQ(SNProcessor::callIdOf(heard->front().data), call);
             ASSERT_EQ(sdk().dialogsShown().size(), shown + 1);
             const auto& dialog = sdk().dialogsShown().back();
             EXPECT_EQ(dialog.title, "Spin with me");
@@ -267,7 +269,7 @@ TEST_F(PhoneProcessorTest, GameRequestDialogs) {
     sdk().setDialogAvailable(false);
     auto heard = listen({SocialNetworkEvents::FRIENDS_INVITE_DONE});
     size_t shown = sdk().dialogsShown().size();
-    p->invite(rt::Value::array(), viral(), nullptr);
+    p->invite(rt::Value::array(), viral(), nullptr, 0);
     turns();
     EXPECT_TRUE(heard->empty());
     EXPECT_EQ(sdk().dialogsShown().size(), shown);
@@ -281,8 +283,8 @@ TEST_F(PhoneProcessorTest, AFeedAskedTwiceWhileTheSessionOpensPostsOnlyTheSecond
     rt::Value first = viral(), second = viral();
     first.set("description", "first");
     second.set("description", "second");
-    p->feed(first, nullptr, nullptr, "me");
-    p->feed(second, nullptr, nullptr, "me");
+    p->feed(first, nullptr, nullptr, "me", 0);
+    p->feed(second, nullptr, nullptr, "me", 0);
     turns();
     ASSERT_TRUE(waitFor([&] { return !heard->empty(); }));
     settle();

@@ -55,7 +55,7 @@ TEST_F(PublishingTest, InvitationsThroughThePageDialog) {
     for (const auto& k : cases) {
         heard->clear();
         page->calls.clear();
-        p->invite(k.to, viral(), nullptr);
+        p->invite(k.to, viral(), nullptr, 0);
         rt::Value data = waitingData();
         EXPECT_EQ(page->waitingFunction(), "ui");
         EXPECT_EQ(data.get("method").toString(), "apprequests");
@@ -80,7 +80,7 @@ TEST_F(PublishingTest, InvitationsThroughThePageDialog) {
 TEST_F(PublishingTest, AppRequestsDisableThePageWhileTheDialogIsOpen) {
     auto p = withPermissions({});
     auto heard = listen({SocialNetworkEvents::APP_REQUESTS_SUCCESS, SocialNetworkEvents::APP_REQUESTS_FAIL});
-    p->appRequest(rt::Value::array({"5", "6"}), rt::Value::array({"7"}), viral(), nullptr, nullptr);
+    p->appRequest(rt::Value::array({"5", "6"}), rt::Value::array({"7"}), viral(), nullptr, nullptr, 0);
     EXPECT_EQ(page->functions(), (std::vector<std::string>{"disableAll", "FBRequest"}));
     rt::Value data = waitingData();
     EXPECT_EQ(data.get("to").toString(), "5,6");
@@ -95,7 +95,7 @@ TEST_F(PublishingTest, AppRequestsDisableThePageWhileTheDialogIsOpen) {
     Settings::MOBILE = true;
     heard->clear();
     page->calls.clear();
-    p->appRequest(rt::Value::array({"5"}), rt::Value::array(), viral(), nullptr, nullptr);
+    p->appRequest(rt::Value::array({"5"}), rt::Value::array(), viral(), nullptr, nullptr, 0);
     EXPECT_TRUE(page->calls.empty());
     EXPECT_TRUE(heard->empty());
 }
@@ -105,7 +105,7 @@ TEST_F(PublishingTest, FeedToTheOwnWallWithThePublishPermissionIsAGraphPost) {
     Settings::setSetting("LANDING_PAGE", "http://play.example/");
     graph->replies("/me/feed", {R"({"post_id":"p-1"})", "{}"});
     auto heard = listen({SocialNetworkEvents::FEED_SUCCESS, SocialNetworkEvents::FEED_FAIL});
-    p->feed(viral(), nullptr, rt::Value::object({{"ref", "win"}}), "me");
+    p->feed(viral(), nullptr, rt::Value::object({{"ref", "win"}}), "me", 0);
     ASSERT_TRUE(waitFor([&] { return !heard->empty(); }));
     auto post = graph->calls("/me/feed").at(0);
     EXPECT_EQ(post.method, "POST");
@@ -119,7 +119,7 @@ TEST_F(PublishingTest, FeedToTheOwnWallWithThePublishPermissionIsAGraphPost) {
 
     // A reply without an id fails the feed and is reported.
     heard->clear();
-    p->feed(viral(), nullptr, nullptr, "me");
+    p->feed(viral(), nullptr, nullptr, "me", 0);
     ASSERT_TRUE(waitFor([&] { return !heard->empty(); }));
     EXPECT_EQ(heard->front().name, SocialNetworkEvents::FEED_FAIL);
     ASSERT_TRUE(waitForReports(1));
@@ -134,7 +134,7 @@ TEST_F(PublishingTest, FeedWithoutThePermissionOrToAFriendIsThePageDialog) {
     Settings::setSetting("APP_ID", "app-7");
     auto heard = listen({SocialNetworkEvents::FEED_SUCCESS, SocialNetworkEvents::FEED_FAIL});
 
-    p->feed(viral(), nullptr, nullptr, "me");
+    p->feed(viral(), nullptr, nullptr, "me", 0);
     rt::Value data = waitingData();
     EXPECT_EQ(data.get("method").toString(), "feed");
     EXPECT_EQ(data.get("link").toString(), "http://app.example/?");
@@ -146,7 +146,7 @@ TEST_F(PublishingTest, FeedWithoutThePermissionOrToAFriendIsThePageDialog) {
     EXPECT_EQ(heard->front().name, SocialNetworkEvents::FEED_SUCCESS);
 
     heard->clear();
-    p->feed(viral(), nullptr, nullptr, "55");
+    p->feed(viral(), nullptr, nullptr, "55", 0);
     data = waitingData();
     EXPECT_EQ(data.get("to").toString(), "55");
     EXPECT_EQ(data.get("from").toString(), "42");
@@ -171,7 +171,7 @@ TEST_F(PublishingTest, StoriesNameTheirObjectAndReference) {
         Settings::setSetting("USE_GRAPH_PROXY", proxy);
         heard->clear();
         size_t before = graph->calls(path).size();
-        p->publishStory("reach", "new_level", 3, true);
+        p->publishStory("reach", "new_level", 3, true, 0);
         ASSERT_TRUE(waitFor([&] { return !heard->empty(); }));
         auto story = graph->calls(path).at(before);
         EXPECT_EQ(story.params.get("ref").toString(), "reach|new_level|3");
@@ -194,7 +194,7 @@ TEST_F(PublishingTest, MissingPermissionsFailAtOnce) {
         std::function<void()> run;
         std::string_view event;
     } cases[] = {
-        {"story", [&] { p->publishStory("reach", "new_level", nullptr, false); },
+        {"story", [&] { p->publishStory("reach", "new_level", nullptr, false, 21); },
          SocialNetworkEvents::PUBLISH_STORY_FAIL},
         {"album", [&] { p->createAlbum("Wins"); }, SocialNetworkEvents::ALBUM_CREATE_FAIL},
         {"upload",
@@ -208,12 +208,55 @@ TEST_F(PublishingTest, MissingPermissionsFailAtOnce) {
         auto heard = listen({k.event});
         k.run();
         ASSERT_EQ(heard->size(), 1u);
+        if (k.event == SocialNetworkEvents::PUBLISH_STORY_FAIL) {
+            EXPECT_EQ(SNProcessor::callIdOf(heard->front().data), 21u);
+        }
         if (k.event == SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_FAIL) {
             EXPECT_EQ(heard->front().data.get("message").toString(), "hi");
         }
     }
     settle();
     EXPECT_TRUE(graph->calls().empty() || graph->calls().back().path == "/me/permissions");
+}
+
+TEST_F(PublishingTest, EachViralAnswerCarriesTheNumberOfItsCall) {
+    Settings::setSetting("APP_CODE", "slotsapp");
+    auto p = withPermissions({"publish_actions"});
+    graph->replies("/me/feed", {R"({"id":"p-1"})", R"({"error":{"code":200,"message":"no"}})"});
+    graph->reply("/me/slotsapp:reach", R"({"id":"s-1"})");
+    const rt::Value sent = rt::Value::object({{"to", rt::Value::array({"5"})}, {"request", "r1"}});
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        rt::Value pageAnswer;  // none: the Graph request answers
+        std::string_view event;
+    } cases[] = {
+        {"feed posted", [&] { p->feed(viral(), nullptr, nullptr, "me", 11); }, nullptr,
+         SocialNetworkEvents::FEED_SUCCESS},
+        {"feed refused by Graph", [&] { p->feed(viral(), nullptr, nullptr, "me", 12); }, nullptr,
+         SocialNetworkEvents::FEED_FAIL},
+        {"feed to a friend", [&] { p->feed(viral(), nullptr, nullptr, "55", 13); }, rt::Value(R"({"id":"p-2"})"),
+         SocialNetworkEvents::FEED_SUCCESS},
+        {"app request",
+         [&] { p->appRequest(rt::Value::array({"5"}), rt::Value::array(), viral(), nullptr, nullptr, 14); }, sent,
+         SocialNetworkEvents::APP_REQUESTS_SUCCESS},
+        {"app request cancelled",
+         [&] { p->appRequest(rt::Value::array({"5"}), rt::Value::array(), viral(), nullptr, nullptr, 15); },
+         rt::Value::object(), SocialNetworkEvents::APP_REQUESTS_FAIL},
+        {"invitation", [&] { p->invite(rt::Value::array({"5"}), viral(), nullptr, 16); }, sent,
+         SocialNetworkEvents::FRIENDS_INVITE_DONE},
+        {"story", [&] { p->publishStory("reach", "new_level", nullptr, false, 17); }, nullptr,
+         SocialNetworkEvents::PUBLISH_STORY_SUCCESS},
+    };
+    unsigned expected = 11;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto heard = listen({k.event});
+        k.call();
+        if (!k.pageAnswer.isNil()) page->answer(k.pageAnswer);
+        ASSERT_TRUE(waitFor([&] { return !heard->empty(); }));
+        EXPECT_EQ(SNProcessor::callIdOf(heard->front().data), expected++);
+    }
 }
 
 TEST_F(PublishingTest, AlbumsAndThePhotoUpload) {

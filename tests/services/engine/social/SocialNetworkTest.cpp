@@ -12,11 +12,14 @@ namespace {
 // Notes every call it is routed.
 class RecordingProcessor : public SNProcessor {
 public:
-    void feed(const rt::Value& viralObject, const rt::Value&, const rt::Value&, const rt::Value& eid) override {
+    void feed(const rt::Value& viralObject, const rt::Value&, const rt::Value&, const rt::Value& eid,
+              unsigned callId) override {
         calls.push_back("feed " + viralObject.toString() + " " + eid.toString());
+        callIds.push_back(callId);
     }
     void loadInfo() override { calls.push_back("loadInfo"); }
     std::vector<std::string> calls;
+    std::vector<unsigned> callIds;
 };
 
 class SocialNetworkTest : public SocialTest {};
@@ -68,11 +71,12 @@ TEST_F(SocialNetworkTest, CallsToAProcessorNotReadyRunOnceWithTheLatestArguments
     SocialNetwork::initializedNetworks()["gst"] = processor;
     SocialNetwork::feed("first");
     SocialNetwork::loadInfo();
-    SocialNetwork::feed("second", nullptr, nullptr, "42");
+    const unsigned second = SocialNetwork::feed("second", nullptr, nullptr, "42");
     EXPECT_TRUE(processor->calls.empty());
     processor->setReady(true);
     EXPECT_EQ(processor->calls, (std::vector<std::string>{"feed second 42", "loadInfo"}));
-    processor->setReady(true);  // a second ready runs nothing again
+    EXPECT_EQ(processor->callIds, std::vector<unsigned>{second});  // the held call keeps its number
+    processor->setReady(true);                                     // a second ready runs nothing again
     EXPECT_EQ(processor->calls.size(), 2u);
     SocialNetwork::feed("third");  // ready: at once, the default id "me"
     EXPECT_EQ(processor->calls.back(), "feed third me");
@@ -90,7 +94,7 @@ TEST_F(SocialNetworkTest, TheGuestProcessorIsReadyOnTheNextFrame) {
     EXPECT_EQ(names(*heard), (std::vector<std::string>{"SocialNetworkEvents::NEED_TO_SHOW_CONNECT_TO_SOCIAL_NETWORK",
                                                        "SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED"}));
     EXPECT_EQ(SocialNetwork::afterConnectFunction, "invite");
-    EXPECT_EQ(SocialNetwork::afterConnectFunctionParameters.size(), 3u);
+    EXPECT_EQ(SocialNetwork::afterConnectFunctionParameters.size(), 4u);
     EXPECT_EQ(SocialNetwork::afterConnectFunctionParameters.at(1).toString(), "viral");
 }
 
@@ -102,10 +106,10 @@ TEST_F(SocialNetworkTest, AGuestsViralCallsWaitForTheConnectionWithoutAnAnswer) 
                          SocialNetworkEvents::APP_REQUESTS_FAIL, SocialNetworkEvents::PUBLISH_STORY_FAIL});
     SocialNetwork::feed("post");
     EXPECT_EQ(SocialNetwork::afterConnectFunction, "feed");
-    EXPECT_EQ(SocialNetwork::afterConnectFunctionParameters.size(), 4u);
+    EXPECT_EQ(SocialNetwork::afterConnectFunctionParameters.size(), 5u);
     SocialNetwork::appRequest(rt::Value::array({"1"}), rt::Value::array(), "request");
     EXPECT_EQ(SocialNetwork::afterConnectFunction, "appRequest");
-    EXPECT_EQ(SocialNetwork::afterConnectFunctionParameters.size(), 5u);
+    EXPECT_EQ(SocialNetwork::afterConnectFunctionParameters.size(), 6u);
     EXPECT_EQ(SocialNetwork::afterConnectFunctionParameters.at(2).toString(), "request");
     SocialNetwork::publishStory("win", "slot");
     EXPECT_EQ(SocialNetwork::afterConnectFunction, "appRequest");

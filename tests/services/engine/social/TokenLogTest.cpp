@@ -60,7 +60,7 @@ TEST_F(TokenLogTest, TheAccessTokenNeverReachesALogLineOrAReport) {
         Settings::setSetting("USE_GRAPH_PROXY", proxy);
         server.fault(proxy ? testserver::GameApiServer::pathOf("general") : std::string("/graph/me/feed"),
                      testserver::Fault{testserver::Fault::Kind::Fail, 0, 500, 1});
-        p->feed(rt::Value::object({{"description", "hi"}}), nullptr, nullptr, "me");
+        p->feed(rt::Value::object({{"description", "hi"}}), nullptr, nullptr, "me", 0);
         p->getUserId();
         p->loadInfo();
         p->loadFriendsList();

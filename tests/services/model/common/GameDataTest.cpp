@@ -64,7 +64,7 @@ TEST_F(GameDataTest, FirstInitInstallsTheBuiltInSetAndSeedsTheCatalogue) {
     EXPECT_EQ(Settings::COUNTRIES_TOKENS, BuiltinGameData::countries());
     EXPECT_TRUE(Settings::GAME_DESCRIBES_FOR_LOCALIZATION.isObject());
     EXPECT_EQ(viral, BuiltinGameData::viralTexts());
-    EXPECT_TRUE(viral.has("viral_level_up"));
+    EXPECT_TRUE(viral.has("reach_new_level_"));
 
     rt::Value deposits = DeviceSettingsManager::getDeposits();
     ASSERT_TRUE(deposits.isObject());
