@@ -49,6 +49,7 @@
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/profile/Profile.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
@@ -126,6 +127,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     PermissionsTimeForUpdateDialog::install();
     // The friends explainer's product variant.
     PermissionsJoinFriendsDialogTandrimo::install();
+    // The profile popup's product variant (Profile::getInstance).
+    Profile::install();
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
 }

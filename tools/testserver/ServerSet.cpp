@@ -32,6 +32,7 @@ ServerSet::ServerSet(Options options)
       statistics(server, options.salt),
       graph(server, api),
       mail(api, spins),
+      profile(api),
       salt_(options.salt),
       records_(options.records) {
     if (!options.contentDir.empty())

@@ -2,7 +2,7 @@
 // Every server of the player's road on one loopback port: the setup and game
 // API, the game server's record of the player (spins), one broker, the time
 // bonuses, the promotions, the daily wheel, statistics, the social network's
-// Graph API, the mail box and the static content.
+// Graph API, the mail box, the profile and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -23,6 +23,7 @@
 #include "testserver/GraphServer.h"
 #include "testserver/MailServer.h"
 #include "testserver/PlayerRecords.h"
+#include "testserver/ProfileServer.h"
 #include "testserver/PromoServer.h"
 #include "testserver/SetupServer.h"
 #include "testserver/SpinResultServer.h"
@@ -74,6 +75,7 @@ public:
     StatisticServer statistics;
     GraphServer graph;
     MailServer mail;
+    ProfileServer profile;
     std::unique_ptr<ContentServer> content;
 
 private:
