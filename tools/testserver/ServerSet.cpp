@@ -24,6 +24,7 @@ bool finiteAtLeast(const rt::Value& v, double least) {
 ServerSet::ServerSet(Options options)
     : api(server, options.fixturesDir),
       spins(api),
+      billing(server, spins, options.fixturesDir),
       setup(api, &spins, options.fixturesDir),
       broker(server, api, &spins),
       bonuses(api, spins),

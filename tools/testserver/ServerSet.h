@@ -16,6 +16,7 @@
 #include <string>
 
 #include "rt/core/Value.h"
+#include "testserver/BillingServer.h"
 #include "testserver/BonusServer.h"
 #include "testserver/BrokerServer.h"
 #include "testserver/ContentServer.h"
@@ -67,6 +68,7 @@ public:
     TestServer server;
     GameApiServer api;
     SpinResultServer spins;
+    BillingServer billing;
     SetupServer setup;
     BrokerServer broker;
     BonusServer bonuses;
