@@ -1873,8 +1873,8 @@ void DemoContent::profileLibrary() {
     children.push(sprite("btnClosed", 720, 16, Value::array({LibraryMaker::bitmap(close)}), true));
     lib.addSymbol("Profile_dialog_Profile", Value::object({{"children", children}}));
     put("artwork/Profile.art", lib.zip());
+    // Fetched by the popup on its first showing.
     popupsOneToAFile(lib, "Profile", {"Profile"});
-    manifest_["libraries"].push("Profile");
 }
 
 void DemoContent::sounds() {

@@ -76,8 +76,14 @@ TEST_F(ProfileTest, VisibilityAtTheTapAndAfterTheFreshRecord) {
         auto u = player(c.eid, c.atTap, record);
         const size_t asked = calls("getUserProfile");
         clearToasts();
+        const size_t noted = events.size();
         tapPhotoOf(u);
-        EXPECT_EQ(shown(), c.opens);
+        // The fresh record may already have closed it again: the showing is looked for in the events.
+        bool opened = false;
+        for (size_t i = noted; i < events.size(); ++i)
+            opened = opened ||
+                     (events[i].rfind("DIALOG_SHOW_EVENT", 0) == 0 && events[i].find("Profile") != std::string::npos);
+        EXPECT_EQ(opened, c.opens);
         if (c.opens) answered("getUserProfile", asked + 1);
         EXPECT_EQ(shown(), c.drawn);
         if (c.drawn) {
