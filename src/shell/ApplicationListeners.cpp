@@ -13,9 +13,11 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/user/FwUser.h"
 #include "engine/user/User.h"
+#include "engine/user/UserConsts.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/ObjectUtils.h"
 #include "view/gui/lobby/Lobby.h"
+#include "view/popups/common/profile/Profile.h"
 #include "view/popups/system/BeSocial.h"
 
 namespace {
@@ -106,4 +108,6 @@ void ApplicationListeners::addListeners() {
         return rt::Value(a ? a->menuButtonPressed(name) : false);
     });
     SocialNetwork::addEventListener(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, &onExternalUserDataLoaded);
+    Framework::addEventListener(UserConsts::EVENT_USER_PHOTO_CLICKED,
+                                [](const FwEvent& e) { Profile::getInstance()->clickUserPhotoHolder(e.data); });
 }

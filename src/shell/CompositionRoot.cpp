@@ -55,6 +55,7 @@
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/profile/Profile.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
@@ -157,6 +158,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
         else
             PanelSettings::getInstance()->allSoundsOff();
     };
+    // The profile popup's product variant (Profile::getInstance).
+    Profile::install();
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
     // The virality queue behind the game data installer's built-in viral

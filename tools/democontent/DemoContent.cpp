@@ -1893,6 +1893,120 @@ void DemoContent::libraries() {
         manifest_["libraries"].push(name);
 }
 
+// The profile popup in the "Profile" library: five tabs over one frame, the
+// profile page (photo, name, flag and country button, level bar, totals, the
+// visibility toggle), the coming-soon mark and the busy mark.
+void DemoContent::profileLibrary() {
+    const std::string title = "BigNoodleTitlingCyr", body = "HelveticaNeueCyr";
+    LibraryMaker lib;
+    auto sprite = [](const std::string& name, double x, double y, Value children, bool button = false) {
+        Value s = Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y}, {"children", children}});
+        if (button) s.set("buttonMode", true);
+        return s;
+    };
+    auto box = [](const std::string& name, double x, double y, double w, double h, uint32_t colour, double alpha) {
+        return Value::object(
+            {{"type", "shape"},
+             {"name", name},
+             {"x", x},
+             {"y", y},
+             {"graphics", Value::array({Value::array({"beginFill", colour, alpha}),
+                                        Value::array({"drawRect", 0, 0, w, h}), Value::array({"endFill"})})}});
+    };
+    std::string bg = lib.addImage("Profile_frame", keep("artwork/Profile_frame", panel(800, 600)));
+    std::string close = lib.addImage("Profile_close", button(64, 64, pal::RED, Icon::Close, 0, true));
+    // A tab: "up", "over", "down" and their selected looks.
+    std::string tabLooks[4];
+    const uint32_t tabFaces[4] = {pal::VIOLET, mix(pal::VIOLET, 0xffffff, 0.15), mix(pal::VIOLET, 0x000000, 0.2),
+                                  pal::WARM};
+    for (int i = 0; i < 4; ++i)
+        tabLooks[i] = lib.addImage("Profile_tab" + std::to_string(i), button(128, 56, tabFaces[i], Icon::None, 0));
+    struct TabArt {
+        const char* name;
+        const char* label;
+    };
+    const TabArt tabs[] = {{"btnProfile", "PROFILE"},
+                           {"btnCollection", "ALBUM"},
+                           {"btnAvatars", "AVATARS"},
+                           {"btnFriends", "FRIENDS"},
+                           {"btnAchievements", "AWARDS"}};
+    Value children = Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg")});
+    for (const char* area :
+         {"tabProfileArea", "tabCollectionsArea", "tabAvatarsArea", "tabFriendsArea", "tabAchievementsArea"})
+        children.push(box(area, 24, 96, 752, 480, 0x000000, 0.22));
+    for (int i = 0; i < 5; ++i) {
+        Value frames = Value::array();
+        const char* labels[] = {"up", "over", "down", "upSelected", "overSelected", "downSelected"};
+        for (int f = 0; f < 6; ++f) {
+            const int look = f >= 3 ? 3 : f;
+            frames.push(Value::object({{"label", labels[f]},
+                                       {"children", Value::array({LibraryMaker::bitmap(tabLooks[look]),
+                                                                  LibraryMaker::text("txt", tabs[i].label, 0, 14, 128,
+                                                                                     32, title, 22, pal::CREAM)})}}));
+        }
+        children.push(Value::object({{"type", "clip"},
+                                     {"name", tabs[i].name},
+                                     {"stopped", true},
+                                     {"x", 28 + i * 134},
+                                     {"y", 28},
+                                     {"frames", frames}}));
+    }
+    // The profile page.
+    Drawing photo(184, 184);
+    photo.roundRect(0, 0, 184, 184, 16, pal::GOLD);
+    photo.verticalGradient(4, 4, 176, 176, pal::LILAC, pal::PURPLE, 12);
+    std::string photoBg = lib.addImage("Profile_photo_bg", photo.pixels());
+    std::string countryBtn = lib.addImage("Profile_country", button(190, 48, pal::GREEN, Icon::None, 0));
+    std::string toggleBtn = lib.addImage("Profile_toggle", button(200, 48, pal::VIOLET, Icon::None, 0));
+    Drawing star(76, 76);
+    star.star(38, 38, 5, 37, 17, pal::GOLD_DARK);
+    star.star(38, 38, 5, 33, 15, pal::GOLD);
+    std::string levelStar = lib.addImage("Profile_level", star.pixels());
+    Drawing track(440, 34);
+    track.roundRect(0, 0, 440, 34, 17, pal::NIGHT);
+    track.roundRect(2, 2, 436, 30, 15, 0x000000, 0.5);
+    std::string barTrack = lib.addImage("Profile_track", track.pixels());
+    Value bar = box("progressXP", 80, 21, 432, 26, pal::GREEN, 1);
+    Value page = Value::array(
+        {sprite("photoHolder", 0, 0, Value::array({LibraryMaker::bitmap(photoBg)})),
+         LibraryMaker::text("fullnameHolder", "", 210, 0, 500, 52, title, 42, pal::GOLD, "left"),
+         sprite("countryFlagHolder", 210, 62, Value::array({box("", 0, 0, 66, 44, 0x000000, 0.3)})),
+         sprite("btnChooseCountry", 290, 60,
+                Value::array({LibraryMaker::bitmap(countryBtn),
+                              LibraryMaker::text("txtCountry", "COUNTRY", 0, 10, 190, 32, title, 26, pal::CREAM)}),
+                true),
+         sprite("visibilityPanel", 500, 60,
+                Value::array({sprite("btn", 0, 0, Value::array({LibraryMaker::bitmap(toggleBtn)}), true),
+                              LibraryMaker::text("btnText", "", 0, 10, 200, 32, title, 24, pal::CREAM)})),
+         sprite("progressXPMC", 200, 124,
+                Value::array({LibraryMaker::bitmap(barTrack, 76, 17), bar, LibraryMaker::bitmap(levelStar, 0, 0),
+                              LibraryMaker::text("level", "", 0, 24, 76, 32, title, 26, pal::NIGHT),
+                              LibraryMaker::text("txtXP", "", 76, 56, 440, 30, body, 20, pal::CREAM)}))});
+    const char* totals[][2] = {
+        {"TOTAL CREDITS", "totalCreditsValue"}, {"TOTAL WINS", "totalWinValue"}, {"BIGGEST WIN", "biggestWinValue"}};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 240 + i * 72;
+        page.push(box("", 0, y, 716, 60, 0x000000, 0.25));
+        page.push(LibraryMaker::text("", totals[i][0], 20, y + 14, 320, 34, title, 30, pal::LILAC, "left"));
+        page.push(LibraryMaker::text(totals[i][1], "", 340, y + 12, 356, 38, title, 34, pal::GOLD, "right"));
+    }
+    children.push(sprite("pageProfile", 42, 116, page));
+    children.push(LibraryMaker::text("comingSoon", "COMING SOON", 100, 290, 600, 70, title, 60, pal::GOLD));
+    Drawing spin(96, 96);
+    spin.ring(0, 0, 96, 96, 48, 12, pal::LILAC, 0.5);
+    spin.ring(0, 0, 96, 96, 48, 12, pal::GOLD, 0);
+    for (int i = 0; i < 8; ++i)
+        spin.circle(48 + 34 * std::cos(i * M_PI / 4), 48 + 34 * std::sin(i * M_PI / 4), 4 + i, pal::GOLD,
+                    0.3 + i * 0.08);
+    std::string busy = lib.addImage("Profile_busy", spin.pixels());
+    children.push(sprite("preloader", 352, 300, Value::array({LibraryMaker::bitmap(busy)})));
+    children.push(sprite("btnClosed", 720, 16, Value::array({LibraryMaker::bitmap(close)}), true));
+    lib.addSymbol("Profile_dialog_Profile", Value::object({{"children", children}}));
+    put("artwork/Profile.art", lib.zip());
+    // Fetched by the popup on its first showing.
+    popupsOneToAFile(lib, "Profile", {"Profile"});
+}
+
 void DemoContent::sounds() {
     // Notes of a C major pentatonic, so every cue sits in one key.
     const double C5 = 523.25, D5 = 587.33, E5 = 659.25, G5 = 783.99, A5 = 880.0, C6 = 1046.5, G4 = 392.0, C4 = 261.63;
@@ -2044,6 +2158,7 @@ bool DemoContent::make(std::string& error) {
     if (!cards(error)) return false;
     avatars();
     libraries();
+    profileLibrary();
     mobileDialogs();
     sounds();
     if (!fonts(error)) return false;

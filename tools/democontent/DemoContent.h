@@ -72,6 +72,7 @@ private:
     bool cards(std::string& error);
     void avatars();
     void libraries();
+    void profileLibrary();
     // The phone boot's screens: preloader, message boxes, connect and balance screens, splash.
     void mobileDialogs();
     void sounds();

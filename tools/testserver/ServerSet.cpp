@@ -36,6 +36,7 @@ ServerSet::ServerSet(Options options)
       settings(api),
       support(api),
       viral(api),
+      profile(api),
       salt_(options.salt),
       records_(options.records) {
     if (!options.contentDir.empty())

@@ -3,7 +3,7 @@
 // API, the game server's record of the player (spins), one broker, the time
 // bonuses, the promotions, the daily wheel, statistics, the social network's
 // Graph API, the mail box, the player's settings, the support inbox, the
-// viral actions and the static content.
+// viral actions, the profile and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -25,6 +25,7 @@
 #include "testserver/GraphServer.h"
 #include "testserver/MailServer.h"
 #include "testserver/PlayerRecords.h"
+#include "testserver/ProfileServer.h"
 #include "testserver/PromoServer.h"
 #include "testserver/SettingsServer.h"
 #include "testserver/SetupServer.h"
@@ -83,6 +84,7 @@ public:
     SettingsServer settings;
     SupportServer support;
     ViralServer viral;
+    ProfileServer profile;
     std::unique_ptr<ContentServer> content;
 
 private:

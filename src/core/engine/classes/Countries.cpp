@@ -2,6 +2,7 @@
 
 #include "engine/classes/Locale.h"
 #include "model/common/Settings.h"
+#include "model/generated/BuiltinGameData.h"
 
 void Countries::addTokensCountries() {
     const rt::Value& table = Settings::COUNTRIES_TOKENS;
@@ -11,4 +12,13 @@ void Countries::addTokensCountries() {
         if (!token.isObject()) continue;
         for (const auto& variant : token.keys()) Locale::setGameToken(key, variant, token[variant]);
     }
+}
+
+bool Countries::isKnown(const std::string& iso3) {
+    if (iso3.empty()) return false;
+    for (char c : iso3)
+        if (c < 'a' || c > 'z') return false;
+    // The built-in table does not change during a run.
+    static const rt::Value table = BuiltinGameData::countries();
+    return table.has("countries_" + iso3);
 }

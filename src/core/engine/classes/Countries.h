@@ -3,8 +3,12 @@
 // the built-in country table (COUNTRIES_TOKENS of Settings, in the form of the
 // game token table: id -> variant -> language -> text).
 
+#include <string>
+
 class Countries {
 public:
     // Adds every country's texts to the localization's game token table.
     static void addTokensCountries();
+    // Whether the code is a country of the table (picture paths are made only from these).
+    static bool isKnown(const std::string& iso3);
 };

@@ -10,6 +10,7 @@
 #include "engine/user/FwUserDataParser.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/user/FwUserVO.h"
+#include "engine/user/GameAvatars.h"
 #include "engine/user/LocationList.h"
 #include "engine/user/UserConsts.h"
 #include "engine/user/UserDataParser.h"
@@ -263,7 +264,8 @@ void User::setFullName(const std::string& name) {
 
 std::string User::photo() {
     std::string avatar = storedText("gameAvatar");
-    if (avatar.empty()) return storedText("photoSocial");
+    // Another player's self-set field: anything but a game avatar shows the social photo.
+    if (!GameAvatars::isKnown(avatar)) return storedText("photoSocial");
     return Urls::STATIC_SERVER_SRC + "sources/avatars/" + avatar + ".png?v=" + Settings::VERSION_SRC();
 }
 

@@ -1,9 +1,11 @@
 #include "engine/user/UserSprite.h"
 
+#include "engine/classes/Countries.h"
 #include "engine/classes/Locale.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/user/GameAvatars.h"
 #include "engine/user/User.h"
 #include "model/common/ResourcesConfig.h"
 #include "model/common/Settings.h"
@@ -137,7 +139,7 @@ rt::DisplayObjectPtr UserSprite::searchForElementGpu(const rt::Sprite& object, c
 
 std::string UserSprite::avatarPicture() {
     std::string avatar = user_.gameAvatar();
-    if (!avatar.empty()) return "avatars/" + avatar + ".png";
+    if (GameAvatars::isKnown(avatar)) return "avatars/" + avatar + ".png";
     return user_.get("photo").toString();
 }
 
@@ -210,7 +212,7 @@ void UserSprite::photosList(rt::vector::Container& o) {
     }
     auto rim = o.getChildByName("mcObvodka");
     std::string country = user_.gameCountry();
-    if (useCountries && useCountries() && !country.empty()) {
+    if (useCountries && useCountries() && Countries::isKnown(country)) {
         if (auto holder = findList<rt::vector::Container>(o, "countryFlagHolder")) {
             if (rim) rim->setVisible(true);
             removeNamed(*holder, "countryFlagHolderSprite");

@@ -131,9 +131,9 @@ TEST_F(UserSpriteTest, PhotosAreRebuiltOnlyForThePhotoFields) {
     size_t before = loads.size();
     other.set("credits", rt::Value(500));
     EXPECT_EQ(loads.size(), before);  // texts only
-    other.setGameAvatar("7");
+    other.setGameAvatar("mcSnout7");
     ASSERT_EQ(loads.size(), before + 1);
-    EXPECT_EQ(loads.back(), "avatars/7.png");
+    EXPECT_EQ(loads.back(), "avatars/mcSnout7.png");
 
     auto mine = row("mine");
     own.addUserSprite(mine);
@@ -141,10 +141,35 @@ TEST_F(UserSpriteTest, PhotosAreRebuiltOnlyForThePhotoFields) {
     EXPECT_EQ(ownHolder->numChildren(), 1);  // the frame, no click layer
 
     countries = true;
-    own.setGameCountry("de");
+    own.setGameCountry("deu");
     own.userSprite().update(true);
     EXPECT_TRUE(find(mine, "mcObvodka")->visible());
-    EXPECT_EQ(loads.back(), "countries/de.png");
+    EXPECT_EQ(loads.back(), "countries/deu.png");
+}
+
+TEST_F(UserSpriteTest, APeersUnknownAvatarOrCountryShowsTheSocialPhotoAndNoFlag) {
+    countries = true;
+    other.set("photoSocial", rt::Value("http://pics/ann.png"));
+    auto theirs = row("theirs");
+    other.addUserSprite(theirs);
+    for (const char* avatar : {"mcSnout0", "mcSnout21", "mcSnout07", "../../x", "mcSnout1/../../y", "7"}) {
+        SCOPED_TRACE(avatar);
+        other.setGameAvatar(avatar);
+        other.userSprite().update(true);
+        EXPECT_EQ(loads.back(), "http://pics/ann.png");
+        EXPECT_EQ(other.photo(), "http://pics/ann.png");
+    }
+    other.setGameAvatar("mcSnout20");
+    other.userSprite().update(true);
+    EXPECT_EQ(loads.back(), "avatars/mcSnout20.png");
+    for (const char* country : {"xyz", "../usa", "USA", "de"}) {
+        SCOPED_TRACE(country);
+        other.setGameCountry(country);
+        loads.clear();
+        other.userSprite().update(true);
+        for (const auto& l : loads) EXPECT_EQ(l.find("countries/"), std::string::npos) << l;
+        EXPECT_FALSE(find(theirs, "mcObvodka")->visible());
+    }
 }
 
 TEST_F(UserSpriteTest, TheGpuFillerSetsTextsAndKeepsOnePlaceholder) {

@@ -16,6 +16,7 @@
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/common/profile/Profile.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
@@ -93,7 +94,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
         placeholder("view.popups.system::MobilePaymentsDialog"),
         placeholder("view.popups.game::NewRoomDialog"),
-        placeholder("view.popups.common.profile::Profile"),
+        real<Profile>(),
         placeholder("view.gui.common.statusbar::HintDialog"),
         placeholder("view.popups.common::ChooseCountry"),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
@@ -166,7 +167,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
         placeholder("view.popups.common::ChooseCountry"),
-        placeholder("view.popups.common.profile::Profile"),
+        real<Profile>(),
         placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
         placeholder("view.popups.system::MobilePaymentsDialog"),
         placeholder("view.popups.common.kassa::Kassa"),

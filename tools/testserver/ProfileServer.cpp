@@ -1,0 +1,73 @@
+#include "testserver/ProfileServer.h"
+
+#include <httplib.h>
+
+#include "rt/codec/Amf3Writer.h"
+#include "rt/codec/Base64.h"
+#include "rt/codec/Zlib.h"
+#include "rt/core/Json.h"
+
+namespace testserver {
+
+namespace {
+std::string param(const httplib::Request& req, const char* name) {
+    return req.has_param(name) ? req.get_param_value(name) : std::string();
+}
+std::string amf(const rt::Value& v) {
+    rt::Bytes bytes = rt::amf3::write(v).bytes;
+    return std::string(bytes.begin(), bytes.end());
+}
+rt::Value decodeRecords(const std::string& p) {
+    auto packed = rt::base64::decode(p);
+    if (!packed) return nullptr;
+    auto json = rt::zlib::inflate(*packed);
+    if (!json) return nullptr;
+    auto parsed = rt::json::parse(std::string(json.bytes.begin(), json.bytes.end()));
+    return parsed.ok ? parsed.value : rt::Value();
+}
+}  // namespace
+
+ProfileServer::ProfileServer(GameApiServer& api) {
+    for (const char* action : {GET_USER_PROFILE, SET_PROFILE_STATE, UPDATE_USER_DATA}) {
+        std::string name = action;
+        api.handleAction("game", name, [this, name](const httplib::Request& req) { return answer(name, req); });
+    }
+}
+
+void ProfileServer::put(const std::string& eid, const rt::Value& record) {
+    std::lock_guard<std::mutex> lock(mu_);
+    profiles_[eid] = record.deepCopy();
+}
+
+std::vector<int> ProfileServer::states(const std::string& authKey) const {
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = states_.find(authKey);
+    return it == states_.end() ? std::vector<int>{} : it->second;
+}
+
+std::vector<rt::Value> ProfileServer::updates(const std::string& authKey) const {
+    std::lock_guard<std::mutex> lock(mu_);
+    std::vector<rt::Value> out;
+    if (auto it = updates_.find(authKey); it != updates_.end())
+        for (const auto& v : it->second) out.push_back(v.deepCopy());
+    return out;
+}
+
+std::string ProfileServer::answer(const std::string& action, const httplib::Request& req) {
+    const std::string key = param(req, "ak");
+    std::lock_guard<std::mutex> lock(mu_);
+    if (action == GET_USER_PROFILE) {
+        auto it = profiles_.find(param(req, "eid"));
+        return amf(it == profiles_.end() ? rt::Value(false) : it->second.deepCopy());
+    }
+    if (action == SET_PROFILE_STATE) {
+        const std::string text = param(req, "state");
+        const int state = text.empty() ? -1 : std::atoi(text.c_str());
+        states_[key].push_back(state);
+        return amf(state);
+    }
+    updates_[key].push_back(decodeRecords(param(req, "p")));
+    return amf(rt::Value::object());
+}
+
+}  // namespace testserver
