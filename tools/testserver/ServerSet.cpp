@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "rt/core/Json.h"
 
@@ -18,6 +20,32 @@ std::string param(const httplib::Request& req, const char* name) {
 
 bool finiteAtLeast(const rt::Value& v, double least) {
     return v.isNumber() && std::isfinite(v.toNumber()) && v.toNumber() >= least;
+}
+
+double numberIn(const rt::Value& v) {
+    if (v.isNumber()) return v.toNumber();
+    try {
+        return std::stod(v.toString());
+    } catch (const std::exception&) {
+        return NAN;
+    }
+}
+
+// The lower rating limits of levels 2, 3, ... of the game data's level table,
+// so the record's level rises with the rating as the game counts it; the
+// table stops at its first gap.
+std::vector<double> levelLimits(const rt::Value& levels) {
+    std::map<int, double> lower;
+    if (const auto* rows = levels.members())
+        for (const auto& member : *rows) {
+            const rt::Value& row = member.second;
+            double n = numberIn(row["idLevels"]), limit = numberIn(row["ratingLowerLimit"]);
+            if (std::isfinite(n) && std::isfinite(limit) && n >= 2 && n <= 1e6 && n == std::floor(n))
+                lower[static_cast<int>(n)] = limit;
+        }
+    std::vector<double> out;
+    for (int n = 2; lower.count(n); ++n) out.push_back(lower[n]);
+    return out;
 }
 }  // namespace
 
@@ -34,6 +62,7 @@ ServerSet::ServerSet(Options options)
     if (!options.contentDir.empty())
         content = std::make_unique<ContentServer>(server, options.contentDir, CONTENT_PREFIX);
     broker.addBroker(1, "/broker1/");
+    spins.setLevels(levelLimits(setup.gameDataAnswer(false, false)["gameData"]["levels"]));
     // The game data names the broker above, and the configuration this set's
     // content server (its port is known once the set listens).
     api.handleAction("setup", "getGameData", [this](const httplib::Request& req) {

@@ -109,7 +109,7 @@ TEST_F(HallManagerTest, LobbyOrderByUnlockLevel) {
     EXPECT_EQ(m.getHallByOrder(0), nullptr);
     EXPECT_EQ(m.getHallByOrder(1)->id(), 2);
     EXPECT_EQ(m.getHallByOrder(3)->id(), 1);
-    EXPECT_EQ(m.getHallByOrder(7)->id(), 2) << "tiles beyond the machines repeat the first one";
+    EXPECT_EQ(m.getHallByOrder(7), nullptr) << "no order beyond the machines stands for one of them";
 }
 
 TEST_F(HallManagerTest, MachinesAreKeptByIdWhateverTheIds) {
@@ -119,7 +119,7 @@ TEST_F(HallManagerTest, MachinesAreKeptByIdWhateverTheIds) {
     EXPECT_EQ(ids(m.hallsByOrder()), (std::vector<int>{0, 100000, 7, 1}));
     EXPECT_EQ(m.getHallById(100000)->allowed_level(), 1);
     EXPECT_EQ(m.getHallById(50), nullptr);
-    EXPECT_EQ(m.getHallByOrder(21)->id(), 100000);
+    EXPECT_EQ(m.getHallByOrder(21), nullptr);
 }
 
 TEST_F(HallManagerTest, NoMachinesGiveNoTiles) {
@@ -232,7 +232,7 @@ TEST_F(HallManagerTest, LevelRiseOpensEveryMachineAndAnnouncesTheFirstAfterTheAw
     EXPECT_EQ(m.lastUnlockedSlotForDialog->id(), 3);
     EXPECT_TRUE(popups.empty()) << "the popup waits for the spin's award";
     award();
-    EXPECT_EQ(popups, (std::vector<std::string>{"NewGameUnlockedDialog"}));
+    EXPECT_EQ(popups, (std::vector<std::string>{HallManager::UNLOCKED_DIALOG}));
     award();
     EXPECT_EQ(popups.size(), 1u);
 
