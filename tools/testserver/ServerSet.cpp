@@ -79,6 +79,21 @@ ServerSet::ServerSet(Options options)
         }
         return rt::json::stringify(answer);
     });
+    api.handleAction("setup", "loadUserAuthData", [this](const httplib::Request& req) {
+        const std::string eid = param(req, "eid");
+        switchGuest(eid);
+        return rt::json::stringify(setup.authAnswer(eid, param(req, "vendor")));
+    });
+    api.handleAction("game", "getUsersData", [this](const httplib::Request& req) {
+        return rt::json::stringify(usersData(param(req, "users")));
+    });
+    if (content) {
+        api.handleAction("game", "tournament_avatars", [this](const httplib::Request&) {
+            rt::Value list = rt::Value::array();
+            for (int n = 1; n <= AVATARS; ++n) list.push(server.baseUrl() + CONTENT_PREFIX + "/" + avatarPath(n));
+            return rt::json::stringify(rt::Value::object({{"avatars", list}}));
+        });
+    }
     if (records_) {
         restore();
         spins.setOnChange([this] { save(); });
@@ -157,6 +172,81 @@ bool ServerSet::readRecord(const rt::Value& record, SpinResultServer::Player& ou
     return true;
 }
 
+std::string ServerSet::avatarPath(int n) { return "sources/tournament_avatars/avatar_" + std::to_string(n) + ".png"; }
+
+std::string ServerSet::guestKey(const std::string& eid) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : eid) h = (h ^ c) * 16777619u;
+    char key[16];
+    std::snprintf(key, sizeof key, "ak-%06x", h & 0xffffffu);
+    return key;
+}
+
+void ServerSet::switchGuest(const std::string& eid) {
+    if (eid.empty()) return;
+    const std::string current = playerKey();
+    std::string key;
+    {
+        std::lock_guard<std::mutex> lock(guests_mu_);
+        if (guests_.empty() && records_)
+            if (auto kept = records_->load(
+                    "guests", [](const rt::Value& r, std::string&) { return r.isObject(); }, false))
+                for (const auto& [device, k] : *kept->members()) guests_[device] = k.toString();
+        if (auto it = guests_.find(eid); it != guests_.end()) {
+            key = it->second;
+        } else {
+            bool taken = false;
+            for (const auto& [device, k] : guests_) taken = taken || k == current;
+            key = taken ? guestKey(eid) : current;
+            guests_[eid] = key;
+            if (records_) {
+                rt::Value kept = rt::Value::object();
+                for (const auto& [device, k] : guests_) kept.set(device, k);
+                records_->save("guests", kept);
+            }
+        }
+    }
+    if (key == current) return;
+    if (!records_) inMemory_[current] = recordOf(spins.player(), bonuses);
+    // Nothing is written while the record changes hands: each step would
+    // write a mix of the two players.
+    switching_ = true;
+    rt::Value auth = setup.authRecord();
+    auth.set("authKey", key);
+    setup.setAuthRecord(auth);
+    spins.setPlayer(SpinResultServer::Player{});
+    for (const char* action : kBonusActions) bonuses.setLastTime(action, 0);
+    if (records_) {
+        restore();
+    } else if (auto it = inMemory_.find(key); it != inMemory_.end()) {
+        SpinResultServer::Player p;
+        std::string why;
+        if (readRecord(it->second, p, why)) spins.setPlayer(p);
+        rt::Value last = it->second.get("bonuses");
+        for (const char* action : kBonusActions)
+            if (last.isObject() && last.has(action)) bonuses.setLastTime(action, last.get(action).toNumber());
+    }
+    switching_ = false;
+}
+
+rt::Value ServerSet::usersData(const std::string& ids) const {
+    rt::Value out = rt::Value::object();
+    const SpinResultServer::Player p = spins.player();
+    size_t at = 0;
+    while (at <= ids.size()) {
+        size_t end = ids.find(',', at);
+        std::string id = ids.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!id.empty()) {
+            rt::Value entry = rt::Value::object({{"level", p.level}});
+            if (content) entry.set("photo", server.baseUrl() + CONTENT_PREFIX + "/" + avatarPath(1));
+            out.set(id, entry);
+        }
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return out;
+}
+
 void ServerSet::restore() {
     SpinResultServer::Player p;
     auto record =
@@ -169,6 +259,7 @@ void ServerSet::restore() {
 }
 
 void ServerSet::save() {
+    if (switching_) return;
     // The record is read under the lock, so each write holds at least what the one before it held.
     std::lock_guard<std::mutex> lock(saving_);
     const std::string key = playerKey();

@@ -68,7 +68,8 @@ TEST_F(HallManagerTest, BuildsTheServerSetAndLogsEachStep) {
     gamedatafx::useGameData(gamedatafx::serverGameData());
     HallManager m;
 
-    EXPECT_EQ(ids(m.hallsByOrder()), (std::vector<int>{0, 1, 4, 2, 5, 6}));
+    EXPECT_EQ(ids(m.hallsByOrder()),
+              (std::vector<int>{0, 1, 3, 4, 7, 2, 5, 8, 9, 6, 10, 11, 12, 13, 14, 15, 17, 19, 25}));
     auto one = m.getHallById(1);
     ASSERT_TRUE(one);
     // Rows come out of order with positions 10 apart; the strip follows their order.
@@ -79,14 +80,14 @@ TEST_F(HallManagerTest, BuildsTheServerSetAndLogsEachStep) {
     EXPECT_EQ(one->groupsPaytableVersion(), 2);
     ASSERT_EQ(one->freespinReels().size(), 5u);
     EXPECT_EQ(one->freespinReels()[0].front(), 997);
-    EXPECT_EQ(one->paytable()["997"], Value::array({0, 0, 5, 10, 15}));
+    EXPECT_EQ(one->paytable()["997"], Value::array({0, 0, 2.5, 5, 7.5}));
     // The multiplier group has the smallest id, so it is group 1.
     ASSERT_EQ(one->symbolGroups().size(), 22u);
     EXPECT_EQ(one->symbolGroups()[0].rows, (std::vector<std::vector<int>>(3, {103, 102})));
-    EXPECT_EQ(one->symbolGroups()[0].pay, 1);
+    EXPECT_EQ(one->symbolGroups()[0].pay, 0.5);
     for (auto& [id, h] : m.halls()) {
         EXPECT_EQ(h->reels().size(), 5u) << id;
-        EXPECT_TRUE(h->hasSubstituteCombinations() || id == 2 || id == 6) << id;
+        EXPECT_EQ(h->hasSubstituteCombinations(), id == 1 || id == 4 || id == 5) << id;
     }
     EXPECT_TRUE(m.getHallById(2)->freespinReels() == m.getHallById(2)->reels());
 

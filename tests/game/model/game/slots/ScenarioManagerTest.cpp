@@ -107,7 +107,7 @@ TEST_F(ScenarioManagerTest, BuildsTheServerScenariosAndTheActiveOnes) {
     const ScenarioModel& one = *m.getScenario(1);
     EXPECT_EQ(one.levels_interval(), 10);
     EXPECT_EQ(one.priority(), 1);
-    EXPECT_DOUBLE_EQ(one.hitrate(), 0.35);
+    EXPECT_DOUBLE_EQ(one.hitrate(), 0.025);
     EXPECT_DOUBLE_EQ(one.pay_min(), 5);
     EXPECT_DOUBLE_EQ(one.pay_max(), 50);
     EXPECT_EQ(one.max_credits(), 100000);
@@ -395,8 +395,9 @@ TEST_F(ScenarioManagerTest, ServerScenarioSteersSpinsOfTheServerMachines) {
         ++taken;
         EXPECT_NE(std::find(list.begin(), list.end(), hall->currentSpinResult_1_line), list.end());
     }
-    EXPECT_GT(taken, 40);
-    EXPECT_LT(taken, 110);
+    // Its hit rate is one spin in forty.
+    EXPECT_GE(taken, 1);
+    EXPECT_LT(taken, 20);
 }
 
 // The game model takes the facade's substitute outside the statistics run,
