@@ -169,3 +169,31 @@ TEST(SpinRoad, OfflineTheSpinWaitsForTheConnectionWhateverThePlayerPresses) {
     // Offline no spin is confirmed: the seed's balance stays on the device.
     EXPECT_EQ(storedField(data, "credits").toNumber(), 5000);
 }
+
+// The server's record rises from level 1 to 3 with the first spin (its level
+// table is steeper than the game's): the machine's status bar shows level 3
+// with the level-up plate, the next award brings the unlock dialog of the
+// first machine opened (machine 3, level 2), and its play button opens it.
+TEST(SpinRoad, ARiseOfTwoLevelsOnTheServersWordShowsThePlateAndTheUnlockDialogAndTheMachineOpens) {
+    OnlineServer s;
+    s.spins.setLevels({10, 20});
+    TempDir data, scratch;
+    constexpr long long PLATE = FIRST_SPIN_TAP + 220, DIALOG = FIRST_SPIN_TAP + 540, PLAY = DIALOG + 40;
+    constexpr int PLAY_X = 404, PLAY_Y = 545;  // the dialog's play button
+    std::string script = scratch.file("levels.txt");
+    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n"
+                          << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n"
+                          << FIRST_SPIN_TAP + 240 << " tap " << SPIN_X << " " << SPIN_Y << "\n"
+                          << PLAY << " tap " << PLAY_X << " " << PLAY_Y << "\n";
+    RoadRun run = runRoad(data, script, PLAY + 600,
+                          {"--deployment", s.deployment, "--screenshot-at", std::to_string(PLATE),
+                           scratch.file("plate.png"), "--screenshot-at", std::to_string(DIALOG),
+                           scratch.file("dialog.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(s.spins.player().level, 3);
+    EXPECT_EQ(run.output.find("was not added before showed"), std::string::npos) << run.output;
+    EXPECT_TRUE(matchesReference(readPng(scratch.file("plate.png")), "road_level_up"));
+    EXPECT_TRUE(matchesReference(readPng(scratch.file("dialog.png")), "road_unlock_dialog"));
+    EXPECT_EQ(missingInOrder(run.output, {MACHINE_ENTERED, "LobbyChooseGameController - machine 3 entered"}), "")
+        << run.output;
+}

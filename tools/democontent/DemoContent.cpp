@@ -1152,6 +1152,19 @@ void DemoContent::avatars() {
             manifest_["images"].push("tournament_avatars/avatar_" + n + ".png");
         }
     }
+    // The guests' game avatars ("mcSnout" 1 to 19, the guest processor's pick).
+    static const char* snouts[] = {"🐷", "🐶", "🐱", "🐭", "🐹", "🐰", "🦊", "🐻", "🐼", "🐨",
+                                   "🐯", "🦁", "🐮", "🐸", "🐵", "🐔", "🐧", "🐙", "🦄"};
+    for (int i = 0; i < 19; ++i) {
+        Drawing d(100, 100);
+        d.roundRect(0, 0, 100, 100, 16, pal::GOLD);
+        d.verticalGradient(4, 4, 92, 92, mix(tints[i % 8], 0xffffff, 0.3), tints[(i + 3) % 8], 12);
+        PixelBuffer g = emoji_.glyph(snouts[i]);
+        if (!g.empty()) d.image(g, 14, 16, 72, 72.0 * g.height() / g.width());
+        const std::string name = "avatars/mcSnout" + std::to_string(i + 1);
+        put("sources/" + name + ".png", d.pixels().encodePng());
+        manifest_["images"].push(name + ".png");
+    }
 }
 
 // The machine-unlocked prompt (the new machine's tile, one frame of
