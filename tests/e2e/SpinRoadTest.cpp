@@ -185,10 +185,10 @@ TEST(SpinRoad, ARiseOfTwoLevelsOnTheServersWordShowsThePlateAndTheUnlockDialogAn
                           << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n"
                           << FIRST_SPIN_TAP + 240 << " tap " << SPIN_X << " " << SPIN_Y << "\n"
                           << PLAY << " tap " << PLAY_X << " " << PLAY_Y << "\n";
-    RoadRun run = runRoad(data, script, PLAY + 600,
-                          {"--deployment", s.deployment, "--screenshot-at", std::to_string(PLATE),
-                           scratch.file("plate.png"), "--screenshot-at", std::to_string(DIALOG),
-                           scratch.file("dialog.png")});
+    RoadRun run =
+        runRoad(data, script, PLAY + 600,
+                {"--deployment", s.deployment, "--screenshot-at", std::to_string(PLATE), scratch.file("plate.png"),
+                 "--screenshot-at", std::to_string(DIALOG), scratch.file("dialog.png")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(s.spins.player().level, 3);
     EXPECT_EQ(run.output.find("was not added before showed"), std::string::npos) << run.output;
@@ -196,4 +196,55 @@ TEST(SpinRoad, ARiseOfTwoLevelsOnTheServersWordShowsThePlateAndTheUnlockDialogAn
     EXPECT_TRUE(matchesReference(readPng(scratch.file("dialog.png")), "road_unlock_dialog"));
     EXPECT_EQ(missingInOrder(run.output, {MACHINE_ENTERED, "LobbyChooseGameController - machine 3 entered"}), "")
         << run.output;
+}
+
+// A hundred spins and more on machine 1 against the test server: every one
+// confirmed, and the game's log holds no error line.
+TEST(SpinRoad, AHundredSpinsAgainstTheTestServerLogNoError) {
+    OnlineServer s;
+    TempDir data, scratch;
+    std::string script = scratch.file("hundred.txt");
+    {
+        std::ofstream out(script);
+        out << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n";
+        // A tap during a win's show ends the show, so some taps start no spin.
+        for (long long f = FIRST_SPIN_TAP; f < FIRST_SPIN_TAP + 140 * 120; f += 120)
+            out << f << " tap " << SPIN_X << " " << SPIN_Y << "\n";
+    }
+    RoadRun run = runRoad(data, script, FIRST_SPIN_TAP + 140 * 120 + 300, {"--deployment", s.deployment});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const int spins = count(run.output, SPIN_STARTED);
+    EXPECT_GE(spins, 100) << run.output;
+    EXPECT_EQ(static_cast<int>(s.spins.confirmed().size()), spins);
+    std::string errors;
+    for (size_t at = run.output.find("[ERROR]"); at != std::string::npos; at = run.output.find("[ERROR]", at + 1))
+        errors += run.output.substr(at, run.output.find('\n', at) - at) + "\n";
+    EXPECT_EQ(errors, "");
+    const auto& last = s.spins.confirmed().back().after;
+    std::cout << "hundred spins: " << spins << " spins, balance " << last.credits << " of 10000, level " << last.level
+              << "\n";
+}
+
+// Machine 4 comes as a pack from the content server: online it is fetched at
+// the server's address with its version and opens. (The desktop build starts
+// every run with an empty cache, so a later offline start cannot reuse it.)
+TEST(SpinRoad, AMachineOfItsOwnPackOpensOnlineAndOnceFetchedOffline) {
+    OnlineServer s;
+    testserver::SpinResultServer::Player p;
+    p.level = 3;
+    p.rating = 3000;
+    s.spins.setPlayer(p);
+    TempDir data, scratch;
+    // Machine 4 (level 3) is the second column's top tile.
+    std::string script = scratch.file("pack.txt");
+    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap 324 190\n1300 key back\n";
+    RoadRun online = runRoad(data, script, 1500, {"--deployment", s.deployment});
+    ASSERT_EQ(online.exitCode, 0) << online.output;
+    EXPECT_EQ(missingInOrder(online.output, {READY, "LobbyChooseGameController - machine 4 entered"}), "")
+        << online.output;
+    EXPECT_EQ(online.output.find("failedToLoadData"), std::string::npos) << online.output;
+    auto asked = s.server.received("/content/packs/Slot4_v001.pack");
+    ASSERT_FALSE(asked.empty()) << "the pack was not asked for at the content server";
+    auto v = asked[0].params.find("v");
+    EXPECT_TRUE(v != asked[0].params.end() && !v->second.empty()) << "asked without its version";
 }

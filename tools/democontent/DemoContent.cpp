@@ -1153,8 +1153,8 @@ void DemoContent::avatars() {
         }
     }
     // The guests' game avatars ("mcSnout" 1 to 19, the guest processor's pick).
-    static const char* snouts[] = {"🐷", "🐶", "🐱", "🐭", "🐹", "🐰", "🦊", "🐻", "🐼", "🐨",
-                                   "🐯", "🦁", "🐮", "🐸", "🐵", "🐔", "🐧", "🐙", "🦄"};
+    static const char* snouts[] = {"🐷", "🐶",    "🐱", "🐭", "🐹", "🐰", "🦊", "🐻", "🐼",   "🐨",
+                                   "🐯", "🦁", "🐮", "🐸", "🐵", "🐔", "🐧",    "🐙", "🦄"};
     for (int i = 0; i < 19; ++i) {
         Drawing d(100, 100);
         d.roundRect(0, 0, 100, 100, 16, pal::GOLD);
