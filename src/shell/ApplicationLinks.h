@@ -3,8 +3,9 @@
 // neighbour: the lobby's views (status bar, machine chooser), the message box,
 // the busy indicator and the phone's prompts (filled by
 // application::installLinks with the system dialogs and the boot's boxes),
-// and the parts the program does not build: the promotions, the mail box
-// with its server notifications and gifts, and the cashier. Where nothing
+// the mail box and its server notifications (MessageCenter::install,
+// Notifications::install), and the parts the program does not build: the
+// promotions, the gift center, invitations and screenshots, and the cashier. Where nothing
 // installs a group, the defaults below are the narrowest working thing:
 // nothing shows and a box is never answered (tests install a journal of
 // their own). reset() restores them.

@@ -11,7 +11,12 @@
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
+#include "controller/messages/MessageCenter.h"
+#include "controller/messages/MessageSender.h"
+#include "controller/messages/Notifications.h"
 #include "controller/mobile/MobileEvents.h"
+#include "controller/social/PermissionsManager.h"
+#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
@@ -89,11 +94,21 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     InformationPopup::install();
     TournamentWinDialog::install();
     GamePreloader::install();
+    // The localization behind the machines' and the tournaments' token texts
+    // (SpinServices, SlotOpenServices, TournamentServices).
+    SpinServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
+    SlotOpenServices::get().text = &Locale::T;
+    TournamentServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
     // The application object: its neighbours (ApplicationLinks), the lobby's
     // resources flag, idle timer and message box (LobbyLinks), the chooser's
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
     // and the sources' readiness (SourcesManager).
     application::installLinks();
+    // The mail box and the server notifications behind the application's mail
+    // seams (ApplicationLinks::mail) and the lobby's counter and entries
+    // (LobbyPanelLinks).
+    MessageCenter::install();
+    Notifications::install();
 }
 
 namespace {
@@ -148,6 +163,9 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyLinks", LobbyLinks::unfilled());
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
+    add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
+    add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());
+    add(out, "PermissionsManager", StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names());
     return out;
 }
 

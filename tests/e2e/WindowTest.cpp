@@ -336,3 +336,40 @@ TEST(Window, UnderAVirtualXServerTheDesktopBuildReachesTheReadyLobbyAgainstTheTe
     ASSERT_TRUE(x.findWindow());
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
+
+// Online with a server notification in the player's record: it shows in the
+// message box once the lobby is built, and a click on its OK reports it viewed.
+TEST(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    OnlineServer online;
+    online.spins.setUserNotifications(
+        rt::Value::array({rt::Value::object({{"id", "501"}, {"code", 55}, {"params", "250|credits"}})}));
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor("Notifications - showing 501", 60000)) << x.slots->output();
+    EXPECT_TRUE(online.set.mail.viewed().empty());
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ::usleep(1500000);  // the preloader fades out
+    rt::PixelBuffer shot = x.shot();
+    std::filesystem::create_directories(referenceOutputDir());
+    ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_notification.png"));
+    // The box's OK at 1138x640; a click while the box still fades in may be lost.
+    auto reported = [&] { return !online.set.mail.viewed().empty(); };
+    for (int i = 0; i < 20 && !reported(); ++i) {
+        x.findWindow();
+        x.click(569, 455);
+        waitUntil(reported, 3000);
+    }
+    ASSERT_TRUE(reported()) << x.slots->output();
+    EXPECT_EQ(online.set.mail.viewed(), std::vector<std::string>{"501"});
+    EXPECT_EQ(online.spins.userNotifications().size(), 0u);
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}

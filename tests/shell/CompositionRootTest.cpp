@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "CompositionRoot.h"
+#include "engine/classes/Locale.h"
+#include "model/common/Settings.h"
 #include "model/game/slots/SlotOpenServices.h"
+#include "model/game/slots/tournaments/TournamentServices.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "support/ProgramWiring.h"
 
@@ -33,6 +36,9 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"SetupLinks.startNativeEvents", true, false},
         {"SpinServices.showMessage", true, false},
         {"SlotOpenServices.showBusy", true, false},
+        {"SpinServices.T", true, false},
+        {"SlotOpenServices.text", true, false},
+        {"TournamentServices.T", true, false},
         {"ApplicationLinks.messageBox.show", true, false},
         {"GpuInputLinks.textureStore", true, false},
         {"Scene.applicationStage", true, false},
@@ -54,6 +60,15 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
     // Members whose defaults are the real services are never listed.
     EXPECT_FALSE(listed(before, "SpinServices.callGame"));
     EXPECT_FALSE(listed(before, "SlotOpenServices.connectionAvailable"));
+}
+
+// The machines' messages show the player's language, not their tokens.
+TEST(CompositionRoot, TheMachinesTokenTextsComeFromTheLocalization) {
+    testsupport::wireProgram();
+    Locale::setGameToken("connection_problem", "all", rt::Value::object({{Settings::LANGUAGE(), "No connection"}}));
+    EXPECT_EQ(SpinServices::get().T("connection_problem"), "No connection");
+    EXPECT_EQ(SlotOpenServices::get().text("connection_problem"), "No connection");
+    EXPECT_EQ(TournamentServices::get().T("connection_problem"), "No connection");
 }
 
 TEST(CompositionRoot, ATestsOwnStandInCountsAsFilled) {

@@ -175,7 +175,11 @@ def game_data(server):
         "items": {},
         "collections": {"fruits": {"code": "fruits", "items": ["cherry", "lemon", "orange"], "enabled": 1}},
         "viralRequestCodes": {},
-        "messages": [{"code": "gift", "type": "1"}, {"code": "help", "type": "2"}, {"code": "admin", "type": "3"}],
+        "messages": [{"code": "gift", "type": "gift"}, {"code": "help_request", "type": "help_request"},
+                     {"code": "gift_collection_item", "type": "gift"},
+                     {"code": "help_request_collection_item", "type": "help_request"},
+                     {"code": "help_response", "type": "help_response"},
+                     {"code": "message_custom", "type": "message"}],
         "giftDescriptions": {"gift": {"credits": 1000, "coins": 1, "boosters": 1},
                              "help": {"credits": 500, "coins": 1, "boosters": 1}},
         "halls": halls(server),
@@ -499,6 +503,83 @@ MORE_MACHINE_NAMES = {3: "Ice Diamonds", 7: "Fairy Cherry", 8: "Viking Raid", 9:
                       15: "Wild Fives", 17: "Space Voyage", 19: "Sweet Hearts", 25: "Dragon Fortune"}
 for _m, _name in MORE_MACHINE_NAMES.items():
     TOKENS["slot_name_%d" % (100 + _m)] = [_name] * len(LANGUAGES)
+
+# The server notifications' texts and the sendings' two toasts.
+MAIL_TOKENS = {
+    "credits": ["credit|credits|credits", "crédit|crédits|crédits", "crédito|créditos|créditos",
+                "credito|crediti|crediti", "Credit|Credits|Credits", "クレジット|クレジット|クレジット",
+                "crédito|créditos|créditos", "кредит|кредита|кредитов"],
+    "notifications_linkBonus_visited": [
+        "You already collected this bonus link on {0} and got {1}.",
+        "Vous avez déjà utilisé ce lien bonus le {0} et reçu {1}.",
+        "Ya usaste este enlace de bono el {0} y recibiste {1}.",
+        "Hai già usato questo link bonus il {0} e ricevuto {1}.",
+        "Du hast diesen Bonuslink bereits am {0} genutzt und {1} erhalten.",
+        "このボーナスリンクは{0}に受け取り済みです（{1}）。",
+        "Você já usou este link de bônus em {0} e recebeu {1}.",
+        "Вы уже воспользовались этой бонусной ссылкой {0} и получили {1}."],
+    "notifications_linkBonus_success": [
+        "Your bonus link gave you {0}!", "Votre lien bonus vous a rapporté {0} !",
+        "¡Tu enlace de bono te dio {0}!", "Il tuo link bonus ti ha dato {0}!",
+        "Dein Bonuslink hat dir {0} gebracht!", "ボーナスリンクで{0}を獲得しました！",
+        "Seu link de bônus rendeu {0}!", "Бонусная ссылка принесла вам {0}!"],
+    "notifications_linkBonus_outdated": [
+        "This bonus link has expired.", "Ce lien bonus a expiré.", "Este enlace de bono ha caducado.",
+        "Questo link bonus è scaduto.", "Dieser Bonuslink ist abgelaufen.", "このボーナスリンクは期限切れです。",
+        "Este link de bônus expirou.", "Срок действия бонусной ссылки истёк."],
+    "gratz_wp_coupon_own": [
+        "You cannot use your own coupon.", "Vous ne pouvez pas utiliser votre propre coupon.",
+        "No puedes usar tu propio cupón.", "Non puoi usare il tuo coupon.",
+        "Du kannst deinen eigenen Gutschein nicht einlösen.", "自分のクーポンは使えません。",
+        "Você não pode usar seu próprio cupom.", "Нельзя использовать собственный купон."],
+    "gratz_wp_coupon_win": [
+        "Congratulations! Your coupon won {0} credits.", "Félicitations ! Votre coupon a gagné {0} crédits.",
+        "¡Enhorabuena! Tu cupón ganó {0} créditos.", "Congratulazioni! Il tuo coupon ha vinto {0} crediti.",
+        "Glückwunsch! Dein Gutschein hat {0} Credits gewonnen.", "おめでとう！クーポンで{0}クレジット獲得！",
+        "Parabéns! Seu cupom ganhou {0} créditos.", "Поздравляем! Ваш купон выиграл {0} кредитов."],
+    "gratz_wp_coupon_loose": [
+        "No luck with this coupon this time.", "Pas de chance avec ce coupon cette fois.",
+        "Esta vez no hubo suerte con el cupón.", "Niente fortuna con questo coupon stavolta.",
+        "Diesmal kein Glück mit dem Gutschein.", "今回はクーポンははずれでした。",
+        "Sem sorte com este cupom desta vez.", "В этот раз купону не повезло."],
+    "getEmailOk": [
+        "Your e-mail address is confirmed. Thank you!", "Votre adresse e-mail est confirmée. Merci !",
+        "Tu correo está confirmado. ¡Gracias!", "Il tuo indirizzo e-mail è confermato. Grazie!",
+        "Deine E-Mail-Adresse ist bestätigt. Danke!", "メールアドレスが確認されました。ありがとう！",
+        "Seu e-mail foi confirmado. Obrigado!", "Ваш адрес e-mail подтверждён. Спасибо!"],
+    "getEmailOkCredits": [
+        "Your e-mail address is confirmed: {0} credits are yours!",
+        "Votre adresse e-mail est confirmée : {0} crédits pour vous !",
+        "Tu correo está confirmado: ¡{0} créditos para ti!",
+        "Il tuo indirizzo e-mail è confermato: {0} crediti per te!",
+        "Deine E-Mail-Adresse ist bestätigt: {0} Credits für dich!",
+        "メールアドレスが確認されました：{0}クレジットをどうぞ！",
+        "Seu e-mail foi confirmado: {0} créditos para você!",
+        "Ваш адрес e-mail подтверждён: {0} кредитов ваши!"],
+    "emailAlreadyVerified": [
+        "This e-mail address was already confirmed.", "Cette adresse e-mail était déjà confirmée.",
+        "Este correo ya estaba confirmado.", "Questo indirizzo e-mail era già confermato.",
+        "Diese E-Mail-Adresse war bereits bestätigt.", "このメールアドレスは確認済みです。",
+        "Este e-mail já estava confirmado.", "Этот адрес e-mail уже был подтверждён."],
+    "notifications_friendsInviteBonus": [
+        "{0} invited friends joined the game: you get {1}!",
+        "{0} amis invités ont rejoint le jeu : vous recevez {1} !",
+        "{0} amigos invitados se unieron al juego: ¡recibes {1}!",
+        "{0} amici invitati sono entrati nel gioco: ricevi {1}!",
+        "{0} eingeladene Freunde spielen mit: du bekommst {1}!",
+        "招待した友達{0}人がゲームに参加：{1}を獲得！",
+        "{0} amigos convidados entraram no jogo: você ganha {1}!",
+        "{0} приглашённых друзей пришли в игру: вы получаете {1}!"],
+    "requestSuccessfullySent": [
+        "Your request was sent.", "Votre demande a été envoyée.", "Tu solicitud se ha enviado.",
+        "La tua richiesta è stata inviata.", "Deine Anfrage wurde gesendet.", "リクエストを送信しました。",
+        "Seu pedido foi enviado.", "Запрос отправлен."],
+    "requestCancelled": [
+        "Your request was not sent.", "Votre demande n'a pas été envoyée.", "Tu solicitud no se ha enviado.",
+        "La tua richiesta non è stata inviata.", "Deine Anfrage wurde nicht gesendet.",
+        "リクエストは送信されませんでした。", "Seu pedido não foi enviado.", "Запрос не отправлен."],
+}
+TOKENS.update(MAIL_TOKENS)
 
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".

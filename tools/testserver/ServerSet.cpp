@@ -57,6 +57,7 @@ ServerSet::ServerSet(Options options)
       bonuses(api, spins),
       statistics(server, options.salt),
       graph(server, api),
+      mail(api, spins),
       salt_(options.salt),
       records_(options.records) {
     if (!options.contentDir.empty())

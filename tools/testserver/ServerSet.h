@@ -1,7 +1,8 @@
 #pragma once
 // Every server of the player's road on one loopback port: the setup and game
 // API, the game server's record of the player (spins), one broker, the time
-// bonuses, statistics, the social network's Graph API and the static content.
+// bonuses, statistics, the social network's Graph API, the mail box and the
+// static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -22,6 +23,7 @@
 #include "testserver/ContentServer.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/GraphServer.h"
+#include "testserver/MailServer.h"
 #include "testserver/PlayerRecords.h"
 #include "testserver/SetupServer.h"
 #include "testserver/SpinResultServer.h"
@@ -69,6 +71,7 @@ public:
     BonusServer bonuses;
     StatisticServer statistics;
     GraphServer graph;
+    MailServer mail;
     std::unique_ptr<ContentServer> content;
 
     // The tournament panel's avatars: the content server's own pictures.

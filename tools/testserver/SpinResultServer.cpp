@@ -86,14 +86,42 @@ int SpinResultServer::repeats() const {
 rt::Value SpinResultServer::userData() const {
     std::lock_guard<std::mutex> lock(mu_);
     const Player& p = player_;
-    return rt::Value::object({{"account", rt::Value::object({{"credits", p.credits},
-                                                             {"rating", p.rating},
-                                                             {"level", p.level},
-                                                             {"vipPoints", p.vipPoints},
-                                                             {"vipStatus", p.vipStatus},
-                                                             {"moneyboxValue", p.moneyboxValue},
-                                                             {"totalWin", p.totalWin},
-                                                             {"maxWin", p.maxWin}})}});
+    rt::Value record = rt::Value::object({{"account", rt::Value::object({{"credits", p.credits},
+                                                                         {"rating", p.rating},
+                                                                         {"level", p.level},
+                                                                         {"vipPoints", p.vipPoints},
+                                                                         {"vipStatus", p.vipStatus},
+                                                                         {"moneyboxValue", p.moneyboxValue},
+                                                                         {"totalWin", p.totalWin},
+                                                                         {"maxWin", p.maxWin}})}});
+    if (!notifications_.isNil()) record.get("account").set("userNotifications", notifications_.deepCopy());
+    return record;
+}
+
+void SpinResultServer::setUserNotifications(const rt::Value& records) {
+    std::lock_guard<std::mutex> lock(mu_);
+    notifications_ = records.deepCopy();
+}
+
+rt::Value SpinResultServer::userNotifications() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return notifications_.deepCopy();
+}
+
+int SpinResultServer::removeUserNotifications(const std::vector<std::string>& ids) {
+    std::lock_guard<std::mutex> lock(mu_);
+    const auto* items = notifications_.items();
+    if (!items) return 0;
+    rt::Value kept = rt::Value::array();
+    int gone = 0;
+    for (const auto& n : *items) {
+        if (std::find(ids.begin(), ids.end(), n.get("id").toString()) != ids.end())
+            ++gone;
+        else
+            kept.push(n);
+    }
+    notifications_ = kept;
+    return gone;
 }
 
 rt::Value SpinResultServer::lastReport() const {

@@ -70,6 +70,11 @@ public:
     rt::Value answer(const std::string& data, const std::string& player = "");
     // The player's record as "getUserData" answers it.
     rt::Value userData() const;
+    // The account's "userNotifications" (an array of {id, code, params}); null: none.
+    void setUserNotifications(const rt::Value& records);
+    rt::Value userNotifications() const;
+    // Takes the notifications of these ids out of the account; how many went.
+    int removeUserNotifications(const std::vector<std::string>& ids);
 
 private:
     static rt::Value error(const char* code, const char* message);
@@ -79,6 +84,7 @@ private:
 
     mutable std::mutex mu_;
     Player player_;
+    rt::Value notifications_ = nullptr;
     std::vector<double> levels_, vipStatuses_;
     std::function<void()> onChange_;
     int reports_ = 0;

@@ -36,6 +36,9 @@ bool TestServer::start(int port) {
     server_->Put(".*", handler);
     server_->Delete(".*", handler);
     server_->set_keep_alive_timeout(1);
+    // Headers and body go out as separate writes: without this, Nagle's
+    // wait on the client's delayed ack adds tens of milliseconds to each answer.
+    server_->set_tcp_nodelay(true);
     // Enough workers that delayed answers and idle keep-alive connections
     // never make other requests wait.
     server_->new_task_queue = [] { return new httplib::ThreadPool(32); };

@@ -177,6 +177,8 @@ int main(int argc, char** argv) {
     }
     testserver::ServerSet set(testserver::ServerSet::Options{f.fixtures, f.content, salt, records.get()});
     if (!f.staticRoot.empty()) set.server.serveStatic("/", f.staticRoot);
+    // The player finds a few messages in the mail box.
+    for (const auto& message : testserver::MailServer::demoMessages()) set.mail.put(set.playerKey(), message);
     if (!set.start(f.port)) {
         std::fprintf(stderr, "slots-testserver: cannot listen on 127.0.0.1 port %d\n", f.port);
         return 1;

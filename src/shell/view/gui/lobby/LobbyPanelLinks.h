@@ -1,9 +1,9 @@
 #pragma once
 // What the lobby's status bar and buttons panel need of other parts: the
 // message box with ready texts and the toasts (the real ones by default),
-// and of parts the program does not build: the promotions, the life-time offer, the
-// gift center, the mail box's counter and entries, and the settings panel's
-// mute. The dialogs they open that the
+// the mail box's counter and entries (MessageCenter::install), and of parts
+// the program does not build: the promotions, the life-time offer, the
+// gift center and the settings panel's mute. The dialogs they open that the
 // lobby's list already registers (the credit shop, the status-bar menu, the
 // money box, the VIP dialog) go through the popup queue and need no link.
 // Each link defaults to the narrowest working thing; tests record through them.

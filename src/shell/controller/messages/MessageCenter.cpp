@@ -1,0 +1,379 @@
+#include "controller/messages/MessageCenter.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "ApplicationLinks.h"
+#include "Framework.h"
+#include "GameApi.h"
+#include "IFwApplication.h"
+#include "SocialNetwork.h"
+#include "engine/debug/Debug.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/FwEventType.h"
+#include "engine/social/Friends.h"
+#include "engine/social/SocialNetworkEvents.h"
+#include "engine/transport/HttpChecker.h"
+#include "model/common/CommonVariables.h"
+#include "model/common/TokensCommon.h"
+#include "rt/core/Numeric.h"
+#include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
+#include "view/gui/lobby/LobbyPanelLinks.h"
+
+struct MessageCenter::Sending {
+    Callback callback;
+    std::deque<std::shared_ptr<MessageSender>> chunks;
+    rt::Value reached = rt::Value::array();
+};
+
+namespace {
+struct State {
+    bool initialized = false;
+    std::vector<MessageCenter::MessagePtr> list;
+    std::vector<int32_t> keys;
+    rt::Runtime* run = nullptr;
+    rt::TimerId poll = 0;
+    EventToken friendsToken;
+    std::shared_ptr<MessageCenter::Sending> current;
+    std::deque<std::shared_ptr<MessageCenter::Sending>> waiting;
+};
+State& st() {
+    static State s;
+    return s;
+}
+
+// None, false, 0, an empty text or an error object: nothing was done.
+bool emptyReply(const rt::Value& reply) {
+    if (reply.isNil()) return true;
+    if (reply.isBool()) return !reply.asBool();
+    if (reply.isNumber()) return reply.toNumber() == 0;
+    if (reply.isString()) return reply.asString().empty();
+    return reply.isObject() && reply.has("error");
+}
+
+void reloadUser() {
+    if (IFwApplication* app = Framework::application()) app->updateUserData();
+}
+
+std::optional<int32_t> idOf(const rt::Value& v) {
+    if (v.isNumber()) return rt::integerOf<int32_t>(v.toNumber());
+    if (v.isString() && !v.asString().empty()) {
+        const std::string& s = v.asString();
+        char* end = nullptr;
+        double d = std::strtod(s.c_str(), &end);
+        if (*end == '\0') return rt::integerOf<int32_t>(d);
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+static const rt::StaticState::Join joinReset{"MessageCenter", &MessageCenter::reset};
+
+void MessageCenter::reset() {
+    State& s = st();
+    if (s.poll && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.poll);
+    if (s.friendsToken)
+        EventDispatcherFW::removeEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, s.friendsToken);
+    s = State{};
+}
+
+void MessageCenter::init() {
+    State& s = st();
+    s.list.clear();
+    s.keys.clear();
+    if (!s.friendsToken)
+        s.friendsToken = EventDispatcherFW::addEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY,
+                                                             [](const FwEvent&) { filterBlackList(); });
+    s.initialized = true;
+}
+
+bool MessageCenter::initialized() { return st().initialized; }
+const std::vector<MessageCenter::MessagePtr>& MessageCenter::list() { return st().list; }
+const std::vector<int32_t>& MessageCenter::keys() { return st().keys; }
+
+MessageCenter::MessagePtr MessageCenter::getMessage(int32_t id) {
+    State& s = st();
+    auto it = std::find(s.keys.begin(), s.keys.end(), id);
+    return it == s.keys.end() ? nullptr : s.list[static_cast<size_t>(it - s.keys.begin())];
+}
+
+void MessageCenter::removeMessage(int32_t id) {
+    State& s = st();
+    auto it = std::find(s.keys.begin(), s.keys.end(), id);
+    if (it == s.keys.end()) return;
+    s.list.erase(s.list.begin() + (it - s.keys.begin()));
+    s.keys.erase(it);
+}
+
+bool MessageCenter::blackListed(const std::string& from) {
+    const Friends::Ids& black = Friends::blackList();
+    const std::string clean = from.substr(0, from.find('|'));
+    return std::find(black.begin(), black.end(), from) != black.end() ||
+           std::find(black.begin(), black.end(), clean) != black.end();
+}
+
+bool MessageCenter::merge(const rt::Value& reply) {
+    State& s = st();
+    if (!s.initialized || emptyReply(reply) || !reply.isContainer()) return false;
+    std::vector<rt::Value> records;
+    if (const auto* items = reply.items())
+        records.assign(items->begin(), items->end());
+    else if (const auto* members = reply.members())
+        for (const auto& m : *members) records.push_back(m.second);
+    for (const rt::Value& record : records) {
+        if (!record.isObject()) continue;
+        std::optional<int32_t> id = idOf(record.get("id"));
+        if (!id) {
+            Debug::warn("MessageCenter - a message without an id is dropped");
+            continue;
+        }
+        if (MessagePtr known = getMessage(*id)) {
+            // A sender the update names is checked as a new one would be.
+            if (record.has("from") && blackListed(record.get("from").toString())) {
+                removeMessage(*id);
+                continue;
+            }
+            known->parseObject(record);
+            continue;
+        }
+        auto message = std::make_shared<MessageObject>();
+        message->parseObject(record);
+        message->id(*id);
+        if (message->from().empty()) {
+            Debug::warn("MessageCenter - a message without a sender is dropped");
+            continue;
+        }
+        if (blackListed(message->from())) continue;
+        s.keys.push_back(*id);
+        s.list.push_back(message);
+    }
+    EventDispatcherFW::dispatchEventWith(FwEventType::MESSAGES_UPDATED);
+    return true;
+}
+
+void MessageCenter::filterBlackList() {
+    State& s = st();
+    if (!s.initialized) return;
+    std::vector<int32_t> out;
+    for (size_t i = s.list.size(); i-- > 0;)
+        if (blackListed(s.list[i]->from())) out.push_back(s.keys[i]);
+    for (int32_t id : out) removeMessage(id);
+    EventDispatcherFW::dispatchEventWith(FwEventType::MESSAGES_UPDATED);
+}
+
+void MessageCenter::updateMessages(bool needUpdateUserData) {
+    if (!HttpChecker::connectionAvailable() || !Framework::userRegistered) return;
+    GameApi::callGame(GameApi::GAME__GET_MESSAGES, rt::Value::object(), [needUpdateUserData](const rt::Value& reply) {
+        if (merge(reply) && needUpdateUserData) reloadUser();
+    });
+}
+
+void MessageCenter::autoUpdate() {
+    State& s = st();
+    if (s.poll && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.poll);
+    s.poll = 0;
+    updateMessages(false);
+    if (!rt::Runtime::hasCurrent()) return;
+    s.run = &rt::Runtime::current();
+    s.poll = s.run->setTimeout(POLL_MS, [] {
+        st().poll = 0;
+        autoUpdate();
+    });
+}
+
+rt::TimerId MessageCenter::pollTimer() { return st().poll; }
+
+void MessageCenter::handleMessage(int32_t id, ReplyCallback callback) {
+    GameApi::callGame(GameApi::GAME__HANDLE_MESSAGE, rt::Value::object({{"message_id", id}}),
+                      [callback](const rt::Value& reply) {
+                          if (emptyReply(reply)) return;
+                          if (callback) callback(reply);
+                          reloadUser();
+                      });
+}
+
+void MessageCenter::handleMessages(const std::vector<int32_t>& ids, ReplyCallback callback) {
+    std::string joined;
+    for (int32_t id : ids) joined += (joined.empty() ? "" : ",") + std::to_string(id);
+    GameApi::callGame(GameApi::GAME__HANDLE_MESSAGES, rt::Value::object({{"message_ids", joined}}),
+                      [callback](const rt::Value& reply) {
+                          if (emptyReply(reply)) return;
+                          if (callback) callback(reply);
+                          reloadUser();
+                      });
+}
+
+void MessageCenter::ignoreMessage(int32_t id, ReplyCallback callback) {
+    GameApi::callGame(GameApi::GAME__IGNORE_MESSAGE, rt::Value::object({{"message_id", id}}),
+                      [callback](const rt::Value& reply) {
+                          if (emptyReply(reply)) return;
+                          if (callback) callback(reply);
+                      });
+}
+
+void MessageCenter::readMessage(int32_t id, ReplyCallback callback) {
+    // Offline the answer would be a stand-in: the message stays unread.
+    if (!HttpChecker::connectionAvailable()) return;
+    GameApi::callGame(GameApi::GAME__READ_MESSAGE, rt::Value::object({{"message_id", id}}),
+                      [id, callback](const rt::Value& reply) {
+                          if (emptyReply(reply)) return;
+                          if (MessagePtr m = getMessage(id)) m->readed(1);
+                          if (callback) callback(reply);
+                      });
+}
+
+int MessageCenter::getCounter(const std::string& type) {
+    int gifts = 0, messages = 0;
+    for (const auto& m : st().list) (m->type() == "message" ? messages : gifts)++;
+    return type == "gift" ? gifts : messages;
+}
+
+int MessageCenter::getUnreadedCounter(const std::string& type) {
+    int gifts = 0, messages = 0;
+    for (const auto& m : st().list)
+        if (m->readed() != 1) (m->type() == "message" ? messages : gifts)++;
+    return type == "gift" ? gifts : messages;
+}
+
+int MessageCenter::getNoAdminMessageCount() {
+    int n = 0;
+    for (const auto& m : st().list)
+        if (m->from() != GAME_USER) ++n;
+    return n;
+}
+
+rt::Value MessageCenter::entries() {
+    rt::Value out = rt::Value::array();
+    for (const auto& m : st().list) out.push(m->getObject());
+    return out;
+}
+
+void MessageCenter::sendBuilt(const char* code, const char* map, rt::Value receivers, std::string currency, int amount,
+                              Callback callback, bool post, bool first, const std::string& dialog) {
+    if (currency == "powerups") currency = "boosters";
+    rt::Value described = CommonVariables::GiftDescriptions.get(map).get(currency);
+    if (!described.isNil())
+        if (auto n = rt::integerOf<int>(described.toNumber())) amount = *n;
+    auto message =
+        std::make_shared<MessageObject>(code, rt::Value::object({{"amount", amount}, {"currency", currency}}),
+                                        rt::Value::object({{"amount", amount}, {"currency", currency}}));
+    sendMessage(std::move(receivers), message, std::move(callback), post, first, dialog);
+}
+
+void MessageCenter::sendGift(rt::Value receivers, std::string currency, int amount, Callback callback, bool post,
+                             bool first, const std::string& dialog) {
+    sendBuilt("gift", "gift", std::move(receivers), std::move(currency), amount, std::move(callback), post, first,
+              dialog);
+}
+
+void MessageCenter::sendHelpRequest(rt::Value receivers, std::string currency, int amount, Callback callback, bool post,
+                                    bool first, const std::string& dialog) {
+    sendBuilt("help_request", "help", std::move(receivers), std::move(currency), amount, std::move(callback), post,
+              first, dialog);
+}
+
+void MessageCenter::sendCollectionItem(const char* code, rt::Value receivers, const rt::Value& item, Callback callback,
+                                       bool post, bool first, const std::string& dialog) {
+    const std::string collection = item.get("collection_code").toString();
+    const std::string inCollection = item.get("item_id_in_collection").toString();
+    rt::Value actions = rt::Value::object({{"amount", 1}, {"currency", "collection_item"}});
+    for (const char* key : {"collection_code", "item_code", "item_id", "item_id_in_collection"})
+        actions.set(key, item.get(key));
+    rt::Value tokens =
+        rt::Value::object({{"collection_code", "t|" + TokensCommon::items.get(collection).toString()},
+                           {"collection_item_code",
+                            "t|" + TokensCommon::items.get(collection + "_" + inCollection + "_title").toString()}});
+    sendMessage(std::move(receivers), std::make_shared<MessageObject>(code, actions, tokens), std::move(callback), post,
+                first, dialog);
+}
+
+void MessageCenter::sendGiftCollectionItem(rt::Value receivers, const rt::Value& item, Callback callback, bool post,
+                                           bool first, const std::string& dialog) {
+    sendCollectionItem("gift_collection_item", std::move(receivers), item, std::move(callback), post, first, dialog);
+}
+
+void MessageCenter::sendHelpRequestCollectionItem(rt::Value receivers, const rt::Value& item, Callback callback,
+                                                  bool post, bool first, const std::string& dialog) {
+    sendCollectionItem("help_request_collection_item", std::move(receivers), item, std::move(callback), post, first,
+                       dialog);
+}
+
+void MessageCenter::sendMessage(rt::Value receivers, MessagePtr message, Callback callback, bool post, bool first,
+                                const std::string& dialog) {
+    auto s = std::make_shared<Sending>();
+    s->callback = std::move(callback);
+    std::vector<rt::Value> ids;
+    if (const auto* items = receivers.items()) ids.assign(items->begin(), items->end());
+    receivers.resize(0);
+    std::weak_ptr<Sending> weak = s;
+    for (size_t at = 0; at < ids.size(); at += CHUNK_SIZE) {
+        rt::Value chunk = rt::Value::array();
+        for (size_t i = at; i < std::min(ids.size(), at + CHUNK_SIZE); ++i) chunk.push(ids[i]);
+        s->chunks.push_back(std::make_shared<MessageSender>(
+            chunk, message,
+            [weak](const MessageSenderResponse& r) {
+                if (auto own = weak.lock()) proceed(own, &r);
+            },
+            post, first, dialog));
+    }
+    State& state = st();
+    if (state.current) {
+        state.waiting.push_back(s);
+        return;
+    }
+    start(s);
+}
+
+void MessageCenter::start(const std::shared_ptr<Sending>& s) {
+    st().current = s;
+    proceed(s, nullptr);
+}
+
+void MessageCenter::proceed(const std::shared_ptr<Sending>& s, const MessageSenderResponse* result) {
+    if (st().current != s) return;  // an ended sending hears nothing more
+    if (result && result->succeeded())
+        if (const auto* items = result->receivers.items())
+            for (const auto& id : *items) s->reached.push(id);
+    if (result && !result->succeeded()) {
+        s->chunks.clear();
+        end(s, MessageSenderResponse{MessageSenderResponse::STATUS_FAILED, s->reached});
+        return;
+    }
+    if (!s->chunks.empty()) {
+        auto chunk = s->chunks.front();
+        s->chunks.pop_front();
+        chunk->send();
+        return;
+    }
+    end(s, MessageSenderResponse{MessageSenderResponse::STATUS_SUCCESS, s->reached.deepCopy()});
+}
+
+void MessageCenter::end(const std::shared_ptr<Sending>& s, const MessageSenderResponse& answer) {
+    State& state = st();
+    Callback callback = std::move(s->callback);
+    s->callback = nullptr;
+    s->reached = rt::Value::array();
+    state.current = nullptr;
+    if (callback) callback(answer);
+    // The next sending starts after this caller heard its answer.
+    if (!state.current && !state.waiting.empty()) {
+        auto next = state.waiting.front();
+        state.waiting.pop_front();
+        start(next);
+    }
+}
+
+bool MessageCenter::sending() { return st().current != nullptr; }
+int MessageCenter::waitingSendings() { return static_cast<int>(st().waiting.size()); }
+
+void MessageCenter::install() {
+    auto& mail = ApplicationLinks::get().mail;
+    mail.init = [] { init(); };
+    mail.autoUpdate = [] { autoUpdate(); };
+    mail.updateMessages = [](bool force) { updateMessages(force); };
+    auto& lobby = LobbyPanelLinks::get();
+    lobby.messageCounter = [](const std::string& kind) { return getCounter(kind); };
+    lobby.messageList = [] { return entries(); };
+}

@@ -1,0 +1,158 @@
+#include "testserver/MailServer.h"
+
+#include <httplib.h>
+
+#include "rt/codec/Amf3Writer.h"
+#include "rt/core/Json.h"
+
+namespace testserver {
+
+namespace {
+std::string param(const httplib::Request& req, const char* name) {
+    return req.has_param(name) ? req.get_param_value(name) : std::string();
+}
+std::vector<std::string> splitComma(const std::string& text) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from <= text.size()) {
+        size_t comma = text.find(',', from);
+        if (comma == std::string::npos) comma = text.size();
+        if (comma > from) out.push_back(text.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return out;
+}
+}  // namespace
+
+std::string MailServer::amf(const rt::Value& v) {
+    rt::Bytes bytes = rt::amf3::write(v).bytes;
+    return std::string(bytes.begin(), bytes.end());
+}
+
+namespace {
+std::string error(const char* code, const char* message) {
+    return MailServer::amf(rt::Value::object({{"error", rt::Value::object({{"code", code}, {"message", message}})}}));
+}
+const char* const kActions[] = {"get_messages", "handle_message", "handle_messages",   "ignore_message",
+                                "read_message", "send_message",   "notificationViewed"};
+}  // namespace
+
+MailServer::MailServer(GameApiServer& api, SpinResultServer& account) : account_(account) {
+    for (const char* action : kActions) {
+        std::string name = action;
+        api.handleAction("game", name, [this, name](const httplib::Request& req) { return answer(name, req); });
+    }
+}
+
+void MailServer::put(const std::string& player, const rt::Value& record) {
+    std::lock_guard<std::mutex> lock(mu_);
+    boxes_[player].push_back(record.deepCopy());
+}
+
+void MailServer::clear(const std::string& player) {
+    std::lock_guard<std::mutex> lock(mu_);
+    boxes_.erase(player);
+}
+
+rt::Value MailServer::box(const std::string& player) const {
+    std::lock_guard<std::mutex> lock(mu_);
+    rt::Value out = rt::Value::array();
+    if (auto it = boxes_.find(player); it != boxes_.end())
+        for (const auto& r : it->second) out.push(r.deepCopy());
+    return out;
+}
+
+void MailServer::refuse(const std::string& receiver) {
+    std::lock_guard<std::mutex> lock(mu_);
+    refused_.insert(receiver);
+}
+
+std::vector<MailServer::Sent> MailServer::sent() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return sent_;
+}
+
+std::vector<std::string> MailServer::viewed() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return viewed_;
+}
+
+std::vector<rt::Value> MailServer::demoMessages() {
+    auto gift = [](int id, const char* from, const char* currency, int amount) {
+        return rt::Value::object({{"id", id},
+                                  {"code", "gift"},
+                                  {"type", "gift"},
+                                  {"tokenId", std::string("gift_") + currency},
+                                  {"from", from},
+                                  {"actions", rt::Value::object({{"currency", currency}, {"amount", amount}})},
+                                  {"tokensValues", rt::Value::object({{"amount", amount}, {"currency", currency}})},
+                                  {"readed", 0},
+                                  {"removable", 1},
+                                  {"added", 1798700000 + id},
+                                  {"sendTime", 1798700000 + id}});
+    };
+    rt::Value admin =
+        rt::Value::object({{"id", 3},
+                           {"code", "message_custom"},
+                           {"type", "message"},
+                           {"tokenId", "message_custom"},
+                           {"from", "game"},
+                           {"actions", rt::Value::object()},
+                           {"tokensValues", rt::Value::object({{"message", "Welcome to the test server's casino!"}})},
+                           {"readed", 0},
+                           {"removable", 0},
+                           {"added", 1798700003},
+                           {"sendTime", 1798700003}});
+    return {gift(1, "1001|fb", "credits", 1000), gift(2, "1002|fb", "credits", 1000), admin};
+}
+
+std::string MailServer::answer(const std::string& action, const httplib::Request& req) {
+    const std::string player = param(req, "ak");
+    std::lock_guard<std::mutex> lock(mu_);
+    std::vector<rt::Value>& box = boxes_[player];
+    auto find = [&box](const std::string& id) {
+        for (auto it = box.begin(); it != box.end(); ++it)
+            if (it->get("id").toString() == id) return it;
+        return box.end();
+    };
+    if (action == "get_messages") {
+        rt::Value out = rt::Value::array();
+        for (const auto& r : box) out.push(r);
+        return amf(out);
+    }
+    if (action == "handle_message" || action == "handle_messages") {
+        const std::vector<std::string> ids = action == "handle_message"
+                                                 ? std::vector<std::string>{param(req, "message_id")}
+                                                 : splitComma(param(req, "message_ids"));
+        rt::Value out = rt::Value::object();
+        for (const auto& id : ids) {
+            auto it = find(id);
+            out.set(id, it != box.end());
+            if (it != box.end()) box.erase(it);
+        }
+        return amf(out);
+    }
+    if (action == "ignore_message" || action == "read_message") {
+        auto it = find(param(req, "message_id"));
+        if (it == box.end()) return error(UNKNOWN_MESSAGE, "Unknown message");
+        if (action == "ignore_message")
+            box.erase(it);
+        else
+            it->set("readed", 1);
+        return amf(rt::Value::object({{"result", true}}));
+    }
+    if (action == "send_message") {
+        Sent s{player, splitComma(param(req, "to")), rt::json::parse(param(req, "message")).value};
+        rt::Value out = rt::Value::object();
+        for (const auto& to : s.to) out.set(to, refused_.count(to) == 0);
+        sent_.push_back(std::move(s));
+        return amf(out);
+    }
+    // notificationViewed
+    std::vector<std::string> ids = splitComma(param(req, "notificationId"));
+    for (const auto& id : ids) viewed_.push_back(id);
+    account_.removeUserNotifications(ids);
+    return amf(rt::Value::object({{"result", true}}));
+}
+
+}  // namespace testserver

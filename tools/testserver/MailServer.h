@@ -1,0 +1,68 @@
+#pragma once
+// The game server's mail on a GameApiServer: one mailbox per player (by the
+// request's auth key) that a test fills, and the account's notifications of
+// a SpinResultServer. Answers are AMF 3, the form the game server answers in.
+//
+//   get_messages       the player's records, oldest first (an array)
+//   handle_message     {<id>: true} and the record leaves the box; {<id>: false} when unknown
+//   handle_messages    {<id>: true | false} for each of "message_ids"
+//   ignore_message     {result: true} and the record leaves the box; an error object when unknown
+//   read_message       {result: true} and the record's "readed" becomes 1; an error object when unknown
+//   send_message       {<receiver>: true} for each of "to" (false for one told to refuse); kept for a look
+//   notificationViewed {result: true}; the ids of "notificationId" (joined with ",") leave the account
+//
+// A spoiled answer (fail, drop, delay) is GameApiServer::fault; an error
+// object instead of an answer is GameApiServer::answer.
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "rt/core/Value.h"
+#include "testserver/GameApiServer.h"
+#include "testserver/SpinResultServer.h"
+
+namespace testserver {
+
+class MailServer {
+public:
+    static constexpr const char* UNKNOWN_MESSAGE = "1301";
+
+    // Registers the handlers; `api` and `account` must outlive this object's use by the server.
+    MailServer(GameApiServer& api, SpinResultServer& account);
+
+    // Puts a message record ({id, code, type, from, actions, ...}) into a player's box.
+    void put(const std::string& player, const rt::Value& record);
+    void clear(const std::string& player);
+    rt::Value box(const std::string& player) const;
+    // "send_message" answers false for this receiver from now on.
+    void refuse(const std::string& receiver);
+
+    struct Sent {
+        std::string player;
+        std::vector<std::string> to;
+        rt::Value message;  // as decoded
+    };
+    std::vector<Sent> sent() const;
+    // The notification ids reported viewed, in order.
+    std::vector<std::string> viewed() const;
+
+    // A value as the game server sends it (AMF 3).
+    static std::string amf(const rt::Value& v);
+    // A small mailbox of the demo (two gifts and a message of the administration).
+    static std::vector<rt::Value> demoMessages();
+
+private:
+    std::string answer(const std::string& action, const httplib::Request& req);
+
+    SpinResultServer& account_;
+    mutable std::mutex mu_;
+    std::map<std::string, std::vector<rt::Value>> boxes_;
+    std::set<std::string> refused_;
+    std::vector<Sent> sent_;
+    std::vector<std::string> viewed_;
+};
+
+}  // namespace testserver
