@@ -199,9 +199,14 @@ TEST(SpinRoad, ARiseOfTwoLevelsOnTheServersWordShowsThePlateAndTheUnlockDialogAn
 }
 
 // A hundred spins and more on machine 1 against the test server: every one
-// confirmed, and the game's log holds no error line.
+// confirmed, and the game's log holds no error line. The player starts at
+// level 6, so no machine unlocks on the way (its dialog would wait for a tap).
 TEST(SpinRoad, AHundredSpinsAgainstTheTestServerLogNoError) {
     OnlineServer s;
+    testserver::SpinResultServer::Player p;
+    p.level = 6;
+    p.rating = 15000;
+    s.spins.setPlayer(p);
     TempDir data, scratch;
     std::string script = scratch.file("hundred.txt");
     {
