@@ -199,24 +199,28 @@ TEST(SpinRoad, ARiseOfTwoLevelsOnTheServersWordShowsThePlateAndTheUnlockDialogAn
 }
 
 // A hundred spins and more on machine 1 against the test server: every one
-// confirmed, and the game's log holds no error line. The player starts at
-// level 6, so no machine unlocks on the way (its dialog would wait for a tap).
+// confirmed, and the game's log holds no error line. The player starts past
+// the last machine's level, so no unlock dialog waits for a tap on the way.
+constexpr long long HUNDRED_TAPS = 440;
+
 TEST(SpinRoad, AHundredSpinsAgainstTheTestServerLogNoError) {
     OnlineServer s;
     testserver::SpinResultServer::Player p;
-    p.level = 6;
-    p.rating = 15000;
+    p.level = 19;
+    p.rating = 171000;  // level 19's lower limit in the game's table
+    p.credits = 1000000;
     s.spins.setPlayer(p);
     TempDir data, scratch;
     std::string script = scratch.file("hundred.txt");
     {
         std::ofstream out(script);
         out << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n";
-        // A tap during a win's show ends the show, so some taps start no spin.
-        for (long long f = FIRST_SPIN_TAP; f < FIRST_SPIN_TAP + 140 * 120; f += 120)
+        // A tap while the reels turn hurries them and one during a win's show
+        // ends it, so about every third tap starts a spin.
+        for (long long f = FIRST_SPIN_TAP; f < FIRST_SPIN_TAP + HUNDRED_TAPS * 20; f += 20)
             out << f << " tap " << SPIN_X << " " << SPIN_Y << "\n";
     }
-    RoadRun run = runRoad(data, script, FIRST_SPIN_TAP + 140 * 120 + 300, {"--deployment", s.deployment});
+    RoadRun run = runRoad(data, script, FIRST_SPIN_TAP + HUNDRED_TAPS * 20 + 300, {"--deployment", s.deployment});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const int spins = count(run.output, SPIN_STARTED);
     EXPECT_GE(spins, 100) << run.output;
@@ -226,7 +230,7 @@ TEST(SpinRoad, AHundredSpinsAgainstTheTestServerLogNoError) {
         errors += run.output.substr(at, run.output.find('\n', at) - at) + "\n";
     EXPECT_EQ(errors, "");
     const auto& last = s.spins.confirmed().back().after;
-    std::cout << "hundred spins: " << spins << " spins, balance " << last.credits << " of 10000, level " << last.level
+    std::cout << "hundred spins: " << spins << " spins, balance " << last.credits << " of 1000000, level " << last.level
               << "\n";
 }
 

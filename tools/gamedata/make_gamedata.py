@@ -30,7 +30,9 @@ def strip(machine, reel):
     base = ["cherry", "lemon", "orange", "plum", "bell", "bar", "seven", "cherry", "lemon", "orange", "bell", "plum"]
     special = {1: "x2", 2: "x3", 4: "wild", 5: "bonus", 6: "seven"}.get(machine, "bar")
     s = base[reel:] + base[:reel]
-    s[9] = special
+    # Machine 1 shows no multiplier: each one on a line pays a bonus of its
+    # own, whatever the pays, about the whole stake alone.
+    s[9] = "bar" if machine == 1 else special
     if machine == 1 and reel in (0, 2, 4):
         s[11] = "scatter"
     return s
@@ -98,11 +100,13 @@ MACHINES = [1, 2, 4, 5, 6] + [m for m, _, _ in MORE_MACHINES]
 
 # Each machine's pays are the table's, times its own factor, so that it
 # returns 0.9 to 0.97 of the stake (measured by the payout simulation test).
-PAY_SCALE = {1: 0.5, 2: 16.0, 4: 10.6, 5: 1.355, 6: 18.5, 3: 45.122, 7: 1.177, 8: 45.122, 9: 44.903, 10: 1.177, 11: 45.122, 12: 45.122, 13: 45.122, 14: 9.978, 15: 45.122, 17: 45.122, 19: 1.177, 25: 1.177}
+# The stake is the bet; every line pays its reward times the bet.
+PAY_SCALE = {1: 10.662, 2: 3.2, 4: 2.12, 5: 0.271, 6: 3.7, 3: 9.0244, 7: 0.2354, 8: 9.0244, 9: 8.9806, 10: 0.2354, 11: 9.0244, 12: 9.0244, 13: 9.0244, 14: 1.9956, 15: 9.0244, 17: 9.0244, 19: 0.2354, 25: 0.2354}
 
 
 def scaled(machine, pay):
-    return round(pay * PAY_SCALE[machine], 1)
+    # In fiftieths: every bet (50 and more) wins whole credits.
+    return round(pay * PAY_SCALE[machine] * 50) / 50
 
 
 def halls(server):

@@ -74,17 +74,17 @@ TEST_F(HallManagerTest, BuildsTheServerSetAndLogsEachStep) {
     ASSERT_TRUE(one);
     // Rows come out of order with positions 10 apart; the strip follows their order.
     ASSERT_EQ(one->reels().size(), 5u);
-    EXPECT_EQ(one->reels()[0], (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2, 102, 5, 997}));
+    EXPECT_EQ(one->reels()[0], (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2, 6, 5, 997}));
     EXPECT_EQ(one->reelsChances()[0], (std::vector<double>{3, 3, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1}));
     EXPECT_EQ(one->reelsVersion(), 2);
     EXPECT_EQ(one->groupsPaytableVersion(), 2);
     ASSERT_EQ(one->freespinReels().size(), 5u);
     EXPECT_EQ(one->freespinReels()[0].front(), 997);
-    EXPECT_EQ(one->paytable()["997"], Value::array({0, 0, 2.5, 5, 7.5}));
+    EXPECT_EQ(one->paytable()["997"], Value::array({0, 0, 53.32, 106.62, 159.92}));
     // The multiplier group has the smallest id, so it is group 1.
     ASSERT_EQ(one->symbolGroups().size(), 22u);
     EXPECT_EQ(one->symbolGroups()[0].rows, (std::vector<std::vector<int>>(3, {103, 102})));
-    EXPECT_EQ(one->symbolGroups()[0].pay, 0.5);
+    EXPECT_EQ(one->symbolGroups()[0].pay, 10.66);
     for (auto& [id, h] : m.halls()) {
         EXPECT_EQ(h->reels().size(), 5u) << id;
         EXPECT_EQ(h->hasSubstituteCombinations(), id == 1 || id == 4 || id == 5) << id;

@@ -125,8 +125,8 @@ TEST_F(PayoutSimulation, EveryMachineOfTheGameDataReturnsJustUnderTheStake) {
             simulate(kSpins, 0, 1);
             for (int i = 0; i < kSpins / 250 + 2 && !finished; ++i) frames(1);
             ASSERT_TRUE(finished);
-            const double staked = static_cast<double>(kSpins) * model->currentLines();
-            const double back = task->win() / staked;
+            // The stake is the bet (1 here), whatever the lines; each line pays its reward times the bet.
+            const double back = task->win() / kSpins;
             std::printf("machine %d (%s): returns %.4f of the stake\n", hall->id(), c.name, back);
             EXPECT_GE(back, 0.9);
             EXPECT_LE(back, 0.97);
