@@ -59,9 +59,10 @@ struct Flags {
     bool virtualClock = false;
     bool seeded = false;
     uint64_t seed = 0;
-    std::string input;        // the input script (rt::InputScript)
-    std::string frameHashes;  // a hash of each frame's pixels, one line a frame
-    std::string frameTimes;   // each frame's walk and render time, one line a frame (benchmarks)
+    std::string input;             // the input script (rt::InputScript)
+    std::string frameHashes;       // a hash of each frame's pixels, one line a frame
+    std::string frameTimes;        // each frame's walk and render time, one line a frame (benchmarks)
+    bool paintEveryFrame = false;  // rasterise frames that changed nothing too (to compare with)
     std::vector<std::pair<uint64_t, std::string>> screenshotsAt;  // frame, PNG file
 };
 
@@ -89,9 +90,11 @@ void usage(FILE* out) {
                  "  --seed N          seed every random source (the spins' draws among them)\n"
                  "  --input FILE      play the input script FILE (\"<frame> tap X Y\", \"<frame> key back\", ...)\n"
                  "  --frame-hashes FILE  write \"<frame> <hash>\" of every frame's pixels to FILE\n"
-                 "  --frame-times FILE   write \"<frame> <walk ms> <render ms> <quads>\" of every frame to\n"
-                 "                    FILE: the tree walk with its draw commands, timed by walking the\n"
-                 "                    drawn frame once more, and the whole software frame (for measuring)\n"
+                 "  --frame-times FILE   write \"<frame> <walk ms> <render ms> <quads> <painted> <composed>\"\n"
+                 "                    of every frame to FILE: the tree walk with its draw commands, timed\n"
+                 "                    by walking the drawn frame once more, the whole software frame, and\n"
+                 "                    whether it was rasterised and composed its vector layer (measuring)\n"
+                 "  --paint-every-frame  rasterise every frame, also those that change nothing\n"
                  "  --screenshot-at N FILE  write frame N as PNG (may be given more than once)\n"
                  "  --install-dir DIR the installed content, \"app:/\" (also SLOTS_INSTALL_DIR;\n"
                  "                    default %s)\n"
@@ -125,6 +128,8 @@ bool parseFlags(int argc, char** argv, Flags& f, int& exitCode) {
             f.headless = true;
         } else if (a == "--desktop") {
             f.desktop = true;
+        } else if (a == "--paint-every-frame") {
+            f.paintEveryFrame = true;
         } else if (a == "--virtual-clock") {
             f.virtualClock = true;
         } else if (a == "--seed") {
@@ -375,6 +380,7 @@ int main(int argc, char** argv) {
     Framework::addEventListener(FwEventType::APP_LOAD_AND_READY, [](const FwEvent&) {
         Debug::log("slots - ready: " + std::string(FwEventType::APP_LOAD_AND_READY));
     });
+    engine->setPaintEveryFrame(flags.paintEveryFrame);
     if (!flags.input.empty()) input.play(runtime, *engine);
     rt::FrameHashes hashes;
     if (!flags.frameHashes.empty()) hashes.record(runtime, *engine);

@@ -2,10 +2,12 @@
 // ready lobby ("FwEventType::APP_LOAD_AND_READY"; the phone build with the guest
 // button pressed by an input script), from an empty and from a seeded storage
 // folder; the resident memory there; the cost of one whole frame of the ready
-// lobby (two runs of different length); one frame of the lobby and of the
-// machine screen while its reels spin, split into the tree walk with its draw
-// commands and the software renderer's whole frame at 1138x640 (the program's
-// --frame-times); and the resident memory after 1, 10 and 50 visits to a machine.
+// lobby (two runs of different length); one frame of the lobby at rest (a
+// frame with nothing changed, and the same rasterised whole every frame) and
+// of the machine screen while its reels spin, split into the tree walk with
+// its draw commands and the software renderer's frame at 1138x640 (the
+// program's --frame-times); and the resident memory after 1, 10 and 50 visits
+// to a machine.
 //
 // The runs use the virtual clock, so the start's own waits (splash, fake
 // progress, timers) cost nothing and the time measured is the work.
@@ -136,16 +138,20 @@ BENCHMARK(BM_FrameAtTheReadyScreen)->UseManualTime()->Iterations(3)->Unit(benchm
 // A screen held for a run and the frames of it measured: the lobby at rest,
 // and machine 1 spinning (the spin button held a second and a half starts
 // auto-play; its first spin's reels move from about frame 1060 to 1310).
+// The lobby at rest draws nothing again: its frames are "a frame with
+// nothing changed"; the same lobby with every frame rasterised is one whole frame.
 struct Screen {
     const char* label;
     std::string steps;
     long long frames;
     uint64_t from, to;  // the frames measured, [from, to)
+    bool paintEveryFrame = false;
 };
 const Screen SCREENS[] = {
-    {"lobby at rest", "", 600, 480, 600},
+    {"lobby at rest: a frame with nothing changed", "", 600, 480, 600},
     {"machine 1 spinning", std::string("600 ") + FIRST_TILE + "\n1000 down 568 580\n1090 up 568 580\n", 1300, 1100,
      1300},
+    {"lobby at rest, every frame rasterised whole", "", 600, 480, 600, true},
 };
 
 // The middle value (the frames a busy machine's other work cut into lie above it).
@@ -160,19 +166,20 @@ double median(std::vector<double> v) {
 // measured; walk_ms the tree walk and its draw commands alone, likewise.
 void BM_ScreenFrame(benchmark::State& state) {
     const Screen& screen = SCREENS[state.range(0)];
-    double walk = 0, renderMean = 0, renderMax = 0, walkMax = 0, quads = 0;
+    double walk = 0, renderMean = 0, renderMax = 0, walkMax = 0, quads = 0, painted = 0;
     for (auto _ : state) {
         TempDir data;
         std::vector<std::string> a = args(data, screen.frames, screen.steps);
         a.insert(a.end(), {"--frame-times", data.file("times.txt")});
+        if (screen.paintEveryFrame) a.push_back("--paint-every-frame");
         testsupport::SlotsProcess slots(slotsBinary(), a);
         auto text = slots.waitExit(120000) == 0 ? rt::Storage::readText(data.file("times.txt")) : std::nullopt;
         std::vector<double> renders, walks;
-        double q = 0;
+        double q = 0, p = 0;
         if (text)
             for (const auto& f : rt::FrameTimes::parse(*text))
                 if (f.frame >= screen.from && f.frame < screen.to) {
-                    renders.push_back(f.renderMs), walks.push_back(f.walkMs), q += f.quads;
+                    renders.push_back(f.renderMs), walks.push_back(f.walkMs), q += f.quads, p += f.painted;
                     renderMax = std::max(renderMax, f.renderMs), walkMax = std::max(walkMax, f.walkMs);
                 }
         if (renders.size() != screen.to - screen.from) {
@@ -184,7 +191,7 @@ void BM_ScreenFrame(benchmark::State& state) {
         walk += median(walks);
         double sum = 0;
         for (double r : renders) sum += r;
-        renderMean += sum / n, quads += q / n;
+        renderMean += sum / n, quads += q / n, painted += p / n;
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["walk_ms"] = walk / runs;
@@ -192,9 +199,11 @@ void BM_ScreenFrame(benchmark::State& state) {
     state.counters["render_mean_ms"] = renderMean / runs;
     state.counters["render_max_ms"] = renderMax;
     state.counters["quads"] = quads / runs;
+    // The share of the frames measured that were rasterised.
+    state.counters["painted"] = painted / runs;
     state.SetLabel(screen.label);
 }
-BENCHMARK(BM_ScreenFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Resident memory at the ready lobby and back in it after the 1st, 10th and
 // 50th visit to machine 1 (open it, the back key, again). The time is one visit.

@@ -21,6 +21,8 @@ PACKAGES=(
   xvfb xauth xdotool
   # The window screenshot of the end-to-end test (xwd).
   x11-apps
+  # The heap over many machine visits (docs/testing.md).
+  heaptrack
 )
 
 missing=()

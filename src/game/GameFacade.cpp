@@ -18,6 +18,7 @@
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "model/game/slots/vips/VipsModel.h"
 #include "network/HourlyBonus.h"
+#include "network/WheelDailyBonus.h"
 #include "rt/core/StaticState.h"
 #include "slots/core/CombinationEngine.h"
 
@@ -33,6 +34,8 @@ struct Members {
     std::unique_ptr<SceneManager> sceneManager;
     // Kept by finalize: its ticker runs for the rest of the run.
     std::unique_ptr<HourlyBonus> hourlyBonus;
+    // Kept by finalize too.
+    std::unique_ptr<WheelDailyBonus> wheelDailyBonus;
 };
 
 Members& m() {
@@ -53,6 +56,7 @@ TournamentManager* GameFacade::tournament() { return m().tournament ? &Tournamen
 ScenarioManager* GameFacade::scenarioManager() { return m().scenarioManager.get(); }
 SceneManager* GameFacade::sceneManager() { return m().sceneManager.get(); }
 HourlyBonus* GameFacade::hourlyBonus() { return m().hourlyBonus.get(); }
+WheelDailyBonus* GameFacade::wheelDailyBonus() { return m().wheelDailyBonus.get(); }
 bool GameFacade::initialized() { return m().initialized; }
 
 void GameFacade::installLinks() {
@@ -90,7 +94,7 @@ void GameFacade::initialize() {
     s.vips = true;
     s.halls = std::make_unique<HallManager>();
     LevelsModel::getInstance().setHalls(s.halls.get());  // level rises unlock machines
-    links.wheelDailyBonus.create();
+    if (!s.wheelDailyBonus) s.wheelDailyBonus = std::make_unique<WheelDailyBonus>();
     if (!s.hourlyBonus) s.hourlyBonus = std::make_unique<HourlyBonus>();
     TournamentManager::getInstance();
     s.tournament = true;

@@ -21,6 +21,7 @@ class SceneManager;
 class ServerProxy;
 class TournamentManager;
 class VipsModel;
+class WheelDailyBonus;
 
 class GameFacade {
 public:
@@ -35,6 +36,8 @@ public:
     static HallManager* halls();
     static TournamentManager* tournament();
     static HourlyBonus* hourlyBonus();
+    // The daily wheel's model, null before initialize.
+    static WheelDailyBonus* wheelDailyBonus();
     static ScenarioManager* scenarioManager();
     // The scene table (SceneManagerSlots).
     static SceneManager* sceneManager();

@@ -24,7 +24,6 @@ std::vector<std::string> GameFacadeLinks::unfilled() {
     const GameFacadeLinks now = get(), standIn;
     SeamCheck<GameFacadeLinks> check(now, standIn);
     check.check("dataResolver", now.dataResolver.create, standIn.dataResolver.create)
-        .check("achievementsManager", now.achievementsManager.create, standIn.achievementsManager.create)
-        .check("wheelDailyBonus", now.wheelDailyBonus.create, standIn.wheelDailyBonus.create);
+        .check("achievementsManager", now.achievementsManager.create, standIn.achievementsManager.create);
     return check.names();
 }

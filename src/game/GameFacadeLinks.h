@@ -5,7 +5,6 @@
 //
 // - dataResolver: the bingo room's typed broker answers (DataResolver).
 // - achievementsManager: AchievementsManagerSlots.
-// - wheelDailyBonus: the daily wheel.
 
 #include <functional>
 #include <string>
@@ -20,7 +19,6 @@ public:
 
     Member dataResolver;
     Member achievementsManager;
-    Member wheelDailyBonus;
 
     static GameFacadeLinks& get();
     static void reset();

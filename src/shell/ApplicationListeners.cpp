@@ -15,6 +15,7 @@
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/ObjectUtils.h"
 #include "view/gui/lobby/Lobby.h"
+#include "view/popups/system/BeSocial.h"
 
 namespace {
 FWapplication* app() { return dynamic_cast<FWapplication*>(Framework::application()); }
@@ -57,7 +58,7 @@ void ApplicationListeners::addListeners() {
     SocialNetwork::addEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED,
                                     [](const FwEvent&) { Statistic::setAdditionalInitialData(welcomeBonusRecord()); });
     SocialNetwork::addEventListener(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK,
-                                    [](const FwEvent&) { PopupManager::showPopup("BeSocial"); });
+                                    [](const FwEvent&) { BeSocial::getInstance()->showPopup(); });
     Framework::addEventListener(FwEventType::ACCOUNT_CHANGED, [](const FwEvent&) {
         if (!Framework::applicationIsReady) return;
         auto lobby = Lobby::getInstance();

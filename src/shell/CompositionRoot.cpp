@@ -20,11 +20,13 @@
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
+#include "engine/display/orientation/AmazonOrientationFix.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/promo/PromoLinks.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
 #include "engine/social/SocialLinks.h"
@@ -49,7 +51,11 @@
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/GameUpdatingDialog.h"
 #include "view/popups/system/Message.h"
+#include "view/popups/system/PermissionsDialog.h"
+#include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
+#include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
@@ -94,6 +100,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     InformationPopup::install();
     TournamentWinDialog::install();
     GamePreloader::install();
+    // The permission requests' two explainers (PermissionsManager).
+    PermissionsDialog::install();
     // The localization behind the machines' and the tournaments' token texts
     // (SpinServices, SlotOpenServices, TournamentServices).
     SpinServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
@@ -102,13 +110,24 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The application object: its neighbours (ApplicationLinks), the lobby's
     // resources flag, idle timer and message box (LobbyLinks), the chooser's
     // downloads (ChooserLinks), the machines' resources flag (SlotOpenServices)
-    // and the sources' readiness (SourcesManager).
+    // and the sources' readiness (SourcesManager); with it the promo scheduler
+    // (ApplicationLinks' promotions, SpinServices, SlotServices, LobbyLinks,
+    // LobbyPanelLinks, TimeBonusLinks, InformationPopup's ask-for-coins).
     application::installLinks();
     // The mail box and the server notifications behind the application's mail
     // seams (ApplicationLinks::mail) and the lobby's counter and entries
     // (LobbyPanelLinks).
     MessageCenter::install();
     Notifications::install();
+    // The update dialogs: the game server's and the menu's questions about the
+    // updating dialog (ServerUiLinks, ApplicationLinks::cashier) and the phone
+    // start-up's update prompt (MobilePopups::updateDialog), with their product variants.
+    GameUpdatingDialog::install();
+    PermissionsTimeForUpdateDialog::install();
+    // The friends explainer's product variant.
+    PermissionsJoinFriendsDialogTandrimo::install();
+    // The phone's orientation workaround (ApplicationLinks::phone).
+    ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
 }
 
 namespace {
@@ -163,6 +182,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyLinks", LobbyLinks::unfilled());
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
+    add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());
     add(out, "PermissionsManager", StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names());

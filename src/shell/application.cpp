@@ -17,6 +17,7 @@
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/promo/PromoManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/FwUser.h"
@@ -154,6 +155,8 @@ void application::installLinks() {
         auto* app = dynamic_cast<FWapplication*>(Framework::application());
         return !app || app->resourcesReady;
     };
+    // The promotions behind the application, the spins, the lobby and its panels, the bonuses and the toasts.
+    PromoManager::install();
 }
 
 void application::onFrameWorkInitialized() {

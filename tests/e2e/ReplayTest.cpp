@@ -8,6 +8,7 @@
 
 #include "Road.h"
 #include "rt/engine/FrameHashes.h"
+#include "rt/engine/FrameTimes.h"
 #include "rt/io/Storage.h"
 #include "rt/render/PixelBuffer.h"
 #include "support/ReferenceImage.h"
@@ -97,4 +98,42 @@ TEST(Replay, TheSameRoadTwiceDrawsTheSameFramesAndItsScreensMatchTheirReferences
         ASSERT_EQ(px.width(), 1138) << s.reference;
         EXPECT_TRUE(matchesReference(px, s.reference)) << "frame " << s.frame;
     }
+}
+
+// Frames that change nothing are not drawn again: the road drawn so shows the
+// very frames of the road drawn whole every frame.
+TEST(Replay, DrawingOnlyWhatChangedShowsTheFramesOfDrawingEveryFrame) {
+    TempDir out;
+    Replay changed = replay(out, "changed"), every = replay(out, "every", {"--paint-every-frame"});
+    ASSERT_EQ(changed.run.exitCode, 0) << changed.run.output;
+    ASSERT_EQ(every.run.exitCode, 0) << every.run.output;
+    ASSERT_EQ(changed.hashes.size(), static_cast<size_t>(REPLAY_FRAMES));
+    if (uint64_t f = firstDifferentFrame(changed.hashes, every.hashes))
+        ADD_FAILURE() << "frame " << f << " differs, on the screen after \"" << stepByFrame(changed.run.output, f)
+                      << "\"";
+}
+
+// The ready lobby at rest for a hundred frames: after the first of them
+// nothing is composed or rasterised.
+TEST(Replay, AStillLobbyComposesAndRasterisesNothing) {
+    TempDir data, out;
+    std::string script = out.file("input.txt");
+    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n";
+    const uint64_t from = AT_THE_LOBBY, to = AT_THE_LOBBY + 100;
+    RoadRun run = runRoad(data, script, static_cast<long long>(to), {"--frame-times", out.file("times.txt")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(missingInOrder(run.output, {READY}), "") << run.output;
+    auto text = rt::Storage::readText(out.file("times.txt"));
+    ASSERT_TRUE(text);
+    int frames = 0, painted = 0, composed = 0, paintedBefore = 0;
+    for (const auto& f : rt::FrameTimes::parse(*text)) {
+        if (f.frame < from) paintedBefore += f.painted;
+        if (f.frame <= from || f.frame > to) continue;
+        ++frames, painted += f.painted, composed += f.composed;
+        EXPECT_GT(f.quads, 0) << "frame " << f.frame;  // the lobby is there, only not drawn again
+    }
+    EXPECT_EQ(frames, 100);
+    EXPECT_GT(paintedBefore, 0);
+    EXPECT_EQ(painted, 0);
+    EXPECT_EQ(composed, 0);
 }

@@ -42,10 +42,15 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"ApplicationLinks.messageBox.show", true, false},
         {"GpuInputLinks.textureStore", true, false},
         {"Scene.applicationStage", true, false},
+        {"SpinServices.showNextPromo", true, false},
+        {"ApplicationLinks.promotions.initPromos", true, false},
+        {"LobbyPanelLinks.isPromoCanShow", true, false},
+        {"Notifications.setPromoAsCompleted", true, false},
+        {"ApplicationLinks.phone.applyAmazonOrientationFix", true, false},
         // Parts not built yet.
-        {"SpinServices.showNextPromo", true, true},
-        {"ApplicationLinks.promotions.initPromos", true, true},
-        {"GameFacadeLinks.wheelDailyBonus", true, true},
+        {"ApplicationLinks.promotions.likePromoVisible", true, true},
+        {"PromoLinks.depositsLoaded", true, true},
+        {"GameFacadeLinks.achievementsManager", true, true},
         {"SetupLinks.registerApplicationFont", true, true},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},
@@ -73,8 +78,9 @@ TEST(CompositionRoot, TheMachinesTokenTextsComeFromTheLocalization) {
 
 TEST(CompositionRoot, ATestsOwnStandInCountsAsFilled) {
     testsupport::wireProgram();
-    SpinServices::get().showNextPromo = [](std::string_view) { return std::optional<std::string>(); };
-    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SpinServices.showNextPromo"));
+    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.showPopup"));
+    SpinServices::get().showPopup = [](std::string_view) {};
+    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SpinServices.showPopup"));
     SpinServices::reset();
     EXPECT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.showMessage"));
 }

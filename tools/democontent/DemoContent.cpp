@@ -922,18 +922,63 @@ void DemoContent::wheel() {
         d.circle(c, c, R * 0.17, pal::GOLD);
         return d.pixels();
     };
+    // The daily wheel: its layout's textures (data/builtin/layout_wheelOfFortune.json).
     Regions r;
-    r.emplace_back("wheel", wheelPicture(480, 22));
+    r.emplace_back("reel", wheelPicture(460, 16));
+    {
+        Drawing d(560, 560);
+        d.circle(280, 280, 279, pal::GOLD_DARK);
+        d.circle(280, 280, 270, pal::NIGHT);
+        for (int k = 0; k < 32; ++k) {
+            double a = k * 2 * kPi / 32;
+            d.circle(280 + 252 * std::cos(a), 280 + 252 * std::sin(a), 7, k % 2 ? pal::CREAM : pal::WARM);
+        }
+        r.emplace_back("wheelBg", d.pixels());
+    }
     {
         Drawing d(60, 80);
         double xy[] = {4, 4, 56, 4, 30, 76};
         d.polygon(xy, 3, pal::GOLD_DARK);
         double in[] = {10, 8, 50, 8, 30, 66};
         d.polygon(in, 3, pal::RED);
-        r.emplace_back("wheel_pointer", d.pixels());
+        r.emplace_back("pointer", d.pixels());
     }
-    r.emplace_back("wheel_bg", panel(640, 640, 30));
-    buttonLooks(r, "btn_spin", 150, 150, pal::WARM, Icon::Play, true);
+    {
+        Drawing d(150, 150);
+        d.circle(75, 75, 74, pal::GOLD_DARK);
+        d.circle(75, 75, 68, pal::RED);
+        d.text("SPIN", 0, 52, 150, 46, 38, pal::CREAM);
+        r.emplace_back("spin", d.pixels());
+    }
+    {
+        Drawing d(120, 70);
+        double xy[] = {60, 4, 116, 40, 84, 40, 84, 66, 36, 66, 36, 40, 4, 40};
+        d.polygon(xy, 7, pal::CREAM);
+        r.emplace_back("hint", d.pixels());
+    }
+    {
+        Drawing d(8, 8);
+        d.rect(0, 0, 8, 8, pal::NIGHT, 0.75);
+        r.emplace_back("shadow", d.pixels());
+    }
+    r.emplace_back("claimBg", panel(620, 250, 24));
+    r.emplace_back("dayBg", panel(150, 96, 14));
+    buttonLooks(r, "collect", 240, 70, pal::WARM, Icon::None);
+    {
+        Drawing d(150, 96);
+        d.roundRect(0, 0, 150, 96, 14, pal::NIGHT, 0.55);
+        r.emplace_back("dayOld", d.pixels());
+    }
+    {
+        Drawing d(150, 96);
+        d.ring(0, 0, 150, 96, 14, 6, pal::RED);
+        r.emplace_back("dayCurrent", d.pixels());
+    }
+    {
+        Drawing d(150, 96);
+        d.roundRect(0, 0, 150, 96, 14, pal::CREAM, 0.25);
+        r.emplace_back("dayNext", d.pixels());
+    }
     atlas("Wheel/WheelOfFortuneDialogSB", r);
     wheelBonus_ = wheelPicture(400, 22);
     // The bonus wheel's frame, backdrop, spin button and win panel (machines with a Bonus atlas).
@@ -1420,8 +1465,55 @@ void DemoContent::libraries() {
                                                   26, pal::CREAM)),
                        buttonOf("btnConnect", green, 210, 300),
                        LibraryMaker::text("txtConnect", "RECONNECT", 210, 318, 220, 40, title, 28, pal::CREAM)})}}));
+        // The updating dialog: a spinner while the server updates, a button once it has.
+        Drawing spinner(96, 96);
+        spinner.ring(0, 0, 96, 96, 48, 12, pal::NIGHT, 0.6);
+        {
+            // A quarter of the ring, from the top clockwise.
+            std::vector<double> arc;
+            for (int i = 0; i <= 18; ++i) {
+                const double a = (-90 + i * 5) * M_PI / 180;
+                arc.push_back(48 + 48 * std::cos(a));
+                arc.push_back(48 + 48 * std::sin(a));
+            }
+            for (int i = 18; i >= 0; --i) {
+                const double a = (-90 + i * 5) * M_PI / 180;
+                arc.push_back(48 + 36 * std::cos(a));
+                arc.push_back(48 + 36 * std::sin(a));
+            }
+            spinner.polygon(arc.data(), static_cast<int>(arc.size() / 2), pal::GOLD);
+        }
+        std::string spinnerImg = lib.addImage("Messages_spinner", spinner.pixels());
+        lib.addSymbol(
+            "Messages_dialog_GameUpdatingDialog",
+            Value::object(
+                {{"children",
+                  Value::array(
+                      {LibraryMaker::bitmap(panelImg, 0, 0, "bg"), heading(),
+                       wrapped(LibraryMaker::text("txtBasic", "", 50, 100, 540, 150, body, 26, pal::CREAM)),
+                       sprite("preloader", 272, 260, Value::array({LibraryMaker::bitmap(spinnerImg)})),
+                       buttonOf("buttonAction", green, 210, 300),
+                       LibraryMaker::text("reloadText", "RELOAD", 210, 314, 220, 48, title, 36, pal::CREAM)})}}));
+        // The relogin dialog: log in again or ask the support.
+        std::string blueBtn = lib.addImage("Messages_relogin_support", button(220, 72, blue, Icon::None, 0));
+        lib.addSymbol(
+            "Messages_dialog_FacebookReloginDialog",
+            Value::object(
+                {{"children",
+                  Value::array(
+                      {LibraryMaker::bitmap(panelImg, 0, 0, "bg"),
+                       LibraryMaker::text("txtTitle", "Log in again", 30, 22, 580, 56, title, 44, pal::GOLD),
+                       wrapped(LibraryMaker::text("txtBasic1", "Facebook asks you to log in once more.", 50, 100, 540,
+                                                  90, body, 26, pal::CREAM)),
+                       wrapped(LibraryMaker::text("txtBasic2", "Your game and your balance are kept.", 50, 190, 540, 90,
+                                                  body, 22, pal::LILAC)),
+                       buttonOf("btnContinue", green, 90, 300),
+                       LibraryMaker::text("txtContinue", "CONTINUE", 90, 314, 220, 48, title, 36, pal::CREAM),
+                       buttonOf("btnSupport", blueBtn, 330, 300),
+                       LibraryMaker::text("txtSupport", "SUPPORT", 330, 314, 220, 48, title, 36, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
-        popupsOneToAFile(lib, "Messages", {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog"});
+        popupsOneToAFile(lib, "Messages",
+                         {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog"});
     }
     {
         LibraryMaker lib;
@@ -1519,9 +1611,103 @@ void DemoContent::libraries() {
                                                           clip("reels", 60, 110, reels), okBtn,
                                                           LibraryMaker::bitmap(close, 548, 14, "btn_red_close")})}}));
         }
+        // The update prompt: its texts are the artwork's, localized when it is built.
+        {
+            std::string update = lib.addImage("Popup_update", button(300, 80, pal::GREEN, Icon::None, 0));
+            Drawing arrow(72, 72);
+            arrow.circle(36, 36, 34, pal::GOLD);
+            arrow.circle(36, 36, 28, pal::NIGHT);
+            const double head[] = {36, 56, 16, 34, 28, 34, 28, 14, 44, 14, 44, 34, 56, 34};
+            arrow.polygon(head, 7, pal::GREEN);
+            std::string icon = lib.addImage("Popup_update_icon", arrow.pixels());
+            lib.addSymbol(
+                "Popup_dialog_PermissionsTimeForUpdateDialog",
+                Value::object(
+                    {{"children",
+                      Value::array(
+                          {LibraryMaker::bitmap(bg, 0, 0, "bg"), LibraryMaker::bitmap(icon, 120, 38, "icon"),
+                           LibraryMaker::text("title", "Time for an update", 40, 40, 720, 70, title, 56, pal::GOLD),
+                           [&] {
+                               Value t = LibraryMaker::text("txtUpdatePrompt",
+                                                            "A new version of the game is ready with new machines.", 90,
+                                                            170, 620, 220, body, 30, pal::CREAM);
+                               t.set("multiline", true);
+                               t.set("wordWrap", true);
+                               return t;
+                           }(),
+                           Value::object({{"type", "sprite"},
+                                          {"name", "btnUpdateNow"},
+                                          {"x", 250},
+                                          {"y", 440},
+                                          {"buttonMode", true},
+                                          {"children", Value::array({LibraryMaker::bitmap(update)})}}),
+                           LibraryMaker::text("txtUpdateNow", "UPDATE NOW", 250, 458, 300, 44, title, 34, pal::CREAM),
+                           Value::object({{"type", "sprite"},
+                                          {"name", "btnClose"},
+                                          {"x", 720},
+                                          {"y", 16},
+                                          {"buttonMode", true},
+                                          {"children", Value::array({LibraryMaker::bitmap(close)})}})})}}));
+        }
+        // The two permission explainers and the invitation to log in.
+        {
+            std::string ok = lib.addImage("Popup_explainer_ok", button(260, 76, pal::GREEN, Icon::None, 0));
+            std::string fb = lib.addImage("Popup_facebook", button(460, 84, 0x3b5998, Icon::None, 0));
+            auto sprite = [](const std::string& name, double x, double y, const std::string& image) {
+                return Value::object({{"type", "sprite"},
+                                      {"name", name},
+                                      {"x", x},
+                                      {"y", y},
+                                      {"buttonMode", true},
+                                      {"children", Value::array({LibraryMaker::bitmap(image)})}});
+            };
+            auto paragraph = [&](const std::string& name, const std::string& text, double x, double y, double w) {
+                Value t = LibraryMaker::text(name, text, x, y, w, 220, body, 30, pal::CREAM);
+                t.set("multiline", true);
+                t.set("wordWrap", true);
+                return t;
+            };
+            for (const char* kind : {"Join", "Share"}) {
+                const bool join = std::string(kind) == "Join";
+                lib.addSymbol(
+                    std::string("Popup_dialog_Permissions") + kind + "FriendsDialog",
+                    Value::object(
+                        {{"children",
+                          Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                        LibraryMaker::text("txtTitle", join ? "Play with friends" : "Share your wins",
+                                                           40, 40, 720, 70, title, 56, pal::GOLD),
+                                        paragraph("txtBasic",
+                                                  join ? "Allow the game to see your friends who play, to send "
+                                                         "and receive gifts."
+                                                       : "Allow the game to post your big wins for your friends "
+                                                         "to see.",
+                                                  90, 170, 620),
+                                        sprite("btnOk", 270, 440, ok),
+                                        LibraryMaker::text("txtOk", "OK", 270, 458, 260, 44, title, 34, pal::CREAM),
+                                        sprite("btnClose", 720, 16, close)})}}));
+            }
+            std::string wide = lib.addImage("Popup_besocial_frame", panel(951, 631));
+            std::string closeBig = lib.addImage("Popup_besocial_close", button(72, 72, pal::RED, Icon::Close, 0, true));
+            lib.addSymbol(
+                "Popup_dialog_BeSocial",
+                Value::object(
+                    {{"children",
+                      Value::array({LibraryMaker::bitmap(wide, 0, 0, "bg"),
+                                    LibraryMaker::text("txtTitle", "Be social", 40, 40, 871, 80, title, 64, pal::GOLD),
+                                    paragraph("txtBasic",
+                                              "Log in with Facebook to play with your friends and keep "
+                                              "your progress on every device.",
+                                              120, 180, 711),
+                                    sprite("btnFacebook", 245, 470, fb),
+                                    LibraryMaker::text("logInWithFacebook", "LOG IN WITH FACEBOOK", 245, 494, 460, 40,
+                                                       title, 28, pal::CREAM),
+                                    sprite("btnClose", 863, 16, closeBig)})}}));
+        }
         slotPrompts(lib, true, true);
         put("artwork/Popup.art", lib.zip());
-        popupsOneToAFile(lib, "Popup", {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog"});
+        popupsOneToAFile(
+            lib, "Popup",
+            {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog"});
     }
     // The prompts again one to a file, as the popups fetch artwork they do not find.
     for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {

@@ -210,3 +210,47 @@ write("game_unlocked_dialog", sprite("root", [
     button("btn_red_close", "btn_red_close_up", "btn_red_close_down", x=790, y=36),
     ok_button("Play now!"),
 ]), 900, 600)
+
+# ---- daily wheel: 16 sectors; a reel rotation of (s + 0.5) sectors brings sector s under the pointer ----
+WHEEL_SECTOR = 2 * math.pi / 16
+
+
+def day_box(i):
+    return sprite("day%d" % i, [
+        image("bg", "dayBg", x=0, y=0),
+        image("old", "dayOld", x=0, y=0),
+        image("next", "dayNext", x=0, y=0),
+        image("current", "dayCurrent", x=0, y=0),
+        text("day", 150, 36, "DAY %d" % i, size=28, color=CREAM, x=0, y=8),
+        text("value", 150, 44, "", size=36, color=WHITE, x=0, y=44),
+    ], x=(i - 1) * 160, y=0)
+
+
+write("wheelOfFortune", sprite("root", [
+    image("bg", "wheelBg", x=170, y=20),
+    sprite("reel", [
+        image("wheel", "reel", x=0, y=0, pivotX=230, pivotY=230, rotation=round(0.5 * WHEEL_SECTOR, 9)),
+    ] + [
+        sprite("pos%d" % s, [text("tf", 80, 30, "", size=22, color=WHITE, bold=True, x=-40, y=-208)],
+               rotation=round(-(s + 0.5) * WHEEL_SECTOR, 9))
+        for s in range(1, 17)
+    ], x=450, y=300),
+    image("redArrow", "pointer", x=450, y=42, pivotX=30, pivotY=6),
+    image("spin", "spin", x=375, y=225),
+    image("arrow", "hint", x=390, y=160),
+    image("shadow", "shadow", x=-120, y=-60, width=1140, height=840),
+    sprite("dayRewardMenu", [day_box(i) for i in range(1, 6)], x=55, y=604),
+    sprite("claimMenu", [
+        image("bg", "claimBg", x=0, y=0),
+        text("spinTitle", 280, 36, "", size=28, align="right", x=10, y=16),
+        text("rewTf", 260, 36, "", size=30, color=WHITE, align="left", x=320, y=16),
+        text("dailyTitle", 280, 36, "", size=28, align="right", x=10, y=54),
+        text("dailyTf", 260, 36, "", size=30, color=WHITE, align="left", x=320, y=54),
+        text("vipTitle", 280, 36, "", size=28, align="right", x=10, y=92),
+        text("vipTf", 260, 36, "", size=30, color=WHITE, align="left", x=320, y=92),
+        text("totalTitle", 280, 40, "", size=32, color=GOLD, align="right", x=10, y=132),
+        text("totalTf", 260, 40, "", size=34, color=GOLD, align="left", x=320, y=132),
+        button("collectBtn", "collect_up", "collect_down", x=190, y=172),
+        text("btnTf", 240, 70, "", size=36, color=WHITE, x=190, y=172, touchable=False),
+    ], x=140, y=470),
+]), 900, 720)

@@ -55,6 +55,8 @@ ServerSet::ServerSet(Options options)
       setup(api, &spins, options.fixturesDir),
       broker(server, api, &spins),
       bonuses(api, spins),
+      promos(api),
+      wheel(api, spins),
       statistics(server, options.salt),
       graph(server, api),
       mail(api, spins),

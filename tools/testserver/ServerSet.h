@@ -1,8 +1,8 @@
 #pragma once
 // Every server of the player's road on one loopback port: the setup and game
 // API, the game server's record of the player (spins), one broker, the time
-// bonuses, statistics, the social network's Graph API, the mail box and the
-// static content.
+// bonuses, the promotions, the daily wheel, statistics, the social network's
+// Graph API, the mail box and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -25,10 +25,12 @@
 #include "testserver/GraphServer.h"
 #include "testserver/MailServer.h"
 #include "testserver/PlayerRecords.h"
+#include "testserver/PromoServer.h"
 #include "testserver/SetupServer.h"
 #include "testserver/SpinResultServer.h"
 #include "testserver/StatisticServer.h"
 #include "testserver/TestServer.h"
+#include "testserver/WheelServer.h"
 
 namespace testserver {
 
@@ -69,6 +71,8 @@ public:
     SetupServer setup;
     BrokerServer broker;
     BonusServer bonuses;
+    PromoServer promos;
+    WheelServer wheel;
     StatisticServer statistics;
     GraphServer graph;
     MailServer mail;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "rt/core/LiveCount.h"
 #include "rt/core/Value.h"
 
 namespace rt {
@@ -27,11 +28,14 @@ public:
     const std::string& format() const { return format_; }  // "mp3" or "wav"
     // Drops the bytes (a closed stream).
     void close() { bytes_.clear(); }
+    // Sounds alive now.
+    static size_t liveCount() { return LiveCount<Sound>::count(); }
 
 private:
     Bytes bytes_;
     double lengthMs_ = 0;
     std::string format_;
+    LiveCount<Sound> live_;
 };
 
 }  // namespace rt

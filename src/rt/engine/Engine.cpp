@@ -13,6 +13,7 @@
 #include "rt/input/Mouse.h"
 #include "rt/render/SoftwareRenderer.h"
 #include "rt/render/WindowRenderer.h"
+#include "rt/res/Texture.h"
 #include "rt/scene/Painter.h"
 #include "rt/scene/RenderTexture.h"
 
@@ -33,13 +34,83 @@ SDL_SystemCursor cursorFor(const std::string& kind) {
 }
 }  // namespace
 
+// One frame's commands, kept to tell whether the next one draws anything else.
+class FrameRecord : public Renderer {
+public:
+    struct Command {
+        bool isClip = false;
+        std::optional<Rect> clip;
+        DrawQuad quad;
+        uint64_t textureId = 0, textureVersion = 0;
+    };
+    void reset(int width, int height, uint32_t clear) {
+        width_ = width, height_ = height, clear_ = clear;
+        commands_.clear();
+    }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void begin(uint32_t) override {}
+    void setClip(const std::optional<Rect>& clip) override {
+        Command c;
+        c.isClip = true;
+        c.clip = clip;
+        commands_.push_back(std::move(c));
+    }
+    void draw(const DrawQuad& quad) override {
+        Command c;
+        c.quad = quad;
+        if (quad.texture) c.textureId = quad.texture->id, c.textureVersion = quad.texture->version;
+        commands_.push_back(std::move(c));
+    }
+    void end() override {}
+    // Into a real target (the textures are those of this frame).
+    void replay(Renderer& target) const {
+        for (const Command& c : commands_)
+            if (c.isClip)
+                target.setClip(c.clip);
+            else
+                target.draw(c.quad);
+    }
+    bool sameAs(const FrameRecord& o) const {
+        if (width_ != o.width_ || height_ != o.height_ || clear_ != o.clear_ || commands_.size() != o.commands_.size())
+            return false;
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            const Command &a = commands_[i], &b = o.commands_[i];
+            if (a.isClip != b.isClip) return false;
+            if (a.isClip) {
+                if (a.clip.has_value() != b.clip.has_value()) return false;
+                if (a.clip && !(a.clip->x == b.clip->x && a.clip->y == b.clip->y && a.clip->width == b.clip->width &&
+                                a.clip->height == b.clip->height))
+                    return false;
+                continue;
+            }
+            const DrawQuad &p = a.quad, &q = b.quad;
+            if (a.textureId != b.textureId || a.textureVersion != b.textureVersion || p.color != q.color ||
+                p.alpha != q.alpha || p.blendMode != q.blendMode)
+                return false;
+            for (int k = 0; k < 4; ++k)
+                if (p.pos[k].x != q.pos[k].x || p.pos[k].y != q.pos[k].y || p.uv[k].x != q.uv[k].x ||
+                    p.uv[k].y != q.uv[k].y)
+                    return false;
+        }
+        return true;
+    }
+
+private:
+    int width_ = 0, height_ = 0;
+    uint32_t clear_ = 0;
+    std::vector<Command> commands_;
+};
+
 Engine::Engine(Runtime& runtime, const Options& o)
     : runtime_(runtime),
       headless_(o.headless),
       stage_(make<Stage>(o.width, o.height, o.color)),
       clock_(std::make_shared<FrameClock>()),
       touches_(*stage_),
-      router_(touches_) {
+      router_(touches_),
+      last_(std::make_unique<FrameRecord>()),
+      next_(std::make_unique<FrameRecord>()) {
     if (!headless_) {
         auto w = std::make_unique<WindowRenderer>(o.title, o.width, o.height);
         if (w->ok()) {
@@ -105,9 +176,19 @@ void Engine::frame(double seconds) {
 
 void Engine::render() {
     auto start = std::chrono::steady_clock::now();
-    renderer_->begin(0xff000000 | stage_->color());
-    drawInto(*renderer_);
-    renderer_->end();
+    uint32_t clear = 0xff000000 | stage_->color();
+    next_->reset(renderer_->width(), renderer_->height(), clear);
+    drawInto(*next_);
+    if (paintEveryFrame_ || repaint_ || !next_->sameAs(*last_)) {
+        renderer_->begin(clear);
+        next_->replay(*renderer_);
+        renderer_->end();
+        repaint_ = false;
+        ++framesPainted_;
+        std::swap(last_, next_);
+    } else {
+        renderer_->dropDeadTextures();
+    }
     ++framesDrawn_;
     lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -204,6 +285,7 @@ bool Engine::setFullScreen(bool on) {
 }
 
 void Engine::deviceReset() {
+    repaint_ = true;
     renderer_->releaseTextures();
     RenderTexture::restoreAll();
     stage_->dispatchEventWith(Event::CONTEXT_RESTORED);
@@ -283,6 +365,8 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
                 if (w > 0 && h > 0) stage_->setSize(w, h);
                 if (w > 0 && h > 0)
                     dispatchEventWith(WINDOW_RESIZED, false, Value::object({{"width", w}, {"height", h}}));
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                repaint_ = true;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 touches_.cancelAll();
                 fingers_.clear();

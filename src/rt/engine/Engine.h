@@ -64,6 +64,7 @@ public:
     const DisplayObjectPtr& root() const { return root_; }
 
     void setVectorLayer(VectorLayer* layer);
+    VectorLayer* vectorLayer() const { return vector_; }
 
     // Where the stage is drawn in the target, in target pixels; empty draws it at (0, 0) unscaled.
     void setViewport(const Rect& viewport) { viewport_ = viewport; }
@@ -89,7 +90,13 @@ public:
     // (0.5: half the size each way, a quarter of the pixels); null on failure.
     TexturePtr stageTexture(double scale = 0.5);
     bool writeScreenshot(const std::string& path);
+    // Frames handled (advanced and looked at), and of them those rasterised:
+    // a frame whose commands are those of the last one is not drawn again and
+    // the target keeps (the window shows) the last picture.
     uint64_t framesDrawn() const { return framesDrawn_; }
+    uint64_t framesPainted() const { return framesPainted_; }
+    // Rasterises every frame whatever changed (to compare with the drawing skipped).
+    void setPaintEveryFrame(bool on) { paintEveryFrame_ = on; }
 
     // Window events: quit, resize, device reset, mouse, fingers and keys.
     void handleSdlEvent(const SDL_Event& event);
@@ -116,6 +123,11 @@ private:
     std::function<DisplayObjectPtr()> rootFactory_;
     DisplayObjectPtr root_;
     uint64_t framesDrawn_ = 0;
+    uint64_t framesPainted_ = 0;
+    bool paintEveryFrame_ = false;
+    // The last frame painted was not seen whole (a device reset, an exposed window).
+    bool repaint_ = true;
+    std::unique_ptr<class FrameRecord> last_, next_;
     double lastRenderMs_ = 0;
     Rect viewport_;
     // SDL's finger ids to touch ids (from 1; 0 is the mouse).

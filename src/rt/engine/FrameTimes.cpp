@@ -1,11 +1,13 @@
 #include "rt/engine/FrameTimes.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <sstream>
 
 #include "rt/engine/Engine.h"
+#include "rt/engine/VectorLayer.h"
 #include "rt/io/Storage.h"
 #include "rt/render/Renderer.h"
 
@@ -41,15 +43,24 @@ FrameTimes::Frame FrameTimes::measure(Engine& engine, uint64_t frame) {
 
 void FrameTimes::record(Runtime& runtime, Engine& engine) {
     frames_.clear();
-    sub_ = runtime.onFrame(
-        [this, &runtime, &engine](double) { frames_.push_back(measure(engine, runtime.frameCount())); });
+    painted_ = engine.framesPainted();
+    composed_ = engine.vectorLayer() ? engine.vectorLayer()->compositions() : 0;
+    sub_ = runtime.onFrame([this, &runtime, &engine](double) {
+        Frame f = measure(engine, runtime.frameCount());
+        uint64_t composed = engine.vectorLayer() ? engine.vectorLayer()->compositions() : 0;
+        f.painted = static_cast<int>(engine.framesPainted() - painted_);
+        f.composed = static_cast<int>(composed - std::min(composed, composed_));
+        painted_ = engine.framesPainted(), composed_ = composed;
+        frames_.push_back(f);
+    });
 }
 
 std::string FrameTimes::text() const {
     std::string out;
     char line[96];
     for (const Frame& f : frames_) {
-        std::snprintf(line, sizeof line, "%" PRIu64 " %.4f %.4f %d\n", f.frame, f.walkMs, f.renderMs, f.quads);
+        std::snprintf(line, sizeof line, "%" PRIu64 " %.4f %.4f %d %d %d\n", f.frame, f.walkMs, f.renderMs, f.quads,
+                      f.painted, f.composed);
         out += line;
     }
     return out;
@@ -64,7 +75,10 @@ std::vector<FrameTimes::Frame> FrameTimes::parse(const std::string& text) {
     while (std::getline(in, line)) {
         unsigned long long frame = 0;
         Frame f;
-        if (std::sscanf(line.c_str(), "%llu %lf %lf %d", &frame, &f.walkMs, &f.renderMs, &f.quads) != 4) continue;
+        // The two counts are later columns: a line without them still reads.
+        if (std::sscanf(line.c_str(), "%llu %lf %lf %d %d %d", &frame, &f.walkMs, &f.renderMs, &f.quads, &f.painted,
+                        &f.composed) < 4)
+            continue;
         f.frame = frame;
         out.push_back(f);
     }

@@ -1,7 +1,9 @@
 #pragma once
 // What each frame of the engine cost on the wall clock, to split a frame's
 // time between the tree walk with its draw commands and the whole software
-// frame. Lines "<frame> <walk ms> <render ms> <quads>".
+// frame. Lines "<frame> <walk ms> <render ms> <quads> <painted> <composed>":
+// whether the frame was rasterised, and how many pictures the vector layer
+// composed for it (a frame with nothing changed does neither).
 //
 // The walk is timed by walking the drawn frame once more into a renderer that
 // only takes the commands; the render is the engine's own render() of that
@@ -24,6 +26,7 @@ public:
         double walkMs = 0;
         double renderMs = 0;
         int quads = 0;
+        int painted = 0, composed = 0;
     };
 
     // Follows the engine's frames from now on (heard after it has drawn).
@@ -39,6 +42,7 @@ public:
 private:
     std::vector<Frame> frames_;
     Subscription sub_;
+    uint64_t painted_ = 0, composed_ = 0;
 };
 
 }  // namespace rt

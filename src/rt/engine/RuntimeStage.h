@@ -57,6 +57,17 @@ public:
     double frameRate = 60;
     bool stageFocusRect = true;
 
+    // Orientations: "default", "upsideDown", "rotatedLeft", "rotatedRight",
+    // "faceUp", "faceDown", "unknown". The device's is how it is held (the
+    // platform or a test sets it); the stage's is how the picture is turned.
+    static constexpr const char* ORIENTATION_DEFAULT = "default";
+    static constexpr const char* ORIENTATION_ROTATED_LEFT = "rotatedLeft";
+    static constexpr const char* ORIENTATION_ROTATED_RIGHT = "rotatedRight";
+    const std::string& deviceOrientation() const { return deviceOrientation_; }
+    void setDeviceOrientation(std::string o) { deviceOrientation_ = std::move(o); }
+    const std::string& orientation() const { return orientation_; }
+    void setOrientation(std::string o) { orientation_ = std::move(o); }
+
     bool active() const { return active_; }
     void activate();
     void deactivate();
@@ -70,6 +81,7 @@ public:
 private:
     int width_, height_, fullWidth_, fullHeight_;
     std::string displayState_ = NORMAL;
+    std::string deviceOrientation_ = ORIENTATION_DEFAULT, orientation_ = ORIENTATION_DEFAULT;
     std::function<bool(const std::string&)> applier_;
     bool active_ = true;
     Engine* engine_ = nullptr;

@@ -20,6 +20,8 @@ public:
     // Whether the layer used the key (a focused text field); the stage hears it otherwise.
     virtual bool keyDown(uint32_t keyCode, bool ctrl, bool shift) { return false; }
     virtual bool textInput(const std::string& utf8) { return false; }
+    // Pictures composed so far (a layer that keeps its picture composes only on a change).
+    virtual uint64_t compositions() const { return 0; }
 };
 
 }  // namespace rt

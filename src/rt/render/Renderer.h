@@ -46,6 +46,8 @@ public:
     virtual bool readPixels(PixelBuffer& out) { return false; }
     // Drops every GPU copy of textures; they are uploaded again when next drawn.
     virtual void releaseTextures() {}
+    // Drops the copies of textures whose pixels are gone (also between frames not drawn).
+    virtual void dropDeadTextures() {}
 };
 
 }  // namespace rt

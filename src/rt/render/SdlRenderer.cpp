@@ -11,7 +11,8 @@
 namespace rt {
 
 namespace {
-// Textures unused for this many frames leave the device.
+// Textures unused for this many frames leave the device (those whose pixels
+// are gone leave at the end of the frame).
 constexpr uint64_t kEvictAfterFrames = 600;
 
 SDL_BlendFactor sdlFactor(BlendFactor f) {
@@ -86,10 +87,21 @@ SDL_Texture* SdlRenderer::white() {
 SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
     auto& c = cache_[data.id];
     c.lastFrame = frame_;
+    if (!c.owned) {
+        c.owner = data.weak_from_this();
+        c.owned = !c.owner.expired();
+    }
     const PixelBuffer& px = data.pixels;
     if (c.texture && (c.version != data.version || c.width != px.width() || c.height != px.height())) {
         if (c.width == px.width() && c.height == px.height()) {
-            SDL_UpdateTexture(c.texture, nullptr, px.data(), px.width() * 4);
+            SDL_Rect r{data.dirtyX, data.dirtyY, data.dirtyW, data.dirtyH};
+            bool part = data.dirtyVersion == data.version && c.version + 1 == data.version && r.x >= 0 && r.y >= 0 &&
+                        r.w > 0 && r.h > 0 && r.x + r.w <= px.width() && r.y + r.h <= px.height();
+            if (part)
+                SDL_UpdateTexture(c.texture, &r, px.data() + (static_cast<size_t>(r.y) * px.width() + r.x) * 4,
+                                  px.width() * 4);
+            else
+                SDL_UpdateTexture(c.texture, nullptr, px.data(), px.width() * 4);
             c.version = data.version;
         } else {
             SDL_DestroyTexture(c.texture);
@@ -165,9 +177,20 @@ void SdlRenderer::draw(const DrawQuad& q) {
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
+void SdlRenderer::dropDeadTextures() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.owned && it->second.owner.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SdlRenderer::end() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastFrame > kEvictAfterFrames) {
+        if (frame_ - it->second.lastFrame > kEvictAfterFrames || (it->second.owned && it->second.owner.expired())) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
         } else {

@@ -4,6 +4,7 @@
 // again whenever their pixels change or the device was reset.
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,7 @@ public:
     void draw(const DrawQuad& quad) override;
     void end() override;
     void releaseTextures() override;
+    void dropDeadTextures() override;
     SDL_Renderer* sdl() const { return renderer_; }
     // Number of textures held on the device (tests, statistics).
     size_t textureCount() const { return cache_.size(); }
@@ -38,6 +40,9 @@ private:
         uint64_t version = 0;
         uint64_t lastFrame = 0;
         int width = 0, height = 0;
+        // The pixels it copies: once they are gone the copy goes too.
+        std::weak_ptr<const TextureData> owner;
+        bool owned = false;
     };
     SDL_Texture* textureFor(const TextureData& data, int& w, int& h);
     SDL_Texture* white();

@@ -18,12 +18,21 @@ class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 // The pixels behind one or more textures; version grows with every change.
-struct TextureData {
+struct TextureData : std::enable_shared_from_this<TextureData> {
     PixelBuffer pixels;
     uint64_t id = 0;
     uint64_t version = 1;
     bool smoothing = true;
     void changed() { ++version; }
+    // Changed only within a rectangle of pixels since the version before
+    // (a renderer holding that version uploads the rectangle alone).
+    void changedIn(int x, int y, int w, int h) {
+        ++version;
+        dirtyVersion = version;
+        dirtyX = x, dirtyY = y, dirtyW = w, dirtyH = h;
+    }
+    uint64_t dirtyVersion = 0;
+    int dirtyX = 0, dirtyY = 0, dirtyW = 0, dirtyH = 0;
 };
 
 class Texture {

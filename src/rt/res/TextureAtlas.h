@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/core/LiveCount.h"
 #include "rt/res/Texture.h"
 
 namespace rt {
@@ -34,6 +35,8 @@ public:
                    bool rotated = false);
     void removeRegion(const std::string& name);
     size_t size() const { return entries_.size(); }
+    // Atlases alive now.
+    static size_t liveCount() { return LiveCount<TextureAtlas>::count(); }
 
 private:
     struct Entry {
@@ -44,6 +47,7 @@ private:
     std::string name_;
     std::string imagePath_;
     std::vector<Entry> entries_;
+    LiveCount<TextureAtlas> live_;
 };
 
 }  // namespace rt

@@ -65,7 +65,7 @@ void BitmapData::setPixel32(int x, int y, uint32_t argb) {
     p[1] = ((argb >> 8) & 0xff) / 255.0f * a;
     p[2] = (argb & 0xff) / 255.0f * a;
     p[3] = a;
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 void BitmapData::fillRect(const Rect& r, uint32_t argb) {
@@ -83,7 +83,7 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTr
     VectorPainter painter(canvas_, smoothing);
     painter.drawContent(source, matrix, ct);
     canvas_.resetClip();
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform& ct,
@@ -94,7 +94,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
     if (clipRect) canvas_.setClip(IntRect::around(*clipRect));
     canvas_.drawImage(source.canvas_, matrix, ct, smoothing);
     canvas_.resetClip();
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 void BitmapData::applyFilter(const BitmapData& source, const Rect& rect, const Point& dest,
@@ -112,7 +112,7 @@ void BitmapData::applyFilter(const BitmapData& source, const Rect& rect, const P
             if (tx < 0 || ty < 0 || tx >= width() || ty >= height()) continue;
             std::copy(filtered.at(x, y), filtered.at(x, y) + 4, canvas_.at(tx, ty));
         }
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 void BitmapData::colorTransform(const Rect& rect, const ColorTransform& ct) {
@@ -126,7 +126,7 @@ void BitmapData::colorTransform(const Rect& rect, const ColorTransform& ct) {
             ct.apply(r, g, b, a);
             p[0] = r * a, p[1] = g * a, p[2] = b * a, p[3] = a;
         }
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rect& rect, const Point& dest) {
@@ -139,7 +139,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& rect, const Po
             if (tx < 0 || ty < 0 || tx >= width() || ty >= height()) continue;
             source.canvas_.read(x, y, canvas_.at(tx, ty));
         }
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 BitmapDataPtr BitmapData::clone() const {
@@ -151,7 +151,7 @@ BitmapDataPtr BitmapData::clone() const {
 void BitmapData::dispose() {
     canvas_ = Canvas();
     disposed_ = true;
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 }  // namespace rt::vector

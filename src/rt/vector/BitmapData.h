@@ -56,8 +56,12 @@ public:
     void dispose();
     PixelBuffer toPixels() const { return canvas_.toPixels(); }
 
+    // Moves with every change of the pixels.
+    uint64_t stamp() const { return stamp_; }
+
 private:
     Canvas canvas_;
+    uint64_t stamp_ = 0;
     bool transparent_ = true;
     bool disposed_ = false;
 };

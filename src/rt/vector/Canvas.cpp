@@ -36,6 +36,38 @@ Canvas::Canvas(int width, int height)
       px_(static_cast<size_t>(width_) * height_ * 4, 0.0f),
       clip_{0, 0, width_, height_} {}
 
+Canvas Canvas::measuring(int width, int height) {
+    Canvas c;
+    c.width_ = std::max(0, width);
+    c.height_ = std::max(0, height);
+    c.clip_ = {0, 0, c.width_, c.height_};
+    c.measuring_ = true;
+    return c;
+}
+
+void Canvas::touch(const IntRect& r) {
+    IntRect c = r.intersect(clip_);
+    if (c.empty()) return;
+    if (touched_.empty())
+        touched_ = c;
+    else
+        touched_ = {std::min(touched_.x0, c.x0), std::min(touched_.y0, c.y0), std::max(touched_.x1, c.x1),
+                    std::max(touched_.y1, c.y1)};
+}
+
+IntRect Canvas::takeTouched() {
+    IntRect t = touched_;
+    touched_ = IntRect();
+    return t;
+}
+
+void Canvas::clearRect(const IntRect& r0) {
+    IntRect r = r0.intersect(IntRect{0, 0, width_, height_});
+    if (r.empty() || measuring_) return;
+    if (bytes_) makeWritable();
+    for (int y = r.y0; y < r.y1; ++y) std::fill(at(r.x0, y), at(r.x1 - 1, y) + 4, 0.0f);
+}
+
 Canvas Canvas::wrap(std::shared_ptr<const PixelBuffer> pixels) {
     Canvas c;
     if (!pixels || pixels->empty()) return c;
@@ -111,12 +143,46 @@ void Canvas::drawImage(const Canvas& image, const Matrix& m, const ColorTransfor
     if (image.empty() || empty()) return;
     IntRect area = IntRect::around(m.transformRect(Rect(0, 0, image.width(), image.height()))).intersect(clip_);
     if (area.empty()) return;
+    if (measuring_) {
+        if (m.determinant() != 0) touch(area);
+        return;
+    }
     Matrix inv = m.inverted();
     if (m.determinant() == 0) return;
     bool identity = ct.isIdentity(), onlyAlpha = ct.onlyAlpha();
     // Whole-pixel offsets copy without resampling.
     bool aligned = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
     float px[4];
+    if (aligned && !mask && (identity || onlyAlpha)) {
+        // A picture put down whole pixels apart, faded at most: row by row,
+        // the same sums as the general loop below without its per-pixel tests.
+        const int ox = static_cast<int>(m.tx), oy = static_cast<int>(m.ty);
+        const int x0 = std::max(area.x0, ox), x1 = std::min(area.x1, ox + image.width());
+        const int y0 = std::max(area.y0, oy), y1 = std::min(area.y1, oy + image.height());
+        if (x0 >= x1 || y0 >= y1) return;
+        if (bytes_) makeWritable();
+        const float k = onlyAlpha ? static_cast<float>(std::clamp(ct.alphaMultiplier, 0.0, 1.0)) : 1.0f;
+        for (int y = y0; y < y1; ++y) {
+            float* d = &px_[(static_cast<size_t>(y) * width_ + x0) * 4];
+            const size_t row = static_cast<size_t>(y - oy) * image.width();
+            for (int x = x0; x < x1; ++x, d += 4) {
+                const size_t i = (row + static_cast<size_t>(x - ox)) * 4;
+                if (image.bytes_)
+                    premultiply(image.bytes_->data() + i, px);
+                else
+                    std::copy(&image.px_[i], &image.px_[i] + 4, px);
+                if (!identity)
+                    for (float& v : px) v *= k;
+                if (!(px[3] > 0)) continue;
+                const float keep = 1 - px[3] * 1.0f;
+                d[0] = px[0] * 1.0f + d[0] * keep;
+                d[1] = px[1] * 1.0f + d[1] * keep;
+                d[2] = px[2] * 1.0f + d[2] * keep;
+                d[3] = px[3] * 1.0f + d[3] * keep;
+            }
+        }
+        return;
+    }
     for (int y = area.y0; y < area.y1; ++y) {
         for (int x = area.x0; x < area.x1; ++x) {
             if (aligned) {
@@ -208,6 +274,29 @@ void Canvas::toPixels(PixelBuffer& p) const {
         d[i + 2] = byte(px_[i + 2] / a);
         d[i + 3] = byte(a);
     }
+}
+
+void Canvas::toPixels(PixelBuffer& p, const IntRect& r0) const {
+    IntRect r = r0.intersect(IntRect{0, 0, width_, height_});
+    if (bytes_ || p.width() != width_ || p.height() != height_) {
+        toPixels(p);
+        return;
+    }
+    if (r.empty()) return;
+    uint8_t* d = p.data();
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+            float a = px_[i + 3];
+            if (a <= 0) {
+                d[i] = d[i + 1] = d[i + 2] = d[i + 3] = 0;
+                continue;
+            }
+            d[i] = toByte(px_[i] / a);
+            d[i + 1] = toByte(px_[i + 1] / a);
+            d[i + 2] = toByte(px_[i + 2] / a);
+            d[i + 3] = toByte(a);
+        }
 }
 
 Canvas Canvas::crop(const IntRect& r0) const {

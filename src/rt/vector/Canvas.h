@@ -49,6 +49,17 @@ public:
     void resetClip() { clip_ = IntRect{0, 0, width_, height_}; }
 
     void clear(uint32_t argb = 0);
+    // Clears one rectangle to transparent (clamped).
+    void clearRect(const IntRect& r);
+
+    // A canvas of a size without pixels: drawing into it only notes the
+    // rectangles that would be written (what a change of the list touches).
+    static Canvas measuring(int width, int height);
+    bool isMeasuring() const { return measuring_; }
+    // Drawing operations report the pixels they write here (clipped).
+    void touch(const IntRect& r);
+    // What was written since the last call, and starts again.
+    IntRect takeTouched();
     // Source-over of one premultiplied colour scaled by coverage.
     void blend(int x, int y, const float* premul, float coverage) {
         float* d = at(x, y);
@@ -72,6 +83,8 @@ public:
     PixelBuffer toPixels() const;
     // The same into `out`, reusing its memory when the size matches.
     void toPixels(PixelBuffer& out) const;
+    // Only the rectangle of it into `out`, which is this canvas's size (float pixels only).
+    void toPixels(PixelBuffer& out, const IntRect& r) const;
     // A part of this canvas (clamped), as a new canvas.
     Canvas crop(const IntRect& r) const;
 
@@ -80,6 +93,8 @@ private:
     std::vector<float> px_;
     std::shared_ptr<const PixelBuffer> bytes_;  // instead of px_ when set
     IntRect clip_;
+    bool measuring_ = false;
+    IntRect touched_;
 };
 
 }  // namespace rt::vector

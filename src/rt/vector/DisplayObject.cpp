@@ -32,7 +32,7 @@ bool shapeContains(const DisplayObject& o, const Point& local) {
 }
 }  // namespace
 
-DisplayObject::DisplayObject() : name_("instance" + std::to_string(++instanceCounter)) {}
+DisplayObject::DisplayObject() : name_("instance" + std::to_string(++instanceCounter)), serial_(instanceCounter) {}
 
 const std::string& DisplayObject::className() const {
     if (className_.empty()) className_ = kindName();

@@ -109,6 +109,10 @@ public:
     virtual Rect contentBounds() const { return Rect(); }
     virtual bool hitContent(const Point&) const { return false; }
     virtual void renderContent(VectorPainter&, const Matrix&, const ColorTransform&) {}
+    // Moves whenever what renderContent draws changes (beside the matrix and colour handed in).
+    virtual uint64_t drawStamp() const { return 0; }
+    // Unique among the nodes made in this run (addresses are reused).
+    uint64_t serial() const { return serial_; }
     // Bounds of own content and children through m.
     virtual Rect boundsUnder(const Matrix& m) const;
     // The deepest node drawn under the point (own coordinates), masks and scroll rectangles honoured.
@@ -135,6 +139,7 @@ protected:
 private:
     friend class Container;
     std::string name_;
+    uint64_t serial_;
     mutable std::string className_;
     std::weak_ptr<library::ArtworkLibrary> library_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -48,7 +48,7 @@ void Graphics::clear() {
     current_ = Item();
     lineThickness_ = NAN;
     open_ = false;
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 void Graphics::beginFill(uint32_t rgb, double alpha) {
@@ -72,7 +72,7 @@ void Graphics::endFill() {
     open_ = false;
     if (!current_.contours.empty() || !current_.lines.empty()) items_.push_back(std::move(current_));
     current_ = Item();
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 void Graphics::lineStyle(double thickness, uint32_t rgb, double alpha) {
@@ -96,14 +96,14 @@ void Graphics::startAt(double x, double y) {
 
 void Graphics::moveTo(double x, double y) {
     startAt(x, y);
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 void Graphics::lineTo(double x, double y) {
     if (!open_) startAt(0, 0);
     current_.contours.back().push_back({x, y});
     if (!current_.lines.empty() && !std::isnan(lineThickness_)) current_.lines.back().points.push_back({x, y});
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 void Graphics::curveTo(double cx, double cy, double x, double y) {
@@ -120,7 +120,7 @@ void Graphics::addContour(const Contour& c) {
     open_ = false;
     if (current_.fill.kind != Fill::Kind::None) current_.contours.push_back(c);
     if (!std::isnan(lineThickness_)) current_.lines.push_back({lineThickness_, lineColor_, lineAlpha_, c, true});
-    bumpRevision();
+    stamp_ = bumpRevision();
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {
@@ -160,6 +160,13 @@ std::vector<const Graphics::Item*> Graphics::items() const {
 }
 
 bool Graphics::empty() const { return items().empty(); }
+
+uint64_t Graphics::stamp() const {
+    uint64_t h = stamp_;
+    for (const Item* it : items())
+        if (it->fill.bitmap) h = h * 1099511628211ull ^ it->fill.bitmap->stamp();
+    return h;
+}
 
 Rect Graphics::bounds() const {
     double l = 1e300, t = 1e300, r = -1e300, b = -1e300;

@@ -42,6 +42,9 @@ public:
     // Draws through m (local to target pixels).
     void render(Canvas& target, const Matrix& m, const ColorTransform& ct, const Canvas* mask = nullptr) const;
 
+    // Moves with every change of the drawing and of the bitmaps it fills with.
+    uint64_t stamp() const;
+
 private:
     struct Fill {
         enum class Kind { None, Solid, Bitmap } kind = Kind::None;
@@ -74,6 +77,7 @@ private:
     uint32_t lineColor_ = 0;
     double lineAlpha_ = 1;
     bool open_ = false;  // a contour is being drawn with moveTo/lineTo
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace rt::vector

@@ -66,6 +66,10 @@ void Rasterizer::fill(Canvas& target, const std::vector<Contour>& contours, Fill
     IntRect area = IntRect::around(Rect(minX, minY, maxX - minX, maxY - minY)).intersect(target.clip());
     if (area.empty()) return;
     if (!paint.image && paint.color[3] <= 0) return;
+    if (target.isMeasuring()) {
+        target.touch(area);
+        return;
+    }
 
     int w = area.x1 - area.x0;
     std::vector<float> cov(static_cast<size_t>(w) + 1);

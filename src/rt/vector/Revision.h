@@ -10,7 +10,7 @@ inline uint64_t& revisionCounter() {
     static uint64_t counter = 1;
     return counter;
 }
-inline void bumpRevision() { ++revisionCounter(); }
+inline uint64_t bumpRevision() { return ++revisionCounter(); }
 inline uint64_t revision() { return revisionCounter(); }
 
 }  // namespace rt::vector

@@ -16,6 +16,7 @@ public:
     Rect contentBounds() const override { return graphics_.bounds(); }
     bool hitContent(const Point& p) const override { return graphics_.hitTest(p); }
     void renderContent(VectorPainter& painter, const Matrix& m, const ColorTransform& ct) override;
+    uint64_t drawStamp() const override { return graphics_.stamp(); }
 
 protected:
     const char* kindName() const override { return "rt.vector::Shape"; }

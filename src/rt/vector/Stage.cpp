@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "rt/core/Log.h"
 #include "rt/input/Mouse.h"
@@ -247,31 +248,149 @@ void Stage::advanceTime(double) {
     for (auto& l : listeners) l->dispatchEventWith(Event::ENTER_FRAME);
 }
 
-const Canvas& Stage::compose() {
-    if (canvas_.width() != width_ || canvas_.height() != height_)
-        canvas_ = Canvas(width_, height_);
-    else
-        canvas_.clear();
-    canvas_.resetClip();
-    VectorPainter painter(canvas_);
-    painter.setBase(Matrix());
-    for (auto& k : children()) painter.drawChild(*k, Matrix(), ColorTransform());
-    return canvas_;
+namespace {
+using Part = VectorPainter::Part;
+
+bool touches(const IntRect& a, const IntRect& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+IntRect unite(const IntRect& a, const IntRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+long long areaOf(const IntRect& r) { return r.empty() ? 0 : static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); }
+
+// A handful of rectangles: ones that meet become one; past the limit the two
+// whose union wastes least are joined.
+void addRect(std::vector<IntRect>& rects, IntRect r) {
+    if (r.empty()) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size(); ++i)
+            if (touches(rects[i], r)) {
+                r = unite(r, rects[i]);
+                rects.erase(rects.begin() + static_cast<long>(i));
+                merged = true;
+                break;
+            }
+    }
+    rects.push_back(r);
+    constexpr size_t kMaxRects = 6;
+    while (rects.size() > kMaxRects) {
+        size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                long long waste = areaOf(unite(rects[i], rects[j])) - areaOf(rects[i]) - areaOf(rects[j]);
+                if (best < 0 || waste < best) best = waste, bi = i, bj = j;
+            }
+        IntRect u = unite(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + static_cast<long>(bj));
+        rects.erase(rects.begin() + static_cast<long>(bi));
+        addRect(rects, u);
+    }
 }
 
-PixelBuffer Stage::drawToPixels() { return compose().toPixels(); }
+// Where two pictures differ: the old and new places of every part that
+// changed, moved in the drawing order, came or went.
+std::vector<IntRect> changedRects(const std::vector<Part>& before, const std::vector<Part>& now) {
+    std::unordered_map<uint64_t, size_t> at;
+    at.reserve(before.size());
+    for (size_t i = 0; i < before.size(); ++i) at.emplace(before[i].node, i);
+    std::vector<bool> kept(before.size(), false);
+    std::vector<IntRect> rects;
+    for (size_t i = 0; i < now.size(); ++i) {
+        const Part& p = now[i];
+        auto it = at.find(p.node);
+        if (it != at.end() && !kept[it->second]) {
+            size_t j = it->second;
+            const Part& o = before[j];
+            uint64_t prevNow = i ? now[i - 1].node : 0, prevBefore = j ? before[j - 1].node : 0;
+            kept[j] = true;
+            if (o.signature == p.signature && o.area.x0 == p.area.x0 && o.area.y0 == p.area.y0 &&
+                o.area.x1 == p.area.x1 && o.area.y1 == p.area.y1 && prevNow == prevBefore)
+                continue;
+            addRect(rects, o.area);
+        }
+        addRect(rects, p.area);
+    }
+    for (size_t j = 0; j < before.size(); ++j)
+        if (!kept[j]) addRect(rects, before[j].area);
+    // A masked or filtered group is composed whole wherever it is touched: a
+    // filter's pass near a cut edge would not be the same.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Part& p : now)
+            if (p.group)
+                for (const IntRect& r : rects)
+                    if (!r.intersect(p.area).empty() &&
+                        (r.x0 > p.area.x0 || r.y0 > p.area.y0 || r.x1 < p.area.x1 || r.y1 < p.area.y1)) {
+                        addRect(rects, p.area);
+                        grown = true;
+                        break;
+                    }
+    }
+    return rects;
+}
+}  // namespace
+
+void Stage::draw(Canvas& canvas) {
+    VectorPainter painter(canvas);
+    painter.setBase(Matrix());
+    for (auto& k : children()) painter.drawChild(*k, Matrix(), ColorTransform());
+}
+
+std::vector<IntRect> Stage::compose(bool whole) {
+    std::vector<Part> now;
+    Canvas probe = Canvas::measuring(width_, height_);
+    VectorPainter survey(probe);
+    survey.setBase(Matrix());
+    survey.recordInto(&now);
+    for (auto& k : children()) survey.drawChild(*k, Matrix(), ColorTransform());
+
+    const IntRect all{0, 0, width_, height_};
+    std::vector<IntRect> rects;
+    if (whole || canvas_.width() != width_ || canvas_.height() != height_) {
+        canvas_ = Canvas(width_, height_);
+        rects.push_back(all);
+    } else {
+        for (const IntRect& r : changedRects(drawn_, now))
+            if (IntRect c = r.intersect(all); !c.empty()) rects.push_back(c);
+    }
+    drawn_ = std::move(now);
+    for (const IntRect& r : rects) {
+        canvas_.clearRect(r);
+        canvas_.setClip(r);
+        draw(canvas_);
+    }
+    canvas_.resetClip();
+    return rects;
+}
+
+PixelBuffer Stage::drawToPixels() {
+    Canvas whole(width_, height_);
+    draw(whole);
+    return whole.toPixels();
+}
 
 void Stage::render(Renderer& renderer) {
     bool anything = std::any_of(children().begin(), children().end(), [](auto& c) { return c->visible(); });
     if (!anything) return;
-    if (!texture_ || texture_->data()->pixels.width() != width_ || texture_->data()->pixels.height() != height_ ||
-        drawnRevision_ != revision()) {
+    bool fresh =
+        !texture_ || texture_->data()->pixels.width() != width_ || texture_->data()->pixels.height() != height_;
+    if (fresh || drawnRevision_ != revision()) {
         drawnRevision_ = revision();
-        if (!texture_) {
-            texture_ = Texture::fromPixels(compose().toPixels());
-        } else {
-            compose().toPixels(texture_->data()->pixels);
-            texture_->data()->changed();
+        lastComposed_ = compose(fresh);
+        if (!lastComposed_.empty()) ++compositions_;
+        if (fresh) {
+            texture_ = Texture::fromPixels(canvas_.toPixels());
+        } else if (!lastComposed_.empty()) {
+            TextureData& data = *texture_->data();
+            IntRect bound = lastComposed_.front();
+            for (const IntRect& r : lastComposed_) {
+                canvas_.toPixels(data.pixels, r);
+                bound = unite(bound, r);
+            }
+            data.changedIn(bound.x0, bound.y0, bound.x1 - bound.x0, bound.y1 - bound.y0);
         }
     }
     DrawQuad q;

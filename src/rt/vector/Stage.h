@@ -11,6 +11,7 @@
 #include "rt/res/Texture.h"
 #include "rt/vector/Canvas.h"
 #include "rt/vector/Container.h"
+#include "rt/vector/VectorPainter.h"
 
 namespace rt::vector {
 
@@ -47,6 +48,10 @@ public:
     void render(Renderer& renderer) override;
     // The list composed at stage size (transparent where nothing is drawn).
     PixelBuffer drawToPixels();
+    // How many pictures render() composed, and the rectangles the last one
+    // composed again (the whole stage for the first and after a resize).
+    uint64_t compositions() const override { return compositions_; }
+    const std::vector<IntRect>& lastComposed() const { return lastComposed_; }
 
     // Drops references into a subtree that left the stage (focus, hover, press).
     void forget(const DisplayObject* subtree);
@@ -59,9 +64,11 @@ private:
     void hover(InteractiveObject* target);
     void updateCursor(InteractiveObject* target);
     DisplayObjectPtr strong(InteractiveObject* o) { return o ? o->self() : nullptr; }
-    // The list composed into canvas_ (kept between frames: a fresh stage-sized
-    // canvas each frame cost more in page faults than the drawing).
-    const Canvas& compose();
+    // The list composed again into canvas_ where it changed since the last
+    // time (kept between frames: a fresh stage-sized canvas each frame cost
+    // more in page faults than the drawing); the rectangles composed.
+    std::vector<IntRect> compose(bool whole);
+    void draw(Canvas& canvas);
 
     int width_, height_;
     std::weak_ptr<DisplayObject> focus_;
@@ -73,6 +80,10 @@ private:
     TexturePtr texture_;
     uint64_t drawnRevision_ = 0;
     Canvas canvas_;
+    // What the picture in texture_ is made of (see VectorPainter::Part).
+    std::vector<VectorPainter::Part> drawn_;
+    std::vector<IntRect> lastComposed_;
+    uint64_t compositions_ = 0;
 };
 
 }  // namespace rt::vector

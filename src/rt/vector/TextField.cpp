@@ -376,6 +376,14 @@ bool TextField::keyDown(uint32_t code, bool ctrl, bool shift) {
     }
 }
 
+uint64_t TextField::drawStamp() const {
+    // The caret shows with the focus and moves with the selection.
+    bool caret =
+        isInput() && const_cast<TextField*>(this)->stage() && const_cast<TextField*>(this)->stage()->focus() == this;
+    uint64_t h = version_ * 1099511628211ull ^ static_cast<uint64_t>(selEnd_);
+    return (h * 1099511628211ull ^ static_cast<uint64_t>(selBegin_)) * 2 + (caret ? 1 : 0);
+}
+
 void TextField::renderContent(VectorPainter& painter, const Matrix& m, const ColorTransform& ct) {
     layout();
     Rect box(left_, 0, width_, height_);

@@ -88,6 +88,7 @@ public:
     Rect contentBounds() const override;
     bool hitContent(const Point& p) const override { return contentBounds().contains(p); }
     void renderContent(VectorPainter& painter, const Matrix& m, const ColorTransform& ct) override;
+    uint64_t drawStamp() const override;
 
 protected:
     const char* kindName() const override { return "rt.vector::TextField"; }

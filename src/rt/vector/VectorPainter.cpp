@@ -2,10 +2,43 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "rt/vector/Container.h"
 
 namespace rt::vector {
+
+namespace {
+struct Hash {
+    uint64_t h = 1469598103934665603ull;
+    Hash& add(uint64_t v) {
+        h = (h ^ v) * 1099511628211ull;
+        return *this;
+    }
+    Hash& add(double v) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        return add(bits);
+    }
+    Hash& add(const Matrix& m) { return add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty); }
+    Hash& add(const ColorTransform& ct) {
+        return add(ct.redMultiplier)
+            .add(ct.greenMultiplier)
+            .add(ct.blueMultiplier)
+            .add(ct.alphaMultiplier)
+            .add(ct.redOffset)
+            .add(ct.greenOffset)
+            .add(ct.blueOffset)
+            .add(ct.alphaOffset);
+    }
+    Hash& add(const IntRect& r) {
+        return add(static_cast<uint64_t>(r.x0))
+            .add(static_cast<uint64_t>(r.y0))
+            .add(static_cast<uint64_t>(r.x1))
+            .add(static_cast<uint64_t>(r.y1));
+    }
+};
+}  // namespace
 
 void VectorPainter::drawChild(DisplayObject& node, const Matrix& parentMatrix, const ColorTransform& parentCt) {
     bool top = ignoreFlags_;
@@ -35,7 +68,18 @@ void VectorPainter::drawBody(DisplayObject& node, const Matrix& m0, const ColorT
         m = m0 * Matrix::translation(-sr->x, -sr->y);
     }
     if (!target_->clip().empty()) {
-        node.renderContent(*this, m, ct);
+        if (parts_) {
+            target_->takeTouched();
+            node.renderContent(*this, m, ct);
+            IntRect drawn = target_->takeTouched();
+            if (!drawn.empty()) {
+                Hash h;
+                h.add(m).add(ct).add(target_->clip()).add(node.drawStamp()).add(static_cast<uint64_t>(smoothing_));
+                parts_->push_back({node.serial(), h.h, drawn});
+            }
+        } else {
+            node.renderContent(*this, m, ct);
+        }
         if (auto* c = dynamic_cast<Container*>(&node)) {
             auto kids = c->children();
             for (auto& k : kids) drawChild(*k, m, ct);
@@ -54,6 +98,10 @@ void VectorPainter::drawGroup(DisplayObject& node, const Matrix& m, const ColorT
     area.x1 = std::min(area.x1, area.x0 + MAX_LAYER);
     area.y1 = std::min(area.y1, area.y0 + MAX_LAYER);
     if (area.empty()) return;
+    if (target_->isMeasuring()) {
+        measureGroup(node, m, ct, area);
+        return;
+    }
 
     Matrix shift = Matrix::translation(-area.x0, -area.y0);
     Canvas layer(area.x1 - area.x0, area.y1 - area.y0);
@@ -77,6 +125,35 @@ void VectorPainter::drawGroup(DisplayObject& node, const Matrix& m, const ColorT
             }
     }
     target_->drawImage(layer, Matrix::translation(area.x0, area.y0), ct, false);
+}
+
+// The group as one part: anything that changes inside it changes the whole
+// area (a filter spreads a change; the mask cuts it).
+void VectorPainter::measureGroup(DisplayObject& node, const Matrix& m, const ColorTransform& ct, const IntRect& area) {
+    if (!parts_) return;
+    Matrix shift = Matrix::translation(-area.x0, -area.y0);
+    std::vector<Part> inner;
+    Canvas probe = Canvas::measuring(area.x1 - area.x0, area.y1 - area.y0);
+    VectorPainter sub(probe, smoothing_);
+    sub.base_ = shift * base_;
+    sub.parts_ = &inner;
+    sub.drawBody(node, shift * m, ColorTransform());
+    if (const auto& mask = node.mask()) {
+        Canvas cover = Canvas::measuring(probe.width(), probe.height());
+        VectorPainter mp(cover, smoothing_);
+        mp.base_ = sub.base_;
+        mp.parts_ = &inner;
+        Matrix parentM = mask->parent() ? sub.base_ * mask->parent()->concatenatedMatrix() : shift * m;
+        mp.ignoreFlags_ = true;
+        mp.drawChild(*mask, parentM, ColorTransform());
+        inner.push_back({mask->serial(), 0, IntRect()});
+    }
+    Hash h;
+    h.add(ct).add(area).add(static_cast<uint64_t>(smoothing_));
+    for (const auto& f : node.filters()) h.add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(f.get())));
+    for (const Part& p : inner) h.add(p.node).add(p.signature).add(p.area);
+    IntRect drawn = area.intersect(target_->clip());
+    if (!drawn.empty()) parts_->push_back({node.serial(), h.h, drawn, true});
 }
 
 }  // namespace rt::vector

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,53 @@ TEST(Engine, ATweenHalfwayThroughOnTheVirtualClock) {
     h.engine.stop();
     h.runtime.advance(500);
     EXPECT_NEAR(q->x(), 40, 1.5);  // a stopped engine neither moves nor draws
+}
+
+// A frame whose commands are the last one's is not rasterised again; a
+// change of either tree is, and shows.
+TEST(Engine, AStillSceneIsPaintedOnceAndAChangeAgain) {
+    Headless h;
+    auto q = make<Quad>(10, 10, 0xffffff);
+    h.engine.stage().addChild(q);
+    auto layer = vector::make<vector::Stage>(100, 50);
+    auto dot = vector::make<vector::Sprite>();
+    dot->graphics().beginFill(0xff0000);
+    dot->graphics().drawRect(0, 0, 4, 4);
+    dot->graphics().endFill();
+    dot->setPosition(80, 40);
+    layer->addChild(dot);
+    h.engine.setVectorLayer(layer.get());
+    h.engine.start();
+    h.runtime.advance(20);
+    const uint64_t painted = h.engine.framesPainted(), composed = layer->compositions();
+    ASSERT_GE(painted, 1u);
+    uint64_t drawn = h.engine.framesDrawn();
+    h.runtime.advance(100 * 1000 / 60);
+    EXPECT_GE(h.engine.framesDrawn(), drawn + 99);
+    EXPECT_EQ(h.engine.framesPainted(), painted);
+    EXPECT_EQ(layer->compositions(), composed);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int x, y;
+        uint32_t pixel;
+    };
+    const Step steps[] = {
+        {"the GPU tree", [&] { q->setX(30); }, 35, 5, 0xffffffffu},
+        {"the vector layer", [&] { dot->setX(60); }, 61, 41, 0xffff0000u},
+    };
+    for (const Step& s : steps) {
+        uint64_t before = h.engine.framesPainted();
+        s.change();
+        h.runtime.advance(20);
+        EXPECT_GT(h.engine.framesPainted(), before) << s.what;
+        PixelBuffer px;
+        ASSERT_TRUE(h.engine.renderer().readPixels(px));
+        EXPECT_EQ(px.pixel(s.x, s.y), s.pixel) << s.what;
+    }
+    EXPECT_EQ(layer->compositions(), composed + 1);
+    h.engine.setVectorLayer(nullptr);
 }
 
 TEST(Engine, RootOnTheFirstFrameAndScreenshots) {

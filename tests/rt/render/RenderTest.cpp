@@ -122,6 +122,29 @@ TEST(SoftwareRenderer, UploadsChangedPixelsAgain) {
     EXPECT_EQ(f.pixels.pixel(3, 3), 0xff0000ffu);
 }
 
+// A texture's copy goes with its pixels, whether or not frames are drawn;
+// one still alive stays, and a part changed is uploaded as that part.
+TEST(SoftwareRenderer, CopiesGoWithTheirPixelsAndAChangedPartIsUploaded) {
+    Frame f;
+    auto kept = Texture::fromColor(4, 4, 0xffff0000);
+    auto gone = Texture::fromColor(4, 4, 0xff00ff00);
+    auto a = make<Image>(kept), b = make<Image>(gone);
+    a->setScale(4), b->setScale(4), b->setX(32);
+    f.stage.addChild(a), f.stage.addChild(b);
+    f.draw();
+    EXPECT_EQ(f.renderer.textureCount(), 2u);
+    f.stage.removeChild(b);
+    b.reset(), gone.reset();
+    f.renderer.dropDeadTextures();  // a frame not drawn
+    EXPECT_EQ(f.renderer.textureCount(), 1u);
+    kept->pixels().setPixel(0, 0, 0xff0000ff);
+    kept->data()->changedIn(0, 0, 1, 1);
+    f.draw();
+    EXPECT_EQ(f.renderer.textureCount(), 1u);
+    EXPECT_EQ(f.pixels.pixel(1, 1), 0xff0000ffu);
+    EXPECT_EQ(f.pixels.pixel(6, 6), 0xffff0000u);
+}
+
 TEST(Painter, WalksTheTreeInOrderWithClipsAndBlendModes) {
     Stage stage(100, 100);
     auto a = make<Quad>(10, 10);

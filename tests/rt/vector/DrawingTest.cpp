@@ -245,17 +245,18 @@ TEST(VectorDrawingTest, OnlyChangesThatCanShowRecomposeTheStage) {
     for (const Step& s : {Step{"a node off the list moves", [&] { offChild->setX(4); }, false},
                           Step{"it is added", [&] { stage->addChild(offList); }, true},
                           Step{"a node on the stage moves", [&] { offChild->setX(6); }, true},
+                          // Nothing of it is drawn: the picture stays.
                           Step{"a hidden branch is added",
                                [&] {
                                    hidden->setVisible(false);
                                    stage->addChild(hidden);
                                },
-                               true},
+                               false},
                           Step{"a node under it moves", [&] { hiddenChild->setAlpha(0.5); }, false},
                           Step{"the branch shows", [&] { hidden->setVisible(true); }, true},
                           Step{"a node hides", [&] { onStage->setVisible(false); }, true},
                           Step{"a mask off the list is set", [&] { offList->setMask(mask); }, true},
-                          Step{"the mask moves", [&] { mask->setX(2); }, true},
+                          Step{"the mask moves over the node", [&] { mask->setX(7); }, true},
                           Step{"the same flag again", [&] { offList->setCacheAsBitmap(false); }, false}}) {
         SCOPED_TRACE(s.what);
         auto before = version();

@@ -11,6 +11,7 @@
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/ResourceManager.h"
+#include "engine/text/SoftboardTextfield.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
@@ -892,6 +893,40 @@ void Locale::applyStyles(const std::shared_ptr<rt::vector::TextField>& field, bo
         field->setDefaultTextFormat(f);
         field->setTextFormat(f);
         if (resetText) field->setText(std::string(field->text()));
+    } catch (const std::exception&) {
+        Debug::error("Locale::applyStyles - something wrong with fonts!");
+    }
+}
+
+void Locale::applyText(const std::shared_ptr<SoftboardTextfield>& field, const rt::Value& value, bool styles) {
+    if (!field || !field->defaultTextFormat()) return;
+    if (styles) applyStyles(field);
+    field->setText(textOf(value));
+}
+
+void Locale::applyStyles(const std::shared_ptr<SoftboardTextfield>& field, bool resetText) {
+    if (!field) return;
+    const auto format = field->defaultTextFormat();
+    if (!format) return;
+    try {
+        Design& d = designOf(field->donor(), format->font.value_or(""), format->size.value_or(12));
+        bool known = false;
+        auto ref = reference(d.font, currentLanguage(), known);
+        if (!known) {
+            Debug::error("Locale::applyStyles - missed reference for font " + d.font);
+            return;
+        }
+        if (!ref) return;
+        auto registered = FontManager::getFont(ref->name);
+        if (!registered) return;
+        rt::vector::TextFormat f = *format;
+        f.font = registered->fontName;
+        f.bold = registered->fontStyle == "bold";
+        f.size = d.size * ref->scale;
+        field->donor()->setEmbedFonts(true);
+        field->setDefaultTextFormat(f);
+        field->setTextFormat(f);
+        if (resetText) field->setText(field->text());
     } catch (const std::exception&) {
         Debug::error("Locale::applyStyles - something wrong with fonts!");
     }

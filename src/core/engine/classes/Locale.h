@@ -41,6 +41,8 @@
 // show the frame labelled with the language, GPU sprites their child
 // "lang_<language>" (falling back to "en"). Everything localized is
 // remembered weakly and done again by relocalize after a language change.
+class SoftboardTextfield;
+
 class Locale {
 public:
     static inline const std::vector<std::string> LOCALES{"en", "fr", "es", "it", "de", "jp", "pt", "ru"};
@@ -148,6 +150,9 @@ public:
     // Font and size of the language, always from the field's first (design) font and size.
     static void applyStyles(const rt::TextFieldPtr& field, bool resetText = false);
     static void applyStyles(const std::shared_ptr<rt::vector::TextField>& field, bool resetText = false);
+    // The soft-keyboard field as a text field (its donor's design font); a destroyed one is left alone.
+    static void applyText(const std::shared_ptr<SoftboardTextfield>& field, const rt::Value& value, bool styles = true);
+    static void applyStyles(const std::shared_ptr<SoftboardTextfield>& field, bool resetText = false);
     static void applyFont(const rt::TextFieldPtr& field, const std::string& fontName,
                           const FontManager::FontClass* fontClass = nullptr);
     static void applyFont(const std::shared_ptr<rt::vector::TextField>& field, const std::string& fontName,

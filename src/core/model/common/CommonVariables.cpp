@@ -17,7 +17,8 @@ void CommonVariables::initializeVariables() {
     Messages = d["messages"];
     GiftDescriptions = d["giftDescriptions"];
     Halls = d["halls"];
-    Promo = d["promos"];
+    // The promo list is keyed by code; anything else is an empty list.
+    Promo = d["promos"].isObject() ? d["promos"] : rt::Value::object();
     MiniGames = d["minigames"];
     Brokers = d["brokers"];
     Locations = d["locations"];

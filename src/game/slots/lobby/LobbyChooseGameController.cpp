@@ -10,8 +10,13 @@
 #include "model/game/slots/GameState.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/SlotConfigRegistry.h"
+#include "rt/audio/Sound.h"
 #include "rt/core/StaticState.h"
+#include "rt/platform/Memory.h"
 #include "rt/res/AssetManager.h"
+#include "rt/res/Texture.h"
+#include "rt/res/TextureAtlas.h"
+#include "slots/animation/skeletal/vo/SkeletalAssetBundle.h"
 #include "slots/lobby/ChooserLinks.h"
 
 namespace {
@@ -118,6 +123,11 @@ void LobbyChooseGameController::startGame() {
     }
     if (gameStartRequested_ || !nextGameConfig_) return;
     gameStartRequested_ = true;
+    // What the visits before left alive (read by the memory tests over many visits).
+    Debug::log("LobbyChooseGameController - alive at the start: " + std::to_string(rt::Texture::liveCount()) +
+               " textures, " + std::to_string(rt::TextureAtlas::liveCount()) + " atlases, " +
+               std::to_string(SkeletalAssetBundle::liveCount()) + " skeletal bundles, " +
+               std::to_string(rt::Sound::liveCount()) + " sounds");
     slotLoader_.loadSlot(*nextGameConfig_);
 }
 
@@ -164,6 +174,8 @@ void LobbyChooseGameController::onLobbyRequested(const FwEvent&) {
         createLobbyView();
         ChooserLinks::get().lobbyShow();
         removeMachineAtlases();
+        // The machine's pictures and packs were freed just now: their pages go back.
+        rt::Memory::collect();
     });
     ChooserLinks::get().stopAndDestroyGame();
 }

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "Dialogs/WheelOfFortuneDialogSB.h"
 #include "engine/display/layoutbuilder/UIContainerSB.h"
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/AnimationsPrimary.h"
@@ -19,7 +20,12 @@
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
+#include "view/popups/system/FacebookReloginDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
+#include "view/popups/system/GameUpdatingDialog.h"
+#include "view/popups/system/PermissionsJoinFriendsDialog.h"
+#include "view/popups/system/PermissionsShareFriendsDialog.h"
+#include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 
 namespace {
@@ -48,7 +54,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         real<NewGameUnlockedDialog>(),
-        placeholder("Dialogs::WheelOfFortuneDialogSB"),
+        real<WheelOfFortuneDialogSB>(),
         placeholder("view.popups.common::MoneyBoxDialog"),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),
@@ -72,7 +78,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::UserInfoPopup"),
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.common::BuyRoomDialog"),
-        placeholder("view.popups.system::GameUpdatingDialog"),
+        real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.common::GotCollectionDialog"),
         placeholder("view.popups.common.kassa::Kassa"),
@@ -105,9 +111,9 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::BuySpottersDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
         real<GamePreloader>(),
-        placeholder("view.popups.system::PermissionsJoinFriendsDialog"),
-        placeholder("view.popups.system::PermissionsShareFriendsDialog"),
-        placeholder("view.popups.system::PermissionsTimeForUpdateDialog"),
+        real<PermissionsJoinFriendsDialog>(),
+        real<PermissionsShareFriendsDialog>(),
+        real<PermissionsTimeForUpdateDialog>(),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),
         placeholder("view.popups.common.leaderboard::TopNations"),
         placeholder("view.popups.common.leaderboard::TopBingos"),
@@ -132,7 +138,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::UnlockNewGameDialog"),
         real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
-        placeholder("Dialogs::WheelOfFortuneDialogSB"),
+        real<WheelOfFortuneDialogSB>(),
         placeholder("view.popups.common::MoneyBoxDialog"),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),
@@ -144,7 +150,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.game::NewRoomDialog"),
         placeholder("view.popups.common::GotCollectionDialog"),
         placeholder("view.popups.common::NotEnoughCreditsDialog"),
-        placeholder("view.popups.system::GameUpdatingDialog"),
+        real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.system::SupportDialog"),
         placeholder("view.popups.common::FriendsPopup"),
@@ -174,7 +180,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
              return UIContainer::Ptr(DoubleReloadDialog::getInstance());
          },
          true},
-        placeholder("view.popups.system::FacebookReloginDialog"),
+        real<FacebookReloginDialog>(),
         placeholder("view.popups.common::ExcellentDialog"),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),
         placeholder("view.popups.common.leaderboard::TopNations"),

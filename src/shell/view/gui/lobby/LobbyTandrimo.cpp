@@ -9,10 +9,9 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "model/common/Settings.h"
 #include "view/gui/lobby/LobbyLinks.h"
+#include "view/popups/system/FacebookReloginDialog.h"
 
 namespace {
-
-const char* const RELOGIN_DIALOG = "view.popups.system::FacebookReloginDialog";
 
 // The made instance of a dialog by short name, or null; makes none.
 UIContainer::Ptr madeDialog(const std::string& instanceName) {
@@ -60,7 +59,7 @@ void LobbyTandrimo::onNeedToRelogin(const FwEvent&) {
     // Before the application is ready the social layer logs in again by itself.
     if (!Framework::applicationIsReady) return;
     LobbyLinks::get().hideBusyIndicator("CHANGE_NETWORK");
-    PopupManager::showPopup(RELOGIN_DIALOG);
+    FacebookReloginDialog::getInstance()->show();
 }
 
 void LobbyTandrimo::onSceneChanged(const FwEvent& event) {

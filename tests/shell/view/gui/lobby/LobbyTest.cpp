@@ -26,6 +26,7 @@
 #include "view/gui/lobby/LobbyTandrimo.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
+#include "view/popups/system/FacebookReloginDialog.h"
 
 namespace {
 
@@ -291,13 +292,16 @@ TEST_F(LobbyTest, EnteringTheLobbySceneAsksForTheLoginPromotionsOnceAndComingBac
 TEST_F(LobbyTest, TheReloginDialogWaitsForTheReadyApplication) {
     auto lobby = Lobby::getInstance();
     lobby->init();
-    auto relogin = PlaceholderDialog::getInstance("view.popups.system::FacebookReloginDialog");
-    PopupManager::addPopup(relogin->qualifiedClassName(), [relogin] { return relogin; });
+    auto relogin = FacebookReloginDialog::getInstance();
     EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_RELOGIN);
-    EXPECT_EQ(std::dynamic_pointer_cast<PlaceholderDialog>(relogin)->showRequests(), 0);
+    EXPECT_FALSE(relogin->dialogShowed);
+    EXPECT_LT(PopupManager::getIndex(*relogin), 0);
     Framework::applicationIsReady = true;
     EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_RELOGIN);
-    EXPECT_EQ(std::dynamic_pointer_cast<PlaceholderDialog>(relogin)->showRequests(), 1);
+    EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_RELOGIN);
+    EXPECT_TRUE(relogin->dialogShowed);
+    const auto queued = PopupManager::queue();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), FacebookReloginDialog::QUALIFIED_NAME), 1);
     Framework::applicationIsReady = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "rt/core/LiveCount.h"
 #include "rt/core/Value.h"
 #include "rt/res/Texture.h"
 
@@ -18,6 +19,11 @@ public:
     bool complete() const { return static_cast<bool>(bitmap); }
     // Releases the image's pixels and both texts.
     void empty();
+    // Bundles alive now.
+    static size_t liveCount() { return rt::LiveCount<SkeletalAssetBundle>::count(); }
+
+private:
+    rt::LiveCount<SkeletalAssetBundle> live_;
 };
 
 using SkeletalAssetBundlePtr = std::shared_ptr<SkeletalAssetBundle>;

@@ -11,6 +11,7 @@
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "network/HourlyBonus.h"
+#include "network/WheelDailyBonus.h"
 
 using rt::Value;
 
@@ -200,19 +201,16 @@ protected:
         links.achievementsManager.create = note("AchievementsManagerSlots", [] {
             return GameFacade::sceneManager() != nullptr && GameFacade::levels() == nullptr;
         });
-        // The hourly bonus comes next, then the tournaments and the scenarios.
-        links.wheelDailyBonus.create = note("WheelDailyBonus", [] {
-            return GameFacade::levels() && GameFacade::vips() && GameFacade::halls() &&
-                   GameFacade::hourlyBonus() == nullptr && GameFacade::tournament() == nullptr;
-        });
     }
     std::vector<std::string> order;
 };
 
 TEST_F(GameFacadeCreation, MembersAreCreatedInOrder) {
     GameFacade::initialize();
-    const std::vector<std::string> expected = {"DataResolver", "AchievementsManagerSlots", "WheelDailyBonus"};
+    const std::vector<std::string> expected = {"DataResolver", "AchievementsManagerSlots"};
     EXPECT_EQ(order, expected);
+    ASSERT_NE(GameFacade::wheelDailyBonus(), nullptr);
+    EXPECT_EQ(GameFacade::wheelDailyBonus()->getWheelConfig(1).size(), 16u) << "the game data's wheel 1";
     EXPECT_NE(GameFacade::hourlyBonus(), nullptr);
     EXPECT_NE(GameFacade::levels(), nullptr);
     EXPECT_NE(GameFacade::vips(), nullptr);
@@ -245,7 +243,7 @@ TEST_F(GameFacadeCreation, ASecondInitializeKeepsEveryMemberAndWarnsEachTime) {
     EXPECT_EQ(GameFacade::halls(), halls);
     EXPECT_EQ(GameFacade::sceneManager(), scenes);
     EXPECT_EQ(GameFacade::hourlyBonus(), hourly);
-    EXPECT_EQ(order.size(), 3u);
+    EXPECT_EQ(order.size(), 2u);
     const std::string log = Debug::getAllLog();
     const std::string warning = "GameFacade::initialize - the facade has been already initialized";
     size_t n = 0;
@@ -265,6 +263,7 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
     GameFacade::initialize();
     TournamentManager* tournament = GameFacade::tournament();
     HourlyBonus* hourly = GameFacade::hourlyBonus();
+    WheelDailyBonus* wheel = GameFacade::wheelDailyBonus();
     GameFacade::finalize();
     EXPECT_FALSE(GameFacade::initialized());
     EXPECT_EQ(GameFacade::model(), nullptr);
@@ -276,23 +275,25 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
     EXPECT_EQ(GameFacade::vips(), nullptr);
     EXPECT_EQ(dropped, std::vector<std::string>{"AchievementsManagerSlots"});
     EXPECT_EQ(GameFacade::hourlyBonus(), hourly) << "the hourly bonus stays";
+    EXPECT_EQ(GameFacade::wheelDailyBonus(), wheel) << "and the daily wheel";
     GameFacade::initialize();
     EXPECT_EQ(GameFacade::hourlyBonus(), hourly) << "and is not made twice";
     EXPECT_EQ(&TournamentManager::getInstance(), tournament) << "the tournaments stay";
 }
 
 TEST_F(GameFacadeCreation, AnErrorWhileAMemberIsBuiltEndsInitializeThere) {
-    GameFacadeLinks::get().wheelDailyBonus.create = [] { throw std::runtime_error("wheel table unreadable"); };
+    GameFacadeLinks::get().achievementsManager.create = [] { throw std::runtime_error("achievements unreadable"); };
     EXPECT_THROW(GameFacade::initialize(), std::runtime_error);
     EXPECT_TRUE(GameFacade::initialized());
     EXPECT_NE(GameFacade::model(), nullptr);
     EXPECT_NE(GameFacade::request(), nullptr);
-    EXPECT_NE(GameFacade::halls(), nullptr);
+    EXPECT_NE(GameFacade::sceneManager(), nullptr);
+    EXPECT_EQ(GameFacade::halls(), nullptr);
+    EXPECT_EQ(GameFacade::wheelDailyBonus(), nullptr);
     EXPECT_EQ(GameFacade::hourlyBonus(), nullptr);
     EXPECT_EQ(GameFacade::tournament(), nullptr);
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
-    EXPECT_NE(GameFacade::sceneManager(), nullptr);
-    EXPECT_EQ(order, (std::vector<std::string>{"DataResolver", "AchievementsManagerSlots"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"DataResolver"}));
 }
 
 TEST_F(GameFacadeCreation, AMachineWithMalformedRulesIsBuiltWithoutRulesAndTheFacadeCompletes) {
@@ -300,7 +301,7 @@ TEST_F(GameFacadeCreation, AMachineWithMalformedRulesIsBuiltWithoutRulesAndTheFa
     data["halls"]["4"]["settings"].set("RULES", "{\"1\": {");
     gamedatafx::useGameData(data);
     GameFacade::initialize();
-    EXPECT_EQ(order.size(), 3u);
+    EXPECT_EQ(order.size(), 2u);
     ASSERT_NE(GameFacade::halls(), nullptr);
     ASSERT_NE(GameFacade::halls()->getHallById(4), nullptr);
     EXPECT_TRUE(GameFacade::halls()->getHallById(4)->rules().isUndefined());

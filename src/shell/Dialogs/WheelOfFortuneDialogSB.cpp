@@ -1,0 +1,328 @@
+#include "Dialogs/WheelOfFortuneDialogSB.h"
+
+#include <cmath>
+#include <functional>
+
+#include "Framework.h"
+#include "GameFacade.h"
+#include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
+#include "engine/events/ApplicationEventType.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/NextFrameEvent.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/promo/PromoManager.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/user/FwUser.h"
+#include "model/common/Settings.h"
+#include "model/generated/BuiltinFiles.h"
+#include "network/WheelDailyBonus.h"
+#include "rt/core/Random.h"
+#include "rt/engine/Engine.h"
+#include "rt/event/Event.h"
+#include "rt/input/TouchEvent.h"
+#include "rt/text/TextField.h"
+#include "rt/time/Animatable.h"
+#include "rt/time/Easing.h"
+#include "view/gui/lobby/EventCenterContainer.h"
+#include "view/popups/system/Message.h"
+
+namespace {
+constexpr double kTurn = 2 * 3.14159265358979323846;
+
+std::string digits(double v) { return rt::numberToString(std::floor(v + 0.5)); }
+
+void setText(const rt::DisplayObjectPtr& node, const std::string& text) {
+    if (auto tf = std::dynamic_pointer_cast<rt::TextField>(node)) tf->setText(text);
+}
+
+void setVisible(const rt::DisplayObjectPtr& node, bool on) {
+    if (node) node->setVisible(on);
+}
+}  // namespace
+
+// One movement of the reel at a time on the display's frame clock: from an
+// angle to another over a time, eased; time left over at its end carries into
+// the movement its end starts.
+class WheelOfFortuneDialogSB::Motion : public rt::Animatable {
+public:
+    std::function<void(double)> apply;
+
+    void start(double from, double to, double seconds, rt::EasingFn ease, std::function<void()> done) {
+        from_ = from, to_ = to, seconds_ = seconds, ease_ = std::move(ease), done_ = std::move(done);
+        t_ = 0;
+        running_ = true;
+    }
+    void stop() { running_ = false; }
+    bool running() const { return running_; }
+
+    void advanceTime(double dt) override {
+        while (running_ && dt > 0) {
+            const double step = std::min(dt, seconds_ - t_);
+            t_ += step;
+            dt -= step;
+            const double p = seconds_ > 0 ? std::min(1.0, t_ / seconds_) : 1.0;
+            if (apply) apply(from_ + (to_ - from_) * (ease_ ? ease_(p) : p));
+            if (p >= 1) {
+                running_ = false;
+                auto done = std::move(done_);
+                done_ = nullptr;
+                if (done) done();
+            }
+        }
+    }
+
+private:
+    double from_ = 0, to_ = 0, seconds_ = 0, t_ = 0;
+    rt::EasingFn ease_;
+    std::function<void()> done_;
+    bool running_ = false;
+};
+
+WheelOfFortuneDialogSB::WheelOfFortuneDialogSB(bool flag)
+    : UIContainerSB(flag, QUALIFIED_NAME, true, false, true), motion_(std::make_shared<Motion>()) {
+    motion_->apply = [this](double a) { setAngle(a); };
+}
+
+WheelOfFortuneDialogSB::~WheelOfFortuneDialogSB() {
+    killMotion();
+    if (answerToken_)
+        EventDispatcherFW::removeEventListener(ApplicationEventType::WHEEL_RESPOND_RECIEVED, answerToken_);
+}
+
+std::string WheelOfFortuneDialogSB::dialogLayoutSB() const {
+    auto f = builtinFile("layout_wheelOfFortune.json");
+    return f ? std::string(*f) : std::string();
+}
+
+int WheelOfFortuneDialogSB::sectorAt(double angle) {
+    // The rotation as the display tree keeps it, -pi to pi.
+    double r = std::remainder(angle, kTurn);
+    int c = static_cast<int>(std::floor(r / sectorAngle));
+    if (c < 0) c += sectors;
+    return c % sectors;
+}
+
+int WheelOfFortuneDialogSB::stopDistance(int current, int target) {
+    int k = target - current;
+    if (target <= current) k += sectors;
+    return k;
+}
+
+double WheelOfFortuneDialogSB::cursorRotation() const { return cursor_ ? cursor_->rotation() : 0; }
+
+bool WheelOfFortuneDialogSB::initialize() {
+    if (!UIContainerSB::initialize()) return false;
+    WheelDailyBonus* model = GameFacade::wheelDailyBonus();
+    reel_ = getDialogElement("reel");
+    cursor_ = getDialogElement("redArrow");
+    spin_ = getDialogElement("spin");
+    collectBtn_ = getDialogElement("claimMenu|collectBtn");
+    if (!reel_ || !cursor_ || !spin_ || !collectBtn_) {
+        Debug::error("WheelOfFortuneDialogSB - the layout lacks the reel, pointer, spin or collect button");
+        return false;
+    }
+    if (auto arrow = getDialogElement("arrow")) arrow->setTouchable(false);
+    std::weak_ptr<bool> alive = alive_;
+    rt::DisplayObject* spinRaw = spin_.get();
+    spinId_ = spin_->addEventListener(rt::TouchEvent::TOUCH, [this, alive, spinRaw](rt::Event& e) {
+        auto* t = dynamic_cast<rt::TouchEvent*>(&e);
+        if (!alive.expired() && t && t->getTouch(spinRaw, rt::TouchPhase::Began)) onSpinTouch();
+    });
+    for (int s = 1; s <= sectors; ++s) {
+        auto label = getDialogElement("reel|pos" + std::to_string(s) + "|tf");
+        auto sector = model ? model->sector(s) : std::nullopt;
+        if (!sector) Debug::error("WheelOfFortuneDialogSB - wheel 1 has no sector " + std::to_string(s));
+        setText(label, sector ? rt::numberToString((*sector)["reward"].toNumber()) : std::string());
+    }
+    const int p = spinResult_.isObject() ? spinResult_["slotNum"].toInt()
+                                         : static_cast<int>(rt::Random::named("WheelOfFortuneDialogSB").uniform() * 16);
+    soundFlag_ = 0;
+    setAngle((p + 0.5) * sectorAngle);
+    setVisible(getDialogElement("claimMenu"), false);
+    setVisible(getDialogElement("shadow"), false);
+    setVisible(getDialogElement("arrow"), true);
+    setVisible(getDialogElement("dayRewardMenu"), true);
+    collectId_ = collectBtn_->addEventListener(rt::Event::TRIGGERED, [this, alive](rt::Event&) {
+        if (!alive.expired()) onCollect();
+    });
+    clickBlocker_ = false;
+    if (model) fillDayTrack(*model);
+    return true;
+}
+
+void WheelOfFortuneDialogSB::fillDayTrack(WheelDailyBonus& model) {
+    const int count = Framework::user().get("dailyBonusCount").toInt();
+    for (int i = 1; i <= 5; ++i) {
+        const std::string day = "dayRewardMenu|day" + std::to_string(i);
+        setText(getDialogElement(day + "|day"), Locale::T("DAY") + " " + std::to_string(i));
+        const double m = model.returnBonusByDay(i);
+        setText(getDialogElement(day + "|value"), m == 1 ? Locale::T("SPIN") : rt::numberToString(m) + "x");
+        setVisible(getDialogElement(day + "|old"), count > i - 1);
+        setVisible(getDialogElement(day + "|current"), count == i - 1);
+        setVisible(getDialogElement(day + "|next"), count < i - 1);
+    }
+}
+
+void WheelOfFortuneDialogSB::setAngle(double a) {
+    angle_ = a;
+    if (reel_) reel_->setRotation(std::remainder(a, kTurn));
+    double j = std::fmod(a, sectorAngle);
+    if (j < 0) j += sectorAngle;
+    double d = -1;
+    if (j <= cursorDiapozon)
+        d = j;
+    else if (j > sectorAngle - cursorDiapozon)
+        d = sectorAngle - j;
+    if (d < 0) {
+        if (cursor_) cursor_->setRotation(0);
+        soundFlag_ = 0;
+        return;
+    }
+    if (cursor_) cursor_->setRotation(cursorTilt * (1 - d / cursorDiapozon));
+    if (soundFlag_ == 0) {
+        soundFlag_ = 1;
+        ++ticks_;
+        SoundManager::play(SoundManager::COLLECTION_SOUNDS, "wheel_turning", "", 0, false);
+        soundFlag_ = 2;
+    }
+}
+
+void WheelOfFortuneDialogSB::onSpinTouch() {
+    if (clickBlocker_) return;
+    WheelDailyBonus* model = GameFacade::wheelDailyBonus();
+    if (!model) return;
+    clickBlocker_ = true;
+    reultRecieved_ = false;
+    setVisible(getDialogElement("arrow"), false);
+    setVisible(getDialogElement("dayRewardMenu"), false);
+    if (rt::Engine* engine = rt::Engine::current()) engine->clock().add(motion_);
+    const double from = angle_;
+    motion_->start(from, from + sectorAngle, 1, rt::Easing::backIn(3), [this, from] {
+        motion_->start(from + sectorAngle, from + sectorAngle + kTurn, 1, nullptr, [this] { afterRevolution(); });
+    });
+    std::weak_ptr<bool> alive = alive_;
+    answerToken_ = EventDispatcherFW::addEventListener(ApplicationEventType::WHEEL_RESPOND_RECIEVED,
+                                                       [this, alive](const FwEvent& e) {
+                                                           if (!alive.expired()) onAnswer(e);
+                                                       });
+    model->getSpinResult();
+}
+
+void WheelOfFortuneDialogSB::onAnswer(const FwEvent& e) {
+    e.removeCurrentListener();
+    answerToken_ = {};
+    spinResult_ = e.data.isObject() ? e.data : rt::Value();
+    reultRecieved_ = true;
+}
+
+void WheelOfFortuneDialogSB::afterRevolution() {
+    if (reultRecieved_ && spinResult_.isObject()) return startStop();
+    if (reultRecieved_) return hide();
+    const double from = angle_;
+    motion_->start(from, from + kTurn, 1, nullptr, [this] { afterRevolution(); });
+}
+
+void WheelOfFortuneDialogSB::startStop() {
+    const int s = spinResult_["slotNum"].toInt();
+    const int k = stopDistance(sectorAt(angle_), s % sectors);
+    const double from = angle_, mid = from + (k + 10) * sectorAngle;
+    motion_->start(from, mid, (k + 10) / 16.0, nullptr, [this, mid] {
+        motion_->start(mid, mid + 6 * sectorAngle, 2, &rt::Easing::easeOutBack, [this] { showClaim(); });
+    });
+}
+
+void WheelOfFortuneDialogSB::showClaim() {
+    WheelDailyBonus* model = GameFacade::wheelDailyBonus();
+    const double R = spinResult_["reward"].toNumber(), M = spinResult_["multiply"].toNumber();
+    const double V = model ? model->returnVipBonus() : 0;
+    if (auto label = getDialogElement("claimMenu|btnTf")) {
+        setText(label, Locale::T("claim"));
+        label->setTouchable(false);
+    }
+    setText(getDialogElement("claimMenu|spinTitle"), Locale::T("spinBonus"));
+    setText(getDialogElement("claimMenu|dailyTitle"), Locale::T("dailyBonus"));
+    setText(getDialogElement("claimMenu|vipTitle"), Locale::T("vipBonus"));
+    setText(getDialogElement("claimMenu|totalTitle"), Locale::T("totalBonus"));
+    setText(getDialogElement("claimMenu|rewTf"), digits(R));
+    setText(getDialogElement("claimMenu|dailyTf"), digits(R * (M - 100) / 100));
+    setText(getDialogElement("claimMenu|vipTf"), digits(R * V));
+    setText(getDialogElement("claimMenu|totalTf"), digits(R * (M / 100 + V)));
+    setVisible(getDialogElement("shadow"), true);
+    setVisible(getDialogElement("claimMenu"), true);
+    SoundManager::play(SoundManager::COLLECTION_SOUNDS, "wheel_stop");
+}
+
+void WheelOfFortuneDialogSB::onCollect() {
+    if (!spinResult_.isObject() || !clickBlocker_) return;
+    SoundManager::play(SoundManager::COLLECTION_SOUNDS, "slot_win", "", 0, false);
+    clickBlocker_ = false;
+    setVisible(getDialogElement("shadow"), false);
+    if (WheelDailyBonus* model = GameFacade::wheelDailyBonus()) model->getReward(spinResult_["slotNum"].toInt());
+    PromoManager::setPromoAsCompleted(PROMO_CODE);
+    hide();
+}
+
+void WheelOfFortuneDialogSB::show(bool fromPopupManager) {
+    PopupManager::pushAllPopups = true;
+    UIContainerSB::show(fromPopupManager);
+    if (!isShow) {
+        PopupManager::pushAllPopups = false;
+        return;
+    }
+    auto message = Message::getInstance();
+    if (message && message->isVisible()) {
+        message->hide();
+        message->show();
+    }
+    auto center = EventCenterContainer::getInstance();
+    eventCenterHidden_ = center && center->isVisible();
+    if (eventCenterHidden_) center->hide();
+    dock();
+}
+
+void WheelOfFortuneDialogSB::hide(bool fromPopupManager) {
+    const bool wasShown = isShow;
+    PopupManager::pushAllPopups = false;
+    if (collectBtn_ && collectId_) collectBtn_->removeEventListener(collectId_);
+    if (spin_ && spinId_) spin_->removeEventListener(spinId_);
+    collectId_ = spinId_ = 0;
+    SoundManager::stop(SoundManager::COLLECTION_SOUNDS, "wheel_stop");
+    killMotion();
+    if (answerToken_)
+        EventDispatcherFW::removeEventListener(ApplicationEventType::WHEEL_RESPOND_RECIEVED, answerToken_);
+    answerToken_ = {};
+    clickBlocker_ = false;
+    UIContainerSB::hide(fromPopupManager);
+    reel_.reset();
+    cursor_.reset();
+    spin_.reset();
+    collectBtn_.reset();
+    if (!wasShown) return;
+    const bool showCenter = eventCenterHidden_;
+    eventCenterHidden_ = false;
+    NextFrameEvent([showCenter] {
+        PromoManager::showNextPromo(PROMO_PLACE);
+        if (showCenter)
+            if (auto center = EventCenterContainer::getInstance()) center->show();
+    });
+}
+
+void WheelOfFortuneDialogSB::killMotion() {
+    motion_->stop();
+    if (rt::Engine* engine = rt::Engine::current()) engine->clock().remove(motion_.get());
+}
+
+void WheelOfFortuneDialogSB::onResize() {
+    UIContainerSB::onResize();
+    dock();
+}
+
+void WheelOfFortuneDialogSB::dock() {
+    const double s = scale() > 0 ? scale() : 1;
+    for (const char* name : {"dayRewardMenu", "claimMenu"}) {
+        auto panel = getDialogElement(name);
+        if (!panel) continue;
+        panel->setY(Settings::APP_HEIGHT() / s - panel->getBounds(panel.get()).height);
+    }
+}

@@ -1,0 +1,37 @@
+#include "engine/promo/PromoLinks.h"
+
+#include "framework/SeamCheck.h"
+#include "rt/core/StaticState.h"
+
+namespace {
+std::unique_ptr<PromoLinks>& instance() {
+    static std::unique_ptr<PromoLinks> s;
+    return s;
+}
+const rt::StaticState::Join joinReset{"PromoLinks", &PromoLinks::reset};
+}  // namespace
+
+PromoLinks::PromoLinks() {
+    depositsLoaded = [] { return false; };
+    eventCenterInit = [] {};
+    eventCenterClear = [] {};
+    addEvent = [](const std::shared_ptr<EventBanner>&) {};
+    removeEvent = [](const std::shared_ptr<EventBanner>&) {};
+    getEventBanner = [](const std::string&, const std::shared_ptr<IPromo>&) { return std::shared_ptr<EventBanner>(); };
+}
+
+PromoLinks& PromoLinks::get() {
+    if (!instance()) instance().reset(new PromoLinks());
+    return *instance();
+}
+
+void PromoLinks::reset() { instance().reset(new PromoLinks()); }
+
+std::vector<std::string> PromoLinks::unfilled() {
+    const PromoLinks standIn;
+    return SeamCheck<PromoLinks>(get(), standIn)("depositsLoaded", &PromoLinks::depositsLoaded)(
+               "eventCenterInit", &PromoLinks::eventCenterInit)("eventCenterClear", &PromoLinks::eventCenterClear)(
+               "addEvent", &PromoLinks::addEvent)("removeEvent", &PromoLinks::removeEvent)("getEventBanner",
+                                                                                           &PromoLinks::getEventBanner)
+        .names();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the promo scheduler needs of parts it does not own: the shop
+// catalogue's `loaded` flag (its "FwEventType::DEPOSITS_LOADED_AND_UPDATED"
+// comes on the bus) and the lobby's event center with its banner factory.
+// Until those are installed: the catalogue counts as not loaded (a
+// monetized promotion is never eligible) and there are no banners.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class EventBanner;
+class IPromo;
+
+class PromoLinks {
+public:
+    std::function<bool()> depositsLoaded;
+    // `init`, `clear` (all but the running timed banners), `addEvent`, `removeEvent` of the event center.
+    std::function<void()> eventCenterInit;
+    std::function<void()> eventCenterClear;
+    std::function<void(const std::shared_ptr<EventBanner>& banner)> addEvent;
+    std::function<void(const std::shared_ptr<EventBanner>& banner)> removeEvent;
+    // `getEventBanner` of the banner factory: the banner of that artwork class for the promotion, or null.
+    std::function<std::shared_ptr<EventBanner>(const std::string& sourceName, const std::shared_ptr<IPromo>& promo)>
+        getEventBanner;
+
+    static PromoLinks& get();
+    static void reset();
+    static std::vector<std::string> unfilled();
+
+private:
+    PromoLinks();
+};

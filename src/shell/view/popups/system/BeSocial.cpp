@@ -1,0 +1,53 @@
+#include "view/popups/system/BeSocial.h"
+
+#include "SocialNetwork.h"
+#include "engine/classes/Locale.h"
+#include "engine/managers/MouseManager.h"
+#include "engine/social/SocialNetworkEvents.h"
+#include "engine/transport/HttpChecker.h"
+#include "rt/core/StaticState.h"
+#include "rt/vector/MouseEvent.h"
+#include "view/popups/system/Message.h"
+
+namespace {
+const rt::StaticState::Join joinReset{"BeSocial", &BeSocial::reset};
+}
+
+void BeSocial::reset() { onSocialNetworkChanged = nullptr; }
+
+BeSocial::BeSocial(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+
+void BeSocial::initialize(const rt::vector::DisplayObjectPtr& mc,
+                          const std::shared_ptr<rt::vector::Container>& custom) {
+    PopupDisplayList::initialize(mc, custom);
+    auto* look = dynamic_cast<rt::vector::Container*>(mc.get());
+    if (!look) return;
+    for (const char* label : {"logInWithFacebook", "logInWithFacebookColor"})
+        if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName(label).get()))
+            t->setMouseEnabled(false);
+    auto button = look->getChildByName("btnFacebook");
+    if (!button) return;
+    makeButton(button, false);
+    MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    button->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+        if (auto self = std::static_pointer_cast<BeSocial>(weak.lock())) self->facebookPressed();
+    });
+}
+
+void BeSocial::facebookPressed() {
+    if (!HttpChecker::connectionAvailable()) {
+        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
+        return;
+    }
+    if (onSocialNetworkChanged) {
+        auto refresh = onSocialNetworkChanged;
+        SocialNetwork::addEventListener(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, [refresh](const FwEvent& e) {
+            e.removeCurrentListener();
+            refresh();
+        });
+    }
+    auto keep = shared_from_this();
+    SocialNetwork::changeNetwork(SocialNetwork::SNCODE_FACEBOOK);
+    hide();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The social network wants a new login: Continue logs in again, Support opens
+// the support dialog, which takes this one's place for good. At most one is
+// open however often the network asks; its background spans the application
+// (see the double-login dialog's product variant for the same rule).
+
+#include <memory>
+
+#include "engine/display/PopupDisplayList.h"
+#include "engine/events/EventDispatcher.h"
+
+class FacebookReloginDialog : public PopupDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.system::FacebookReloginDialog";
+    static constexpr const char* SUPPORT_DIALOG = "view.popups.system::SupportDialog";
+
+    static std::shared_ptr<FacebookReloginDialog> getInstance() {
+        return UIContainer::getInstance<FacebookReloginDialog>();
+    }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
+    explicit FacebookReloginDialog(bool flag);
+    ~FacebookReloginDialog() override;
+
+    std::string MOVIE_LIB_NAME() const override { return "Messages"; }
+    // Called by the popup queue (fromPopupManager) or by an opener: an opener's
+    // call while one is open does nothing.
+    void show(bool fromPopupManager = false) override;
+    void hide(bool fromPopupManager = false) override;
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void onShowFunction() override;
+    void onResize() override;
+    void continuePressed();
+    void supportPressed();
+
+    bool dialogShowed = false;
+
+private:
+    rt::vector::DisplayObjectPtr part(const char* name) const;
+    void fitToApplication();
+    EventToken fullScreenToken_;
+    bool listening_ = false;
+    double bgWidth0_ = -1, bgX0_ = 0;
+};

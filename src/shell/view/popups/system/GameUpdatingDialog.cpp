@@ -1,0 +1,135 @@
+#include "view/popups/system/GameUpdatingDialog.h"
+
+#include <algorithm>
+
+#include "ApplicationLinks.h"
+#include "controller/game/slots/server/ServerUiLinks.h"
+#include "engine/classes/Locale.h"
+#include "engine/display/scene/Scene.h"
+#include "engine/managers/MouseManager.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/utils/ExternalInterfaceManager.h"
+#include "model/common/Settings.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/TextField.h"
+#include "view/popups/system/GameUpdatingDialogTandrimo.h"
+
+namespace {
+void noTouch(const rt::vector::DisplayObjectPtr& o) {
+    if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) i->setMouseEnabled(false);
+}
+}  // namespace
+
+void GameUpdatingDialog::install() {
+    UIContainer::registerClass(UIContainer::defineClass<GameUpdatingDialogTandrimo>());
+    auto visible = [] { return getInstance()->isVisible(); };
+    ServerUiLinks::get().gameUpdatingVisible = visible;
+    ServerUiLinks::get().showGameUpdating = [] { getInstance()->showGameUpdatingMessage(); };
+    ApplicationLinks::get().cashier.gameUpdatingVisible = visible;
+}
+
+GameUpdatingDialog::GameUpdatingDialog(bool flag, std::string qualifiedName)
+    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    // Open popups are darkened behind it as well.
+    castSceneLayers = {"BACKGROUND", "BACKGROUND_OVER", "PRIMARY", "PRIMARY_OVER", "POPUPS", "POPUPS_OVER"};
+}
+
+void GameUpdatingDialog::showGameUpdatingMessage() {
+    buttonShown = false;
+    spinnerShown = true;
+    customClickFunction = nullptr;
+    showForm(Locale::T("systemdialog_game_updating_title"), Locale::T("systemdialog_game_updating_description"));
+}
+
+void GameUpdatingDialog::showGameUpdatedMessage(std::function<void()> callback) {
+    buttonShown = true;
+    spinnerShown = false;
+    customClickFunction = std::move(callback);
+    const std::string bodyToken =
+        std::string("systemdialog_game_updated_description") + (Settings::MOBILE ? "_mobile" : "");
+    showForm(Locale::T("systemdialog_game_updated_title"), Locale::T(bodyToken));
+}
+
+void GameUpdatingDialog::showForm(const std::string& titleText, const std::string& bodyText) {
+    title.clear();
+    body.clear();
+    title = titleText.empty() ? Locale::T("Message") : titleText;
+    body = bodyText;
+    if (isVisible()) {
+        refresh();
+        return;
+    }
+    // Registered by the lobby; a start without it still gets the dialog.
+    PopupManager::addPopup<GameUpdatingDialog>(false);
+    PopupManager::start();
+    PopupManager::showPopup(*this, nullptr, true);
+}
+
+rt::vector::DisplayObjectPtr GameUpdatingDialog::part(const char* name) const {
+    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
+    return look ? look->getChildByName(name) : nullptr;
+}
+
+void GameUpdatingDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                                    const std::shared_ptr<rt::vector::Container>& custom) {
+    PopupDisplayList::initialize(mc, custom);
+    auto* look = dynamic_cast<rt::vector::Container*>(mc.get());
+    if (!look) return;
+    auto reloadText = look->getChildByName("reloadText");
+    noTouch(reloadText);
+    noTouch(look->getChildByName("txtBasic"));
+    if (Settings::MOBILE)
+        Locale::applyText(std::dynamic_pointer_cast<rt::vector::TextField>(reloadText),
+                          rt::Value(Locale::T("CONTINUE")));
+    if (auto button = look->getChildByName("buttonAction")) {
+        makeButton(button, false);
+        MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        button->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+            if (auto self = std::static_pointer_cast<GameUpdatingDialog>(weak.lock())) self->press();
+        });
+    }
+    refresh();
+}
+
+void GameUpdatingDialog::show(bool fromPopupManager) {
+    // An open popup's cast leaves the popups bright: it is taken again over them too.
+    const auto& cast = Scene::castLayers();
+    if (Scene::inCast() && std::find(cast.begin(), cast.end(), "POPUPS") == cast.end()) Scene::castUndo();
+    PopupDisplayList::show(fromPopupManager);
+}
+
+void GameUpdatingDialog::onShowFunction() {
+    PopupDisplayList::onShowFunction();
+    refresh();
+}
+
+void GameUpdatingDialog::refresh() {
+    for (const char* name : {"buttonAction", "reloadText"})
+        if (auto o = part(name)) o->setVisible(buttonShown);
+    if (auto spinner = part("preloader")) spinner->setVisible(spinnerShown);
+    // A title drawn as a picture is left as it is.
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(part("txtTitle")))
+        Locale::applyText(t, rt::Value(title));
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(part("txtBasic")))
+        Locale::applyText(t, rt::Value(body));
+    if (auto* button = dynamic_cast<rt::vector::InteractiveObject*>(part("buttonAction").get()))
+        button->setMouseEnabled(buttonShown);
+}
+
+void GameUpdatingDialog::press() {
+    auto keep = shared_from_this();
+    if (auto* button = dynamic_cast<rt::vector::InteractiveObject*>(part("buttonAction").get())) {
+        if (!button->mouseEnabled()) return;
+        button->setMouseEnabled(false);
+    }
+    if (Settings::MOBILE)
+        hide();
+    else
+        ExternalInterfaceManager::call("reloadApp");
+    if (customClickFunction) {
+        auto callback = std::move(customClickFunction);
+        customClickFunction = nullptr;
+        callback();
+    }
+}

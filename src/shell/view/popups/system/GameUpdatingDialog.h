@@ -1,0 +1,49 @@
+#pragma once
+// The game server is being updated: the updating form shows a spinner and no
+// button (the player waits; the host page's menu buttons are ignored), the
+// updated form a button that closes it on a phone and reloads the page on the
+// web, then runs the caller's callback once. Shown above every open popup,
+// with the popup layers darkened too.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/display/PopupDisplayList.h"
+
+class GameUpdatingDialog : public PopupDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.system::GameUpdatingDialog";
+
+    // The dialog (its product variant when registered).
+    static std::shared_ptr<GameUpdatingDialog> getInstance() { return UIContainer::getInstance<GameUpdatingDialog>(); }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+    // The product variant, and the game server's and the menu's questions
+    // (ServerUiLinks::gameUpdatingVisible, showGameUpdating; ApplicationLinks::cashier.gameUpdatingVisible).
+    static void install();
+
+    explicit GameUpdatingDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
+
+    std::string MOVIE_LIB_NAME() const override { return "Messages"; }
+    void showGameUpdatingMessage();
+    void showGameUpdatedMessage(std::function<void()> callback);
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void show(bool fromPopupManager = false) override;
+    void onShowFunction() override;
+    void press();
+
+    std::string title, body;
+    bool buttonShown = false, spinnerShown = false;
+    std::function<void()> customClickFunction;
+
+protected:
+    rt::vector::DisplayObjectPtr part(const char* name) const;
+
+private:
+    void showForm(const std::string& titleText, const std::string& bodyText);
+    void refresh();
+};

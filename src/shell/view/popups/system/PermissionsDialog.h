@@ -1,0 +1,28 @@
+#pragma once
+// What the two permission explainers share: a dark backdrop instead of a
+// cast, shown directly; "btnOk" runs functionOK and then hides, "btnClose"
+// hides and then runs functionNO; either clears both. The caller sets the
+// two functions before each showing.
+
+#include <functional>
+#include <string>
+
+#include "engine/display/PopupDisplayList.h"
+
+class PermissionsDialog : public PopupDisplayList {
+public:
+    PermissionsDialog(bool flag, std::string qualifiedName);
+
+    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
+    void showPopup(int showType = 1) override { show(); }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void closeBtnHandler(rt::Event& e) override;
+    void okPressed();
+
+    std::function<void()> functionOK, functionNO;
+
+    // The permission requests show these two before the network is asked
+    // (PermissionsManager::showExplainer).
+    static void install();
+};

@@ -1,0 +1,5 @@
+#include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
+
+void PermissionsJoinFriendsDialogTandrimo::install() {
+    UIContainer::registerClass(UIContainer::defineClass<PermissionsJoinFriendsDialogTandrimo>());
+}
