@@ -369,6 +369,7 @@ int main(int argc, char** argv) {
         Debug::log("slots - blocked: another instance of the game has started on this device");
     });
     FrameworkGpu::engineOptions.headless = flags.headless;
+    FrameworkGpu::engineOptions.deviceScreen = !flags.desktop;
     // Headless runs have no sound device: sounds play out silently.
     if (flags.headless) rt::AudioOutput::setDriver("dummy");
     // The window opens at once: the splash, the preloader and the connect screen are drawn before the framework.

@@ -91,25 +91,26 @@ fi
 # The road of the end-to-end tests at 1138x640 on the virtual clock and seed
 # 44: the connect screen's guest button, the lobby's first machine, ten spins,
 # the back key. The spin button is tapped every four seconds; one tap falls on
-# the third spin's big win, whose show it ends, so eleven taps make ten spins;
-# the machine's picture waits for the last win's count to settle.
+# the third spin's big win, whose splash takes it, and the next ends its win
+# display, so twelve taps make ten spins; the machine's picture waits for the
+# last win's count to settle.
 shots=${SLOTS_SCREENSHOTS:-$data/screenshots/$(date +%Y%m%d-%H%M%S)}
 mkdir -p "$shots"
 road="$work/road.txt"
 {
   echo "60 tap 558 596"
   echo "600 tap 57 90"
-  for i in $(seq 0 10); do echo "$((960 + i * 240)) tap 568 580"; done
-  echo "3780 key back"
+  for i in $(seq 0 11); do echo "$((960 + i * 240)) tap 568 580"; done
+  echo "4020 key back"
 } >"$road"
 record() { "$testserver" --data "$records" --print-record; }
 echo "run: no display: a short road headless against the local game server (guest, machine 1, ten spins, back)"
 echo "run: before the road: $(record)"
 status=0
-"$BUILD_DIR/slots" --headless --virtual-clock --seed 44 --screen 1138x640 --frames 3900 \
+"$BUILD_DIR/slots" --headless --virtual-clock --seed 44 --screen 1138x640 --frames 4140 \
   --deployment "$work/deployment.json" --input "$road" \
   --screenshot-at 50 "$shots/connect.png" --screenshot-at 560 "$shots/lobby.png" \
-  --screenshot-at 3750 "$shots/machine.png" "$@" >"$shots/slots.log" 2>&1 || status=$?
+  --screenshot-at 3990 "$shots/machine.png" "$@" >"$shots/slots.log" 2>&1 || status=$?
 spins=$(grep -c "GameController::startSpin - spin " "$shots/slots.log" || true)
 echo "run: $spins spins played"
 echo "run: after the road: $(record)"

@@ -40,11 +40,13 @@ void FontAssets::init() {
 
     // Every name a field may carry as its design font (the aliases and, for fields given a font by
     // applyFont first, the faces' own names) keeps its face and size in every language.
+    // Japanese draws every design font with the face of its font movie.
     rt::Value references = rt::Value::object();
     auto refer = [&](const std::string& design, const std::string& font) {
         rt::Value byLanguage = rt::Value::object();
         for (const auto& language : Locale::LOCALES)
-            byLanguage.set(language, rt::Value::object({{"name", font}, {"scale", 1}}));
+            byLanguage.set(language,
+                           rt::Value::object({{"name", language == Locale::JP ? JAPANESE_FONT : font}, {"scale", 1}}));
         references.set(design, byLanguage);
     };
     for (const auto& name : registered) {
@@ -53,4 +55,5 @@ void FontAssets::init() {
         if (!references.has(own)) refer(own, own);
     }
     Locale::setFontsReferences(references);
+    Locale::setLanguageRelatedFonts(rt::Value::object({{Locale::JP, rt::Value::array({JAPANESE_FONT})}}));
 }

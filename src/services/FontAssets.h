@@ -4,8 +4,9 @@
 // the design name the screens use, and the locale's font references that keep
 // every design font on its face and size in each language. The typefaces are
 // artwork that comes with the installation (fonts/<file>); where it has none,
-// or one that does not load, the system's copy of the same file is used. No
-// Japanese face is held: the product refuses Japanese at its start.
+// or one that does not load, the system's copy of the same file is used.
+// Japanese needs a face of its own, which comes as the font movie
+// JAPANESE_FONT when the language is switched to it.
 
 #include <string>
 
@@ -18,6 +19,7 @@ public:
         const char* name;
         const char* file;
     };
+    static constexpr const char* JAPANESE_FONT = "Font_Japanese";
     static constexpr DesignFont DESIGN_FONTS[] = {
         {"BigNoodleTitlingCyr", "DejaVuSans-Bold.ttf"},
         {"a_FuturaRound Bold", "DejaVuSans-Bold.ttf"},

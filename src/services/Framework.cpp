@@ -9,6 +9,7 @@
 #include "IFwApplication.h"
 #include "SocialNetwork.h"
 #include "controller/utils/CacheColtroller.h"
+#include "engine/classes/Locale.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/DeviceLoggingService.h"
@@ -17,6 +18,7 @@
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
+#include "engine/managers/FontManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/mobile/StatisticAppsFlyer.h"
@@ -38,6 +40,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/RuntimeStage.h"
+#include "rt/library/ArtworkLibrary.h"
 #include "rt/platform/Capabilities.h"
 
 namespace {
@@ -137,6 +140,23 @@ void Framework::installLinks() {
     SourcesManager::registerLibraryClass = [](const std::string& name, const rt::library::ClassRef& cls) {
         libraryClasses().push(
             LibraryClass::define(name, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
+    };
+    // Font movies: the face a library carries joins the font manager under the font's name, and the
+    // language switch asks for the movies of the fonts its language needs.
+    SourcesManager::registerApplicationFont = [](const rt::library::ArtworkLibraryPtr& library,
+                                                 const std::string& name) {
+        const rt::Bytes* face = library ? library->font(name) : nullptr;
+        if (!face) return;
+        auto bytes = std::make_shared<const rt::Bytes>(*face);
+        FontManager::registerApplicationFont({[bytes] { return *bytes; }, nullptr}, name);
+    };
+    Locale::requestFontMovie = [](const std::string& name, std::function<void(bool)> done) {
+        SourcesManager::getInstance().getMovieFont(
+            name,
+            [name, done](const SourceHandlerPtr&, int status) {
+                if (done) done(status == 1 && FontManager::isFontRegistered(name));
+            },
+            Settings::OFFLINE_BEHAVIOR);
     };
     TimeBonusLinks::playerField = [](std::string_view field) { return user().get(field); };
     TimeBonusLinks::setPlayerField = [](std::string_view field, const rt::Value& value) { user().set(field, value); };

@@ -6,6 +6,8 @@
 // ends, a few frames later, with "FwEventType::FRAMEWORK_INITIALIZED" on the
 // bus. Everything else is static.
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "engine/events/EventBusFacade.h"
 #include "framework/LibraryClasses.h"
 #include "rt/core/UncaughtErrors.h"
+#include "rt/core/Value.h"
 
 namespace rt {
 class RuntimeStage;
@@ -68,6 +71,36 @@ public:
     static std::vector<std::string> getRunningRuntimeVersionParts();
     // Whether the running runtime is at least that version.
     static bool checkRunningVersion(const std::vector<int>& required);
+
+    // Calls by class alias. A class that is to be reached by name defines its
+    // named operations here (by qualified name); a dialog registers its short
+    // name as the alias of its class when it is constructed.
+    using CallArgs = std::vector<rt::Value>;
+    struct ClassMethods {
+        std::function<std::shared_ptr<void>()> getInstance;
+        std::map<std::string, std::function<rt::Value(const CallArgs&)>> statics;
+        std::map<std::string, std::function<rt::Value(const std::shared_ptr<void>& self, const CallArgs&)>> methods;
+    };
+    static void defineClassMethods(const std::string& qualifiedName, ClassMethods methods);
+    static void registerClassAlias(const std::string& alias, const std::string& qualifiedName);
+    // The qualified name registered under the alias, or "".
+    static std::string classByAlias(const std::string& alias);
+    // Both throw std::invalid_argument for an alias without a class or a
+    // method the class lacks; the instance call does nothing when the class's
+    // getInstance gives null.
+    static void applyDialogFunctionStatic(const std::string& alias, const std::string& method,
+                                          const CallArgs& args = {});
+    static void applyDialogFunctionForInstance(const std::string& alias, const std::string& method,
+                                               const CallArgs& args = {});
+    // A static operation of the product variant (owner + product suffix) of
+    // the owner's class; null when no such variant is registered.
+    static rt::Value applyClientStaticFunction(const std::string& owner, const std::string& method,
+                                               const CallArgs& args = {});
+    template <class T>
+    requires requires { T::QUALIFIED_NAME; }
+    static rt::Value applyClientStaticFunction(const T&, const std::string& method, const CallArgs& args = {}) {
+        return applyClientStaticFunction(std::string(T::QUALIFIED_NAME), method, args);
+    }
 
     // Process-wide flags and settings.
     static inline bool userRegistered = true;

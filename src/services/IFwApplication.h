@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/billing/DepositGroups.h"
+#include "engine/billing/PayResult.h"
 #include "rt/core/Value.h"
 
 namespace rt {
@@ -21,4 +23,12 @@ public:
     // player and raises "FwEventType::USER_DATA_UPDATED". The base application
     // has no game server and does nothing.
     virtual void updateUserData() {}
+    // Orders the catalogue's lists after each parse; the base leaves them as built.
+    virtual void sortDeposits(DepositGroups&) {}
+    // The catalogue is ready for sale (every announcement).
+    virtual void onDepositsLoaded() {}
+    // The billing processor's results, before the statistics and the bus hear them.
+    virtual void requestBuyDone(const PayResult&) {}
+    virtual void requestBuyFailed(const PayResult&) {}
+    virtual void requestBuyDismissed(const PayResult&) {}
 };

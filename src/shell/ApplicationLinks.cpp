@@ -53,6 +53,10 @@ ApplicationLinks::ApplicationLinks() {
     cashier.showBuyDone = [](const rt::Value&, int) {};
     cashier.showBuyFailed = [](const rt::Value&, int) {};
     cashier.gameUpdatingVisible = [] { return false; };
+
+    webPayments.onTransactTrialpay = [](const rt::Value&) {};
+    webPayments.onCloseTrialpay = nothing;
+    webPayments.mobilePricepointsLoaded = nothing;
 }
 
 std::vector<std::string> ApplicationLinks::unfilled() {
@@ -90,6 +94,9 @@ std::vector<std::string> ApplicationLinks::unfilled() {
     SEAM_GROUP_MEMBER(phone, onConnectToFacebookError);
     SEAM_GROUP_MEMBER(phone, showChooseBalance);
     SEAM_GROUP_MEMBER(phone, applyAmazonOrientationFix);
+    SEAM_GROUP_MEMBER(webPayments, onTransactTrialpay);
+    SEAM_GROUP_MEMBER(webPayments, onCloseTrialpay);
+    SEAM_GROUP_MEMBER(webPayments, mobilePricepointsLoaded);
 #undef SEAM_GROUP_MEMBER
     return c.names();
 }

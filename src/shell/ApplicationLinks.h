@@ -85,6 +85,15 @@ public:
         std::function<void()> applyAmazonOrientationFix;
     } phone;
 
+    // The web build's payments: the offer wall's transaction and close (the
+    // host page's "onTransactTrialpay" and "onCloseTrialpay") and the phone
+    // price points' arrival.
+    struct WebPayments {
+        std::function<void(const rt::Value& offer)> onTransactTrialpay;
+        std::function<void()> onCloseTrialpay;
+        std::function<void()> mobilePricepointsLoaded;
+    } webPayments;
+
     static ApplicationLinks& get();
     static void reset();
     // The members still holding their stand-in (logged at start in debug builds).

@@ -5,6 +5,7 @@
 #include "Framework.h"
 #include "GameApi.h"
 #include "SocialNetwork.h"
+#include "engine/display/scene/Scene.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
@@ -46,6 +47,8 @@ rt::Value ApplicationListeners::welcomeBonusRecord() {
 }
 
 void ApplicationListeners::addListeners() {
+    // Scene acts on it in desktop and web builds only.
+    Framework::addEventListener("fullScreen", [](const FwEvent& e) { Scene::onFullscreenEvent(e.data); });
     Framework::addEventListener(FwEventType::DIALOGS_INITIALIZED,
                                 [](const FwEvent&) { Lobby::getInstance()->dialogsInitialiazed = true; });
     // The busy indicator's four show and hide events are its own (`GamePreloader::install`).
@@ -71,6 +74,18 @@ void ApplicationListeners::addListeners() {
         ApplicationLinks::get().messageBox.show("cannot_connect_to_facebook", "oops", "ok", nullptr);
     });
     if (SocialNetwork::isFacebook()) {
+        // The web build's offer wall and price points; on phones the page callbacks do nothing.
+        ExternalInterfaceManager::addCallback("onTransactTrialpay", [](const std::vector<rt::Value>& args) {
+            ApplicationLinks::get().webPayments.onTransactTrialpay(args.empty() ? rt::Value() : args[0]);
+            return rt::Value();
+        });
+        ExternalInterfaceManager::addCallback("onCloseTrialpay", [](const std::vector<rt::Value>&) {
+            ApplicationLinks::get().webPayments.onCloseTrialpay();
+            return rt::Value();
+        });
+        Framework::addEventListener(FwEventType::BILLING_MOBILE_PRICEPOINTS_LOADED, [](const FwEvent&) {
+            ApplicationLinks::get().webPayments.mobilePricepointsLoaded();
+        });
         GameApi::callGame("getInvitedIds", rt::Value(), [](const rt::Value& answer) {
             if (!answer.isObject()) return;
             rt::Value ids = ObjectUtils::toArray(answer.get("uids"));

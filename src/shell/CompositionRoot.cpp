@@ -16,6 +16,9 @@
 #include "controller/messages/Notifications.h"
 #include "controller/mobile/MobileEvents.h"
 #include "controller/social/PermissionsManager.h"
+#include "engine/billing/BillingLinks.h"
+#include "engine/billing/BillingProcessor.h"
+#include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
@@ -114,6 +117,20 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // (ApplicationLinks' promotions, SpinServices, SlotServices, LobbyLinks,
     // LobbyPanelLinks, TimeBonusLinks, InformationPopup's ask-for-coins).
     application::installLinks();
+    // The economy: the lobby starts the shop catalogue (LobbyLinks); the
+    // catalogue makes and refreshes the billing service, whose requests show
+    // the busy indicator (BillingLinks).
+    LobbyLinks::get().startDeposits = [] { DepositsList::init(); };
+    // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
+    PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
+    BillingLinks& billing = BillingLinks::get();
+    billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
+    billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
+    billing.hideBusy = [](const std::string& action) { GamePreloader::preloaderHideForAction(action); };
+    billing.askYesNo = [](const std::string& text, const std::string& title, const std::string& yes,
+                          const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
+        Message::showMessageYesNo(text, title, std::move(onYes), std::move(onNo), true, yes, no);
+    };
     // The mail box and the server notifications behind the application's mail
     // seams (ApplicationLinks::mail) and the lobby's counter and entries
     // (LobbyPanelLinks).
@@ -182,6 +199,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "LobbyLinks", LobbyLinks::unfilled());
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
+    add(out, "BillingLinks", BillingLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());

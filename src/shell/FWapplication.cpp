@@ -587,7 +587,7 @@ void FWapplication::onUpdateMessageCenter(const std::string& requestPath) {
     ApplicationLinks::get().mail.updateMessages(false);
 }
 
-void FWapplication::requestBuyDone(const rt::Value& payResult) {
+void FWapplication::requestBuyDone(const PayResult& payResult) {
     requestBuyDoneCustom(payResult);
     // One listener however many purchases end before the next refresh.
     if (!purchaseToken_) {
@@ -605,7 +605,7 @@ void FWapplication::requestBuyDone(const rt::Value& payResult) {
     }
     updateUserDataAfterRequestBuy();
     User& user = Framework::user();
-    const double price = payResult.get("product").get("priceUSD").toNumber();
+    const double price = payResult.product() ? payResult.product()->priceUSD() : 0;
     rt::Value p = user.get("payerInfo");
     rt::Value info = p.isObject() ? p.deepCopy() : rt::Value::object();
     if (info.has("cnt")) {
@@ -622,8 +622,8 @@ void FWapplication::requestBuyDone(const rt::Value& payResult) {
     user.set("payerStatus", "active_payer");
 }
 
-void FWapplication::requestBuyDoneCustom(const rt::Value&) {}
-void FWapplication::requestBuyFailed(const rt::Value&) { getUserData(0); }
+void FWapplication::requestBuyDoneCustom(const PayResult&) {}
+void FWapplication::requestBuyFailed(const PayResult&) { getUserData(0); }
 
 void FWapplication::onTransactionSuccess() {
     onTransactionSuccessCustom();

@@ -71,16 +71,14 @@ public:
     void doAuthUserDone(const rt::Value& argument, bool fromEvent = false);
     virtual void onUserChanged();
     void onUpdateMessageCenter(const std::string& requestPath);
-    // A purchase: {product: {..., priceUSD}, quantity}.
-    void requestBuyDone(const rt::Value& payResult);
-    virtual void requestBuyDoneCustom(const rt::Value& payResult);
-    virtual void requestBuyFailed(const rt::Value& payResult);
-    virtual void requestBuyDismissed(const rt::Value&) {}
+    // A purchase's result from the billing processor.
+    void requestBuyDone(const PayResult& payResult) override;
+    virtual void requestBuyDoneCustom(const PayResult& payResult);
+    void requestBuyFailed(const PayResult& payResult) override;
+    void requestBuyDismissed(const PayResult&) override {}
     void onTransactionSuccess();
     virtual void onTransactionSuccessCustom() {}
     virtual void updateUserDataAfterRequestBuy(int = 0) {}
-    virtual void sortDeposits(rt::Value&) {}
-    virtual void onDepositsLoaded() {}
     bool menuButtonPressed(const std::string& buttonName);
     virtual void startDownloadSlots() {}
     // The voice language for the current language (the sound manager asks it

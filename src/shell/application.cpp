@@ -8,6 +8,7 @@
 #include "GameFacade.h"
 #include "controller/game/slots/server/IRequestProvider.h"
 #include "controller/mobile/MobileEvents.h"
+#include "engine/billing/DepositsList.h"
 #include "engine/classes/Countries.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
@@ -30,10 +31,12 @@
 #include "model/common/ResourcesConfig.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/Game.h"
+#include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotOpenServices.h"
+#include "rt/core/Runtime.h"
 #include "rt/engine/Engine.h"
 #include "rt/scene/Stage.h"
 #include "slots/lobby/ChooserLinks.h"
@@ -228,6 +231,24 @@ void application::onGpuContextRestored() {
     debugGpuScene();
 }
 
+void application::onSleepTimer() {
+    if (Framework::user().get("tutorialRunning").asBool() || Game::isNoobRound()) return;
+    const double now = rt::Runtime::hasCurrent() ? rt::Runtime::current().wallTimeMs() : 0;
+    GameModel* model = GameFacade::model();
+    const std::string state = model && model->state() ? *model->state() : "";
+    if (now - lastTimeMouseMove() > SLEEP_TIME && (state == "ChooseCards" || state == "Game")) {
+        std::weak_ptr<FWapplication> weak = this->weak();
+        ApplicationLinks::get().messageBox.show("systemdialog_user_sleep_description", "systemdialog_user_sleep_title",
+                                                "CONTINUE", [weak] {
+                                                    if (auto self = std::static_pointer_cast<application>(weak.lock()))
+                                                        self->onSleepClick();
+                                                });
+    }
+    FWapplication::onSleepTimer();
+}
+
+void application::onSleepClick() { Lobby::getInstance()->logOut(true); }
+
 void application::debugGpuScene() {
     rt::Engine* engine = FrameworkGpu::fGpu();
     if (!engine || engine->stage().numChildren() == 0) return;
@@ -329,35 +350,7 @@ void application::onBackgroundPackDone(const std::string& pack, int status) {
 }
 
 // The shop's order.
-void application::sortDeposits(rt::Value& groups) {
-    auto byCode = [](bool ascending) {
-        return [ascending](const rt::Value& a, const rt::Value& b) {
-            const std::string x = a.get("code").toString(), y = b.get("code").toString();
-            return ascending ? x < y : y < x;
-        };
-    };
-    auto byPrice = [](const rt::Value& a, const rt::Value& b) {
-        const double pa = a.get("price").toNumber(), pb = b.get("price").toNumber();
-        if (pa != pb) return pa > pb;
-        return a.get("priceCoins").toNumber() > b.get("priceCoins").toNumber();
-    };
-    for (const auto& group : groups.keys()) {
-        rt::Value types = groups.get(group);
-        for (const auto& type : types.keys()) {
-            rt::Value list = types.get(type);
-            const auto* items = list.items();
-            if (!items) continue;
-            std::vector<rt::Value> sorted(*items);
-            if (type == "boosters")
-                std::stable_sort(sorted.begin(), sorted.end(), byPrice);
-            else if (type == "credits" || type == "coins")
-                std::stable_sort(sorted.begin(), sorted.end(), byCode(false));
-            else
-                std::stable_sort(sorted.begin(), sorted.end(), byCode(true));
-            for (size_t i = 0; i < sorted.size(); ++i) list.setAt(i, sorted[i]);
-        }
-    }
-}
+void application::sortDeposits(DepositGroups& groups) { DepositsList::sortProducts(groups); }
 
 // The user record through the game server.
 void application::getUserData(int setUdid) {
@@ -420,15 +413,14 @@ void application::onUserChanged() {
 }
 
 // Purchases.
-void application::requestBuyDoneCustom(const rt::Value& payResult) {
-    rt::Value product = payResult.get("product");
-    if (!product.isObject()) return;
-    ApplicationLinks::get().cashier.showBuyDone(product, payResult.get("quantity").toInt());
+void application::requestBuyDoneCustom(const PayResult& payResult) {
+    if (!payResult.product()) return;
+    ApplicationLinks::get().cashier.showBuyDone(payResult.product()->record(), payResult.quantity);
 }
 
-void application::requestBuyFailed(const rt::Value& payResult) {
-    rt::Value product = payResult.get("product");
-    if (product.isObject()) ApplicationLinks::get().cashier.showBuyFailed(product, payResult.get("quantity").toInt());
+void application::requestBuyFailed(const PayResult& payResult) {
+    if (payResult.product())
+        ApplicationLinks::get().cashier.showBuyFailed(payResult.product()->record(), payResult.quantity);
     FWapplication::requestBuyFailed(payResult);
 }
 

@@ -38,18 +38,21 @@ public:
     std::string determineSoundsLocale() override;
     void startDownloadSlots() override;
     void downloadSlots();
-    void sortDeposits(rt::Value& groups) override;
+    void sortDeposits(DepositGroups& groups) override;
     void updateUserData(int setUdid) override;
     void getUserData(int setUdid = 0) override;
     void gotUserData(const rt::Value& answer) override;
     void userDataUpdated() override;
     void updateUser(const rt::Value& data, User& player) override;
     void onUserChanged() override;
-    void requestBuyDoneCustom(const rt::Value& payResult) override;
-    void requestBuyFailed(const rt::Value& payResult) override;
+    void requestBuyDoneCustom(const PayResult& payResult) override;
+    void requestBuyFailed(const PayResult& payResult) override;
     void onTransactionSuccessCustom() override;
     void initializeApplication() override;
     void onDialogsInitializedCustom() override;
+    // The idle message; its timer is never started in this product.
+    void onSleepTimer() override;
+    void onSleepClick();
     void cleanupAndSaveInitialData() override;
     void onGpuContextRestored();
 

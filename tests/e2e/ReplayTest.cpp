@@ -24,13 +24,13 @@ struct Shot {
 // Frames the road is sure to be on each screen by (the guest button is pressed after frame 60, the lobby
 // is ready near frame 420).
 // Then, offline, the first tile opens the machine (shown by frame 900) and a
-// spin waits for the connection with the reconnect dialog.
+// tap on spin starts no spin: a message says the connection is missing.
 const Shot SHOTS[] = {{2, "road_splash"},
                       {50, "road_connect_screen"},
                       {200, "road_preloader_after_guest"},
                       {static_cast<uint64_t>(AT_THE_LOBBY), "road_lobby_ready"},
                       {900, "road_machine"},
-                      {1400, "road_reconnect_dialog"}};
+                      {1400, "road_offline_message"}};
 constexpr long long REPLAY_FRAMES = 1500;
 
 struct Replay {
@@ -81,7 +81,9 @@ TEST(Replay, TheSameRoadTwiceDrawsTheSameFramesAndItsScreensMatchTheirReferences
     ASSERT_EQ(a.run.exitCode, 0) << a.run.output;
     ASSERT_EQ(b.run.exitCode, 0) << b.run.output;
     ASSERT_EQ(a.hashes.size(), static_cast<size_t>(REPLAY_FRAMES));
-    ASSERT_EQ(missingInOrder(a.run.output, {CONNECT_OFFLINE, FRAMEWORK, READY, MACHINE_ENTERED, SPIN_STARTED}), "")
+    ASSERT_EQ(missingInOrder(a.run.output, {CONNECT_OFFLINE, FRAMEWORK, READY, MACHINE_ENTERED,
+                                            "TaskWait::finish - offline: the spin is not started"}),
+              "")
         << a.run.output;
     if (uint64_t f = firstDifferentFrame(a.hashes, b.hashes)) {
         // Both pictures of that frame, to look at side by side.

@@ -1,6 +1,6 @@
 // The player's road into a machine and back: online, twenty spins and more,
 // by the spin button and by auto-play, each confirmed by the game server and
-// agreeing with its record; offline, the spin waits for the connection.
+// agreeing with its record; offline, no spin starts and the machine can be left.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,8 +24,9 @@ namespace {
 // the auto-play stop, the back key and the lobby again.
 constexpr long long FIRST_SPIN_TAP = 960, LAST_SPIN_TAP = 2160;
 constexpr long long HOLD_DOWN = 2400, HOLD_UP = 2500;
-constexpr long long AUTO_STOP = 5400, BACK_KEY = 5800;
-constexpr long long MACHINE_ROAD_FRAMES = 6600, BACK_IN_LOBBY_SHOT = 6500;
+// Auto-play waits for a big win to count up and go, so it is given longer.
+constexpr long long AUTO_STOP = 6000, BACK_KEY = 6400;
+constexpr long long MACHINE_ROAD_FRAMES = 7200, BACK_IN_LOBBY_SHOT = 7100;
 // After the first tap on the spin button: its answer is the player's balance
 // (near frame 1165) and the 5 s save has not come round since (near 1210).
 constexpr long long STOP_AFTER_SPIN_FRAME = FIRST_SPIN_TAP + 230;
@@ -152,21 +153,24 @@ TEST(SpinRoad, EveryOrderlyStopRightAfterASpinLeavesItsBalanceOnTheDevice) {
     }
 }
 
-TEST(SpinRoad, OfflineTheSpinWaitsForTheConnectionWhateverThePlayerPresses) {
+TEST(SpinRoad, OfflineNoSpinStartsAndTheBackKeyLeavesTheMachine) {
     TempDir data, scratch;
     std::string script = scratch.file("offline.txt");
     std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n"
                           << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y
                           << "\n"
-                          // The reconnect dialog's button and the back key while still offline: asked again.
+                          // The message's button, then the back key: the machine is left.
                           << FIRST_SPIN_TAP + 300 << " tap 568 516\n"
                           << FIRST_SPIN_TAP + 600 << " key back\n";
     RoadRun run = runRoad(data, script, FIRST_SPIN_TAP + 1100, {});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(missingInOrder(run.output, {READY, MACHINE_ENTERED, SPIN_STARTED}), "") << run.output;
-    EXPECT_EQ(count(run.output, SPIN_STARTED), 1) << run.output;
-    EXPECT_EQ(run.output.find("Can't show view.popups.system::ReconnectDialog"), std::string::npos) << run.output;
-    // Offline no spin is confirmed: the seed's balance stays on the device.
+    EXPECT_EQ(missingInOrder(run.output, {READY, MACHINE_ENTERED, "TaskWait::finish - offline: the spin is not started",
+                                          BACK_IN_THE_LOBBY}),
+              "")
+        << run.output;
+    EXPECT_EQ(count(run.output, SPIN_STARTED), 0) << run.output;
+    EXPECT_EQ(run.output.find("ReconnectDialog"), std::string::npos) << run.output;
+    // Nothing staked, nothing drawn: the seed's balance stays on the device.
     EXPECT_EQ(storedField(data, "credits").toNumber(), 5000);
 }
 

@@ -111,13 +111,13 @@ struct XSession {
     bool available() const { return !xvfb.empty() && !xdotool.empty() && !xwd.empty(); }
     // A display of its own: numbers drawn from the process id (tests run side
     // by side), skipping any in use; a server counts once a client reaches it.
-    bool start() {
+    bool start(const std::string& screen = "1138x640x24") {
         for (int attempt = 0; attempt < 8; ++attempt) {
             int n = 100 + static_cast<int>((::getpid() * 7 + attempt * 131) % 800);
             if (::access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
             display = ":" + std::to_string(n);
             server = std::make_unique<SlotsProcess>(
-                xvfb, std::vector<std::string>{display, "-screen", "0", "1138x640x24", "-nolisten", "tcp"});
+                xvfb, std::vector<std::string>{display, "-screen", "0", screen, "-nolisten", "tcp"});
             for (int i = 0; i < 50; ++i) {
                 if (runTool(xdotool, {"getmouselocation"}, display).find("x:") != std::string::npos) return true;
                 ::usleep(200000);
@@ -144,6 +144,16 @@ struct XSession {
             if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) last = line;
         if (!last.empty()) window = last;
         return !window.empty();
+    }
+    // Where the window stands and its size, as the X server has them.
+    Box geometry() {
+        std::string g = runTool(xdotool, {"getwindowgeometry", window}, display);
+        Box b{-1, -1, -1, -1};
+        if (size_t at = g.find("Position: "); at != std::string::npos)
+            std::sscanf(g.c_str() + at, "Position: %d,%d", &b.x0, &b.y0);
+        if (size_t at = g.find("Geometry: "); at != std::string::npos)
+            std::sscanf(g.c_str() + at, "Geometry: %dx%d", &b.x1, &b.y1);
+        return b;  // x1, y1: the width and height
     }
     void click(int x, int y) {
         runTool(xdotool, {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"},
@@ -371,5 +381,89 @@ TEST(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
     ASSERT_TRUE(reported()) << x.slots->output();
     EXPECT_EQ(online.set.mail.viewed(), std::vector<std::string>{"501"});
     EXPECT_EQ(online.spins.userNotifications().size(), 0u);
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
+namespace {
+
+// How a window of `w` x `h` shows the device's 1138x640 screen: scaled to fit, centred.
+struct Fit {
+    double scale = 1, x = 0, y = 0;
+    Fit(int w, int h) : scale(std::min(w / 1138.0, h / 640.0)), x((w - 1138 * scale) / 2), y((h - 640 * scale) / 2) {}
+    int wx(int deviceX) const { return static_cast<int>(x + deviceX * scale); }
+    int wy(int deviceY) const { return static_cast<int>(y + deviceY * scale); }
+};
+
+// The device's picture as a window of `w` x `h` shows it (nearest pixels, black bars).
+rt::PixelBuffer asShown(const rt::PixelBuffer& device, int w, int h) {
+    Fit fit(w, h);
+    rt::PixelBuffer out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int dx = static_cast<int>((x - fit.x) / fit.scale), dy = static_cast<int>((y - fit.y) / fit.scale);
+            bool inside = x >= fit.x && y >= fit.y && dx < device.width() && dy < device.height();
+            out.setPixel(x, y, inside ? device.pixel(dx, dy) : 0xff000000u);
+        }
+    return out;
+}
+
+}  // namespace
+
+// A screen larger than the window: the system centres the 1138x640 window at
+// (71, 40). The picture stands where the window is, and after the window is
+// moved and resized it fills the new size (bars only where the shape differs),
+// and taps land on what is drawn there: the guest button, a tile, the spin button.
+TEST(Window, WhereverTheWindowStandsAndAtEverySizeThePictureAndTheTapsAgree) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start("1280x720x24")) << x.server->output();
+    ServerProcess s;
+    ASSERT_TRUE(s.ready()) << s.process.output();
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    Box placed = x.geometry();
+    EXPECT_EQ(placed.x0, 71);
+    EXPECT_EQ(placed.y0, 40);
+    std::filesystem::create_directories(referenceOutputDir());
+    rt::PixelBuffer connect = readPng(referenceImagePath("road_connect_screen"));
+    rt::PixelBuffer shot = x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, connect, 24) > 0.9; });
+    ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_placed.png"));
+    EXPECT_GT(alike(shot, connect, 24), 0.9) << "see " << referenceOutputDir() << "/window_placed.png";
+
+    // Moved and made larger (the same shape): the picture fills it.
+    runTool(x.xdotool, {"windowmove", x.window, "20", "10"}, x.display);
+    runTool(x.xdotool, {"windowsize", x.window, "1250", "703"}, x.display);
+    ASSERT_TRUE(waitUntil([&] { return x.geometry().x1 == 1250; }, 10000));
+    rt::PixelBuffer large = asShown(connect, 1250, 703);
+    shot = x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, large, 40) > 0.85; }, 20000);
+    ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_large.png"));
+    EXPECT_GT(alike(shot, large, 40), 0.85) << "see " << referenceOutputDir() << "/window_large.png";
+    Fit fit(1250, 703);
+    ASSERT_TRUE(x.clickUntil(fit.wx(GUEST_X), fit.wy(GUEST_Y), STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+
+    // Narrower than the screen's shape: bars above and below, the lobby scaled between them.
+    runTool(x.xdotool, {"windowsize", x.window, "900", "640"}, x.display);
+    ASSERT_TRUE(waitUntil([&] { return x.geometry().x1 == 900; }, 10000));
+    rt::PixelBuffer lobby = asShown(readPng(referenceImagePath("road_lobby_ready")), 900, 640);
+    shot = x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, lobby, 40) > 0.85; });
+    ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_narrow.png"));
+    EXPECT_GT(alike(shot, lobby, 40), 0.85) << "see " << referenceOutputDir() << "/window_narrow.png";
+    fit = Fit(900, 640);
+    ASSERT_TRUE(x.clickUntil(fit.wx(TILE_X + 60), fit.wy(TILE_Y + 110), "LobbyChooseGameController - machine ", 5))
+        << x.slots->output();
+    rt::PixelBuffer machine = asShown(readPng(referenceImagePath("road_machine")), 900, 640);
+    Box spinButton{fit.wx(SPIN_BUTTON.x0), fit.wy(SPIN_BUTTON.y0), fit.wx(SPIN_BUTTON.x1), fit.wy(SPIN_BUTTON.y1)};
+    x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, machine, 40, spinButton) > 0.85; });
+    const double rating = s.record().get("rating").toNumber();
+    ASSERT_TRUE(x.clickUntil(fit.wx(SPIN_X), fit.wy(SPIN_Y), SPIN_STARTED)) << x.slots->output();
+    EXPECT_TRUE(waitUntil([&] { return s.record().get("rating").toNumber() != rating; }, 60000))
+        << "the spin was not confirmed\n"
+        << x.slots->output();
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }

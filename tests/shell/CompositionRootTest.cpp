@@ -47,9 +47,11 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"LobbyPanelLinks.isPromoCanShow", true, false},
         {"Notifications.setPromoAsCompleted", true, false},
         {"ApplicationLinks.phone.applyAmazonOrientationFix", true, false},
+        {"PromoLinks.depositsLoaded", true, false},
+        {"BillingLinks.updateBillingService", true, false},
         // Parts not built yet.
+        {"BillingLinks.applyPrice", true, true},
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
-        {"PromoLinks.depositsLoaded", true, true},
         {"GameFacadeLinks.achievementsManager", true, true},
         {"SetupLinks.registerApplicationFont", true, true},
         // The program's own last step of the boot is handed in by the program.

@@ -185,7 +185,7 @@ SkeletalBundleWriter BigWinBundle::writer() {
     w.addRegion("banner", banner());
     w.addRegion("title", title());
 
-    Value bones = Value::array({bone("root", nullptr), bone("glow", "root"), bone("rays", "root")});
+    Value bones = Value::array({bone("root", nullptr, CENTRE_X, CENTRE_Y), bone("glow", "root"), bone("rays", "root")});
     Value slots = Value::array();
     Value attachments = Value::object();
     Value boneTl = Value::object();

@@ -14,6 +14,9 @@ public:
     static constexpr const char* NAME = "big_win";
     static constexpr const char* ANIMATION = "ANIM4";
     static constexpr double DURATION = 2.4;
+    // The splash is laid out on the machine's 1138 x 640 design: the plaque
+    // stands at its middle when the skeleton is placed at the layer's origin.
+    static constexpr double CENTRE_X = 569, CENTRE_Y = 320;
     // The palette of the splash (RGB).
     static constexpr uint32_t PURPLE = 0x2a0a4a;
     static constexpr uint32_t GOLD = 0xffc83d;

@@ -10,6 +10,7 @@
 
 #include "content/BigWinBundle.h"
 #include "content/PackWriter.h"
+#include "content/ZipWriter.h"
 #include "democontent/BitmapFontMaker.h"
 #include "democontent/CardFaces.h"
 #include "democontent/ContactSheet.h"
@@ -1704,10 +1705,42 @@ void DemoContent::libraries() {
                                     sprite("btnClose", 863, 16, closeBig)})}}));
         }
         slotPrompts(lib, true, true);
+        {
+            // The tournament prize: a cup, the place with its suffix, the prize and Collect.
+            std::string bg =
+                lib.addImage("TournamentWin_bg", keep("artwork/Popup_TournamentWin_bg", panel(950, 640, 30)));
+            Drawing cup(200, 200);
+            cup.circle(100, 100, 96, pal::GOLD_DARK);
+            cup.circle(100, 100, 90, pal::VIOLET);
+            PixelBuffer trophy = emoji_.glyph("\xF0\x9F\x8F\x86");
+            if (!trophy.empty()) cup.image(trophy, 30, 30, 140, 140.0 * trophy.height() / trophy.width());
+            std::string c = lib.addImage("TournamentWin_cup", cup.pixels());
+            std::string m = lib.addImage("TournamentWin_coin", coin(64));
+            std::string go = lib.addImage("TournamentWin_collect", button(320, 90, pal::GREEN, Icon::None, 0));
+            lib.addSymbol(
+                "Popup_dialog_TournamentWinDialog",
+                Value::object(
+                    {{"children",
+                      Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                    LibraryMaker::text("txtTitle", "", 40, 30, 870, 76, title, 60, pal::GOLD),
+                                    LibraryMaker::bitmap(c, 375, 110, "cup"),
+                                    LibraryMaker::text("txtPlace", "", 60, 330, 380, 50, body, 34, pal::CREAM),
+                                    LibraryMaker::text("place1", "", 150, 380, 150, 110, title, 96, pal::GOLD, "right"),
+                                    LibraryMaker::text("place2", "", 304, 392, 110, 60, title, 44, pal::GOLD, "left"),
+                                    LibraryMaker::text("txtPrize", "", 480, 330, 410, 50, body, 34, pal::CREAM),
+                                    LibraryMaker::bitmap(m, 500, 400, "coin"),
+                                    LibraryMaker::text("credits", "", 574, 396, 330, 76, title, 60, pal::GOLD, "left"),
+                                    Value::object({{"name", "btn"},
+                                                   {"x", 315},
+                                                   {"y", 510},
+                                                   {"buttonMode", true},
+                                                   {"children", Value::array({LibraryMaker::bitmap(go)})}}),
+                                    LibraryMaker::text("btnTf", "", 315, 524, 320, 62, title, 44, pal::CREAM)})}}));
+        }
         put("artwork/Popup.art", lib.zip());
-        popupsOneToAFile(
-            lib, "Popup",
-            {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog"});
+        popupsOneToAFile(lib, "Popup",
+                         {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog",
+                          "TournamentWinDialog"});
     }
     // The prompts again one to a file, as the popups fetch artwork they do not find.
     for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {
@@ -1867,6 +1900,28 @@ bool DemoContent::fonts(std::string& error) {
         for (const char* a : f.aliases) aliases.push(a);
         manifest_["fonts"]["ttf"].push(Value::object({{"file", std::string("fonts/") + f.file}, {"aliases", aliases}}));
     }
+    // The Japanese face as a font movie (FontAssets::JAPANESE_FONT): a library whose font symbol
+    // carries it, fetched when the language is switched to Japanese.
+    {
+        auto face = rt::Storage::readFile("/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf");
+        if (!face) {
+            error = "missing font VL-Gothic-Regular.ttf";
+            return false;
+        }
+        content::ZipWriter movie;
+        movie.add("library.json",
+                  rt::json::stringify(
+                      Value::object(
+                          {{"format", 1},
+                           {"symbols",
+                            Value::object({{"Font_Japanese",
+                                            Value::object({{"type", "font"}, {"file", "VL-Gothic-Regular.ttf"}})}})}}),
+                      1));
+        movie.add("VL-Gothic-Regular.ttf", *face);
+        put("artwork/fonts/Font_Japanese.art", movie.bytes());
+        manifest_["fonts"]["movies"].push(
+            Value::object({{"file", "artwork/fonts/Font_Japanese.art"}, {"font", "Font_Japanese"}}));
+    }
     // The display font as a bitmap font of the GPU tree.
     auto made = BitmapFontMaker::make(Drawing::SANS_BOLD, "BigNoodleTitlingCyr", 64, "BigNoodleTitlingCyr.png");
     if (made.page.empty()) {
@@ -1913,7 +1968,8 @@ bool DemoContent::make(std::string& error) {
                              : "reel symbols: drawn shapes (the emoji font draws no colour here)\n";
     for (const char* k : {"atlases", "skeletal", "images", "libraries", "sounds", "packs", "machines"})
         manifest_.set(k, Value::array());
-    manifest_.set("fonts", Value::object({{"ttf", Value::array()}, {"bitmap", Value::array()}}));
+    manifest_.set("fonts",
+                  Value::object({{"ttf", Value::array()}, {"bitmap", Value::array()}, {"movies", Value::array()}}));
     backgrounds();
     lobby();
     statusBars();

@@ -541,6 +541,8 @@ DESCRIBES = {
     "Popup_dialog_ReconnectDialog": {"txtTitle": "reconnect_title", "txtBasic": "reconnect_message", "btnTf": "try_again"},
     "Messages_dialog_GameRequestTimeoutDialog": {"txtTitle": "request_timeout_title",
                                                  "txtBasic": "request_timeout_message", "txtConnect": "reconnect_button"},
+    "Popup_dialog_TournamentWinDialog": {"txtTitle": "tournament_win_title", "txtPlace": "tournament_win_place",
+                                         "txtPrize": "tournament_win_prize", "btnTf": "COLLECT_BONUS"},
     "Popup_dialog_PermissionsTimeForUpdateDialog": {"title": "update_prompt_title",
                                                     "txtUpdatePrompt": "update_prompt_message",
                                                     "txtUpdateNow": "update_now"},
@@ -624,6 +626,15 @@ MORE_MACHINE_NAMES = {3: "Ice Diamonds", 7: "Fairy Cherry", 8: "Viking Raid", 9:
 for _m, _name in MORE_MACHINE_NAMES.items():
     TOKENS["slot_name_%d" % (100 + _m)] = [_name] * len(LANGUAGES)
 
+# The tournament prize dialog (its button says "COLLECT_BONUS").
+TOKENS.update({
+    "tournament_win_title": ["TOURNAMENT WIN!", "TOURNOI GAGNÉ !", "¡TORNEO GANADO!", "TORNEO VINTO!",
+                             "TURNIER GEWONNEN!", "トーナメント入賞！", "TORNEIO VENCIDO!", "ПОБЕДА В ТУРНИРЕ!"],
+    "tournament_win_place": ["YOUR PLACE", "VOTRE PLACE", "TU PUESTO", "IL TUO POSTO", "DEIN PLATZ", "あなたの順位",
+                             "SUA POSIÇÃO", "ВАШЕ МЕСТО"],
+    "tournament_win_prize": ["YOUR PRIZE", "VOTRE PRIX", "TU PREMIO", "IL TUO PREMIO", "DEIN PREIS", "あなたの賞金",
+                             "SEU PRÊMIO", "ВАШ ПРИЗ"],
+})
 # The server notifications' texts and the sendings' two toasts.
 MAIL_TOKENS = {
     "credits": ["credit|credits|credits", "crédit|crédits|crédits", "crédito|créditos|créditos",
@@ -734,6 +745,76 @@ def dumps(value, depth=0, rows_at=2):
     return "[\n" + ",\n".join(pad + dumps(v, depth + 1, rows_at) for v in value) + "\n" + " " * depth + "]"
 
 
+# The shop catalogue: every group the client reads, tiers in three currencies.
+TIERS = {"t1": 0.99, "t2": 1.99, "t3": 4.99, "t4": 9.99, "t5": 19.99, "t6": 49.99, "t7": 99.99}
+TIER_RATES = {"USD": 1.0, "EUR": 0.95, "RUB": 90.0}
+TITLE_WORDS = {"credits": ["Credits", "Crédits", "Créditos", "Crediti", "Credits", "クレジット", "Créditos", "Кредиты"],
+               "coins": ["Coins", "Pièces", "Monedas", "Monete", "Münzen", "コイン", "Moedas", "Монеты"],
+               "boosters": ["Boosters", "Bonus", "Potenciadores", "Potenziamenti", "Booster", "ブースター", "Reforços",
+                            "Бустеры"],
+               "item": ["Item", "Objet", "Objeto", "Oggetto", "Gegenstand", "アイテム", "Item", "Предмет"],
+               "pack": ["Pack", "Pack", "Paquete", "Pacchetto", "Paket", "パック", "Pacote", "Набор"]}
+
+
+def title(kind, amount=None):
+    words = TITLE_WORDS[kind]
+    return {lang: (f"{amount} {w}" if amount is not None else w) for lang, w in zip(LANGUAGES, words, strict=True)}
+
+
+def deposits(server):
+    entries = []
+    next_id = [1]
+
+    def add(code, kind, group, tier, data, **extra):
+        entry = {"id": next_id[0], "code": code, "type": kind, "group": group, "tier": tier,
+                 "price": TIERS[tier], "currency": "USD", "data": data, "enabled": True}
+        entry.update(extra)
+        next_id[0] += 1
+        entries.append(entry)
+
+    # The cashier's credits, codes "_1" to "_6" and "_10" (text order puts "_10" before "_2").
+    for i, (tier, amount) in enumerate([("t1", 10000), ("t2", 25000), ("t3", 70000), ("t4", 150000),
+                                        ("t5", 350000), ("t6", 1000000), ("t7", 2500000)]):
+        n = 10 if i == 6 else i + 1
+        add(f"credits_{n}", "credits", "kassa", tier, {"credits": {"amount": amount, "percents": round(0.1 * (i % 3), 2)}},
+            title=title("credits", amount), vipPoints=10 * (i + 1),
+            tag="best_deal" if i == 5 else "most_popular" if i == 3 else "")
+    for i, (tier, amount) in enumerate([("t1", 50), ("t3", 300), ("t5", 1500)]):
+        add(f"coins_{i + 1}", "coins", "kassa", tier, {"coins": {"amount": str(amount)}}, title=title("coins", amount))
+    # Boosters: two of the same price, ordered by their coin price.
+    add("boosters_1", "boosters", "kassa", "t4", {"boosters": {"instant_win": 5, "double_daub": {"amount": 3, "percents": 0.5}}},
+        priceCoins=400, title=title("boosters"))
+    add("boosters_2", "boosters", "kassa", "t3", {"boosters": {"amount": 3}}, priceCoins=250, title=title("boosters"))
+    add("boosters_3", "boosters", "kassa", "t3", {"boosters": {"instant_win": "2"}}, priceCoins=150,
+        title=title("boosters"))
+    add("boosters_popup_1", "boosters", "kassa_popup", "t2", {"boosters": {"amount": 2}}, title=title("boosters"))
+    # The offers by suffix: the credit shop, out of credits, the first-time buyer.
+    for group, tiers in (("kassa", ("t2", "t4")), ("out_of_credits", ("t1", "t3")), ("first_time_kassa", ("t1", "t2"))):
+        for suffix, bonus in (("_s", 0.5), ("_h", 0.3), ("_w", 0.2)):
+            for i, tier in enumerate(tiers):
+                amount = 20000 * (i + 1) * (2 if group == "first_time_kassa" else 1)
+                add(f"{group}{suffix}_{i + 1}", "credits", group + suffix, tier,
+                    {"credits": {"amount": amount, "percents": bonus}}, title=title("credits", amount))
+    add("kassa_started_pack_1", "pack", "kassa_started_pack", "t2",
+        {"credits": {"amount": 50000}, "coins": {"amount": 100}}, title=title("pack"))
+    add("money_box_1", "item", "money_box", "t3", {"item": {"amount": 1}}, title=title("item"))
+    for i, kind in enumerate(["simple", "super"]):
+        add(f"spotter_{kind}", "item", "spotter", "t1", {"item": {"amount": 1}}, priceCoins=100 * (i + 1),
+            title=title("item"))
+    add("dauber_1", "item", "daubers", "t1", {"item": {"amount": 1}}, priceCoins=120, title=title("item"))
+    add("special_for_all", "pack", "special_for_all", "t4",
+        {"credits": {"amount": 200000}, "boosters": {"instant_win": 2}, "deferred": {"credits": 50000, "days": 5}},
+        title=title("pack"))
+    add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
+    tiers = {code: {cur: round(price * rate, 2) for cur, rate in TIER_RATES.items()} for code, price in TIERS.items()}
+    return {
+        "depositsList": entries,
+        "depositsSettings": {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01",
+                             "CURRENCY": "credits"},
+        "tiers": tiers,
+    }
+
+
 def write(path, value, rows_at=2):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -752,17 +833,14 @@ def main():
     write("data/builtin/describes.json", DESCRIBES)
     write("data/builtin/viral_texts.json", {"viral_level_up": {"title": "Level up!", "message": "I reached a new level."},
                                             "viral_big_win": {"title": "Big win!", "message": "I won big."}})
-    write("data/builtin/deposits.json", {
-        "depositsList": [{"code": "credits_1", "type": "credits", "group": "kassa", "tier": "t1", "amount": 10000}],
-        "depositsSettings": {"VERSION_DEPOSIT": "1", "EXCHANGE_RATE": "0.01"},
-        "tiers": {"t1": {"USD": 0.99}},
-    })
+    write("data/builtin/deposits.json", deposits(False))
     server = game_data(True)
     write("tools/testserver/fixtures/setup/getGameData.json", {"gameData": server, "gameTokens": game_tokens()}, 3)
     # A live answer that carries only some tables.
     partial = {"halls": server["halls"], "scenarios": server["scenarios"], "oneHourBonus": server["oneHourBonus"],
                "wheel": None}
     write("tools/testserver/fixtures/game_data_partial.json", partial)
+    write("tools/testserver/fixtures/game/depositData.json", deposits(True))
 
 
 if __name__ == "__main__":

@@ -52,6 +52,7 @@ std::vector<double> levelLimits(const rt::Value& levels) {
 ServerSet::ServerSet(Options options)
     : api(server, options.fixturesDir),
       spins(api),
+      billing(server, spins, options.fixturesDir),
       setup(api, &spins, options.fixturesDir),
       broker(server, api, &spins),
       bonuses(api, spins),

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "rt/core/Value.h"
+#include "testserver/BillingServer.h"
 #include "testserver/BonusServer.h"
 #include "testserver/BrokerServer.h"
 #include "testserver/ContentServer.h"
@@ -68,6 +69,7 @@ public:
     TestServer server;
     GameApiServer api;
     SpinResultServer spins;
+    BillingServer billing;
     SetupServer setup;
     BrokerServer broker;
     BonusServer bonuses;

@@ -32,6 +32,7 @@ struct Flags {
     std::string content = SLOTS_CONTENT_DIR;
     std::string staticRoot;
     bool printRecord = false;
+    bool testPayments = false;
 };
 
 void usage(FILE* out, const Flags& defaults) {
@@ -50,6 +51,7 @@ void usage(FILE* out, const Flags& defaults) {
                  "  --fixtures DIR          the game API's answers (default %s)\n"
                  "  --content DIR           the content server's files at /content/ (default %s)\n"
                  "  --static DIR            also serve the files under DIR at /\n"
+                 "  --allow-test-payments   credit the billing endpoint's test payments\n"
                  "  --help                  show this text\n",
                  defaults.fixtures.c_str(), defaults.content.empty() ? "none" : defaults.content.c_str());
 }
@@ -66,6 +68,8 @@ int parse(int argc, char** argv, Flags& f) {
             return -1;
         } else if (a == "--print-record") {
             f.printRecord = true;
+        } else if (a == "--allow-test-payments") {
+            f.testPayments = true;
         } else if ((a == "--port") && (v = value())) {
             char* end = nullptr;
             long port = std::strtol(v, &end, 10);
@@ -177,6 +181,7 @@ int main(int argc, char** argv) {
     }
     testserver::ServerSet set(testserver::ServerSet::Options{f.fixtures, f.content, salt, records.get()});
     if (!f.staticRoot.empty()) set.server.serveStatic("/", f.staticRoot);
+    set.billing.allowTestPayments(f.testPayments);
     // The player finds a few messages in the mail box.
     for (const auto& message : testserver::MailServer::demoMessages()) set.mail.put(set.playerKey(), message);
     if (!set.start(f.port)) {

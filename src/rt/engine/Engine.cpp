@@ -105,6 +105,7 @@ private:
 Engine::Engine(Runtime& runtime, const Options& o)
     : runtime_(runtime),
       headless_(o.headless),
+      deviceScreen_(o.deviceScreen),
       stage_(make<Stage>(o.width, o.height, o.color)),
       clock_(std::make_shared<FrameClock>()),
       touches_(*stage_),
@@ -112,7 +113,7 @@ Engine::Engine(Runtime& runtime, const Options& o)
       last_(std::make_unique<FrameRecord>()),
       next_(std::make_unique<FrameRecord>()) {
     if (!headless_) {
-        auto w = std::make_unique<WindowRenderer>(o.title, o.width, o.height);
+        auto w = std::make_unique<WindowRenderer>(o.title, o.width, o.height, o.deviceScreen);
         if (w->ok()) {
             renderer_ = std::move(w);
             Mouse::setApplier([](const std::string& kind) {
@@ -281,6 +282,10 @@ bool Engine::writeScreenshot(const std::string& path) {
 bool Engine::setFullScreen(bool on) {
     auto* w = dynamic_cast<WindowRenderer*>(renderer_.get());
     if (!w) return true;  // off screen there is nothing to change
+    // A phone's full screen only hides its system bars, which the window has
+    // not; asking SDL anyway gives it the monitor's size while, without a
+    // window manager, the window keeps its own, and the picture slips.
+    if (deviceScreen_) return true;
     return SDL_SetWindowFullscreen(w->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
@@ -315,6 +320,8 @@ PointerMapping Engine::pointerMapping() const {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(w->window(), &ww, &wh);
         m.windowWidth = ww, m.windowHeight = wh;
+        // SDL hands a scaled window's pointer positions over in device pixels already.
+        if (w->scaled()) m.windowWidth = m.outputWidth, m.windowHeight = m.outputHeight;
     }
     m.viewport = viewport_;
     m.stageWidth = stage_->stageWidth();
@@ -397,7 +404,10 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             if (vector_) {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
-                Point p = pointerMapping().fromWindow(mx, my).native;
+                float lx = static_cast<float>(mx), ly = static_cast<float>(my);
+                auto* w = dynamic_cast<WindowRenderer*>(renderer_.get());
+                if (w && w->scaled()) SDL_RenderWindowToLogical(w->sdl(), mx, my, &lx, &ly);
+                Point p = pointerMapping().fromWindow(lx, ly).native;
                 vector_->wheel(p.x, p.y, e.wheel.y);
             }
             break;

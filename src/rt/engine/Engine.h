@@ -37,6 +37,11 @@ public:
         bool headless = true;
         std::string title = "slots";
         uint32_t color = 0x000000;
+        // The window stands for a device's fixed screen (the phone): the picture
+        // is scaled into whatever size and place the window gets, and full
+        // screen leaves the window as it is. Otherwise (a PC) the stage follows
+        // the window and full screen spreads it over the monitor.
+        bool deviceScreen = false;
     };
 
     Engine(Runtime& runtime, const Options& options);
@@ -112,6 +117,7 @@ private:
 
     Runtime& runtime_;
     bool headless_;
+    bool deviceScreen_;
     StagePtr stage_;
     std::shared_ptr<FrameClock> clock_;
     std::unique_ptr<Renderer> renderer_;

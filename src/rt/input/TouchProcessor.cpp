@@ -101,8 +101,9 @@ void TouchProcessor::process(const TouchPtr& changed) {
     if (changed->id() == MOUSE) {
         auto prev = hoverAlive_.lock();
         DisplayObject* now = changed->target();
+        // The node left hears first, so what it undoes (the cursor) the node entered can set again.
         if (prev && hoverTarget_ && hoverTarget_ != now) {
-            targets.push_back(hoverTarget_);
+            targets.insert(targets.begin(), hoverTarget_);
             holds.push_back(prev);
         }
         hoverTarget_ = now;

@@ -29,6 +29,14 @@ bool isImageName(const std::string& n) {
     return ends(".png") || ends(".jpg") || ends(".jpeg") || ends(".PNG") || ends(".JPG");
 }
 
+bool isFontName(const std::string& n) {
+    auto ends = [&](const char* s) {
+        std::string e(s);
+        return n.size() >= e.size() && n.compare(n.size() - e.size(), e.size(), e) == 0;
+    };
+    return ends(".ttf") || ends(".otf") || ends(".TTF") || ends(".OTF");
+}
+
 double num(const Value& v, const char* key, double fallback) {
     Value m = v[key];
     return m.isNumber() ? m.asNumber() : fallback;
@@ -115,7 +123,7 @@ void ArtworkLibrary::read(const Bytes& bytes) {
                 break;
             }
             if (entry.empty() || entry.back() == '/') continue;
-            if (entry != TABLE && !isImageName(entry)) continue;
+            if (entry != TABLE && !isImageName(entry) && !isFontName(entry)) continue;
             if (size > MAX_ENTRY_BYTES || total + size > MAX_TOTAL_BYTES) {
                 problem = "entry " + entry + " is too large";
                 break;
@@ -148,6 +156,11 @@ void ArtworkLibrary::read(const Bytes& bytes) {
 
     for (auto& [entry, data] : entries) {
         if (entry == TABLE) continue;
+        if (isFontName(entry)) {
+            // Checked when the font is registered: a face that does not load registers nothing.
+            fonts_[entry] = std::move(data);
+            continue;
+        }
         // Only the header now: most pictures of a library are never drawn,
         // so each is decoded when first asked for.
         int w = 0, h = 0;
@@ -169,6 +182,12 @@ void ArtworkLibrary::read(const Bytes& bytes) {
             continue;
         }
         symbols_[key] = def;
+        if (text(def, "type") == "font") {
+            if (!fonts_.count(text(def, "file")))
+                Log::error("ArtworkLibrary " + name_ + " - font " + key + " names the missing file " +
+                           text(def, "file"));
+            continue;
+        }
         checkImages(def, key, 0);
     }
     ok_ = true;
@@ -190,6 +209,13 @@ void ArtworkLibrary::checkImages(const Value& node, const std::string& symbol, i
         Value l = node[list];
         for (size_t i = 0; l.isArray() && i < l.size(); ++i) checkImages(l[static_cast<int>(i)], symbol, depth + 1);
     }
+}
+
+const Bytes* ArtworkLibrary::font(const std::string& name) const {
+    auto s = symbols_.find(name);
+    if (s == symbols_.end() || text(s->second, "type") != "font") return nullptr;
+    auto f = fonts_.find(text(s->second, "file"));
+    return f == fonts_.end() ? nullptr : &f->second;
 }
 
 std::vector<std::string> ArtworkLibrary::symbolNames() const {

@@ -43,6 +43,9 @@ public:
     ClassRef getDefinition(const std::string& name) const;
     // A new instance of a symbol; an empty one (logged) when the library has no such symbol.
     Instance create(const std::string& name);
+    // The TrueType data of a font symbol (type "font", its "file" an entry of
+    // the archive); null for any other symbol or a missing file.
+    const Bytes* font(const std::string& name) const;
     // A decoded image of the library by entry name (null when absent or broken),
     // decoded on the first call.
     vector::BitmapDataPtr image(const std::string& entry) const;
@@ -66,6 +69,7 @@ private:
     };
     mutable std::map<std::string, Image> images_;
     mutable std::map<std::string, ClassRef> classes_;
+    std::map<std::string, Bytes> fonts_;
 };
 
 }  // namespace rt::library

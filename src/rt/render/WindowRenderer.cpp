@@ -8,7 +8,8 @@
 
 namespace rt {
 
-WindowRenderer::WindowRenderer(const std::string& title, int width, int height) : SdlRenderer(nullptr) {
+WindowRenderer::WindowRenderer(const std::string& title, int width, int height, bool deviceScreen)
+    : SdlRenderer(nullptr) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::error(std::string("WindowRenderer - no video: ") + SDL_GetError());
         return;
@@ -22,7 +23,16 @@ WindowRenderer::WindowRenderer(const std::string& title, int width, int height) 
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) Log::error(std::string("WindowRenderer - no renderer: ") + SDL_GetError());
+    if (!renderer_) {
+        Log::error(std::string("WindowRenderer - no renderer: ") + SDL_GetError());
+        return;
+    }
+    // SDL then scales the picture and maps the pointer's window positions back
+    // to device pixels, wherever the window stands and whatever its size.
+    if (deviceScreen && SDL_RenderSetLogicalSize(renderer_, width, height) == 0) {
+        logicalWidth_ = width;
+        logicalHeight_ = height;
+    }
 }
 
 WindowRenderer::~WindowRenderer() {
@@ -31,12 +41,14 @@ WindowRenderer::~WindowRenderer() {
 }
 
 int WindowRenderer::width() const {
+    if (scaled()) return logicalWidth_;
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     return w;
 }
 
 int WindowRenderer::height() const {
+    if (scaled()) return logicalHeight_;
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
@@ -49,8 +61,14 @@ void WindowRenderer::end() {
 
 bool WindowRenderer::readPixels(PixelBuffer& out) {
     if (!renderer_) return false;
-    out = PixelBuffer(width(), height());
-    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), out.width() * 4) == 0;
+    // What the window shows, at the window's own pixels.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (scaled()) SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    out = PixelBuffer(w, h);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), out.width() * 4) == 0;
+    if (scaled()) SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
+    return ok;
 }
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #pragma once
-// A window on screen and its SDL renderer (accelerated when available).
+// A window on screen and its SDL renderer (accelerated when available). A
+// window that stands for a device's screen keeps the device's size as its
+// drawing size and is scaled, centred, into whatever the window becomes.
 
 #include <string>
 
@@ -11,7 +13,7 @@ namespace rt {
 
 class WindowRenderer : public SdlRenderer {
 public:
-    WindowRenderer(const std::string& title, int width, int height);
+    WindowRenderer(const std::string& title, int width, int height, bool deviceScreen = false);
     ~WindowRenderer() override;
     bool ok() const { return renderer_ != nullptr; }
     int width() const override;
@@ -19,9 +21,12 @@ public:
     void end() override;
     bool readPixels(PixelBuffer& out) override;
     SDL_Window* window() const { return window_; }
+    // Drawn at the device's size and scaled into the window.
+    bool scaled() const { return logicalWidth_ > 0; }
 
 private:
     SDL_Window* window_ = nullptr;
+    int logicalWidth_ = 0, logicalHeight_ = 0;
 };
 
 }  // namespace rt

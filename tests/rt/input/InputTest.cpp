@@ -111,7 +111,8 @@ TEST(Touches, PhasesTargetAndLocalPoints) {
     w.router.mouseMove(120, 130);  // leaves a, but the press stays a's
     w.router.mouseUp(120, 130);
     w.router.mouseMove(121, 131);
-    EXPECT_EQ(w.log, std::vector<std::string>({"a:hover", "a:began", "a:moved", "a:ended", "b:hover", "a:none"}));
+    // The node the hover left hears first, so the one entered has the last word (the cursor).
+    EXPECT_EQ(w.log, std::vector<std::string>({"a:hover", "a:began", "a:moved", "a:ended", "a:none", "b:hover"}));
     EXPECT_EQ(local, Point(20, 30));  // the release point in b's coordinates
 }
 

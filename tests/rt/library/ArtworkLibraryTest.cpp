@@ -253,3 +253,31 @@ TEST_F(ArtworkLibraryTest, SelfContainingSymbolStops) {
     ASSERT_TRUE(lib->create("Loop"));
     EXPECT_TRUE(log.mentions("contains itself"));
 }
+
+namespace {
+
+// A font movie: a font symbol names a TrueType entry; what carries no such face gives none.
+TEST_F(ArtworkLibraryTest, AFontSymbolGivesTheFaceItNames) {
+    const Bytes face = text("not really TrueType, but the bytes the entry holds");
+    auto lib = ArtworkLibrary::load(zipOf({{"library.json", text(R"({"format": 1, "symbols": {
+        "Font_A": {"type": "font", "file": "a.ttf"},
+        "Font_Missing": {"type": "font", "file": "gone.ttf"},
+        "Font_Clip": {"type": "clip", "frames": []}}})")},
+                                           {"a.ttf", face}}),
+                                    "fonts");
+    ASSERT_TRUE(lib->ok());
+    struct Case {
+        const char* symbol;
+        bool hasFace;
+    } cases[] = {{"Font_A", true}, {"Font_Missing", false}, {"Font_Clip", false}, {"Font_None", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const Bytes* got = lib->font(c.symbol);
+        ASSERT_EQ(got != nullptr, c.hasFace);
+        if (got) {
+            EXPECT_EQ(*got, face);
+        }
+    }
+}
+
+}  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "FrameworkGpu.h"
+#include "GameFacade.h"
 #include "StartFixture.h"
+#include "engine/billing/DepositsList.h"
+#include "engine/billing/ProductFactory.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
 #include "model/common/CommonVariables.h"
+#include "model/game/slots/GameModel.h"
 #include "support/ApplicationJournal.h"
 
 namespace {
@@ -19,35 +24,58 @@ protected:
         startToReady(true);
         testsupport::ApplicationJournal::record().clear();
     }
-    static Value product(const std::string& code, double price = 0, double priceCoins = 0) {
-        return Value::object({{"code", code}, {"price", price}, {"priceCoins", priceCoins}});
+    static ProductPtr product(const std::string& code, double price = 0, double priceCoins = 0) {
+        ProductPtr p = ProductFactory::makeKind("credits");
+        p->parseData(Value::object({{"code", code}, {"price", price}, {"priceCoins", priceCoins}}));
+        return p;
     }
-    static std::vector<std::string> codes(const Value& list) {
+    static std::vector<std::string> codes(const ProductList& list) {
         std::vector<std::string> out;
-        for (const auto& p : *list.items())
-            out.push_back(p.get("code").toString() + "/" + std::to_string(static_cast<int>(p.get("price").toNumber())) +
-                          "/" + std::to_string(static_cast<int>(p.get("priceCoins").toNumber())));
+        for (const auto& p : list)
+            out.push_back(p->code() + "/" + std::to_string(static_cast<int>(p->price())) + "/" +
+                          std::to_string(p->priceCoins()));
         return out;
     }
 };
 
 TEST_F(ApplicationHooksTest, TheShopListsAreSortedByTheirType) {
-    Value groups = Value::object(
-        {{"kassa", Value::object({
-                       {"credits", Value::array({product("credits_1"), product("credits_2"), product("credits_10")})},
-                       {"coins", Value::array({product("coins_a"), product("coins_C"), product("coins_b")})},
-                       {"boosters", Value::array({product("b1", 2, 100), product("b2", 5, 50), product("b3", 5, 80)})},
-                       {"pack", Value::array({product("pack_99"), product("pack_100"), product("pack_1")})},
-                       {"other", Value::array({product("z"), product("a")})},
-                   })}});
+    DepositGroups groups;
+    groups["kassa"] = {
+        {"credits", {product("credits_1"), product("credits_2"), product("credits_10")}},
+        {"coins", {product("coins_a"), product("coins_C"), product("coins_b")}},
+        {"boosters", {product("b1", 2, 100), product("b2", 5, 50), product("b3", 5, 80)}},
+        {"pack", {product("pack_99"), product("pack_100"), product("pack_1")}},
+        {"other", {product("z"), product("a")}},
+    };
     app->sortDeposits(groups);
-    const Value kassa = groups.get("kassa");
-    EXPECT_EQ(codes(kassa.get("credits")),
+    const ProductsByType& kassa = groups["kassa"];
+    EXPECT_EQ(codes(kassa.at("credits")),
               (std::vector<std::string>{"credits_2/0/0", "credits_10/0/0", "credits_1/0/0"}));
-    EXPECT_EQ(codes(kassa.get("coins")), (std::vector<std::string>{"coins_b/0/0", "coins_a/0/0", "coins_C/0/0"}));
-    EXPECT_EQ(codes(kassa.get("boosters")), (std::vector<std::string>{"b3/5/80", "b2/5/50", "b1/2/100"}));
-    EXPECT_EQ(codes(kassa.get("pack")), (std::vector<std::string>{"pack_1/0/0", "pack_100/0/0", "pack_99/0/0"}));
-    EXPECT_EQ(codes(kassa.get("other")), (std::vector<std::string>{"a/0/0", "z/0/0"}));
+    EXPECT_EQ(codes(kassa.at("coins")), (std::vector<std::string>{"coins_b/0/0", "coins_a/0/0", "coins_C/0/0"}));
+    EXPECT_EQ(codes(kassa.at("boosters")), (std::vector<std::string>{"b3/5/80", "b2/5/50", "b1/2/100"}));
+    EXPECT_EQ(codes(kassa.at("pack")), (std::vector<std::string>{"pack_1/0/0", "pack_100/0/0", "pack_99/0/0"}));
+    EXPECT_EQ(codes(kassa.at("other")), (std::vector<std::string>{"a/0/0", "z/0/0"}));
+}
+
+// The lobby started the catalogue against the test server: its demo
+// catalogue is in, ordered by the shop's rules and announced.
+TEST_F(ApplicationHooksTest, TheLobbyLoadsTheServersCatalogueInTheShopsOrder) {
+    ASSERT_TRUE(runUntil([] { return DepositsList::getSetting("VERSION_DEPOSIT").toString() == "2"; }));
+    EXPECT_FALSE(api->calls("game", "depositData").empty());
+    EXPECT_TRUE(DepositsList::loaded());
+    auto codes = [](const ProductList& list) {
+        std::vector<std::string> out;
+        for (const auto& p : list) out.push_back(p->code());
+        return out;
+    };
+    EXPECT_EQ(codes(DepositsList::getListByGroupAndType("kassa", "credits")),
+              (std::vector<std::string>{"credits_6", "credits_5", "credits_4", "credits_3", "credits_2", "credits_10",
+                                        "credits_1"}));
+    // Two boosters at 4.99: the higher coin price first.
+    EXPECT_EQ(codes(DepositsList::getListByGroupAndType("kassa", "boosters")),
+              (std::vector<std::string>{"boosters_1", "boosters_2", "boosters_3"}));
+    EXPECT_EQ(codes(DepositsList::getListByGroupAndType("out_of_credits_w", "credits")),
+              (std::vector<std::string>{"out_of_credits_w_2", "out_of_credits_w_1"}));
 }
 
 TEST_F(ApplicationHooksTest, TheVoiceLanguageFollowsTheTextLanguageWhereVoicesExist) {
@@ -75,10 +103,10 @@ TEST_F(ApplicationHooksTest, AnAppliedAccountSetsTheLevelFromTheRatingTable) {
 }
 
 TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
-    const Value first =
-        Value::object({{"product", Value::object({{"code", "credits_1"}, {"priceUSD", 4.99}})}, {"quantity", 1}});
-    const Value second =
-        Value::object({{"product", Value::object({{"code", "credits_2"}, {"priceUSD", 1.99}})}, {"quantity", 2}});
+    // Priced in US dollars by their tiers (t3 4.99, t2 1.99).
+    ASSERT_TRUE(runUntil([] { return DepositsList::getProductByCode("credits_3") != nullptr; }));
+    const PayResult first(DepositsList::getProductByCode("credits_3"), 1);
+    const PayResult second(DepositsList::getProductByCode("credits_2"), 2);
     app->requestBuyDone(first);
     Value info = Framework::user().get("payerInfo");
     EXPECT_EQ(info.get("cnt").toNumber(), 1);
@@ -92,12 +120,56 @@ TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
     EXPECT_TRUE(Framework::user().get("isActivePayer").toBool());
     EXPECT_EQ(Framework::user().get("payerStatus").toString(), "active_payer");
     EXPECT_EQ(testsupport::ApplicationJournal::record(),
-              (std::vector<std::string>{"cashier.showBuyDone credits_1 x1", "cashier.showBuyDone credits_2 x2"}));
+              (std::vector<std::string>{"cashier.showBuyDone credits_3 x1", "cashier.showBuyDone credits_2 x2"}));
     // Two purchases before the refresh: the success is heard once, and not again later.
     testsupport::ApplicationJournal::record().clear();
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
     EXPECT_EQ(testsupport::ApplicationJournal::record(), std::vector<std::string>{"lobby.updateStatusBar"});
+}
+
+TEST_F(ApplicationHooksTest, WhenItsTimerRunsTheIdleMessageAsksAfterAQuarterHourInAGameOnly) {
+    struct Case {
+        const char* what;
+        const char* state;
+        bool tutorial;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"in a game", "Game", false, true},
+        {"choosing cards", "ChooseCards", false, true},
+        {"another state", "Lobby", false, false},
+        {"in a tutorial", "Game", true, false},
+    };
+    Framework::user().set("noobRoundsCount", Value(5));  // past the first rounds
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> boxes;
+        std::function<void()> answer;
+        ApplicationLinks::get().messageBox.show = [&](const std::string& text, const std::string& title,
+                                                      const std::string& button, std::function<void()> answered) {
+            boxes.push_back(text + "|" + title + "|" + button);
+            answer = std::move(answered);
+        };
+        GameFacade::model()->setState(c.state);
+        Framework::user().set("tutorialRunning", Value(c.tutorial));
+        app->stageMouseMove();
+        app->startSleepTimer();
+        // A quarter hour without frames: only the timers run.
+        FrameworkGpu::fGpu()->stop();
+        run->advance(FWapplication::SLEEP_TIME);  // not yet more than a quarter hour
+        EXPECT_TRUE(boxes.empty());
+        run->advance(FWapplication::SLEEP_TIME / 10);
+        FrameworkGpu::fGpu()->start();
+        EXPECT_EQ(boxes, c.asks ? std::vector<std::string>{"systemdialog_user_sleep_description|"
+                                                           "systemdialog_user_sleep_title|CONTINUE"}
+                                : std::vector<std::string>{});
+        if (c.asks) {
+            EXPECT_TRUE(answer);
+        }
+        app->stopSleepTimer();
+    }
+    Framework::user().set("tutorialRunning", Value(false));
 }
 
 TEST_F(ApplicationHooksTest, MenuButtonsOpenTheirScreens) {

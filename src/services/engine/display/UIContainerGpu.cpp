@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/GpuInputLinks.h"
@@ -37,6 +38,8 @@ UIContainerGpu::UIContainerGpu(bool flag, std::string qualifiedName, bool hideAf
 }
 
 void UIContainerGpu::constructed() {
+    // The framework reaches the container by its short name.
+    Framework::registerClassAlias(INSTANCE_NAME, qualifiedClassName());
     UIParametersPtr p = dialogParameters();
     dialogGpu = SceneElementGpu::create("dialog_" + withoutProductSuffix(qualifiedClassName()), p->scene, p->index);
     dialogGpu->setTouchable(interactive() && _interactionTurnedOn);

@@ -519,6 +519,39 @@ void Statistic::registerRequestBuy(const rt::Value& product, int quantity) {
     addEventToQueue(data, EVENT_TYPE_SEND, "deposit.requested");
 }
 
+namespace {
+rt::Value productOf(const rt::Value& payResult) {
+    rt::Value product = payResult.isObject() ? payResult.get("product") : rt::Value();
+    return product.isObject() ? product : rt::Value();
+}
+}  // namespace
+
+void Statistic::registerRequestBuyDone(const rt::Value& payResult) {
+    rt::Value product = productOf(payResult);
+    if (!product.isObject()) return;
+    const auto& setup = StatisticAppsFlyer::SETUP();
+    StatisticAppsFlyer::TrackEvent(setup.event_token_pay_success,
+                                   rt::Value::object({{"af_content_id", product.get("code")}}));
+    StatisticAppsFlyer::TrackEvent(setup.event_token_revenue,
+                                   rt::Value::object({{"af_content_id", product.get("code")},
+                                                      {"af_revenue", product.get("price")},
+                                                      {"af_currency", product.get("currency")}}));
+}
+
+void Statistic::registerRequestBuyFailed(const rt::Value& payResult) {
+    rt::Value product = productOf(payResult);
+    if (!product.isObject()) return;
+    StatisticAppsFlyer::TrackEvent(StatisticAppsFlyer::SETUP().event_token_pay_error,
+                                   rt::Value::object({{"af_content_id", product.get("code")}}));
+}
+
+void Statistic::registerRequestBuyDismissed(const rt::Value& payResult) {
+    rt::Value product = productOf(payResult);
+    if (!product.isObject()) return;
+    StatisticAppsFlyer::TrackEvent(StatisticAppsFlyer::SETUP().event_token_pay_cancel,
+                                   rt::Value::object({{"af_content_id", product.get("code")}}));
+}
+
 void Statistic::registerViralRequest(const rt::Value& data, const std::string& code) {
     if (!st().exists) return;
     rt::Value d = data.isObject() ? data.shallowCopy() : rt::Value::object();

@@ -86,6 +86,11 @@ public:
     static const std::string& depositRequestElementCode();
     // product: {type, code, price, total, tier, currency} of the shop's product.
     static void registerRequestBuy(const rt::Value& product, int quantity = 1);
+    // The attribution events of a purchase's outcome (a result with "product"
+    // and "quantity"); sent whether or not the hub exists, nothing without a product.
+    static void registerRequestBuyDone(const rt::Value& payResult);
+    static void registerRequestBuyFailed(const rt::Value& payResult);
+    static void registerRequestBuyDismissed(const rt::Value& payResult);
     static void registerViralRequest(const rt::Value& data, const std::string& code);
     static void sendViralReturnedData(const rt::Value& data = nullptr);
     static void registerDialogRequest(const std::string& dialog = "");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/data/SharedObjectManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -13,6 +14,7 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/social/SocialNetworkUtils.h"
 #include "engine/user/User.h"
+#include "engine/utils/Time.h"
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
@@ -186,10 +188,45 @@ int Friends::MAX_FEEDS_COUNT_PER_DAY() {
     return std::isfinite(v) && Settings::hasSetting("MAX_FEEDS_COUNT_PER_DAY") ? static_cast<int>(v) : 3;
 }
 
+namespace {
+
+bool gShowByMap = false, gShowByScore = false;
+
+double feedsNow() { return Time::serverUnixTime(); }
+
+bool beatenAllowed(const char* entry, bool flag) {
+    rt::Value all = SharedObjectManager::getData(Friends::FEEDS_COUNTER_KEY);
+    rt::Value e = all.isObject() ? all.get(entry) : rt::Value();
+    if (e.isObject() && e.has("counter") && e.get("counter").toNumber() >= Friends::MAX_FEEDS_COUNT_PER_DAY() &&
+        feedsNow() - e.get("date").toNumber() < Friends::FEEDS_INTERVAL)
+        return false;
+    return flag;
+}
+
+void beatenWrite(const char* entry, bool show, bool& flag) {
+    rt::Value all = SharedObjectManager::getData(Friends::FEEDS_COUNTER_KEY);
+    all = all.isObject() ? all.shallowCopy() : rt::Value::object();
+    rt::Value e = all.get(entry);
+    const double now = feedsNow();
+    if (!e.isObject() || !e.has("counter") || !e.has("date") ||
+        now - e.get("date").toNumber() >= Friends::FEEDS_INTERVAL)
+        all.set(entry, rt::Value::object({{"date", now}, {"counter", 0}}));
+    SharedObjectManager::setData(Friends::FEEDS_COUNTER_KEY, all);
+    flag = show;
+}
+
+}  // namespace
+
+bool Friends::showBeatenFriendsByMap() { return beatenAllowed(BEATEN_BY_MAP, gShowByMap); }
+void Friends::setShowBeatenFriendsByMap(bool show) { beatenWrite(BEATEN_BY_MAP, show, gShowByMap); }
+bool Friends::showBeatenFriendsByScore() { return beatenAllowed(BEATEN_BY_SCORE, gShowByScore); }
+void Friends::setShowBeatenFriendsByScore(bool show) { beatenWrite(BEATEN_BY_SCORE, show, gShowByScore); }
+
 void Friends::reset() {
     State& s = st();
     if (s.run && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.poll);
     if (s.pending) *s.pending = false;
     s = State{};
     friendsLoaded = false;
+    gShowByMap = gShowByScore = false;
 }

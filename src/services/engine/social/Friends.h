@@ -44,6 +44,13 @@ public:
     static void loadFriendsInfo();
     static void loadFriendsStatus();
     static int MAX_FEEDS_COUNT_PER_DAY();
+    // The daily limit of beaten-friend posts (nothing in this product uses it):
+    // false once the day's counter reached the limit, else the flag last set.
+    static bool showBeatenFriendsByMap();
+    static void setShowBeatenFriendsByMap(bool show);
+    static bool showBeatenFriendsByScore();
+    static void setShowBeatenFriendsByScore(bool show);
+    static constexpr const char* FEEDS_COUNTER_KEY = "feedsCounterMapAndScore";
 
     static void reset();
 

@@ -161,16 +161,16 @@ std::optional<rt::Value> MobileEvents::parseInvocation(const std::string& link) 
     }
     for (const KnownName& known : kKnown)
         if (seen[known.name] > 1) return std::nullopt;
-    rt::Value kept = rt::Value::object();
+    // The whole query is kept: the server reads names of its own (bonus links,
+    // e-mail confirmation). Only the names the product reads are checked.
     for (const KnownName& known : kKnown) {
         if (!pairs->has(known.name)) continue;
         rt::Value v = pairs->get(known.name);
         // A value that does not check refuses the link.
         if (!v.isString() || !known.valid(v.asString())) return std::nullopt;
-        kept.set(known.name, v);
     }
-    if (kept.keys().empty()) return std::nullopt;
-    return kept;
+    if (pairs->keys().empty()) return std::nullopt;
+    return pairs;
 }
 
 void MobileEvents::onInvoke(const rt::Value& arguments) {

@@ -7,10 +7,11 @@
 // balance choice) or the retention reminders. One instance, made by the
 // device set-up (`install` wires it there); its listeners stay for the run.
 //
-// A link's query is read strictly: only the names the product reads are kept
-// ("newRoom", a hall id of digits; "userCountryISO3Code", three letters), the
-// query is capped at MAX_QUERY_BYTES, and a link that is not one "?" with
-// name=value pairs after it, or whose kept values do not check, stores nothing.
+// A link's query is kept whole, for the server reads names of its own; the
+// names the product reads are checked ("newRoom", a hall id of digits;
+// "userCountryISO3Code", three letters), the query is capped at
+// MAX_QUERY_BYTES, and a link that is not one "?" with name=value pairs after
+// it, or whose checked values do not check, stores nothing.
 
 #include <memory>
 #include <optional>

@@ -23,8 +23,9 @@ TEST_F(BigWin, AHeadlessFrameSequenceMatchesTheReferenceAndEndsOnce) {
     auto layer = rt::make<rt::Sprite>();
     engine.stage().addChild(layer);
     auto splash = AnimationParser::getSkeletal(content::BigWinBundle::NAME, "", layer, 0.5, true);
-    splash->setX(160);
-    splash->setY(100);
+    // The plaque (the design's middle at half size) at (160, 100).
+    splash->setX(160 - content::BigWinBundle::CENTRE_X * 0.5);
+    splash->setY(100 - content::BigWinBundle::CENTRE_Y * 0.5);
     int completes = 0;
     splash->addEventListener(BaseAnimation::COMPLETE, [&](rt::Event&) {
         ++completes;

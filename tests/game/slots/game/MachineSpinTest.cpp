@@ -1,9 +1,14 @@
+#include <filesystem>
 #include <optional>
 
 #include "MachineFixture.h"
 #include "content/BigWinBundle.h"
+#include "rt/core/Json.h"
+#include "rt/io/Storage.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "support/NetWait.h"
+#include "support/Tap.h"
+#include "support/TempDir.h"
 
 using namespace machine_test;
 
@@ -226,6 +231,77 @@ TEST_F(MachineWins, ALinesUpdateShowsTheSelectedLines) {
     EXPECT_EQ(lineStates(), (std::vector<int>{1, 2}));
 }
 
+// ---- line buttons ----
+
+namespace {
+
+// The shared field layout's node of that name, depth first.
+rt::Value layoutNode(const rt::Value& node, const std::string& name) {
+    if (node.get("params").get("name").toString() == name) return node;
+    rt::Value children = node.get("children");
+    for (size_t i = 0; i < children.size(); ++i)
+        if (rt::Value found = layoutNode(children.at(i), name); !found.isNil()) return found;
+    return rt::Value();
+}
+
+rt::Value lineButtonNode(int n) {
+    auto texture = rt::Value::object({{"cls", "rt.res::Texture"}, {"textureName", "reel_bg"}});
+    auto image = rt::Value::object({{"cls", "rt.scene::Image"},
+                                    {"params", rt::Value::object({{"name", "face"}})},
+                                    {"constructorParams", rt::Value::array({texture})}});
+    auto label = rt::Value::object({{"cls", "rt.text::TextField"}, {"params", rt::Value::object({{"name", "label"}})}});
+    return rt::Value::object(
+        {{"cls", "rt.scene::Sprite"},
+         {"params", rt::Value::object({{"name", "buttonLine" + std::to_string(n)}, {"x", (n - 1) * 200}, {"y", 0}})},
+         {"children", rt::Value::array({image, label})}});
+}
+
+}  // namespace
+
+TEST_F(MachineSpin, LineButtonsShowTheirNumbersAndSelectLinesOnlyWhereTheyTakeTouches) {
+    // An installation whose shared field layout has the buttons of lines 1 and 3 in "WinLines".
+    namespace fs = std::filesystem;
+    TempDir install;
+    const fs::path content = testsupport::contentDir();
+    for (const auto& e : fs::directory_iterator(content))
+        if (e.path().filename() != "layouts") fs::create_symlink(e.path(), install.file(e.path().filename().string()));
+    fs::create_directories(install.file("layouts"));
+    for (const auto& e : fs::directory_iterator(content / "layouts"))
+        if (e.path().filename() != "slot3.json")
+            fs::create_symlink(e.path(), install.file("layouts/" + e.path().filename().string()));
+    auto parsed = rt::json::parse(rt::Storage::readText((content / "layouts" / "slot3.json").string()).value_or(""));
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    rt::Value winLines = layoutNode(parsed.value.get("layout"), "WinLines");
+    ASSERT_FALSE(winLines.isNil());
+    for (int n : {1, 3}) winLines.get("children").push(lineButtonNode(n));
+    ASSERT_TRUE(rt::Storage::writeFileAtomic(install.file("layouts/slot3.json"), rt::json::stringify(parsed.value)));
+    rt::Storage::setInstallDir(install.path());
+
+    open(machine({{rowsOf(3, {5}), 2}}, kThreeRows));
+    auto view = game->fieldView();
+    ASSERT_TRUE(view->fromLayoutFile());
+    for (int n : {1, 3}) {
+        auto label = std::dynamic_pointer_cast<rt::TextField>(
+            view->getDialogElement("root|WinLines|buttonLine" + std::to_string(n) + "|label"));
+        ASSERT_TRUE(label) << n;
+        EXPECT_EQ(label->text(), std::to_string(n));
+    }
+    auto button = view->getDialogElement("root|WinLines|buttonLine1");
+    ASSERT_TRUE(button);
+    rt::Rect r = button->getBounds(nullptr);
+    model->setCurrentLines(3);
+    // In play "WinLines" takes no touches, so the button only shows its number.
+    tap(r.x + r.width / 2, r.y + r.height / 2);
+    frames(1);
+    EXPECT_EQ(model->currentLines(), 3);
+    // Where it takes touches, a touch that begins on it selects its number of lines.
+    view->getDialogElement("root|WinLines")->setTouchable(true);
+    tap(r.x + r.width / 2, r.y + r.height / 2);
+    frames(1);
+    EXPECT_EQ(model->currentLines(), 1);
+    rt::Storage::setInstallDir(testsupport::contentDir());
+}
+
 // ---- the big win ----
 
 struct BigWinCase {
@@ -257,13 +333,15 @@ TEST_P(MachineBigWin, AWinOfTenStakesOrMoreShowsTheBigWin) {
     run.advance(900);  // the number comes 0.8333 s after the splash
     ASSERT_TRUE(game->bigWinTf());
     run.advance(1200);  // it has counted up to the win
-    EXPECT_EQ(game->bigWinTf()->text(), std::to_string(static_cast<long long>(win)));
+    EXPECT_EQ(game->bigWinTf()->text(), TextFieldAnim::grouped(win)) << "grouped by thousands";
     run.advance(1000);  // the splash's one pass is over: both are gone
     EXPECT_FALSE(game->bigWinAnim());
     EXPECT_FALSE(game->bigWinTf());
     EXPECT_EQ(screen->animationLayer()->numChildren(), screen->slotAnimation(GameView::Reels) ? 1 : 0);
     finishSpin();
 }
+
+using MachineBigWinAuto = MachineBigWin;
 
 INSTANTIATE_TEST_SUITE_P(Factor, MachineBigWin,
                          ::testing::Values(BigWinCase{"exactlyTen", 10, true}, BigWinCase{"justBelow", 9.99, false},
@@ -402,4 +480,26 @@ TEST_F(MachineSpin, WithoutTheSplashBundleTheBigWinNumberShowsAlone) {
     run.advance(2200);  // grown, shrunk and gone
     EXPECT_FALSE(game->bigWinTf());
     EXPECT_EQ(screen->animationLayer()->numChildren(), screen->slotAnimation(GameView::Reels) ? 1 : 0);
+}
+
+// In auto play the next spin waits until the big win has counted up and gone;
+// a tap on the auto-stop button then ends auto play.
+TEST_F(MachineBigWinAuto, AutoPlayWaitsForTheBigWinAndItsStopEndsIt) {
+    open(machine({{rowsOf(3, {5}), 20}}, middleLine(3)));
+    nextShows({5, 5, 5});
+    model->setIsAutoGame(true);
+    model->setAutoSpinCounter(5);
+    game->tryStartSpin();
+    ASSERT_TRUE(advanceUntil([&] { return game->bigWinAnim() != nullptr; }));
+    const int spins = game->promoSpinCounter();
+    // Past the 1.5 s pause of a won spin, while the number still counts: no new spin.
+    ASSERT_TRUE(advanceUntil([&] { return waiting(); }));
+    run.advance(1600);
+    EXPECT_EQ(game->promoSpinCounter(), spins) << "the next spin started during the big win";
+    ASSERT_TRUE(advanceUntil([&] { return game->promoSpinCounter() > spins; }, 3000));
+    EXPECT_FALSE(game->bigWinTf()) << "the number ran into the next spin";
+    ASSERT_TRUE(game->controlsPanel()->autostopBtn()->visible());
+    ASSERT_TRUE(testsupport::tapOn(engine, game->controlsPanel()->autostopBtn()));
+    EXPECT_FALSE(model->isAutoGame());
+    finishSpin();
 }

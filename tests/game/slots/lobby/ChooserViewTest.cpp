@@ -120,6 +120,31 @@ TEST_F(ChooserFixture, ATapOnALockedOrComingSoonTileDoesNothing) {
     EXPECT_EQ(started, std::vector<int>{4});
 }
 
+TEST_F(ChooserFixture, OfflineATapOpensAMachineWhosePackIsOnTheDeviceAndOffersTheRetryOtherwise) {
+    std::vector<std::string> boxes;
+    auto& s = SlotOpenServices::get();
+    s.connectionAvailable = [] { return false; };
+    s.showMessageYesNo = [&](const SlotOpenServices::YesNo& b) { boxes.push_back(b.message); };
+    struct Case {
+        const char* what;
+        bool packOnDevice;
+    };
+    for (const Case& c : {Case{"pack missing", false}, Case{"pack recorded on the device", true}}) {
+        SCOPED_TRACE(c.what);
+        started.clear();
+        boxes.clear();
+        if (c.packOnDevice) SourcesManager::getInstance().setPackLoaded("Slot4", 1, rt::Value::array());
+        auto view = showView();
+        drag(*tileOf(*view, 4), 0);
+        run.advance(50);
+        EXPECT_EQ(started, c.packOnDevice ? std::vector<int>{4} : std::vector<int>{});
+        EXPECT_EQ(boxes.size(), c.packOnDevice ? 0u : 1u);
+        view->dispose();
+        view->removeFromParent();
+        SourcesManager::getInstance().unloadPack("Slot4", 1);
+    }
+}
+
 TEST_F(ChooserFixture, OneTileAMachineInTwoRowsRightOfTheEventCenter) {
     ChooserLinks::get().eventCenterWidth = [] { return std::optional<double>(120); };
     auto view = showView();

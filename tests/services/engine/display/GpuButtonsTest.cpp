@@ -203,6 +203,31 @@ TEST_F(GpuButtonsTest, BothScalesComeBackToTheNormalOneAfterARelease) {
     EXPECT_DOUBLE_EQ(quad->scaleY(), 1);
 }
 
+// The object keeps its behaviour whether or not the caller keeps the handle,
+// until the object leaves its parent; then the behaviour goes with its listeners.
+TEST_F(GpuButtonsTest, TheObjectHoldsItsBehaviourUntilItLeavesItsParent) {
+    auto quad = std::make_shared<rt::Quad>(40, 40);
+    stage->addChild(quad);
+    int clicks = 0;
+    std::weak_ptr<SBButton> weak;
+    {
+        auto behaviour = SBButton::attach(quad, false);
+        behaviour->addEventListener(SBButton::CLICK, [&](rt::Event&) { ++clicks; });
+        weak = behaviour;
+    }
+    ASSERT_FALSE(weak.expired());
+    down(5, 5);
+    EXPECT_DOUBLE_EQ(quad->scaleX(), 1);  // no shrinking asked for
+    up(5, 5);
+    EXPECT_EQ(clicks, 1);
+    quad->removeFromParent();
+    EXPECT_TRUE(weak.expired());
+    stage->addChild(quad);
+    down(5, 5);
+    up(5, 5);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(GpuButtonsTest, ShieldActivatesOnce) {
     EXPECT_TRUE(GpuMouseShield::active());
     EXPECT_TRUE(router.shieldActive());

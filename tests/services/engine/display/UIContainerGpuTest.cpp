@@ -240,6 +240,24 @@ TEST_F(UIContainerGpuTest, AClassWithoutAPlacementRowCannotBeConstructed) {
     EXPECT_EQ(UIContainer::instances().count(NoRowContainer::QUALIFIED_NAME), 0u);
 }
 
+TEST_F(UIContainerGpuTest, AContainerIsReachedByItsShortNameOnceConstructed) {
+    Framework::ClassMethods methods;
+    methods.getInstance = [] { return std::static_pointer_cast<void>(UIContainerGpu::getInstance<GameContainer>()); };
+    methods.methods["show"] = [](const std::shared_ptr<void>& self, const Framework::CallArgs&) {
+        static_cast<GameContainer*>(self.get())->show();
+        return rt::Value();
+    };
+    Framework::defineClassMethods(GameContainer::QUALIFIED_NAME, methods);
+    EXPECT_EQ(Framework::classByAlias("GameContainer"), "");
+    auto container = UIContainerGpu::getInstance<GameContainer>();
+    EXPECT_EQ(Framework::classByAlias("GameContainer"), GameContainer::QUALIFIED_NAME);
+    Framework::applyDialogFunctionForInstance("GameContainer", "show");
+    EXPECT_TRUE(container->isVisible());
+    // A class that cannot be constructed gets no alias.
+    EXPECT_THROW(UIContainerGpu::getInstance<NoRowContainer>(), std::runtime_error);
+    EXPECT_EQ(Framework::classByAlias("NoRowContainer"), "");
+}
+
 TEST_F(UIContainerGpuTest, EnableSwitchesTheElementsTouches) {
     auto container = UIContainerGpu::getInstance<GameContainer>();
     EXPECT_TRUE(container->dialogGpu->touchable());

@@ -127,7 +127,7 @@ TEST_F(FontManagerTest, TheBoldAndTheRegularFaceOfOneFamilyAreTwoFontsAndTheirAl
 // Every name the layouts and artwork give a text is registered, and the
 // locale keeps each on its face in every language, so styling a field of any
 // of them logs nothing.
-TEST_F(FontManagerTest, TheDesignFontsAreRegisteredAndKeepTheirFaceInEveryLanguage) {
+TEST_F(FontManagerTest, TheDesignFontsAreRegisteredAndKeepTheirFaceInEveryLanguageButJapanese) {
     FontAssets::init();
     std::vector<std::string> names = {Font_BigNoodleTitling::ALIAS};
     for (const auto& d : FontAssets::DESIGN_FONTS) names.push_back(d.name);
@@ -138,6 +138,11 @@ TEST_F(FontManagerTest, TheDesignFontsAreRegisteredAndKeepTheirFaceInEveryLangua
         EXPECT_TRUE(rt::Fonts::hasTtf(name)) << name;
         for (const std::string& design : {name, FontManager::getFontName(name)})
             for (const auto& language : Locale::LOCALES) {
+                if (language == Locale::JP) {
+                    // Japanese is drawn with the face of its font movie.
+                    EXPECT_EQ(references[design][language]["name"].toString(), FontAssets::JAPANESE_FONT) << design;
+                    continue;
+                }
                 EXPECT_EQ(references[design][language]["name"].toString(), design) << design << " " << language;
                 Settings::setSetting("LANGUAGE", language);
                 rt::TextFormat format;

@@ -4,6 +4,7 @@
 
 #include "engine/mobile/ApplicationExtended.h"
 #include "engine/mobile/MobileSetupAppsFlyer.h"
+#include "engine/mobile/Statistic.h"
 #include "engine/mobile/StatisticAppsFlyer.h"
 #include "rt/platform/DesktopAttribution.h"
 #include "support/MobileFixture.h"
@@ -110,6 +111,37 @@ TEST_F(AttributionServiceTest, EventsGoOutByIdWithJsonParameters) {
     EXPECT_EQ(logged("StatisticAppsflyer::trackEvent, af_loaded: {}"), 1u);
     EXPECT_EQ(logged("SetupAppsFlyer::getCode index [9] is not set"), 1u);
     EXPECT_EQ(logged("SetupAppsFlyer::getCode index [42] is out of bounds"), 1u);
+}
+
+TEST_F(AttributionServiceTest, APurchasesOutcomeIsAttributedWithoutTheStatisticsHub) {
+    using Events = std::vector<std::pair<std::string, std::string>>;
+    const rt::Value product = rt::Value::object({{"code", "pack_2"}, {"price", 4.99}, {"currency", "EUR"}});
+    const rt::Value result = rt::Value::object({{"product", product}, {"quantity", 2}});
+    const rt::Value noProduct = rt::Value::object({{"product", nullptr}, {"quantity", 1}});
+    struct Case {
+        const char* name;
+        void (*report)(const rt::Value&);
+        Events sent;
+    };
+    const Case cases[] = {
+        {"done",
+         &Statistic::registerRequestBuyDone,
+         {{"af_pay_success", R"({"af_content_id":"pack_2"})"},
+          {"af_revenue", R"({"af_content_id":"pack_2","af_revenue":4.99,"af_currency":"EUR"})"}}},
+        {"failed", &Statistic::registerRequestBuyFailed, {{"af_pay_error", R"({"af_content_id":"pack_2"})"}}},
+        {"dismissed", &Statistic::registerRequestBuyDismissed, {{"af_pay_cancel", R"({"af_content_id":"pack_2"})"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = service().events().size();
+        c.report(noProduct);
+        c.report(nullptr);
+        EXPECT_EQ(service().events().size(), before);
+        c.report(result);
+        EXPECT_EQ(Events(service().events().begin() + static_cast<std::ptrdiff_t>(before), service().events().end()),
+                  c.sent);
+    }
+    EXPECT_TRUE(Statistic::queue().empty());
 }
 
 TEST_F(AttributionServiceTest, OffWhereItCannotRunNothingIsEverSent) {

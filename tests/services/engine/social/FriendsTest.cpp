@@ -3,10 +3,13 @@
 // status poll on the virtual clock.
 
 #include "SocialFixture.h"
+#include "engine/data/SharedObjectManager.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/StatisticLinks.h"
 #include "engine/social/Friends.h"
+#include "engine/utils/Time.h"
 #include "support/SocialJournal.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -165,6 +168,46 @@ TEST_F(FriendsTest, TheDailyFeedLimitFallsBackToThree) {
     EXPECT_EQ(Friends::MAX_FEEDS_COUNT_PER_DAY(), 5);
     Settings::setSetting("MAX_FEEDS_COUNT_PER_DAY", "many");
     EXPECT_EQ(Friends::MAX_FEEDS_COUNT_PER_DAY(), 3);
+}
+
+TEST_F(FriendsTest, BeatenFriendPostsStopForADayOnceTheCounterReachesTheLimit) {
+    TempDir dir;
+    dir.useAsStorageRoot();
+    SharedObjectManager::init("air.test.slots");
+    const double now = Time::serverUnixTime();
+    using Entry = rt::Value;
+    struct Case {
+        const char* what;
+        Entry stored;  // the entry before the write, null for none
+        bool shows;
+    };
+    const Case cases[] = {
+        {"no entry", nullptr, true},
+        {"below the limit", Entry::object({{"date", now - 100}, {"counter", 2}}), true},
+        {"at the limit within the day", Entry::object({{"date", now - 100}, {"counter", 3}}), false},
+        {"at the limit a day later", Entry::object({{"date", now - Friends::FEEDS_INTERVAL}, {"counter", 3}}), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool byMap : {true, false}) {
+            const char* entry = byMap ? Friends::BEATEN_BY_MAP : Friends::BEATEN_BY_SCORE;
+            rt::Value all = rt::Value::object();
+            if (!c.stored.isNil()) all.set(entry, c.stored);
+            SharedObjectManager::setData(Friends::FEEDS_COUNTER_KEY, all);
+            // Reading sees the stored counter; writing restarts only a missing or old window.
+            if (byMap)
+                Friends::setShowBeatenFriendsByMap(true);
+            else
+                Friends::setShowBeatenFriendsByScore(true);
+            const bool shown = byMap ? Friends::showBeatenFriendsByMap() : Friends::showBeatenFriendsByScore();
+            EXPECT_EQ(shown, c.shows) << entry;
+            rt::Value saved = SharedObjectManager::getData(Friends::FEEDS_COUNTER_KEY).get(entry);
+            EXPECT_TRUE(saved.has("date") && saved.has("counter")) << entry;
+        }
+    }
+    Friends::setShowBeatenFriendsByMap(false);
+    SharedObjectManager::setData(Friends::FEEDS_COUNTER_KEY, rt::Value::object());
+    EXPECT_FALSE(Friends::showBeatenFriendsByMap());  // the flag last written
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(GameDataTest, FirstInitInstallsTheBuiltInSetAndSeedsTheCatalogue) {
     rt::Value deposits = DeviceSettingsManager::getDeposits();
     ASSERT_TRUE(deposits.isObject());
     EXPECT_EQ(deposits["depositsSettings"]["VERSION_DEPOSIT"].toString(), "1");
-    EXPECT_EQ(deposits["depositsList"].size(), 1u);
+    // Every group the shop reads is in the built-in catalogue.
+    EXPECT_GT(deposits["depositsList"].size(), 30u);
 }
 
 TEST_F(GameDataTest, SecondInitChangesNothingEvenAfterTheDeviceCopyChanged) {

@@ -29,7 +29,7 @@
 
 namespace {
 
-TEST(InvocationLinkTest, OnlyTheNamesTheProductReadsAreKeptAndChecked) {
+TEST(InvocationLinkTest, TheWholeQueryIsKeptAndTheNamesTheProductReadsAreChecked) {
     struct Case {
         const char* name;
         std::string link;
@@ -38,9 +38,10 @@ TEST(InvocationLinkTest, OnlyTheNamesTheProductReadsAreKeptAndChecked) {
     const Case cases[] = {
         {"both names", "slots://open?newRoom=4&userCountryISO3Code=DEU",
          R"({"newRoom":"4","userCountryISO3Code":"DEU"})"},
-        {"unknown names are dropped", "slots://open?a=1&newRoom=12&b=two", R"({"newRoom":"12"})"},
+        {"names of the server's are kept too", "slots://open?a=1&newRoom=12&b=two",
+         R"({"a":"1","newRoom":"12","b":"two"})"},
         {"percent-encoding", "x?userCountryISO3Code=%46RA", R"({"userCountryISO3Code":"FRA"})"},
-        {"only unknown names", "slots://open?a=1&b=two", nullptr},
+        {"only names of the server's", "slots://open?a=1&b=two", R"({"a":"1","b":"two"})"},
         {"no question mark", "slots://open", nullptr},
         {"two question marks", "slots://open?newRoom=1?x=2", nullptr},
         {"not name=value", "slots://open?newRoom", nullptr},
@@ -53,7 +54,8 @@ TEST(InvocationLinkTest, OnlyTheNamesTheProductReadsAreKeptAndChecked) {
         {"a repeated name, once percent-encoded", "slots://open?newRoom=1&newRoo%6D=2", nullptr},
         {"a repeated name, both encoded", "slots://open?%75serCountryISO3Code=DEU&userCountryISO3Cod%65=FRA", nullptr},
         {"an encoded name alone", "slots://open?newRoo%6D=7", R"({"newRoom":"7"})"},
-        {"an unknown name repeated", "slots://open?a=1&%61=2&newRoom=3", R"({"newRoom":"3"})"},
+        {"a name of the server's repeated: its last value", "slots://open?a=1&%61=2&newRoom=3",
+         R"({"a":"2","newRoom":"3"})"},
         {"too long", "slots://open?newRoom=1&pad=" + std::string(MobileEvents::MAX_QUERY_BYTES, 'x'), nullptr},
     };
     for (const auto& c : cases) {
@@ -110,12 +112,12 @@ TEST_F(MobileEventsTest, ALinkWhileRunningIsStoredAndSentWithTheNextUserDataRequ
     goOnline();
     api->answer("setup", "getUserData", R"({"account":{"credits":10,"userNotifications":[{"id":7}]}})");
     Framework::applicationIsReady = true;
-    rt::NativeApplication::get().invoke({rt::Value("slots://open?newRoom=4&a=1")});
-    EXPECT_EQ(Settings::ADDITIONAL_DATA(), rt::Value::object({{"newRoom", "4"}}));
+    rt::NativeApplication::get().invoke({rt::Value("x?a=1&b=two")});
+    EXPECT_EQ(Settings::ADDITIONAL_DATA(), rt::Value::object({{"a", "1"}, {"b", "two"}}));
     EXPECT_EQ(bus, std::vector<std::string>{"invoke"});
     ASSERT_TRUE(pumpUntil(*run, [this] { return userDataRequests() == 1; }));
     const auto sent = api->calls("setup", "getUserData")[0];
-    EXPECT_EQ(StringUtils::B64Decode(sent.param("additional_data")), R"({"newRoom":"4"})");
+    EXPECT_EQ(StringUtils::B64Decode(sent.param("additional_data")), R"({"a":"1","b":"two"})");
     // The reply's notifications are shown one at a time; the stored record is left alone.
     ASSERT_TRUE(pumpUntil(*run, [] {
         const auto& r = testsupport::ApplicationJournal::record();

@@ -44,7 +44,7 @@ TEST_F(PromoSpinRoad, TooFewCreditsShowAPromotionInsteadOfTheNotEnoughCreditsDia
             EXPECT_EQ(instance<QuietPromo<0>>()->shows, 1);
             EXPECT_EQ(instance<QuietPromo<0>>()->placeFromPopupShowed(), "out_of_credits");
         } else {
-            EXPECT_EQ(popups, std::vector<std::string>{"NotEnoughCreditsDialog"});
+            EXPECT_EQ(popups, std::vector<std::string>{"view.popups.common::NotEnoughCreditsDialog"});
         }
     }
 }

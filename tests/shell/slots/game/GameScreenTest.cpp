@@ -1,19 +1,31 @@
 // The slot screen around the reels: the game view's layers and layout, the
 // controls panel, the status bar, the tournament panel, the frames report,
 // the container's teardown and the whole screen as the player sees it.
+#include "content/BigWinBundle.h"
 #include "engine/display/sb/SBButton.h"
+#include "engine/display/scene/SceneElement.h"
 #include "engine/display/scene/SceneGpu.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
+#include "framework/ApplicationDimensions.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
+#include "model/game/slots/tournaments/TournamentModel.h"
+#include "model/generated/BuiltinGameData.h"
+#include "rt/library/ArtworkLibrary.h"
+#include "rt/vector/Stage.h"
 #include "slots/animation/skeletal/SkeletalSprite.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "slots/game/MachineFixture.h"
 #include "slots/game/panels/control/controller/ControlsPanelController.h"
+#include "slots/game/panels/status/controller/StatusBarController.h"
 #include "support/NetWait.h"
 #include "support/ReferenceImage.h"
+#include "support/Tap.h"
 #include "support/TempDir.h"
 #include "view/gui/game/slots/GameContainer.h"
+#include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/common/TournamentWinDialog.h"
 
 using namespace machine_test;
 
@@ -141,9 +153,9 @@ TEST_F(GameScreen, ThePanelsClicksDriveTheMachine) {
 TEST_F(GameScreen, BothBuyButtonsNameTheirEntryPoint) {
     Statistic::getInstance();
     openPlain();
-    game->controlsPanel()->element("creditsBtnIdle")->dispatchEventWith(rt::Event::TRIGGERED);
+    ASSERT_TRUE(testsupport::tapOn(engine, game->controlsPanel()->element("creditsBtnIdle")));
     EXPECT_EQ(Statistic::depositRequestElementCode(), "in_slot_buy_credits_button");
-    game->statusBar()->getDialogElement("buy")->dispatchEventWith(SBButton::CLICK);
+    ASSERT_TRUE(testsupport::tapOn(engine, game->statusBar()->getDialogElement("buy")));
     EXPECT_EQ(Statistic::depositRequestElementCode(), "in_slot_buy_button");
 }
 
@@ -306,6 +318,61 @@ TEST_F(GameScreen, TheWholeMachineScreenLooksAsDrawn) {
     finishSpin();
 }
 
+// The tournament prize popup of the demo content over the machine screen,
+// the screen behind it darkened.
+TEST_F(GameScreen, TheTournamentWinDialogOverTheMachine) {
+    loadDemoAtlas("Slot1/Symbols");
+    const std::vector<int> strip = {1, 2, 3, 4, 5, 6, 7, 102, 103, 997, 998, 999};
+    auto h = machine({{rowsOf(5, {5}), 4}}, kFiveReelLines);
+    h->setReels(std::vector<std::vector<int>>(5, strip));
+    h->setReelsChances(std::vector<std::vector<double>>(5, std::vector<double>(strip.size(), 1.0)));
+    removeSymbolArt();
+    open(h);
+    // The vector list above the GPU tree at the wide design size, and the slot screen's own
+    // element on it, which the popup's cast stands for.
+    auto list = std::make_shared<rt::vector::Stage>(kWidth, kHeight);
+    Scene::setStage(list);
+    engine.setVectorLayer(list.get());
+    Settings::setSetting("APP_WIDTH", kWidth);
+    Settings::LOBBY_WIDTH = kWidth;
+    SceneElement::create("gameContainer", "PRIMARY", 10);
+    Scene::showChild("gameContainer");
+    Settings::setSetting("LANGUAGE", "en");
+    Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
+    Settings::GAME_DESCRIBES_FOR_LOCALIZATION = BuiltinGameData::describes();
+    Locale::init();
+    Framework::dimensions().capture(appStage.get()).rulesAny();
+    auto library = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Popup.art", "Popup");
+    ASSERT_TRUE(library->ok());
+    auto look = library->getDefinition(TournamentWinDialog::SYMBOL);
+    ASSERT_TRUE(look);
+    Framework::libraryClasses().push(LibraryClass::define(
+        TournamentWinDialog::SYMBOL, [look]() -> std::shared_ptr<void> { return look->create().object; }));
+    PopupManager::init();
+    PopupManager::addPopup<TournamentWinDialog>();
+    TournamentWinDialog::install();
+    // A round of category 1 won in second place.
+    Settings::OFFLINE_BEHAVIOR = true;
+    auto t = std::make_shared<TournamentModel>(1, std::vector<double>{50, 100, 500}, 0.95);
+    rt::Value rows = rt::Value::array();
+    for (int i = 1; i <= 5; ++i) {
+        const double step = i < 2 ? 1000000 : 0;
+        rows.push(
+            rt::Value::object({{"id", i}, {"stepfrequency", 5}, {"pointsperstep", step}, {"pontperlaststep", step}}));
+    }
+    t->fillBots(rows);
+    t->updatePoints(10);
+    for (int s = 0; s < TournamentModel::DURATION; ++s) t->makeStep();
+    t->setPrizePool(2500000);
+    t->makeStep();
+    TournamentServices::get().showWinDialog(t);
+    frames(60);
+    auto dialog = TournamentWinDialog::getInstance();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->text("credits"), "500.000");
+    EXPECT_TRUE(matchesReference(engine.drawToPixels(), "tournament_win_dialog"));
+}
+
 TEST_F(GameScreen, AnimationSlotsCrossFadeToTheLastRequestAndStopCancelsAFade) {
     openPlain();
     screen->playIntrigueAnimation("slot_1");  // an empty slot takes it at once
@@ -431,4 +498,134 @@ TEST_F(GameScreen, WithoutItsLayoutFilesTheMachineStillPlaysOnTheFieldBuiltInCod
     finishSpin();
     EXPECT_EQ(shownGrid(), model->spinResultSymbolsIds());
     EXPECT_EQ(reports, 1);
+}
+
+// Every control of the machine screen, tapped where it stands on a 1138 x 640
+// screen in the state where a player meets it, and what it must do. A dialog
+// not built yet answers with its placeholder (its toast and log line).
+TEST_F(GameScreen, EveryControlOfTheMachineAnswersATapAtItsPlace) {
+    Statistic::getInstance();
+    loadDemoAtlas("Gamble/Gamble");
+    // A machine with a gamble game.
+    auto hall = std::make_shared<HallModel>(hallRow(
+        1, rt::Value::object(
+               {{"BETS", "50,100,500"}, {"LINES", kThreeRows}, {"GAMBLE_REWARDS", "1,2,4,8"}, {"GAMBLE_STEPS", "3"}})));
+    hall->setReels(std::vector<std::vector<int>>(3, testStrip()));
+    hall->setReelsChances(std::vector<std::vector<double>>(3, std::vector<double>(testStrip().size(), 1.0)));
+    hall->setGroupsPaytable(groupsTable({{rowsOf(3, {5}), 2}}));
+    open(hall);
+    const char* dialogs[] = {StatusBarView::SHOP_DIALOG, StatusBarView::MENU_DIALOG,
+                             StatusBarController::MONEYBOX_DIALOG};
+    for (const char* name : dialogs) {
+        std::string n = name;
+        PopupManager::addPopup(n, [n] { return PlaceholderDialog::getInstance(n); });
+    }
+    auto requests = [](const char* name) {
+        return std::dynamic_pointer_cast<PlaceholderDialog>(PlaceholderDialog::getInstance(name))->showRequests();
+    };
+    std::vector<std::string> heard;
+    for (const char* e : {ControlsPanelView::SPIN_CLICK_EVENT, ControlsPanelView::AUTO_CLICK_EVENT,
+                          ControlsPanelView::STOP_CLICK_EVENT, ControlsPanelView::GAMBLE_CLICK_EVENT,
+                          ControlsPanelView::MAX_BET_CLICK_EVENT, ControlsPanelView::CHANGE_BET_CLICK})
+        Framework::addEventListener(e, [&heard, e](const FwEvent&) { heard.push_back(e); });
+    auto bar = [&](const char* name) { return game->statusBar()->getDialogElement(name); };
+    auto panel = [&](const char* name) { return game->controlsPanel()->element(name); };
+    auto shownDialog = [&](const char* name, int before) { return requests(name) == before + 1; };
+    const int lastBet = static_cast<int>(model->bets().size()) - 1;
+
+    struct Case {
+        const char* control;
+        std::function<rt::DisplayObjectPtr()> find;
+        std::function<void()> before;  // brings the screen where the control shows
+        std::function<bool()> effect;
+        const char* what;
+    };
+    int shop = 0, menu = 0, moneybox = 0, bet = 0;
+    std::vector<Case> cases = {
+        {"buy", [&] { return bar("buy"); }, [&] { shop = requests(dialogs[0]); },
+         [&] {
+             return shownDialog(dialogs[0], shop) && Statistic::depositRequestElementCode() == "in_slot_buy_button";
+         },
+         "the shop, entered from the machine's buy button"},
+        {"lobbyBtn", [&] { return bar("lobbyBtn"); }, [&] { menu = requests(dialogs[1]); },
+         [&] { return shownDialog(dialogs[1], menu); }, "the status-bar menu"},
+        {"moneyBoxBtn", [&] { return bar("moneyBoxBtn"); }, [&] { moneybox = requests(dialogs[2]); },
+         [&] { return shownDialog(dialogs[2], moneybox); }, "the money box"},
+        {"creditsBtnIdle", [&] { return panel("creditsBtnIdle"); }, [&] { shop = requests(dialogs[0]); },
+         [&] {
+             return shownDialog(dialogs[0], shop) &&
+                    Statistic::depositRequestElementCode() == "in_slot_buy_credits_button";
+         },
+         "the shop, entered from the panel's buy-credits button"},
+        {"incBetBtn", [&] { return panel("incBetBtn"); }, [&] { bet = model->betPos(); },
+         [&] { return model->betPos() == bet + 1; }, "the next bet"},
+        {"decBetBtn", [&] { return panel("decBetBtn"); }, [&] { bet = model->betPos(); },
+         [&] { return model->betPos() == bet - 1; }, "the bet before"},
+        {"maxbetBtnIdle", [&] { return panel("maxbetBtnIdle"); }, [] {}, [&] { return model->betPos() == lastBet; },
+         "the highest bet"},
+        {"spinBtn", [&] { return game->controlsPanel()->spinBtn(); }, [&] { bet = reports; },
+         [&] { return showsStop() && heard.back() == ControlsPanelView::SPIN_CLICK_EVENT; }, "a spin starts"},
+        {"stopBtn", [&] { return game->controlsPanel()->stopBtn(); }, [] {},
+         [&] { return !heard.empty() && heard.back() == ControlsPanelView::STOP_CLICK_EVENT; }, "the reels hurried"},
+        {"gambleBtn", [&] { return panel("gambleBtn"); },
+         [&] {
+             finishSpin();
+             nextShows({5, 5, 5});
+             answer = rt::Value::object(
+                 {{"spinResult", rt::Value::array({1, 2, 3})}, {"credits", 1e6 + 2 * model->currentBet()}});
+             tapSpinButton();
+             ASSERT_TRUE(advanceUntil([&] { return model->lastWin() > 0 && waiting(); }));
+             frames(2);
+         },
+         [&] { return game->gambleGameView() != nullptr; }, "the gamble game opens on the win"},
+    };
+    // Held for a second: auto play; its stop ends it.
+    rt::Point p;
+    ASSERT_TRUE(testsupport::placeOf(engine, game->controlsPanel()->spinBtn(), p));
+    rt::PointerMapping::Place at = engine.pointerMapping().fromWindow(p.x, p.y);
+    engine.input().pointer({rt::PointerEvent::Type::Down, at.native.x, at.native.y, 0}, at.stage);
+    run.advance(1000);
+    engine.input().pointer({rt::PointerEvent::Type::Up, at.native.x, at.native.y, 0}, at.stage);
+    EXPECT_TRUE(model->isAutoGame());
+    auto autostop = game->controlsPanel()->autostopBtn();
+    ASSERT_TRUE(autostop->visible());
+    ASSERT_TRUE(testsupport::tapOn(engine, autostop));
+    EXPECT_FALSE(model->isAutoGame()) << "auto-play's stop ends auto-play";
+    finishSpin();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        c.before();
+        rt::DisplayObjectPtr button = c.find();
+        ASSERT_TRUE(button && button->visible() && button->stage()) << "not on screen";
+        rt::Point at;
+        ASSERT_TRUE(testsupport::placeOf(engine, button, at));
+        rt::DisplayObject* hit = engine.stage().hitTest(at);
+        std::string hitPath;
+        for (rt::DisplayObject* o = hit; o; o = o->parent()) hitPath = o->name() + "/" + hitPath;
+        testsupport::tapScreen(engine, at);
+        frames(2);
+        EXPECT_TRUE(c.effect()) << c.what << " heard " << (heard.empty() ? "" : heard.back()) << " hit " << hitPath;
+    }
+}
+
+// A big win of 20 stakes at 1138 x 640, its number counting: the plaque in the
+// middle of the screen, the number grouped by thousands.
+TEST_F(GameScreen, TheBigWinStandsInTheMiddleWithItsNumberGrouped) {
+    SkeletalParser::parse(content::BigWinBundle::NAME, content::BigWinBundle::zip(), true);
+    ASSERT_TRUE(pumpUntil(run, [] { return SkeletalParser::pendingConversions() == 0; }));
+    open(machine({{rowsOf(3, {5}), 20}}, middleLine(3)), 2);
+    nextShows({5, 5, 5});
+    tapSpinButton();
+    ASSERT_TRUE(advanceUntil([&] { return game->bigWinAnim() != nullptr; }));
+    run.advance(1500);  // the number well into its count
+    ASSERT_TRUE(game->bigWinTf());
+    const std::string shown = game->bigWinTf()->text();
+    EXPECT_NE(shown.find('.'), std::string::npos) << shown;
+    // The plaque's middle is the screen's.
+    ASSERT_TRUE(game->bigWinAnim()->sprite());
+    rt::Rect plaque = game->bigWinAnim()->sprite()->getBounds(nullptr);
+    EXPECT_NEAR(plaque.x + plaque.width / 2, 569, 60);
+    EXPECT_NEAR(plaque.y + plaque.height / 2, 320, 80);
+    EXPECT_TRUE(matchesReference(engine.drawStage(), "machine_big_win"));
+    finishSpin();
 }

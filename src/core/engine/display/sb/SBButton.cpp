@@ -11,11 +11,12 @@ std::shared_ptr<SBButton> SBButton::attach(const rt::DisplayObjectPtr& object, b
     std::shared_ptr<SBButton> b(new SBButton(object, scaleOnPress));
     // The object's earlier touch listeners (an earlier behaviour's) go.
     object->removeEventListeners(rt::TouchEvent::TOUCH);
-    std::weak_ptr<SBButton> weak = b;
-    b->touchListener_ = object->addEventListener(rt::TouchEvent::TOUCH, [weak](rt::Event& e) {
-        if (auto self = weak.lock()) self->onTouch(static_cast<rt::TouchEvent&>(e));
-    });
+    // The object keeps its behaviour until it leaves its parent, whether or not
+    // the caller keeps the handle; the behaviour holds the object only weakly.
+    b->touchListener_ = object->addEventListener(rt::TouchEvent::TOUCH,
+                                                 [b](rt::Event& e) { b->onTouch(static_cast<rt::TouchEvent&>(e)); });
     rt::DisplayObject* raw = object.get();
+    std::weak_ptr<SBButton> weak = b;
     b->removedListener_ = object->addEventListener(rt::Event::REMOVED, [weak, raw](rt::Event& e) {
         // Only the object's own removal counts, not a child's.
         if (e.target() != raw) return;

@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/transport/HttpChecker.h"
 #include "framework/SeamCheck.h"
 #include "rt/core/StaticState.h"
 
 SlotOpenServices::SlotOpenServices() {
     connectionAvailable = [] { return HttpChecker::connectionAvailable(); };
-    isPackLoaded = [](const std::string&, int) { return false; };
+    isPackLoaded = [](const std::string& pack, int version) {
+        return SourcesManager::getInstance().isPackLoaded(pack, version);
+    };
     showMessageYesNo = [](const YesNo&) {};
     showMessage = [](const Ok&) {};
     showBusy = [](const std::string&) {};

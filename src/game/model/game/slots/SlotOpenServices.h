@@ -2,10 +2,10 @@
 // What opening a machine needs of the rest of the game: the online gate, the
 // packs registry, the system message box, the busy indicator, the
 // application's failure mark of the loading batch and token texts. The gate is
-// HttpChecker's; the message box, the busy indicator and the application
-// object install theirs at start-up. The defaults (kept in tests): no pack is
-// installed, no message box or busy action shows, the failure mark is kept
-// here and a token's text is the token itself.
+// HttpChecker's and the packs registry is SourcesManager's; the message box,
+// the busy indicator and the application object install theirs at start-up.
+// The other defaults (kept in tests): no message box or busy action shows, the
+// failure mark is kept here and a token's text is the token itself.
 
 #include <functional>
 #include <string>

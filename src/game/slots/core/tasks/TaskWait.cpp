@@ -1,7 +1,10 @@
 #include "slots/core/tasks/TaskWait.h"
 
+#include <algorithm>
+
 #include "Framework.h"
 #include "GameFacade.h"
+#include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/user/User.h"
 #include "model/game/slots/GameModel.h"
@@ -24,6 +27,8 @@ void TaskWait::start() {
     if (!services.appIsActive()) model.setIsAutoGame(false);
     if (model.isGameWithoutUser()) {
         double pause = model.lastWin() > 0 ? AUTO_WIN_PAUSE : model.autoTime();
+        // A big win counts up and goes before the next spin is taken.
+        pause = std::max(pause, g->bigWinSecondsLeft());
         timeOut = delay(pause, [this] { autoFinish(); });
     }
 }
@@ -41,6 +46,14 @@ void TaskWait::finish() {
     }
     GameModel& model = g->gameModel();
     auto& services = SpinServices::get();
+    // Offline no spin starts: nothing is staked or drawn, so nothing waits for a
+    // report, and the player stays free to leave the machine. The task stays current.
+    if (!services.connectionAvailable()) {
+        model.setIsAutoGame(false);
+        Debug::warn("TaskWait::finish - offline: the spin is not started");
+        services.showMessage(services.T("menu_faild_connect_msg"), services.T("connection_problem"));
+        return;
+    }
     ScenarioManager* scenarios = GameFacade::scenarioManager();
     if (scenarios && scenarios->curScenario() && model.currentHallModel())
         scenarios->prepareSubstitutes(*model.currentHallModel(), model);
@@ -59,7 +72,7 @@ void TaskWait::finish() {
         return;
     }
     // Out of credits: no spin; the task stays current and running.
-    if (!services.showNextPromo("out_of_credits")) services.showPopup("NotEnoughCreditsDialog");
+    if (!services.showNextPromo("out_of_credits")) services.showPopup("view.popups.common::NotEnoughCreditsDialog");
     const auto& bets = model.currentHallModel() ? model.currentHallModel()->betValues() : std::vector<double>{};
     bool belowMin = !bets.empty() && model.credits() < bets.front();
     services.addEventToQueue(rt::Value::object({{"eid", Framework::user().externalIDClean()},

@@ -174,8 +174,21 @@ void GameController::startSpin() {
     if (const auto& hall = model_.currentHallModel()) hall->setSpinCounter(hall->spinCounter() + 1);
     if (fieldController_) fieldController_->startReels();
     canStopReels_ = true;
+    // A spin tapped while a big win still shows ends it: no number runs into the next spin.
+    endBigWin();
     nextReward();
     view_->stopAnimation();
+}
+
+void GameController::endBigWin() {
+    if (bigWinTf_) clock_->removeTweens(bigWinTf_);
+    if (bigWinTf_) bigWinTf_->removeFromParent(true);
+    if (bigWinAnim_) bigWinAnim_->removeFromParent(true);
+    bigWinCount_.reset();
+    bigWinTf_.reset();
+    bigWinAnim_.reset();
+    bigWinEndsAt_ = 0;
+    ++bigWinShown_;
 }
 
 void GameController::nextReward(bool fromTaskStatistic) { model_.nextSpinResult(fromTaskStatistic); }
@@ -240,7 +253,13 @@ void GameController::showWinRewards(const std::vector<LineResult>& lines, bool i
     if (canShowBigWin && big) showBigWin();
 }
 
+double GameController::bigWinSecondsLeft() const {
+    if (!bigWinAnim_ && !bigWinTf_ && bigWinEndsAt_ <= clock_->elapsedTime()) return 0;
+    return std::max(0.0, bigWinEndsAt_ - clock_->elapsedTime());
+}
+
 void GameController::showBigWin() {
+    bigWinEndsAt_ = clock_->elapsedTime() + BIG_WIN_SECONDS;
     const rt::SpritePtr& layer = view_->animationLayer();
     bigWinAnim_ = AnimationParser::getSkeletal("big_win", "", layer, 1, true);
     if (bigWinAnim_ && !(bigWinAnim_->sprite() && bigWinAnim_->sprite()->skeleton())) {
@@ -258,6 +277,7 @@ void GameController::showBigWin() {
                 clock_->removeTweens(bigWinTf_);
                 bigWinTf_->removeFromParent(true);
                 bigWinTf_.reset();
+                bigWinCount_.reset();
             }
             if (auto a = anim.lock()) a->removeFromParent(true);
             if (bigWinAnim_ == anim.lock()) bigWinAnim_.reset();
@@ -267,8 +287,10 @@ void GameController::showBigWin() {
     }
     double win = model_.lastWin();
     std::weak_ptr<bool> alive = alive_;
-    clock_->delayCall(BIG_WIN_DELAY, [this, alive, win] {
-        if (alive.expired() || destroyed_) return;
+    int shown = ++bigWinShown_;
+    clock_->delayCall(BIG_WIN_DELAY, [this, alive, win, shown] {
+        // Not once the big win was ended (a spin came first).
+        if (alive.expired() || destroyed_ || shown != bigWinShown_) return;
         rt::TextFormat f;
         f.font = "BigNoodleTitlingCyr";
         f.size = 140;
@@ -281,17 +303,11 @@ void GameController::showBigWin() {
         tf->setTouchable(false);
         view_->animationLayer()->addChild(tf);
         bigWinTf_ = tf;
-        // The count-up from 0 to the win over 1.1 s.
+        // The count-up from 0 to the win over 1.1 s, grouped by thousands.
         std::weak_ptr<rt::TextField> weak = tf;
-        auto shown = std::make_shared<double>(0);
-        auto count = std::make_shared<rt::Tween>(1.1);
-        count->animate([shown] { return *shown; },
-                       [weak, shown](double v) {
-                           *shown = v;
-                           if (auto t = weak.lock()) t->setText(std::to_string(static_cast<long long>(std::floor(v))));
-                       },
-                       win);
-        clock_->add(count);
+        bigWinCount_ = std::make_unique<TextFieldAnim>(tf, 1.1);
+        bigWinCount_->setTextNumber(0);
+        bigWinCount_->setText(std::to_string(static_cast<long long>(std::floor(win))));
         rt::TweenOptions grow;
         grow.transition = "easeInOut";
         clock_->tween(tf, 1.3333, {{"scale", 0.65}}, grow);
@@ -304,6 +320,7 @@ void GameController::showBigWin() {
             if (!t || t != bigWinTf_) return;
             t->removeFromParent(true);
             bigWinTf_.reset();
+            bigWinCount_.reset();
         };
         clock_->tween(tf, 0.1, {{"scale", 0.0}, {"y", 320.0}}, shrink);
     });
@@ -482,6 +499,7 @@ void GameController::destroy() {
     if (bigWinAnim_) bigWinAnim_->removeFromParent(true);
     bigWinAnim_.reset();
     bigWinTf_.reset();
+    bigWinCount_.reset();
     view_->removeFromParent();
     view_->dispose();
     // Pools of the machine skeletons ("slot_" and a digit) and this machine's bundle.

@@ -27,6 +27,7 @@
 #include "slots/game/controller/IGameController.h"
 #include "slots/game/gamefield/FieldController.h"
 #include "slots/game/gamefield/FieldView.h"
+#include "slots/utils/TextFieldAnim.h"
 
 class ControlsPanelView;
 class ControlsPanelController;
@@ -42,6 +43,8 @@ class GambleGameView;
 class GameController : public IGameController {
 public:
     static constexpr double BIG_WIN_DELAY = 0.8333333333333334;
+    // From the splash's start until its number has counted up, shown and shrunk away.
+    static constexpr double BIG_WIN_SECONDS = BIG_WIN_DELAY + 1.9333 + 0.1;
     static constexpr double AUTO_HOLD_SPINS = 9999;
 
     // Needs the GPU engine (its frame clock runs the reels).
@@ -122,6 +125,8 @@ public:
     // Where the wheel and the gamble go: the top layer of the game view.
     const rt::SpritePtr& dialogLayer() const { return view_->swapLayer(); }
     const std::shared_ptr<rt::TextField>& bigWinTf() const { return bigWinTf_; }
+    double bigWinSecondsLeft() const override;
+    void endBigWin();
     // The machine's big-win factor (10 unless its configuration sets another).
     double bigWinFactor() const;
     static double bigWinFactorOf(int gameId);
@@ -151,6 +156,9 @@ private:
     std::unique_ptr<TournamentController> tournamentController_;
     SkeletalAnimationPtr bigWinAnim_;
     std::shared_ptr<rt::TextField> bigWinTf_;
+    std::unique_ptr<TextFieldAnim> bigWinCount_;
+    double bigWinEndsAt_ = 0;  // on the frame clock
+    int bigWinShown_ = 0;      // counts the big wins shown and ended, so a late number knows it is late
     std::shared_ptr<TaskCalculateStatistic> taskTest_;
     std::unique_ptr<GambleGameController> gambleGameController_;
     std::shared_ptr<GambleGameView> gambleGameView_;

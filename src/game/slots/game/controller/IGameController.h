@@ -60,4 +60,6 @@ public:
 
     // The wait task has started: the moment for what waits for a spin to end.
     virtual void waitStarted() {}
+    // Seconds until the big win on show has counted up and gone (0 when none).
+    virtual double bigWinSecondsLeft() const { return 0; }
 };

@@ -10,6 +10,8 @@
 #include "engine/events/ApplicationEventType.h"
 #include "model/game/slots/GameModel.h"
 #include "rt/engine/Engine.h"
+#include "rt/input/TouchEvent.h"
+#include "rt/text/TextField.h"
 #include "slots/game/gamefield/FieldLayout.h"
 
 namespace {
@@ -41,6 +43,7 @@ FieldView::FieldView(GameModel& model)
     }
     addChild(MC);
     lineCount_ = static_cast<int>(model_.lines().size());
+    wireLineButtons();
     linesToken_ = Framework::addEventListener(ApplicationEventType::USER_LINES_UPDATE,
                                               [this](const FwEvent&) { onLinesUpdate(); });
     gameField_ = std::dynamic_pointer_cast<rt::Sprite>(root_->getChildByName("GameField"));
@@ -66,6 +69,33 @@ FieldView::FieldView(GameModel& model)
 
 FieldView::~FieldView() {
     if (linesToken_) Framework::removeEventListener(ApplicationEventType::USER_LINES_UPDATE, linesToken_);
+}
+
+void FieldView::wireLineButtons() {
+    auto lines = root_ ? std::dynamic_pointer_cast<rt::Sprite>(root_->getChildByName("WinLines")) : nullptr;
+    if (!lines) return;
+    for (int n = 1; n <= static_cast<int>(model_.lines().size()); ++n) {
+        auto button = lines->getChildByName(BUTTON_LINE + std::to_string(n));
+        if (!button) continue;
+        lineButtons_.push_back(button);
+        button->addEventListener(rt::TouchEvent::TOUCH, [this](rt::Event& e) { onLineButtonTouch(e); });
+        if (auto box = std::dynamic_pointer_cast<rt::Sprite>(button))
+            if (auto label = std::dynamic_pointer_cast<rt::TextField>(box->getChildByName("label")))
+                label->setText(std::to_string(n));
+    }
+}
+
+void FieldView::onLineButtonTouch(rt::Event& e) {
+    auto* te = dynamic_cast<rt::TouchEvent*>(&e);
+    auto* button = dynamic_cast<rt::DisplayObject*>(e.currentTarget());
+    if (!te || !button) return;
+    auto touches = te->getTouches(button, rt::TouchPhase::Began);
+    if (touches.empty()) return;
+    // The number of lines is the whole number after "buttonLine" in the name.
+    const std::string& name = button->name();
+    const std::string digits = name.substr(std::string(BUTTON_LINE).size());
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 4) return;
+    model_.setCurrentLines(std::stoi(digits));
 }
 
 double FieldView::designWidth() const {
@@ -140,6 +170,8 @@ void FieldView::onLinesUpdate() {
 void FieldView::dispose() {
     if (linesToken_) Framework::removeEventListener(ApplicationEventType::USER_LINES_UPDATE, linesToken_);
     linesToken_ = {};
+    for (const auto& b : lineButtons_) b->removeEventListeners(rt::TouchEvent::TOUCH);
+    lineButtons_.clear();
     if (clock_ && winLines_) {
         clock_->removeTweens(winLines_);
         clock_->removeTweens(winLinesMask_);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/layoutbuilder/UISpriteSB.h"
 #include "engine/events/EventDispatcher.h"
@@ -19,6 +20,10 @@ class GameModel;
 
 class FieldView : public UISpriteSB {
 public:
+    // Line button n of "WinLines": it shows n and a touch on it selects n lines
+    // (the controller keeps "WinLines" from touches, so in play they only show).
+    static constexpr const char* BUTTON_LINE = "buttonLine";
+
     explicit FieldView(GameModel& model);
     ~FieldView() override;
 
@@ -48,6 +53,8 @@ public:
 
 private:
     rt::DisplayObjectPtr winLine(int n) const;
+    void wireLineButtons();
+    void onLineButtonTouch(rt::Event& e);
     void onLinesUpdate();
 
     GameModel& model_;
@@ -58,4 +65,5 @@ private:
     std::shared_ptr<rt::FrameClock> clock_;
     EventToken linesToken_{};
     int lineCount_ = 0;
+    std::vector<rt::DisplayObjectPtr> lineButtons_;
 };

@@ -71,6 +71,8 @@ void UIContainerSB::chooseParameters() {
 
 void UIContainerSB::constructed() {
     chooseParameters();
+    // The framework reaches the dialog by its short name.
+    Framework::registerClassAlias(INSTANCE_NAME, qualifiedClassName());
     UIParametersPtr p = dialogParameters();
     dialogGpu = SceneElementGpu::create("dialog_" + withoutProductSuffix(qualifiedClassName()), p->scene, p->index);
     dialogGpu->setTouchable(interactive() && _interactionTurnedOn);
@@ -319,4 +321,36 @@ rt::DisplayObjectPtr UIContainerSB::findElement(const rt::DisplayObjectPtr& root
     }
     if (auto* field = dynamic_cast<rt::TextField*>(current.get())) updateTextField(*field);
     return current;
+}
+
+rt::ButtonPtr UIContainerSB::getButtonByName(const std::string& name) const {
+    for (const auto& b : buttons_)
+        if (b && b->name() == name) return b;
+    return nullptr;
+}
+
+namespace {
+
+// One beat of the pulse: the step's scales in its time, then the next step.
+void pulseStep(const std::weak_ptr<rt::DisplayObject>& weak, const std::weak_ptr<rt::FrameClock>& clock, double t,
+               int step) {
+    auto object = weak.lock();
+    auto c = clock.lock();
+    if (!object || !c) return;
+    rt::TweenOptions o;
+    o.onComplete = [weak, clock, t, step] { pulseStep(weak, clock, t, (step + 1) % 4); };
+    switch (step) {
+        case 0: c->tween(object, t, {{"scaleX", 0.98}}, o); break;
+        case 1: c->tween(object, t - 0.1, {{"scaleX", 0.96}, {"scaleY", 0.96}}, o); break;
+        case 2: c->tween(object, 2 * t, {{"scaleX", 1.01}}, o); break;
+        default: c->tween(object, t + 0.1, {{"scaleX", 1.0}, {"scaleY", 1.0}}, o); break;
+    }
+}
+
+}  // namespace
+
+void UIContainerSB::animationButton(const rt::DisplayObjectPtr& object, double t) {
+    rt::Engine* e = rt::Engine::current();
+    if (!object || !e) return;
+    pulseStep(object, e->clockPtr(), t, 0);
 }

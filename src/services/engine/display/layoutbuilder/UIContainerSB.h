@@ -17,9 +17,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/display/UIContainer.h"
 #include "rt/layout/LayoutBuilder.h"
+#include "rt/scene/Button.h"
 #include "rt/scene/Sprite.h"
 #include "rt/text/TextField.h"
 
@@ -54,6 +56,16 @@ public:
     virtual bool isShowAnimation() const { return false; }
     virtual std::string dialogShowSoundName() const { return soundShow.empty() ? SOUND_SHOW : soundShow; }
     virtual std::string dialogCloseSoundName() const { return soundHide.empty() ? SOUND_HIDE : soundHide; }
+    // Nothing reads it.
+    virtual bool textFieldAutoSize() const { return true; }
+    // Nothing routes the backdrop's touches here.
+    virtual void onModalTouch() {}
+    // Lists a dialog may fill with its controls; the base leaves them empty.
+    const std::vector<rt::ButtonPtr>& buttonsArray() const { return buttons_; }
+    const std::vector<rt::TextFieldPtr>& textFieldsArray() const { return textFields_; }
+    const std::vector<rt::DisplayObjectPtr>& textInputsArray() const { return textInputs_; }
+    // The button of that name in buttonsArray, else null.
+    rt::ButtonPtr getButtonByName(const std::string& name) const;
 
     // Builds the content; false (logged) when the layout cannot be built.
     virtual bool initialize();
@@ -86,6 +98,9 @@ public:
     // A text field found is styled once more.
     static rt::DisplayObjectPtr findElement(const rt::DisplayObjectPtr& root, const std::string& path);
 
+    // An endless pulse of the object's scale, t seconds a beat, on the engine's clock.
+    static void animationButton(const rt::DisplayObjectPtr& object, double t);
+
     // The row a layout dialog takes: in portrait its name + "Vertical" when the
     // table has one, else its name; null when there is neither.
     static UIParametersPtr pickRecord(const std::map<std::string, UIParametersPtr>& table,
@@ -94,6 +109,10 @@ public:
     static void reset();
 
 protected:
+    std::vector<rt::ButtonPtr> buttons_;
+    std::vector<rt::TextFieldPtr> textFields_;
+    std::vector<rt::DisplayObjectPtr> textInputs_;
+
     // The construction's last steps, once the dialog's own overrides answer.
     virtual void constructed();
     // The record: the dialog's own, else the table's row (or its "Vertical" row in portrait), else defaults.

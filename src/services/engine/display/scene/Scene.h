@@ -15,9 +15,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/scene/SceneElement.h"
+#include "rt/core/Value.h"
 #include "rt/vector/Bitmap.h"
 #include "rt/vector/Stage.h"
 
@@ -84,6 +86,21 @@ public:
     static const std::vector<std::string>& castLayers();
     static rt::vector::BitmapPtr createCastBitmap(rt::vector::DisplayObject& container, bool blur = false,
                                                   bool blackout = true);
+
+    // Desktop full screen; phone builds (`MOBILE`) ignore all four. Entering
+    // interactive full screen shows the full-screen background, leaving it
+    // hides the background a second later; both toggle the scale.
+    static constexpr double FULL_SCREEN_HIDE_MS = 1000;
+    static void onFullscreenEvent(const rt::Value& data);
+    static void fullScreenInteractiveAccepted();
+    static void fullScreenHide();
+    // The display list's root: back to scale 1 and x 0, or, on a full
+    // screen taller than 4:3, shrunk and moved to stay whole.
+    static void updateScale();
+    // The scale and x updateScale gives for a full-screen size, from the
+    // current scale; none when nothing changes.
+    static std::optional<std::pair<double, double>> toggledScale(double currentScaleX, double fullWidth,
+                                                                 double fullHeight);
 
     static void reset();
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/display/scene/SceneElementGpu.h"
+#include "rt/core/Value.h"
 #include "rt/render/PixelBuffer.h"
 #include "rt/scene/Image.h"
 
@@ -58,6 +59,13 @@ public:
     static void castUndo();
     static void disposeCastBitmap();
     static bool inCast();
+
+    // Desktop full screen as Scene's, on the GPU tree's root; k is the GPU
+    // stage's height / width. Nothing subscribes them in this product.
+    static void onFullscreenEvent(const rt::Value& data);
+    static void fullScreenInteractiveAccepted();
+    static void fullScreenHide();
+    static void updateScale();
 
     static void reset();
 };

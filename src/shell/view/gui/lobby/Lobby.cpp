@@ -312,6 +312,7 @@ void Lobby::userDataUpdated(const FwEvent&) {
     userDataDone_ = true;
     TimeBonusController::getInstance().setTimeBonuses(
         {&TimeBonus3Hours::getInstance(), &TimeBonusDaily::getInstance()});
+    returnToBingoRound();
     if (!Framework::user().firstName().empty()) {
         sendDailyBonusNotification();
     } else if (!externalDataToken_) {
@@ -322,6 +323,26 @@ void Lobby::userDataUpdated(const FwEvent&) {
             });
     }
     LobbyLinks::get().hideBusyIndicator("INITIALIZE");
+}
+
+// A bingo round still running on the server is offered again; no room is
+// ever entered in this product, so the room id is -1 and nothing happens.
+void Lobby::returnToBingoRound() {
+    GameModel* model = GameFacade::model();
+    if (!model) return;
+    const rt::Value& room = model->currentRoomData;
+    const int roomId = room.isObject() && room.has("roomId") ? static_cast<int>(room.get("roomId").asNumber(-1)) : -1;
+    if (roomId < 0) return;
+    if (model->cards.isObject() && !model->cards.keys().empty()) {
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        LobbyLinks::get().showMessage("systemdialog_returngame_description", "systemdialog_returngame_title",
+                                      "CONTINUE", [weak] {
+                                          if (auto self = std::static_pointer_cast<Lobby>(weak.lock()))
+                                              self->onReturnGameClicked();
+                                      });
+    } else {
+        logOut(true);
+    }
 }
 
 void Lobby::sendDailyBonusNotification() {

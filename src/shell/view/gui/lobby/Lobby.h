@@ -68,6 +68,8 @@ public:
     virtual void showSkipTutorial();
     virtual bool showDownloadRoomPacksPopup() { return false; }
     virtual void sendDailyBonusNotification();
+    // The first update's offer to go back to a running bingo round.
+    void returnToBingoRound();
     // The bingo rooms' play flow: it stores the hall and room to play; no room opens in this product.
     virtual void onReturnGameClicked();
     virtual void onButtonPlayClick(const std::string& hallCode, int roomId = -1);

@@ -177,11 +177,12 @@ void LobbyButtonsPanelSB::listen(const rt::DisplayObjectPtr& button, void (Lobby
         Debug::error("LobbyButtonsPanelSB - a button of " + std::string(LAYOUT_NAME) + " is missing");
         return;
     }
-    SBButton::attach(button, false);  // the hand cursor over it
-    if (!handler) return;
+    auto touch = SBButton::attach(button);
+    touches_.push_back(touch);
+    if (!handler) return;  // the Part's buttons without an action: pressed, nothing more
     std::weak_ptr<LobbyButtonsPanelSB> weak = weakSelf();
-    button->addEventListener(
-        "triggered",
+    touch->addEventListener(
+        SBButton::CLICK,
         [weak, handler](rt::Event&) {
             if (auto self = weak.lock()) ((*self).*handler)();
         },
@@ -544,9 +545,8 @@ void LobbyButtonsPanelSB::detach() {
     if (timerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, timerToken_);
     resizeToken_ = messagesToken_ = timerToken_ = {};
     removeAnimation();
-    for (const auto& b :
-         {questBtn_, giftBtn_, collectionsBtn_, moneyboxBtn_, vipBtn_, tournamentBtn_, hourlyBonusBtn_, rateUsBtn_})
-        if (b) b->removeListenersOf(this);
+    for (const auto& touch : touches_) touch->removeListenersOf(this);
+    touches_.clear();
     questBtn_ = giftBtn_ = collectionsBtn_ = moneyboxBtn_ = vipBtn_ = tournamentBtn_ = hourlyBonusBtn_ = rateUsBtn_ =
         nullptr;
 }

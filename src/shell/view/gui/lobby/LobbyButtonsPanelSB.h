@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/display/layoutbuilder/UISpriteSB.h"
+#include "engine/display/sb/SBButton.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/scene/Sprite.h"
 #include "rt/text/TextField.h"
@@ -71,6 +72,8 @@ private:
     void setUp();
     void detach();
     void listen(const rt::DisplayObjectPtr& button, void (LobbyButtonsPanelSB::*handler)());
+    // The buttons\' touch behaviours, whose clicks the handlers hear.
+    std::vector<std::shared_ptr<SBButton>> touches_;
     void clipCoin();
     void buildGlow();
     void burst();

@@ -13,6 +13,7 @@
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
+#include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
@@ -129,7 +130,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
 
 const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
     static const std::vector<Entry> list{
-        placeholder("view.popups.common::TournamentWinDialog"),
+        real<TournamentWinDialog>(),
         placeholder("view.popups.common::VIPDialog"),
         real<DownloadSlotDialog>(),
         placeholder("view.popups.common.kassa::ShopDialog"),

@@ -1,9 +1,11 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 
 #include "Framework.h"
+#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/managers/PopupManager.h"
 #include "model/common/Settings.h"
+#include "view/popups/common/InformationPopup.h"
 
 UIContainer::Ptr PlaceholderDialog::getInstance(const std::string& qualifiedName) {
     auto maker = [](const std::string& name) {
@@ -23,7 +25,9 @@ PlaceholderDialog::PlaceholderDialog(bool flag, std::string qualifiedName)
     : EmptyUIContainerDisplayList(flag, std::move(qualifiedName)) {}
 
 void PlaceholderDialog::show(bool fromPopupManager) {
-    if (showRequests_++ == 0)
-        Debug::warn("PlaceholderDialog::show - " + qualifiedClassName() + " is not built yet; nothing is shown");
+    ++showRequests_;
+    // Whoever asked (most often a player's tap) hears of it: a line and a toast.
+    Debug::warn("PlaceholderDialog::show - " + qualifiedClassName() + " is not built yet; a toast says so");
+    InformationPopup::getInstance()->showInformationPopup(Locale::T("COMING_SOON"), "", "", true);
     if (fromPopupManager) PopupManager::removePopupFromDisplayList(*this);
 }

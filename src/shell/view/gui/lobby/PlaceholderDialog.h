@@ -2,9 +2,9 @@
 // Stands in the lobby's dialog list and the popup registrations for a dialog
 // whose class the program does not have: an empty display-list layer under the class's
 // qualified name (so its placement row, its element and a product variant's
-// name are the real one's). Asked to show, it logs once that the dialog is
-// missing and shows nothing; a popup queue head leaves the queue, so the
-// next popup comes on.
+// name are the real one's). Asked to show, it logs that the dialog is
+// missing and shows a "coming soon" toast; a popup queue head leaves the
+// queue, so the next popup comes on.
 
 #include <string>
 

@@ -160,10 +160,11 @@ void StatusBarLobby::listen(const rt::DisplayObjectPtr& button, void (StatusBarL
         Debug::error("StatusBarLobby - a button of " + std::string(LAYOUT_NAME) + " is missing");
         return;
     }
-    SBButton::attach(button, false);  // the hand cursor over it
+    auto touch = SBButton::attach(button);
+    touches_.push_back(touch);
     std::weak_ptr<StatusBarLobby> weak = weakSelf();
-    button->addEventListener(
-        "triggered",
+    touch->addEventListener(
+        SBButton::CLICK,
         [weak, handler](rt::Event&) {
             if (auto self = weak.lock()) ((*self).*handler)();
         },
@@ -284,8 +285,8 @@ void StatusBarLobby::detach() {
     if (resizeToken_) EventDispatcherFW::removeEventListener("resize", resizeToken_);
     userToken_ = {};
     resizeToken_ = {};
-    for (const auto& b : {shopBtn_, creditsBtn_, bestDealBtn_, soundBtn_, soundOffBtn_, menuBtn_})
-        if (b) b->removeListenersOf(this);
+    for (const auto& touch : touches_) touch->removeListenersOf(this);
+    touches_.clear();
     if (rt::Engine* engine = rt::Engine::current(); engine && progressTween_)
         engine->clock().removeByID(progressTween_);
     progressTween_ = 0;

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/layoutbuilder/UISpriteSB.h"
+#include "engine/display/sb/SBButton.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/scene/Quad.h"
 #include "rt/text/TextField.h"
@@ -68,6 +70,8 @@ private:
     void setUp();
     void detach();
     void listen(const rt::DisplayObjectPtr& button, void (StatusBarLobby::*handler)());
+    // The buttons\' touch behaviours, whose clicks the handlers hear.
+    std::vector<std::shared_ptr<SBButton>> touches_;
 
     rt::DisplayObjectPtr shopBtn_, creditsBtn_, bestDealBtn_, soundBtn_, soundOffBtn_, menuBtn_;
     rt::DisplayObjectPtr shopBtnTf_, creditsBtnTf_, bestDealBtnTf_;

@@ -52,6 +52,14 @@ void InformationPopup::install() {
     SceneLinks::get().showInformationPopup = [](const std::string& text) {
         if (auto stack = getInstance()) stack->showInformationPopup(rt::Value(text));
     };
+    // Reached by its short name too (Framework::applyDialogFunctionForInstance).
+    Framework::ClassMethods methods;
+    methods.getInstance = [] { return std::static_pointer_cast<void>(getInstance()); };
+    methods.methods["showInformationPopup"] = [](const std::shared_ptr<void>& self, const Framework::CallArgs& args) {
+        static_cast<InformationPopup*>(self.get())->showInformationPopup(args.empty() ? rt::Value("") : args[0]);
+        return rt::Value();
+    };
+    Framework::defineClassMethods(QUALIFIED_NAME, std::move(methods));
 }
 
 InformationPopup::InformationPopup(bool flag, std::string qualifiedName)

@@ -1,64 +1,120 @@
 #include "view/popups/common/TournamentWinDialog.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "Framework.h"
+#include "engine/classes/Locale.h"
+#include "engine/events/NextFrameEvent.h"
+#include "engine/managers/MouseManager.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
 #include "model/game/slots/tournaments/TournamentModel.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
 #include "rt/core/StaticState.h"
-
-static const rt::StaticState::Join joinReset{"TournamentWinDialog", &TournamentWinDialog::reset};
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/TextField.h"
 
 namespace {
-std::unique_ptr<TournamentWinDialog>& instance() {
-    static std::unique_ptr<TournamentWinDialog> d;
-    return d;
+std::deque<std::shared_ptr<TournamentModel>>& waiting() {
+    static std::deque<std::shared_ptr<TournamentModel>> list;
+    return list;
 }
+// Offers wait for the next frame; a reset in between drops them.
+uint64_t& generation() {
+    static uint64_t g = 0;
+    return g;
+}
+void offerNextFrame() {
+    const uint64_t gen = generation();
+    NextFrameEvent([gen] {
+        if (gen == generation()) TournamentWinDialog::win(nullptr);
+    });
+}
+const rt::StaticState::Join joinReset{"TournamentWinDialog", &TournamentWinDialog::reset};
 }  // namespace
 
-TournamentWinDialog& TournamentWinDialog::getInstance() {
-    if (!instance()) instance().reset(new TournamentWinDialog());
-    return *instance();
+TournamentWinDialog::TournamentWinDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+    // Wins that came before the popup queue knew the dialog.
+    offerNextFrame();
 }
 
-void TournamentWinDialog::reset() { instance().reset(); }
+void TournamentWinDialog::reset() {
+    waiting().clear();
+    ++generation();
+}
 
-void TournamentWinDialog::install() {
-    TournamentServices::get().showWinDialog = [](const std::shared_ptr<TournamentModel>& won) {
-        TournamentWinDialog& dialog = getInstance();
-        dialog.setTournament(won);
-        dialog.show();
+void TournamentWinDialog::install() { TournamentServices::get().showWinDialog = &TournamentWinDialog::win; }
+
+const std::deque<std::shared_ptr<TournamentModel>>& TournamentWinDialog::unpaid() { return waiting(); }
+
+void TournamentWinDialog::win(const std::shared_ptr<TournamentModel>& won) {
+    auto& list = waiting();
+    if (won && std::find(list.begin(), list.end(), won) == list.end()) list.push_back(won);
+    offer();
+}
+
+void TournamentWinDialog::offer() {
+    auto& list = waiting();
+    // A prize already handed over needs no dialog.
+    std::erase_if(list, [](const std::shared_ptr<TournamentModel>& t) { return !t || !t->wonResult(); });
+    if (list.empty() || !PopupManager::check(QUALIFIED_NAME)) return;
+    if (PopupManager::getIndex(QUALIFIED_NAME) >= 0) return;  // waits in the queue or is on screen
+    auto data = std::make_shared<UIContainerData>();
+    data->object.set("tournamentModel", list.front()->category());
+    PopupManager::showPopup(QUALIFIED_NAME, data);
+}
+
+void TournamentWinDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                                     const std::shared_ptr<rt::vector::Container>& customSprite) {
+    PopupDisplayList::initialize(mc, customSprite);
+    auto& list = waiting();
+    std::erase_if(list, [](const std::shared_ptr<TournamentModel>& t) { return !t || !t->wonResult(); });
+    shown_ = list.empty() ? nullptr : list.front();
+    auto look = std::dynamic_pointer_cast<rt::vector::Container>(mc);
+    if (!look) return;
+    const TournamentModel::Result* won = shown_ ? &*shown_->wonResult() : nullptr;
+    auto put = [&](const char* name, const std::string& value) {
+        if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(look->getChildByName(name))) {
+            Locale::applyText(field, rt::Value(value), true, false);
+            field->setMouseEnabled(false);
+        }
     };
+    put("place1", won ? std::to_string(won->place) : "");
+    put("place2", won ? StringUtils::numeralToStringWithSuffixEng(won->place, true) : "");
+    put("credits", StringUtils::separate(std::to_string(won ? won->prize : 0), "."));
+    if (auto label = std::dynamic_pointer_cast<rt::vector::TextField>(look->getChildByName("btnTf")))
+        label->setMouseEnabled(false);  // clicks on the label reach the button
+    if (auto btn = look->getChildByName("btn")) {
+        makeButton(btn, false);
+        MouseManager::addDefaultMouseListenersForButton(btn, {rt::vector::MouseEvent::CLICK});
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        btn->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+            if (auto self = std::static_pointer_cast<TournamentWinDialog>(weak.lock())) self->collect();
+        });
+    }
 }
 
-void TournamentWinDialog::initialize() {
-    texts_.clear();
-    if (!tournament_ || !tournament_->wonResult()) return;
-    const TournamentModel::Result& won = *tournament_->wonResult();
-    texts_["place1"] = std::to_string(won.place);
-    texts_["place2"] = StringUtils::numeralToStringWithSuffixEng(won.place, true);
-    texts_["credits"] = StringUtils::separate(std::to_string(won.prize), ".");
+void TournamentWinDialog::onHide(bool fromPopupManager) {
+    PopupDisplayList::onHide(fromPopupManager);
+    shown_ = nullptr;
+    // An unpaid prize (closed without Collect, the queue stopped or cleared) comes again.
+    if (!waiting().empty()) offerNextFrame();
 }
-
-void TournamentWinDialog::show() {
-    initialize();
-    shown_ = true;
-}
-
-void TournamentWinDialog::hide() { shown_ = false; }
 
 std::string TournamentWinDialog::text(std::string_view name) const {
-    auto it = texts_.find(name);
-    return it == texts_.end() ? std::string() : it->second;
+    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
+    auto field =
+        look ? std::dynamic_pointer_cast<rt::vector::TextField>(look->getChildByName(std::string(name))) : nullptr;
+    return field ? std::string(field->text()) : std::string();
 }
 
 void TournamentWinDialog::collect() {
-    if (!shown_) return;
-    if (tournament_) {
+    if (!isVisible()) return;
+    if (auto t = shown_) {
+        std::erase(waiting(), t);
         User& user = Framework::user();
-        user.setCredits(user.credits() + static_cast<double>(tournament_->takeWonPrize()));
+        user.setCredits(user.credits() + static_cast<double>(t->takeWonPrize()));
     }
     hide();
 }

@@ -1,45 +1,58 @@
 #pragma once
-// The tournament prize dialog, reduced to what stands without a dialog
-// base: its dialog data (the tournament won), its texts ("place1" the place,
-// "place2" its English suffix, "credits" the prize in groups of three
-// separated by ".") and the Collect button, which pays the prize the round
-// ended with and hides the dialog. Showing and hiding only mark it; nothing
-// draws it.
+// The tournament prize dialog: a popup of the "Popup" library whose look
+// "Popup_dialog_TournamentWinDialog" holds the texts "place1" (the place),
+// "place2" (its English suffix), "credits" (the prize in groups of three
+// separated by ".") and the Collect button "btn", which pays the prize the
+// round ended with and hides the dialog.
+//
+// A won round waits in the unpaid list until its prize is collected: a win
+// that comes before the popup queue knows the dialog, or while the queue is
+// stopped or cleared, or whose dialog is closed without Collect, is offered
+// again, one tournament at a time.
 
-#include <map>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/display/PopupDisplayList.h"
+
 class TournamentModel;
 
-class TournamentWinDialog {
+class TournamentWinDialog : public PopupDisplayList {
 public:
-    static constexpr const char* MOVIE_LIB_NAME = "Popup";
+    static constexpr const char* QUALIFIED_NAME = "view.popups.common::TournamentWinDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_TournamentWinDialog";
 
-    static TournamentWinDialog& getInstance();
+    using UIContainer::getInstance;
+    static std::shared_ptr<TournamentWinDialog> getInstance() {
+        return UIContainer::getInstance<TournamentWinDialog>();
+    }
+    explicit TournamentWinDialog(bool flag);
+
     // Makes this dialog the one TournamentServices shows for a win (start-up).
     static void install();
+    // A confirmed win: kept unpaid, and the dialog offered through the popup queue.
+    static void win(const std::shared_ptr<TournamentModel>& won);
+    static const std::deque<std::shared_ptr<TournamentModel>>& unpaid();
     static void reset();
 
-    void setTournament(std::shared_ptr<TournamentModel> won) { tournament_ = std::move(won); }
-    const std::shared_ptr<TournamentModel>& tournament() const { return tournament_; }
+    std::string MOVIE_LIB_NAME() const override { return LIBRARY; }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void onHide(bool fromPopupManager = false) override;
 
-    // Builds the texts from the dialog data.
-    void initialize();
-    void show();
-    void hide();
-    bool isShown() const { return shown_; }
-    // A text of the content by name; "" before it is built.
+    // The tournament on screen (null while hidden).
+    const std::shared_ptr<TournamentModel>& tournament() const { return shown_; }
+    // A text field of the look by name; "" without it.
     std::string text(std::string_view name) const;
     // The Collect button: the own player's credits grow by the prize, then the dialog hides.
     void collect();
 
 private:
-    TournamentWinDialog() = default;
+    // Puts the dialog in the queue for the oldest unpaid win, unless it waits there already.
+    static void offer();
 
-    std::shared_ptr<TournamentModel> tournament_;
-    std::map<std::string, std::string, std::less<>> texts_;
-    bool shown_ = false;
+    std::shared_ptr<TournamentModel> shown_;
 };

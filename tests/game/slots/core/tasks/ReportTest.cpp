@@ -202,15 +202,31 @@ TEST_F(Report, OtherErrorsAreLoggedAndOfflineSendsNothing) {
     fail(500, "Internal");
     EXPECT_NE(Debug::getAllLog().find("TaskSendResult::onError - Internal"), std::string::npos);
     EXPECT_EQ(reconnectShown, 1);
+}
 
-    fresh();
-    online = false;
+// Offline no spin starts: no stake, nothing drawn, nothing to report, a message
+// instead of the reconnect dialog, auto play ended, and the machine can be left
+// at once; once online the next tap spins.
+TEST_F(Report, OfflineNoSpinStartsAndTheMachineCanBeLeft) {
     player(5000);
     open(twoLines());
-    spinOnto({0, 1, 2});
+    online = false;
+    model->setIsAutoGame(true);
+    model->setNextResult({0, 1, 2});
+    game->tryStartSpin();
+    run.advance(3000);
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(reconnectShown, 1);
-    EXPECT_EQ(current(), "report:40");
+    EXPECT_EQ(reconnectShown, 0);
+    EXPECT_EQ(current(), "wait:10");
+    EXPECT_TRUE(trace({"event USER_FAKE_UPDATE"}).empty()) << "no stake taken";
+    EXPECT_TRUE(game->callsStarting("startSpin").empty()) << "nothing drawn";
+    EXPECT_EQ(model->credits(), 5000);
+    EXPECT_FALSE(model->isAutoGame());
+    EXPECT_EQ(messages, (std::vector<std::string>{"T(connection_problem): T(menu_faild_connect_msg)"}));
+    online = true;
+    spinOnto({0, 1, 2});
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(report(0)["spinResult"], rt::Value::array({0, 1, 2}));
 }
 
 TEST_F(Report, LateAnswerAfterTheMachineClosedIsIgnored) {

@@ -69,7 +69,8 @@ TEST_P(Bankrupt, NoSpinAndOneRow) {
     EXPECT_TRUE(game->taskmanager()->currentTask()->isRun());
     EXPECT_TRUE(game->callsStarting("startSpin").empty());
     EXPECT_EQ(promosAsked.back(), "out_of_credits");
-    EXPECT_EQ(popups, c.promo ? std::vector<std::string>{} : std::vector<std::string>{"NotEnoughCreditsDialog"});
+    EXPECT_EQ(popups, c.promo ? std::vector<std::string>{}
+                              : std::vector<std::string>{"view.popups.common::NotEnoughCreditsDialog"});
     ASSERT_EQ(stats.size(), 1u);
     EXPECT_EQ(stats[0]["method"], rt::Value("user.bankrupt"));
     EXPECT_EQ(stats[0]["type"], rt::Value("send"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "FontAssets.h"
 #include "Framework.h"
 #include "FrameworkGpu.h"
@@ -40,6 +42,11 @@ public:
         ++builds;
         return UIContainerSB::initialize();
     }
+};
+
+// A class that calls its product variant's statics.
+struct Owner {
+    static constexpr const char* QUALIFIED_NAME = "Dialogs::Helper";
 };
 
 // A dialog that takes its row from the placement table.
@@ -260,6 +267,93 @@ TEST_F(UIContainerSBTest, FadesRunOnTheFrameClock) {
     run.advance(600);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->MC.gpu);
+}
+
+TEST_F(UIContainerSBTest, TheFrameworkReachesADialogByItsShortName) {
+    std::vector<std::string> said;
+    Framework::ClassMethods methods;
+    bool none = false;
+    methods.getInstance = [&none]() -> std::shared_ptr<void> {
+        if (none) return nullptr;
+        return UIContainerSB::getInstance<DemoDialogSB>();
+    };
+    methods.methods["show"] = [](const std::shared_ptr<void>& self, const Framework::CallArgs&) {
+        static_cast<DemoDialogSB*>(self.get())->show();
+        return rt::Value();
+    };
+    methods.statics["say"] = [&said](const Framework::CallArgs& args) {
+        said.push_back(args.at(0).toString());
+        return rt::Value();
+    };
+    Framework::defineClassMethods(DemoDialogSB::QUALIFIED_NAME, methods);
+    // Before its first construction the class has no alias.
+    EXPECT_THROW(Framework::applyDialogFunctionForInstance("DemoDialogSB", "show"), std::invalid_argument);
+
+    auto dialog = UIContainerSB::getInstance<DemoDialogSB>();
+    EXPECT_EQ(Framework::classByAlias("DemoDialogSB"), DemoDialogSB::QUALIFIED_NAME);
+    Framework::applyDialogFunctionForInstance("DemoDialogSB", "show");
+    EXPECT_TRUE(dialog->isVisible());
+    Framework::applyDialogFunctionStatic("DemoDialogSB", "say", {rt::Value("hello")});
+    EXPECT_EQ(said, std::vector<std::string>{"hello"});
+    EXPECT_THROW(Framework::applyDialogFunctionForInstance("DemoDialogSB", "fly"), std::invalid_argument);
+    EXPECT_THROW(Framework::applyDialogFunctionStatic("DemoDialogSB", "fly"), std::invalid_argument);
+    EXPECT_THROW(Framework::applyDialogFunctionStatic("NoSuchDialog", "say"), std::invalid_argument);
+    none = true;  // a class whose getInstance gives nothing: nothing happens
+    EXPECT_NO_THROW(Framework::applyDialogFunctionForInstance("DemoDialogSB", "fly"));
+}
+
+TEST_F(UIContainerSBTest, AProductVariantsStaticIsCalledOnlyWhenTheVariantIsRegistered) {
+    const std::string variant = std::string(Owner::QUALIFIED_NAME) + Settings::PNAME_UCFIRST();
+    Framework::ClassMethods methods;
+    methods.statics["twice"] = [](const Framework::CallArgs& args) { return rt::Value(args.at(0).toNumber() * 2); };
+    Framework::defineClassMethods(variant, methods);
+    EXPECT_TRUE(Framework::applyClientStaticFunction(Owner{}, "twice", {rt::Value(4)}).isNil());
+    Framework::libraryClasses().push(LibraryClass::define(variant));
+    EXPECT_EQ(Framework::applyClientStaticFunction(Owner{}, "twice", {rt::Value(4)}).toNumber(), 8);
+    EXPECT_EQ(Framework::applyClientStaticFunction("Dialogs::Helper", "twice", {rt::Value(1.5)}).toNumber(), 3);
+    EXPECT_THROW(Framework::applyClientStaticFunction("Dialogs::Helper", "thrice"), std::invalid_argument);
+}
+
+TEST_F(UIContainerSBTest, TheControlListsAreEmptyUnlessADialogFillsThem) {
+    struct WithButtons : DemoDialogSB {
+        using DemoDialogSB::DemoDialogSB;
+        void add(const std::string& name) {
+            auto b = rt::make<rt::Button>(nullptr);
+            b->setName(name);
+            buttons_.push_back(b);
+        }
+    };
+    auto plain = UIContainerSB::getInstance<DemoDialogSB>();
+    EXPECT_TRUE(plain->buttonsArray().empty());
+    EXPECT_TRUE(plain->textFieldsArray().empty());
+    EXPECT_TRUE(plain->textInputsArray().empty());
+    EXPECT_FALSE(plain->getButtonByName("btnOk"));
+    EXPECT_TRUE(plain->textFieldAutoSize());
+    EXPECT_NO_THROW(plain->onModalTouch());
+
+    auto filled = std::shared_ptr<WithButtons>(new WithButtons(true));
+    filled->add("btnOk");
+    filled->add("btnClose");
+    ASSERT_TRUE(filled->getButtonByName("btnClose"));
+    EXPECT_EQ(filled->getButtonByName("btnClose")->name(), "btnClose");
+    EXPECT_FALSE(filled->getButtonByName("btnLater"));
+}
+
+TEST_F(UIContainerSBTest, TheButtonPulseRepeatsItsFourBeats) {
+    auto target = rt::make<rt::Sprite>();
+    UIContainerSB::animationButton(target, 0.5);
+    auto& clock = *engine->clockPtr();
+    struct Beat {
+        double seconds, scaleX, scaleY;
+    };
+    // t, t - 0.1, 2t, t + 0.1, and again from the start.
+    const Beat beats[] = {{0.5, 0.98, 1}, {0.4, 0.96, 0.96}, {1.0, 1.01, 0.96}, {0.6, 1, 1}, {0.5, 0.98, 1}};
+    for (const Beat& b : beats) {
+        SCOPED_TRACE(b.seconds);
+        clock.advanceTime(b.seconds);
+        EXPECT_NEAR(target->scaleX(), b.scaleX, 1e-9);
+        EXPECT_NEAR(target->scaleY(), b.scaleY, 1e-9);
+    }
 }
 
 TEST_F(UIContainerSBTest, TheExampleDialogOnScreen) {

@@ -24,10 +24,12 @@
 #include "network/HourlyBonus.h"
 #include "rt/core/StaticState.h"
 #include "support/GameDataFixtures.h"
+#include "support/Tap.h"
 #include "testserver/BonusServer.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/SpinResultServer.h"
 #include "view/gui/lobby/LobbyButtonsPanelSB.h"
+#include "view/gui/lobby/LobbyContainer.h"
 #include "view/gui/lobby/LobbyFixture.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/gui/lobby/StatusBarLobby.h"
@@ -135,9 +137,16 @@ protected:
         auto o = owner.getDialogElement(path);
         return o && o->visible();
     }
-    static void press(const rt::DisplayObjectPtr& button) {
+    // On the lobby's GPU layer, shown, as the lobby puts its bar and panel.
+    static void onLobbyLayer(const rt::DisplayObjectPtr& o) {
+        auto layer = LobbyContainer::getInstance();
+        layer->dialogGpu->addChild(o);
+        layer->show();
+    }
+    // A tap where the button stands on the screen.
+    void press(const rt::DisplayObjectPtr& button) {
         ASSERT_TRUE(button);
-        button->dispatchEventWith("triggered");
+        ASSERT_TRUE(testsupport::tapOn(*engine, button)) << button->name() << " is not on the stage";
     }
 
     std::unique_ptr<testserver::GameApiServer> api;

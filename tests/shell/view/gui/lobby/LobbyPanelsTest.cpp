@@ -13,6 +13,8 @@
 #include "engine/utils/JsonUtil.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/levels/LevelsModel.h"
+#include "rt/input/Mouse.h"
+#include "rt/library/ArtworkLibrary.h"
 #include "rt/library/ClassRegistry.h"
 #include "rt/res/Texture.h"
 #include "rt/scene/Image.h"
@@ -20,12 +22,14 @@
 #include "rt/scene/Stage.h"
 #include "rt/vector/MovieClip.h"
 #include "support/ReferenceImage.h"
+#include "support/Tap.h"
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/FlyCoins.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyContainer.h"
 #include "view/gui/lobby/LobbyPanelsFixture.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/common/InformationPopup.h"
 
 using rt::Value;
 
@@ -37,6 +41,9 @@ protected:
         LobbyPanelsFixture::SetUp();
         bar = StatusBarLobby::getInstance();
         ASSERT_TRUE(bar->MC) << bar->layoutError();
+        // Where the lobby puts it, so a tap finds its buttons.
+        onLobbyLayer(bar);
+        bar->onResizeStatusBar();
     }
     std::string credits() { return text(*bar, "creditsTf"); }
     std::shared_ptr<StatusBarLobby> bar;
@@ -160,6 +167,8 @@ TEST_F(StatusBarLobbyTest, ShopMenuMoneyBoxAndVipOpenThroughThePopupQueue) {
         PopupManager::addPopup(n, [n] { return PlaceholderDialog::getInstance(n); });
     }
     auto panel = LobbyButtonsPanelSB::getInstance();
+    onLobbyLayer(panel);
+    panel->onResizePanel();
     press(bar->getDialogElement("creditsBtn"));
     press(bar->getDialogElement("menuBtn"));
     press(panel->getDialogElement("moneyboxBtn"));
@@ -172,6 +181,103 @@ TEST_F(StatusBarLobbyTest, ShopMenuMoneyBoxAndVipOpenThroughThePopupQueue) {
         EXPECT_EQ(dialog->showRequests(), 1) << name;
     }
     EXPECT_TRUE(promos.empty());
+}
+
+// Every control of the lobby's status bar and buttons panel, tapped where it
+// stands on a 1138 x 640 screen, and what each must do: a dialog not built yet
+// is its placeholder's toast and log line; quests, collections and tourney
+// have no action in this product.
+TEST_F(StatusBarLobbyTest, EveryControlOfTheLobbyAnswersATapAtItsPlace) {
+    stage(1138, 640);
+    // The toasts' artwork, part of the application.
+    auto messages =
+        rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Messages.art", "Messages");
+    ASSERT_TRUE(messages->ok()) << messages->error();
+    for (const auto& symbol : messages->symbolNames()) {
+        auto cls = messages->getDefinition(symbol);
+        rt::library::ClassRegistry::add(symbol, cls);
+        Framework::libraryClasses().push(
+            LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
+    }
+    auto panel = LobbyButtonsPanelSB::getInstance();
+    onLobbyLayer(panel);
+    bar->onResizeStatusBar();
+    panel->onResizePanel();
+    const char* dialogs[] = {StatusBarLobby::SHOP_DIALOG, StatusBarLobby::MENU_DIALOG,
+                             LobbyButtonsPanelSB::MONEYBOX_DIALOG, LobbyButtonsPanelSB::VIP_DIALOG};
+    for (const char* name : dialogs) {
+        std::string n = name;
+        PopupManager::addPopup(n, [n] { return PlaceholderDialog::getInstance(n); });
+    }
+    auto requests = [](const char* name) {
+        return std::dynamic_pointer_cast<PlaceholderDialog>(PlaceholderDialog::getInstance(name))->showRequests();
+    };
+    User& user = Framework::user();
+    collectedAgo(5000);  // the hourly bonus is there to collect
+    struct Case {
+        const char* owner;  // "bar" or "panel"
+        const char* button;
+        const char* payer;  // the form of the buy buttons
+        std::vector<std::string> effects;
+    } cases[] = {
+        {"bar", "creditsBtn", "not_payer", {"dialog ShopDialog"}},
+        {"bar", "bestDealBtn", "not_payer", {"popup first_time_buyer_special"}},
+        {"bar", "shopBtn", "payer", {"dialog ShopDialog"}},
+        {"bar", "soundBtn", "payer", {"sound 0"}},
+        {"bar", "soundOffBtn", "payer", {"sound 100"}},
+        {"bar", "menuBtn", "payer", {"dialog MenuStatusBarDialog"}},
+        {"panel", "questBtn", "payer", {}},
+        {"panel", "giftBtn", "payer", {"gifts CollectGift"}},
+        {"panel", "collectionsBtn", "payer", {}},
+        {"panel", "hourlyBonusBtn", "payer", {"collect"}},
+        {"panel", "moneyboxBtn", "payer", {"dialog MoneyBoxDialog"}},
+        {"panel", "vipBtn", "payer", {"dialog VIPDialog"}},
+        {"panel", "tournamentBtn", "payer", {}},
+    };
+    user.set("vipStatus", 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        user.set("payerStatus", c.payer);
+        const UISpriteSB& owner = std::string(c.owner) == "bar" ? static_cast<const UISpriteSB&>(*bar) : *panel;
+        rt::DisplayObjectPtr button = owner.getDialogElement(c.button);
+        ASSERT_TRUE(button && button->visible());
+        rt::Point at;
+        ASSERT_TRUE(testsupport::placeOf(*engine, button, at));
+        int before[4];
+        for (int i = 0; i < 4; ++i) before[i] = requests(dialogs[i]);
+        size_t toastsBefore = InformationPopup::getInstance()->toasts().size();
+        double sound = user.get("soundLevel").toNumber();
+        promos.clear();
+        panelMessages.clear();
+        size_t collects = sent(ACTION);
+        // The pointer comes from the middle of the screen (nothing there) over it: the hand cursor shows.
+        auto hover = [&](const rt::Point& p) {
+            rt::PointerMapping::Place place = engine->pointerMapping().fromWindow(p.x, p.y);
+            engine->input().pointer({rt::PointerEvent::Type::Move, place.native.x, place.native.y, 0}, place.stage);
+        };
+        hover({569, 320});
+        hover(at);
+        EXPECT_EQ(rt::Mouse::cursor(), rt::Mouse::BUTTON);
+        testsupport::tapScreen(*engine, at);
+        frames(2);
+        std::vector<std::string> effects;
+        for (int i = 0; i < 4; ++i)
+            if (requests(dialogs[i]) != before[i]) {
+                std::string name = dialogs[i];
+                effects.push_back("dialog " + name.substr(name.rfind(':') + 1));
+                size_t toasts = InformationPopup::getInstance()->toasts().size();
+                EXPECT_TRUE(toasts > toastsBefore || toasts == InformationPopup::MAX_SHOWN) << "no toast";
+            }
+        for (const auto& p : promos) effects.push_back(p);
+        for (const auto& m : panelMessages) effects.push_back("message " + m);
+        if (user.get("soundLevel").toNumber() != sound)
+            effects.push_back("sound " + std::to_string(user.get("soundLevel").toInt()));
+        if (GameFacade::hourlyBonus()->collecting() || sent(ACTION) > collects) {
+            effects.push_back("collect");
+            EXPECT_TRUE(answered([] { return !GameFacade::hourlyBonus()->collecting(); }));
+        }
+        EXPECT_EQ(effects, c.effects);
+    }
 }
 
 // The bar and the panel fit the stage in design units: at most the wide
@@ -225,6 +331,8 @@ protected:
         LobbyPanelsFixture::SetUp();
         panel = LobbyButtonsPanelSB::getInstance();
         ASSERT_TRUE(panel->MC) << panel->layoutError();
+        onLobbyLayer(panel);
+        panel->onResizePanel();
         GameFacade::model()->setState("Lobby");
     }
     rt::DisplayObjectPtr hourlyButton() { return panel->getDialogElement("hourlyBonusBtn"); }
@@ -256,6 +364,8 @@ TEST_F(LobbyButtonsPanelTest, TheCountDownItsEdgesAndTheEarlyPressTexts) {
     EXPECT_TRUE(visible(*panel, "rateUsBtn"));
     seconds(1);
     EXPECT_EQ(timer(), "00 : 09 : 59") << "every tick";
+    // Still on screen when the time is not up (the server's clock moved since the last tick).
+    hourlyButton()->setVisible(true);
     press(hourlyButton());
     EXPECT_EQ(panelMessages,
               (std::vector<std::string>{Locale::T("checkBySoon") + "/" + Locale::TEx("come_back_and_receive", 599)}));

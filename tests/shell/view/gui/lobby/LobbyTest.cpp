@@ -231,6 +231,41 @@ TEST_F(LobbyTest, TheFirstUserDataUpdateStartsTheTimeBonusesOnce) {
     EXPECT_EQ(hidden, std::vector<std::string>{"INITIALIZE"});
 }
 
+TEST_F(LobbyTest, ARunningBingoRoundIsOfferedAgainOnlyWithARoomAndCards) {
+    GameFacade::initialize();
+    auto lobby = Lobby::getInstance();
+    GameModel& model = *GameFacade::model();
+    // In this product the room record is empty: the first update offers nothing.
+    lobby->userDataUpdated(FwEvent(std::string(FwEventType::USER_DATA_UPDATED)));
+    EXPECT_TRUE(messages.empty());
+    struct Case {
+        const char* what;
+        rt::Value room;
+        rt::Value cards;
+        bool offers;
+    };
+    const Case cases[] = {
+        {"no room id", rt::Value::object(), rt::Value::object({{"4", 1}}), false},
+        {"a room with cards", rt::Value::object({{"roomId", 3}}), rt::Value::object({{"4", 1}}), true},
+        {"room 0 with cards", rt::Value::object({{"roomId", 0}}), rt::Value::object({{"7", 1}}), true},
+        {"a room without cards", rt::Value::object({{"roomId", 3}}), rt::Value::object(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        answer = nullptr;
+        model.currentRoomData = c.room;
+        model.cards = c.cards;
+        lobby->returnToBingoRound();
+        EXPECT_EQ(messages, c.offers ? std::vector<std::string>{"systemdialog_returngame_title/"
+                                                                "systemdialog_returngame_description/CONTINUE"}
+                                     : std::vector<std::string>{});
+        EXPECT_EQ(static_cast<bool>(answer), c.offers);
+    }
+    model.currentRoomData = rt::Value::object();
+    model.cards = rt::Value::object();
+}
+
 TEST_F(LobbyTest, ShowStacksTheBarAndThePanelOverTheChooserEveryTime) {
     auto chooser = rt::make<rt::Quad>(10, 10);
     auto bar = rt::make<rt::Quad>(10, 10);

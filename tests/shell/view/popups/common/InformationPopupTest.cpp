@@ -89,6 +89,13 @@ TEST_F(InformationPopupTest, APlayerWithoutExperienceGetsNoToastUnlessForced) {
     EXPECT_EQ(texts(), (Names{"forced"}));
 }
 
+TEST_F(InformationPopupTest, ItIsReachedByItsShortNameThroughTheFramework) {
+    stack();  // made at start, as the lobby does: the short name is known from then on
+    Framework::applyDialogFunctionForInstance("InformationPopup", "showInformationPopup", {rt::Value("sent")});
+    EXPECT_EQ(texts(), (Names{"sent"}));
+    EXPECT_THROW(Framework::applyDialogFunctionForInstance("InformationPopup", "noSuchMethod"), std::invalid_argument);
+}
+
 TEST_F(InformationPopupTest, AToastClosedByItsButtonGoesAndTheOthersKeepLeaving) {
     for (const char* t : {"a", "b", "c"}) toast(t);
     ms(1000);

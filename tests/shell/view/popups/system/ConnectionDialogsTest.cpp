@@ -80,11 +80,11 @@ protected:
 };
 
 TEST_F(ReconnectSpinTest, AnOfflineReportLoopsOnTheDialogUntilTheConnectionReturns) {
-    online = false;
     player(5000);
     open(twoLines());
     model->setNextResult({0, 1, 2});
     game->tryStartSpin();
+    online = false;  // lost while the reels turn (offline no spin starts)
     run.advance(3000);
     EXPECT_TRUE(dialogUp());
     EXPECT_TRUE(sent.empty());
@@ -128,11 +128,11 @@ TEST_F(ReconnectSpinTest, AFailedReportOpensTheDialogWhoseButtonSendsItAgain) {
 // The back key closes the popup on screen; this one closing would leave the
 // spin waiting for ever, so it acts as the button.
 TEST_F(ReconnectSpinTest, TheBackKeyOnTheDialogTriesAgainLikeItsButton) {
-    online = false;
     player(5000);
     open(twoLines());
     model->setNextResult({0, 1, 2});
     game->tryStartSpin();
+    online = false;  // lost while the reels turn
     run.advance(3000);
     ASSERT_TRUE(dialogUp());
     PopupManager::sendActionTypeToCurrentPopup("hide");  // what the back key does

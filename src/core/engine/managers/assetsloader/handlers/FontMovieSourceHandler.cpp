@@ -3,6 +3,6 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 
 void FontMovieSourceHandler::useLibrary(const rt::library::ArtworkLibraryPtr& library) {
-    if (library->getDefinition(fontName) && SourcesManager::registerApplicationFont)
+    if (library->font(fontName) && SourcesManager::registerApplicationFont)
         SourcesManager::registerApplicationFont(library, fontName);
 }

@@ -88,15 +88,16 @@ ControlsPanelView::ControlsPanelView(GameModel& model, const rt::AssetManager& a
     std::weak_ptr<bool> alive = alive_;
     if (gamble_) {
         gambleTouch_ = SBButton::attach(gamble_);
-        listeners_.emplace_back(gamble_, gamble_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
+        // The behaviour raises its click on itself; disposing it ends the listening.
+        gambleTouch_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
             if (!alive.expired()) click(GAMBLE_CLICK_EVENT, "click");
-        }));
+        });
     }
     if (freeSpin_) {
         freeSpinTouch_ = SBButton::attach(freeSpin_);
-        listeners_.emplace_back(freeSpin_, freeSpin_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
+        freeSpinTouch_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
             if (!alive.expired()) click(FREE_SPIN_CLICK_EVENT, "click");
-        }));
+        });
     }
 
     win_ = winLbl_ ? std::make_unique<TextFieldAnim>(winLbl_, WIN_SECONDS) : nullptr;
@@ -176,7 +177,7 @@ void ControlsPanelView::changeLines(int delta) {
 
 void ControlsPanelView::buyCredits() {
     // The first-buyer promotion waits for the promotions; every player gets the shop.
-    PopupManager::showPopup("ShopDialog");
+    PopupManager::showPopup(SHOP_DIALOG);
     Statistic::registerDepositRequestElementCode("in_slot_buy_credits_button");
     SoundHook::play("click");
 }

@@ -25,6 +25,7 @@ class SBButton;
 class ControlsPanelView : public UISpriteSB {
 public:
     static constexpr const char* LAYOUT = "controls_panel";
+    static constexpr const char* SHOP_DIALOG = "view.popups.common.kassa::ShopDialog";
     static constexpr const char* SPIN_CLICK_EVENT = "CONTROLS_PANEL::SPIN_CLICK_EVENT";
     static constexpr const char* AUTO_CLICK_EVENT = "CONTROLS_PANEL::AUTO_CLICK_EVENT";
     static constexpr const char* STOP_CLICK_EVENT = "CONTROLS_PANEL::STOP_CLICK_EVENT";

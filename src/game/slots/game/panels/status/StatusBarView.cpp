@@ -48,18 +48,19 @@ StatusBarView::StatusBarView(GameModel& model)
     if (buy_) {
         buyTouch_ = SBButton::attach(buy_);
         buyTouch_->setUseHandCursor(true);
-        listeners_.emplace_back(buy_, buy_->addEventListener(SBButton::CLICK, [alive](rt::Event&) {
+        // The behaviour raises its click on itself; disposing it ends the listening.
+        buyTouch_->addEventListener(SBButton::CLICK, [alive](rt::Event&) {
             if (alive.expired()) return;
-            PopupManager::showPopup("ShopDialog");
+            PopupManager::showPopup(SHOP_DIALOG);
             Statistic::registerDepositRequestElementCode("in_slot_buy_button");
-        }));
+        });
     }
     if (menu_) {
         menuTouch_ = SBButton::attach(menu_);
         menuTouch_->setUseHandCursor(true);
-        listeners_.emplace_back(menu_, menu_->addEventListener(SBButton::CLICK, [alive](rt::Event&) {
-            if (!alive.expired()) PopupManager::showPopup("MenuStatusBarDialog");
-        }));
+        menuTouch_->addEventListener(SBButton::CLICK, [alive](rt::Event&) {
+            if (!alive.expired()) PopupManager::showPopup(MENU_DIALOG);
+        });
     }
     if (moneyBox_)
         listeners_.emplace_back(moneyBox_, moneyBox_->addEventListener(rt::Event::TRIGGERED, [alive](rt::Event&) {

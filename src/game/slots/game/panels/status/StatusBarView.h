@@ -21,6 +21,9 @@ class SBButton;
 class StatusBarView : public UISpriteSB {
 public:
     static constexpr const char* LAYOUT = "statusbar";
+    // The popup queue knows its dialogs by their qualified class names.
+    static constexpr const char* SHOP_DIALOG = "view.popups.common.kassa::ShopDialog";
+    static constexpr const char* MENU_DIALOG = "view.gui.common.statusbar::MenuStatusBarDialog";
     static constexpr double CREDITS_SECONDS = 0.7;
     static constexpr double PROGRESS_SECONDS = 0.5;
 

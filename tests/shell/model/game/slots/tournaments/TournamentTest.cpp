@@ -168,10 +168,9 @@ TEST_F(TournamentTest, TwoRoundsWithThePauseBetween) {
     EXPECT_EQ(body["prize"].toNumber(), std::trunc(pool * 0.7));
     EXPECT_EQ(body["pool"].toNumber(), std::trunc(pool));
     EXPECT_EQ(body["category"].toInt(), 1);
-    TournamentWinDialog& dialog = TournamentWinDialog::getInstance();
-    EXPECT_TRUE(dialog.isShown());
-    EXPECT_EQ(dialog.text("place1"), "1");
-    EXPECT_EQ(dialog.text("place2"), "st");
+    // The prize waits for its dialog (TournamentWinDialogTest shows it).
+    EXPECT_EQ(TournamentWinDialog::unpaid(), (std::deque<std::shared_ptr<TournamentModel>>{t}));
+    EXPECT_EQ(t->wonResult()->place, 1);
 
     // The pause: 30 seconds, the tick that ends it resets the round and counts as its first second.
     manager.updatePoints(5);  // counts for nothing
@@ -281,45 +280,6 @@ TEST_F(TournamentTest, TheAvatarListLoadsOnlineAndRetriesWhileOffline) {
     EXPECT_EQ(TournamentModel::avatars().size(), 3u);
     TournamentUser u(bot(1, 5, 1, 1), TournamentModel::avatars());
     EXPECT_EQ(u.photo().rfind("http://static/a", 0), 0u);
-}
-
-TEST_F(TournamentTest, TheWinDialogShowsPlaceSuffixAndGroupedPrize) {
-    struct {
-        int place;
-        double pool;
-        const char* suffix;
-        const char* credits;
-    } cases[] = {{1, 2000000, "st", "1.400.000"}, {2, 5000, "nd", "1.000"}, {3, 9000, "rd", "900"}};
-    Settings::OFFLINE_BEHAVIOR = true;
-    for (const auto& c : cases) {
-        auto t = roundEndedAt(c.place, c.pool);
-        TournamentWinDialog& dialog = TournamentWinDialog::getInstance();
-        dialog.setTournament(t);
-        dialog.show();
-        EXPECT_EQ(dialog.text("place1"), std::to_string(c.place));
-        EXPECT_EQ(dialog.text("place2"), c.suffix);
-        EXPECT_EQ(dialog.text("credits"), c.credits);
-        dialog.hide();
-    }
-}
-
-TEST_F(TournamentTest, ALateConfirmationAndALateClickPayWhatWasWon) {
-    Settings::OFFLINE_BEHAVIOR = true;
-    auto t = roundEndedAt(1, 1000);
-    for (int s = 0; s < TournamentModel::TIMEOUT; ++s) t->makeStep();  // the next round has begun
-    EXPECT_FALSE(t->isOnTimeout());
-    EXPECT_EQ(t->user()->prize(), 0);
-    // The confirmation arrives now.
-    TournamentServices::get().showWinDialog(t);
-    TournamentWinDialog& dialog = TournamentWinDialog::getInstance();
-    EXPECT_EQ(dialog.text("credits"), "700");
-    Framework::user().setCredits(50);
-    dialog.collect();
-    EXPECT_EQ(Framework::user().credits(), 750);
-    EXPECT_FALSE(dialog.isShown());
-    dialog.show();
-    dialog.collect();  // paid once
-    EXPECT_EQ(Framework::user().credits(), 750);
 }
 
 TEST_F(TournamentTest, AWinEventOpensTheDialogOnlyForAnUnpaidWin) {

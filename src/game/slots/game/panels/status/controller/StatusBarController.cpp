@@ -16,7 +16,7 @@ StatusBarController::StatusBarController(std::shared_ptr<StatusBarView> view, Ga
     on(ApplicationEventType::USER_MONEY_UPDATE, [this](const FwEvent&) { view_->update(); });
     on(ApplicationEventType::USER_RATING_UPDATE, [this](const FwEvent&) { view_->update(); });
     on(ApplicationEventType::USER_FAKE_UPDATE, [this](const FwEvent& e) { view_->fakeUpdate(e); });
-    on(ApplicationEventType::OPEN_MONEYBOX, [](const FwEvent&) { PopupManager::showPopup("MoneyBoxDialog"); });
+    on(ApplicationEventType::OPEN_MONEYBOX, [](const FwEvent&) { PopupManager::showPopup(MONEYBOX_DIALOG); });
     view_->update();
 }
 

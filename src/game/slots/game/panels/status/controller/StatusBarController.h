@@ -15,6 +15,7 @@ class GameController;
 
 class StatusBarController {
 public:
+    static constexpr const char* MONEYBOX_DIALOG = "view.popups.common::MoneyBoxDialog";
     StatusBarController(std::shared_ptr<StatusBarView> view, GameController& game);
     ~StatusBarController();
     StatusBarController(const StatusBarController&) = delete;

@@ -1,0 +1,44 @@
+#pragma once
+// The one entry of every real-money purchase and the one exit of every
+// purchase result: it checks and records a request, hands it to the build's
+// billing service, and fans each result out to the application object, the
+// statistics and the bus ("FwEventType::BILLING_REQUEST_BUY_DONE", "..._FAILED",
+// "..._DISMISSED", each with the result's record). All of it is static.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/billing/BillingService.h"
+#include "engine/billing/PayResult.h"
+#include "engine/transport/HttpCallback.h"
+
+class BillingProcessor {
+public:
+    static constexpr const char* BUSY_ACTION = "BILLING";
+
+    // Makes the build's service (once); the catalogue calls `updateBillingService` after each parse.
+    static void initBillingService();
+    static void updateBillingService();
+    // The build's service, null before the first catalogue.
+    static const std::shared_ptr<BillingService>& billingService();
+
+    static void requestBuy(const ProductPtr& product, int quantity = 1);
+    // The pay-by-mobile page's callback: a code the catalogue lacks does nothing.
+    static void requestBuyMobile(const std::string& pricepointId, const std::string& productCode, int quantity = 1);
+    static void requestPromo(const ProductPtr& product, int quantity = 1);
+    static void requestRedeemGiftCard(const ProductPtr& product, int quantity = 1);
+
+    static void requestBuyDone(const PayResultPtr& result);
+    static void requestBuyFailed(const PayResultPtr& result);
+    static void requestBuyDismissed(const PayResultPtr& result);
+
+    // "checkDeposit" for the product; the reply goes to the callback unchanged.
+    static void checkDeposit(const ProductPtr& product, std::function<void(const rt::Value&)> callback = {});
+
+    static void reset();
+
+private:
+    // A request without product: reported failed, never passed on.
+    static bool refuseWithoutProduct(const ProductPtr& product, int quantity, const char* operation);
+};
