@@ -266,7 +266,9 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     ServerProcess s;
     ASSERT_TRUE(s.ready()) << s.process.output();
     TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
+    // Machine 1 wins about once in 160 draws: seed 6 draws a win within its first eight spins.
+    std::vector<std::string> args = {"--frames",     "36000",      "--data-dir", data.path(),
+                                     "--deployment", s.deployment, "--seed",     "6"};
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
     x.run(args);
     ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
