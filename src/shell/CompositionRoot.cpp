@@ -50,12 +50,15 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
+#include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
 #include "view/popups/system/Message.h"
+#include "view/popups/system/PanelSettings.h"
 #include "view/popups/system/PermissionsDialog.h"
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
@@ -143,6 +146,15 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     PermissionsTimeForUpdateDialog::install();
     // The friends explainer's product variant.
     PermissionsJoinFriendsDialogTandrimo::install();
+    // The language chooser's product variant, and the settings panel's mute
+    // behind the lobby status bar's switch (LobbyPanelLinks).
+    ChooseLanguageDialog::install();
+    LobbyPanelLinks::get().setAllSounds = [](bool on) {
+        if (on)
+            PanelSettings::getInstance()->allSoundsOn();
+        else
+            PanelSettings::getInstance()->allSoundsOff();
+    };
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
 }
@@ -198,10 +210,12 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "mobile_boot", StaticSeamCheck()("createApplication", mobile_boot::createApplication).names());
     add(out, "LobbyLinks", LobbyLinks::unfilled());
     add(out, "LobbyPanelLinks", LobbyPanelLinks::unfilled());
+    add(out, "BonusDialogsLinks", BonusDialogsLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
     add(out, "BillingLinks", BillingLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
+    add(out, "PanelSettings", StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names());
     add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());
     add(out, "PermissionsManager", StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names());
     return out;

@@ -17,6 +17,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/SettingsArt.h"
 #include "democontent/SoundMaker.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
@@ -1704,7 +1705,136 @@ void DemoContent::libraries() {
                                                        title, 28, pal::CREAM),
                                     sprite("btnClose", 863, 16, closeBig)})}}));
         }
+        {
+            // The free-credits window: a green (ready) and a red (waiting) button per bonus.
+            std::string wide = lib.addImage("FreeCredits_bg", keep("artwork/Popup_FreeCredits_bg", panel(800, 600)));
+            std::string closeBtn = lib.addImage("FreeCredits_close", button(64, 64, pal::RED, Icon::Close, 0, true));
+            std::string green = lib.addImage("FreeCredits_green", button(300, 200, pal::GREEN, Icon::None, 0));
+            std::string red = lib.addImage("FreeCredits_red", button(300, 200, pal::RED, Icon::None, 0));
+            std::string wall = lib.addImage("FreeCredits_offers", button(300, 80, pal::VIOLET, Icon::None, 0));
+            std::string ask = lib.addImage("FreeCredits_ask", button(300, 80, pal::VIOLET, Icon::None, 0));
+            std::string c = lib.addImage("FreeCredits_coin", coin(72));
+            Drawing clock(72, 72);
+            clock.circle(36, 36, 34, pal::CREAM);
+            clock.circle(36, 36, 29, pal::NIGHT);
+            clock.rect(34, 14, 4, 24, pal::CREAM);
+            clock.rect(34, 34, 18, 4, pal::CREAM);
+            std::string wait = lib.addImage("FreeCredits_clock", clock.pixels());
+            auto bonusButton = [&](const char* name, const std::string& face, const std::string& icon, bool ready) {
+                Value children =
+                    Value::array({Value::object({{"type", "sprite"},
+                                                 {"name", "btn"},
+                                                 {"buttonMode", true},
+                                                 {"children", Value::array({LibraryMaker::bitmap(face)})}}),
+                                  LibraryMaker::bitmap(icon, 114, 20, "icon"),
+                                  LibraryMaker::text("title", "", 10, 92, 280, 40, title, 30, pal::CREAM),
+                                  LibraryMaker::text("value", "", 10, 146, 280, 44, title, 36, pal::GOLD)});
+                if (!ready) children.push(LibraryMaker::text("txtCollect", "", 10, 128, 280, 22, body, 16, pal::CREAM));
+                return Value::object({{"type", "sprite"}, {"name", name}, {"children", children}});
+            };
+            auto group = [&](const char* name, double x) {
+                return Value::object({{"type", "sprite"},
+                                      {"name", name},
+                                      {"x", x},
+                                      {"y", 140},
+                                      {"children", Value::array({bonusButton("btnGreen", green, c, true),
+                                                                 bonusButton("btnRed", red, wait, false)})}});
+            };
+            auto pressable = [](const char* name, const std::string& image, double x, double y) {
+                return Value::object({{"type", "sprite"},
+                                      {"name", name},
+                                      {"x", x},
+                                      {"y", y},
+                                      {"buttonMode", true},
+                                      {"children", Value::array({LibraryMaker::bitmap(image)})}});
+            };
+            lib.addSymbol(
+                "Popup_dialog_FreeCreditsDialog",
+                Value::object(
+                    {{"children",
+                      Value::array(
+                          {LibraryMaker::bitmap(wide, 0, 0, "bg"),
+                           LibraryMaker::text("title", "", 40, 36, 720, 70, title, 60, pal::GOLD),
+                           group("bonus_3_hours", 70), group("bonus_daily", 430), pressable("btnOffers", wall, 70, 420),
+                           LibraryMaker::text("txtOffers", "", 70, 438, 300, 44, title, 32, pal::CREAM),
+                           pressable("btnAskFriends", ask, 430, 420),
+                           LibraryMaker::text("txtAskFriends", "", 430, 438, 300, 44, title, 32, pal::CREAM),
+                           Value::object(
+                               {{"type", "sprite"},
+                                {"name", "unavailable"},
+                                {"children", Value::array({LibraryMaker::text("txtUnavailable", "", 40, 520, 720, 40,
+                                                                              body, 24, pal::CREAM)})}}),
+                           pressable("btnClose", closeBtn, 720, 16)})}}));
+            // The daily bonus's claim window: the level and collection bonuses, their total, two figures.
+            std::string dbg = lib.addImage("DailyBonus_bg", keep("artwork/Popup_DailyBonus_bg", panel(560, 380)));
+            std::string claimBtn = lib.addImage("DailyBonus_claim", button(260, 76, pal::GREEN, Icon::Check, 0));
+            std::string boxImg = lib.addImage("DailyBonus_box", button(40, 40, pal::CREAM, Icon::None, 0));
+            Drawing tick(40, 40);
+            tick.image(button(40, 40, pal::GREEN, Icon::Check, 0), 0, 0, 40, 40);
+            std::string tickImg = lib.addImage("DailyBonus_check", tick.pixels());
+            std::string bigCoin = lib.addImage("DailyBonus_coin", coin(64));
+            auto figure = [&](const char* name, const char* emoji, double x) {
+                Drawing d(150, 150);
+                PixelBuffer g = emoji_.glyph(emoji);
+                if (!g.empty()) d.image(g, 0, 0, 150, 150.0 * g.height() / g.width());
+                std::string img = lib.addImage(std::string("DailyBonus_") + name, d.pixels());
+                Value v = LibraryMaker::bitmap(img, -75, -150);
+                return Value::object(
+                    {{"type", "sprite"}, {"name", name}, {"x", x}, {"y", 560}, {"children", Value::array({v})}});
+            };
+            auto badge = [&](const char* name, double x, const char* label) {
+                return Value::object({{"type", "sprite"},
+                                      {"name", name},
+                                      {"x", x},
+                                      {"y", 230},
+                                      {"children", Value::array({LibraryMaker::text("label", label, -90, -30, 180, 30,
+                                                                                    body, 22, pal::LILAC)})}});
+            };
+            Value items = Value::array(
+                {LibraryMaker::text("thankYouTextColor", "Welcome back!", 122, 152, 560, 40, body, 28, pal::GOLD_DARK),
+                 LibraryMaker::text("thankYouText", "Welcome back!", 120, 150, 560, 40, body, 28, pal::GOLD),
+                 badge("mcBonusLevel", 260, "LEVEL"), badge("mcBonusCollections", 540, "COLLECTIONS"),
+                 LibraryMaker::text("txtDailyBonusColor", "", 172, 232, 180, 50, title, 44, pal::GOLD_DARK),
+                 LibraryMaker::text("txtDailyBonus", "", 170, 230, 180, 50, title, 44, pal::CREAM),
+                 Value::object({{"type", "sprite"},
+                                {"name", "plus"},
+                                {"x", 400},
+                                {"y", 255},
+                                {"children", Value::array({LibraryMaker::text("sign", "+", -25, -30, 50, 60, title, 52,
+                                                                              pal::GOLD)})}}),
+                 LibraryMaker::text("txtCollectionsBonusColor", "", 452, 232, 180, 50, title, 44, pal::GOLD_DARK),
+                 LibraryMaker::text("txtCollectionsBonus", "", 450, 230, 180, 50, title, 44, pal::CREAM),
+                 LibraryMaker::bitmap(bigCoin, 250, 312, "iconTotalBonus"),
+                 LibraryMaker::text("txtTotalBonus", "", 320, 314, 260, 60, title, 56, pal::GOLD)});
+            lib.addSymbol(
+                "Popup_dialog_DailyBonus",
+                Value::object(
+                    {{"children",
+                      Value::array(
+                          {Value::object(
+                               {{"type", "sprite"},
+                                {"name", "conteinerDailyBonus"},
+                                {"children", Value::array({LibraryMaker::bitmap(dbg, 120, 110, "bgDailyBonys"),
+                                                           Value::object({{"type", "sprite"},
+                                                                          {"name", "mcArrayObject"},
+                                                                          {"children", items}})})}}),
+                           LibraryMaker::text("title", "DAILY BONUS", 120, 40, 560, 70, title, 60, pal::GOLD),
+                           figure("mcGirl", "\xF0\x9F\x91\xA7", 90), figure("mcBoy", "\xF0\x9F\x91\xA6", 710),
+                           pressable("btnClaim", claimBtn, 270, 500),
+                           Value::object(
+                               {{"type", "sprite"},
+                                {"name", "dsaCheckbox"},
+                                {"x", 250},
+                                {"y", 440},
+                                {"children", Value::array({LibraryMaker::bitmap(boxImg),
+                                                           LibraryMaker::bitmap(tickImg, 0, 0, "check"),
+                                                           LibraryMaker::text("txtShareColor", "Share", 52, 6, 240, 32,
+                                                                              body, 24, pal::GOLD_DARK),
+                                                           LibraryMaker::text("txtShare", "Share", 50, 4, 240, 32, body,
+                                                                              24, pal::CREAM)})}})})}}));
+        }
         slotPrompts(lib, true, true);
+        settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
             std::string bg =
@@ -1740,7 +1870,7 @@ void DemoContent::libraries() {
         put("artwork/Popup.art", lib.zip());
         popupsOneToAFile(lib, "Popup",
                          {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog",
-                          "TournamentWinDialog"});
+                          "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus"});
     }
     // The prompts again one to a file, as the popups fetch artwork they do not find.
     for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {

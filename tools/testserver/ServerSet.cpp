@@ -61,6 +61,8 @@ ServerSet::ServerSet(Options options)
       statistics(server, options.salt),
       graph(server, api),
       mail(api, spins),
+      settings(api),
+      support(api),
       salt_(options.salt),
       records_(options.records) {
     if (!options.contentDir.empty())

@@ -2,7 +2,8 @@
 // Every server of the player's road on one loopback port: the setup and game
 // API, the game server's record of the player (spins), one broker, the time
 // bonuses, the promotions, the daily wheel, statistics, the social network's
-// Graph API, the mail box and the static content.
+// Graph API, the mail box, the player's settings, the support inbox and the
+// static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -27,9 +28,11 @@
 #include "testserver/MailServer.h"
 #include "testserver/PlayerRecords.h"
 #include "testserver/PromoServer.h"
+#include "testserver/SettingsServer.h"
 #include "testserver/SetupServer.h"
 #include "testserver/SpinResultServer.h"
 #include "testserver/StatisticServer.h"
+#include "testserver/SupportServer.h"
 #include "testserver/TestServer.h"
 #include "testserver/WheelServer.h"
 
@@ -78,6 +81,8 @@ public:
     StatisticServer statistics;
     GraphServer graph;
     MailServer mail;
+    SettingsServer settings;
+    SupportServer support;
     std::unique_ptr<ContentServer> content;
 
     // The tournament panel's avatars: the content server's own pictures.

@@ -230,6 +230,29 @@ TEST_F(WheelDialogTest, AFailedSpinClosesAfterTheRevolutionUnderWay) {
     EXPECT_EQ(api->calls("game", "promoForUserCompleted").size(), 0u);
 }
 
+TEST_F(WheelDialogTest, AfterAFailedSpinItOpensOnADrawnSector) {
+    open();
+    wheelServer->refuse();
+    spinAndAnswer();
+    ms(2000);
+    settle();
+    ASSERT_FALSE(wheel()->isShow);
+    // Nothing of the failed answer is kept: each opening draws its start afresh.
+    std::vector<int> starts;
+    for (uint64_t seed : {3u, 11u, 29u}) {
+        rt::Random reference(seed);
+        const int p = static_cast<int>(reference.uniform() * 16);
+        rt::Random::named("WheelOfFortuneDialogSB").seed(seed);
+        open();
+        EXPECT_NEAR(within(wheel()->reelAngle()), within((p + 0.5) * Wheel::sectorAngle), 1e-9) << seed;
+        EXPECT_FALSE(wheel()->spinning());
+        starts.push_back(p);
+        wheel()->hide();
+        settle();
+    }
+    EXPECT_FALSE(starts[0] == starts[1] && starts[1] == starts[2]) << "the seeds draw different sectors";
+}
+
 TEST_F(WheelDialogTest, AMessageBoxStaysAndAPopupAskedMeanwhileWaitsForTheWheel) {
     Message::showMessage("Hello", "Title");
     settle();

@@ -11,6 +11,7 @@
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
@@ -20,14 +21,17 @@
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
+#include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/FacebookReloginDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
+#include "view/popups/system/PanelSettings.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/ThankYouDialog.h"
 
 namespace {
 
@@ -84,7 +88,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::GotCollectionDialog"),
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
-        placeholder("view.popups.system::PanelSettings"),
+        real<PanelSettings>(),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
         placeholder("view.popups.system::MobilePaymentsDialog"),
@@ -105,10 +109,10 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
         placeholder("view.popups.common::EpisodeCompleteDialog"),
         placeholder("view.popups.common::ReturnGameDialog"),
-        placeholder("view.popups.system::ChooseLanguageDialog"),
+        real<ChooseLanguageDialog>(),
         placeholder("view.popups.system::ScreenshotDialog"),
         placeholder("view.popups.common::DownloadRoomPacksPopup"),
-        placeholder("view.popups.common::FreeCreditsDialog"),
+        real<FreeCreditsDialog>(),
         placeholder("view.popups.common::BuySpottersDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
         real<GamePreloader>(),
@@ -146,7 +150,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<WelcomeDialog>(),
         real<ReconnectDialog>(),
         placeholder("view.popups.common::GiftCenterDialog"),
-        placeholder("view.popups.system::PanelSettings"),
+        real<PanelSettings>(),
         placeholder("view.popups.game::Patterns"),
         placeholder("view.popups.game::NewRoomDialog"),
         placeholder("view.popups.common::GotCollectionDialog"),
@@ -158,7 +162,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::InviteFriends"),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
-        placeholder("view.popups.common::FreeCreditsDialog"),
+        real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
         placeholder("view.popups.common::ChooseCountry"),
@@ -170,7 +174,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common.profile::ProfileEditDialog"),
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
         placeholder("view.popups.common::EpisodeCompleteDialog"),
-        placeholder("view.popups.system::ChooseLanguageDialog"),
+        real<ChooseLanguageDialog>(),
         placeholder("view.popups.common::DownloadRoomPacksPopup"),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
@@ -191,7 +195,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
         placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
         placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
-        placeholder("view.popups.system::ThankYouDialog"),
+        real<ThankYouDialog>(),
     };
     return list;
 }

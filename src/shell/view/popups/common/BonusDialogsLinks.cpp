@@ -1,0 +1,36 @@
+#include "view/popups/common/BonusDialogsLinks.h"
+
+#include <memory>
+
+#include "engine/debug/Debug.h"
+#include "framework/SeamCheck.h"
+#include "rt/core/StaticState.h"
+
+namespace {
+std::unique_ptr<BonusDialogsLinks>& instance() {
+    static std::unique_ptr<BonusDialogsLinks> s;
+    return s;
+}
+const rt::StaticState::Join joinReset{"BonusDialogsLinks", &BonusDialogsLinks::reset};
+}  // namespace
+
+BonusDialogsLinks::BonusDialogsLinks() {
+    earnCredits = [] { Debug::log("BonusDialogsLinks - no offer wall in this build"); };
+    publishCollectDailyBonus = [](const std::string&) {
+        Debug::log("BonusDialogsLinks - no virality to publish the daily bonus");
+    };
+}
+
+BonusDialogsLinks& BonusDialogsLinks::get() {
+    if (!instance()) instance().reset(new BonusDialogsLinks());
+    return *instance();
+}
+
+void BonusDialogsLinks::reset() { instance().reset(new BonusDialogsLinks()); }
+
+std::vector<std::string> BonusDialogsLinks::unfilled() {
+    const BonusDialogsLinks standIn;
+    return SeamCheck<BonusDialogsLinks>(get(), standIn)("earnCredits", &BonusDialogsLinks::earnCredits)(
+               "publishCollectDailyBonus", &BonusDialogsLinks::publishCollectDailyBonus)
+        .names();
+}

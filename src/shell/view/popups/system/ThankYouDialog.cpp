@@ -1,0 +1,58 @@
+#include "view/popups/system/ThankYouDialog.h"
+
+#include "engine/display/UIContainerData.h"
+#include "engine/managers/MouseManager.h"
+#include "engine/managers/PopupManager.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/Sprite.h"
+#include "view/popups/system/SupportReport.h"
+
+namespace {
+constexpr const char* SYMBOL = "Popup_dialog_ThankYouDialog";
+}
+
+ThankYouDialog::ThankYouDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME, false, "", "") {
+    sourceClasses = {SYMBOL};
+}
+
+int ThankYouDialog::rate() const {
+    return dialogData ? static_cast<int>(dialogData->object.get("rate").toNumber()) : 0;
+}
+
+void ThankYouDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                                const std::shared_ptr<rt::vector::Container>& customSprite) {
+    PopupDisplayList::initialize(mc, customSprite);
+    auto* look = dynamic_cast<rt::vector::Container*>(mc.get());
+    if (!look) return;
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    auto wire = [&](const char* name, void (ThankYouDialog::*handler)()) {
+        auto button = look->getChildByName(name);
+        if (!button) return;
+        if (auto* s = dynamic_cast<rt::vector::Sprite*>(button.get())) s->setButtonMode(true);
+        MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
+        button->addEventListener(rt::vector::MouseEvent::CLICK, [weak, handler](rt::Event&) {
+            if (auto self = std::static_pointer_cast<ThankYouDialog>(weak.lock())) ((*self).*handler)();
+        });
+    };
+    wire("doneBtn", &ThankYouDialog::clickClose);
+    wire("closeBtn", &ThankYouDialog::clickClose);
+    wire("sendBtn", &ThankYouDialog::openSuppClick);
+    for (const char* label : {"doneTf", "sendTf"})
+        if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName(label).get()))
+            t->setMouseEnabled(false);
+}
+
+void ThankYouDialog::send() {
+    const int vote = rate();
+    SupportReport::post(SupportReport::make("Player rated " + std::to_string(vote) + " stars", std::nullopt, vote));
+}
+
+void ThankYouDialog::clickClose() {
+    send();
+    hide();
+}
+
+void ThankYouDialog::openSuppClick() {
+    PopupManager::showPopup(SUPPORT_DIALOG, dialogData, true);
+    hide();
+}

@@ -1,0 +1,47 @@
+#include "testserver/SettingsServer.h"
+
+#include <httplib.h>
+
+#include "rt/codec/Amf3Writer.h"
+#include "rt/core/Value.h"
+
+namespace testserver {
+
+namespace {
+std::string amf(const rt::Value& v) {
+    rt::Bytes bytes = rt::amf3::write(v).bytes;
+    return std::string(bytes.begin(), bytes.end());
+}
+}  // namespace
+
+SettingsServer::SettingsServer(GameApiServer& api) {
+    api.handleAction("game", "changeSoundLevel", [this](const httplib::Request& req) {
+        std::lock_guard<std::mutex> lock(mu_);
+        levels_.push_back(req.has_param("level") ? req.get_param_value("level") : std::string());
+        return amf(rt::Value::object({{"result", true}}));
+    });
+    api.handleAction("game", "setAssistantEnabled", [this](const httplib::Request& req) {
+        std::lock_guard<std::mutex> lock(mu_);
+        const std::string state = req.has_param("state") ? req.get_param_value("state") : std::string();
+        states_.push_back(state);
+        if (withoutState_ || (state != "0" && state != "1")) return amf(rt::Value::object({{"result", true}}));
+        return amf(rt::Value::object({{"state", state == "1" ? 1 : 0}}));
+    });
+}
+
+std::vector<std::string> SettingsServer::soundLevels() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return levels_;
+}
+
+std::vector<std::string> SettingsServer::assistantStates() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return states_;
+}
+
+void SettingsServer::withoutState(bool on) {
+    std::lock_guard<std::mutex> lock(mu_);
+    withoutState_ = on;
+}
+
+}  // namespace testserver
