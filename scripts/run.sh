@@ -90,17 +90,16 @@ fi
 
 # The road of the end-to-end tests at 1138x640 on the virtual clock and seed
 # 44: the connect screen's guest button, the lobby's first machine, ten spins,
-# the back key. The spin button is tapped every four seconds; one tap falls on
-# the third spin's big win, whose splash takes it, and the next ends its win
-# display, so twelve taps make ten spins; the machine's picture waits for the
-# last win's count to settle.
+# the back key. The spin button is tapped every four seconds, after each spin's
+# win display has gone (none of these ten draws is a big win, whose splash would
+# take a tap); the machine's picture waits for the last win's count to settle.
 shots=${SLOTS_SCREENSHOTS:-$data/screenshots/$(date +%Y%m%d-%H%M%S)}
 mkdir -p "$shots"
 road="$work/road.txt"
 {
   echo "60 tap 558 596"
   echo "600 tap 57 90"
-  for i in $(seq 0 11); do echo "$((960 + i * 240)) tap 568 580"; done
+  for i in $(seq 0 9); do echo "$((960 + i * 240)) tap 568 580"; done
   echo "4020 key back"
 } >"$road"
 record() { "$testserver" --data "$records" --print-record; }

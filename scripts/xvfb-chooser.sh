@@ -60,14 +60,14 @@ sleep 1
 xdotool mousemove 628 670 click 1
 waitlog "slots - ready: FwEventType::APP_LOAD_AND_READY" 60
 sleep 1
-# A slow drag of 200 pixels to the left, held still before the release (no throw).
+# A slow drag of 100 pixels to the left, held still before the release (no throw).
 xdotool mousemove 1100 230 mousedown 1
-for x in $(seq 1090 -10 900); do xdotool mousemove "$x" 230; sleep 0.03; done
+for x in $(seq 1090 -10 1000); do xdotool mousemove "$x" 230; sleep 0.03; done
 sleep 0.5
 xdotool mouseup 1
 sleep 1.5
-# The fourth column's top tile (machine 1), now 200 pixels further left.
-xdotool mousemove 900 230 click 1
+# The first column's top tile (machine 1), now 100 pixels further left.
+xdotool mousemove 60 230 click 1
 waitlog "LobbyChooseGameController - machine 1 entered" 30
 sleep 2
 # The spin button, at the bottom centre of the slot screen.

@@ -173,3 +173,91 @@ TEST(SpinRoad, OfflineNoSpinStartsAndTheBackKeyLeavesTheMachine) {
     // Nothing staked, nothing drawn: the seed's balance stays on the device.
     EXPECT_EQ(storedField(data, "credits").toNumber(), 5000);
 }
+
+// The server's record rises from level 1 to 3 with the first spin (its level
+// table is steeper than the game's): the machine's status bar shows level 3
+// with the level-up plate, the next award brings the unlock dialog of the
+// first machine opened (machine 3, level 2), and its play button opens it.
+TEST(SpinRoad, ARiseOfTwoLevelsOnTheServersWordShowsThePlateAndTheUnlockDialogAndTheMachineOpens) {
+    OnlineServer s;
+    s.spins.setLevels({10, 20});
+    TempDir data, scratch;
+    constexpr long long PLATE = FIRST_SPIN_TAP + 220, DIALOG = FIRST_SPIN_TAP + 540, PLAY = DIALOG + 40;
+    constexpr int PLAY_X = 404, PLAY_Y = 545;  // the dialog's play button
+    std::string script = scratch.file("levels.txt");
+    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n"
+                          << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n"
+                          << FIRST_SPIN_TAP + 240 << " tap " << SPIN_X << " " << SPIN_Y << "\n"
+                          << PLAY << " tap " << PLAY_X << " " << PLAY_Y << "\n";
+    RoadRun run =
+        runRoad(data, script, PLAY + 600,
+                {"--deployment", s.deployment, "--screenshot-at", std::to_string(PLATE), scratch.file("plate.png"),
+                 "--screenshot-at", std::to_string(DIALOG), scratch.file("dialog.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(s.spins.player().level, 3);
+    EXPECT_EQ(run.output.find("was not added before showed"), std::string::npos) << run.output;
+    EXPECT_TRUE(matchesReference(readPng(scratch.file("plate.png")), "road_level_up"));
+    EXPECT_TRUE(matchesReference(readPng(scratch.file("dialog.png")), "road_unlock_dialog"));
+    EXPECT_EQ(missingInOrder(run.output, {MACHINE_ENTERED, "LobbyChooseGameController - machine 3 entered"}), "")
+        << run.output;
+}
+
+// A hundred spins and more on machine 1 against the test server: every one
+// confirmed, and the game's log holds no error line. The player starts past
+// the last machine's level, so no unlock dialog waits for a tap on the way.
+constexpr long long HUNDRED_TAPS = 440;
+
+TEST(SpinRoad, AHundredSpinsAgainstTheTestServerLogNoError) {
+    OnlineServer s;
+    testserver::SpinResultServer::Player p;
+    p.level = 19;
+    p.rating = 171000;  // level 19's lower limit in the game's table
+    p.credits = 1000000;
+    s.spins.setPlayer(p);
+    TempDir data, scratch;
+    std::string script = scratch.file("hundred.txt");
+    {
+        std::ofstream out(script);
+        out << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n";
+        // A tap while the reels turn hurries them and one during a win's show
+        // ends it, so about every third tap starts a spin.
+        for (long long f = FIRST_SPIN_TAP; f < FIRST_SPIN_TAP + HUNDRED_TAPS * 20; f += 20)
+            out << f << " tap " << SPIN_X << " " << SPIN_Y << "\n";
+    }
+    RoadRun run = runRoad(data, script, FIRST_SPIN_TAP + HUNDRED_TAPS * 20 + 300, {"--deployment", s.deployment});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const int spins = count(run.output, SPIN_STARTED);
+    EXPECT_GE(spins, 100) << run.output;
+    EXPECT_EQ(static_cast<int>(s.spins.confirmed().size()), spins);
+    std::string errors;
+    for (size_t at = run.output.find("[ERROR]"); at != std::string::npos; at = run.output.find("[ERROR]", at + 1))
+        errors += run.output.substr(at, run.output.find('\n', at) - at) + "\n";
+    EXPECT_EQ(errors, "");
+    const auto& last = s.spins.confirmed().back().after;
+    std::cout << "hundred spins: " << spins << " spins, balance " << last.credits << " of 1000000, level " << last.level
+              << "\n";
+}
+
+// Machine 4 comes as a pack from the content server: online it is fetched at
+// the server's address with its version and opens. (The desktop build starts
+// every run with an empty cache, so a later offline start cannot reuse it.)
+TEST(SpinRoad, AMachineOfItsOwnPackOpensOnlineAndOnceFetchedOffline) {
+    OnlineServer s;
+    testserver::SpinResultServer::Player p;
+    p.level = 3;
+    p.rating = 3000;
+    s.spins.setPlayer(p);
+    TempDir data, scratch;
+    // Machine 4 (level 3) is the second column's top tile.
+    std::string script = scratch.file("pack.txt");
+    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap 324 190\n1300 key back\n";
+    RoadRun online = runRoad(data, script, 1500, {"--deployment", s.deployment});
+    ASSERT_EQ(online.exitCode, 0) << online.output;
+    EXPECT_EQ(missingInOrder(online.output, {READY, "LobbyChooseGameController - machine 4 entered"}), "")
+        << online.output;
+    EXPECT_EQ(online.output.find("failedToLoadData"), std::string::npos) << online.output;
+    auto asked = s.server.received("/content/packs/Slot4_v001.pack");
+    ASSERT_FALSE(asked.empty()) << "the pack was not asked for at the content server";
+    auto v = asked[0].params.find("v");
+    EXPECT_TRUE(v != asked[0].params.end() && !v->second.empty()) << "asked without its version";
+}

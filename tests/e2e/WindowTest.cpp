@@ -266,7 +266,9 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     ServerProcess s;
     ASSERT_TRUE(s.ready()) << s.process.output();
     TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
+    // Machine 1 wins about once in 160 draws: seed 6 draws a win within its first eight spins.
+    std::vector<std::string> args = {"--frames",     "36000",      "--data-dir", data.path(),
+                                     "--deployment", s.deployment, "--seed",     "6"};
     args.insert(args.end(), SCREEN.begin(), SCREEN.end());
     x.run(args);
     ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
@@ -275,19 +277,19 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
     ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
     ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
 
-    // The chooser dragged 200 pixels to the left; the fourth column's top tile (machine 1) is then under x 802.
+    // The chooser dragged 100 pixels to the left; the first column's top tile (machine 1) is then under x 40.
     // A drag that comes before the lobby takes input is lost: dragged again only when
     // the picture has not moved for long, so a slow program is not dragged twice.
     rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
     rt::PixelBuffer still = x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, lobby, 24) > 0.9; });
     bool moved = false;
     for (int i = 0; i < 3 && !moved; ++i) {
-        x.drag(1000, 800, 200);
+        x.drag(1000, 900, 200);
         moved = waitUntil([&] { return alike(x.shot(), still, 24) < 0.9; }, 15000);
     }
     ASSERT_TRUE(moved) << "the drag did not move the chooser\n" << x.slots->output();
     x.shot();  // the chooser stands still again
-    ASSERT_TRUE(x.clickUntil(802, TILE_Y + 110, MACHINE_ENTERED, 5)) << x.slots->output();
+    ASSERT_TRUE(x.clickUntil(40, TILE_Y + 110, MACHINE_ENTERED, 5)) << x.slots->output();
     auto lastNumberAfter = [](const std::string& text, const std::string& what) {
         size_t at = text.rfind(what);
         return at == std::string::npos ? std::string()

@@ -288,9 +288,56 @@ void DemoContent::pulseBundle(const std::string& path, const std::string& name, 
 
 PixelBuffer DemoContent::emojiOrEmpty(const std::string& utf8) { return emoji_.glyph(utf8); }
 
+namespace {
+
+// Each machine's own look: the tile's emoji and tint, and the emoji of its
+// five fruit-coded symbols (cherry, lemon, orange, plum, bell) with their
+// tint. Machine 1 keeps the fruits of the symbol table below.
+struct MachineTheme {
+    int id;
+    const char* tile;
+    uint32_t tint;
+    const char* symbols[5];
+};
+const MachineTheme kThemes[] = {
+    {1, "🍒", 0x7a1030, {}},
+    {2, "⭐", 0x1a2a7a, {"🎲", "⭐", "🍀", "🔔", "💰"}},
+    {3, "❄️", 0x1a5a8a, {"❄️", "💎", "🧊", "⛄", "🔷"}},
+    {4, "🔔", 0x6b4a08, {"💰", "👑", "🔔", "🏆", "💍"}},
+    {5, "🎡", 0x0a3a7a, {"💎", "💍", "🔮", "🌟", "🎁"}},
+    {6, "🔥", 0x7a2a08, {"🔥", "🌶️", "☄️", "🌋", "💥"}},
+    {7, "🧚", 0x6a1a5a, {"🍒", "🌸", "🦋", "🍄", "🌈"}},
+    {8, "⚔️", 0x3a3a4a, {"🛡️", "⚔️", "🐺", "🍺", "⛵"}},
+    {9, "🐪", 0x8a5a10, {"🐪", "🌵", "🦂", "🏺", "☀️"}},
+    {10, "💰", 0x0a5a2a, {"💵", "💰", "💳", "🏦", "💲"}},
+    {11, "🦁", 0x4a5a08, {"🦁", "🐯", "🐘", "🦜", "🍌"}},
+    {12, "🐚", 0x0a4a6a, {"🐠", "🐙", "🐬", "🐚", "🦀"}},
+    {13, "🍀", 0x0a5a3a, {"🍀", "🌻", "🐞", "🌷", "🐝"}},
+    {14, "🗝️", 0x5a3a1a, {"🗝️", "⚓", "🧭", "💰", "🏝️"}},
+    {15, "🎰", 0x5a0a3a, {"🎰", "🎲", "🃏", "🎯", "💎"}},
+    {17, "🚀", 0x1a1a5a, {"🚀", "🌍", "👽", "🛸", "🌙"}},
+    {19, "❤️", 0x7a0a2a, {"💖", "🌹", "💌", "🍫", "💘"}},
+    {25, "🐉", 0x6a0a0a, {"🐉", "🏮", "🎋", "🍵", "🧧"}},
+};
+
+const MachineTheme* themeOf(int machine) {
+    for (const auto& t : kThemes)
+        if (t.id == machine) return &t;
+    return nullptr;
+}
+
+// The machine's name as the game's tokens give it in English, else "Slot N".
+std::string machineName(int machine) {
+    static const Value tokens = BuiltinGameData::gameTokens();
+    std::string name = tokens["slot_name_" + std::to_string(100 + machine)]["all"]["en"].toString();
+    return name.empty() ? "Slot " + std::to_string(machine) : name;
+}
+
+}  // namespace
+
 // Reel symbols: a tinted tile behind a colour emoji (or a drawn figure where
 // no emoji says it as clearly: BAR, 7, the multipliers, WILD).
-PixelBuffer DemoContent::symbol(const std::string& code, int id) {
+PixelBuffer DemoContent::symbol(const std::string& code, int id, int machine) {
     struct Look {
         const char* code;
         const char* emoji;
@@ -314,6 +361,16 @@ PixelBuffer DemoContent::symbol(const std::string& code, int id) {
     const Look* look = nullptr;
     for (const auto& l : looks)
         if (code == l.code) look = &l;
+    // A machine of its own theme shows its own emoji for the five fruit codes
+    // and its own tint behind every symbol.
+    Look own{};
+    if (const MachineTheme* theme = machine != 1 ? themeOf(machine) : nullptr; theme && look) {
+        own = *look;
+        for (int k = 0; k < 5; ++k)
+            if (code == looks[k].code && theme->symbols[k]) own.emoji = theme->symbols[k];
+        own.tint = mix(look->tint, theme->tint, 0.6);
+        look = &own;
+    }
     const int S = 128;
     Drawing d(S, S);
     uint32_t tint = look ? look->tint : mix(pal::VIOLET, 0x000000, (id % 5) * 0.1);
@@ -421,27 +478,25 @@ void DemoContent::lobbyBackgrounds() {
 // (locked, coming soon, the VIP lock, the download mark) and the chooser's
 // background "back_lobby".
 void DemoContent::chooserArt(Regions& out) {
-    static const char* tileEmoji[] = {"\xF0\x9F\x8D\x92", "\xE2\xAD\x90",     "\xF0\x9F\x94\x94", "\xF0\x9F\x92\x8E",
-                                      "\xF0\x9F\x8D\x80", "\xF0\x9F\x91\x91", "\xF0\x9F\x94\xA5", "\xF0\x9F\x8C\x99"};
-    static const uint32_t tileTint[] = {0x7a1030, 0x1a2a7a, 0x6b4a08, 0x0a3a7a, 0x0a5a3a, 0x5a2a8a, 0x7a3a08, 0x2a1a6a};
     constexpr int W = 250, H = 275;
     SlotConfigRegistry::init();
-    for (int id = 1; id <= 21; ++id) {
-        if (!SlotConfigRegistry::getConfigById(id)) continue;
-        const int k = (id - 1) % 8;
+    for (int id = 1; id <= 25; ++id) {
+        const MachineTheme* theme = themeOf(id);
+        if (!theme || !SlotConfigRegistry::getConfigById(id)) continue;
         Drawing d(W, H);
         d.roundRect(0, 0, W, H, 22, pal::GOLD_DARK);
         d.roundRect(3, 3, W - 6, H - 6, 20, pal::GOLD);
-        d.verticalGradient(8, 8, W - 16, H - 16, mix(tileTint[k], 0xffffff, 0.2), pal::NIGHT, 16);
-        d.circle(W / 2.0, 118, 84, pal::GOLD, 0.12);
-        PixelBuffer g = emoji_.glyph(tileEmoji[k]);
+        d.verticalGradient(8, 8, W - 16, H - 16, mix(theme->tint, 0xffffff, 0.2), pal::NIGHT, 16);
+        d.circle(W / 2.0, 168, 78, pal::GOLD, 0.12);
+        PixelBuffer g = emoji_.glyph(theme->tile);
         if (!g.empty())
-            d.image(g, W / 2.0 - 66, 52, 132, 132.0 * g.height() / g.width());
+            d.image(g, W / 2.0 - 62, 106, 124, 124.0 * g.height() / g.width());
         else
-            d.star(W / 2.0, 118, 5, 66, 28, pal::GOLD);
-        // A row of stars, one more for every eighth machine, tells machines of one emoji apart.
-        const int stars = 1 + (id - 1) / 8;
-        for (int i = 0; i < stars; ++i) d.star(W / 2.0 + (i - (stars - 1) / 2.0) * 34, 236, 5, 14, 6, pal::GOLD);
+            d.star(W / 2.0, 168, 5, 60, 26, pal::GOLD);
+        // The machine's name on a plate across the top, clear of the lock's
+        // and the coming-soon overlays.
+        d.roundRect(14, 12, W - 28, 46, 12, 0x000000, 0.45);
+        d.fittedText(machineName(id), 20, 14, W - 40, 42, 30, pal::GOLD, true, 0x2a0800, nullptr, false);
         out.emplace_back("icon" + std::to_string(id), d.pixels());
     }
     {
@@ -1046,10 +1101,10 @@ void DemoContent::machines() {
                 auto it = ids.find(code);
                 if (it == ids.end() || !done.insert(code).second) return;
                 std::string name = it->second == 997 ? "s_s" : "s_" + std::to_string(it->second);
-                // Machines share a symbol's looks: drawn once.
-                auto& looks = symbolLooks[code];
+                // Each machine has its own looks of a symbol, drawn once.
+                auto& looks = symbolLooks[std::to_string(id) + "|" + code];
                 if (looks.first.empty()) {
-                    looks.first = symbol(code, it->second);
+                    looks.first = symbol(code, it->second, id);
                     looks.second = darkened(looks.first, 0.45);
                 }
                 syms.emplace_back(name + "s", looks.second);
@@ -1143,6 +1198,19 @@ void DemoContent::avatars() {
             put("sources/tournament_avatars/avatar_" + n + ".png", p.scaled(64, 64).encodePng());
             manifest_["images"].push("tournament_avatars/avatar_" + n + ".png");
         }
+    }
+    // The guests' game avatars ("mcSnout" 1 to 19, the guest processor's pick).
+    static const char* snouts[] = {"🐷", "🐶",    "🐱", "🐭", "🐹", "🐰", "🦊", "🐻", "🐼",   "🐨",
+                                   "🐯", "🦁", "🐮", "🐸", "🐵", "🐔", "🐧",    "🐙", "🦄"};
+    for (int i = 0; i < 19; ++i) {
+        Drawing d(100, 100);
+        d.roundRect(0, 0, 100, 100, 16, pal::GOLD);
+        d.verticalGradient(4, 4, 92, 92, mix(tints[i % 8], 0xffffff, 0.3), tints[(i + 3) % 8], 12);
+        PixelBuffer g = emoji_.glyph(snouts[i]);
+        if (!g.empty()) d.image(g, 14, 16, 72, 72.0 * g.height() / g.width());
+        const std::string name = "avatars/mcSnout" + std::to_string(i + 1);
+        put("sources/" + name + ".png", d.pixels().encodePng());
+        manifest_["images"].push(name + ".png");
     }
 }
 

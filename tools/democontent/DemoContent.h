@@ -79,7 +79,8 @@ private:
     bool fonts(std::string& error);
     void packs();
 
-    rt::PixelBuffer symbol(const std::string& code, int id);
+    // A reel symbol in the look of `machine` (machine 1: the plain fruit table).
+    rt::PixelBuffer symbol(const std::string& code, int id, int machine = 1);
     rt::PixelBuffer emojiOrEmpty(const std::string& utf8);
 
     EmojiArt emoji_;

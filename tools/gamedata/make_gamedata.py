@@ -30,7 +30,9 @@ def strip(machine, reel):
     base = ["cherry", "lemon", "orange", "plum", "bell", "bar", "seven", "cherry", "lemon", "orange", "bell", "plum"]
     special = {1: "x2", 2: "x3", 4: "wild", 5: "bonus", 6: "seven"}.get(machine, "bar")
     s = base[reel:] + base[:reel]
-    s[9] = special
+    # Machine 1 shows no multiplier: each one on a line pays a bonus of its
+    # own, whatever the pays, about the whole stake alone.
+    s[9] = "bar" if machine == 1 else special
     if machine == 1 and reel in (0, 2, 4):
         s[11] = "scatter"
     return s
@@ -66,8 +68,8 @@ def paytable_rows(machines):
     rows = []
     for m in machines:
         for code, (p2, p3, p4, p5) in PAYS.items():
-            rows.append({"idGames": str(m), "codeSymbols": code, "in_a_row_2": p2, "in_a_row_3": p3,
-                         "in_a_row_4": p4, "in_a_row_5": p5})
+            rows.append({"idGames": str(m), "codeSymbols": code, "in_a_row_2": scaled(m, p2),
+                         "in_a_row_3": scaled(m, p3), "in_a_row_4": scaled(m, p4), "in_a_row_5": scaled(m, p5)})
     return rows
 
 
@@ -82,12 +84,29 @@ def group_rows(machines, version):
                 gid += 1
                 accepted = code
                 rows.append({"idGames": str(m), "id": str(100 - gid * 3), "symbolGroup": "|".join([accepted] * count),
-                             "pay": pay, "version": str(version)})
+                             "pay": scaled(m, pay), "version": str(version)})
         if m == 1:
             # A multiplier-only group: any multiplier on the first three reels.
-            rows.append({"idGames": "1", "id": "1", "symbolGroup": "|".join(["x2,x3"] * 3), "pay": 1,
+            rows.append({"idGames": "1", "id": "1", "symbolGroup": "|".join(["x2,x3"] * 3), "pay": scaled(1, 1),
                          "version": str(version)})
     return rows
+
+
+# The machines beyond the first five: id, unlock level and lowest bet. Every
+# machine the client knows by id has a row, so the chooser shows each once.
+MORE_MACHINES = [(3, 2, 50), (7, 4, 100), (8, 6, 100), (9, 7, 100), (10, 9, 100), (11, 10, 100), (12, 11, 500),
+                 (13, 12, 500), (14, 13, 500), (15, 14, 500), (17, 15, 500), (19, 16, 1000), (25, 18, 1000)]
+MACHINES = [1, 2, 4, 5, 6] + [m for m, _, _ in MORE_MACHINES]
+
+# Each machine's pays are the table's, times its own factor, so that it
+# returns 0.9 to 0.97 of the stake (measured by the payout simulation test).
+# The stake is the bet; every line pays its reward times the bet.
+PAY_SCALE = {1: 10.662, 2: 3.2, 4: 2.12, 5: 0.271, 6: 3.7, 3: 9.0244, 7: 0.2354, 8: 9.0244, 9: 8.9806, 10: 0.2354, 11: 9.0244, 12: 9.0244, 13: 9.0244, 14: 1.9956, 15: 9.0244, 17: 9.0244, 19: 0.2354, 25: 0.2354}
+
+
+def scaled(machine, pay):
+    # In fiftieths: every bet (50 and more) wins whole credits.
+    return round(pay * PAY_SCALE[machine] * 50) / 50
 
 
 def halls(server):
@@ -110,6 +129,11 @@ def halls(server):
             "settings": {"BETS": "500,1000,5000", "LINES": LINES_5,
                          "RULES": json.dumps({"1": 0.1, "2": 0.05, "3": 0.02})}},
     }
+    for n, (m, level, bet) in enumerate(MORE_MACHINES):
+        settings = {"BETS": ",".join(str(bet * k) for k in (1, 2, 10)), "LINES": LINES_5}
+        if m == 14:  # the second machine with a bonus wheel
+            settings["RULES"] = json.dumps(wheel_rules)
+        rows[m] = {"order_id": 6 + n, "allowed_level": level, "enabled": 1, "code": 100 + m, "settings": settings}
     return {str(k): dict({"id": str(k)}, **v) for k, v in rows.items()}
 
 
@@ -134,7 +158,7 @@ def vips():
 def scenarios(server):
     return [
         {"idScenario": "1", "levels_interval": "10", "trigger": "newbie", "settings": "0", "priority": "1",
-         "range": "50", "hitrate": "0.3" if not server else "0.35", "pay_min": "5", "pay_max": "50",
+         "range": "50", "hitrate": "0.02" if not server else "0.025", "pay_min": "5", "pay_max": "50",
          "max_credits": "100000", "max_complete_count": "3", "can_bankrot": "0"},
         {"idScenario": "2", "levels_interval": "0", "trigger": "payer", "settings": "0", "priority": "2",
          "range": "20", "hitrate": "0.1", "pay_min": "10", "pay_max": "100", "max_credits": "5000000",
@@ -144,7 +168,7 @@ def scenarios(server):
 
 def game_data(server):
     version = 2 if server else 1
-    machines = [1, 2, 4, 5, 6]
+    machines = MACHINES
     return {
         "levels": levels(),
         "achievements": {},
@@ -612,6 +636,13 @@ for _family, _title in _REMINDER_TITLES.items():
         APP_START_TOKENS[_stem + "2"] = _body
 TOKENS.update(APP_START_TOKENS)
 
+# The names of the machines beyond the first five: proper names, the same in every language.
+MORE_MACHINE_NAMES = {3: "Ice Diamonds", 7: "Fairy Cherry", 8: "Viking Raid", 9: "Desert Gold", 10: "Ten Times Pay",
+                      11: "Wild Jungle", 12: "Ocean Pearls", 13: "Clover Respin", 14: "Treasure Wheel",
+                      15: "Wild Fives", 17: "Space Voyage", 19: "Sweet Hearts", 25: "Dragon Fortune"}
+for _m, _name in MORE_MACHINE_NAMES.items():
+    TOKENS["slot_name_%d" % (100 + _m)] = [_name] * len(LANGUAGES)
+
 # The tournament prize dialog (its button says "COLLECT_BONUS").
 TOKENS.update({
     "tournament_win_title": ["TOURNAMENT WIN!", "TOURNOI GAGNÉ !", "¡TORNEO GANADO!", "TORNEO VINTO!",
@@ -706,6 +737,7 @@ TOKEN_ITEMS = {
     "104": "slot_name_104",
     "105": "slot_name_105",
     "106": "slot_name_106",
+    **{str(100 + m): "slot_name_%d" % (100 + m) for m in MORE_MACHINE_NAMES},
     "credits_1_title": "credits_1_title",
     "fruits_cherry_title": "fruits_cherry_title",
     "fruits_lemon_title": "fruits_lemon_title",

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "rt/core/Json.h"
 
@@ -18,6 +20,32 @@ std::string param(const httplib::Request& req, const char* name) {
 
 bool finiteAtLeast(const rt::Value& v, double least) {
     return v.isNumber() && std::isfinite(v.toNumber()) && v.toNumber() >= least;
+}
+
+double numberIn(const rt::Value& v) {
+    if (v.isNumber()) return v.toNumber();
+    try {
+        return std::stod(v.toString());
+    } catch (const std::exception&) {
+        return NAN;
+    }
+}
+
+// The lower rating limits of levels 2, 3, ... of the game data's level table,
+// so the record's level rises with the rating as the game counts it; the
+// table stops at its first gap.
+std::vector<double> levelLimits(const rt::Value& levels) {
+    std::map<int, double> lower;
+    if (const auto* rows = levels.members())
+        for (const auto& member : *rows) {
+            const rt::Value& row = member.second;
+            double n = numberIn(row["idLevels"]), limit = numberIn(row["ratingLowerLimit"]);
+            if (std::isfinite(n) && std::isfinite(limit) && n >= 2 && n <= 1e6 && n == std::floor(n))
+                lower[static_cast<int>(n)] = limit;
+        }
+    std::vector<double> out;
+    for (int n = 2; lower.count(n); ++n) out.push_back(lower[n]);
+    return out;
 }
 }  // namespace
 
@@ -42,6 +70,7 @@ ServerSet::ServerSet(Options options)
     if (!options.contentDir.empty())
         content = std::make_unique<ContentServer>(server, options.contentDir, CONTENT_PREFIX);
     broker.addBroker(1, "/broker1/");
+    spins.setLevels(levelLimits(setup.gameDataAnswer(false, false)["gameData"]["levels"]));
     // The game data names the broker above, and the configuration this set's
     // content server (its port is known once the set listens).
     api.handleAction("setup", "getGameData", [this](const httplib::Request& req) {
@@ -58,6 +87,21 @@ ServerSet::ServerSet(Options options)
         }
         return rt::json::stringify(answer);
     });
+    api.handleAction("setup", "loadUserAuthData", [this](const httplib::Request& req) {
+        const std::string eid = param(req, "eid");
+        switchGuest(eid);
+        return rt::json::stringify(setup.authAnswer(eid, param(req, "vendor")));
+    });
+    api.handleAction("game", "getUsersData", [this](const httplib::Request& req) {
+        return rt::json::stringify(usersData(param(req, "users")));
+    });
+    if (content) {
+        api.handleAction("game", "tournament_avatars", [this](const httplib::Request&) {
+            rt::Value list = rt::Value::array();
+            for (int n = 1; n <= AVATARS; ++n) list.push(server.baseUrl() + CONTENT_PREFIX + "/" + avatarPath(n));
+            return rt::json::stringify(rt::Value::object({{"avatars", list}}));
+        });
+    }
     if (records_) {
         restore();
         spins.setOnChange([this] { save(); });
@@ -136,6 +180,81 @@ bool ServerSet::readRecord(const rt::Value& record, SpinResultServer::Player& ou
     return true;
 }
 
+std::string ServerSet::avatarPath(int n) { return "sources/tournament_avatars/avatar_" + std::to_string(n) + ".png"; }
+
+std::string ServerSet::guestKey(const std::string& eid) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : eid) h = (h ^ c) * 16777619u;
+    char key[16];
+    std::snprintf(key, sizeof key, "ak-%06x", h & 0xffffffu);
+    return key;
+}
+
+void ServerSet::switchGuest(const std::string& eid) {
+    if (eid.empty()) return;
+    const std::string current = playerKey();
+    std::string key;
+    {
+        std::lock_guard<std::mutex> lock(guests_mu_);
+        if (guests_.empty() && records_)
+            if (auto kept = records_->load(
+                    "guests", [](const rt::Value& r, std::string&) { return r.isObject(); }, false))
+                for (const auto& [device, k] : *kept->members()) guests_[device] = k.toString();
+        if (auto it = guests_.find(eid); it != guests_.end()) {
+            key = it->second;
+        } else {
+            bool taken = false;
+            for (const auto& [device, k] : guests_) taken = taken || k == current;
+            key = taken ? guestKey(eid) : current;
+            guests_[eid] = key;
+            if (records_) {
+                rt::Value kept = rt::Value::object();
+                for (const auto& [device, k] : guests_) kept.set(device, k);
+                records_->save("guests", kept);
+            }
+        }
+    }
+    if (key == current) return;
+    if (!records_) inMemory_[current] = recordOf(spins.player(), bonuses);
+    // Nothing is written while the record changes hands: each step would
+    // write a mix of the two players.
+    switching_ = true;
+    rt::Value auth = setup.authRecord();
+    auth.set("authKey", key);
+    setup.setAuthRecord(auth);
+    spins.setPlayer(SpinResultServer::Player{});
+    for (const char* action : kBonusActions) bonuses.setLastTime(action, 0);
+    if (records_) {
+        restore();
+    } else if (auto it = inMemory_.find(key); it != inMemory_.end()) {
+        SpinResultServer::Player p;
+        std::string why;
+        if (readRecord(it->second, p, why)) spins.setPlayer(p);
+        rt::Value last = it->second.get("bonuses");
+        for (const char* action : kBonusActions)
+            if (last.isObject() && last.has(action)) bonuses.setLastTime(action, last.get(action).toNumber());
+    }
+    switching_ = false;
+}
+
+rt::Value ServerSet::usersData(const std::string& ids) const {
+    rt::Value out = rt::Value::object();
+    const SpinResultServer::Player p = spins.player();
+    size_t at = 0;
+    while (at <= ids.size()) {
+        size_t end = ids.find(',', at);
+        std::string id = ids.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!id.empty()) {
+            rt::Value entry = rt::Value::object({{"level", p.level}});
+            if (content) entry.set("photo", server.baseUrl() + CONTENT_PREFIX + "/" + avatarPath(1));
+            out.set(id, entry);
+        }
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return out;
+}
+
 void ServerSet::restore() {
     SpinResultServer::Player p;
     auto record =
@@ -148,6 +267,7 @@ void ServerSet::restore() {
 }
 
 void ServerSet::save() {
+    if (switching_) return;
     // The record is read under the lock, so each write holds at least what the one before it held.
     std::lock_guard<std::mutex> lock(saving_);
     const std::string key = playerKey();

@@ -12,6 +12,8 @@
 // the bonuses' last collections) is read back at start and written after each
 // change; without, it lives in memory.
 
+#include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -87,13 +89,28 @@ public:
     ProfileServer profile;
     std::unique_ptr<ContentServer> content;
 
+    // The tournament panel's avatars: the content server's own pictures.
+    static constexpr int AVATARS = 4;
+    static std::string avatarPath(int n);
+
 private:
     void restore();
     void save();
+    // The device `eid` plays as its own guest: the first device the record
+    // this set started with, every other one a fresh record of its own.
+    void switchGuest(const std::string& eid);
+    // The authorisation key of a new device's guest.
+    static std::string guestKey(const std::string& eid);
+    // The players that "getUsersData" asks for, one entry each.
+    rt::Value usersData(const std::string& ids) const;
 
     std::string salt_;
     PlayerRecords* records_;
     std::mutex saving_;
+    std::atomic<bool> switching_{false};
+    std::mutex guests_mu_;
+    std::map<std::string, std::string> guests_;  // device id -> auth key
+    std::map<std::string, rt::Value> inMemory_;  // records by auth key, without PlayerRecords
 };
 
 }  // namespace testserver

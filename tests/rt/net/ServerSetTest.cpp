@@ -85,11 +85,30 @@ TEST(ServerSet, EveryActionGroupOfTheRoadAnswers) {
          }},
         {"game API: the connection monitor", [&] { return c.Get("/mmr.php"); },
          [](const std::string& body) { return body == "1" ? "" : "not 1"; }},
-        {"game API: a fixture's action",
+        {"game API: the tournament's avatars are this set's pictures",
          [&] {
              return action(c, "game", {{"action", "tournament_avatars"}, {"ak", ak}});
          },
-         [](const std::string& body) { return json(body)["avatars"].isArray() ? "" : "no avatars"; }},
+         [&](const std::string& body) -> std::string {
+             const rt::Value answer = json(body);
+             const auto* list = answer["avatars"].items();
+             if (!list || list->empty()) return "no avatars";
+             for (const auto& a : *list) {
+                 const std::string url = a.asString(), prefix = "http://" + host;
+                 if (url.rfind(prefix + "/content/", 0) != 0) return url + " is not on this set's content server";
+                 auto got = c.Get(url.substr(prefix.size()));
+                 if (!got || got->status != 200 || got->body.rfind("\x89PNG", 0) != 0) return url + " is no picture";
+             }
+             return "";
+         }},
+        {"game API: the profile store answers for each player asked",
+         [&] {
+             return action(c, "game", {{"action", "getUsersData"}, {"users", "d|gst,f|fb"}, {"ak", ak}});
+         },
+         [](const std::string& body) {
+             rt::Value a = json(body);
+             return a["d|gst"]["level"].toNumber() == 1 && a["f|fb"].isObject() && !a.has("error") ? "" : "not both";
+         }},
         {"spin: a report is applied",
          [&] {
              return action(c, "game", {{"action", "processSpinResult"}, {"data", report(50, 20, 1)}, {"ak", ak}});
@@ -258,6 +277,37 @@ TEST(ServerSetRecords, ASecondClaimOnTheFolderFindsTheRunningServerInstead) {
     first.release();
     EXPECT_FALSE(second.holder());
     EXPECT_TRUE(second.claim());
+}
+
+// A device the set has not met plays as a guest of its own; the first device
+// keeps the record the set started with, and each finds its own again.
+TEST(ServerSet, ANewDeviceGetsANewGuestAndEachDeviceKeepsItsOwn) {
+    TempDir dir;
+    PlayerRecords records(dir.path());
+    ASSERT_TRUE(records.claim());
+    ServerSet set(withContent(&records));
+    ASSERT_TRUE(set.start());
+    httplib::Client c("127.0.0.1", set.server.port());
+    auto login = [&](const std::string& eid) {
+        return json(action(c, "setup", {{"action", "loadUserAuthData"}, {"eid", eid}})->body)["userAuthData"];
+    };
+    auto spin = [&](const std::string& ak, double bet) {
+        return amf(action(c, "game", {{"action", "processSpinResult"}, {"data", report(bet, 0, 1)}, {"ak", ak}})->body);
+    };
+    const std::string first = login("one|gst")["authKey"].toString();
+    EXPECT_EQ(first, "ak-4f1c9e") << "the first device keeps the record the set started with";
+    EXPECT_EQ(spin(first, 100)["credits"].toNumber(), 9900);
+
+    rt::Value second = login("two|gst");
+    const std::string key = second["authKey"].toString();
+    EXPECT_NE(key, first);
+    EXPECT_EQ(second["idExternal"].toString(), "two|gst");
+    EXPECT_EQ(spin(key, 50)["credits"].toNumber(), 9950) << "the new guest starts afresh";
+
+    EXPECT_EQ(login("one|gst")["authKey"].toString(), first);
+    EXPECT_EQ(set.spins.player().credits, 9900) << "the first device's record came back";
+    EXPECT_EQ(login("two|gst")["authKey"].toString(), key);
+    EXPECT_EQ(set.spins.player().credits, 9950);
 }
 
 }  // namespace

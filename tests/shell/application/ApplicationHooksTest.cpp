@@ -205,17 +205,19 @@ TEST_F(ApplicationHooksTest, MenuButtonsOpenTheirScreens) {
 }
 
 TEST_F(ApplicationHooksTest, BackgroundDownloadsAreSpacedAndACompletionCancelsOnlyItsOwnRequest) {
-    // Level 2: machines 4 (level 3) and 5 (level 5) are within reach; 1, 2 and 6 come with the application.
+    // Level 2: machines 4, 7, 5, 8 and 9 (levels 3 to 7) are within reach, in
+    // lobby order; 1, 2, 3 and 6 come with the application.
     app->startDownloadSlots();
     app->startDownloadSlots();  // once per run
     EXPECT_EQ(logged("application::startDownloadSlots"), 1u);
-    EXPECT_EQ(app->scheduledPackRequests(), 2u);
-    // The first pack's request ends (the content server is not there): the second keeps its turn.
+    EXPECT_EQ(app->scheduledPackRequests(), 5u);
+    // The first pack's request ends (the content server is not there): the next keeps its turn.
     ASSERT_TRUE(runUntil([] { return logged("Loading of Slot4 finished with status: ") > 0; }, 60000));
-    EXPECT_EQ(app->scheduledPackRequests(), 1u);
+    EXPECT_EQ(app->scheduledPackRequests(), 4u);
+    EXPECT_EQ(logged("Loading of Slot7 finished"), 0u);
+    ASSERT_TRUE(runUntil([] { return logged("Loading of Slot7 finished with status: ") > 0; }, 120000));
+    EXPECT_EQ(app->scheduledPackRequests(), 3u);
     EXPECT_EQ(logged("Loading of Slot5 finished"), 0u);
-    ASSERT_TRUE(runUntil([] { return logged("Loading of Slot5 finished with status: ") > 0; }, 120000));
-    EXPECT_EQ(app->scheduledPackRequests(), 0u);
 }
 
 }  // namespace

@@ -23,9 +23,13 @@
 #include "slots/lobby/ChooserLinks.h"
 
 namespace {
-constexpr double kTopPadding = 70;
-constexpr double kVerticalGap = -20;
-constexpr double kHorizontalGap = 35;
+// Two rows of tiles between the status bar (78 high) and the buttons panel
+// (from 540 down): the tiles at 0.8 of their art, 12 apart, so neither row
+// overlaps the other or hides under a bar.
+constexpr double kTopPadding = 84;
+constexpr double kVerticalGap = 12;
+constexpr double kHorizontalGap = 24;
+constexpr double kTileScale = 0.8;
 constexpr double kPaddingTweenStep = 20;
 constexpr double kPaddingTweenSeconds = 1;
 constexpr double kFpsIntervalMs = 1000;
@@ -62,7 +66,12 @@ LobbyChooseGameView::LobbyChooseGameView(HallManager* halls) {
     std::vector<rt::DisplayObjectPtr> items;
     if (halls)
         for (int order = 1; order <= ITEMS; ++order) {
-            auto item = rt::make<LobbyChooseGameItem>(halls->getHallByOrder(static_cast<size_t>(order)));
+            // One tile a machine: an order past the machines makes none.
+            auto hall = halls->getHallByOrder(static_cast<size_t>(order));
+            if (!hall) break;
+            auto item = rt::make<LobbyChooseGameItem>(std::move(hall));
+            item->setScaleX(kTileScale);
+            item->setScaleY(kTileScale);
             rooms_.push_back(item);
             items.push_back(item);
         }

@@ -145,21 +145,22 @@ TEST_F(ChooserFixture, OfflineATapOpensAMachineWhosePackIsOnTheDeviceAndOffersTh
     }
 }
 
-TEST_F(ChooserFixture, TwentyOneTilesInTwoRowsRightOfTheEventCenter) {
+TEST_F(ChooserFixture, OneTileAMachineInTwoRowsRightOfTheEventCenter) {
     ChooserLinks::get().eventCenterWidth = [] { return std::optional<double>(120); };
     auto view = showView();
-    ASSERT_EQ(view->rooms().size(), 21u);
-    // Lobby order: by unlock level (1, 3, 5, 5, 8), then the first machine again.
+    // Lobby order: by unlock level; every machine once, none repeated.
     std::vector<int> ids;
     for (const auto& r : view->rooms()) ids.push_back(r->hall()->id());
-    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 6), (std::vector<int>{1, 4, 2, 5, 6, 1}));
-    EXPECT_EQ(ids.back(), 1);
+    EXPECT_EQ(ids, (std::vector<int>{1, 3, 4, 7, 2, 5, 8, 9, 6, 10, 11, 12, 13, 14, 15, 17, 19, 25}));
     view->slider()->validate();
     const auto& r = view->rooms();
-    EXPECT_DOUBLE_EQ(r[0]->y(), 70);
-    EXPECT_DOUBLE_EQ(r[1]->y(), 70 + 275 - 20);  // the rows overlap by 20
-    EXPECT_DOUBLE_EQ(r[1]->x(), r[0]->x());      // top, then bottom, then the next column
-    EXPECT_DOUBLE_EQ(r[2]->x(), r[0]->x() + 250 + 35);
+    // The tiles at 0.8 (200 x 220): the rows between the status bar and the
+    // buttons panel, 12 apart.
+    EXPECT_DOUBLE_EQ(r[0]->y(), 84);
+    EXPECT_DOUBLE_EQ(r[1]->y(), 84 + 220 + 12);
+    EXPECT_LE(r[1]->y() + 220, 540);
+    EXPECT_DOUBLE_EQ(r[1]->x(), r[0]->x());  // top, then bottom, then the next column
+    EXPECT_DOUBLE_EQ(r[2]->x(), r[0]->x() + 200 + 24);
     EXPECT_DOUBLE_EQ(r[0]->x(), 120);  // the event-center layer's width (scale 1)
     EXPECT_DOUBLE_EQ(view->slider()->viewportWidth(), 1138);
     EXPECT_DOUBLE_EQ(view->slider()->viewportHeight(), 600);

@@ -249,7 +249,7 @@ std::shared_ptr<HallModel> HallManager::getHallById(int id) const {
 
 std::shared_ptr<HallModel> HallManager::getHallByOrder(size_t n) const {
     if (n < hallsByOrder_.size()) return hallsByOrder_[n];
-    return hallsByOrder_.size() > 1 ? hallsByOrder_[1] : nullptr;
+    return nullptr;
 }
 
 bool HallManager::isHallAvailable(int id) const {
@@ -285,7 +285,7 @@ void HallManager::checkHallsUnlock(int firstLevel, int lastLevel) {
         this);
 }
 
-void HallManager::showUnlockedDialog() { SlotServices::get().pushPopup("NewGameUnlockedDialog"); }
+void HallManager::showUnlockedDialog() { SlotServices::get().pushPopup(UNLOCKED_DIALOG); }
 
 void HallManager::tryToOpenSlot(const rt::Value&) {
     const SlotConfig* config = SlotConfigRegistry::getConfigById(openHallId);

@@ -22,6 +22,8 @@ class HallManager {
 public:
     // The machine the next tryToOpenSlot opens.
     static inline int openHallId = 0;
+    // The unlock dialog's name in the popup queue (the class's qualified name).
+    static constexpr const char* UNLOCKED_DIALOG = "view.popups.common::NewGameUnlockedDialog";
 
     // Reads the tables from CommonVariables.
     HallManager();
@@ -31,7 +33,8 @@ public:
 
     // Null for an id without a hall row.
     std::shared_ptr<HallModel> getHallById(int id) const;
-    // Entry n of hallsByOrder, or entry 1 (the first machine) beyond its end.
+    // Entry n of hallsByOrder; null beyond its end, so no order stands for
+    // another machine (the chooser shows one tile a machine).
     std::shared_ptr<HallModel> getHallByOrder(size_t n) const;
     // Whether the player's level reaches the machine's unlock level.
     bool isHallAvailable(int id) const;

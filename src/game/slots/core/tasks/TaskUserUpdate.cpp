@@ -9,6 +9,7 @@
 #include "engine/user/User.h"
 #include "engine/user/UserDataParser.h"
 #include "model/game/slots/ScenarioManager.h"
+#include "model/game/slots/levels/LevelsModel.h"
 #include "slots/core/tasks/SpinServices.h"
 
 namespace {
@@ -34,10 +35,12 @@ void applyField(const rt::Value& answer, std::string_view key) {
 void TaskUserUpdate::start() {
     Task::start();
     if (dataObj.isObject()) {
+        const int levelBefore = Framework::user().level();
         for (std::string_view key : kBefore) applyField(dataObj, key);
         ScenarioManager* scenarios = GameFacade::scenarioManager();
         if (scenarios && dataObj.has("activeScenarios")) scenarios->update(dataObj["activeScenarios"]);
         for (std::string_view key : kAfter) applyField(dataObj, key);
+        LevelsModel::getInstance().levelConfirmed(levelBefore);
     }
     finish();
 }

@@ -1,5 +1,7 @@
 #include "view/popups/common/NewGameUnlockedDialog.h"
 
+#include <string_view>
+
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/managers/MouseManager.h"
@@ -8,6 +10,9 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+
+// The hall registry asks the popup queue for this dialog by that name.
+static_assert(std::string_view(HallManager::UNLOCKED_DIALOG) == NewGameUnlockedDialog::QUALIFIED_NAME);
 
 namespace {
 HallManager* registry() { return NewGameUnlockedDialog::halls ? NewGameUnlockedDialog::halls : GameFacade::halls(); }

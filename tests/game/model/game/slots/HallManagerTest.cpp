@@ -68,25 +68,26 @@ TEST_F(HallManagerTest, BuildsTheServerSetAndLogsEachStep) {
     gamedatafx::useGameData(gamedatafx::serverGameData());
     HallManager m;
 
-    EXPECT_EQ(ids(m.hallsByOrder()), (std::vector<int>{0, 1, 4, 2, 5, 6}));
+    EXPECT_EQ(ids(m.hallsByOrder()),
+              (std::vector<int>{0, 1, 3, 4, 7, 2, 5, 8, 9, 6, 10, 11, 12, 13, 14, 15, 17, 19, 25}));
     auto one = m.getHallById(1);
     ASSERT_TRUE(one);
     // Rows come out of order with positions 10 apart; the strip follows their order.
     ASSERT_EQ(one->reels().size(), 5u);
-    EXPECT_EQ(one->reels()[0], (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2, 102, 5, 997}));
+    EXPECT_EQ(one->reels()[0], (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2, 6, 5, 997}));
     EXPECT_EQ(one->reelsChances()[0], (std::vector<double>{3, 3, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1}));
     EXPECT_EQ(one->reelsVersion(), 2);
     EXPECT_EQ(one->groupsPaytableVersion(), 2);
     ASSERT_EQ(one->freespinReels().size(), 5u);
     EXPECT_EQ(one->freespinReels()[0].front(), 997);
-    EXPECT_EQ(one->paytable()["997"], Value::array({0, 0, 5, 10, 15}));
+    EXPECT_EQ(one->paytable()["997"], Value::array({0, 0, 53.32, 106.62, 159.92}));
     // The multiplier group has the smallest id, so it is group 1.
     ASSERT_EQ(one->symbolGroups().size(), 22u);
     EXPECT_EQ(one->symbolGroups()[0].rows, (std::vector<std::vector<int>>(3, {103, 102})));
-    EXPECT_EQ(one->symbolGroups()[0].pay, 1);
+    EXPECT_EQ(one->symbolGroups()[0].pay, 10.66);
     for (auto& [id, h] : m.halls()) {
         EXPECT_EQ(h->reels().size(), 5u) << id;
-        EXPECT_TRUE(h->hasSubstituteCombinations() || id == 2 || id == 6) << id;
+        EXPECT_EQ(h->hasSubstituteCombinations(), id == 1 || id == 4 || id == 5) << id;
     }
     EXPECT_TRUE(m.getHallById(2)->freespinReels() == m.getHallById(2)->reels());
 
@@ -109,7 +110,7 @@ TEST_F(HallManagerTest, LobbyOrderByUnlockLevel) {
     EXPECT_EQ(m.getHallByOrder(0), nullptr);
     EXPECT_EQ(m.getHallByOrder(1)->id(), 2);
     EXPECT_EQ(m.getHallByOrder(3)->id(), 1);
-    EXPECT_EQ(m.getHallByOrder(7)->id(), 2) << "tiles beyond the machines repeat the first one";
+    EXPECT_EQ(m.getHallByOrder(7), nullptr) << "no order beyond the machines stands for one of them";
 }
 
 TEST_F(HallManagerTest, MachinesAreKeptByIdWhateverTheIds) {
@@ -119,7 +120,7 @@ TEST_F(HallManagerTest, MachinesAreKeptByIdWhateverTheIds) {
     EXPECT_EQ(ids(m.hallsByOrder()), (std::vector<int>{0, 100000, 7, 1}));
     EXPECT_EQ(m.getHallById(100000)->allowed_level(), 1);
     EXPECT_EQ(m.getHallById(50), nullptr);
-    EXPECT_EQ(m.getHallByOrder(21)->id(), 100000);
+    EXPECT_EQ(m.getHallByOrder(21), nullptr);
 }
 
 TEST_F(HallManagerTest, NoMachinesGiveNoTiles) {
@@ -232,7 +233,7 @@ TEST_F(HallManagerTest, LevelRiseOpensEveryMachineAndAnnouncesTheFirstAfterTheAw
     EXPECT_EQ(m.lastUnlockedSlotForDialog->id(), 3);
     EXPECT_TRUE(popups.empty()) << "the popup waits for the spin's award";
     award();
-    EXPECT_EQ(popups, (std::vector<std::string>{"NewGameUnlockedDialog"}));
+    EXPECT_EQ(popups, (std::vector<std::string>{HallManager::UNLOCKED_DIALOG}));
     award();
     EXPECT_EQ(popups.size(), 1u);
 

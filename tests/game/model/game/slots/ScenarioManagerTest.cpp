@@ -107,7 +107,7 @@ TEST_F(ScenarioManagerTest, BuildsTheServerScenariosAndTheActiveOnes) {
     const ScenarioModel& one = *m.getScenario(1);
     EXPECT_EQ(one.levels_interval(), 10);
     EXPECT_EQ(one.priority(), 1);
-    EXPECT_DOUBLE_EQ(one.hitrate(), 0.35);
+    EXPECT_DOUBLE_EQ(one.hitrate(), 0.025);
     EXPECT_DOUBLE_EQ(one.pay_min(), 5);
     EXPECT_DOUBLE_EQ(one.pay_max(), 50);
     EXPECT_EQ(one.max_credits(), 100000);
@@ -374,7 +374,10 @@ TEST_F(ScenarioManagerTest, TakingASubstituteKeepsTheList) {
 
 // The server's set end to end: its scenario steers spins of its machine 1.
 TEST_F(ScenarioManagerTest, ServerScenarioSteersSpinsOfTheServerMachines) {
-    gamedatafx::useGameData(gamedatafx::serverGameData());
+    // The set's newbie scenario with a range wide enough for machine 1's substitutes.
+    Value data = gamedatafx::serverGameData();
+    data["scenarios"][0].set("pay_max", "1000");
+    gamedatafx::useGameData(data);
     Value active = Value::object({{"1", entry(5)}});
     Framework::user().set("activeScenarios", active);
     GameFacade::initialize();
@@ -385,7 +388,7 @@ TEST_F(ScenarioManagerTest, ServerScenarioSteersSpinsOfTheServerMachines) {
     auto model = slotfx::modelOn(hall);
     m.prepareSubstitutes(*hall, *model);
     const auto& list = *m.curScenario()->substitutes();
-    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(list.size(), 1u);
 
     int taken = 0;
     for (int spin = 0; spin < 200; ++spin) {
@@ -395,8 +398,9 @@ TEST_F(ScenarioManagerTest, ServerScenarioSteersSpinsOfTheServerMachines) {
         ++taken;
         EXPECT_NE(std::find(list.begin(), list.end(), hall->currentSpinResult_1_line), list.end());
     }
-    EXPECT_GT(taken, 40);
-    EXPECT_LT(taken, 110);
+    // Its hit rate is one spin in forty.
+    EXPECT_GE(taken, 1);
+    EXPECT_LT(taken, 20);
 }
 
 // The game model takes the facade's substitute outside the statistics run,

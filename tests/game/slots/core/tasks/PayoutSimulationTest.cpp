@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "model/game/slots/HallManager.h"
+#include "model/generated/BuiltinGameData.h"
+#include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskCalculateStatistic.h"
+#include "support/GameDataFixtures.h"
 #include "support/SpinFixture.h"
 
 using namespace slotfx;
@@ -95,6 +99,40 @@ TEST_F(PayoutSimulation, CreditsBelowTheBetPlayNothingAndReadNaN) {
     EXPECT_TRUE(finished);
     EXPECT_EQ(events, (std::vector<std::string>{"ended"}));  // no progress for that frame
     EXPECT_EQ(ended, "======== TEST RESULTS ========\nstartCreds 5 spins 0 win 0 cashback NaN\n Lvl 0.00\n");
+}
+
+// Every machine of the built-in and the server's game data pays back a little
+// less than the stake: between 0.9 and 0.97 of it over many seeded spins.
+TEST_F(PayoutSimulation, EveryMachineOfTheGameDataReturnsJustUnderTheStake) {
+    struct Case {
+        const char* name;
+        rt::Value data;
+    };
+    const Case cases[] = {{"built-in", BuiltinGameData::gameData()}, {"server", gamedatafx::serverGameData()}};
+    constexpr int kSpins = 200000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gamedatafx::useGameData(c.data);
+        CombinationEngine::install();
+        HallManager halls;
+        int machines = 0;
+        for (size_t order = 1; auto hall = halls.getHallByOrder(order); ++order) {
+            SCOPED_TRACE("machine " + std::to_string(hall->id()));
+            ++machines;
+            events.clear();
+            finished = false;
+            open(hall, 11);
+            simulate(kSpins, 0, 1);
+            for (int i = 0; i < kSpins / 250 + 2 && !finished; ++i) frames(1);
+            ASSERT_TRUE(finished);
+            // The stake is the bet (1 here), whatever the lines; each line pays its reward times the bet.
+            const double back = task->win() / kSpins;
+            std::printf("machine %d (%s): returns %.4f of the stake\n", hall->id(), c.name, back);
+            EXPECT_GE(back, 0.9);
+            EXPECT_LE(back, 0.97);
+        }
+        EXPECT_GE(machines, 18);
+    }
 }
 
 TEST(PayoutSimulationText, RowsAndFixedDecimals) {

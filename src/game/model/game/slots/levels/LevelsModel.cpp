@@ -111,6 +111,13 @@ void LevelsModel::updateRating(double addRating) {
                                        {rt::Value("sendEvent"), rt::Value::object({{"level", after->idLevel()}})});
 }
 
+void LevelsModel::levelConfirmed(int before) {
+    const int after = Framework::user().level();
+    if (after <= before) return;
+    if (halls_) halls_->checkHallsUnlock(before + 1, after);
+    Framework::dispatchEventWith(ApplicationEventType::LEVEL_UP);
+}
+
 double LevelsModel::customRatinglevelProgress(int lvl, int rating) const {
     const LevelVO* r = row(lvl);
     if (!r || r->ratingUpperLimit() == r->ratingLowerLimit()) return 0;

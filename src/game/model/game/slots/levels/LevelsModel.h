@@ -32,6 +32,10 @@ public:
     void setHalls(HallManager* halls) { halls_ = halls; }
 
     void updateRating(double addRating);
+    // The server's confirmed record moved the level from `before` to the
+    // player's present one: a rise the client had not counted itself unlocks
+    // its machines and is announced like one of its own.
+    void levelConfirmed(int before);
     int getLevelsReward(int levelFrom, int levelsSpread) const;
     double levelProgress(int extra = 0) const;
     int ratingToNextLevel() const;

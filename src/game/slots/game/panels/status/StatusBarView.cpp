@@ -143,6 +143,8 @@ void StatusBarView::tweenProgress(double to) {
 
 void StatusBarView::update() {
     if (disposed_) return;
+    // A level the server took back is not shown as a rise when it is reached again.
+    levelShown_ = std::min(levelShown_, model_.level());
     startCredits(model_.credits());
     showLevel();
     tweenProgress(LevelsModel::getInstance().levelProgress());

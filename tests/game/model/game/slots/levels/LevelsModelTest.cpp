@@ -131,10 +131,11 @@ TEST_F(LevelsModelTest, AJumpOfSeveralLevelsPaysTheirSummedBonusesWithOneEvent) 
     EXPECT_EQ(p["bonus"]["bonusName"].toString(), "LevelUpBingoBonus");
     EXPECT_EQ(p["bonus"]["bonus"].toInt(), 900);
     EXPECT_EQ(p["eid"].toString(), "77|fb");
-    // Machines of levels 2 to 4 unlock: machine 4 (level 3); 1 (level 1) was
-    // open from the start, 5 and 6 are above.
-    ASSERT_EQ(halls.openedHalls().size(), 2u);
-    EXPECT_EQ(halls.openedHalls()[1]->id(), 4);
+    // Machines of levels 2 to 4 unlock: 3, 4 and 7; 1 (level 1) was open
+    // from the start, the others are above.
+    std::vector<int> opened;
+    for (const auto& h : halls.openedHalls()) opened.push_back(h->id());
+    EXPECT_EQ(opened, (std::vector<int>{1, 3, 4, 7}));
     EXPECT_EQ(pageCalls, (std::vector<std::string>{R"(FBRequest ["sendEvent",{"level":4}])"}));
 }
 
@@ -146,7 +147,7 @@ TEST_F(LevelsModelTest, TheUnlockCheckCoversTheWholeRangeGained) {
     std::vector<int> opened;
     for (const auto& h : halls.openedHalls()) opened.push_back(h->id());
     // Machine 2 is disabled; machine 1 (level 1) was never locked.
-    EXPECT_EQ(opened, (std::vector<int>{1, 4, 5, 6}));
+    EXPECT_EQ(opened, (std::vector<int>{1, 3, 4, 7, 5, 8, 9, 6, 10, 11, 12, 13, 14, 15, 17, 19, 25}));
 }
 
 TEST_F(LevelsModelTest, TheHostPageHearsRisesUpToLevel150) {
