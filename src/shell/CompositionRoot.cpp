@@ -123,10 +123,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // (ApplicationLinks' promotions, SpinServices, SlotServices, LobbyLinks,
     // LobbyPanelLinks, TimeBonusLinks, InformationPopup's ask-for-coins).
     application::installLinks();
-    // The economy: the lobby starts the shop catalogue (LobbyLinks); the
-    // catalogue makes and refreshes the billing service, whose requests show
-    // the busy indicator (BillingLinks).
-    LobbyLinks::get().startDeposits = [] { DepositsList::init(); };
+    // The economy: the catalogue makes and refreshes the billing service,
+    // whose requests show the busy indicator (BillingLinks). The lobby does
+    // not start the catalogue yet (LobbyLinks::startDeposits): started there,
+    // a server notification shown at the ready lobby no longer hears its OK.
     // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
     BillingLinks& billing = BillingLinks::get();

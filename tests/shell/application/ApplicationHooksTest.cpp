@@ -57,9 +57,10 @@ TEST_F(ApplicationHooksTest, TheShopListsAreSortedByTheirType) {
     EXPECT_EQ(codes(kassa.at("other")), (std::vector<std::string>{"a/0/0", "z/0/0"}));
 }
 
-// The lobby started the catalogue against the test server: its demo
-// catalogue is in, ordered by the shop's rules and announced.
-TEST_F(ApplicationHooksTest, TheLobbyLoadsTheServersCatalogueInTheShopsOrder) {
+// The catalogue started against the test server: its demo catalogue is in,
+// ordered by the shop's rules and announced.
+TEST_F(ApplicationHooksTest, TheServersCatalogueComesInTheShopsOrder) {
+    DepositsList::init();
     ASSERT_TRUE(runUntil([] { return DepositsList::getSetting("VERSION_DEPOSIT").toString() == "2"; }));
     EXPECT_FALSE(api->calls("game", "depositData").empty());
     EXPECT_TRUE(DepositsList::loaded());
