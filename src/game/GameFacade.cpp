@@ -131,6 +131,7 @@ void GameFacade::reset() {
     s.scenarioManager.reset();
     s.sceneManager.reset();
     s.hourlyBonus.reset();
+    s.wheelDailyBonus.reset();
     if (s.halls && s.levels) LevelsModel::getInstance().setHalls(nullptr);
     s.levels = s.vips = s.tournament = false;
     s.halls.reset();
