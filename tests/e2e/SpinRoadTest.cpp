@@ -233,7 +233,9 @@ TEST(SpinRoad, AHundredSpinsAgainstTheTestServerLogNoError) {
     for (size_t at = run.output.find("[ERROR]"); at != std::string::npos; at = run.output.find("[ERROR]", at + 1))
         errors += run.output.substr(at, run.output.find('\n', at) - at) + "\n";
     EXPECT_EQ(errors, "");
-    const auto& last = s.spins.confirmed().back().after;
+    const auto confirmed = s.spins.confirmed();
+    ASSERT_FALSE(confirmed.empty());
+    const auto& last = confirmed.back().after;
     std::cout << "hundred spins: " << spins << " spins, balance " << last.credits << " of 1000000, level " << last.level
               << "\n";
 }
