@@ -728,6 +728,29 @@ MAIL_TOKENS = {
         "リクエストは送信されませんでした。", "Seu pedido não foi enviado.", "Запрос не отправлен."],
 }
 TOKENS.update(MAIL_TOKENS)
+# The purchase controller's toasts and messages.
+TOKENS.update({
+    "coins": ["coin|coins|coins", "pièce|pièces|pièces", "moneda|monedas|monedas", "moneta|monete|monete",
+              "Münze|Münzen|Münzen", "コイン|コイン|コイン", "moeda|moedas|moedas", "монета|монеты|монет"],
+    "Boosters_successfully_refilled": ["Boosters refilled!", "Boosters rechargés !", "¡Potenciadores recargados!",
+                                       "Booster ricaricati!", "Booster aufgefüllt!", "ブースターを補充しました！",
+                                       "Boosters recarregados!", "Бустеры пополнены!"],
+    "no_credits_for_coins": ["Not enough credits for these coins.", "Pas assez de crédits pour ces pièces.",
+                             "No hay créditos suficientes para estas monedas.", "Crediti insufficienti per queste monete.",
+                             "Nicht genug Credits für diese Münzen.", "このコインに必要なクレジットが足りません。",
+                             "Créditos insuficientes para estas moedas.", "Недостаточно кредитов для этих монет."],
+    "convert_success": ["You got {0} for {1}!", "Vous avez reçu {0} pour {1} !", "¡Recibiste {0} por {1}!",
+                        "Hai ricevuto {0} per {1}!", "Du hast {0} für {1} erhalten!", "{1}で{0}を獲得しました！",
+                        "Você recebeu {0} por {1}!", "Вы получили {0} за {1}!"],
+    "no_offers": ["No offers right now.", "Aucune offre pour le moment.", "No hay ofertas ahora.",
+                  "Nessuna offerta al momento.", "Gerade keine Angebote.", "現在オファーはありません。",
+                  "Nenhuma oferta no momento.", "Сейчас нет предложений."],
+    "messageAlertAdBlockFound": [
+        "Please turn off your ad blocker to see the offers.", "Désactivez votre bloqueur de publicité pour voir les offres.",
+        "Desactiva tu bloqueador de anuncios para ver las ofertas.", "Disattiva il blocco annunci per vedere le offerte.",
+        "Schalte deinen Werbeblocker aus, um die Angebote zu sehen.", "オファーを見るには広告ブロックをオフにしてください。",
+        "Desative o bloqueador de anúncios para ver as ofertas.", "Отключите блокировщик рекламы, чтобы увидеть предложения."],
+})
 
 # Texts of the settings panel, the language chooser and the profile.
 SETTINGS_TOKENS = {
