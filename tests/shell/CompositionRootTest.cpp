@@ -57,11 +57,11 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"PanelSettings.showLeaderboard", true, false},
         {"PhotoAlbum.requestPermission", true, false},
         {"AssetsPacksManager.addLoadingStep", true, false},
+        {"SetupLinks.registerApplicationFont", true, false},
         // Parts not built yet.
         {"BillingLinks.applyPrice", true, true},
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         {"GameFacadeLinks.achievementsManager", true, true},
-        {"SetupLinks.registerApplicationFont", true, true},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},
     };
