@@ -185,6 +185,15 @@ TEST_F(AssetsPacksManagerTest, OnePackDownloadsWithItsAddressEventsAndStep) {
     EXPECT_EQ(content->hits("rooms/Room1.pack"), 2);
 }
 
+TEST_F(AssetsPacksManagerTest, APackStillDownloadingIsRequestedAgain) {
+    std::string url = serve("Room1", typedPack());
+    APM::loadPacks({{"Room1", url}}, true);
+    APM::loadPacks({{"Room1", url}}, true);
+    pumpUntil(run, [&] { return finished(); });
+    EXPECT_EQ(content->hits("rooms/Room1.pack"), 2);
+    EXPECT_TRUE(APM::hasPackIsLoaded("Room1"));
+}
+
 TEST_F(AssetsPacksManagerTest, AFailingPackReportsItsErrorAndStep67) {
     EXPECT_TRUE(APM::checkLoadPack("Never"));
     download({{"Gone", address("Gone")}});
