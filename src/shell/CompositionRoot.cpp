@@ -52,6 +52,7 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
+#include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
@@ -129,6 +130,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // a server notification shown at the ready lobby no longer hears its OK.
     // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
+    // The lobby's event center: the scheduler's banners (PromoLinks) and the lobby's banner view (LobbyLinks).
+    EventCenterManager::install();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
