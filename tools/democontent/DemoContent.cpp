@@ -1978,7 +1978,7 @@ void DemoContent::libraries() {
                 frames.push(Value::object(
                     {{"children",
                       Value::array({LibraryMaker::bitmap(face, 0, 0, "face"), LibraryMaker::bitmap(img, 14, 20, "star"),
-                                    LibraryMaker::text("title", "HAPPY HOURS", 106, 10, 180, 48, font, 34, pal::CREAM),
+                                    LibraryMaker::text("title", "HAPPY HOUR", 104, 14, 188, 44, font, 26, pal::CREAM),
                                     counters})}}));
             }
             lib.addSymbol("Promos_banner_HappyHours", Value::object({{"type", "clip"}, {"frames", frames}}));
