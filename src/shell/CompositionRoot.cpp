@@ -57,6 +57,11 @@
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/promos/MoneyBoxPromo.h"
+#include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/VideoSpotsPromo.h"
+#include "view/popups/promos/VipPromo.h"
+#include "view/popups/promos/WheelDailyBonusPromo.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
@@ -132,6 +137,12 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
     // The lobby's event center: the scheduler's banners (PromoLinks) and the lobby's banner view (LobbyLinks).
     EventCenterManager::install();
+    // The promotions that open a dialog the game has (PromoClasses).
+    OutOfCreditsPromo::join();
+    WheelDailyBonusPromo::join();
+    MoneyBoxPromo::join();
+    VipPromo::join();
+    VideoSpotsPromo::join();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };

@@ -234,6 +234,7 @@ void WheelOfFortuneDialogSB::startStop() {
 }
 
 void WheelOfFortuneDialogSB::showClaim() {
+    Debug::log("WheelOfFortuneDialogSB - stopped on sector " + std::to_string(sectorAt(angle_)));
     WheelDailyBonus* model = GameFacade::wheelDailyBonus();
     const double R = spinResult_["reward"].toNumber(), M = spinResult_["multiply"].toNumber();
     const double V = model ? model->returnVipBonus() : 0;

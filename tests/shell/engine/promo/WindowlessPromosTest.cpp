@@ -28,10 +28,19 @@ constexpr const char* NOT_ENOUGH_CREDITS = "view.popups.common::NotEnoughCredits
 constexpr const char* MONEY_BOX = "view.popups.common::MoneyBoxDialog";
 constexpr const char* VIP = "view.popups.common::VIPDialog";
 
+void joinAll() {
+    OutOfCreditsPromo::join();
+    WheelDailyBonusPromo::join();
+    MoneyBoxPromo::join();
+    VipPromo::join();
+    VideoSpotsPromo::join();
+}
+
 class WindowlessPromosTest : public PromoFixture {
 protected:
     void SetUp() override {
         PromoFixture::SetUp();
+        joinAll();
         for (const char* name : {NOT_ENOUGH_CREDITS, MONEY_BOX, VIP, WheelOfFortuneDialogSB::QUALIFIED_NAME})
             PopupManager::addPopup(name, [n = std::string(name)] { return PlaceholderDialog::getInstance(n); });
     }
@@ -171,6 +180,7 @@ TEST_F(OutOfCreditsRoad, TheNotEnoughCreditsDialogOpensOnceAsThePromotion) {
     using namespace slotfx;
     Settings::OFFLINE_BEHAVIOR = true;
     PromoManager::install();
+    joinAll();
     PopupManager::addPopup(NOT_ENOUGH_CREDITS, [] { return PlaceholderDialog::getInstance(NOT_ENOUGH_CREDITS); });
     CommonVariables::Promo =
         PromoFixture::list({PromoFixture::record("out_of_credits", {{"place_to_show", "out_of_credits"}})});

@@ -5,9 +5,9 @@
 #include "engine/promo/PromoManager.h"
 #include "view/popups/promos/PromoClasses.h"
 
-namespace {
-const PromoClasses::Join joinClass{"MoneyBoxPromo", [] { return promoInstanceOf<MoneyBoxPromo>(); }};
-}  // namespace
+void MoneyBoxPromo::join() {
+    PromoClasses::join("MoneyBoxPromo", [] { return promoInstanceOf<MoneyBoxPromo>(); });
+}
 
 bool MoneyBoxPromo::isConditionsFulfilled(const std::string&) { return true; }
 

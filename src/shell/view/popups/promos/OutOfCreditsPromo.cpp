@@ -3,9 +3,9 @@
 #include "engine/managers/PopupManager.h"
 #include "view/popups/promos/PromoClasses.h"
 
-namespace {
-const PromoClasses::Join joinClass{"OutOfCreditsPromo", [] { return promoInstanceOf<OutOfCreditsPromo>(); }};
-}  // namespace
+void OutOfCreditsPromo::join() {
+    PromoClasses::join("OutOfCreditsPromo", [] { return promoInstanceOf<OutOfCreditsPromo>(); });
+}
 
 bool OutOfCreditsPromo::isConditionsFulfilled(const std::string&) { return true; }
 

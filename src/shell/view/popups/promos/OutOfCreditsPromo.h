@@ -10,6 +10,9 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::OutOfCreditsPromo";
     static constexpr const char* CODE = "out_of_credits";
     static constexpr const char* DIALOG = "view.popups.common::NotEnoughCreditsDialog";
+    // Makes the class known to the scheduler (PromoClasses).
+    static void join();
+
     explicit OutOfCreditsPromo(bool flag) : EmptyPromo(flag, QUALIFIED_NAME) {}
     template <class T = OutOfCreditsPromo>
     static std::shared_ptr<T> getInstance() {

@@ -6,8 +6,11 @@
 #include "model/promos/PromoData.h"
 #include "view/popups/promos/PromoClasses.h"
 
+void VideoSpotsPromo::join() {
+    PromoClasses::join("VideoSpotsPromo", [] { return promoInstanceOf<VideoSpotsPromo>(); });
+}
+
 namespace {
-const PromoClasses::Join joinClass{"VideoSpotsPromo", [] { return promoInstanceOf<VideoSpotsPromo>(); }};
 constexpr const char* ITEM_CODES[] = {"credits", "boosters", "coins"};
 }  // namespace
 

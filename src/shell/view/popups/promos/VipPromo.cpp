@@ -3,9 +3,9 @@
 #include "engine/managers/PopupManager.h"
 #include "view/popups/promos/PromoClasses.h"
 
-namespace {
-const PromoClasses::Join joinClass{"VipPromo", [] { return promoInstanceOf<VipPromo>(); }};
-}  // namespace
+void VipPromo::join() {
+    PromoClasses::join("VipPromo", [] { return promoInstanceOf<VipPromo>(); });
+}
 
 bool VipPromo::isConditionsFulfilled(const std::string&) { return true; }
 

@@ -10,6 +10,9 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::VipPromo";
     static constexpr const char* CODE = "vip";
     static constexpr const char* DIALOG = "view.popups.common::VIPDialog";
+    // Makes the class known to the scheduler (PromoClasses).
+    static void join();
+
     explicit VipPromo(bool flag) : EmptyPromo(flag, QUALIFIED_NAME) {}
     template <class T = VipPromo>
     static std::shared_ptr<T> getInstance() {

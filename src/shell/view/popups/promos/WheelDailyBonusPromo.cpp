@@ -11,9 +11,9 @@
 #include "engine/utils/Time.h"
 #include "view/popups/promos/PromoClasses.h"
 
-namespace {
-const PromoClasses::Join joinClass{"WheelDailyBonusPromo", [] { return promoInstanceOf<WheelDailyBonusPromo>(); }};
-}  // namespace
+void WheelDailyBonusPromo::join() {
+    PromoClasses::join("WheelDailyBonusPromo", [] { return promoInstanceOf<WheelDailyBonusPromo>(); });
+}
 
 bool WheelDailyBonusPromo::isConditionsFulfilled(const std::string&) {
     // The device clock in whole seconds stands in while the server clock reads 0.

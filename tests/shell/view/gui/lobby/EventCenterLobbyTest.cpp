@@ -18,6 +18,7 @@
 #include "view/gui/lobby/eventcenter/EventBanner.h"
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
+#include "view/popups/promos/VipPromo.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ protected:
         Settings::OFFLINE_BEHAVIOR = true;
         PromoManager::install();
         EventCenterManager::install();
+        VipPromo::join();
     }
     std::shared_ptr<rt::library::ArtworkLibrary> promos;
 };

@@ -1,5 +1,6 @@
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
 
+#include "engine/debug/Debug.h"
 #include "rt/core/StaticState.h"
 #include "rt/tween/Tweens.h"
 #include "view/gui/lobby/eventcenter/EventBanner.h"
@@ -68,6 +69,7 @@ void EventCenterBannersContainer::update(const std::shared_ptr<EventBanner>& ban
         fadingOut_.erase(fading);
     }
     currentBanner_ = banner;
+    Debug::log("EventCenterBannersContainer - showing the banner of " + banner->promoCode);
     banner->show(_view);
     banner->setAlpha(0);
     if (object) {
