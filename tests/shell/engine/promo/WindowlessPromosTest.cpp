@@ -14,6 +14,9 @@
 #include "support/PromoFixture.h"
 #include "support/SpinFixture.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/gui/lobby/eventcenter/EventBanner.h"
+#include "view/gui/lobby/eventcenter/EventCenterManager.h"
+#include "view/gui/lobby/eventcenter/IEventBannerTimed.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
@@ -171,6 +174,31 @@ TEST_F(WindowlessPromosTest, TheVideoSpotsReadTheFirstRewardOfTheirCustomSetting
         EXPECT_EQ(spots->getItemsCode(), c.code);
         EXPECT_EQ(spots->getItemsCount(), c.count);
     }
+}
+
+// The test server's promo list: the five promotions, each of its own class,
+// and the banners the scheduler makes at the lobby, plain and timed.
+TEST_F(WindowlessPromosTest, TheServersFixtureListMakesTheFiveAndTheirBanners) {
+    EventCenterManager::install();
+    const Value fixture = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
+    ASSERT_TRUE(fixture.isObject());
+    start(fixture);
+    EXPECT_TRUE(std::dynamic_pointer_cast<OutOfCreditsPromo>(PromoManager::getPromoInstanceByCode("out_of_credits")));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<WheelDailyBonusPromo>(PromoManager::getPromoInstanceByCode("wheel_daily_bonus")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MoneyBoxPromo>(PromoManager::getPromoInstanceByCode("money_box")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<VipPromo>(PromoManager::getPromoInstanceByCode("vip")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<VideoSpotsPromo>(PromoManager::getPromoInstanceByCode("video_spots")));
+    EXPECT_EQ(PromoManager::activeCodes().size(), 5u);
+    online(true);
+    PromoManager::getNextPromoCode("lobby");
+    std::map<std::string, std::string> banners;
+    for (const auto& b : EventCenterManager::banners())
+        banners[b->promoCode] = dynamic_cast<IEventBannerTimed*>(b.get()) ? "timed" : "plain";
+    EXPECT_EQ(banners, (std::map<std::string, std::string>{
+                           {"money_box", "timed"}, {"vip", "plain"}, {"wheel_daily_bonus", "plain"}}));
+    EXPECT_EQ(VideoSpotsPromo::getInstance()->getItemsCode(), "credits");
+    EXPECT_EQ(VideoSpotsPromo::getInstance()->getItemsCount(), 250);
 }
 
 // The spin without the credits for its stake, with "out_of_credits" in the promo list.
