@@ -60,10 +60,16 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
+#include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/promos/MoneyBoxPromo.h"
+#include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/VideoSpotsPromo.h"
+#include "view/popups/promos/VipPromo.h"
+#include "view/popups/promos/WheelDailyBonusPromo.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
@@ -146,6 +152,14 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // a server notification shown at the ready lobby no longer hears its OK.
     // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
+    // The lobby's event center: the scheduler's banners (PromoLinks) and the lobby's banner view (LobbyLinks).
+    EventCenterManager::install();
+    // The promotions that open a dialog the game has (PromoClasses).
+    OutOfCreditsPromo::join();
+    WheelDailyBonusPromo::join();
+    MoneyBoxPromo::join();
+    VipPromo::join();
+    VideoSpotsPromo::join();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
