@@ -1,41 +1,17 @@
 #include "view/popups/common/profile/Collection.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "Framework.h"
 #include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
-#include "model/game/slots/Game.h"
-#include "model/game/slots/HallData.h"
 
 namespace {
 const rt::Value& records() { return CommonVariables::Collections; }
-
-rt::Value recordOf(const std::string& code) { return records().isObject() ? records().get(code) : rt::Value(); }
 
 bool recordEnabled(const rt::Value& record) { return record.isObject() && record.get("enabled").toNumber() == 1; }
 
 size_t itemCount(const rt::Value& v) {
     const rt::Value items = v.isObject() ? v.get("items") : rt::Value();
     return items.isContainer() ? items.keys().size() : 0;
-}
-
-// An integer as a number or as text; nothing else.
-bool integerOf(const rt::Value& v, long long& out) {
-    if (v.isNumber()) {
-        const double d = v.asNumber();
-        if (!std::isfinite(d)) return false;
-        out = static_cast<long long>(std::trunc(d));
-        return true;
-    }
-    if (!v.isString() || v.asString().empty()) return false;
-    const std::string& s = v.asString();
-    char* end = nullptr;
-    const long long n = std::strtoll(s.c_str(), &end, 10);
-    if (end == s.c_str()) return false;
-    out = n;
-    return true;
 }
 }  // namespace
 
@@ -49,32 +25,9 @@ int Collection::episodeNumberOf(const std::string& hallCode, const std::string& 
     return std::stoi(digits);
 }
 
-int Collection::minLevelEpisode(const std::string& hallCode, int index) {
-    const Game::HallPtr hall = Game::getHallByCode(hallCode);
-    const rt::Value record = recordOf(Episode::codeOf(hallCode, index));
-    if (!hall || !record.isObject()) return Episode::NO_LEVEL;
-    if (hall->openForAll() && index == 1) return 1;
-    long long offset = 0;
-    if (!integerOf(record.get("openLevelOffset"), offset)) return 0;
-    const long long level = static_cast<long long>(hall->allowed_level()) + offset;
-    return static_cast<int>(std::clamp<long long>(level, -2147483647LL - 1, Episode::NO_LEVEL));
-}
+int Collection::minLevelEpisode(const std::string& hallCode, int index) { return Episode::minLevelOf(hallCode, index); }
 
-bool Collection::isEpisodeAllow(const std::string& hallCode, int index) {
-    const Game::HallPtr hall = Game::getHallByCode(hallCode);
-    if (!hall || !hall->enabled()) return false;
-    if (!recordEnabled(recordOf(Episode::codeOf(hallCode, index)))) return false;
-    User& own = Framework::user();
-    if (minLevelEpisode(hallCode, index) > own.level()) return false;
-    if (index > 1) {
-        const rt::Value collections = own.collections();
-        const rt::Value previous =
-            collections.isObject() ? collections.get(Episode::codeOf(hallCode, index - 1)) : rt::Value();
-        if (!previous.isObject() || itemCount(previous) < static_cast<size_t>(Episode::STICKERS_PER_EPISODE))
-            return false;
-    }
-    return true;
-}
+bool Collection::isEpisodeAllow(const std::string& hallCode, int index) { return Episode::isAllowed(hallCode, index); }
 
 int Collection::getCollectionsItemsCount(const std::string& hallCode, bool allowedNow) {
     if (!records().isObject()) return 0;

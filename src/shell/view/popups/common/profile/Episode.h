@@ -39,6 +39,12 @@ public:
     // The profile's shown player, else the own player.
     static std::shared_ptr<User> viewedPlayer();
 
+    // The unlock rules (Collection::minLevelEpisode and isEpisodeAllow):
+    // the level from which episode `index` of the hall opens (NO_LEVEL without
+    // a record or a hall), and whether the own player may open it now.
+    static int minLevelOf(const std::string& hallCode, int index);
+    static bool isAllowed(const std::string& hallCode, int index);
+
 private:
     std::string code_;
     std::string hallCode_;
