@@ -1,6 +1,7 @@
 #include "CompositionRoot.h"
 
 #include "ApplicationLinks.h"
+#include "Font_BigNoodleTitling.h"
 #include "Framework.h"
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
@@ -28,6 +29,7 @@
 #include "engine/display/GpuInputLinks.h"
 #include "engine/display/orientation/AmazonOrientationFix.h"
 #include "engine/display/scene/Scene.h"
+#include "engine/managers/FontManager.h"
 #include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
@@ -97,6 +99,15 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     Lobby::installLinks();
     // The device set-up's native-events router (SetupLinks).
     MobileEvents::install();
+    // Its title face by class name: the start registers the embedded one
+    // already, so this only fills in a face a start went without.
+    SetupLinks::get().registerApplicationFont = [](const std::string& name) {
+        if (FontManager::isFontRegistered(name)) return;
+        if (name == Font_BigNoodleTitling::ALIAS)
+            FontManager::registerApplicationFont(Font_BigNoodleTitling::font(), name);
+        else
+            Debug::warn("SetupLinks::registerApplicationFont - no font class " + name);
+    };
     // The system dialogs and the busy indicator behind the seams that waited
     // for them: the message box (SpinServices, SlotOpenServices,
     // TournamentServices, SocialLinks, ServerUiLinks), the reconnect dialog

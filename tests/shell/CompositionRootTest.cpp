@@ -51,11 +51,11 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"BillingLinks.updateBillingService", true, false},
         {"MessageSender.appRequest", true, false},
         {"GameData.initViralManager", true, false},
+        {"SetupLinks.registerApplicationFont", true, false},
         // Parts not built yet.
         {"BillingLinks.applyPrice", true, true},
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         {"AchievementsManager.publishAchievement", true, true},
-        {"SetupLinks.registerApplicationFont", true, true},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},
     };
