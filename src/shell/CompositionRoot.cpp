@@ -7,7 +7,6 @@
 #include "FrameworkLinks.h"
 #include "GameApi.h"
 #include "GameFacade.h"
-#include "GameFacadeLinks.h"
 #include "SocialNetwork.h"
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
@@ -24,6 +23,7 @@
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
+#include "engine/classes/achievements/AchievementsManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
@@ -258,7 +258,8 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "SpinServices", SpinServices::unfilled());
     add(out, "TournamentServices", TournamentServices::unfilled());
     add(out, "ChooserLinks", ChooserLinks::unfilled());
-    add(out, "GameFacadeLinks", GameFacadeLinks::unfilled());
+    add(out, "AchievementsManager",
+        StaticSeamCheck()("publishAchievement", AchievementsManager::publishAchievement).names());
     add(out, "ServerUiLinks", ServerUiLinks::unfilled());
     add(out, "BingoRoomLinks", BingoRoomLinks::unfilled());
     add(out, "SetupLinks", SetupLinks::unfilled());
