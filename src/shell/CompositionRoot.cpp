@@ -212,6 +212,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
         if (MobileSetupGameCenter* setup = games.provider().setup())
             if (std::optional<int> id = setup->idOf(board)) games.showLeaderboard(*id);
     };
+    // Earned achievements go to the game services once the start built them
+    // (they stay off unless GAME_CENTER_ENABLED) (AchievementsManager).
+    AchievementsManager::publishAchievement = [](int id) {
+        if (GameCenterManager::exists()) GameCenterManager::getInstance().publishAchievement(id);
+    };
 }
 
 namespace {
