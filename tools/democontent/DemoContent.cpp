@@ -1945,8 +1945,8 @@ void DemoContent::libraries() {
             lib.addSymbol("Promos_banner_Wheel",
                           Value::object({{"children",
                                           Value::array({LibraryMaker::bitmap(img),
-                                                        LibraryMaker::text("title", "DAILY WHEEL", 110, 34, 180, 52,
-                                                                           "BigNoodleTitlingCyr", 34, pal::CREAM)})}}));
+                                                        LibraryMaker::text("title", "DAILY WHEEL", 104, 38, 190, 44,
+                                                                           "BigNoodleTitlingCyr", 22, pal::CREAM)})}}));
         }
         {
             // A timed offer's banner: a pulsing star over the face and the
