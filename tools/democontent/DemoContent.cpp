@@ -19,6 +19,7 @@
 #include "democontent/Palette.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/SoundMaker.h"
+#include "democontent/SupportArt.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
 #include "model/game/slots/SlotConfigRegistry.h"
@@ -1835,6 +1836,7 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        supportArt(lib, title, body);
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
             std::string bg =

@@ -32,6 +32,7 @@
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/ThankYouDialog.h"
 
 namespace {
@@ -42,6 +43,17 @@ LobbyDialogs::Entry real() {
         return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainerSB::getInstance<T>()); }, true};
     else
         return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainer::getInstance<T>()); }, true};
+}
+
+// A dialog whose product variant comes with its class.
+template <class T>
+LobbyDialogs::Entry withVariant() {
+    return {T::QUALIFIED_NAME,
+            [] {
+                T::install();
+                return UIContainer::Ptr(UIContainer::getInstance<T>());
+            },
+            true};
 }
 
 LobbyDialogs::Entry placeholder(const char* qualifiedName) {
@@ -75,7 +87,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.gui.game::ChatDialog"),
         placeholder("view.gui.game::WinnersPanel"),
         placeholder("view.popups.common::NotEnoughCreditsDialog"),
-        placeholder("view.popups.system::SupportDialog"),
+        withVariant<SupportDialog>(),
         placeholder("view.gui.game::GamePanelsCaller"),
         placeholder("view.popups.common::FriendsPopup"),
         placeholder("view.popups.common::InviteFriends"),
@@ -158,7 +170,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::NotEnoughCreditsDialog"),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
-        placeholder("view.popups.system::SupportDialog"),
+        withVariant<SupportDialog>(),
         placeholder("view.popups.common::FriendsPopup"),
         placeholder("view.popups.common::InviteFriends"),
         placeholder("view.popups.common::CongratulationDialog"),
