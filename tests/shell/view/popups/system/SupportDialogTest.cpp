@@ -372,6 +372,7 @@ TEST_F(SupportDialogTest, SendingTakesTheWaitingSettingsPanelOutOfTheQueue) {
     settle();
     open();
     ASSERT_EQ(queueShort(), (std::vector<std::string>{"SupportDialog", "PanelSettings"}));
+    set.support.answerWith(testserver::SupportServer::Answer::Error);  // the dialog stays up
     type("Hello", "");
     tap(part("Support|btnSend"));
     EXPECT_EQ(queueShort(), (std::vector<std::string>{"SupportDialog"}));
