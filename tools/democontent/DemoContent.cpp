@@ -14,12 +14,14 @@
 #include "democontent/BitmapFontMaker.h"
 #include "democontent/CardFaces.h"
 #include "democontent/ContactSheet.h"
+#include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/SoundMaker.h"
 #include "democontent/SupportArt.h"
+#include "engine/classes/Countries.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
 #include "model/game/slots/SlotConfigRegistry.h"
@@ -1200,10 +1202,10 @@ void DemoContent::avatars() {
             manifest_["images"].push("tournament_avatars/avatar_" + n + ".png");
         }
     }
-    // The guests' game avatars ("mcSnout" 1 to 19, the guest processor's pick).
-    static const char* snouts[] = {"🐷", "🐶",    "🐱", "🐭", "🐹", "🐰", "🦊", "🐻", "🐼",   "🐨",
-                                   "🐯", "🦁", "🐮", "🐸", "🐵", "🐔", "🐧",    "🐙", "🦄"};
-    for (int i = 0; i < 19; ++i) {
+    // The game avatars "mcSnout" 1 to 20 (a guest is given one of the first 19).
+    static const char* snouts[] = {"🐷", "🐶",    "🐱", "🐭", "🐹", "🐰", "🦊", "🐻", "🐼",    "🐨",
+                                   "🐯", "🦁", "🐮", "🐸", "🐵", "🐔", "🐧",    "🐙", "🦄", "🐲"};
+    for (int i = 0; i < 20; ++i) {
         Drawing d(100, 100);
         d.roundRect(0, 0, 100, 100, 16, pal::GOLD);
         d.verticalGradient(4, 4, 92, 92, mix(tints[i % 8], 0xffffff, 0.3), tints[(i + 3) % 8], 12);
@@ -1211,6 +1213,12 @@ void DemoContent::avatars() {
         if (!g.empty()) d.image(g, 14, 16, 72, 72.0 * g.height() / g.width());
         const std::string name = "avatars/mcSnout" + std::to_string(i + 1);
         put("sources/" + name + ".png", d.pixels().encodePng());
+        manifest_["images"].push(name + ".png");
+    }
+    // A flag per country of the built-in table.
+    for (const auto& country : Countries::definitions()) {
+        const std::string name = "countries/" + country.get("iso3").toString();
+        put("sources/" + name + ".png", countryFlag(country.get("iso3").toString(), 66, 44).encodePng());
         manifest_["images"].push(name + ".png");
     }
 }
@@ -1837,6 +1845,7 @@ void DemoContent::libraries() {
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         supportArt(lib, title, body);
+        countryArt(lib, title, body);
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
             std::string bg =

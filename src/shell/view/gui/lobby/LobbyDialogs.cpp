@@ -10,6 +10,7 @@
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/common/ChooseCountry.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/common/InformationPopup.h"
@@ -108,7 +109,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
         placeholder("view.gui.common.statusbar::HintDialog"),
-        placeholder("view.popups.common::ChooseCountry"),
+        real<ChooseCountry>(),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
         placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
         placeholder("view.popups.common::BuyDoneDialog"),
@@ -178,7 +179,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
-        placeholder("view.popups.common::ChooseCountry"),
+        real<ChooseCountry>(),
         real<Profile>(),
         placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
         placeholder("view.popups.system::MobilePaymentsDialog"),
