@@ -2081,9 +2081,51 @@ void DemoContent::profileLibrary() {
     children.push(sprite("preloader", 352, 300, Value::array({LibraryMaker::bitmap(busy)})));
     children.push(sprite("btnClosed", 720, 16, Value::array({LibraryMaker::bitmap(close)}), true));
     lib.addSymbol("Profile_dialog_Profile", Value::object({{"children", children}}));
+
+    // The avatars page: the shown player's picture beside a two-column grid of
+    // the social photo and the twenty avatars (items 210 x 100, looks 1, "over",
+    // "out", "selected").
+    Drawing big(208, 208);
+    big.roundRect(0, 0, 208, 208, 18, pal::GOLD);
+    big.verticalGradient(4, 4, 200, 200, pal::LILAC, pal::PURPLE, 14);
+    const std::string bigBg = lib.addImage("Profile_avatar_bg", big.pixels());
+    lib.addSymbol(
+        "Profile_dialog_ProfilePageChooseAvatar",
+        Value::object(
+            {{"children",
+              Value::array({sprite("avatar", 60, 150,
+                                   Value::array({LibraryMaker::bitmap(bigBg),
+                                                 sprite("photoHolder", 12, 12,
+                                                        Value::array({box("", 0, 0, 184, 184, 0x000000, 0.2)}))})),
+                            LibraryMaker::text("txtAvatar", "YOUR PICTURE", 40, 370, 248, 40, title, 30, pal::LILAC),
+                            box("lws", 320, 112, 440, 456, 0x000000, 0)})}}));
+    const char* looks[] = {"", "over", "out", "selected"};
+    const uint32_t faces[] = {pal::VIOLET, pal::LILAC, pal::VIOLET, pal::WARM};
+    std::string itemLooks[4];
+    for (int f = 0; f < 4; ++f) {
+        Drawing d(210, 100);
+        d.roundRect(0, 0, 210, 100, 14, faces[f], f == 2 ? 0.8 : 1);
+        if (f == 3) d.ring(0, 0, 210, 100, 14, 4, pal::GOLD);
+        itemLooks[f] = lib.addImage("Profile_snout_look" + std::to_string(f), d.pixels());
+    }
+    auto item = [&](const std::string& holder, const std::string& label) {
+        Value frames = Value::array();
+        for (int f = 0; f < 4; ++f) {
+            Value kids = Value::array({LibraryMaker::bitmap(itemLooks[f]),
+                                       sprite(holder, 12, 10, Value::array({box("", 0, 0, 80, 80, 0x000000, 0.25)})),
+                                       LibraryMaker::text("txtLabel", label, 100, 32, 104, 36, title, 26, pal::CREAM)});
+            Value one = Value::object({{"children", kids}});
+            if (*looks[f]) one.set("label", looks[f]);
+            frames.push(one);
+        }
+        return Value::object({{"type", "clip"}, {"stopped", true}, {"buttonMode", true}, {"frames", frames}});
+    };
+    lib.addSymbol("Profile_SnoutItem_SocialPhoto", item("photoHolderSocialNetwork", "PHOTO"));
+    lib.addSymbol("Profile_SnoutItem", item("photoHolder", ""));
     put("artwork/Profile.art", lib.zip());
-    // Fetched by the popup on its first showing.
-    popupsOneToAFile(lib, "Profile", {"Profile"});
+    // Fetched by the popup on its first showing, with its pages' symbols.
+    put("artwork/popups/Profile.art", lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar",
+                                                 "Profile_SnoutItem", "Profile_SnoutItem_SocialPhoto"}));
 }
 
 void DemoContent::sounds() {
