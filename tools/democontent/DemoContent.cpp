@@ -18,6 +18,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/RoomPacksArt.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/SoundMaker.h"
 #include "democontent/SupportArt.h"
@@ -1846,6 +1847,7 @@ void DemoContent::libraries() {
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         supportArt(lib, title, body);
         countryArt(lib, title, body);
+        roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
             std::string bg =
@@ -1881,7 +1883,7 @@ void DemoContent::libraries() {
         put("artwork/Popup.art", lib.zip());
         popupsOneToAFile(lib, "Popup",
                          {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog",
-                          "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus"});
+                          "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus", "DownloadRoomPacksPopup"});
     }
     // The prompts again one to a file, as the popups fetch artwork they do not find.
     for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {
