@@ -11,6 +11,7 @@
 #include "content/BigWinBundle.h"
 #include "content/PackWriter.h"
 #include "content/ZipWriter.h"
+#include "democontent/AvatarArt.h"
 #include "democontent/BitmapFontMaker.h"
 #include "democontent/CardFaces.h"
 #include "democontent/ContactSheet.h"
@@ -1204,16 +1205,10 @@ void DemoContent::avatars() {
         }
     }
     // The game avatars "mcSnout" 1 to 20 (a guest is given one of the first 19).
-    static const char* snouts[] = {"🐷", "🐶",    "🐱", "🐭", "🐹", "🐰", "🦊", "🐻", "🐼",    "🐨",
-                                   "🐯", "🦁", "🐮", "🐸", "🐵", "🐔", "🐧",    "🐙", "🦄", "🐲"};
     for (int i = 0; i < 20; ++i) {
-        Drawing d(100, 100);
-        d.roundRect(0, 0, 100, 100, 16, pal::GOLD);
-        d.verticalGradient(4, 4, 92, 92, mix(tints[i % 8], 0xffffff, 0.3), tints[(i + 3) % 8], 12);
-        PixelBuffer g = emoji_.glyph(snouts[i]);
-        if (!g.empty()) d.image(g, 14, 16, 72, 72.0 * g.height() / g.width());
+        const PixelBuffer picture = snoutPicture(i + 1, [this](const std::string& s) { return emoji_.glyph(s); });
         const std::string name = "avatars/mcSnout" + std::to_string(i + 1);
-        put("sources/" + name + ".png", d.pixels().encodePng());
+        put("sources/" + name + ".png", picture.encodePng());
         manifest_["images"].push(name + ".png");
     }
     // A flag per country of the built-in table.
@@ -1847,6 +1842,7 @@ void DemoContent::libraries() {
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         supportArt(lib, title, body);
         countryArt(lib, title, body);
+        avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
