@@ -941,14 +941,36 @@ def viral_texts():
     return texts
 
 
+# The country table: the default, then per three-letter code its two-letter
+# code and its name (a token "countries_" + code), in the table's order.
+COUNTRIES = [
+    ("usa", "us", "United States"), ("gbr", "gb", "United Kingdom"), ("deu", "de", "Germany"),
+    ("fra", "fr", "France"), ("ita", "it", "Italy"), ("esp", "es", "Spain"), ("prt", "pt", "Portugal"),
+    ("nld", "nl", "Netherlands"), ("bel", "be", "Belgium"), ("aut", "at", "Austria"),
+    ("che", "ch", "Switzerland"), ("pol", "pl", "Poland"), ("swe", "se", "Sweden"), ("nor", "no", "Norway"),
+    ("dnk", "dk", "Denmark"), ("fin", "fi", "Finland"), ("irl", "ie", "Ireland"), ("cze", "cz", "Czechia"),
+    ("hun", "hu", "Hungary"), ("rou", "ro", "Romania"), ("grc", "gr", "Greece"), ("tur", "tr", "Turkey"),
+    ("ukr", "ua", "Ukraine"), ("rus", "ru", "Russia"), ("isr", "il", "Israel"), ("egy", "eg", "Egypt"),
+    ("zaf", "za", "South Africa"), ("ind", "in", "India"), ("chn", "cn", "China"), ("jpn", "jp", "Japan"),
+    ("kor", "kr", "South Korea"), ("aus", "au", "Australia"), ("can", "ca", "Canada"), ("mex", "mx", "Mexico"),
+    ("bra", "br", "Brazil"), ("arg", "ar", "Argentina"),
+]
+
+
+def countries():
+    table = {"default": "usa"}
+    for iso3, iso2, name in COUNTRIES:
+        table["countries_" + iso3] = {"iso2": iso2, "all": {"en": name}}
+    return table
+
+
 def main():
     write("data/builtin/game_data.json", game_data(False))
     write("data/builtin/game_tokens.json", game_tokens())
     write("data/builtin/token_items.json", TOKEN_ITEMS)
     write("data/builtin/common_tokens.json", {"credits": {"de": "Credits", "fr": "crédits"},
                                               "coins": {"de": "Münzen", "fr": "pièces"}})
-    write("data/builtin/countries.json", {"countries_usa": {"all": {"en": "United States"}},
-                                          "countries_deu": {"all": {"en": "Germany"}}})
+    write("data/builtin/countries.json", countries())
     write("data/builtin/describes.json", DESCRIBES)
     write("data/builtin/viral_texts.json", viral_texts())
     write("data/builtin/deposits.json", deposits(False))
