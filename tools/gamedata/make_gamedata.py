@@ -788,6 +788,18 @@ SETTINGS_TOKENS = {
 }
 TOKENS.update(SETTINGS_TOKENS)
 
+# Texts of the support dialog.
+SUPPORT_TOKENS = {
+    "messageSupportSendSuccessfull": ["Your message was sent. We will answer soon!", "Votre message a été envoyé. Nous répondrons bientôt !", "Tu mensaje se ha enviado. ¡Responderemos pronto!", "Il tuo messaggio è stato inviato. Risponderemo presto!", "Deine Nachricht wurde gesendet. Wir antworten bald!", "メッセージを送信しました。すぐにお返事します！", "Sua mensagem foi enviada. Responderemos em breve!", "Сообщение отправлено. Мы скоро ответим!"],
+    "messageSupportSendError": ["Your message could not be sent. Please try again.", "Votre message n'a pas pu être envoyé. Réessayez.", "No se pudo enviar tu mensaje. Inténtalo de nuevo.", "Impossibile inviare il messaggio. Riprova.", "Deine Nachricht konnte nicht gesendet werden. Versuche es erneut.", "メッセージを送信できませんでした。もう一度お試しください。", "Não foi possível enviar sua mensagem. Tente novamente.", "Не удалось отправить сообщение. Попробуйте ещё раз."],
+    "thankYou": ["Thank you!", "Merci !", "¡Gracias!", "Grazie!", "Danke!", "ありがとう！", "Obrigado!", "Спасибо!"],
+    "txtUserID": ["Your id:", "Votre identifiant :", "Tu id:", "Il tuo id:", "Deine ID:", "あなたのID:", "Seu id:", "Ваш id:"],
+    "didAttachMessage": ["Write your message first.", "Écrivez d'abord votre message.", "Escribe primero tu mensaje.", "Scrivi prima il tuo messaggio.", "Schreib zuerst deine Nachricht.", "先にメッセージを書いてください。", "Escreva sua mensagem primeiro.", "Сначала напишите сообщение."],
+    "messageBtnTextRead": ["READ", "LIRE", "LEER", "LEGGI", "LESEN", "読む", "LER", "ЧИТАТЬ"],
+    "message_support_answer": ["Support answered you: {answer}", "Le support vous a répondu : {answer}", "El soporte te respondió: {answer}", "Il supporto ti ha risposto: {answer}", "Der Support hat dir geantwortet: {answer}", "サポートからの返信：{answer}", "O suporte respondeu: {answer}", "Поддержка ответила: {answer}"],
+}
+TOKENS.update(SUPPORT_TOKENS)
+
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".
 TOKEN_ITEMS = {
