@@ -49,6 +49,7 @@
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/lobby/ChooserLinks.h"
 #include "view/gui/common/GamePreloader.h"
+#include "view/gui/common/statusbar/MenuStatusBarDialog.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
@@ -160,6 +161,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     };
     // The profile popup's product variant (Profile::getInstance).
     Profile::install();
+    // The status-bar menu's connect caption after the connect invitation's change (BeSocial).
+    MenuStatusBarDialog::install();
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
     // The virality queue behind the game data installer's built-in viral

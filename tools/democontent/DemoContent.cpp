@@ -16,6 +16,7 @@
 #include "democontent/ContactSheet.h"
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
+#include "democontent/MenuArt.h"
 #include "democontent/Palette.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/SoundMaker.h"
@@ -1835,6 +1836,7 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
             std::string bg =

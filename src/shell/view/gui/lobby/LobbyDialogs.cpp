@@ -9,6 +9,7 @@
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/common/GamePreloader.h"
+#include "view/gui/common/statusbar/MenuStatusBarDialog.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
@@ -42,6 +43,12 @@ LobbyDialogs::Entry real() {
         return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainerSB::getInstance<T>()); }, true};
     else
         return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainer::getInstance<T>()); }, true};
+}
+
+// The menu is registered under its base's name; the touch variant is the instance.
+LobbyDialogs::Entry menu() {
+    return {MenuStatusBarDialog::QUALIFIED_NAME, [] { return UIContainer::Ptr(MenuStatusBarDialog::getInstance()); },
+            true};
 }
 
 LobbyDialogs::Entry placeholder(const char* qualifiedName) {
@@ -98,7 +105,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.gui.common.statusbar::HintDialog"),
         placeholder("view.popups.common::ChooseCountry"),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
-        placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
+        menu(),
         placeholder("view.popups.common::BuyDoneDialog"),
         placeholder("view.popups.common::BuyFailedDialog"),
         real<InformationPopup>(),
@@ -168,7 +175,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
         placeholder("view.popups.common::ChooseCountry"),
         real<Profile>(),
-        placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
+        menu(),
         placeholder("view.popups.system::MobilePaymentsDialog"),
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
