@@ -1893,6 +1893,7 @@ void DemoContent::libraries() {
                 {{"children",
                   Value::array({LibraryMaker::bitmap(b, 0, 0, "bg"), LibraryMaker::bitmap(c, 20, 12, "coin"),
                                 LibraryMaker::text("credits", "", 84, 14, 240, 52, title, 40, pal::GOLD, "left")})}}));
+        hintArt(lib, "HelveticaNeueCyr");
         put("artwork/StatusBar.art", lib.zip());
     }
     {

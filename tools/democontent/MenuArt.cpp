@@ -220,4 +220,37 @@ void menuArt(LibraryMaker& lib, const std::string& title, const std::string& bod
                          true));
 }
 
+void hintArt(LibraryMaker& lib, const std::string& body) {
+    lib.addSymbol("StatusBar_dialog_HintDialog", Value::object({{"children", Value::array()}}));
+    struct Bubble {
+        const char* suffix;
+        int w, h;
+        bool up;
+    };
+    const Bubble bubbles[] = {
+        {"", 240, 64, false}, {"_small", 170, 50, false}, {"Up", 240, 64, true}, {"Up_small", 170, 50, true}};
+    constexpr int POINTER = 14;
+    for (const auto& b : bubbles) {
+        Drawing bg(b.w, b.h);
+        bg.roundRect(0, 0, b.w, b.h, 14, pal::GOLD);
+        bg.roundRect(3, 3, b.w - 6, b.h - 6, 11, pal::CREAM);
+        const std::string bgImg = lib.addImage(std::string("StatusBar_hint_bg") + b.suffix, bg.pixels());
+        Drawing tip(2 * POINTER, POINTER + 3);
+        const double upTip[] = {0, POINTER + 3.0, POINTER, 0, 2.0 * POINTER, POINTER + 3.0};
+        const double downTip[] = {0, 0, 2.0 * POINTER, 0, POINTER, POINTER + 3.0};
+        tip.polygon(b.up ? downTip : upTip, 3, pal::GOLD);
+        const std::string tipImg =
+            lib.addImage(std::string("StatusBar_hint_tip") + (b.up ? "_down" : "_up"), tip.pixels());
+        // The bubble's body below its pointer, or above it for the "Up" kinds.
+        const double bodyY = b.up ? -(b.h + POINTER) : POINTER;
+        const double tipY = b.up ? -(POINTER + 3.0) : 0;
+        lib.addSymbol(std::string("StatusBar_cl_hintStatusBar") + b.suffix,
+                      sprite("", 0, 0,
+                             {LibraryMaker::bitmap(bgImg, 0, bodyY, "bg"),
+                              sprite("piptikMC", b.w / 2.0, tipY, {LibraryMaker::bitmap(tipImg, -POINTER, 0)}),
+                              LibraryMaker::text("txtHintStatusBar", "", 8, bodyY + 12, b.w - 16, 34, body,
+                                                 b.w > 200 ? 24 : 20, pal::NIGHT)}));
+    }
+}
+
 }  // namespace democontent

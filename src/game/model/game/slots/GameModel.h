@@ -52,6 +52,8 @@ public:
     // The bingo rooms' round data and choice (emptied or set by the lobby's
     // log-outs and play flow; no room is played in this product).
     rt::Value cards = rt::Value::object();
+    // The collection's card ids of the round (nothing fills them in this product).
+    rt::Value cardsIds = rt::Value::array();
     rt::Value winners = rt::Value::object();
     int roomId = -1;
     std::shared_ptr<HallData> currentHallData;

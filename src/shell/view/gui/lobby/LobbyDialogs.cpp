@@ -9,6 +9,7 @@
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/common/GamePreloader.h"
+#include "view/gui/common/statusbar/HintDialog.h"
 #include "view/gui/common/statusbar/MenuStatusBarDialog.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/DownloadSlotDialog.h"
@@ -102,7 +103,13 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.system::MobilePaymentsDialog"),
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
-        placeholder("view.gui.common.statusbar::HintDialog"),
+        // Its product variant comes with its class.
+        {HintDialog::QUALIFIED_NAME,
+         [] {
+             HintDialog::install();
+             return UIContainer::Ptr(HintDialog::getInstance());
+         },
+         true},
         placeholder("view.popups.common::ChooseCountry"),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
         menu(),
