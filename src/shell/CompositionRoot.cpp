@@ -11,6 +11,8 @@
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
+#include "controller/kassa/EconomyLinks.h"
+#include "controller/kassa/KassaController.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/messages/MessageSender.h"
 #include "controller/messages/Notifications.h"
@@ -138,6 +140,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
                           const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
         Message::showMessageYesNo(text, title, std::move(onYes), std::move(onNo), true, yes, no);
     };
+    // The purchase controller's offer wall behind the free-credits dialogs (BonusDialogsLinks).
+    BonusDialogsLinks::get().earnCredits = &KassaController::earnCredits;
     // The mail box and the server notifications behind the application's mail
     // seams (ApplicationLinks::mail) and the lobby's counter and entries
     // (LobbyPanelLinks).
@@ -225,6 +229,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "BonusDialogsLinks", BonusDialogsLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
     add(out, "BillingLinks", BillingLinks::unfilled());
+    add(out, "EconomyLinks", EconomyLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "PanelSettings", StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names());
