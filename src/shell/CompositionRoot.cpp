@@ -21,6 +21,7 @@
 #include "controller/viral/ViralManager.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
+#include "engine/billing/BillingServiceFB.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
@@ -140,6 +141,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
                           const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
         Message::showMessageYesNo(text, title, std::move(onYes), std::move(onNo), true, yes, no);
     };
+    // The web payments' pay dialog errors in the message box.
+    BillingServiceFB::showMessage = [](const std::string& text) { Message::showMessage(text); };
     // The purchase controller's offer wall behind the free-credits dialogs (BonusDialogsLinks).
     BonusDialogsLinks::get().earnCredits = &KassaController::earnCredits;
     // The mail box and the server notifications behind the application's mail
