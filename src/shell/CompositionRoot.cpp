@@ -19,6 +19,7 @@
 #include "controller/mobile/MobileEvents.h"
 #include "controller/social/PermissionsManager.h"
 #include "controller/viral/ViralManager.h"
+#include "engine/billing/Advertisement.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/BillingServiceFB.h"
@@ -143,6 +144,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     };
     // The web payments' pay dialog errors in the message box.
     BillingServiceFB::showMessage = [](const std::string& text) { Message::showMessage(text); };
+    // The offer wall's callbacks and the price points' arrival (ApplicationLinks::webPayments).
+    Advertisement::install();
     // The purchase controller's offer wall behind the free-credits dialogs (BonusDialogsLinks).
     BonusDialogsLinks::get().earnCredits = &KassaController::earnCredits;
     // The mail box and the server notifications behind the application's mail

@@ -1343,6 +1343,14 @@ void DemoContent::libraries() {
     {
         LibraryMaker lib;
         auto [bg, close] = frame(lib, "Messages", 640, 400);
+        {
+            // The pay-by-mobile bridge: a shade behind the page's own dialog.
+            Drawing shade(800, 600);
+            shade.roundRect(0, 0, 800, 600, 24, pal::NIGHT, 0.6);
+            lib.addSymbol("Messages_dialog_MobilePaymentsDialog",
+                          Value::object({{"children", Value::array({LibraryMaker::bitmap(
+                                                          lib.addImage("MobilePayments_shade", shade.pixels()))})}}));
+        }
         const uint32_t blue = 0x2f7fd8;
         auto wrapped = [](Value t) {
             t.set("multiline", true);

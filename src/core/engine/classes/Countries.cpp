@@ -1,5 +1,7 @@
 #include "engine/classes/Countries.h"
 
+#include <utility>
+
 #include "engine/classes/Locale.h"
 #include "model/common/Settings.h"
 #include "model/generated/BuiltinGameData.h"
@@ -21,4 +23,14 @@ bool Countries::isKnown(const std::string& iso3) {
     // The built-in table does not change during a run.
     static const rt::Value table = BuiltinGameData::countries();
     return table.has("countries_" + iso3);
+}
+
+std::string Countries::iso3Of(const std::string& iso2) {
+    // The two-letter codes of the built-in table's countries.
+    static const std::pair<const char*, const char*> codes[] = {{"us", "usa"}, {"de", "deu"}};
+    std::string code;
+    for (char c : iso2) code.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    for (const auto& [two, three] : codes)
+        if (code == two && isKnown(three)) return three;
+    return "";
 }

@@ -11,4 +11,6 @@ public:
     static void addTokensCountries();
     // Whether the code is a country of the table (picture paths are made only from these).
     static bool isKnown(const std::string& iso3);
+    // The table's three-letter code of a two-letter one (any case); "" when the table has no such country.
+    static std::string iso3Of(const std::string& iso2);
 };

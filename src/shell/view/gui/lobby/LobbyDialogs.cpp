@@ -29,6 +29,7 @@
 #include "view/popups/system/FacebookReloginDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
+#include "view/popups/system/MobilePaymentsDialog.h"
 #include "view/popups/system/PanelSettings.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
@@ -100,7 +101,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<PanelSettings>(),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
-        placeholder("view.popups.system::MobilePaymentsDialog"),
+        real<MobilePaymentsDialog>(),
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
         // Its product variant comes with its class.
@@ -183,7 +184,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::ChooseCountry"),
         real<Profile>(),
         menu(),
-        placeholder("view.popups.system::MobilePaymentsDialog"),
+        real<MobilePaymentsDialog>(),
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
