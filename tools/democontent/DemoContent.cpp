@@ -1524,7 +1524,8 @@ void DemoContent::libraries() {
                        LibraryMaker::text("txtSupport", "SUPPORT", 330, 314, 220, 48, title, 36, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
         popupsOneToAFile(lib, "Messages",
-                         {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog"});
+                         {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog",
+                          "MobilePaymentsDialog"});
     }
     {
         LibraryMaker lib;
@@ -1878,6 +1879,15 @@ void DemoContent::libraries() {
                                     LibraryMaker::text("btnTf", "", 315, 524, 320, 62, title, 44, pal::CREAM)})}}));
         }
         put("artwork/Popup.art", lib.zip());
+        {
+            // The status-bar menu fetches its dialog with every row it may list.
+            std::vector<std::string> menu{"Popup_dialog_MenuStatusBarDialogTouch169"};
+            for (const char* row : {"btnCrossMenuVelmaran", "btnFullscreen", "btnFacebook", "btnFunPage", "btnLanguage",
+                                    "btnRateUs", "btnMusic", "btnSound", "btnSupport", "btnVoice", "btnSoundsSettings",
+                                    "btnMobile", "btnFacebookConnect", "btnGameCenter"})
+                menu.push_back(std::string("Popup_menu_") + row + "Mobile");
+            put("artwork/popups/MenuStatusBarDialogTouch169.art", lib.zipOf(menu));
+        }
         popupsOneToAFile(lib, "Popup",
                          {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog",
                           "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus"});
@@ -1903,6 +1913,9 @@ void DemoContent::libraries() {
                                 LibraryMaker::text("credits", "", 84, 14, 240, 52, title, 40, pal::GOLD, "left")})}}));
         hintArt(lib, "HelveticaNeueCyr");
         put("artwork/StatusBar.art", lib.zip());
+        put("artwork/popups/HintDialog.art",
+            lib.zipOf({"StatusBar_dialog_HintDialog", "StatusBar_cl_hintStatusBar", "StatusBar_cl_hintStatusBar_small",
+                       "StatusBar_cl_hintStatusBarUp", "StatusBar_cl_hintStatusBarUp_small"}));
     }
     {
         LibraryMaker lib;

@@ -6,6 +6,7 @@
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Countries.h"
 #include "engine/classes/Locale.h"
+#include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/user/User.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/MathUtils.h"
@@ -23,6 +24,15 @@ void MobilePaymentsDialog::reset() {
 }
 
 MobilePaymentsDialog::MobilePaymentsDialog(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+
+void MobilePaymentsDialog::afterConstruction() {
+    UIContainerDisplayList::afterConstruction();
+    const std::string symbol = MOVIE_LIB_NAME() + "_dialog_" + INSTANCE_NAME;
+    // Phones never show it: only the web build fetches its artwork.
+    if (!Settings::MOBILE && !Framework::libraryClasses().getClassByName(symbol))
+        SourcesManager::getInstance().getMovie("popups/" + INSTANCE_NAME, {symbol}, nullptr,
+                                               Settings::OFFLINE_BEHAVIOR);
+}
 
 void MobilePaymentsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                       const std::shared_ptr<rt::vector::Container>& customSprite) {

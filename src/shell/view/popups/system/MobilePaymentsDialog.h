@@ -38,4 +38,8 @@ public:
     void hide(bool fromPopupManager = false) override;
     void showMobilePayments(const std::string& currencyWord = "credits");
     void hideMobilePaymentsDialog();
+
+protected:
+    // On the web build, fetches its artwork (the movie "popups/MobilePaymentsDialog") when the library lacks it.
+    void afterConstruction() override;
 };

@@ -5,7 +5,10 @@
 
 #include "Framework.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/scene/Scene.h"
 #include "engine/managers/ResourceManager.h"
+#include "engine/managers/assetsloader/SourcesManager.h"
+#include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 #include "rt/tween/Tweens.h"
 #include "rt/vector/Sprite.h"
@@ -58,6 +61,29 @@ const std::map<std::string, Row>& rows() {
 std::shared_ptr<HintDialog> HintDialog::getInstance() { return UIContainer::getInstance<HintDialog>(); }
 
 void HintDialog::install() { UIContainer::registerClass(UIContainer::defineClass<HintDialogTandrimo>()); }
+
+const std::vector<std::string>& HintDialog::symbols() {
+    static const std::vector<std::string> names{"StatusBar_dialog_HintDialog", "StatusBar_cl_hintStatusBar",
+                                                "StatusBar_cl_hintStatusBar_small", "StatusBar_cl_hintStatusBarUp",
+                                                "StatusBar_cl_hintStatusBarUp_small"};
+    return names;
+}
+
+void HintDialog::afterConstruction() {
+    if (Framework::libraryClasses().getClassByName(symbols().front())) {
+        UIContainerDisplayList::afterConstruction();
+        return;
+    }
+    if (dialogList) Scene::hideChild(dialogList->name());
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    SourcesManager::getInstance().getMovie(
+        "popups/HintDialog", symbols(),
+        [weak](const SourceHandlerPtr&, int status) {
+            auto self = std::static_pointer_cast<HintDialog>(weak.lock());
+            if (self && status == SourceHandler::STATUS_READY && !self->MC.list) self->startInitialize();
+        },
+        Settings::OFFLINE_BEHAVIOR);
+}
 
 HintDialog::HintDialog(bool flag, std::string qualifiedName) : UIContainerDisplayList(flag, std::move(qualifiedName)) {}
 

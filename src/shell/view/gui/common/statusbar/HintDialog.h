@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/UIContainerDisplayList.h"
 #include "rt/core/Runtime.h"
@@ -42,7 +43,12 @@ public:
     const std::string& typeDialogPrefix() const { return typeDialogPrefix_; }
     bool hideTimerRunning() const { return hideHintTimeout_ != 0; }
 
+    // The layer's and the bubbles' symbols (its movie "popups/HintDialog" holds them).
+    static const std::vector<std::string>& symbols();
+
 protected:
+    // Builds at once when the artwork is there, else when its movie arrives.
+    void afterConstruction() override;
     virtual void prepare(const rt::vector::DisplayObjectPtr& button);
     void initHint(const std::string& kind, const std::string& message, const rt::vector::DisplayObjectPtr& button);
     void starHideTimeout();

@@ -7,6 +7,7 @@
 #include "GameFacade.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/FwEventType.h"
@@ -262,6 +263,7 @@ void MenuStatusBarDialog::doOnShow() {
     alignButtonsStates();
     onMessagesUpdated();
     updatePositions();
+    Debug::log("MenuStatusBarDialog - the menu is shown");
 }
 
 void MenuStatusBarDialog::doBeforeShow() {
