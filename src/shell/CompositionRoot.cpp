@@ -7,7 +7,6 @@
 #include "FrameworkLinks.h"
 #include "GameApi.h"
 #include "GameFacade.h"
-#include "GameFacadeLinks.h"
 #include "SocialNetwork.h"
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
@@ -26,6 +25,7 @@
 #include "engine/billing/BillingServiceFB.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
+#include "engine/classes/achievements/AchievementsManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
@@ -221,6 +221,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
         if (MobileSetupGameCenter* setup = games.provider().setup())
             if (std::optional<int> id = setup->idOf(board)) games.showLeaderboard(*id);
     };
+    // Earned achievements go to the game services once the start built them
+    // (they stay off unless GAME_CENTER_ENABLED) (AchievementsManager).
+    AchievementsManager::publishAchievement = [](int id) {
+        if (GameCenterManager::exists()) GameCenterManager::getInstance().publishAchievement(id);
+    };
 }
 
 namespace {
@@ -267,7 +272,8 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "SpinServices", SpinServices::unfilled());
     add(out, "TournamentServices", TournamentServices::unfilled());
     add(out, "ChooserLinks", ChooserLinks::unfilled());
-    add(out, "GameFacadeLinks", GameFacadeLinks::unfilled());
+    add(out, "AchievementsManager",
+        StaticSeamCheck()("publishAchievement", AchievementsManager::publishAchievement).names());
     add(out, "ServerUiLinks", ServerUiLinks::unfilled());
     add(out, "BingoRoomLinks", BingoRoomLinks::unfilled());
     add(out, "SetupLinks", SetupLinks::unfilled());

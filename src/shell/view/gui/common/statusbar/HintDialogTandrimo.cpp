@@ -11,7 +11,7 @@ void HintDialogTandrimo::prepare(const rt::vector::DisplayObjectPtr& button) {
     if (name == "collectionSubject") {
         messageTxt = "collection_hint";
         const GameModel* model = GameFacade::model();
-        const size_t cards = model && model->cardsIds.isArray() ? model->cardsIds.size() : 0;
+        const size_t cards = model ? model->cardsIds().size() : 0;
         int index = -1;
         if (auto* parent = button->parent())
             if (auto* holder = parent->parent()) index = holder->getChildIndex(parent);

@@ -199,9 +199,9 @@ TEST_F(HintTest, ACollectionSubjectGoesOverForOneCardOrPastTheThirdOfSeveral) {
     const Case cases[] = {{1, 0, "Up"}, {2, 3, ""}, {4, 2, ""}, {4, 3, "Up"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cards) + " cards, subject " + std::to_string(c.subject));
-        rt::Value ids = rt::Value::array();
-        for (int i = 0; i < c.cards; ++i) ids.push(i + 1);
-        GameFacade::model()->cardsIds = ids;
+        rt::Value cards = rt::Value::object();
+        for (int i = 0; i < c.cards; ++i) cards.set(std::to_string(i + 1), rt::Value::object());
+        GameFacade::model()->cards = cards;
         hint->showMessageHintDialog(subjects[c.subject]);
         EXPECT_EQ(text(), "Collect the whole set");
         EXPECT_EQ(hint->typeDialogPrefix(), c.kind);
