@@ -19,8 +19,10 @@
 #include "controller/mobile/MobileEvents.h"
 #include "controller/social/PermissionsManager.h"
 #include "controller/viral/ViralManager.h"
+#include "engine/billing/Advertisement.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
+#include "engine/billing/BillingServiceFB.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
 #include "engine/classes/achievements/AchievementsManager.h"
@@ -57,6 +59,7 @@
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/lobby/ChooserLinks.h"
 #include "view/gui/common/GamePreloader.h"
+#include "view/gui/common/statusbar/MenuStatusBarDialog.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
@@ -169,6 +172,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
                           const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
         Message::showMessageYesNo(text, title, std::move(onYes), std::move(onNo), true, yes, no);
     };
+    // The web payments' pay dialog errors in the message box.
+    BillingServiceFB::showMessage = [](const std::string& text) { Message::showMessage(text); };
+    // The offer wall's callbacks and the price points' arrival (ApplicationLinks::webPayments).
+    Advertisement::install();
     // The purchase controller's offer wall behind the free-credits dialogs (BonusDialogsLinks).
     BonusDialogsLinks::get().earnCredits = &KassaController::earnCredits;
     // The mail box and the server notifications behind the application's mail
@@ -196,6 +203,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     };
     // The profile popup's product variant (Profile::getInstance).
     Profile::install();
+    // The status-bar menu's connect caption after the connect invitation's change (BeSocial).
+    MenuStatusBarDialog::install();
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
     // The virality queue behind the game data installer's built-in viral

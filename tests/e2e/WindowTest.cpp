@@ -386,6 +386,46 @@ TEST(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
 
+// Online: a click on the lobby bar's menu button opens the status-bar menu,
+// and a press on the left half of its sound row turns the sound effects off
+// (the server hears the levels). The list takes a press held for a moment.
+TEST(Window, UnderAVirtualXServerTheMenuButtonOpensTheMenuAndItsSoundRowTurnsEffectsOff) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    OnlineServer online;
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ::usleep(1500000);  // the preloader fades out
+    // The bar's menu button at the right end of the bar, at 1138x640.
+    ASSERT_TRUE(x.clickUntil(1100, 38, "MenuStatusBarDialog - the menu is shown")) << x.slots->output();
+    ::usleep(500000);  // the rows fade in
+    auto effectsOff = [&] {
+        for (const auto& text : online.set.settings.soundLevels())
+            if (rt::json::parse(text).value["sounds"].toString() == "0") return true;
+        return false;
+    };
+    // The left half of the sound row, the menu's first row.
+    for (int i = 0; i < 5 && !effectsOff(); ++i) {
+        x.findWindow();
+        runTool(x.xdotool, {"mousemove", "--window", x.window, "150", "250", "mousedown", "1"}, x.display);
+        ::usleep(150000);
+        runTool(x.xdotool, {"mouseup", "1"}, x.display);
+        waitUntil(effectsOff, 3000);
+    }
+    ASSERT_TRUE(effectsOff()) << x.slots->output();
+    const rt::Value levels = rt::json::parse(online.set.settings.soundLevels().back()).value;
+    EXPECT_EQ(levels["music"].toString(), "100") << "music stays on";
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
 namespace {
 
 // How a window of `w` x `h` shows the device's 1138x640 screen: scaled to fit, centred.

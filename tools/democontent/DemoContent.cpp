@@ -18,6 +18,7 @@
 #include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
+#include "democontent/MenuArt.h"
 #include "democontent/Palette.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/SettingsArt.h"
@@ -1347,6 +1348,14 @@ void DemoContent::libraries() {
     {
         LibraryMaker lib;
         auto [bg, close] = frame(lib, "Messages", 640, 400);
+        {
+            // The pay-by-mobile bridge: a shade behind the page's own dialog.
+            Drawing shade(800, 600);
+            shade.roundRect(0, 0, 800, 600, 24, pal::NIGHT, 0.6);
+            lib.addSymbol("Messages_dialog_MobilePaymentsDialog",
+                          Value::object({{"children", Value::array({LibraryMaker::bitmap(
+                                                          lib.addImage("MobilePayments_shade", shade.pixels()))})}}));
+        }
         const uint32_t blue = 0x2f7fd8;
         auto wrapped = [](Value t) {
             t.set("multiline", true);
@@ -1520,7 +1529,8 @@ void DemoContent::libraries() {
                        LibraryMaker::text("txtSupport", "SUPPORT", 330, 314, 220, 48, title, 36, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
         popupsOneToAFile(lib, "Messages",
-                         {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog"});
+                         {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog",
+                          "MobilePaymentsDialog"});
     }
     {
         LibraryMaker lib;
@@ -1843,6 +1853,7 @@ void DemoContent::libraries() {
         supportArt(lib, title, body);
         countryArt(lib, title, body);
         avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
@@ -1877,6 +1888,15 @@ void DemoContent::libraries() {
                                     LibraryMaker::text("btnTf", "", 315, 524, 320, 62, title, 44, pal::CREAM)})}}));
         }
         put("artwork/Popup.art", lib.zip());
+        {
+            // The status-bar menu fetches its dialog with every row it may list.
+            std::vector<std::string> menu{"Popup_dialog_MenuStatusBarDialogTouch169"};
+            for (const char* row : {"btnCrossMenuVelmaran", "btnFullscreen", "btnFacebook", "btnFunPage", "btnLanguage",
+                                    "btnRateUs", "btnMusic", "btnSound", "btnSupport", "btnVoice", "btnSoundsSettings",
+                                    "btnMobile", "btnFacebookConnect", "btnGameCenter"})
+                menu.push_back(std::string("Popup_menu_") + row + "Mobile");
+            put("artwork/popups/MenuStatusBarDialogTouch169.art", lib.zipOf(menu));
+        }
         popupsOneToAFile(lib, "Popup",
                          {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog",
                           "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus", "DownloadRoomPacksPopup"});
@@ -1900,7 +1920,11 @@ void DemoContent::libraries() {
                 {{"children",
                   Value::array({LibraryMaker::bitmap(b, 0, 0, "bg"), LibraryMaker::bitmap(c, 20, 12, "coin"),
                                 LibraryMaker::text("credits", "", 84, 14, 240, 52, title, 40, pal::GOLD, "left")})}}));
+        hintArt(lib, "HelveticaNeueCyr");
         put("artwork/StatusBar.art", lib.zip());
+        put("artwork/popups/HintDialog.art",
+            lib.zipOf({"StatusBar_dialog_HintDialog", "StatusBar_cl_hintStatusBar", "StatusBar_cl_hintStatusBar_small",
+                       "StatusBar_cl_hintStatusBarUp", "StatusBar_cl_hintStatusBarUp_small"}));
     }
     {
         LibraryMaker lib;

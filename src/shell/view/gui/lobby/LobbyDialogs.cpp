@@ -9,6 +9,8 @@
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/common/GamePreloader.h"
+#include "view/gui/common/statusbar/HintDialog.h"
+#include "view/gui/common/statusbar/MenuStatusBarDialog.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/ChooseCountry.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
@@ -29,6 +31,7 @@
 #include "view/popups/system/FacebookReloginDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
+#include "view/popups/system/MobilePaymentsDialog.h"
 #include "view/popups/system/PanelSettings.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
@@ -55,6 +58,12 @@ LobbyDialogs::Entry withVariant() {
                 T::install();
                 return UIContainer::Ptr(UIContainer::getInstance<T>());
             },
+            true};
+}
+
+// The menu is registered under its base's name; the touch variant is the instance.
+LobbyDialogs::Entry menu() {
+    return {MenuStatusBarDialog::QUALIFIED_NAME, [] { return UIContainer::Ptr(MenuStatusBarDialog::getInstance()); },
             true};
 }
 
@@ -106,13 +115,19 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<PanelSettings>(),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
-        placeholder("view.popups.system::MobilePaymentsDialog"),
+        real<MobilePaymentsDialog>(),
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
-        placeholder("view.gui.common.statusbar::HintDialog"),
+        // Its product variant comes with its class.
+        {HintDialog::QUALIFIED_NAME,
+         [] {
+             HintDialog::install();
+             return UIContainer::Ptr(HintDialog::getInstance());
+         },
+         true},
         real<ChooseCountry>(),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
-        placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
+        menu(),
         placeholder("view.popups.common::BuyDoneDialog"),
         placeholder("view.popups.common::BuyFailedDialog"),
         real<InformationPopup>(),
@@ -182,8 +197,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
         real<ChooseCountry>(),
         real<Profile>(),
-        placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
-        placeholder("view.popups.system::MobilePaymentsDialog"),
+        menu(),
+        real<MobilePaymentsDialog>(),
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
