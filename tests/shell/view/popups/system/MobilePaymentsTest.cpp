@@ -124,7 +124,7 @@ TEST_F(MobilePaymentsTest, EachPricePointBecomesAnOfferWhenItPaysForItsQuantity)
     const Case cases[] = {
         {"two and a half dollars", point("US", 2.5, 300), true, 300, "300 credits for 300 EUR", "United States"},
         {"cut to hundredths", point("de", 2.004, "250"), true, 200, "200 credits for 250 EUR", "Germany"},
-        {"no dollar price", point("FR", Value(), 5), true, 0, "0 credits for 5 EUR", "FR"},
+        {"no dollar price", point("FR", Value(), 5), true, 0, "0 credits for 5 EUR", "France"},
         {"too little for its quantity", point("US", 2.5, 299), false, 0, "", ""},
         {"a negative price without dollars", point("US", Value(), -1), false, 0, "", ""},
         {"an unknown country", point("ZZ", 1, 1000), true, 100, "100 credits for 1000 EUR", "ZZ"},
