@@ -53,8 +53,12 @@
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/popups/common/BonusDialogsLinks.h"
+#include "view/popups/common/FriendsPopup.h"
+#include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
@@ -166,6 +170,12 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // texts (GameData::initViralManager, before GameData::init runs) and the
     // chunked sending's app request (MessageSender).
     ViralManager::install();
+    // The friends dialogs' product variants, and the web menu's invitation
+    // (ApplicationLinks::mail).
+    FriendsPopup::install();
+    InviteFriends::install();
+    UserInfoPopup::install();
+    ApplicationLinks::get().mail.showInviteFriends = [] { InviteFriends::getInstance()->showAsPopup(); };
 }
 
 namespace {
@@ -223,6 +233,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
     add(out, "BillingLinks", BillingLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());
+    add(out, "FriendsPopupLinks", FriendsPopupLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "PanelSettings", StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names());
     add(out, "GameData", StaticSeamCheck()("initViralManager", GameData::initViralManager).names());

@@ -12,9 +12,12 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
+#include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
@@ -77,11 +80,11 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::NotEnoughCreditsDialog"),
         placeholder("view.popups.system::SupportDialog"),
         placeholder("view.gui.game::GamePanelsCaller"),
-        placeholder("view.popups.common::FriendsPopup"),
-        placeholder("view.popups.common::InviteFriends"),
+        real<FriendsPopup>(),
+        real<InviteFriends>(),
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
-        placeholder("view.popups.common::UserInfoPopup"),
+        real<UserInfoPopup>(),
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.common::BuyRoomDialog"),
         real<GameUpdatingDialog>(),
@@ -159,8 +162,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.system::SupportDialog"),
-        placeholder("view.popups.common::FriendsPopup"),
-        placeholder("view.popups.common::InviteFriends"),
+        real<FriendsPopup>(),
+        real<InviteFriends>(),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
         real<FreeCreditsDialog>(),
