@@ -107,6 +107,23 @@ TEST_F(AllFriendsTest, ATapOnAFriendWithoutTheAppInvitesThatFriend) {
     EXPECT_EQ(rt::json::stringify(network->invites.front().to), R"(["out"])");
 }
 
+TEST_F(AllFriendsTest, TheInviteButtonOpensTheInvitationDialogDirectlyOnTheWebAndThroughThePromotionOnAPhone) {
+    for (bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "web");
+        TearDown();
+        SetUp();
+        PopupManager::addPopup<InviteFriends>();
+        Settings::MOBILE = phone;
+        openAll({{"a|fb", "A", "B"}, {"out|fb", "Out", "Side", false}});
+        tap(popup->part("btnInviteFriends"));
+        quiet();
+        EXPECT_TRUE(InviteFriends::getInstance()->isVisible());
+        EXPECT_EQ(placed(InviteFriends::getInstance()->grid), std::vector<std::string>{"out|fb"});
+        // The popup queue shows one at a time: on the web the friends popup waits behind the dialog.
+        EXPECT_FALSE(popup->isVisible());
+    }
+}
+
 TEST_F(AllFriendsTest, JoiningAFriendsRoomSwitchesTheServerOnlyWhenTheHallIsKnownAndOpen) {
     struct Case {
         const char* name;
