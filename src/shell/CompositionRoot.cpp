@@ -79,6 +79,7 @@
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/ScreenshotDialog.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
     // The core: the sources manager's kinds of handler (SourceHandlerMakers).
@@ -209,6 +210,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     };
     friendRows.pausePhotos = [] { FriendsPhotosLoader::getInstance().pause(); };
     friendRows.resumePhotos = [] { FriendsPhotosLoader::getInstance().resume(); };
+    // The web menu's screenshot, shown directly, not through the popup queue (ApplicationLinks::mail).
+    ApplicationLinks::get().mail.showScreenshotDialog = [] { ScreenshotDialog::getInstance()->showPopup(); };
     // The room packs' loading steps (AssetsPacksManager).
     AssetsPacksManager::addLoadingStep = [](int step) { Statistic::addEventToQueue(step, "loading"); };
     // The album publication's permission request (PhotoAlbum).

@@ -1869,6 +1869,65 @@ void DemoContent::libraries() {
                                                    {"children", Value::array({LibraryMaker::bitmap(go)})}}),
                                     LibraryMaker::text("btnTf", "", 315, 524, 320, 62, title, 44, pal::CREAM)})}}));
         }
+        {
+            // The screenshot to publish (800 x 600: the picture's frame, the description, Publish) and the
+            // confirmation after an invitation (514 x 548).
+            using LM = LibraryMaker;
+            auto sprite = [](const std::string& name, double x, double y, Value children) {
+                return Value::object({{"name", name}, {"x", x}, {"y", y}, {"children", children}});
+            };
+            std::string bg = lib.addImage("Screenshot_bg", panel(800, 600));
+            std::string publishBtn = lib.addImage("Screenshot_publish", button(260, 70, pal::GREEN, Icon::None, 0));
+            std::string closeBtn = lib.addImage("Screenshot_close", button(56, 56, pal::RED, Icon::Close, 0, true));
+            Value frame = Value::object(
+                {{"type", "shape"},
+                 {"name", "screenSize"},
+                 {"x", 120},
+                 {"y", 96},
+                 {"graphics", Value::array({Value::array({"beginFill", pal::NIGHT, 1}),
+                                            Value::array({"drawRect", 0, 0, 560, 340}), Value::array({"endFill"})})}});
+            Value promt = LM::text("txtPromt", "", 100, 446, 600, 40, body, 24, pal::CREAM);
+            promt.set("input", true);
+            lib.addSymbol(
+                "Popup_dialog_ScreenshotDialog",
+                Value::object(
+                    {{"children",
+                      Value::array(
+                          {LM::bitmap(bg), LM::text("txtTitle2", "", 42, 22, 716, 60, title, 50, pal::GOLD_DARK),
+                           LM::text("txtTitle", "", 40, 20, 716, 60, title, 50, pal::GOLD), frame, promt,
+                           sprite("btnPublish", 270, 500,
+                                  Value::array({sprite("btn", 0, 0, Value::array({LM::bitmap(publishBtn)})),
+                                                LM::text("txtPublish2", "", 2, 16, 260, 40, title, 36, pal::GOLD_DARK),
+                                                LM::text("txtPublish", "", 0, 14, 260, 40, title, 36, pal::CREAM)})),
+                           sprite("btnClose", 730, 14, Value::array({LM::bitmap(closeBtn)}))})}}));
+            std::string okBg = lib.addImage("Excellent_bg", panel(514, 548));
+            auto wrap = [](Value t) {
+                t.set("multiline", true);
+                t.set("wordWrap", true);
+                return t;
+            };
+            std::string go = lib.addImage("Excellent_continue", button(280, 76, pal::GREEN, Icon::None, 0));
+            Drawing stars(300, 120);
+            for (int i = 0; i < 3; ++i) {
+                stars.star(60 + i * 90, i == 1 ? 52 : 66, 5, i == 1 ? 50 : 40, i == 1 ? 22 : 18, pal::GOLD_DARK);
+                stars.star(60 + i * 90, i == 1 ? 52 : 66, 5, i == 1 ? 44 : 35, i == 1 ? 19 : 15, pal::GOLD);
+            }
+            std::string starArt = lib.addImage("Excellent_stars", stars.pixels());
+            lib.addSymbol(
+                "Popup_dialog_ExcellentDialog",
+                Value::object(
+                    {{"children",
+                      Value::array({LM::bitmap(okBg),
+                                    LM::text("txtTitle", "EXCELLENT!", 20, 30, 474, 70, title, 64, pal::GOLD),
+                                    LM::bitmap(starArt, 107, 120),
+                                    wrap(LM::text("txtText",
+                                                  "Your friends are invited. Credits are on their way for each "
+                                                  "friend who joins!",
+                                                  50, 260, 414, 120, body, 26, pal::CREAM)),
+                                    sprite("btnContinue", 117, 420,
+                                           Value::array({LM::bitmap(go), LM::text("txtContinue", "CONTINUE", 0, 18, 280,
+                                                                                  40, title, 36, pal::CREAM)}))})}}));
+        }
         put("artwork/Popup.art", lib.zip());
         popupsOneToAFile(lib, "Popup",
                          {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog",

@@ -12,6 +12,7 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/ExcellentDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/InformationPopup.h"
@@ -36,6 +37,7 @@
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/ScreenshotDialog.h"
 #include "view/popups/system/ThankYouDialog.h"
 
 namespace {
@@ -115,11 +117,11 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::EpisodeCompleteDialog"),
         placeholder("view.popups.common::ReturnGameDialog"),
         real<ChooseLanguageDialog>(),
-        placeholder("view.popups.system::ScreenshotDialog"),
+        real<ScreenshotDialog>(),
         real<DownloadRoomPacksPopup>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::BuySpottersDialog"),
-        placeholder("view.popups.common::ExcellentDialog"),
+        real<ExcellentDialog>(),
         real<GamePreloader>(),
         real<PermissionsJoinFriendsDialog>(),
         real<PermissionsShareFriendsDialog>(),
@@ -191,7 +193,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
          },
          true},
         real<FacebookReloginDialog>(),
-        placeholder("view.popups.common::ExcellentDialog"),
+        real<ExcellentDialog>(),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),
         placeholder("view.popups.common.leaderboard::TopNations"),
         placeholder("view.popups.common.leaderboard::TopBingos"),
