@@ -42,6 +42,7 @@
 #include "engine/promo/PromoLinks.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
+#include "engine/social/FriendsPhotosLoader.h"
 #include "engine/social/PhotoAlbum.h"
 #include "engine/social/SocialLinks.h"
 #include "engine/transport/Ping.h"
@@ -65,8 +66,12 @@
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/common/BonusDialogsLinks.h"
+#include "view/popups/common/FriendsPopup.h"
+#include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
@@ -83,6 +88,7 @@
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/ScreenshotDialog.h"
 #include "view/popups/system/SupportDialog.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
@@ -211,6 +217,27 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // texts (GameData::initViralManager, before GameData::init runs) and the
     // chunked sending's app request (MessageSender).
     ViralManager::install();
+    // The friends dialogs' product variants, and the web menu's invitation
+    // (ApplicationLinks::mail).
+    FriendsPopup::install();
+    InviteFriends::install();
+    UserInfoPopup::install();
+    ApplicationLinks::get().mail.showInviteFriends = [] { InviteFriends::getInstance()->showAsPopup(); };
+    // Their rows' photos come from the friends' photo queue (FriendsPopupLinks).
+    FriendsPopupLinks& friendRows = FriendsPopupLinks::get();
+    friendRows.setPhotoContainer = [](const std::shared_ptr<rt::vector::Container>& rows) {
+        FriendsPhotosLoader::getInstance().container = rows;
+    };
+    friendRows.addUserToQueue = [](const std::string& uid, double x, double y, double width, double height) {
+        FriendsPhotosLoader::getInstance().addUserToQueue(uid, x, y, width, height, x, y);
+    };
+    friendRows.loadPhoto = [](const std::string& photo, const std::string& uid) {
+        FriendsPhotosLoader::getInstance().loadPhoto(photo, uid);
+    };
+    friendRows.pausePhotos = [] { FriendsPhotosLoader::getInstance().pause(); };
+    friendRows.resumePhotos = [] { FriendsPhotosLoader::getInstance().resume(); };
+    // The web menu's screenshot, shown directly, not through the popup queue (ApplicationLinks::mail).
+    ApplicationLinks::get().mail.showScreenshotDialog = [] { ScreenshotDialog::getInstance()->showPopup(); };
     // The room packs' loading steps (AssetsPacksManager).
     AssetsPacksManager::addLoadingStep = [](int step) { Statistic::addEventToQueue(step, "loading"); };
     // The album publication's permission request (PhotoAlbum).
@@ -288,6 +315,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "BillingLinks", BillingLinks::unfilled());
     add(out, "EconomyLinks", EconomyLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());
+    add(out, "FriendsPopupLinks", FriendsPopupLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "PanelSettings", StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names());
     add(out, "AssetsPacksManager", StaticSeamCheck()("addLoadingStep", AssetsPacksManager::addLoadingStep).names());

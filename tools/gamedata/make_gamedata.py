@@ -849,6 +849,27 @@ SUPPORT_TOKENS = {
 }
 TOKENS.update(SUPPORT_TOKENS)
 
+# Texts of the friends popup, the invitations and the screenshot dialog.
+FRIENDS_TOKENS = {
+    "sendGift": ["SEND A GIFT", "ENVOYER UN CADEAU", "ENVIAR UN REGALO", "INVIA UN REGALO", "GESCHENK SENDEN", "ギフトを送る", "ENVIAR PRESENTE", "ОТПРАВИТЬ ПОДАРОК"],
+    "askGiftFriends": ["ASK FRIENDS FOR HELP", "DEMANDER DE L'AIDE", "PEDIR AYUDA", "CHIEDI AIUTO", "FREUNDE UM HILFE BITTEN", "友達に助けを求める", "PEDIR AJUDA", "ПОПРОСИТЬ ДРУЗЕЙ"],
+    "chooseCardsTooltips_send_gift_title": ["SEND GIFTS TO FRIENDS", "CADEAUX POUR VOS AMIS", "REGALOS PARA AMIGOS", "REGALI AGLI AMICI", "GESCHENKE FÜR FREUNDE", "友達にギフトを", "PRESENTES PARA AMIGOS", "ПОДАРКИ ДРУЗЬЯМ"],
+    "giftCenterNoUsersToSendGift": ["Every friend in the game has had a gift from you today.", "Tous vos amis du jeu ont déjà reçu un cadeau aujourd'hui.", "Todos tus amigos del juego ya recibieron un regalo hoy.", "Tutti i tuoi amici nel gioco hanno già ricevuto un regalo oggi.", "Alle Freunde im Spiel haben heute schon ein Geschenk bekommen.", "ゲーム内の友達全員に今日はもうギフトを送りました。", "Todos os seus amigos no jogo já receberam um presente hoje.", "Все друзья в игре уже получили от вас подарок сегодня."],
+    "giftCenterNoUsersToSendHelp": ["You have asked every friend in the game for help already.", "Vous avez déjà demandé de l'aide à tous vos amis du jeu.", "Ya pediste ayuda a todos tus amigos del juego.", "Hai già chiesto aiuto a tutti i tuoi amici nel gioco.", "Du hast schon alle Freunde im Spiel um Hilfe gebeten.", "ゲーム内の友達全員にもう助けを求めました。", "Você já pediu ajuda a todos os seus amigos no jogo.", "Вы уже попросили о помощи всех друзей в игре."],
+    "online": ["online", "en ligne", "en línea", "online", "online", "オンライン", "online", "в сети"],
+    "Card cost": ["Card cost", "Prix de la carte", "Precio del cartón", "Costo cartella", "Kartenpreis", "カード代", "Preço da cartela", "Цена карты"],
+    "Need_Level": ["Level {0} needed", "Niveau {0} requis", "Nivel {0} necesario", "Serve il livello {0}", "Level {0} nötig", "レベル{0}が必要", "Nível {0} necessário", "Нужен уровень {0}"],
+    "INVITE": ["INVITE", "INVITER", "INVITAR", "INVITA", "EINLADEN", "招待", "CONVIDAR", "ПРИГЛАСИТЬ"],
+    "creditsAreAwarded": ["Credits for every friend who joins!", "Des crédits pour chaque ami qui vient jouer !", "¡Créditos por cada amigo que se una!", "Crediti per ogni amico che arriva!", "Credits für jeden Freund, der mitspielt!", "参加した友達ごとにクレジット！", "Créditos por cada amigo que entrar!", "Кредиты за каждого друга в игре!"],
+    "selectAll": ["SELECT ALL", "TOUT CHOISIR", "ELEGIR TODOS", "SCEGLI TUTTI", "ALLE WÄHLEN", "すべて選択", "SELECIONAR TODOS", "ВЫБРАТЬ ВСЕХ"],
+    "wouldYouLikeCreditsForFreind": ["Would you like credits? Invite your friends to play with you.", "Envie de crédits ? Invitez vos amis à jouer avec vous.", "¿Quieres créditos? Invita a tus amigos a jugar contigo.", "Vuoi crediti? Invita i tuoi amici a giocare con te.", "Lust auf Credits? Lade deine Freunde zum Mitspielen ein.", "クレジットが欲しい？友達を招待して一緒に遊ぼう。", "Quer créditos? Convide seus amigos para jogar com você.", "Хотите кредитов? Пригласите друзей играть вместе."],
+    "selectedLimitFriendsFacebook": ["You cannot pick more friends at once.", "Vous ne pouvez pas choisir plus d'amis à la fois.", "No puedes elegir más amigos a la vez.", "Non puoi scegliere altri amici insieme.", "Du kannst nicht mehr Freunde auf einmal wählen.", "これ以上友達を一度に選べません。", "Você não pode escolher mais amigos de uma vez.", "Нельзя выбрать больше друзей за раз."],
+    "publishScreenshot": ["SHARE THIS MOMENT", "PARTAGEZ CE MOMENT", "COMPARTE ESTE MOMENTO", "CONDIVIDI QUESTO MOMENTO", "TEILE DIESEN MOMENT", "この瞬間をシェア", "COMPARTILHE ESTE MOMENTO", "ПОДЕЛИТЕСЬ МОМЕНТОМ"],
+    "publish": ["PUBLISH", "PUBLIER", "PUBLICAR", "PUBBLICA", "VERÖFFENTLICHEN", "投稿", "PUBLICAR", "ОПУБЛИКОВАТЬ"],
+    "publishScreenshotDescription": ["Look at my game in Velmaran!", "Regardez ma partie sur Velmaran !", "¡Mira mi partida en Velmaran!", "Guarda la mia partita su Velmaran!", "Schau dir mein Spiel in Velmaran an!", "Velmaranでの私のゲームを見て！", "Veja meu jogo no Velmaran!", "Посмотрите на мою игру в Velmaran!"],
+}
+TOKENS.update(FRIENDS_TOKENS)
+
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".
 TOKEN_ITEMS = {

@@ -15,10 +15,14 @@
 #include "view/popups/common/ChooseCountry.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/ExcellentDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
+#include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
@@ -37,6 +41,7 @@
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/ScreenshotDialog.h"
 #include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/ThankYouDialog.h"
 
@@ -100,11 +105,11 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::NotEnoughCreditsDialog"),
         withVariant<SupportDialog>(),
         placeholder("view.gui.game::GamePanelsCaller"),
-        placeholder("view.popups.common::FriendsPopup"),
-        placeholder("view.popups.common::InviteFriends"),
+        real<FriendsPopup>(),
+        real<InviteFriends>(),
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
-        placeholder("view.popups.common::UserInfoPopup"),
+        real<UserInfoPopup>(),
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.common::BuyRoomDialog"),
         real<GameUpdatingDialog>(),
@@ -140,11 +145,11 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::EpisodeCompleteDialog"),
         placeholder("view.popups.common::ReturnGameDialog"),
         real<ChooseLanguageDialog>(),
-        placeholder("view.popups.system::ScreenshotDialog"),
+        real<ScreenshotDialog>(),
         real<DownloadRoomPacksPopup>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::BuySpottersDialog"),
-        placeholder("view.popups.common::ExcellentDialog"),
+        real<ExcellentDialog>(),
         real<GamePreloader>(),
         real<PermissionsJoinFriendsDialog>(),
         real<PermissionsShareFriendsDialog>(),
@@ -188,8 +193,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         withVariant<SupportDialog>(),
-        placeholder("view.popups.common::FriendsPopup"),
-        placeholder("view.popups.common::InviteFriends"),
+        real<FriendsPopup>(),
+        real<InviteFriends>(),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
         real<FreeCreditsDialog>(),
@@ -216,7 +221,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
          },
          true},
         real<FacebookReloginDialog>(),
-        placeholder("view.popups.common::ExcellentDialog"),
+        real<ExcellentDialog>(),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),
         placeholder("view.popups.common.leaderboard::TopNations"),
         placeholder("view.popups.common.leaderboard::TopBingos"),
