@@ -752,6 +752,29 @@ TOKENS.update({
         "Desative o bloqueador de anúncios para ver as ofertas.", "Отключите блокировщик рекламы, чтобы увидеть предложения."],
 })
 
+# Texts of the settings panel, the language chooser and the profile.
+SETTINGS_TOKENS = {
+    "selectYourLanguage": ["Select your language", "Choisissez votre langue", "Elige tu idioma", "Scegli la tua lingua", "Wähle deine Sprache", "言語を選択", "Escolha seu idioma", "Выберите язык"],
+    "DONE": ["DONE", "TERMINÉ", "LISTO", "FATTO", "FERTIG", "完了", "PRONTO", "ГОТОВО"],
+    "Coming_Soon": ["Coming soon", "Bientôt", "Próximamente", "Prossimamente", "Demnächst", "近日公開", "Em breve", "Скоро"],
+    "loginText": ["LOG IN", "CONNEXION", "INICIAR SESIÓN", "ACCEDI", "ANMELDEN", "ログイン", "ENTRAR", "ВОЙТИ"],
+    "logoutText": ["LOG OUT", "DÉCONNEXION", "CERRAR SESIÓN", "ESCI", "ABMELDEN", "ログアウト", "SAIR", "ВЫЙТИ"],
+    "fanPage": ["Fan page", "Page fan", "Página de fans", "Pagina fan", "Fanseite", "ファンページ", "Página de fãs", "Фан-страница"],
+    "qualityHigh": ["High", "Haute", "Alta", "Alta", "Hoch", "高", "Alta", "Высокое"],
+    "qualityMedium": ["Medium", "Moyenne", "Media", "Media", "Mittel", "中", "Média", "Среднее"],
+    "qualityLow": ["Low", "Basse", "Baja", "Bassa", "Niedrig", "低", "Baixa", "Низкое"],
+    "next_in": ["NEXT LEVEL IN ", "NIVEAU SUIVANT DANS ", "SIGUIENTE NIVEL EN ", "PROSSIMO LIVELLO TRA ", "NÄCHSTES LEVEL IN ", "次のレベルまで ", "PRÓXIMO NÍVEL EM ", "ДО УРОВНЯ "],
+    "public": ["EVERYBODY", "TOUT LE MONDE", "TODOS", "TUTTI", "ALLE", "全員", "TODOS", "ВСЕ"],
+    "friends": ["FRIENDS", "AMIS", "AMIGOS", "AMICI", "FREUNDE", "友達", "AMIGOS", "ДРУЗЬЯ"],
+    "onlyMe": ["ONLY ME", "MOI SEUL", "SOLO YO", "SOLO IO", "NUR ICH", "自分のみ", "SÓ EU", "ТОЛЬКО Я"],
+    "profileVisibilityPublic": ["Everybody can see your profile.", "Tout le monde peut voir votre profil.", "Todos pueden ver tu perfil.", "Tutti possono vedere il tuo profilo.", "Alle können dein Profil sehen.", "全員があなたのプロフィールを見られます。", "Todos podem ver seu perfil.", "Ваш профиль виден всем."],
+    "profileVisibilityFriends": ["Only your friends can see your profile.", "Seuls vos amis peuvent voir votre profil.", "Solo tus amigos pueden ver tu perfil.", "Solo i tuoi amici possono vedere il tuo profilo.", "Nur deine Freunde können dein Profil sehen.", "友達だけがあなたのプロフィールを見られます。", "Só seus amigos podem ver seu perfil.", "Ваш профиль видят только друзья."],
+    "profileVisibilityOnlyMe": ["Nobody else can see your profile.", "Personne d'autre ne peut voir votre profil.", "Nadie más puede ver tu perfil.", "Nessun altro può vedere il tuo profilo.", "Niemand sonst kann dein Profil sehen.", "他の人はあなたのプロフィールを見られません。", "Ninguém mais pode ver seu perfil.", "Ваш профиль не виден никому."],
+    "typeHereToSearch": ["Type here to search", "Tapez ici pour chercher", "Escribe aquí para buscar", "Scrivi qui per cercare", "Hier tippen zum Suchen", "ここに入力して検索", "Digite aqui para buscar", "Введите для поиска"],
+    "yourIdCopiedToClipboard": ["Your id is on the clipboard.", "Votre identifiant est copié.", "Tu id está copiado.", "Il tuo id è stato copiato.", "Deine ID ist kopiert.", "IDをコピーしました。", "Seu id foi copiado.", "Ваш id скопирован."],
+}
+TOKENS.update(SETTINGS_TOKENS)
+
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".
 TOKEN_ITEMS = {
