@@ -125,10 +125,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // (ApplicationLinks' promotions, SpinServices, SlotServices, LobbyLinks,
     // LobbyPanelLinks, TimeBonusLinks, InformationPopup's ask-for-coins).
     application::installLinks();
-    // The economy: the catalogue makes and refreshes the billing service,
-    // whose requests show the busy indicator (BillingLinks). The lobby does
-    // not start the catalogue yet (LobbyLinks::startDeposits): started there,
-    // a server notification shown at the ready lobby no longer hears its OK.
+    // The economy: the lobby starts the catalogue once its dialogs are built
+    // (LobbyLinks::startDeposits); the catalogue makes and refreshes the
+    // billing service, whose requests show the busy indicator (BillingLinks).
+    LobbyLinks::get().startDeposits = [] { DepositsList::init(); };
     // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
     BillingLinks& billing = BillingLinks::get();

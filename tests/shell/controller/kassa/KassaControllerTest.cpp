@@ -156,7 +156,9 @@ TEST_F(KassaControllerTest, AfterTheRefreshEachProductTakesItsRoute) {
         settle();
         std::vector<std::string> sentNow;
         const auto calls = api->calls("game");
-        for (size_t i = before; i < calls.size(); ++i) sentNow.push_back(calls[i].param("action"));
+        // The catalogue's own refreshes come on their timer.
+        for (size_t i = before; i < calls.size(); ++i)
+            if (calls[i].param("action") != "depositData") sentNow.push_back(calls[i].param("action"));
         std::vector<std::string> expected;
         if (c.action) expected.push_back(c.action);
         EXPECT_EQ(sentNow, expected);
@@ -320,10 +322,9 @@ TEST_F(KassaControllerTest, TheOfferWallIsClosedOnAPhone) {
     };
     for (const auto& c : {Case{"without the offer product", false}, Case{"with it", true}}) {
         SCOPED_TRACE(c.name);
-        if (c.catalogued) {
-            DepositsList::init();
-            ASSERT_TRUE(runUntil([] { return DepositsList::loaded(); }));
-        }
+        if (c.catalogued)
+            ProductFactory::createProduct(Value::object({{"type", "credits"}, {"code", "offers_credits"}, {"id", 90}}));
+        ASSERT_EQ(DepositsList::getProductByCode("offers_credits") != nullptr, c.catalogued);
         log.clear();
         KassaController::earnCredits();
         EXPECT_EQ(log, std::vector<std::string>{"messageBox no_offers"});
