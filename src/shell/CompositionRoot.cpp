@@ -133,6 +133,13 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
+    billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,
+                            const std::optional<PriceLabelOptions>& options) {
+        if (options)
+            BillingProcessor::applyPrice(label, product, options->useOldPrice, options->needCorrectText);
+        else
+            BillingProcessor::applyPrice(label, product);
+    };
     billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
     billing.hideBusy = [](const std::string& action) { GamePreloader::preloaderHideForAction(action); };
     billing.askYesNo = [](const std::string& text, const std::string& title, const std::string& yes,
