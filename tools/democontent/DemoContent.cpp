@@ -17,6 +17,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/RoomPacksArt.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/SoundMaker.h"
 #include "model/common/ApplicationAssetsConfig.h"
@@ -1835,6 +1836,7 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
             std::string bg =
@@ -1870,7 +1872,7 @@ void DemoContent::libraries() {
         put("artwork/Popup.art", lib.zip());
         popupsOneToAFile(lib, "Popup",
                          {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog",
-                          "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus"});
+                          "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus", "DownloadRoomPacksPopup"});
     }
     // The prompts again one to a file, as the popups fetch artwork they do not find.
     for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {

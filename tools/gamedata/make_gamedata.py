@@ -73,6 +73,20 @@ def paytable_rows(machines):
     return rows
 
 
+# The engines of these machines pay a group only when every position of the
+# line matches a column: their "three in a row" names the two last positions
+# as any symbol, or it would never pay.
+FULL_LINE_MACHINES = {1, 2, 3, 4, 6, 8, 9, 11, 12, 13, 15, 17}
+ANY_SYMBOL = ",".join(code for code, _ in SYMBOLS if code not in ("scatter", "bonus"))
+
+
+def columns(machine, accepted, count):
+    cols = [accepted] * count
+    if machine in FULL_LINE_MACHINES:
+        cols += [ANY_SYMBOL] * (5 - count)
+    return "|".join(cols)
+
+
 def group_rows(machines, version):
     rows = []
     for m in machines:
@@ -82,12 +96,11 @@ def group_rows(machines, version):
                 continue
             for count, pay in ((5, p5), (4, p4), (3, p3)):
                 gid += 1
-                accepted = code
-                rows.append({"idGames": str(m), "id": str(100 - gid * 3), "symbolGroup": "|".join([accepted] * count),
+                rows.append({"idGames": str(m), "id": str(100 - gid * 3), "symbolGroup": columns(m, code, count),
                              "pay": scaled(m, pay), "version": str(version)})
         if m == 1:
             # A multiplier-only group: any multiplier on the first three reels.
-            rows.append({"idGames": "1", "id": "1", "symbolGroup": "|".join(["x2,x3"] * 3), "pay": scaled(1, 1),
+            rows.append({"idGames": "1", "id": "1", "symbolGroup": columns(1, "x2,x3", 3), "pay": scaled(1, 1),
                          "version": str(version)})
     return rows
 
@@ -101,7 +114,7 @@ MACHINES = [1, 2, 4, 5, 6] + [m for m, _, _ in MORE_MACHINES]
 # Each machine's pays are the table's, times its own factor, so that it
 # returns 0.9 to 0.97 of the stake (measured by the payout simulation test).
 # The stake is the bet; every line pays its reward times the bet.
-PAY_SCALE = {1: 10.662, 2: 3.2, 4: 2.12, 5: 0.271, 6: 3.7, 3: 9.0244, 7: 0.2354, 8: 9.0244, 9: 8.9806, 10: 0.2354, 11: 9.0244, 12: 9.0244, 13: 9.0244, 14: 1.9956, 15: 9.0244, 17: 9.0244, 19: 0.2354, 25: 0.2354}
+PAY_SCALE = {1: 2.6075, 2: 1.8704, 4: 0.752, 5: 0.271, 6: 1.2637, 3: 2.0073, 7: 0.2354, 8: 2.0073, 9: 2.0223, 10: 0.2354, 11: 2.0073, 12: 2.0073, 13: 2.0073, 14: 1.9956, 15: 2.0073, 17: 2.0073, 19: 0.2354, 25: 0.2354}
 
 
 def scaled(machine, pay):

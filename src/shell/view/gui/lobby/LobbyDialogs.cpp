@@ -10,6 +10,7 @@
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/common/InformationPopup.h"
@@ -112,7 +113,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::ReturnGameDialog"),
         real<ChooseLanguageDialog>(),
         placeholder("view.popups.system::ScreenshotDialog"),
-        placeholder("view.popups.common::DownloadRoomPacksPopup"),
+        real<DownloadRoomPacksPopup>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::BuySpottersDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
@@ -176,7 +177,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
         placeholder("view.popups.common::EpisodeCompleteDialog"),
         real<ChooseLanguageDialog>(),
-        placeholder("view.popups.common::DownloadRoomPacksPopup"),
+        real<DownloadRoomPacksPopup>(),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
         // Its product variant comes with its class.
