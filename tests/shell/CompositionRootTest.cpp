@@ -52,6 +52,9 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"ApplicationLinks.phone.applyAmazonOrientationFix", true, false},
         {"PromoLinks.depositsLoaded", true, false},
         {"BillingLinks.updateBillingService", true, false},
+        {"BillingLinks.applyPrice", true, false},
+        {"LobbyLinks.startDeposits", true, false},
+        {"BonusDialogsLinks.earnCredits", true, false},
         {"MessageSender.appRequest", true, false},
         {"GameData.initViralManager", true, false},
         {"PanelSettings.showLeaderboard", true, false},
@@ -59,7 +62,7 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"AssetsPacksManager.addLoadingStep", true, false},
         {"SetupLinks.registerApplicationFont", true, false},
         // Parts not built yet.
-        {"BillingLinks.applyPrice", true, true},
+        {"EconomyLinks.showBuyDone", true, true},
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         {"GameFacadeLinks.achievementsManager", true, true},
         // The program's own last step of the boot is handed in by the program.
