@@ -5,6 +5,13 @@
 // in SpinResultServer, and answers {status: "success", productCode, quantity}.
 // Test payments are refused ({error: {code: "100"}}) unless they are allowed.
 //
+// A store record ({ak, purchase: the record's JSON, user_currency,
+// real_price, native}) is credited when its signature checks: MD5 of
+// "productId|transactionId|quantity" followed by the store key the test sets
+// (`setStoreKey`; none set: every store record is refused). A transaction id
+// is credited once; a repeat answers {error: {code: "106"}, productCode,
+// quantity}. A store id may carry a prefix before the catalogue's code.
+//
 // `serveGameActions` adds the game actions of the shop on a GameApiServer:
 // "checkDeposit" ({status: "completed"} once a product of that id was
 // credited, else an error record), and the purchases with coins from the
@@ -45,6 +52,9 @@ public:
     void serveGameActions(GameApiServer& api);
 
     void allowTestPayments(bool allowed) { testPayments_ = allowed; }
+    void setStoreKey(const std::string& key);
+    // Store records credited so far.
+    int storeCredited() const { return storeCredited_; }
     // Test payments credited so far.
     int credited() const { return credited_; }
 
@@ -54,6 +64,7 @@ private:
     rt::Value entryOf(const std::string& code) const;
     std::string buyWithCoins(const httplib::Request& req, const std::string& action);
     void noteCredited(const std::string& id);
+    Reply storeRecord(const std::string& purchase);
 
     TestServer& server_;
     SpinResultServer& player_;
@@ -62,6 +73,9 @@ private:
     std::atomic<int> credited_{0};
     std::mutex mu_;
     std::set<std::string> creditedIds_;
+    std::set<std::string> transactions_;
+    std::string storeKey_;
+    std::atomic<int> storeCredited_{0};
 };
 
 }  // namespace testserver

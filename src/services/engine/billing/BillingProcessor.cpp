@@ -4,6 +4,7 @@
 #include "GameApi.h"
 #include "IFwApplication.h"
 #include "engine/billing/BillingLinks.h"
+#include "engine/billing/BillingServiceAndroid.h"
 #include "engine/billing/BillingServiceDebug.h"
 #include "engine/billing/BillingServiceUnavailable.h"
 #include "engine/billing/DepositsList.h"
@@ -44,10 +45,12 @@ void BillingProcessor::initBillingService() {
         service() = BillingService::create<BillingServiceDebug>();
         return;
     }
-    // The store and the web services come with their own channels; until
-    // then those builds' purchases fail with a log line.
-    Debug::warn(std::string("BillingProcessor: no billing service for the ") + (Settings::MOBILE ? "store" : "web") +
-                " yet; purchases fail");
+    if (Settings::MOBILE) {
+        service() = BillingService::create<BillingServiceAndroid>();
+        return;
+    }
+    // The web service comes with its own channel; until then the web's purchases fail with a log line.
+    Debug::warn("BillingProcessor: no billing service for the web yet; purchases fail");
     service() = BillingService::create<BillingServiceUnavailable>();
 }
 

@@ -50,7 +50,8 @@ protected:
         };
         links.queueStatistic = [this](const std::string& method, const Value&) { note("queued " + method); };
         for (auto type : {FwEventType::BUY_BOOSTERS_BY_COINS_DONE, FwEventType::BUY_SPOTTERS_BY_COINS_DONE,
-                          FwEventType::BUY_DAUBER_BY_COINS_DONE, FwEventType::BILLING_REQUEST_BUY_FAILED})
+                          FwEventType::BUY_DAUBER_BY_COINS_DONE, FwEventType::BILLING_REQUEST_BUY_FAILED,
+                          FwEventType::BILLING_REQUEST_BUY_DISMISSED})
             Framework::addEventListener(type, [this, type](const FwEvent& e) {
                 note(std::string(type.substr(type.find("::") + 2)) + " " + e.data["product"]["code"].toString() + " x" +
                      std::to_string(e.data["quantity"].toInt()) + " " + e.data["status"].toString());
@@ -102,18 +103,19 @@ TEST_F(KassaControllerTest, AfterTheRefreshEachProductTakesItsRoute) {
          "buyBoosterByCoins",
          {"busy.show BUY_BOOSTERS", "buyDone boosters_3 x1", "queued deposit.buyBoostersByCoins",
           "BUY_BOOSTERS_BY_COINS_DONE boosters_3 x1 completed", "busy.hide BUY_BOOSTERS"}},
+        // Real money goes to the phone's store, whose stand-in cancels what no test approves.
         {"boosters with a real price go to the billing with one unit",
          Value::object({{"type", "boosters"}, {"code", "boosters_2"}, {"price", 4.99}, {"priceCoins", 250}}),
          4,
          400,
          nullptr,
-         {"BILLING_REQUEST_BUY_FAILED boosters_2 x1 failed"}},
+         {"BILLING_REQUEST_BUY_DISMISSED boosters_2 x1 dismissed"}},
         {"credits bought three times go to the billing with one unit",
          Value::object({{"type", "credits"}, {"code", "credits_2"}, {"price", 1.99}}),
          3,
          0,
          nullptr,
-         {"BILLING_REQUEST_BUY_FAILED credits_2 x1 failed"}},
+         {"BILLING_REQUEST_BUY_DISMISSED credits_2 x1 dismissed"}},
         {"three spotters with enough coins",
          Value::object({{"type", "item"}, {"group", "spotter"}, {"code", "spotter_simple"}, {"priceCoins", 100}}),
          3,
