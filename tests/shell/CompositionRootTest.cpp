@@ -53,7 +53,6 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"PromoLinks.depositsLoaded", true, false},
         {"BillingLinks.updateBillingService", true, false},
         {"BillingLinks.applyPrice", true, false},
-        {"LobbyLinks.startDeposits", true, false},
         {"BonusDialogsLinks.earnCredits", true, false},
         {"MessageSender.appRequest", true, false},
         {"GameData.initViralManager", true, false},

@@ -104,7 +104,8 @@ TEST_F(ApplicationHooksTest, AnAppliedAccountSetsTheLevelFromTheRatingTable) {
 }
 
 TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
-    // Priced in US dollars by their tiers (t3 4.99, t2 1.99); the lobby started the catalogue.
+    // Priced in US dollars by their tiers (t3 4.99, t2 1.99).
+    DepositsList::init();
     ASSERT_TRUE(runUntil([] { return DepositsList::getProductByCode("credits_3") != nullptr; }));
     const PayResult first(DepositsList::getProductByCode("credits_3"), 1);
     const PayResult second(DepositsList::getProductByCode("credits_2"), 2);
