@@ -158,8 +158,9 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     application::installLinks();
     // The economy: the catalogue makes and refreshes the billing service,
     // whose requests show the busy indicator (BillingLinks). The lobby does
-    // not start the catalogue yet (LobbyLinks::startDeposits): started there,
-    // a server notification shown at the ready lobby no longer hears its OK.
+    // not start the catalogue yet (LobbyLinks::startDeposits): once it is
+    // announced the login promotions run, and at the ready lobby the taps on
+    // it are no longer heard.
     // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
     // The lobby's event center: the scheduler's banners (PromoLinks) and the lobby's banner view (LobbyLinks).
@@ -172,6 +173,13 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     VideoSpotsPromo::join();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
+    billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,
+                            const std::optional<PriceLabelOptions>& options) {
+        if (options)
+            BillingProcessor::applyPrice(label, product, options->useOldPrice, options->needCorrectText);
+        else
+            BillingProcessor::applyPrice(label, product);
+    };
     billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
     billing.hideBusy = [](const std::string& action) { GamePreloader::preloaderHideForAction(action); };
     billing.askYesNo = [](const std::string& text, const std::string& title, const std::string& yes,

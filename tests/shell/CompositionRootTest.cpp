@@ -52,6 +52,8 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"ApplicationLinks.phone.applyAmazonOrientationFix", true, false},
         {"PromoLinks.depositsLoaded", true, false},
         {"BillingLinks.updateBillingService", true, false},
+        {"BillingLinks.applyPrice", true, false},
+        {"BonusDialogsLinks.earnCredits", true, false},
         {"MessageSender.appRequest", true, false},
         {"GameData.initViralManager", true, false},
         {"PanelSettings.showLeaderboard", true, false},
@@ -60,7 +62,7 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"SetupLinks.registerApplicationFont", true, false},
         {"AchievementsManager.publishAchievement", true, false},
         // Parts not built yet.
-        {"BillingLinks.applyPrice", true, true},
+        {"EconomyLinks.showBuyDone", true, true},
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},

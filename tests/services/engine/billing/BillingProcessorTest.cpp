@@ -110,8 +110,9 @@ TEST_F(BillingProcessorTest, RequestsWithoutProductOfflineAndWithoutAChannelEach
                                              "FAILED credits_1 no_internet"}))
         << "no indicator shown offline";
 
-    // Online, the build's service takes it; here no channel is built yet and it fails.
+    // Online, the build's service takes it; the web's channel is not built yet and it fails.
     Settings::OFFLINE_BEHAVIOR = false;
+    Settings::MOBILE = false;
     BillingProcessor::updateBillingService();
     log.clear();
     BillingProcessor::requestBuy(product);
@@ -129,6 +130,7 @@ TEST_F(BillingProcessorTest, TheServiceIsMadeOnceAndAReadyServiceAnnouncesOnEver
     int loaded = 0;
     Framework::addEventListener(FwEventType::DEPOSITS_LOADED, [&](const FwEvent&) { ++loaded; });
     EXPECT_FALSE(BillingProcessor::billingService());
+    Settings::MOBILE = false;  // the web's stand-in, built on the base (the store's service is never ready)
     BillingProcessor::updateBillingService();
     const auto first = BillingProcessor::billingService();
     ASSERT_TRUE(first);
