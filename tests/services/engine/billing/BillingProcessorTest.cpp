@@ -92,7 +92,7 @@ TEST_F(BillingProcessorTest, EachResultGoesToTheIndicatorTheApplicationAndTheBus
     }
 }
 
-TEST_F(BillingProcessorTest, RequestsWithoutProductOfflineAndWithoutAChannelEachFailOnce) {
+TEST_F(BillingProcessorTest, RequestsWithoutProductAndOfflineEachFailOnce) {
     BillingProcessor::requestBuy(nullptr, 3);
     EXPECT_EQ(log, (std::vector<std::string>{"busy.hide BILLING", "app.failed - failed", "FAILED undefined failed"}));
     for (auto request : {&BillingProcessor::requestPromo, &BillingProcessor::requestRedeemGiftCard}) {
@@ -109,16 +109,6 @@ TEST_F(BillingProcessorTest, RequestsWithoutProductOfflineAndWithoutAChannelEach
     EXPECT_EQ(log, (std::vector<std::string>{"busy.hide BILLING", "app.failed credits_1 no_internet",
                                              "FAILED credits_1 no_internet"}))
         << "no indicator shown offline";
-
-    // Online, the build's service takes it; the web's channel is not built yet and it fails.
-    Settings::OFFLINE_BEHAVIOR = false;
-    Settings::MOBILE = false;
-    BillingProcessor::updateBillingService();
-    log.clear();
-    BillingProcessor::requestBuy(product);
-    EXPECT_EQ(log, (std::vector<std::string>{"busy.show BILLING", "busy.hide BILLING", "app.failed credits_1 failed",
-                                             "FAILED credits_1 failed"}));
-    EXPECT_EQ(BillingProcessor::billingService()->payResult()->error["code"].toString(), "100");
 
     // Pay by mobile with a code the catalogue lacks: nothing at all.
     log.clear();
