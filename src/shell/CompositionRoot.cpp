@@ -26,6 +26,7 @@
 #include "engine/display/GpuInputLinks.h"
 #include "engine/display/orientation/AmazonOrientationFix.h"
 #include "engine/display/scene/Scene.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
@@ -53,6 +54,7 @@
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/popups/common/BonusDialogsLinks.h"
+#include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/profile/Profile.h"
@@ -162,6 +164,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     Profile::install();
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
+    // The purchase results' product variant (BuyDoneDialog::getInstance), and
+    // the machine's popups by name, the out-of-credits offer among them (SpinServices).
+    BuyDoneDialog::install();
+    SpinServices::get().showPopup = [](std::string_view popup) { PopupManager::showPopup(std::string(popup)); };
     // The virality queue behind the game data installer's built-in viral
     // texts (GameData::initViralManager, before GameData::init runs) and the
     // chunked sending's app request (MessageSender).

@@ -11,6 +11,7 @@
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/GameModel.h"
 #include "support/ApplicationJournal.h"
+#include "view/popups/game/slots/BuyDoneDialogSB.h"
 
 namespace {
 
@@ -121,8 +122,9 @@ TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
     EXPECT_DOUBLE_EQ(info.get("max").toNumber(), 4.99);
     EXPECT_TRUE(Framework::user().get("isActivePayer").toBool());
     EXPECT_EQ(Framework::user().get("payerStatus").toString(), "active_payer");
-    EXPECT_EQ(testsupport::ApplicationJournal::record(),
-              (std::vector<std::string>{"cashier.showBuyDone credits_3 x1", "cashier.showBuyDone credits_2 x2"}));
+    // The success dialog holds the later purchase.
+    EXPECT_EQ(BuyDoneDialogSB::getInstance()->currentProduct(), DepositsList::getProductByCode("credits_2"));
+    EXPECT_EQ(BuyDoneDialogSB::getInstance()->currentQuantity(), 2);
     // Two purchases before the refresh: the success is heard once, and not again later.
     testsupport::ApplicationJournal::record().clear();
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);

@@ -1,5 +1,7 @@
 #include "engine/billing/BillingProcessor.h"
 
+#include <cmath>
+
 #include "Framework.h"
 #include "GameApi.h"
 #include "IFwApplication.h"
@@ -140,3 +142,8 @@ void BillingProcessor::checkDeposit(const ProductPtr& product, std::function<voi
 }
 
 void BillingProcessor::reset() { service().reset(); }
+
+std::string BillingProcessor::stringCurrencyUSD(double price, const std::string& currency) {
+    const std::string number = std::isfinite(price) ? rt::numberToString(price) : "0";
+    return currency == "USD" ? "$" + number : number;
+}

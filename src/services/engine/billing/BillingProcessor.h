@@ -36,6 +36,9 @@ public:
     // "checkDeposit" for the product; the reply goes to the callback unchanged.
     static void checkDeposit(const ProductPtr& product, std::function<void(const rt::Value&)> callback = {});
 
+    // A price as the offers write it: "$" before it in "USD", nothing before it otherwise.
+    static std::string stringCurrencyUSD(double price, const std::string& currency);
+
     static void reset();
 
 private:

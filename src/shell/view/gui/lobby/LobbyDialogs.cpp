@@ -10,12 +10,18 @@
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/common/BuyDoneDialog.h"
+#include "view/popups/common/BuyFailedDialog.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
+#include "view/popups/common/NotEnoughCreditsDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/VIPDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
@@ -53,15 +59,15 @@ LobbyDialogs::Entry placeholder(const char* qualifiedName) {
 
 const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
     static const std::vector<Entry> list{
-        placeholder("view.popups.common::VIPDialog"),
+        real<VIPDialog>(),
         real<DownloadSlotDialog>(),
-        placeholder("view.popups.common.kassa::ShopDialog"),
+        real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         real<NewGameUnlockedDialog>(),
         real<WheelOfFortuneDialogSB>(),
-        placeholder("view.popups.common::MoneyBoxDialog"),
+        real<MoneyBoxDialog>(),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),
         real<GameUnlockedDialogSB>(),
@@ -74,7 +80,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.gui.game::CounterPanel"),
         placeholder("view.gui.game::ChatDialog"),
         placeholder("view.gui.game::WinnersPanel"),
-        placeholder("view.popups.common::NotEnoughCreditsDialog"),
+        real<NotEnoughCreditsDialog>(),
         placeholder("view.popups.system::SupportDialog"),
         placeholder("view.gui.game::GamePanelsCaller"),
         placeholder("view.popups.common::FriendsPopup"),
@@ -99,8 +105,14 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::ChooseCountry"),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
         placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
-        placeholder("view.popups.common::BuyDoneDialog"),
-        placeholder("view.popups.common::BuyFailedDialog"),
+        // Its product variant comes with its class.
+        {BuyDoneDialog::QUALIFIED_NAME,
+         [] {
+             BuyDoneDialog::install();
+             return UIContainer::Ptr(BuyDoneDialog::getInstance());
+         },
+         true},
+        real<BuyFailedDialog>(),
         real<InformationPopup>(),
         placeholder("view.popups.common.profile::ProfilePageBoosters"),
         placeholder("view.popups.common.profile::ProfilePageCollection"),
@@ -128,7 +140,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
         placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
         placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
-        placeholder("view.popups.common::NotEnoughCreditsDialog"),
+        real<NotEnoughCreditsDialog>(),
     };
     return list;
 }
@@ -136,16 +148,16 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
 const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
     static const std::vector<Entry> list{
         real<TournamentWinDialog>(),
-        placeholder("view.popups.common::VIPDialog"),
+        real<VIPDialog>(),
         real<DownloadSlotDialog>(),
-        placeholder("view.popups.common.kassa::ShopDialog"),
+        real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
         real<WheelOfFortuneDialogSB>(),
-        placeholder("view.popups.common::MoneyBoxDialog"),
+        real<MoneyBoxDialog>(),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),
         real<WelcomeDialog>(),
@@ -155,7 +167,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.game::Patterns"),
         placeholder("view.popups.game::NewRoomDialog"),
         placeholder("view.popups.common::GotCollectionDialog"),
-        placeholder("view.popups.common::NotEnoughCreditsDialog"),
+        real<NotEnoughCreditsDialog>(),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.system::SupportDialog"),
