@@ -7,7 +7,9 @@
 // gets an error object {error: {code, message}} without "spinResult".
 // A report is applied once per player (its auth key): a repeat of the same
 // report (a retry after a lost answer) gets the answer the first one got.
-// The setup action "getUserData" answers the record as {account: {...}}.
+// The setup action "getUserData" answers the record as {account: {...}};
+// the game action "unsealMoneybox" empties the money box into the credits and
+// "getActiveScenario" answers the player's active outcome scenarios.
 
 #include <functional>
 #include <map>
@@ -49,6 +51,11 @@ public:
     Player player() const;
     // Adds credits to the record (a bonus paid); the new balance.
     double addCredits(double amount);
+    // The game action "unsealMoneybox": the box's value moves into the credits;
+    // answers {moneyBoxValue: 0, credits: the new balance}.
+    rt::Value unsealMoneybox();
+    // What "getActiveScenario" answers as its "data": {id: {range_left, complete_count}}.
+    void setActiveScenarios(const rt::Value& scenarios);
     // Rating lower limits of levels 2, 3, ...; empty: the level stays.
     void setLevels(std::vector<double> lowerLimits);
     // VIP point lower limits of statuses 1, 2, ...; empty: the status stays.
@@ -83,6 +90,7 @@ private:
     static int rank(const std::vector<double>& limits, double value, int base);
 
     mutable std::mutex mu_;
+    rt::Value activeScenarios_ = rt::Value::object();
     Player player_;
     rt::Value notifications_ = nullptr;
     std::vector<double> levels_, vipStatuses_;
