@@ -1,5 +1,6 @@
 #include "democontent/ShopArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "democontent/Drawing.h"
@@ -59,11 +60,11 @@ PixelBuffer coinPicture(int size, uint32_t face = pal::GOLD) {
 // A heap of n coins, wider as n grows.
 PixelBuffer coinHeap(int n, int w, int h) {
     Drawing d(w, h);
-    const int size = h / 2;
+    const double size = std::min(h / 2.0, w / 2.6);
     for (int i = 0; i < n; ++i) {
         const int row = i < 3 ? 0 : i < 5 ? 1 : 2;
         const int col = i < 3 ? i : i < 5 ? i - 3 : 0;
-        const double x = w / 2.0 - size * 1.2 + col * size * 0.8 + row * size * 0.4;
+        const double x = (w - 2.6 * size) / 2 + col * size * 0.8 + row * size * 0.4;
         d.image(coinPicture(size), x, h - size - row * size * 0.45, size, size);
     }
     return d.pixels();
@@ -184,7 +185,12 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
             Value::object(
                 {{"children",
                   Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"), clip("mcSuccessItem", 245, 40, itemFrames),
-                                T("txtFailed", "", 40, 200, 560, 90, 34, pal::CREAM, "center", false),
+                                [&] {
+                                    Value t = T("txtFailed", "", 40, 196, 560, 100, 34, pal::CREAM, "center", false);
+                                    t.set("multiline", true);
+                                    t.set("wordWrap", true);
+                                    return t;
+                                }(),
                                 sprite("btnTryAgain", 170, 310, Value::array({LibraryMaker::bitmap(red)}), true),
                                 T("txtTryAgain", "TRY AGAIN", 170, 324, 300, 50, 40, pal::CREAM),
                                 sprite("btnClose", 566, 10, Value::array({LibraryMaker::bitmap(close)}), true)})}}));
@@ -231,14 +237,14 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
             tile.push(
                 hidden(LibraryMaker::bitmap(lib.addImage("ShopItem_icon_" + std::to_string(i), coinHeap(i, 100, 70)),
                                             20, 5, "icon_" + std::to_string(i))));
-        for (Value v : {T("coins", "", 140, 18, 260, 44, 40, pal::GOLD, "left"),
-                        T("vipBonus", "", 400, 26, 150, 30, 24, pal::LILAC, "left"),
-                        T("oldPrice", "", 540, 4, 100, 28, 22, pal::CREAM, "right", false),
-                        bar("redline", 560, 17, 80, 3, pal::RED),
+        for (Value v : {T("coins", "", 140, 8, 300, 44, 40, pal::GOLD, "left"),
+                        T("vipBonus", "", 140, 50, 200, 26, 22, pal::LILAC, "left"),
+                        T("oldPrice", "", 460, 6, 110, 28, 22, pal::CREAM, "right", false),
+                        bar("redline", 480, 19, 90, 3, pal::RED),
+                        T("price", "", 460, 40, 110, 30, 26, pal::CREAM, "right", false),
+                        T("currency", "", 576, 42, 64, 28, 22, pal::CREAM, "left", false),
                         sprite("btn", 648, 9, Value::array({LibraryMaker::bitmap(smallGreen)}), true),
-                        T("btnTf", "BUY", 648, 12, 190, 30, 26, pal::CREAM),
-                        T("price", "", 648, 40, 120, 26, 22, pal::CREAM, "right", false),
-                        T("currency", "", 772, 40, 60, 26, 22, pal::CREAM, "left", false)})
+                        T("btnTf", "BUY", 648, 20, 190, 40, 34, pal::CREAM)})
             tile.push(v);
         lib.addSymbol("Popup_dialog_ShopItem", Value::object({{"children", tile}}));
         lib.addSymbol("Popup_dialog_best_icon",
@@ -272,16 +278,16 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
             Value::object(
                 {{"children",
                   Value::array({LibraryMaker::bitmap(tileBg),
-                                hidden(LibraryMaker::bitmap(lib.addImage("NotEnoughItem_icon1", coinHeap(3, 180, 140)),
-                                                            30, 15, "icon1")),
-                                hidden(LibraryMaker::bitmap(lib.addImage("NotEnoughItem_icon2", coinHeap(6, 180, 140)),
-                                                            30, 15, "icon2")),
-                                T("coins", "", 230, 40, 360, 70, 64, pal::GOLD, "left"),
-                                T("saleTf", "SALE", 600, 20, 140, 40, 32, pal::RED),
-                                T("oldPrice", "", 600, 64, 140, 40, 30, pal::CREAM, "center", false),
-                                bar("oldPriceLine", 620, 84, 100, 3, pal::RED),
-                                sprite("buyBtn", 640, 45, Value::array({LibraryMaker::bitmap(buy)}), true),
-                                T("btnTf", "", 640, 62, 240, 44, 38, pal::CREAM),
+                                hidden(LibraryMaker::bitmap(lib.addImage("NotEnoughItem_icon1", coinHeap(3, 240, 140)),
+                                                            0, 15, "icon1")),
+                                hidden(LibraryMaker::bitmap(lib.addImage("NotEnoughItem_icon2", coinHeap(6, 240, 140)),
+                                                            0, 15, "icon2")),
+                                T("coins", "", 250, 45, 300, 70, 64, pal::GOLD, "left"),
+                                T("saleTf", "SALE", 500, 30, 140, 40, 32, pal::RED),
+                                T("oldPrice", "", 500, 84, 140, 40, 30, pal::CREAM, "center", false),
+                                bar("oldPriceLine", 520, 104, 100, 3, pal::RED),
+                                sprite("buyBtn", 650, 45, Value::array({LibraryMaker::bitmap(buy)}), true),
+                                T("btnTf", "", 650, 62, 240, 44, 38, pal::CREAM),
                                 hidden(sprite("best", 760, -14,
                                               Value::array({LibraryMaker::bitmap(lib.addImage(
                                                   "NotEnoughItem_best", badge("BEST", pal::RED, title)))})))})}}));
@@ -346,8 +352,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
              bar("progress", 330, 140, 400, 24, pal::GREEN), T("progressTf", "", 330, 172, 400, 34, 28, pal::CREAM),
              T("headName", "STATUS", 60, 260, 200, 34, 26, pal::LILAC, "left"),
              T("headPoints", "POINTS", 280, 260, 200, 34, 26, pal::LILAC),
-             T("headPurchase", "PURCHASE BONUS", 480, 260, 220, 34, 26, pal::LILAC),
-             T("headDaily", "DAILY BONUS", 700, 260, 200, 34, 26, pal::LILAC),
+             T("headPurchase", "PURCHASE", 480, 260, 220, 34, 26, pal::LILAC),
+             T("headDaily", "DAILY", 700, 260, 200, 34, 26, pal::LILAC),
              sprite("btnClose", 876, 10, Value::array({LibraryMaker::bitmap(close)}), true)});
         for (int i = 1; i <= VIP_ROWS; ++i) {
             const double y = 300 + (i - 1) * 62;

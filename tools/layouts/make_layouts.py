@@ -260,7 +260,8 @@ CYR = "BigNoodleTitlingCyr"
 
 
 def cyr_text(name, w, h, value, size, color=WHITE, bold=False, **params):
-    t = text(name, w, h, value, size=size, color=color, bold=bold, **params)
+    # Shrunk to its box where a wider face stands in for the condensed one.
+    t = text(name, w, h, value, size=size, color=color, bold=bold, autoScale=True, **params)
     t["params"]["format"]["params"]["font"] = CYR
     return t
 

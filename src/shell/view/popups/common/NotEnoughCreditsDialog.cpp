@@ -101,7 +101,7 @@ void NotEnoughCreditsDialog::hide(bool fromPopupManager) {
     PopupDisplayList::hide(fromPopupManager);
     dpList_.clear();
     if (!shown) return;
-    if (PopupManager::check(*this)) PopupManager::removePopupFromDisplayList(*this);
+    if (PopupManager::getIndex(*this) >= 0) PopupManager::removePopupFromDisplayList(*this);
     ApplicationLinks::get().promotions.showNextPromo("out_of_credits_close");
 }
 

@@ -97,6 +97,9 @@ bool BuyDoneDialogSB::initialize() {
                 s->removeFromParent(true);
                 splash_.reset();
             });
+            // Centred over the coins of the background.
+            splash_->setX(SPLASH_X);
+            splash_->setY(SPLASH_Y);
             splash_->playAnimationByName(SPLASH);
             splash_->setLoop(false);
         }
@@ -104,6 +107,8 @@ bool BuyDoneDialogSB::initialize() {
     if (bg) {
         idle_ = AnimationParser::getSkeletal(SKELETON, "", bg, 1, true);
         if (idle_) {
+            idle_->setX(SPLASH_X);
+            idle_->setY(SPLASH_Y);
             idle_->playAnimationByName(IDLE);
             idle_->setLoop(true);
         }

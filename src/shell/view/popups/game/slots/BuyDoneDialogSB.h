@@ -23,6 +23,7 @@ public:
     static constexpr const char* SKELETON = "BuyDoneAnim";
     static constexpr const char* SPLASH = "1-SPLASH";
     static constexpr const char* IDLE = "LIGHTS";
+    static constexpr double SPLASH_X = 375, SPLASH_Y = 230;
 
     static std::shared_ptr<BuyDoneDialogSB> getInstance() { return UIContainerSB::getInstance<BuyDoneDialogSB>(); }
 
