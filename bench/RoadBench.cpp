@@ -28,6 +28,7 @@
 #include "rt/io/Storage.h"
 #include "support/SlotsProcess.h"
 #include "support/TempDir.h"
+#include "testserver/ServerSet.h"
 
 namespace {
 
@@ -136,8 +137,9 @@ void BM_FrameAtTheReadyScreen(benchmark::State& state) {
 BENCHMARK(BM_FrameAtTheReadyScreen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A screen held for a run and the frames of it measured: the lobby at rest,
-// and machine 1 spinning (the spin button held a second and a half starts
-// auto-play; its first spin's reels move from about frame 1060 to 1310).
+// and machine 1 spinning against the test server, since no spin starts offline
+// (the spin button held a second and a half starts auto-play; its first
+// spin's reels move from about frame 1060 to 1310).
 // The lobby at rest draws nothing again: its frames are "a frame with
 // nothing changed"; the same lobby with every frame rasterised is one whole frame.
 struct Screen {
@@ -146,11 +148,12 @@ struct Screen {
     long long frames;
     uint64_t from, to;  // the frames measured, [from, to)
     bool paintEveryFrame = false;
+    bool online = false;
 };
 const Screen SCREENS[] = {
     {"lobby at rest: a frame with nothing changed", "", 600, 480, 600},
     {"machine 1 spinning", std::string("600 ") + FIRST_TILE + "\n1000 down 568 580\n1090 up 568 580\n", 1300, 1100,
-     1300},
+     1300, false, true},
     {"lobby at rest, every frame rasterised whole", "", 600, 480, 600, true},
 };
 
@@ -171,6 +174,18 @@ void BM_ScreenFrame(benchmark::State& state) {
         TempDir data;
         std::vector<std::string> a = args(data, screen.frames, screen.steps);
         a.insert(a.end(), {"--frame-times", data.file("times.txt")});
+        std::optional<testserver::ServerSet> server;
+        if (screen.online) {
+            testserver::ServerSet::Options o;
+            o.contentDir = (std::filesystem::path(slotsBinary()).parent_path() / "content").string();
+            server.emplace(o);
+            if (!server->start()) {
+                state.SkipWithError("the test server did not start");
+                return;
+            }
+            std::ofstream(data.file("deployment.json")) << server->deployment();
+            a.insert(a.end(), {"--deployment", data.file("deployment.json")});
+        }
         if (screen.paintEveryFrame) a.push_back("--paint-every-frame");
         testsupport::SlotsProcess slots(slotsBinary(), a);
         auto text = slots.waitExit(120000) == 0 ? rt::Storage::readText(data.file("times.txt")) : std::nullopt;

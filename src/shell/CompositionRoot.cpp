@@ -1,6 +1,7 @@
 #include "CompositionRoot.h"
 
 #include "ApplicationLinks.h"
+#include "Font_BigNoodleTitling.h"
 #include "Framework.h"
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
@@ -11,6 +12,8 @@
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
+#include "controller/kassa/EconomyLinks.h"
+#include "controller/kassa/KassaController.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/messages/MessageSender.h"
 #include "controller/messages/Notifications.h"
@@ -26,14 +29,19 @@
 #include "engine/display/GpuInputLinks.h"
 #include "engine/display/orientation/AmazonOrientationFix.h"
 #include "engine/display/scene/Scene.h"
+#include "engine/managers/AssetsPacksManager.h"
+#include "engine/managers/FontManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
+#include "engine/mobile/GameCenterManager.h"
+#include "engine/mobile/MobileSetupGameCenter.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/promo/PromoLinks.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
+#include "engine/social/PhotoAlbum.h"
 #include "engine/social/SocialLinks.h"
 #include "engine/transport/Ping.h"
 #include "engine/transport/TransportLinks.h"
@@ -97,6 +105,15 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     Lobby::installLinks();
     // The device set-up's native-events router (SetupLinks).
     MobileEvents::install();
+    // Its title face by class name: the start registers the embedded one
+    // already, so this only fills in a face a start went without.
+    SetupLinks::get().registerApplicationFont = [](const std::string& name) {
+        if (FontManager::isFontRegistered(name)) return;
+        if (name == Font_BigNoodleTitling::ALIAS)
+            FontManager::registerApplicationFont(Font_BigNoodleTitling::font(), name);
+        else
+            Debug::warn("SetupLinks::registerApplicationFont - no font class " + name);
+    };
     // The system dialogs and the busy indicator behind the seams that waited
     // for them: the message box (SpinServices, SlotOpenServices,
     // TournamentServices, SocialLinks, ServerUiLinks), the reconnect dialog
@@ -139,6 +156,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
                           const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
         Message::showMessageYesNo(text, title, std::move(onYes), std::move(onNo), true, yes, no);
     };
+    // The purchase controller's offer wall behind the free-credits dialogs (BonusDialogsLinks).
+    BonusDialogsLinks::get().earnCredits = &KassaController::earnCredits;
     // The mail box and the server notifications behind the application's mail
     // seams (ApplicationLinks::mail) and the lobby's counter and entries
     // (LobbyPanelLinks).
@@ -172,6 +191,19 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // texts (GameData::initViralManager, before GameData::init runs) and the
     // chunked sending's app request (MessageSender).
     ViralManager::install();
+    // The room packs' loading steps (AssetsPacksManager).
+    AssetsPacksManager::addLoadingStep = [](int step) { Statistic::addEventToQueue(step, "loading"); };
+    // The album publication's permission request (PhotoAlbum).
+    PhotoAlbum::requestPermission = [](const std::string& permissions, std::function<void(bool)> answer) {
+        PermissionsManager::requestPermission(permissions, std::move(answer));
+    };
+    // The settings panel's game-services button: the board of that name, built
+    // on first use (PanelSettings::showLeaderboard).
+    PanelSettings::showLeaderboard = [](const std::string& board) {
+        GameCenterManager& games = GameCenterManager::getInstance();
+        if (MobileSetupGameCenter* setup = games.provider().setup())
+            if (std::optional<int> id = setup->idOf(board)) games.showLeaderboard(*id);
+    };
 }
 
 namespace {
@@ -228,9 +260,12 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "BonusDialogsLinks", BonusDialogsLinks::unfilled());
     add(out, "ApplicationLinks", ApplicationLinks::unfilled());
     add(out, "BillingLinks", BillingLinks::unfilled());
+    add(out, "EconomyLinks", EconomyLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "PanelSettings", StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names());
+    add(out, "AssetsPacksManager", StaticSeamCheck()("addLoadingStep", AssetsPacksManager::addLoadingStep).names());
+    add(out, "PhotoAlbum", StaticSeamCheck()("requestPermission", PhotoAlbum::requestPermission).names());
     add(out, "GameData", StaticSeamCheck()("initViralManager", GameData::initViralManager).names());
     add(out, "Notifications", StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names());
     add(out, "PermissionsManager", StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names());

@@ -241,8 +241,9 @@ TEST(SpinRoad, AHundredSpinsAgainstTheTestServerLogNoError) {
 }
 
 // Machine 4 comes as a pack from the content server: online it is fetched at
-// the server's address with its version and opens. (The desktop build starts
-// every run with an empty cache, so a later offline start cannot reuse it.)
+// the server's address with its version and opens, and a later offline start
+// of the phone build opens it from the cache. (The desktop build starts every
+// run with an empty cache on purpose.)
 TEST(SpinRoad, AMachineOfItsOwnPackOpensOnlineAndOnceFetchedOffline) {
     OnlineServer s;
     testserver::SpinResultServer::Player p;
@@ -262,4 +263,11 @@ TEST(SpinRoad, AMachineOfItsOwnPackOpensOnlineAndOnceFetchedOffline) {
     ASSERT_FALSE(asked.empty()) << "the pack was not asked for at the content server";
     auto v = asked[0].params.find("v");
     EXPECT_TRUE(v != asked[0].params.end() && !v->second.empty()) << "asked without its version";
+
+    // Offline from the same folders: the fetched pack opens from the cache.
+    RoadRun offline = runRoad(data, script, 1500, {});
+    ASSERT_EQ(offline.exitCode, 0) << offline.output;
+    EXPECT_EQ(missingInOrder(offline.output, {READY, "LobbyChooseGameController - machine 4 entered"}), "")
+        << offline.output;
+    EXPECT_EQ(offline.output.find("failedToLoadData"), std::string::npos) << offline.output;
 }

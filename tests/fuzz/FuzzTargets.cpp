@@ -15,6 +15,7 @@
 #include "controller/mobile/MobileEvents.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
+#include "engine/managers/AssetsPacksManager.h"
 #include "engine/managers/assetsloader/handlers/PackSourceHandler.h"
 #include "engine/setup/MobileSetup.h"
 #include "engine/setup/SetupApi.h"
@@ -168,6 +169,8 @@ void pack(const uint8_t* d, size_t n) {
     PackSourceHandler handler("http://127.0.0.1/packs/Fuzz_v001.pack", "", "Fuzz", 1);
     (void)handler.parseBites(std::make_shared<rt::Bytes>(bytes(d, n)));
 }
+
+void roomPack(const uint8_t* d, size_t n) { (void)AssetsPacksManager::getBitmapDataFromByteArray(bytes(d, n)); }
 
 void skeleton(const uint8_t* d, size_t n) {
     std::string xml =
@@ -452,6 +455,7 @@ const std::vector<Target>& targets() {
         {"skeleton", skeleton},  {"setup", setupAnswers},
         {"user_vo", userVo},     {"invocation", invocation},
         {"bonus", bonusAnswers}, {"graph", graphAnswers},
+        {"room_pack", roomPack},
     };
     return all;
 }

@@ -6,11 +6,14 @@
 
 #include "CompositionRoot.h"
 #include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
+#include "engine/mobile/GameCenterManager.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "support/ProgramWiring.h"
+#include "view/popups/system/PanelSettings.h"
 
 namespace {
 
@@ -52,11 +55,14 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"BillingLinks.updateBillingService", true, false},
         {"MessageSender.appRequest", true, false},
         {"GameData.initViralManager", true, false},
+        {"PanelSettings.showLeaderboard", true, false},
+        {"PhotoAlbum.requestPermission", true, false},
+        {"AssetsPacksManager.addLoadingStep", true, false},
+        {"SetupLinks.registerApplicationFont", true, false},
         // Parts not built yet.
         {"BillingLinks.applyPrice", true, true},
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         {"GameFacadeLinks.achievementsManager", true, true},
-        {"SetupLinks.registerApplicationFont", true, true},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},
     };
@@ -70,6 +76,17 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
     // Members whose defaults are the real services are never listed.
     EXPECT_FALSE(listed(before, "SpinServices.callGame"));
     EXPECT_FALSE(listed(before, "SlotOpenServices.connectionAvailable"));
+}
+
+// The settings panel's game-services button reaches the front, built on first use.
+TEST(CompositionRoot, TheLeaderboardButtonReachesTheGameServices) {
+    testsupport::wireProgram();
+    Debug::setEcho(false);
+    EXPECT_FALSE(GameCenterManager::exists());
+    PanelSettings::showLeaderboard("leaderboard_rating");
+    EXPECT_TRUE(GameCenterManager::exists());
+    // The rating board's id asked of the provider's table (no code without the mobile settings).
+    EXPECT_NE(Debug::getAllLog().find("GameCenterSetup::getCode index [1]"), std::string::npos);
 }
 
 // The machines' messages show the player's language, not their tokens.

@@ -17,6 +17,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/RoomPacksArt.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/ShopArt.h"
 #include "democontent/SoundMaker.h"
@@ -1841,6 +1842,7 @@ void DemoContent::libraries() {
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         const auto shopFiles = shopArt(lib, title, body);
+        roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
             std::string bg =
@@ -1876,7 +1878,7 @@ void DemoContent::libraries() {
         put("artwork/Popup.art", lib.zip());
         popupsOneToAFile(lib, "Popup",
                          {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog",
-                          "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus"});
+                          "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus", "DownloadRoomPacksPopup"});
         for (const auto& [file, symbols] : shopFiles) put("artwork/popups/" + file + ".art", lib.zipOf(symbols));
     }
     // The prompts again one to a file, as the popups fetch artwork they do not find.

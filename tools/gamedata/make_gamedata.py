@@ -73,6 +73,20 @@ def paytable_rows(machines):
     return rows
 
 
+# The engines of these machines pay a group only when every position of the
+# line matches a column: their "three in a row" names the two last positions
+# as any symbol, or it would never pay.
+FULL_LINE_MACHINES = {1, 2, 3, 4, 6, 8, 9, 11, 12, 13, 15, 17}
+ANY_SYMBOL = ",".join(code for code, _ in SYMBOLS if code not in ("scatter", "bonus"))
+
+
+def columns(machine, accepted, count):
+    cols = [accepted] * count
+    if machine in FULL_LINE_MACHINES:
+        cols += [ANY_SYMBOL] * (5 - count)
+    return "|".join(cols)
+
+
 def group_rows(machines, version):
     rows = []
     for m in machines:
@@ -82,12 +96,11 @@ def group_rows(machines, version):
                 continue
             for count, pay in ((5, p5), (4, p4), (3, p3)):
                 gid += 1
-                accepted = code
-                rows.append({"idGames": str(m), "id": str(100 - gid * 3), "symbolGroup": "|".join([accepted] * count),
+                rows.append({"idGames": str(m), "id": str(100 - gid * 3), "symbolGroup": columns(m, code, count),
                              "pay": scaled(m, pay), "version": str(version)})
         if m == 1:
             # A multiplier-only group: any multiplier on the first three reels.
-            rows.append({"idGames": "1", "id": "1", "symbolGroup": "|".join(["x2,x3"] * 3), "pay": scaled(1, 1),
+            rows.append({"idGames": "1", "id": "1", "symbolGroup": columns(1, "x2,x3", 3), "pay": scaled(1, 1),
                          "version": str(version)})
     return rows
 
@@ -101,7 +114,7 @@ MACHINES = [1, 2, 4, 5, 6] + [m for m, _, _ in MORE_MACHINES]
 # Each machine's pays are the table's, times its own factor, so that it
 # returns 0.9 to 0.97 of the stake (measured by the payout simulation test).
 # The stake is the bet; every line pays its reward times the bet.
-PAY_SCALE = {1: 10.662, 2: 3.2, 4: 2.12, 5: 0.271, 6: 3.7, 3: 9.0244, 7: 0.2354, 8: 9.0244, 9: 8.9806, 10: 0.2354, 11: 9.0244, 12: 9.0244, 13: 9.0244, 14: 1.9956, 15: 9.0244, 17: 9.0244, 19: 0.2354, 25: 0.2354}
+PAY_SCALE = {1: 2.6075, 2: 1.8704, 4: 0.752, 5: 0.271, 6: 1.2637, 3: 2.0073, 7: 0.2354, 8: 2.0073, 9: 2.0223, 10: 0.2354, 11: 2.0073, 12: 2.0073, 13: 2.0073, 14: 1.9956, 15: 2.0073, 17: 2.0073, 19: 0.2354, 25: 0.2354}
 
 
 def scaled(machine, pay):
@@ -728,6 +741,52 @@ MAIL_TOKENS = {
         "リクエストは送信されませんでした。", "Seu pedido não foi enviado.", "Запрос не отправлен."],
 }
 TOKENS.update(MAIL_TOKENS)
+# The purchase controller's toasts and messages.
+TOKENS.update({
+    "coins": ["coin|coins|coins", "pièce|pièces|pièces", "moneda|monedas|monedas", "moneta|monete|monete",
+              "Münze|Münzen|Münzen", "コイン|コイン|コイン", "moeda|moedas|moedas", "монета|монеты|монет"],
+    "Boosters_successfully_refilled": ["Boosters refilled!", "Boosters rechargés !", "¡Potenciadores recargados!",
+                                       "Booster ricaricati!", "Booster aufgefüllt!", "ブースターを補充しました！",
+                                       "Boosters recarregados!", "Бустеры пополнены!"],
+    "no_credits_for_coins": ["Not enough credits for these coins.", "Pas assez de crédits pour ces pièces.",
+                             "No hay créditos suficientes para estas monedas.", "Crediti insufficienti per queste monete.",
+                             "Nicht genug Credits für diese Münzen.", "このコインに必要なクレジットが足りません。",
+                             "Créditos insuficientes para estas moedas.", "Недостаточно кредитов для этих монет."],
+    "convert_success": ["You got {0} for {1}!", "Vous avez reçu {0} pour {1} !", "¡Recibiste {0} por {1}!",
+                        "Hai ricevuto {0} per {1}!", "Du hast {0} für {1} erhalten!", "{1}で{0}を獲得しました！",
+                        "Você recebeu {0} por {1}!", "Вы получили {0} за {1}!"],
+    "no_offers": ["No offers right now.", "Aucune offre pour le moment.", "No hay ofertas ahora.",
+                  "Nessuna offerta al momento.", "Gerade keine Angebote.", "現在オファーはありません。",
+                  "Nenhuma oferta no momento.", "Сейчас нет предложений."],
+    "messageAlertAdBlockFound": [
+        "Please turn off your ad blocker to see the offers.", "Désactivez votre bloqueur de publicité pour voir les offres.",
+        "Desactiva tu bloqueador de anuncios para ver las ofertas.", "Disattiva il blocco annunci per vedere le offerte.",
+        "Schalte deinen Werbeblocker aus, um die Angebote zu sehen.", "オファーを見るには広告ブロックをオフにしてください。",
+        "Desative o bloqueador de anúncios para ver as ofertas.", "Отключите блокировщик рекламы, чтобы увидеть предложения."],
+})
+
+# Texts of the settings panel, the language chooser and the profile.
+SETTINGS_TOKENS = {
+    "selectYourLanguage": ["Select your language", "Choisissez votre langue", "Elige tu idioma", "Scegli la tua lingua", "Wähle deine Sprache", "言語を選択", "Escolha seu idioma", "Выберите язык"],
+    "DONE": ["DONE", "TERMINÉ", "LISTO", "FATTO", "FERTIG", "完了", "PRONTO", "ГОТОВО"],
+    "Coming_Soon": ["Coming soon", "Bientôt", "Próximamente", "Prossimamente", "Demnächst", "近日公開", "Em breve", "Скоро"],
+    "loginText": ["LOG IN", "CONNEXION", "INICIAR SESIÓN", "ACCEDI", "ANMELDEN", "ログイン", "ENTRAR", "ВОЙТИ"],
+    "logoutText": ["LOG OUT", "DÉCONNEXION", "CERRAR SESIÓN", "ESCI", "ABMELDEN", "ログアウト", "SAIR", "ВЫЙТИ"],
+    "fanPage": ["Fan page", "Page fan", "Página de fans", "Pagina fan", "Fanseite", "ファンページ", "Página de fãs", "Фан-страница"],
+    "qualityHigh": ["High", "Haute", "Alta", "Alta", "Hoch", "高", "Alta", "Высокое"],
+    "qualityMedium": ["Medium", "Moyenne", "Media", "Media", "Mittel", "中", "Média", "Среднее"],
+    "qualityLow": ["Low", "Basse", "Baja", "Bassa", "Niedrig", "低", "Baixa", "Низкое"],
+    "next_in": ["NEXT LEVEL IN ", "NIVEAU SUIVANT DANS ", "SIGUIENTE NIVEL EN ", "PROSSIMO LIVELLO TRA ", "NÄCHSTES LEVEL IN ", "次のレベルまで ", "PRÓXIMO NÍVEL EM ", "ДО УРОВНЯ "],
+    "public": ["EVERYBODY", "TOUT LE MONDE", "TODOS", "TUTTI", "ALLE", "全員", "TODOS", "ВСЕ"],
+    "friends": ["FRIENDS", "AMIS", "AMIGOS", "AMICI", "FREUNDE", "友達", "AMIGOS", "ДРУЗЬЯ"],
+    "onlyMe": ["ONLY ME", "MOI SEUL", "SOLO YO", "SOLO IO", "NUR ICH", "自分のみ", "SÓ EU", "ТОЛЬКО Я"],
+    "profileVisibilityPublic": ["Everybody can see your profile.", "Tout le monde peut voir votre profil.", "Todos pueden ver tu perfil.", "Tutti possono vedere il tuo profilo.", "Alle können dein Profil sehen.", "全員があなたのプロフィールを見られます。", "Todos podem ver seu perfil.", "Ваш профиль виден всем."],
+    "profileVisibilityFriends": ["Only your friends can see your profile.", "Seuls vos amis peuvent voir votre profil.", "Solo tus amigos pueden ver tu perfil.", "Solo i tuoi amici possono vedere il tuo profilo.", "Nur deine Freunde können dein Profil sehen.", "友達だけがあなたのプロフィールを見られます。", "Só seus amigos podem ver seu perfil.", "Ваш профиль видят только друзья."],
+    "profileVisibilityOnlyMe": ["Nobody else can see your profile.", "Personne d'autre ne peut voir votre profil.", "Nadie más puede ver tu perfil.", "Nessun altro può vedere il tuo profilo.", "Niemand sonst kann dein Profil sehen.", "他の人はあなたのプロフィールを見られません。", "Ninguém mais pode ver seu perfil.", "Ваш профиль не виден никому."],
+    "typeHereToSearch": ["Type here to search", "Tapez ici pour chercher", "Escribe aquí para buscar", "Scrivi qui per cercare", "Hier tippen zum Suchen", "ここに入力して検索", "Digite aqui para buscar", "Введите для поиска"],
+    "yourIdCopiedToClipboard": ["Your id is on the clipboard.", "Votre identifiant est copié.", "Tu id está copiado.", "Il tuo id è stato copiato.", "Deine ID ist kopiert.", "IDをコピーしました。", "Seu id foi copiado.", "Ваш id скопирован."],
+}
+TOKENS.update(SETTINGS_TOKENS)
 
 # The purchase results, the credit shop, the out-of-credits offer, the money box and the VIP statuses.
 SHOP_TOKENS = {

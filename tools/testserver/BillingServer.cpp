@@ -51,11 +51,70 @@ Reply BillingServer::handle(const httplib::Request& req) {
             if (entry.get("id").toString() != id || id.empty()) continue;
             player_.addCredits(creditsOf(entry) * quantity);
             ++credited_;
+            noteCredited(id);
             return Reply{200,
                          rt::json::stringify(rt::Value::object(
                              {{"status", "success"}, {"productCode", entry.get("code")}, {"quantity", quantity}}))};
         }
     return Reply{200, error("100", "Unknown product " + id)};
+}
+
+void BillingServer::noteCredited(const std::string& id) {
+    std::lock_guard<std::mutex> lock(mu_);
+    creditedIds_.insert(id);
+}
+
+rt::Value BillingServer::entryOf(const std::string& code) const {
+    if (const auto* entries = catalogue_.items())
+        for (const auto& entry : *entries)
+            if (!code.empty() && entry.get("code").toString() == code) return entry;
+    return rt::Value();
+}
+
+void BillingServer::serveGameActions(GameApiServer& api) {
+    api.handleAction("game", "checkDeposit", [this](const httplib::Request& req) {
+        const std::string id = req.has_param("productId") ? req.get_param_value("productId") : "";
+        std::lock_guard<std::mutex> lock(mu_);
+        if (!creditedIds_.count(id)) return error("0", "No deposit of " + id);
+        return rt::json::stringify(rt::Value::object({{"status", "completed"}, {"productId", id}}));
+    });
+    for (const char* action : {"buyBoosterByCoins", "buyProductByCoins", "buyDauberByCoins"}) {
+        const std::string name = action;
+        api.handleAction("game", name, [this, name](const httplib::Request& req) { return buyWithCoins(req, name); });
+    }
+    api.handleAction("game", "convertCreditsToCoins", [this](const httplib::Request& req) {
+        const double credits = rt::Value(req.has_param("credits") ? req.get_param_value("credits") : "").toNumber();
+        if (!std::isfinite(credits) || credits <= 0 || credits > 1e12) return std::string("false");
+        return std::string(player_.convertCredits(credits, std::floor(credits / CREDITS_PER_COIN)) ? "true" : "false");
+    });
+}
+
+std::string BillingServer::buyWithCoins(const httplib::Request& req, const std::string& action) {
+    const bool spotters = action == "buyProductByCoins";
+    const std::string code = req.has_param(spotters ? "product_code" : "code")
+                                 ? req.get_param_value(spotters ? "product_code" : "code")
+                                 : "";
+    const rt::Value entry = entryOf(code);
+    const double priceCoins = entry.get("priceCoins").toNumber();
+    if (!entry.isObject() || !std::isfinite(priceCoins) || priceCoins < 0)
+        return error(UNKNOWN_PRODUCT, "No product " + code + " for coins");
+    const double q =
+        spotters ? rt::Value(req.has_param("quantity") ? req.get_param_value("quantity") : "").toNumber() : 1;
+    const double quantity = std::isfinite(q) && q >= 1 && q <= 1000 ? std::floor(q) : 1;
+    double boosters = 0;
+    if (action == "buyBoosterByCoins") {
+        const rt::Value data = entry.get("data").get("boosters");
+        const double amount = data.get("amount").toNumber();
+        boosters = std::isfinite(amount) && amount > 0 ? amount : 1;
+    }
+    if (!player_.spendCoins(priceCoins * quantity, boosters)) return error(NOT_ENOUGH_COINS, "Not enough coins");
+    const SpinResultServer::Player p = player_.player();
+    if (action == "buyBoosterByCoins")
+        return rt::json::stringify(rt::Value::object({{"boosters", p.boosters}, {"coins", p.coins}}));
+    if (spotters)
+        return rt::json::stringify(rt::Value::object(
+            {{"success", true}, {"account", rt::Value::object({{"coins", p.coins}, {"credits", p.credits}})}}));
+    return rt::json::stringify(rt::Value::object({{"success", true}}));
 }
 
 }  // namespace testserver

@@ -4,8 +4,21 @@
 // server's catalogue (fixtures/game/depositData.json) to the player's record
 // in SpinResultServer, and answers {status: "success", productCode, quantity}.
 // Test payments are refused ({error: {code: "100"}}) unless they are allowed.
+//
+// `serveGameActions` adds the game actions of the shop on a GameApiServer:
+// "checkDeposit" ({status: "completed"} once a product of that id was
+// credited, else an error record), and the purchases with coins from the
+// record: "buyBoosterByCoins" {code} (the boosters' coin price; answers the
+// boosters and coins left), "buyProductByCoins" {product_code, quantity}
+// ({success: true, account}), "buyDauberByCoins" {code} ({success: true}),
+// each by the server's catalogue, an unknown code or too few coins an error
+// record; "convertCreditsToCoins" {credits}: one coin per CREDITS_PER_COIN
+// credits, answered with the text "true", or "false" when the credits are
+// not there.
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "rt/core/Value.h"
@@ -18,6 +31,9 @@ namespace testserver {
 class BillingServer {
 public:
     static constexpr const char* PATH = "/api.billing.php";
+    static constexpr double CREDITS_PER_COIN = 100;
+    static constexpr const char* NOT_ENOUGH_COINS = "1201";
+    static constexpr const char* UNKNOWN_PRODUCT = "1202";
 
     BillingServer(TestServer& server, SpinResultServer& player,
                   const std::string& fixturesDir = GameApiServer::defaultFixturesDir());
@@ -25,18 +41,27 @@ public:
     BillingServer(const BillingServer&) = delete;
     BillingServer& operator=(const BillingServer&) = delete;
 
+    // Registers the shop's game actions; `api` must outlive this object's use by the server.
+    void serveGameActions(GameApiServer& api);
+
     void allowTestPayments(bool allowed) { testPayments_ = allowed; }
     // Test payments credited so far.
     int credited() const { return credited_; }
 
 private:
     Reply handle(const httplib::Request& req);
+    // The catalogue entry of a code, or undefined.
+    rt::Value entryOf(const std::string& code) const;
+    std::string buyWithCoins(const httplib::Request& req, const std::string& action);
+    void noteCredited(const std::string& id);
 
     TestServer& server_;
     SpinResultServer& player_;
     rt::Value catalogue_;
     std::atomic<bool> testPayments_{false};
     std::atomic<int> credited_{0};
+    std::mutex mu_;
+    std::set<std::string> creditedIds_;
 };
 
 }  // namespace testserver

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "rt/codec/Amf3Writer.h"
 #include "rt/core/Json.h"
 
 namespace testserver {
@@ -108,8 +109,16 @@ Reply BrokerServer::userData(int brokerId) {
                                         {"vipPoints", p.vipPoints},
                                         {"vipStatus", p.vipStatus},
                                         {"moneyboxValue", p.moneyboxValue},
+                                        {"coins", p.coins},
                                         {"brokerId", brokerId}});
-    return Reply{200, rt::json::stringify(rt::Value::object({{"userData", user}})), "application/json"};
+    rt::Value answer = rt::Value::object({{"userData", user}});
+    if (!spins_) return Reply{200, rt::json::stringify(answer), "application/json"};
+    // With the game server's record the answer also carries it as the account
+    // the application applies, in the game server's object form (AMF 3), so a
+    // refresh brings the balance as it stands.
+    answer.set("account", user.deepCopy());
+    rt::Bytes bytes = rt::amf3::write(answer).bytes;
+    return Reply{200, std::string(bytes.begin(), bytes.end()), "application/octet-stream"};
 }
 
 }  // namespace testserver

@@ -69,6 +69,7 @@ ServerSet::ServerSet(Options options)
       records_(options.records) {
     if (!options.contentDir.empty())
         content = std::make_unique<ContentServer>(server, options.contentDir, CONTENT_PREFIX);
+    billing.serveGameActions(api);
     broker.addBroker(1, "/broker1/");
     spins.setLevels(levelLimits(setup.gameDataAnswer(false, false)["gameData"]["levels"]));
     // The game data names the broker above, and the configuration this set's
@@ -136,6 +137,8 @@ rt::Value ServerSet::recordOf(const SpinResultServer::Player& p, const BonusServ
                               {"moneyboxValue", p.moneyboxValue},
                               {"totalWin", p.totalWin},
                               {"maxWin", p.maxWin},
+                              {"coins", p.coins},
+                              {"boosters", p.boosters},
                               {"bonuses", last}});
 }
 
@@ -164,6 +167,16 @@ bool ServerSet::readRecord(const rt::Value& record, SpinResultServer::Player& ou
             why = "the level or VIP status is not a whole number in range";
             return false;
         }
+    // Records written before coins and boosters were kept have neither.
+    for (auto [name, to] : {std::pair<const char*, double*>{"coins", &p.coins}, {"boosters", &p.boosters}}) {
+        rt::Value v = record.get(name);
+        if (v.isNil()) continue;
+        if (!finiteAtLeast(v, 0)) {
+            why = std::string("\"") + name + "\" is out of range";
+            return false;
+        }
+        *to = v.toNumber();
+    }
     p.level = static_cast<int>(level);
     p.vipStatus = static_cast<int>(vipStatus);
     rt::Value last = record.get("bonuses");

@@ -92,6 +92,28 @@ rt::Value SpinResultServer::unsealMoneybox() {
     return rt::Value::object({{"moneyBoxValue", 0}, {"credits", credits}});
 }
 
+bool SpinResultServer::spendCoins(double coins, double boosters) {
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (!(coins >= 0) || player_.coins < coins) return false;
+        player_.coins -= coins;
+        player_.boosters += boosters;
+    }
+    changed();
+    return true;
+}
+
+bool SpinResultServer::convertCredits(double credits, double coins) {
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (!(credits > 0) || player_.credits < credits) return false;
+        player_.credits -= credits;
+        player_.coins += coins;
+    }
+    changed();
+    return true;
+}
+
 void SpinResultServer::setLevels(std::vector<double> lowerLimits) {
     std::lock_guard<std::mutex> lock(mu_);
     levels_ = std::move(lowerLimits);
@@ -122,7 +144,9 @@ rt::Value SpinResultServer::userData() const {
                                                                          {"vipStatus", p.vipStatus},
                                                                          {"moneyboxValue", p.moneyboxValue},
                                                                          {"totalWin", p.totalWin},
-                                                                         {"maxWin", p.maxWin}})}});
+                                                                         {"maxWin", p.maxWin},
+                                                                         {"coins", p.coins},
+                                                                         {"boosters", p.boosters}})}});
     if (!notifications_.isNil()) record.get("account").set("userNotifications", notifications_.deepCopy());
     return record;
 }

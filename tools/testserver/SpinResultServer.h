@@ -34,6 +34,8 @@ public:
         double moneyboxValue = 0;
         double totalWin = 0;
         double maxWin = 0;
+        double coins = 0;
+        double boosters = 0;
     };
 
     static constexpr double MONEYBOX_SHARE = 0.2;  // of the stake
@@ -56,6 +58,11 @@ public:
     rt::Value unsealMoneybox();
     // What "getActiveScenario" answers as its "data": {id: {range_left, complete_count}}.
     void setActiveScenarios(const rt::Value& scenarios);
+    // Takes `coins` from the record and adds `boosters`, when the coins are
+    // there (a purchase with coins); false leaves the record as it was.
+    bool spendCoins(double coins, double boosters = 0);
+    // Takes `credits` and adds `coins`, when the credits are there.
+    bool convertCredits(double credits, double coins);
     // Rating lower limits of levels 2, 3, ...; empty: the level stays.
     void setLevels(std::vector<double> lowerLimits);
     // VIP point lower limits of statuses 1, 2, ...; empty: the status stays.

@@ -32,7 +32,11 @@ TestServer::~TestServer() { stop(); }
 bool TestServer::start(int port) {
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { dispatch(req, res); };
     server_->Get(".*", handler);
-    server_->Post(".*", handler);
+    // Posts read their own body: the library refuses a form over 8 KB with
+    // 413 before routing, while the game's servers take whole device logs
+    // (exception reports, support requests) as form fields.
+    server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res,
+                               const httplib::ContentReader& reader) { dispatchPost(req, res, reader); });
     server_->Put(".*", handler);
     server_->Delete(".*", handler);
     server_->set_keep_alive_timeout(1);
@@ -131,6 +135,31 @@ int TestServer::deadPort() {
 bool TestServer::sleepFor(int ms) {
     std::unique_lock<std::mutex> lock(mu_);
     return !stopping_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopped_; });
+}
+
+void TestServer::dispatchPost(const httplib::Request& req, httplib::Response& res,
+                              const httplib::ContentReader& reader) {
+    httplib::Request full = req;
+    if (req.is_multipart_form_data()) {
+        httplib::MultipartFormData* current = nullptr;
+        reader(
+            [&](const httplib::MultipartFormData& part) {
+                current = &full.files.emplace(part.name, part)->second;
+                return true;
+            },
+            [&](const char* data, size_t n) {
+                if (current) current->content.append(data, n);
+                return true;
+            });
+    } else {
+        reader([&](const char* data, size_t n) {
+            full.body.append(data, n);
+            return true;
+        });
+        if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+            httplib::detail::parse_query_text(full.body, full.params);
+    }
+    dispatch(full, res);
 }
 
 void TestServer::dispatch(const httplib::Request& req, httplib::Response& res) {

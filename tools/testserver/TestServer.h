@@ -16,6 +16,7 @@ namespace httplib {
 class Server;
 struct Request;
 struct Response;
+class ContentReader;
 }  // namespace httplib
 
 namespace testserver {
@@ -92,6 +93,7 @@ public:
 
 private:
     void dispatch(const httplib::Request& req, httplib::Response& res);
+    void dispatchPost(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader);
     // Sleeps up to ms; false when the server is stopping.
     bool sleepFor(int ms);
 

@@ -5,6 +5,7 @@
 #include "rt/platform/DesktopAnalytics.h"
 #include "rt/platform/DesktopAttribution.h"
 #include "rt/platform/DesktopDeviceId.h"
+#include "rt/platform/DesktopGameServices.h"
 #include "rt/platform/DesktopLocalNotifications.h"
 #include "rt/platform/DesktopPush.h"
 #include "rt/platform/DesktopSocialSdk.h"
@@ -22,6 +23,7 @@ struct State {
     std::shared_ptr<LocalNotificationService> notifications;
     std::shared_ptr<AttributionService> attribution;
     std::shared_ptr<SocialSdkService> social;
+    std::shared_ptr<GameServicesService> games;
     std::function<std::shared_ptr<AnalyticsService>()> analyticsMaker;
     std::shared_ptr<AnalyticsService> lastAnalytics;
 };
@@ -54,6 +56,7 @@ LocalNotificationService& NativeServices::localNotifications() {
 }
 AttributionService& NativeServices::attribution() { return orDesktop<DesktopAttribution>(st().attribution); }
 SocialSdkService& NativeServices::socialSdk() { return orDesktop<DesktopSocialSdk>(st().social); }
+GameServicesService& NativeServices::gameServices() { return orDesktop<DesktopGameServices>(st().games); }
 
 void NativeServices::setDevice(std::shared_ptr<DeviceIdService> s) { st().device = std::move(s); }
 void NativeServices::setAdvertising(std::shared_ptr<AdvertisingService> s) { st().advertising = std::move(s); }
@@ -64,6 +67,7 @@ void NativeServices::setLocalNotifications(std::shared_ptr<LocalNotificationServ
 }
 void NativeServices::setAttribution(std::shared_ptr<AttributionService> s) { st().attribution = std::move(s); }
 void NativeServices::setSocialSdk(std::shared_ptr<SocialSdkService> s) { st().social = std::move(s); }
+void NativeServices::setGameServices(std::shared_ptr<GameServicesService> s) { st().games = std::move(s); }
 
 DesktopDeviceId* NativeServices::desktopDevice() { return desktopOf<DesktopDeviceId>(st().device); }
 DesktopAdvertising* NativeServices::desktopAdvertising() { return desktopOf<DesktopAdvertising>(st().advertising); }
@@ -74,6 +78,7 @@ DesktopLocalNotifications* NativeServices::desktopLocalNotifications() {
 }
 DesktopAttribution* NativeServices::desktopAttribution() { return desktopOf<DesktopAttribution>(st().attribution); }
 DesktopSocialSdk* NativeServices::desktopSocialSdk() { return desktopOf<DesktopSocialSdk>(st().social); }
+DesktopGameServices* NativeServices::desktopGameServices() { return desktopOf<DesktopGameServices>(st().games); }
 
 std::shared_ptr<AnalyticsService> NativeServices::newAnalytics() {
     State& s = st();

@@ -1,9 +1,9 @@
 #pragma once
 // The device's native services as the program reaches them: identity,
 // advertising id, usage analytics, remote push, local notifications,
-// install attribution, the social network's SDK and the analytics library. Each is a desktop stand-in until something
-// else is installed; the stand-ins note every call in one journal, in call order, so a test can read back what the
-// program asked of them and when.
+// install attribution, the social network's SDK, the game services and the analytics library. Each is a desktop
+// stand-in until something else is installed; the stand-ins note every call in one journal, in call order, so a test
+// can read back what the program asked of them and when.
 
 #include <functional>
 #include <memory>
@@ -20,6 +20,7 @@ class LocalNotificationService;
 class AttributionService;
 class SocialSdkService;
 class AnalyticsService;
+class GameServicesService;
 class DesktopDeviceId;
 class DesktopAdvertising;
 class DesktopUsageAnalytics;
@@ -28,6 +29,7 @@ class DesktopLocalNotifications;
 class DesktopAttribution;
 class DesktopSocialSdk;
 class DesktopAnalytics;
+class DesktopGameServices;
 
 class NativeServices {
 public:
@@ -38,6 +40,7 @@ public:
     static LocalNotificationService& localNotifications();
     static AttributionService& attribution();
     static SocialSdkService& socialSdk();
+    static GameServicesService& gameServices();
 
     static void setDevice(std::shared_ptr<DeviceIdService> s);
     static void setAdvertising(std::shared_ptr<AdvertisingService> s);
@@ -46,6 +49,7 @@ public:
     static void setLocalNotifications(std::shared_ptr<LocalNotificationService> s);
     static void setAttribution(std::shared_ptr<AttributionService> s);
     static void setSocialSdk(std::shared_ptr<SocialSdkService> s);
+    static void setGameServices(std::shared_ptr<GameServicesService> s);
 
     // The analytics library: each `newAnalytics` makes a new core (a desktop
     // stand-in unless a maker is installed).
@@ -60,6 +64,7 @@ public:
     static DesktopLocalNotifications* desktopLocalNotifications();
     static DesktopAttribution* desktopAttribution();
     static DesktopSocialSdk* desktopSocialSdk();
+    static DesktopGameServices* desktopGameServices();
     // The last analytics core made, when it is the desktop stand-in.
     static DesktopAnalytics* desktopAnalytics();
 

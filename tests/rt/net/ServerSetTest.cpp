@@ -116,8 +116,12 @@ TEST(ServerSet, EveryActionGroupOfTheRoadAnswers) {
          [](const std::string& body) { return amf(body)["credits"].toNumber() == 9970 ? "" : "not 10000 - 50 + 20"; }},
         {"broker: the player's record after the spin", [&] { return c.Get("/broker1/getUserData"); },
          [](const std::string& body) {
-             rt::Value u = json(body)["userData"];
-             return u["credits"].toNumber() == 9970 && u["brokerId"].toNumber() == 1 ? "" : "not the spin's record";
+             // In the game server's object form, also as the account the client applies.
+             rt::Value u = amf(body)["userData"];
+             return u["credits"].toNumber() == 9970 && u["brokerId"].toNumber() == 1 &&
+                            amf(body)["account"]["credits"].toNumber() == 9970
+                        ? ""
+                        : "not the spin's record";
          }},
         {"bonus: the hourly bonus pays into the record",
          [&] {

@@ -252,6 +252,12 @@ void Exception::sendException(rt::Value record) {
             eid = account.get("externalID");
     }
     record.set("eid", eid);
+    // A form field carries text: a structured error or data goes as its JSON,
+    // or the server would read "[object Object]".
+    for (const char* field : {"e", "data"}) {
+        const rt::Value& v = record.get(field);
+        if (v.isObject() || v.isArray()) record.set(field, jsonOr(v, "Can`t stringify error to json"));
+    }
     if (!s.links.callGeneral) return;
     ++s.sent;
     uint64_t gen = s.generation;

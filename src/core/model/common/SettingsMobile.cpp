@@ -51,6 +51,9 @@ std::string SettingsMobile::PUBLIC_KEY() { return textOf(getSetting("PUBLIC_KEY"
 std::string SettingsMobile::INITIAL_SERVER_RELEASE() { return textOf(getSetting("INITIAL_SERVER_RELEASE")); }
 std::string SettingsMobile::INITIAL_SERVER_BETA() { return textOf(getSetting("INITIAL_SERVER_BETA")); }
 std::string SettingsMobile::GOOGLE_PLAY_CLIENT_ID() { return textOf(getSetting("GOOGLE_PLAY_CLIENT_ID")); }
+std::string SettingsMobile::GOOGLE_PLAY_LEADERBOARD_RATING() {
+    return textOf(getSetting("GOOGLE_PLAY_LEADERBOARD_RATING"));
+}
 std::string SettingsMobile::APPSFLYER_DEVELOPER_KEY() { return textOf(getSetting("APPSFLYER_DEVELOPER_KEY")); }
 std::string SettingsMobile::FLURRY_API_KEY_ANDOID() {
     return textOf(getSetting("FLURRY_API_KEY", CapabilitiesFW::VENDOR_ANDROID));

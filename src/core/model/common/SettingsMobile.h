@@ -20,6 +20,8 @@ public:
     static std::string INITIAL_SERVER_RELEASE();
     static std::string INITIAL_SERVER_BETA();
     static std::string GOOGLE_PLAY_CLIENT_ID();
+    // The rating leaderboard's code in the game services' console.
+    static std::string GOOGLE_PLAY_LEADERBOARD_RATING();
     static std::string APPSFLYER_DEVELOPER_KEY();
     static std::string FLURRY_API_KEY_ANDOID();
     static std::string FLURRY_API_KEY_IOS();

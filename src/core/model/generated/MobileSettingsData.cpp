@@ -44,6 +44,7 @@ rt::Value MobileSettingsData::mobileSettings() {
                                  {"INITIAL_SERVER_RELEASE", setupServer(mode, false)},
                                  {"INITIAL_SERVER_BETA", setupServer(mode, true)},
                                  {"GOOGLE_PLAY_CLIENT_ID", "100000000001-tandrimo.apps.example"},
+                                 {"GOOGLE_PLAY_LEADERBOARD_RATING", "CgkI0000000001EAIQAQ"},
                              }));
             // The attribution and usage-analytics keys belong to the operator's
             // accounts: they come with the deployment, absent without it.

@@ -5,7 +5,9 @@
 #include "engine/mobile/AdvertsExtended.h"
 #include "engine/mobile/ApplicationExtended.h"
 #include "engine/mobile/FlurryExtended.h"
+#include "engine/mobile/GameCenterManager.h"
 #include "engine/mobile/MobilePushExtended.h"
+#include "engine/mobile/MobileSetupGameCenter.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/mobile/StatisticAppsFlyer.h"
 #include "engine/setup/SetupLinks.h"
@@ -36,7 +38,7 @@ void MobileSetupBase::init(std::function<void()> then) {
     DeviceSettingsManager::init();
     CapabilitiesFW::prepareDeviceInfo();
     AdvertsExtended::getInstance();
-    // The game-services front stays off in this product.
+    if (MobileSetupGameCenter::GAME_CENTER_ENABLED) GameCenterManager::getInstance();
 
     settleIdentity(std::move(then), 0);
 }

@@ -5,6 +5,8 @@
 #include "engine/data/AmfFileCodec.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/ApplicationExtended.h"
+#include "engine/mobile/GameCenterManager.h"
+#include "engine/mobile/MobileSetupGameCenter.h"
 #include "engine/setup/MobileSetup.h"
 #include "engine/setup/MobileSetupBase.h"
 #include "engine/setup/SetupApi.h"
@@ -128,6 +130,14 @@ TEST_F(MobileSetupTest, NativeServicesStartInTheirOrder) {
     }
     EXPECT_EQ(firsts, (std::vector<std::string>{"device", "push", "usage", "attribution", "advertising"}));
     EXPECT_EQ(testsupport::SetupJournal::record().front(), "MobileEvents");  // the native-events router before them all
+    // The game-services front waits for its switch.
+    EXPECT_FALSE(GameCenterManager::exists());
+}
+
+TEST_F(MobileSetupTest, TheGameServicesFrontIsBuiltOnlyUnderItsSwitch) {
+    MobileSetupGameCenter::GAME_CENTER_ENABLED = true;
+    start();
+    EXPECT_TRUE(GameCenterManager::exists());
 }
 
 TEST_F(MobileSetupTest, ASecondStartRewritesNoneAndIsReadyAtOnce) {

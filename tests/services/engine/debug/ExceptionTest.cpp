@@ -164,6 +164,25 @@ TEST_F(ExceptionTest, TheQueueIsBounded) {
     EXPECT_EQ(Exception::QUEUE().front().get("definition").toString(), "r");
 }
 
+// The watchdog's report: an object as its error and the whole log, far over
+// the 8 KB a form gets by default.
+TEST_F(ExceptionTest, AStructuredErrorAndALongLogArriveWhole) {
+    table(R"({"CONFIG":{}})");
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 200; ++i) Debug::log(line);
+    Exception("request_timeout", "request_timeout",
+              Value::object({{"requestsLog", Value::object({{"0", "a"}})}, {"pings", ""}}));
+    Exception("general", "listed data", "e", Value::array({1, 2}));
+    waitForReports(1);
+    run.advance(1000);
+    waitForReports(2);
+    const auto sent = reports();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].param("e"), R"({"requestsLog":{"0":"a"},"pings":""})");
+    EXPECT_GT(sent[0].param("data").size(), 200000u);
+    EXPECT_EQ(sent[1].param("data"), "[1,2]");
+}
+
 class FixedApplication : public IFwApplication {
 public:
     std::shared_ptr<rt::RuntimeStage> stage() const override { return nullptr; }

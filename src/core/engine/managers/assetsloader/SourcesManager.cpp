@@ -243,13 +243,13 @@ bool SourcesManager::isPackLoaded(const std::string& packName, int version) cons
     return it != packs_.end() && version <= it->second["version"].toNumber();
 }
 
-void SourcesManager::setPackLoaded(const std::string& packName, int version, const rt::Value& loadedObjects) {
+std::string SourcesManager::setPackLoaded(const std::string& packName, int version, const rt::Value& loadedObjects) {
     packs_[packName] = rt::Value::object({{"version", version}, {"loadedObjects", loadedObjects}});
     rt::Value record = rt::Value::object();
     for (const auto& [name, entry] : packs_) record.set(name, entry);
     std::string text = rt::json::stringify(record);
-    CacheManager::getInstance().saveFileToCache(_PACKS_INFO, rt::Value::bytes(rt::Bytes(text.begin(), text.end())),
-                                                true);
+    return CacheManager::getInstance().saveFileToCache(_PACKS_INFO,
+                                                       rt::Value::bytes(rt::Bytes(text.begin(), text.end())), true);
 }
 
 void SourcesManager::loadPacksInfo() {

@@ -78,7 +78,8 @@ public:
                    const std::string* customUri = nullptr, bool centered = false, bool fill = false, bool cache = true);
 
     bool isPackLoaded(const std::string& packName, int version) const;
-    void setPackLoaded(const std::string& packName, int version, const rt::Value& loadedObjects);
+    // Records the pack and rewrites the record; the device cache's result of that write.
+    std::string setPackLoaded(const std::string& packName, int version, const rt::Value& loadedObjects);
     void unloadPack(const std::string& packName, int packVersion, bool gc = true);
     void unloadImage(const std::string& path);
     // "Lobby" gives "packs/Lobby_v001.pack".

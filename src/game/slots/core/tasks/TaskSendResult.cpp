@@ -11,6 +11,7 @@
 #include "model/game/slots/ScenarioManager.h"
 #include "rt/core/Json.h"
 #include "slots/core/managers/TaskManager.h"
+#include "slots/core/tasks/SpinReportQueue.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/core/tasks/TaskShowSpinReward.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
@@ -37,7 +38,25 @@ void TaskSendResult::tryCall() {
 }
 
 void TaskSendResult::showReconnect() {
-    SpinServices::get().showReconnect(later([this] { tryCall(); }));
+    SpinServices::get().showReconnect(later([this] { retry(); }));
+}
+
+void TaskSendResult::retry() {
+    auto& services = SpinServices::get();
+    if (services.connectionAvailable()) {
+        callBackend();
+        return;
+    }
+    // Still offline at the player's retry: the report waits for the connection
+    // and the spin ends on the device's figures, so nothing holds the player.
+    if (_request.isUndefined()) {
+        IGameController* g = game();
+        if (!g) return;
+        _request = rt::Value::object({{"data", StringUtils::B64Encode(JsonUtil::encode(buildReport(g->gameModel())))}});
+    }
+    SpinReportQueue::keep(_request.shallowCopy());
+    services.showMessage(services.T("menu_faild_connect_msg"), services.T("connection_problem"));
+    finish();
 }
 
 rt::Value TaskSendResult::buildReport(GameModel& model) const {
@@ -157,8 +176,20 @@ void TaskSendResult::readPlayer() {
                                    later([this](const rt::Value& error) {
                                        if (!isRun()) return;
                                        Debug::warn("TaskSendResult::readPlayer - " + error["text"].toString());
-                                       SpinServices::get().showReconnect(later([this] { readPlayer(); }));
+                                       SpinServices::get().showReconnect(later([this] { retryRead(); }));
                                    }));
+}
+
+void TaskSendResult::retryRead() {
+    auto& services = SpinServices::get();
+    if (services.connectionAvailable()) {
+        readPlayer();
+        return;
+    }
+    // The server's figures are read once the connection returns.
+    SpinReportQueue::readPlayerLater();
+    services.showMessage(services.T("menu_faild_connect_msg"), services.T("connection_problem"));
+    finish();
 }
 
 void TaskSendResult::onError(const rt::Value& error) {

@@ -1,10 +1,11 @@
 #pragma once
 // Reports the evaluated spin to the game server ("processSpinResult", one
 // parameter `data`: base64 of the JSON report) and waits for the answer. The
-// spin goes on only once a call has succeeded: offline or after a failed call
-// the reconnect dialog retries, without limit, with the same report (the
-// server applies a spin number once and answers a repeat with its first
-// result). The answer is handed to a TaskUserUpdate queued at the reward's
+// spin goes on once a call has succeeded: offline or after a failed call the
+// reconnect dialog retries with the same report (the server applies a spin
+// number once and answers a repeat with its first result); a retry that finds
+// the device still offline keeps the report in SpinReportQueue and lets the
+// spin end on the device's figures. The answer is handed to a TaskUserUpdate queued at the reward's
 // priority, so it is applied after the reward. An answer without
 // "spinResult" confirms nothing: the player is read from the server again
 // before the next spin, so the device shows the server's balance.
@@ -40,7 +41,11 @@ private:
     void callback(const rt::Value& answer);
     void onError(const rt::Value& error);
     void showReconnect();
+    // The reconnect dialog's button: sends again, or while still offline
+    // leaves the report (or the read) to SpinReportQueue and ends the spin.
+    void retry();
     void readPlayer();
+    void retryRead();
     void update(const rt::Value& values);
 
     double _rew;

@@ -32,15 +32,18 @@ void applyField(const rt::Value& answer, std::string_view key) {
 }
 }  // namespace
 
+void TaskUserUpdate::apply(const rt::Value& answer) {
+    if (!answer.isObject()) return;
+    const int levelBefore = Framework::user().level();
+    for (std::string_view key : kBefore) applyField(answer, key);
+    ScenarioManager* scenarios = GameFacade::scenarioManager();
+    if (scenarios && answer.has("activeScenarios")) scenarios->update(answer["activeScenarios"]);
+    for (std::string_view key : kAfter) applyField(answer, key);
+    LevelsModel::getInstance().levelConfirmed(levelBefore);
+}
+
 void TaskUserUpdate::start() {
     Task::start();
-    if (dataObj.isObject()) {
-        const int levelBefore = Framework::user().level();
-        for (std::string_view key : kBefore) applyField(dataObj, key);
-        ScenarioManager* scenarios = GameFacade::scenarioManager();
-        if (scenarios && dataObj.has("activeScenarios")) scenarios->update(dataObj["activeScenarios"]);
-        for (std::string_view key : kAfter) applyField(dataObj, key);
-        LevelsModel::getInstance().levelConfirmed(levelBefore);
-    }
+    apply(dataObj);
     finish();
 }

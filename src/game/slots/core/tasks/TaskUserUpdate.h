@@ -10,6 +10,9 @@ class TaskUserUpdate : public Task {
 public:
     explicit TaskUserUpdate(rt::Value answer) : Task(false, false), dataObj(std::move(answer)) {}
     void start() override;
+    // Applies a confirmed spin's fields to the player (balances, level,
+    // scenarios), in the order the server means them.
+    static void apply(const rt::Value& answer);
 
 private:
     rt::Value dataObj;

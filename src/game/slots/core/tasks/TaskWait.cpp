@@ -10,6 +10,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/ScenarioManager.h"
+#include "slots/core/tasks/SpinReportQueue.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/game/controller/IGameController.h"
 
@@ -48,7 +49,9 @@ void TaskWait::finish() {
     auto& services = SpinServices::get();
     // Offline no spin starts: nothing is staked or drawn, so nothing waits for a
     // report, and the player stays free to leave the machine. The task stays current.
-    if (!services.connectionAvailable()) {
+    // Kept reports go first, so their answers cannot overtake a new spin's.
+    SpinReportQueue::flush();
+    if (!services.connectionAvailable() || SpinReportQueue::waiting()) {
         model.setIsAutoGame(false);
         Debug::warn("TaskWait::finish - offline: the spin is not started");
         services.showMessage(services.T("menu_faild_connect_msg"), services.T("connection_problem"));

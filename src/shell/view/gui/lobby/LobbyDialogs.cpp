@@ -12,6 +12,7 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuyFailedDialog.h"
+#include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/common/InformationPopup.h"
@@ -124,7 +125,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::ReturnGameDialog"),
         real<ChooseLanguageDialog>(),
         placeholder("view.popups.system::ScreenshotDialog"),
-        placeholder("view.popups.common::DownloadRoomPacksPopup"),
+        real<DownloadRoomPacksPopup>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::BuySpottersDialog"),
         placeholder("view.popups.common::ExcellentDialog"),
@@ -188,7 +189,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
         placeholder("view.popups.common::EpisodeCompleteDialog"),
         real<ChooseLanguageDialog>(),
-        placeholder("view.popups.common::DownloadRoomPacksPopup"),
+        real<DownloadRoomPacksPopup>(),
         placeholder("view.popups.common::BuyRoomDialog"),
         placeholder("view.popups.common::BuySpottersDialog"),
         // Its product variant comes with its class.

@@ -80,11 +80,14 @@ TEST_F(HallManagerTest, BuildsTheServerSetAndLogsEachStep) {
     EXPECT_EQ(one->groupsPaytableVersion(), 2);
     ASSERT_EQ(one->freespinReels().size(), 5u);
     EXPECT_EQ(one->freespinReels()[0].front(), 997);
-    EXPECT_EQ(one->paytable()["997"], Value::array({0, 0, 53.32, 106.62, 159.92}));
-    // The multiplier group has the smallest id, so it is group 1.
+    EXPECT_EQ(one->paytable()["997"], Value::array({0, 0, 13.04, 26.08, 39.12}));
+    // The multiplier group has the smallest id, so it is group 1: three
+    // multipliers, then any symbol on the two last reels.
     ASSERT_EQ(one->symbolGroups().size(), 22u);
-    EXPECT_EQ(one->symbolGroups()[0].rows, (std::vector<std::vector<int>>(3, {103, 102})));
-    EXPECT_EQ(one->symbolGroups()[0].pay, 10.66);
+    const std::vector<int> multipliers{103, 102}, any{999, 103, 102, 7, 6, 5, 4, 3, 2, 1};
+    EXPECT_EQ(one->symbolGroups()[0].rows,
+              (std::vector<std::vector<int>>{multipliers, multipliers, multipliers, any, any}));
+    EXPECT_EQ(one->symbolGroups()[0].pay, 2.6);
     for (auto& [id, h] : m.halls()) {
         EXPECT_EQ(h->reels().size(), 5u) << id;
         EXPECT_EQ(h->hasSubstituteCombinations(), id == 1 || id == 4 || id == 5) << id;

@@ -388,7 +388,7 @@ TEST_F(ScenarioManagerTest, ServerScenarioSteersSpinsOfTheServerMachines) {
     auto model = slotfx::modelOn(hall);
     m.prepareSubstitutes(*hall, *model);
     const auto& list = *m.curScenario()->substitutes();
-    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list.size(), 3u);  // all three of the machine's pay within the range
 
     int taken = 0;
     for (int spin = 0; spin < 200; ++spin) {

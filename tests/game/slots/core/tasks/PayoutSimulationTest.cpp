@@ -102,7 +102,8 @@ TEST_F(PayoutSimulation, CreditsBelowTheBetPlayNothingAndReadNaN) {
 }
 
 // Every machine of the built-in and the server's game data pays back a little
-// less than the stake: between 0.9 and 0.97 of it over many seeded spins.
+// less than the stake: between 0.9 and 0.97 of it over many seeded spins, in
+// wins that come often.
 TEST_F(PayoutSimulation, EveryMachineOfTheGameDataReturnsJustUnderTheStake) {
     struct Case {
         const char* name;
@@ -130,6 +131,14 @@ TEST_F(PayoutSimulation, EveryMachineOfTheGameDataReturnsJustUnderTheStake) {
             std::printf("machine %d (%s): returns %.4f of the stake\n", hall->id(), c.name, back);
             EXPECT_GE(back, 0.9);
             EXPECT_LE(back, 0.97);
+            // And in wins a player meets: at least one paying line in ten
+            // spins, not the return in a few huge wins of groups that can
+            // hardly ever match a whole line.
+            long long paying = 0;
+            const std::string& text = task->result();
+            for (size_t at = text.find("Qty="); at != std::string::npos; at = text.find("Qty=", at + 4))
+                paying += std::stoll(text.substr(at + 4));
+            EXPECT_GE(paying, kSpins / 10);
         }
         EXPECT_GE(machines, 18);
     }

@@ -3,10 +3,13 @@
 
 #include "Framework.h"
 #include "GameFacade.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/FwEventType.h"
 #include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/ScenarioManager.h"
 #include "rt/core/StaticState.h"
+#include "slots/core/tasks/SpinReportQueue.h"
 #include "support/SpinFixture.h"
 
 using namespace slotfx;
@@ -174,14 +177,8 @@ TEST_F(Report, FailedCallRetriesThroughTheReconnectDialog) {
     EXPECT_EQ(reconnectShown, 1);
     EXPECT_EQ(current(), "report:40");
     EXPECT_EQ(Debug::getAllLog().find("TaskSendResult::onError"), std::string::npos);
-    // Still offline: the dialog again, nothing sent.
-    online = false;
-    reconnectRetry();
-    EXPECT_EQ(reconnectShown, 2);
-    EXPECT_EQ(sent.size(), 1u);
-    // Online: sent again, with a second statistics row; the report is the one
-    // the server may already have applied, even though the player changed since.
-    online = true;
+    // Sent again, with a second statistics row; the report is the one the
+    // server may already have applied, even though the player changed since.
     Framework::user().set("credits", 1234);
     reconnectRetry();
     EXPECT_EQ(sent.size(), 2u);
@@ -193,6 +190,61 @@ TEST_F(Report, FailedCallRetriesThroughTheReconnectDialog) {
     answer(serverAnswer(77));
     EXPECT_EQ(current(), "wait:10");
     EXPECT_EQ(model->credits(), 77);
+}
+
+// The connection lost while the reels turn: a retry that finds the device
+// still offline never holds the player. The report waits, unchanged, for the
+// connection; no spin starts meanwhile; once online it goes by itself and its
+// answer sets the balance. The same for a read of the player.
+TEST_F(Report, ARetryStillOfflineKeepsTheReportForTheConnectionAndFreesThePlayer) {
+    player(5000);
+    open(twoLines());
+    spinOnto({0, 1, 2});
+    fail(2032);
+    online = false;
+    messages.clear();
+    reconnectRetry();
+    EXPECT_EQ(reconnectShown, 1) << "not shown again";
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(current(), "wait:10");
+    EXPECT_EQ(messages, (std::vector<std::string>{"T(connection_problem): T(menu_faild_connect_msg)"}));
+    EXPECT_TRUE(SpinReportQueue::waiting());
+
+    online = true;  // the gate opens, but its announcement has not come yet
+    const auto staked = trace({"event USER_FAKE_UPDATE"}).size();
+    game->tryStartSpin();
+    run.advance(3000);
+    ASSERT_EQ(sent.size(), 2u) << "the kept report goes before any new spin";
+    EXPECT_EQ(sent[1]["data"].toString(), sent[0]["data"].toString());
+    EXPECT_EQ(trace({"event USER_FAKE_UPDATE"}).size(), staked) << "no stake while it waits";
+    answer(serverAnswer(4321));
+    EXPECT_FALSE(SpinReportQueue::waiting());
+    EXPECT_EQ(model->credits(), 4321);
+    spinOnto({0, 1, 2});
+    EXPECT_EQ(sent.size(), 3u);
+
+    // An unconfirmed answer whose read fails while offline: read once online.
+    fresh();
+    player(5000);
+    int reads = 0;
+    SpinServices::get().readPlayer = [&](SpinServices::Answer cb, SpinServices::Answer err) {
+        if (++reads == 1)
+            err(rt::Value::object({{"errorID", 2032}, {"text", "offline"}}));
+        else
+            cb(rt::Value::object({{"credits", 4700}}));
+    };
+    open(twoLines());
+    spinOnto({0, 1, 2});
+    answer(rt::Value::object({{"error", 1}}));
+    online = false;
+    reconnectRetry();
+    EXPECT_EQ(current(), "wait:10");
+    EXPECT_EQ(reads, 1);
+    online = true;
+    EventDispatcherFW::dispatchEventWith(FwEventType::HTTP_AVAILABLE);
+    EXPECT_EQ(reads, 2);
+    EXPECT_FALSE(SpinReportQueue::waiting());
+    EXPECT_EQ(model->credits(), 4700);
 }
 
 TEST_F(Report, OtherErrorsAreLoggedAndOfflineSendsNothing) {

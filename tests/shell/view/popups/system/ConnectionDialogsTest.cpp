@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "controller/game/slots/server/ServerUiLinks.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/FwEventType.h"
 #include "engine/managers/PopupManager.h"
 #include "framework/ApplicationDimensions.h"
 #include "rt/engine/RuntimeStage.h"
@@ -79,7 +81,10 @@ protected:
     rt::library::ArtworkLibraryPtr library;
 };
 
-TEST_F(ReconnectSpinTest, AnOfflineReportLoopsOnTheDialogUntilTheConnectionReturns) {
+// The connection lost while the reels turn: the dialog's retry that finds the
+// device still offline lets the player go, and the report waits for the
+// connection instead of the dialog coming back at once.
+TEST_F(ReconnectSpinTest, ARetryStillOfflineClosesTheDialogAndTheReportGoesWhenTheConnectionReturns) {
     player(5000);
     open(twoLines());
     model->setNextResult({0, 1, 2});
@@ -92,19 +97,17 @@ TEST_F(ReconnectSpinTest, AnOfflineReportLoopsOnTheDialogUntilTheConnectionRetur
     auto dialog = ReconnectDialog::getInstance();
     EXPECT_EQ(dialog->dialogList->sceneName(), "POPUPS");
     EXPECT_EQ(textOf(partOf(*dialog, "btnTf")), "TRY AGAIN");
-    for (int i = 0; i < 3; ++i) {  // still offline: closed and open again at once
-        press();
-        run.advance(500);
-        EXPECT_TRUE(dialogUp());
-        EXPECT_TRUE(sent.empty());
-    }
-    online = true;
+    messages.clear();
     press();
+    run.advance(500);
     EXPECT_FALSE(dialogUp());
+    EXPECT_EQ(messages, (std::vector<std::string>{"T(connection_problem): T(menu_faild_connect_msg)"}));
+    EXPECT_EQ(current(), "wait:10");
+    EXPECT_TRUE(sent.empty());
+    online = true;
+    EventDispatcherFW::dispatchEventWith(FwEventType::HTTP_AVAILABLE);
     ASSERT_EQ(sent.size(), 1u);
     answer(serverAnswer(77));
-    run.advance(3000);
-    EXPECT_EQ(current(), "wait:10");
     EXPECT_EQ(model->credits(), 77);
     EXPECT_FALSE(dialogUp());
 }
@@ -132,20 +135,26 @@ TEST_F(ReconnectSpinTest, TheBackKeyOnTheDialogTriesAgainLikeItsButton) {
     open(twoLines());
     model->setNextResult({0, 1, 2});
     game->tryStartSpin();
-    online = false;  // lost while the reels turn
     run.advance(3000);
+    fail(2032);
     ASSERT_TRUE(dialogUp());
     PopupManager::sendActionTypeToCurrentPopup("hide");  // what the back key does
-    run.advance(500);
-    EXPECT_TRUE(dialogUp()) << "still offline: the dialog is back";
-    EXPECT_TRUE(sent.empty());
-    online = true;
-    PopupManager::sendActionTypeToCurrentPopup("hide");
     EXPECT_FALSE(dialogUp());
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     answer(serverAnswer(77));
     run.advance(3000);
     EXPECT_EQ(current(), "wait:10");
+    // Still offline at the back key: the same as the button, nothing holds the player.
+    model->setNextResult({0, 1, 2});
+    game->tryStartSpin();
+    online = false;
+    run.advance(3000);
+    ASSERT_TRUE(dialogUp());
+    PopupManager::sendActionTypeToCurrentPopup("hide");
+    run.advance(500);
+    EXPECT_FALSE(dialogUp());
+    EXPECT_EQ(current(), "wait:10");
+    EXPECT_EQ(sent.size(), 2u);
 }
 
 class ConnectionDialogsTest : public SystemDialogFixture {

@@ -15,6 +15,7 @@ AssetDownload::~AssetDownload() { cancel(); }
 void AssetDownload::start() {
     if (running()) return;
     progress_ = 0;
+    bytesLoaded_ = bytesTotal_ = 0;
     send(url_, false);
 }
 
@@ -36,7 +37,10 @@ void AssetDownload::send(const std::string& url, bool alternate) {
     rt::HttpHandlers h;
     h.onProgress = [weak](uint64_t loaded, uint64_t total) {
         auto self = weak.lock();
-        if (!self || total == 0) return;
+        if (!self) return;
+        self->bytesLoaded_ = loaded;
+        self->bytesTotal_ = total;
+        if (total == 0) return;
         self->progress_ = double(loaded) / double(total);
         if (self->handlers_.progress) self->handlers_.progress(self->progress_);
     };
@@ -45,6 +49,7 @@ void AssetDownload::send(const std::string& url, bool alternate) {
         if (!self) return;
         self->id_ = 0;
         self->progress_ = 1;
+        self->bytesLoaded_ = self->bytesTotal_ = r.body.size();
         if (self->handlers_.complete) self->handlers_.complete(std::move(r.body));
     };
     h.onFailure = [weak, alternate](const rt::HttpFailure& f) {
@@ -77,6 +82,7 @@ void AssetDownload::readInstalled(const std::string& url, bool alternate) {
         self->local_ = false;
         if (bytes) {
             self->progress_ = 1;
+            self->bytesLoaded_ = self->bytesTotal_ = bytes->size();
             if (self->handlers_.complete) self->handlers_.complete(std::move(*bytes));
         } else if (!alternate && !self->urlAlt_.empty()) {
             self->send(self->urlAlt_, true);

@@ -29,6 +29,9 @@ public:
     // Stops the transfer; no handler runs afterwards.
     void cancel();
     double progress() const { return progress_; }
+    // Bytes of the running or finished transfer, and its announced length (0 unknown).
+    uint64_t bytesLoaded() const { return bytesLoaded_; }
+    uint64_t bytesTotal() const { return bytesTotal_; }
     const std::string& name() const { return name_; }
     bool running() const { return id_ != 0 || local_; }
 
@@ -41,5 +44,6 @@ private:
     rt::HttpClient::RequestId id_ = 0;
     rt::HttpClient* client_ = nullptr;
     double progress_ = 0;
+    uint64_t bytesLoaded_ = 0, bytesTotal_ = 0;
     bool local_ = false;  // a read of the installed folder is pending
 };
