@@ -186,6 +186,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The purchase results' product variant (BuyDoneDialog::getInstance), and
     // the machine's popups by name, the out-of-credits offer among them (SpinServices).
     BuyDoneDialog::install();
+    // The purchase controller's coin purchases end in the success dialog (EconomyLinks).
+    EconomyLinks::get().showBuyDone = [](const ProductPtr& product, int quantity, const rt::Value&) {
+        BuyDoneDialog::getInstance()->showSuccess(product, quantity);
+    };
     SpinServices::get().showPopup = [](std::string_view popup) { PopupManager::showPopup(std::string(popup)); };
     // The virality queue behind the game data installer's built-in viral
     // texts (GameData::initViralManager, before GameData::init runs) and the

@@ -5,6 +5,7 @@
 #include "Framework.h"
 #include "GameApi.h"
 #include "IFwApplication.h"
+#include "controller/kassa/KassaController.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
@@ -17,7 +18,6 @@
 #include "rt/core/Json.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/common/kassa/KassaBuy.h"
 #include "view/popups/common/kassa/ShopTexts.h"
 #include "view/popups/system/Message.h"
 
@@ -116,7 +116,7 @@ void MoneyBoxDialog::breakBox() {
         rt::Value data = product->data().isObject() ? product->data() : rt::Value::object();
         data.set("credits", Framework::user().moneyboxValue());
         product->setData(data);
-        KassaBuy::buy(product);
+        KassaController::buyProduct(product);
     }
     SoundManager::play(SoundManager::COLLECTION_SOUNDS, "click");
 }

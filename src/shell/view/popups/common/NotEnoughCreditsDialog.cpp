@@ -2,6 +2,7 @@
 
 #include "ApplicationLinks.h"
 #include "Framework.h"
+#include "controller/kassa/KassaController.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/classes/Locale.h"
 #include "engine/managers/PopupManager.h"
@@ -11,7 +12,6 @@
 #include "framework/LibraryClasses.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/common/kassa/KassaBuy.h"
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/kassa/ShopTexts.h"
 #include "view/popups/system/Message.h"
@@ -110,7 +110,7 @@ void NotEnoughCreditsDialog::buy(const ProductPtr& product) {
         Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
         return;
     }
-    KassaBuy::buy(product);
+    KassaController::buyProduct(product);
     hide();
 }
 

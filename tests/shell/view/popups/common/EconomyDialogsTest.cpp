@@ -14,6 +14,7 @@
 #include "FrameworkGpu.h"
 #include "GameApi.h"
 #include "GameFacade.h"
+#include "controller/kassa/KassaController.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/billing/PayResult.h"
@@ -45,7 +46,6 @@
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/NotEnoughCreditsDialog.h"
 #include "view/popups/common/VIPDialog.h"
-#include "view/popups/common/kassa/KassaBuy.h"
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/game/slots/BuyDoneDialogSB.h"
 #include "view/popups/system/Message.h"
@@ -105,7 +105,6 @@ protected:
         auto& promos = ApplicationLinks::get().promotions;
         promos.showNextPromo = [this](const std::string& place) { asked.push_back("next " + place); };
         promos.showPromoPopup = [this](const std::string& name) { asked.push_back("popup " + name); };
-        KassaBuy::buyProduct = [this](const ProductPtr& p) { bought.push_back(p ? p->code() : "-"); };
         engine->start();
     }
     void TearDown() override {
@@ -184,7 +183,12 @@ protected:
     testserver::TestServer server;
     std::unique_ptr<testserver::GameApiServer> api;
     std::unique_ptr<testserver::SpinResultServer> player;
-    std::vector<std::string> asked, bought;
+    std::vector<std::string> asked;
+    // What the purchase controller was handed last.
+    static std::string bought() {
+        const ProductPtr& p = KassaController::requestedProduct();
+        return p ? p->code() : "";
+    }
 };
 
 TEST_F(EconomyDialogsTest, TheSuccessAmountTakesTheVipFactorAndTheQuantityInSixtyFourBits) {
@@ -478,7 +482,7 @@ TEST_F(EconomyDialogsTest, BuyingFromTheShopClosesWithoutPromotionsClosingAsksOn
     tap(in(in(in(shop->MC.list, "container"), "1"), "btn"));
     settle();
     EXPECT_FALSE(shop->isVisible());
-    EXPECT_EQ(bought, std::vector<std::string>{"credits_w_7"});
+    EXPECT_EQ(bought(), "credits_w_7");
     EXPECT_TRUE(asked.empty());
     PopupManager::showPopup(ShopDialog::QUALIFIED_NAME);
     settle();
@@ -493,7 +497,7 @@ TEST_F(EconomyDialogsTest, BuyingFromTheShopClosesWithoutPromotionsClosingAsksOn
     settle();
     tap(in(in(in(shop->MC.list, "container"), "0"), "btn"));
     settle();
-    EXPECT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought(), "credits_w_7");  // not credits_w_8
     EXPECT_TRUE(Message::getInstance()->isVisible());
 }
 
@@ -564,7 +568,7 @@ TEST_F(EconomyDialogsTest, TheOfferShowsTwoPacksAndEachWayOutAsksThePromotionsOn
             settle();
         }
     }
-    EXPECT_EQ(bought, std::vector<std::string>{"out_of_credits_w_1"});
+    EXPECT_EQ(bought(), "out_of_credits_w_1");
 }
 
 TEST_F(EconomyDialogsTest, TheMoneyBoxShowsItsValueAndOnlyItsOwnCompletedPurchaseUnsealsIt) {
@@ -588,7 +592,7 @@ TEST_F(EconomyDialogsTest, TheMoneyBoxShowsItsValueAndOnlyItsOwnCompletedPurchas
     EXPECT_EQ(textOf(in(look, "txtAllAbove")), "All prices are in USD");
     EXPECT_TRUE(seen(in(look, "sale")));
     tap(in(look, "breakBtn"));
-    EXPECT_EQ(bought, std::vector<std::string>{"money_box_1"});
+    EXPECT_EQ(bought(), "money_box_1");
     ProductPtr product = MoneyBoxDialog::moneyBoxProduct();
     EXPECT_EQ(product->data()["credits"].toNumber(), 125000);
     EXPECT_TRUE(box->isVisible());  // open while the purchase runs

@@ -5,6 +5,7 @@
 #include "ApplicationLinks.h"
 #include "Framework.h"
 #include "GameFacade.h"
+#include "controller/kassa/KassaController.h"
 #include "engine/classes/Locale.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/HttpChecker.h"
@@ -16,7 +17,6 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/common/kassa/KassaBuy.h"
 #include "view/popups/common/kassa/ShopTexts.h"
 #include "view/popups/system/Message.h"
 
@@ -143,7 +143,7 @@ void ShopDialog::buy(const ProductPtr& product) {
         Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
         return;
     }
-    KassaBuy::buy(product);
+    KassaController::buyProduct(product);
     hide();
 }
 
