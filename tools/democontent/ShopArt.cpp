@@ -214,16 +214,17 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
         return v;
     };
     {
-        const std::string bg = lib.addImage("Shop_bg", framePanel(900, 720));
+        // Six rows of 80 at 85 apart under a header of 100, in the design's 640 rows.
+        const std::string bg = lib.addImage("Shop_bg", framePanel(900, 640));
         lib.addSymbol(
             "Popup_dialog_ShopDialog",
             Value::object(
                 {{"children",
                   Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                T("title", "CREDITS", 40, 20, 820, 60, 54, pal::GOLD), flagClip("vipFlag", 40, 24),
-                                T("vipDescription", "", 270, 84, 580, 30, 22, pal::CREAM, "left", false),
-                                sprite("container", 30, 140, Value::array()),
-                                T("txtAllAbove", "", 40, 676, 820, 30, 20, pal::LILAC, "center", false),
+                                T("title", "CREDITS", 40, 14, 820, 60, 54, pal::GOLD), flagClip("vipFlag", 40, 18),
+                                T("vipDescription", "", 270, 74, 580, 26, 22, pal::CREAM, "left", false),
+                                sprite("container", 30, 117, Value::array()),
+                                T("txtAllAbove", "", 40, 606, 820, 26, 20, pal::LILAC, "center", false),
                                 sprite("closeBtn", 826, 10, Value::array({LibraryMaker::bitmap(close)}), true)})}}));
         auto tileBg = [&](const char* name, uint32_t top, uint32_t bottom) {
             Drawing d(840, 80);

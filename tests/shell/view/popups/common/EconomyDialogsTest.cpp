@@ -3,6 +3,7 @@
 // test server's catalogue, unseal and scenario actions.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -113,10 +114,10 @@ protected:
     }
 
     // A catalogue of the test's own, answered by the server and loaded (its
-    // own version, as the device copy of an earlier one may be read first).
+    // own version, as the device copy of an earlier run may be read first).
     void catalogue(const std::vector<Value>& entries) {
-        static int version = 100;
-        const std::string v = std::to_string(++version);
+        static int version = 0;
+        const std::string v = std::to_string(::getpid()) + "." + std::to_string(++version);
         Value list = Value::array();
         for (const auto& e : entries) list.push(e);
         api->answer("game", "depositData",
