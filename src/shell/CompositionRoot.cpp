@@ -7,7 +7,6 @@
 #include "FrameworkLinks.h"
 #include "GameApi.h"
 #include "GameFacade.h"
-#include "GameFacadeLinks.h"
 #include "SocialNetwork.h"
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
@@ -24,6 +23,7 @@
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
+#include "engine/classes/achievements/AchievementsManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
@@ -61,11 +61,17 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
+#include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/promos/MoneyBoxPromo.h"
+#include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/VideoSpotsPromo.h"
+#include "view/popups/promos/VipPromo.h"
+#include "view/popups/promos/WheelDailyBonusPromo.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
@@ -148,6 +154,14 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // a server notification shown at the ready lobby no longer hears its OK.
     // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
+    // The lobby's event center: the scheduler's banners (PromoLinks) and the lobby's banner view (LobbyLinks).
+    EventCenterManager::install();
+    // The promotions that open a dialog the game has (PromoClasses).
+    OutOfCreditsPromo::join();
+    WheelDailyBonusPromo::join();
+    MoneyBoxPromo::join();
+    VipPromo::join();
+    VideoSpotsPromo::join();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
@@ -208,6 +222,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
         if (MobileSetupGameCenter* setup = games.provider().setup())
             if (std::optional<int> id = setup->idOf(board)) games.showLeaderboard(*id);
     };
+    // Earned achievements go to the game services once the start built them
+    // (they stay off unless GAME_CENTER_ENABLED) (AchievementsManager).
+    AchievementsManager::publishAchievement = [](int id) {
+        if (GameCenterManager::exists()) GameCenterManager::getInstance().publishAchievement(id);
+    };
 }
 
 namespace {
@@ -254,7 +273,8 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "SpinServices", SpinServices::unfilled());
     add(out, "TournamentServices", TournamentServices::unfilled());
     add(out, "ChooserLinks", ChooserLinks::unfilled());
-    add(out, "GameFacadeLinks", GameFacadeLinks::unfilled());
+    add(out, "AchievementsManager",
+        StaticSeamCheck()("publishAchievement", AchievementsManager::publishAchievement).names());
     add(out, "ServerUiLinks", ServerUiLinks::unfilled());
     add(out, "BingoRoomLinks", BingoRoomLinks::unfilled());
     add(out, "SetupLinks", SetupLinks::unfilled());

@@ -1941,6 +1941,57 @@ void DemoContent::libraries() {
             lib.addSymbol(std::string("Promos_banner_") + b.name,
                           Value::object({{"children", Value::array({LibraryMaker::bitmap(img)})}}));
         }
+        {
+            // The daily wheel's banner.
+            Drawing d(300, 120);
+            d.roundRect(0, 0, 300, 120, 18, pal::GOLD);
+            d.verticalGradient(4, 4, 292, 112, mix(0x0a6b5a, 0xffffff, 0.25), 0x0a6b5a, 14);
+            PixelBuffer g = emoji_.glyph("\xF0\x9F\x8E\xA1");
+            if (!g.empty()) d.image(g, 18, 18, 84, 84.0 * g.height() / g.width());
+            std::string img = lib.addImage("banner_Wheel", keep("artwork/Promos_banner_Wheel", d.pixels()));
+            lib.addSymbol("Promos_banner_Wheel",
+                          Value::object({{"children",
+                                          Value::array({LibraryMaker::bitmap(img),
+                                                        LibraryMaker::text("title", "DAILY WHEEL", 110, 34, 180, 52,
+                                                                           "BigNoodleTitlingCyr", 34, pal::CREAM)})}}));
+        }
+        {
+            // A timed offer's banner: a pulsing star over the face and the
+            // window's countdown in "counters" (hours, minutes, seconds).
+            const std::string font = "BigNoodleTitlingCyr";
+            Drawing d(300, 120);
+            d.roundRect(0, 0, 300, 120, 18, pal::GOLD);
+            d.verticalGradient(4, 4, 292, 112, mix(0x8a1a5a, 0xffffff, 0.25), 0x8a1a5a, 14);
+            std::string face = lib.addImage("banner_HappyHours", keep("artwork/Promos_banner_HappyHours", d.pixels()));
+            Drawing plate(180, 44);
+            plate.roundRect(0, 0, 180, 44, 10, 0x2a0a1e);
+            std::string box = lib.addImage("banner_HappyHours_plate", plate.pixels());
+            Value counters = Value::object(
+                {{"name", "counters"},
+                 {"x", 106},
+                 {"y", 62},
+                 {"children", Value::array({LibraryMaker::bitmap(box),
+                                            LibraryMaker::text("h", "00", 4, 2, 48, 40, font, 34, pal::CREAM),
+                                            LibraryMaker::text("sep1", ":", 52, 2, 16, 40, font, 34, pal::GOLD),
+                                            LibraryMaker::text("m", "00", 66, 2, 48, 40, font, 34, pal::CREAM),
+                                            LibraryMaker::text("sep2", ":", 114, 2, 16, 40, font, 34, pal::GOLD),
+                                            LibraryMaker::text("s", "00", 128, 2, 48, 40, font, 34, pal::CREAM)})}});
+            // The whole banner is the clip, so a show restarts the pulse; the
+            // face, title and counters stay one instance across its frames.
+            Value frames = Value::array();
+            for (int i = 0; i < 12; ++i) {
+                const double r = 20 + 6 * std::sin(i * 3.14159265358979 / 6);
+                Drawing star(80, 80);
+                star.star(40, 40, 5, r, r * 0.45, pal::GOLD, 0.9);
+                std::string img = lib.addImage("banner_HappyHours_star" + std::to_string(i), star.pixels());
+                frames.push(Value::object(
+                    {{"children",
+                      Value::array({LibraryMaker::bitmap(face, 0, 0, "face"), LibraryMaker::bitmap(img, 14, 20, "star"),
+                                    LibraryMaker::text("title", "HAPPY HOUR", 104, 14, 188, 44, font, 26, pal::CREAM),
+                                    counters})}}));
+            }
+            lib.addSymbol("Promos_banner_HappyHours", Value::object({{"type", "clip"}, {"frames", frames}}));
+        }
         put("artwork/Promos.art", lib.zip());
     }
     {
