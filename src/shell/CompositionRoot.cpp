@@ -65,6 +65,7 @@
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
@@ -200,6 +201,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The purchase results' product variant (BuyDoneDialog::getInstance), and
     // the machine's popups by name, the out-of-credits offer among them (SpinServices).
     BuyDoneDialog::install();
+    // The money-box promotion's completion callback (PromoLinks).
+    MoneyBoxDialog::install();
     // The purchase controller's coin purchases end in the success dialog (EconomyLinks).
     EconomyLinks::get().showBuyDone = [](const ProductPtr& product, int quantity, const rt::Value&) {
         BuyDoneDialog::getInstance()->showSuccess(product, quantity);

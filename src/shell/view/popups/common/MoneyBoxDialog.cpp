@@ -12,6 +12,7 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/promo/PromoLinks.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
@@ -26,6 +27,12 @@ void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
     if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, rt::Value(text));
 }
 }  // namespace
+
+void MoneyBoxDialog::install() {
+    PromoLinks::get().addMoneyBoxCompleteCallback = [](std::function<void(const PayResultPtr&)> cb) {
+        getInstance()->addCompleteCallback(std::move(cb));
+    };
+}
 
 ProductPtr MoneyBoxDialog::moneyBoxProduct() {
     ProductList list = DepositsList::getListByGroupAndType(Product::TYPE_GROUP_MONEYBOX, Product::TYPE_ITEM);
@@ -136,7 +143,13 @@ void MoneyBoxDialog::onBuyDone(const rt::Value& payResult) {
     GameApi::callGame(UNSEAL_ACTION, {}, [weak, box](const rt::Value& answer) {
         if (auto s = std::static_pointer_cast<MoneyBoxDialog>(weak.lock())) s->onUnsealed(answer, box);
     });
-    if (completeCb_) completeCb_(payResult);
+    if (completeCb_) {
+        // The bus carries the record: the result is made again around the catalogue's product.
+        auto result = std::make_shared<PayResult>(DepositsList::getProductByCode(product.get("code").toString()),
+                                                  payResult.get("quantity").toInt());
+        result->status = PayResult::STATUS_COMPLETED;
+        completeCb_(result);
+    }
 }
 
 void MoneyBoxDialog::onUnsealed(const rt::Value& answer, double boxBefore) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/billing/PayResult.h"
 #include "engine/billing/Product.h"
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcher.h"
@@ -36,8 +37,10 @@ public:
     void show(bool fromPopupManager = false) override;
     void hide(bool fromPopupManager = false) override;
 
-    // Takes the purchase result's record; kept over hides until replaced.
-    void addCompleteCallback(std::function<void(const rt::Value& payResult)> cb) { completeCb_ = std::move(cb); }
+    // Kept over hides until replaced.
+    void addCompleteCallback(std::function<void(const PayResultPtr& result)> cb) { completeCb_ = std::move(cb); }
+    // The promotions' way to the callback (PromoLinks::addMoneyBoxCompleteCallback).
+    static void install();
 
     void breakBox();
 
@@ -50,7 +53,7 @@ private:
     void onBuyDone(const rt::Value& payResult);
     void onUnsealed(const rt::Value& answer, double boxBefore);
 
-    std::function<void(const rt::Value&)> completeCb_;
+    std::function<void(const PayResultPtr&)> completeCb_;
     EventToken doneToken_, failedToken_, dismissedToken_;
     bool listening_ = false;
 };

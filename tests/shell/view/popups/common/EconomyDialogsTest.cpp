@@ -22,6 +22,7 @@
 #include "engine/billing/ProductFactory.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/promo/PromoLinks.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/utils/Time.h"
@@ -583,7 +584,9 @@ TEST_F(EconomyDialogsTest, TheMoneyBoxShowsItsValueAndOnlyItsOwnCompletedPurchas
     PopupManager::addPopup<MoneyBoxDialog>();
     auto box = MoneyBoxDialog::getInstance();
     std::vector<std::string> completed;
-    box->addCompleteCallback([&](const Value& r) { completed.push_back(r["product"]["code"].toString()); });
+    MoneyBoxDialog::install();
+    PromoLinks::get().addMoneyBoxCompleteCallback(
+        [&](const PayResultPtr& r) { completed.push_back(r->product() ? r->product()->code() : "-"); });
     PopupManager::showPopup(MoneyBoxDialog::QUALIFIED_NAME);
     settle();
     auto look = box->MC.list;
