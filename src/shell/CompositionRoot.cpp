@@ -83,6 +83,7 @@
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/SupportDialog.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
     // The core: the sources manager's kinds of handler (SourceHandlerMakers).
@@ -183,6 +184,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // start-up's update prompt (MobilePopups::updateDialog), with their product variants.
     GameUpdatingDialog::install();
     PermissionsTimeForUpdateDialog::install();
+    // The support dialog's product variant.
+    SupportDialog::install();
     // The friends explainer's product variant.
     PermissionsJoinFriendsDialogTandrimo::install();
     // The language chooser's product variant, and the settings panel's mute

@@ -505,9 +505,20 @@ TEST(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectComplet
         << x.slots->output();
     ::usleep(1500000);  // the banner fades in
     std::filesystem::create_directories(referenceOutputDir());
-    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_wheel_banner.png"));
-    // The program does not load the "Promos" library (its four banners are compiled in), so the
-    // wheel's banner is the near-invisible 100 x 100 click area at the event center's corner, (0, 70).
+    const rt::PixelBuffer bannerShot = x.shot();
+    ASSERT_TRUE(bannerShot.writePng(referenceOutputDir() + "/window_wheel_banner.png"));
+    // Drawn, not only a click area: the wheel banner's teal face fills the corner
+    // (nothing else on the lobby is teal).
+    size_t teal = 0;
+    for (int y = 90; y < 170; ++y)
+        for (int x = 110; x < 290; ++x) {
+            const uint32_t p = bannerShot.pixel(x, y);
+            const int r = int((p >> 16) & 255), g = int((p >> 8) & 255);
+            teal += g > r + 40;
+        }
+    EXPECT_GT(teal, size_t(180 * 80 / 2));
+    // The wheel's banner stands at the event center's corner, (0, 70): its drawing comes with the
+    // "Promos" library at its first show, inside the click area it started as.
     ASSERT_TRUE(x.clickUntil(50, 120, "WheelDailyBonusPromo::showPromo", 10)) << x.slots->output();
     EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 30000));
     ::usleep(1500000);  // the wheel comes in

@@ -11,9 +11,11 @@
 #include "content/BigWinBundle.h"
 #include "content/PackWriter.h"
 #include "content/ZipWriter.h"
+#include "democontent/AvatarArt.h"
 #include "democontent/BitmapFontMaker.h"
 #include "democontent/CardFaces.h"
 #include "democontent/ContactSheet.h"
+#include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
@@ -21,6 +23,8 @@
 #include "democontent/SettingsArt.h"
 #include "democontent/ShopArt.h"
 #include "democontent/SoundMaker.h"
+#include "democontent/SupportArt.h"
+#include "engine/classes/Countries.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
 #include "model/game/slots/SlotConfigRegistry.h"
@@ -1205,17 +1209,17 @@ void DemoContent::avatars() {
             manifest_["images"].push("tournament_avatars/avatar_" + n + ".png");
         }
     }
-    // The guests' game avatars ("mcSnout" 1 to 19, the guest processor's pick).
-    static const char* snouts[] = {"🐷", "🐶",    "🐱", "🐭", "🐹", "🐰", "🦊", "🐻", "🐼",   "🐨",
-                                   "🐯", "🦁", "🐮", "🐸", "🐵", "🐔", "🐧",    "🐙", "🦄"};
-    for (int i = 0; i < 19; ++i) {
-        Drawing d(100, 100);
-        d.roundRect(0, 0, 100, 100, 16, pal::GOLD);
-        d.verticalGradient(4, 4, 92, 92, mix(tints[i % 8], 0xffffff, 0.3), tints[(i + 3) % 8], 12);
-        PixelBuffer g = emoji_.glyph(snouts[i]);
-        if (!g.empty()) d.image(g, 14, 16, 72, 72.0 * g.height() / g.width());
+    // The game avatars "mcSnout" 1 to 20 (a guest is given one of the first 19).
+    for (int i = 0; i < 20; ++i) {
+        const PixelBuffer picture = snoutPicture(i + 1, [this](const std::string& s) { return emoji_.glyph(s); });
         const std::string name = "avatars/mcSnout" + std::to_string(i + 1);
-        put("sources/" + name + ".png", d.pixels().encodePng());
+        put("sources/" + name + ".png", picture.encodePng());
+        manifest_["images"].push(name + ".png");
+    }
+    // A flag per country of the built-in table.
+    for (const auto& country : Countries::definitions()) {
+        const std::string name = "countries/" + country.get("iso3").toString();
+        put("sources/" + name + ".png", countryFlag(country.get("iso3").toString(), 66, 44).encodePng());
         manifest_["images"].push(name + ".png");
     }
 }
@@ -1842,6 +1846,9 @@ void DemoContent::libraries() {
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         const auto shopFiles = shopArt(lib, title, body);
+        supportArt(lib, title, body);
+        countryArt(lib, title, body);
+        avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
@@ -1952,8 +1959,8 @@ void DemoContent::libraries() {
             lib.addSymbol("Promos_banner_Wheel",
                           Value::object({{"children",
                                           Value::array({LibraryMaker::bitmap(img),
-                                                        LibraryMaker::text("title", "DAILY WHEEL", 110, 34, 180, 52,
-                                                                           "BigNoodleTitlingCyr", 34, pal::CREAM)})}}));
+                                                        LibraryMaker::text("title", "DAILY WHEEL", 104, 38, 190, 44,
+                                                                           "BigNoodleTitlingCyr", 22, pal::CREAM)})}}));
         }
         {
             // A timed offer's banner: a pulsing star over the face and the
@@ -2130,9 +2137,51 @@ void DemoContent::profileLibrary() {
     children.push(sprite("preloader", 352, 300, Value::array({LibraryMaker::bitmap(busy)})));
     children.push(sprite("btnClosed", 720, 16, Value::array({LibraryMaker::bitmap(close)}), true));
     lib.addSymbol("Profile_dialog_Profile", Value::object({{"children", children}}));
+
+    // The avatars page: the shown player's picture beside a two-column grid of
+    // the social photo and the twenty avatars (items 210 x 100, looks 1, "over",
+    // "out", "selected").
+    Drawing big(208, 208);
+    big.roundRect(0, 0, 208, 208, 18, pal::GOLD);
+    big.verticalGradient(4, 4, 200, 200, pal::LILAC, pal::PURPLE, 14);
+    const std::string bigBg = lib.addImage("Profile_avatar_bg", big.pixels());
+    lib.addSymbol(
+        "Profile_dialog_ProfilePageChooseAvatar",
+        Value::object(
+            {{"children",
+              Value::array({sprite("avatar", 60, 150,
+                                   Value::array({LibraryMaker::bitmap(bigBg),
+                                                 sprite("photoHolder", 12, 12,
+                                                        Value::array({box("", 0, 0, 184, 184, 0x000000, 0.2)}))})),
+                            LibraryMaker::text("txtAvatar", "YOUR PICTURE", 40, 370, 248, 40, title, 30, pal::LILAC),
+                            box("lws", 320, 112, 440, 456, 0x000000, 0)})}}));
+    const char* looks[] = {"", "over", "out", "selected"};
+    const uint32_t faces[] = {pal::VIOLET, pal::LILAC, pal::VIOLET, pal::WARM};
+    std::string itemLooks[4];
+    for (int f = 0; f < 4; ++f) {
+        Drawing d(210, 100);
+        d.roundRect(0, 0, 210, 100, 14, faces[f], f == 2 ? 0.8 : 1);
+        if (f == 3) d.ring(0, 0, 210, 100, 14, 4, pal::GOLD);
+        itemLooks[f] = lib.addImage("Profile_snout_look" + std::to_string(f), d.pixels());
+    }
+    auto item = [&](const std::string& holder, const std::string& label) {
+        Value frames = Value::array();
+        for (int f = 0; f < 4; ++f) {
+            Value kids = Value::array({LibraryMaker::bitmap(itemLooks[f]),
+                                       sprite(holder, 12, 10, Value::array({box("", 0, 0, 80, 80, 0x000000, 0.25)})),
+                                       LibraryMaker::text("txtLabel", label, 100, 32, 104, 36, title, 26, pal::CREAM)});
+            Value one = Value::object({{"children", kids}});
+            if (*looks[f]) one.set("label", looks[f]);
+            frames.push(one);
+        }
+        return Value::object({{"type", "clip"}, {"stopped", true}, {"buttonMode", true}, {"frames", frames}});
+    };
+    lib.addSymbol("Profile_SnoutItem_SocialPhoto", item("photoHolderSocialNetwork", "PHOTO"));
+    lib.addSymbol("Profile_SnoutItem", item("photoHolder", ""));
     put("artwork/Profile.art", lib.zip());
-    // Fetched by the popup on its first showing.
-    popupsOneToAFile(lib, "Profile", {"Profile"});
+    // Fetched by the popup on its first showing, with its pages' symbols.
+    put("artwork/popups/Profile.art", lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar",
+                                                 "Profile_SnoutItem", "Profile_SnoutItem_SocialPhoto"}));
 }
 
 void DemoContent::sounds() {

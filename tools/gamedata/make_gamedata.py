@@ -819,6 +819,18 @@ SHOP_TOKENS = {
 }
 TOKENS.update({k: v for k, v in SHOP_TOKENS.items() if k not in TOKENS})
 
+# Texts of the support dialog.
+SUPPORT_TOKENS = {
+    "messageSupportSendSuccessfull": ["Your message was sent. We will answer soon!", "Votre message a été envoyé. Nous répondrons bientôt !", "Tu mensaje se ha enviado. ¡Responderemos pronto!", "Il tuo messaggio è stato inviato. Risponderemo presto!", "Deine Nachricht wurde gesendet. Wir antworten bald!", "メッセージを送信しました。すぐにお返事します！", "Sua mensagem foi enviada. Responderemos em breve!", "Сообщение отправлено. Мы скоро ответим!"],
+    "messageSupportSendError": ["Your message could not be sent. Please try again.", "Votre message n'a pas pu être envoyé. Réessayez.", "No se pudo enviar tu mensaje. Inténtalo de nuevo.", "Impossibile inviare il messaggio. Riprova.", "Deine Nachricht konnte nicht gesendet werden. Versuche es erneut.", "メッセージを送信できませんでした。もう一度お試しください。", "Não foi possível enviar sua mensagem. Tente novamente.", "Не удалось отправить сообщение. Попробуйте ещё раз."],
+    "thankYou": ["Thank you!", "Merci !", "¡Gracias!", "Grazie!", "Danke!", "ありがとう！", "Obrigado!", "Спасибо!"],
+    "txtUserID": ["Your id:", "Votre identifiant :", "Tu id:", "Il tuo id:", "Deine ID:", "あなたのID:", "Seu id:", "Ваш id:"],
+    "didAttachMessage": ["Write your message first.", "Écrivez d'abord votre message.", "Escribe primero tu mensaje.", "Scrivi prima il tuo messaggio.", "Schreib zuerst deine Nachricht.", "先にメッセージを書いてください。", "Escreva sua mensagem primeiro.", "Сначала напишите сообщение."],
+    "messageBtnTextRead": ["READ", "LIRE", "LEER", "LEGGI", "LESEN", "読む", "LER", "ЧИТАТЬ"],
+    "message_support_answer": ["Support answered you: {answer}", "Le support vous a répondu : {answer}", "El soporte te respondió: {answer}", "Il supporto ti ha risposto: {answer}", "Der Support hat dir geantwortet: {answer}", "サポートからの返信：{answer}", "O suporte respondeu: {answer}", "Поддержка ответила: {answer}"],
+}
+TOKENS.update(SUPPORT_TOKENS)
+
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".
 TOKEN_ITEMS = {
@@ -972,14 +984,36 @@ def viral_texts():
     return texts
 
 
+# The country table: the default, then per three-letter code its two-letter
+# code and its name (a token "countries_" + code), in the table's order.
+COUNTRIES = [
+    ("usa", "us", "United States"), ("gbr", "gb", "United Kingdom"), ("deu", "de", "Germany"),
+    ("fra", "fr", "France"), ("ita", "it", "Italy"), ("esp", "es", "Spain"), ("prt", "pt", "Portugal"),
+    ("nld", "nl", "Netherlands"), ("bel", "be", "Belgium"), ("aut", "at", "Austria"),
+    ("che", "ch", "Switzerland"), ("pol", "pl", "Poland"), ("swe", "se", "Sweden"), ("nor", "no", "Norway"),
+    ("dnk", "dk", "Denmark"), ("fin", "fi", "Finland"), ("irl", "ie", "Ireland"), ("cze", "cz", "Czechia"),
+    ("hun", "hu", "Hungary"), ("rou", "ro", "Romania"), ("grc", "gr", "Greece"), ("tur", "tr", "Turkey"),
+    ("ukr", "ua", "Ukraine"), ("rus", "ru", "Russia"), ("isr", "il", "Israel"), ("egy", "eg", "Egypt"),
+    ("zaf", "za", "South Africa"), ("ind", "in", "India"), ("chn", "cn", "China"), ("jpn", "jp", "Japan"),
+    ("kor", "kr", "South Korea"), ("aus", "au", "Australia"), ("can", "ca", "Canada"), ("mex", "mx", "Mexico"),
+    ("bra", "br", "Brazil"), ("arg", "ar", "Argentina"),
+]
+
+
+def countries():
+    table = {"default": "usa"}
+    for iso3, iso2, name in COUNTRIES:
+        table["countries_" + iso3] = {"iso2": iso2, "all": {"en": name}}
+    return table
+
+
 def main():
     write("data/builtin/game_data.json", game_data(False))
     write("data/builtin/game_tokens.json", game_tokens())
     write("data/builtin/token_items.json", TOKEN_ITEMS)
     write("data/builtin/common_tokens.json", {"credits": {"de": "Credits", "fr": "crédits"},
                                               "coins": {"de": "Münzen", "fr": "pièces"}})
-    write("data/builtin/countries.json", {"countries_usa": {"all": {"en": "United States"}},
-                                          "countries_deu": {"all": {"en": "Germany"}}})
+    write("data/builtin/countries.json", countries())
     write("data/builtin/describes.json", DESCRIBES)
     write("data/builtin/viral_texts.json", viral_texts())
     write("data/builtin/deposits.json", deposits(False))

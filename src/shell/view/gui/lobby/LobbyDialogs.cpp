@@ -12,6 +12,7 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuyFailedDialog.h"
+#include "view/popups/common/ChooseCountry.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
@@ -39,6 +40,7 @@
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/ThankYouDialog.h"
 
 namespace {
@@ -49,6 +51,17 @@ LobbyDialogs::Entry real() {
         return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainerSB::getInstance<T>()); }, true};
     else
         return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainer::getInstance<T>()); }, true};
+}
+
+// A dialog whose product variant comes with its class.
+template <class T>
+LobbyDialogs::Entry withVariant() {
+    return {T::QUALIFIED_NAME,
+            [] {
+                T::install();
+                return UIContainer::Ptr(UIContainer::getInstance<T>());
+            },
+            true};
 }
 
 LobbyDialogs::Entry placeholder(const char* qualifiedName) {
@@ -82,7 +95,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.gui.game::ChatDialog"),
         placeholder("view.gui.game::WinnersPanel"),
         real<NotEnoughCreditsDialog>(),
-        placeholder("view.popups.system::SupportDialog"),
+        withVariant<SupportDialog>(),
         placeholder("view.gui.game::GamePanelsCaller"),
         placeholder("view.popups.common::FriendsPopup"),
         placeholder("view.popups.common::InviteFriends"),
@@ -103,7 +116,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
         placeholder("view.gui.common.statusbar::HintDialog"),
-        placeholder("view.popups.common::ChooseCountry"),
+        real<ChooseCountry>(),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
         placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
         // Its product variant comes with its class.
@@ -171,7 +184,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<NotEnoughCreditsDialog>(),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
-        placeholder("view.popups.system::SupportDialog"),
+        withVariant<SupportDialog>(),
         placeholder("view.popups.common::FriendsPopup"),
         placeholder("view.popups.common::InviteFriends"),
         placeholder("view.popups.common::CongratulationDialog"),
@@ -179,7 +192,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
-        placeholder("view.popups.common::ChooseCountry"),
+        real<ChooseCountry>(),
         real<Profile>(),
         placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
         placeholder("view.popups.system::MobilePaymentsDialog"),

@@ -20,6 +20,10 @@ void EventBannerTimedDisplayList::show(const std::shared_ptr<IViewBanner>& view)
     EventBannerDisplayList::show(view);
 }
 
+void EventBannerTimedDisplayList::artArrived() {
+    if (timeLeft() > 0) writeTime(timeLeft());
+}
+
 void EventBannerTimedDisplayList::writeTime(int seconds) {
     auto c = std::dynamic_pointer_cast<rt::vector::Container>(counters());
     if (!c) return;

@@ -20,6 +20,9 @@ public:
     void show(const std::shared_ptr<IViewBanner>& view = nullptr) override;
     void updateTimer(const FwEvent& tick);
 
+protected:
+    void artArrived() override;
+
 private:
     void writeTime(int seconds);
 
