@@ -46,6 +46,7 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"GpuInputLinks.textureStore", true, false},
         {"Scene.applicationStage", true, false},
         {"SpinServices.showNextPromo", true, false},
+        {"SpinServices.showPopup", true, false},
         {"ApplicationLinks.promotions.initPromos", true, false},
         {"LobbyPanelLinks.isPromoCanShow", true, false},
         {"Notifications.setPromoAsCompleted", true, false},
@@ -101,9 +102,9 @@ TEST(CompositionRoot, TheMachinesTokenTextsComeFromTheLocalization) {
 
 TEST(CompositionRoot, ATestsOwnStandInCountsAsFilled) {
     testsupport::wireProgram();
-    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.showPopup"));
-    SpinServices::get().showPopup = [](std::string_view) {};
-    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SpinServices.showPopup"));
+    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.appIsActive"));
+    SpinServices::get().appIsActive = [] { return true; };
+    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SpinServices.appIsActive"));
     SpinServices::reset();
     EXPECT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.showMessage"));
 }

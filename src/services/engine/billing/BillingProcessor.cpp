@@ -1,5 +1,7 @@
 #include "engine/billing/BillingProcessor.h"
 
+#include <cmath>
+
 #include "Framework.h"
 #include "GameApi.h"
 #include "IFwApplication.h"
@@ -271,3 +273,8 @@ void BillingProcessor::defoultStateText(const rt::vector::DisplayObjectPtr& labe
 }
 
 void BillingProcessor::reset() { service().reset(); }
+
+std::string BillingProcessor::stringCurrencyUSD(double price, const std::string& currency) {
+    const std::string number = std::isfinite(price) ? rt::numberToString(price) : "0";
+    return currency == "USD" ? "$" + number : number;
+}

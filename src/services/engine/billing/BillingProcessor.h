@@ -51,6 +51,8 @@ public:
     static void correctText(const rt::vector::DisplayObjectPtr& label);
     // The price texts back to the label's whole width.
     static void defoultStateText(const rt::vector::DisplayObjectPtr& label);
+    // A price as the offers write it: "$" before it in "USD", nothing before it otherwise.
+    static std::string stringCurrencyUSD(double price, const std::string& currency);
 
     static void reset();
 
