@@ -62,8 +62,8 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"AssetsPacksManager.addLoadingStep", true, false},
         {"SetupLinks.registerApplicationFont", true, false},
         {"AchievementsManager.publishAchievement", true, false},
+        {"EconomyLinks.showBuyDone", true, false},
         // Parts not built yet.
-        {"EconomyLinks.showBuyDone", true, true},
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},
