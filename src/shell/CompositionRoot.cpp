@@ -160,10 +160,9 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // LobbyPanelLinks, TimeBonusLinks, InformationPopup's ask-for-coins).
     application::installLinks();
     // The economy: the catalogue makes and refreshes the billing service,
-    // whose requests show the busy indicator (BillingLinks). The lobby does
-    // not start the catalogue yet (LobbyLinks::startDeposits): once it is
-    // announced the login promotions run, and at the ready lobby the taps on
-    // it are no longer heard.
+    // whose requests show the busy indicator (BillingLinks). The lobby starts
+    // the catalogue (LobbyLinks::startDeposits).
+    LobbyLinks::get().startDeposits = [] { DepositsList::init(); };
     // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
     // The lobby's event center: the scheduler's banners (PromoLinks) and the lobby's banner view (LobbyLinks).

@@ -533,14 +533,7 @@ TEST(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectComplet
     ASSERT_TRUE(x.findWindow());
     ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
     ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
-    rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
-    x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, lobby, 24) > 0.9; });
-    // The lobby asks for its promotions when the player comes back from a machine.
-    ASSERT_TRUE(x.clickUntil(TILE_X, TILE_Y + 110, MACHINE_ENTERED, 10)) << x.slots->output();
-    rt::PixelBuffer machine = readPng(referenceImagePath("road_machine"));
-    x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, machine, 24, SPIN_BUTTON) > 0.9; });
-    x.key("Escape");
-    ASSERT_TRUE(x.slots->waitFor(BACK_IN_THE_LOBBY, 30000)) << x.slots->output();
+    // Once the catalogue is announced, the login's promotions run: the banner comes at the ready lobby.
     ASSERT_TRUE(x.slots->waitFor("EventCenterBannersContainer - showing the banner of wheel_daily_bonus", 30000))
         << x.slots->output();
     ::usleep(1500000);  // the banner fades in

@@ -87,6 +87,7 @@ TEST_F(KassaControllerTest, AfterTheRefreshEachProductTakesItsRoute) {
         int quantity;
         double coins;
         const char* action;  // the game action sent, or null
+        // What the billing reports: the web build here, whose pay dialog has no host page to open on.
         std::vector<std::string> reported;
     };
     const Case cases[] = {
@@ -109,13 +110,13 @@ TEST_F(KassaControllerTest, AfterTheRefreshEachProductTakesItsRoute) {
          4,
          400,
          nullptr,
-         {"BILLING_REQUEST_BUY_FAILED boosters_2 x1 failed"}},
+         {"BILLING_REQUEST_BUY_DISMISSED boosters_2 x1 dismissed"}},
         {"credits bought three times go to the billing with one unit",
          Value::object({{"type", "credits"}, {"code", "credits_2"}, {"price", 1.99}}),
          3,
          0,
          nullptr,
-         {"BILLING_REQUEST_BUY_FAILED credits_2 x1 failed"}},
+         {"BILLING_REQUEST_BUY_DISMISSED credits_2 x1 dismissed"}},
         {"three spotters with enough coins",
          Value::object({{"type", "item"}, {"group", "spotter"}, {"code", "spotter_simple"}, {"priceCoins", 100}}),
          3,
