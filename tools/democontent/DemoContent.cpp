@@ -16,6 +16,7 @@
 #include "democontent/ContactSheet.h"
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
+#include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/SettingsArt.h"
@@ -1934,7 +1935,10 @@ void DemoContent::libraries() {
             lib.addSymbol(std::string("Promos_banner_") + b.name,
                           Value::object({{"children", Value::array({LibraryMaker::bitmap(img)})}}));
         }
+        const auto offers = offersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         put("artwork/Promos.art", lib.zip());
+        // The offers' windows one to a file, as a promotion fetches them from "promos".
+        for (const auto& w : offers) put("artwork/promos/" + w.className + ".art", lib.zipOf(w.symbols));
     }
     {
         // The welcome dialog, fetched on its own by the popup (popups/WelcomeDialog).
