@@ -64,6 +64,7 @@
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/promos/VipOffers.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
@@ -171,6 +172,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The language chooser's product variant, and the settings panel's mute
     // behind the lobby status bar's switch (LobbyPanelLinks).
     ChooseLanguageDialog::install();
+    // The lobby status bar's best-deal button asks the life-time offer (LobbyPanelLinks).
+    LobbyPanelLinks::get().lifeTimePromoCanShow = [] { return LifeTimePromo::getInstance()->canShow(); };
     LobbyPanelLinks::get().setAllSounds = [](bool on) {
         if (on)
             PanelSettings::getInstance()->allSoundsOn();

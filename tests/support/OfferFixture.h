@@ -34,6 +34,12 @@ protected:
         Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
         Settings::GAME_DESCRIBES_FOR_LOCALIZATION = BuiltinGameData::describes();
         Locale::init();
+        // The promotions fixture made plain panels of some of these names: the defined classes start
+        // again, the panels the offers do not replace come back.
+        LibraryClass::reset();
+        for (const char* name : {"Dialogs_dialog_CreditsForYou", "Dialogs_dialog_DailyBonus",
+                                 "Dialogs_dialog_BlackList", "Promos_dialog_RateUsPromo", "Promos_dialog_SalePromo"})
+            artwork(name);
         auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Promos.art", "Promos");
         ASSERT_TRUE(lib->ok()) << lib->error();
         for (const auto& symbol : lib->symbolNames()) {

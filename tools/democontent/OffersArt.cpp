@@ -325,6 +325,75 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
         lib.addSymbol("Promos_dialog_ManualComboPackSimplePromo", children(std::move(list)));
         out.push_back({"ManualComboPackSimplePromo", {"Promos_dialog_ManualComboPackSimplePromo"}});
     }
+    // The life-time pack: its VIP points, the credits paid out later, the price and the countdown.
+    const std::string crown = emojiImage("Offers_crown", "\xF0\x9F\x91\x91", 110);
+    {
+        const std::string bg = lib.addImage("Offers_lifetime_bg", windowFrame(800, 560, 0x6b4a08, pal::NIGHT));
+        Drawing slot(70, 60);
+        slot.roundRect(0, 0, 70, 60, 12, pal::NIGHT);
+        const std::string slotImg = lib.addImage("Offers_lifetime_counter", slot.pixels());
+        lib.addSymbol(
+            "Promos_dialog_LifeTimePromo",
+            children({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                      label("txtTitle", "LIFE-TIME PACK", 90, 40, 620, 56, title, 46, pal::GOLD),
+                      LibraryMaker::bitmap(crown, 345, 100), label("vip1", "", 60, 220, 680, 40, title, 36, pal::CREAM),
+                      label("txtVip2", "Credits every day:", 60, 266, 420, 36, body, 26, pal::LILAC, "right"),
+                      label("vip2Value", "", 490, 262, 250, 40, title, 36, pal::GOLD, "left"),
+                      LibraryMaker::bitmap(slotImg, 285, 320), LibraryMaker::bitmap(slotImg, 365, 320),
+                      LibraryMaker::bitmap(slotImg, 445, 320),
+                      label("timerH", "00", 285, 328, 70, 44, title, 40, pal::CREAM),
+                      label("timerM", "00", 365, 328, 70, 44, title, 40, pal::CREAM),
+                      label("timerS", "00", 445, 328, 70, 44, title, 40, pal::CREAM),
+                      group("btn", 270, 410, {LibraryMaker::bitmap(green)}),
+                      label("btnTf", "", 270, 428, 260, 44, title, 38, pal::CREAM),
+                      label("txtAllAbove", "", 40, 504, 720, 30, body, 22, pal::LILAC),
+                      closeButton("btnClose", 724, 16)}));
+        out.push_back({"LifeTimePromo", {"Promos_dialog_LifeTimePromo"}});
+    }
+    // Becoming VIP: the bonuses of the next status, the pack's credits and price.
+    {
+        const std::string bg = lib.addImage("Offers_vip_bg", windowFrame(800, 560, 0x5a2a8a, pal::NIGHT));
+        Drawing info(50, 50);
+        info.circle(25, 25, 24, pal::GOLD);
+        info.circle(25, 25, 20, pal::VIOLET);
+        info.text("i", 0, 6, 50, 40, 32, pal::CREAM);
+        const std::string infoImg = lib.addImage("Offers_info", info.pixels());
+        auto row = [&](const char* name, const char* caption, double y) {
+            return std::vector<Value>{
+                label(std::string("txt") + name, caption, 60, y, 420, 36, body, 26, pal::LILAC, "right"),
+                label(name, "", 500, y - 4, 240, 40, title, 36, pal::GOLD, "left")};
+        };
+        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                   label("txtTitle", "BECOME VIP", 90, 40, 620, 56, title, 46, pal::GOLD),
+                                   LibraryMaker::bitmap(crown, 345, 96)};
+        for (auto& v : row("tf1", "Daily bonus", 220)) list.push_back(v);
+        for (auto& v : row("tf3", "Purchase bonus", 266)) list.push_back(v);
+        for (auto& v : row("tf5", "Credits", 312)) list.push_back(v);
+        list.push_back(label("tf7", "", 60, 362, 680, 36, body, 28, pal::CREAM));
+        list.push_back(group("btn", 270, 410, {LibraryMaker::bitmap(green)}));
+        list.push_back(label("btnTf", "BUY", 270, 428, 260, 44, title, 38, pal::CREAM));
+        list.push_back(group("infoBtn", 40, 40, {LibraryMaker::bitmap(infoImg)}, true));
+        list.push_back(label("txtAllAbove", "", 40, 504, 720, 30, body, 22, pal::LILAC));
+        list.push_back(closeButton("btnClose", 724, 16));
+        lib.addSymbol("Promos_dialog_VipBecomePromo", children(std::move(list)));
+        out.push_back({"VipBecomePromo", {"Promos_dialog_VipBecomePromo"}});
+    }
+    // The network's own pack: its contents and Claim.
+    {
+        const std::string bg = lib.addImage("Offers_own_bg", windowFrame(800, 528, 0x1a2a7a, pal::NIGHT));
+        const std::string gift = emojiImage("Offers_gift", "\xF0\x9F\x8E\x81", 110);
+        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                                   label("txtTitle", "A GIFT FOR YOU", 90, 40, 620, 56, title, 46, pal::GOLD),
+                                   LibraryMaker::bitmap(gift, 345, 96)};
+        content(list, "count", "Credits", creditsIcon, 110, 220);
+        content(list, "count", "Coins", coinsIcon, 320, 220);
+        content(list, "count", "Boosters", boostersIcon, 530, 220);
+        list.push_back(group("btnClaim", 270, 410, {LibraryMaker::bitmap(green)}, true));
+        list.push_back(label("txtClaim", "CLAIM", 270, 428, 260, 44, title, 38, pal::CREAM));
+        list.push_back(closeButton("btnClosed", 724, 16));
+        lib.addSymbol("Promos_dialog_FacebookOwnPromo", children(std::move(list)));
+        out.push_back({"FacebookOwnPromo", {"Promos_dialog_FacebookOwnPromo"}});
+    }
     return out;
 }
 
