@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Framework.h"
-#include "GameFacadeLinks.h"
 #include "GameMembers.h"
+#include "controller/common/AchievementsManagerSlots.h"
 #include "controller/game/slots/server/ServerProxy.h"
 #include "controller/utils/CacheColtroller.h"
 #include "engine/debug/Debug.h"
@@ -15,6 +15,7 @@
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/levels/LevelsModel.h"
+#include "model/game/slots/model/DataResolver.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "model/game/slots/vips/VipsModel.h"
 #include "network/HourlyBonus.h"
@@ -27,6 +28,8 @@ struct Members {
     bool initialized = false;
     std::unique_ptr<GameModel> model;
     std::unique_ptr<ServerProxy> request;
+    std::unique_ptr<DataResolver> parser;
+    std::unique_ptr<AchievementsManagerSlots> achievementsManager;
     // The singletons built by initialize (their getters give none before).
     bool levels = false, vips = false, tournament = false;
     std::unique_ptr<HallManager> halls;
@@ -47,6 +50,8 @@ const rt::StaticState::Join joinReset{"GameFacade", &GameFacade::reset};
 
 GameModel* GameFacade::model() { return m().model.get(); }
 IRequestProvider* GameFacade::request() { return m().request.get(); }
+DataResolver* GameFacade::parser() { return m().parser.get(); }
+AchievementsManagerSlots* GameFacade::achievementsManager() { return m().achievementsManager.get(); }
 IServerEmulator* GameFacade::emulator() { return m().request ? m().request->emulator() : nullptr; }
 IHttpServer* GameFacade::httpServer() { return m().request ? m().request->httpServer() : nullptr; }
 LevelsModel* GameFacade::levels() { return m().levels ? &LevelsModel::getInstance() : nullptr; }
@@ -82,12 +87,11 @@ void GameFacade::initialize() {
     GameMembers::install(
         {&GameFacade::model, &GameFacade::request, &GameFacade::httpServer, &GameFacade::scenarioManager});
     CombinationEngine::install();  // before the hall manager builds the machines
-    auto& links = GameFacadeLinks::get();
     s.model = std::make_unique<GameModel>();
     s.request = std::make_unique<ServerProxy>();  // needs the game model (the emulator reads it)
-    links.dataResolver.create();
+    s.parser = std::make_unique<DataResolver>();
     s.sceneManager = std::make_unique<SceneManagerSlots>();
-    links.achievementsManager.create();
+    s.achievementsManager = std::make_unique<AchievementsManagerSlots>();
     LevelsModel::getInstance();
     s.levels = true;
     VipsModel::getInstance();
@@ -109,14 +113,13 @@ void GameFacade::finalize() {
         return;
     }
     s.initialized = false;
-    auto& links = GameFacadeLinks::get();
     if (s.request) s.request->close();
     if (s.model) s.model->clean();
     s.request.reset();
-    links.dataResolver.drop();
+    s.parser.reset();
     s.model.reset();
     s.sceneManager.reset();
-    links.achievementsManager.drop();
+    s.achievementsManager.reset();
     s.levels = false;
     LevelsModel::reset();
     s.halls.reset();
@@ -136,6 +139,8 @@ void GameFacade::reset() {
     s.levels = s.vips = s.tournament = false;
     s.halls.reset();
     s.request.reset();
+    s.parser.reset();
+    s.achievementsManager.reset();
     s.model.reset();
     s.initialized = false;
 }

@@ -2,13 +2,15 @@
 // The game's long-lived services, created once by `initialize` in a fixed
 // order and handed out by static getters for the rest of the run: the game
 // model, the game-server client, the scene manager, the levels, VIP statuses,
-// machine registry, hourly bonus, tournaments and outcome scenarios (and,
-// through GameFacadeLinks, the members it does not build itself).
+// machine registry, hourly bonus, tournaments and outcome scenarios, the
+// broker answers' resolver and the achievements.
 // The machine registry and the scenarios read the game data tables and the
 // player's active scenarios as they are built, so initialize runs after those
 // are in place. Nothing here catches: an error while a member is built ends
 // initialize there, with the facade marked initialised.
 
+class AchievementsManagerSlots;
+class DataResolver;
 class GameModel;
 class HallManager;
 class HourlyBonus;
@@ -28,6 +30,9 @@ public:
     // Null before initialize.
     static GameModel* model();
     static IRequestProvider* request();
+    // The broker answers' resolver (nothing in this product calls it).
+    static DataResolver* parser();
+    static AchievementsManagerSlots* achievementsManager();
     // Read from the request provider at each call.
     static IServerEmulator* emulator();
     static IHttpServer* httpServer();

@@ -19,6 +19,7 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/system/BeSocial.h"
+#include "view/popups/system/SupportDialog.h"
 
 namespace {
 FWapplication* app() { return dynamic_cast<FWapplication*>(Framework::application()); }
@@ -58,8 +59,9 @@ void ApplicationListeners::addListeners() {
         PopupManager::clearDisplayList();
         Lobby::getInstance()->hidePopupsAndMessages();
     });
-    Framework::addEventListener(FwEventType::MAIN_APP_SHOW_SUPPORT,
-                                [](const FwEvent&) { PopupManager::showPopup("SupportDialog", nullptr, true); });
+    Framework::addEventListener(FwEventType::MAIN_APP_SHOW_SUPPORT, [](const FwEvent&) {
+        PopupManager::showPopup(SupportDialog::QUALIFIED_NAME, nullptr, true);
+    });
     SocialNetwork::addEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED,
                                     [](const FwEvent&) { Statistic::setAdditionalInitialData(welcomeBonusRecord()); });
     SocialNetwork::addEventListener(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK,

@@ -7,7 +7,6 @@
 #include "FrameworkLinks.h"
 #include "GameApi.h"
 #include "GameFacade.h"
-#include "GameFacadeLinks.h"
 #include "SocialNetwork.h"
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
@@ -20,10 +19,13 @@
 #include "controller/mobile/MobileEvents.h"
 #include "controller/social/PermissionsManager.h"
 #include "controller/viral/ViralManager.h"
+#include "engine/billing/Advertisement.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
+#include "engine/billing/BillingServiceFB.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
+#include "engine/classes/achievements/AchievementsManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
 #include "engine/display/GpuInputLinks.h"
@@ -40,6 +42,7 @@
 #include "engine/promo/PromoLinks.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
+#include "engine/social/FriendsPhotosLoader.h"
 #include "engine/social/PhotoAlbum.h"
 #include "engine/social/SocialLinks.h"
 #include "engine/transport/Ping.h"
@@ -57,14 +60,25 @@
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/lobby/ChooserLinks.h"
 #include "view/gui/common/GamePreloader.h"
+#include "view/gui/common/statusbar/MenuStatusBarDialog.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
+#include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/common/BonusDialogsLinks.h"
+#include "view/popups/common/FriendsPopup.h"
+#include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/promos/MoneyBoxPromo.h"
+#include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
+#include "view/popups/promos/VipPromo.h"
+#include "view/popups/promos/WheelDailyBonusPromo.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
@@ -75,6 +89,8 @@
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/ScreenshotDialog.h"
+#include "view/popups/system/SupportDialog.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
     // The core: the sources manager's kinds of handler (SourceHandlerMakers).
@@ -147,6 +163,14 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // a server notification shown at the ready lobby no longer hears its OK.
     // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
+    // The lobby's event center: the scheduler's banners (PromoLinks) and the lobby's banner view (LobbyLinks).
+    EventCenterManager::install();
+    // The promotions that open a dialog the game has (PromoClasses).
+    OutOfCreditsPromo::join();
+    WheelDailyBonusPromo::join();
+    MoneyBoxPromo::join();
+    VipPromo::join();
+    VideoSpotsPromo::join();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
@@ -155,6 +179,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
                           const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
         Message::showMessageYesNo(text, title, std::move(onYes), std::move(onNo), true, yes, no);
     };
+    // The web payments' pay dialog errors in the message box.
+    BillingServiceFB::showMessage = [](const std::string& text) { Message::showMessage(text); };
+    // The offer wall's callbacks and the price points' arrival (ApplicationLinks::webPayments).
+    Advertisement::install();
     // The purchase controller's offer wall behind the free-credits dialogs (BonusDialogsLinks).
     BonusDialogsLinks::get().earnCredits = &KassaController::earnCredits;
     // The mail box and the server notifications behind the application's mail
@@ -167,6 +195,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // start-up's update prompt (MobilePopups::updateDialog), with their product variants.
     GameUpdatingDialog::install();
     PermissionsTimeForUpdateDialog::install();
+    // The support dialog's product variant.
+    SupportDialog::install();
     // The friends explainer's product variant.
     PermissionsJoinFriendsDialogTandrimo::install();
     // The language chooser's product variant, and the settings panel's mute
@@ -182,12 +212,35 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     };
     // The profile popup's product variant (Profile::getInstance).
     Profile::install();
+    // The status-bar menu's connect caption after the connect invitation's change (BeSocial).
+    MenuStatusBarDialog::install();
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
     // The virality queue behind the game data installer's built-in viral
     // texts (GameData::initViralManager, before GameData::init runs) and the
     // chunked sending's app request (MessageSender).
     ViralManager::install();
+    // The friends dialogs' product variants, and the web menu's invitation
+    // (ApplicationLinks::mail).
+    FriendsPopup::install();
+    InviteFriends::install();
+    UserInfoPopup::install();
+    ApplicationLinks::get().mail.showInviteFriends = [] { InviteFriends::getInstance()->showAsPopup(); };
+    // Their rows' photos come from the friends' photo queue (FriendsPopupLinks).
+    FriendsPopupLinks& friendRows = FriendsPopupLinks::get();
+    friendRows.setPhotoContainer = [](const std::shared_ptr<rt::vector::Container>& rows) {
+        FriendsPhotosLoader::getInstance().container = rows;
+    };
+    friendRows.addUserToQueue = [](const std::string& uid, double x, double y, double width, double height) {
+        FriendsPhotosLoader::getInstance().addUserToQueue(uid, x, y, width, height, x, y);
+    };
+    friendRows.loadPhoto = [](const std::string& photo, const std::string& uid) {
+        FriendsPhotosLoader::getInstance().loadPhoto(photo, uid);
+    };
+    friendRows.pausePhotos = [] { FriendsPhotosLoader::getInstance().pause(); };
+    friendRows.resumePhotos = [] { FriendsPhotosLoader::getInstance().resume(); };
+    // The web menu's screenshot, shown directly, not through the popup queue (ApplicationLinks::mail).
+    ApplicationLinks::get().mail.showScreenshotDialog = [] { ScreenshotDialog::getInstance()->showPopup(); };
     // The room packs' loading steps (AssetsPacksManager).
     AssetsPacksManager::addLoadingStep = [](int step) { Statistic::addEventToQueue(step, "loading"); };
     // The album publication's permission request (PhotoAlbum).
@@ -200,6 +253,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
         GameCenterManager& games = GameCenterManager::getInstance();
         if (MobileSetupGameCenter* setup = games.provider().setup())
             if (std::optional<int> id = setup->idOf(board)) games.showLeaderboard(*id);
+    };
+    // Earned achievements go to the game services once the start built them
+    // (they stay off unless GAME_CENTER_ENABLED) (AchievementsManager).
+    AchievementsManager::publishAchievement = [](int id) {
+        if (GameCenterManager::exists()) GameCenterManager::getInstance().publishAchievement(id);
     };
 }
 
@@ -247,7 +305,8 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "SpinServices", SpinServices::unfilled());
     add(out, "TournamentServices", TournamentServices::unfilled());
     add(out, "ChooserLinks", ChooserLinks::unfilled());
-    add(out, "GameFacadeLinks", GameFacadeLinks::unfilled());
+    add(out, "AchievementsManager",
+        StaticSeamCheck()("publishAchievement", AchievementsManager::publishAchievement).names());
     add(out, "ServerUiLinks", ServerUiLinks::unfilled());
     add(out, "BingoRoomLinks", BingoRoomLinks::unfilled());
     add(out, "SetupLinks", SetupLinks::unfilled());
@@ -259,6 +318,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "BillingLinks", BillingLinks::unfilled());
     add(out, "EconomyLinks", EconomyLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());
+    add(out, "FriendsPopupLinks", FriendsPopupLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "PanelSettings", StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names());
     add(out, "AssetsPacksManager", StaticSeamCheck()("addLoadingStep", AssetsPacksManager::addLoadingStep).names());

@@ -49,6 +49,7 @@
 #include "rt/scene/Stage.h"
 #include "rt/vector/MovieClip.h"
 #include "view/gui/lobby/Lobby.h"
+#include "view/popups/system/SupportDialog.h"
 
 namespace {
 void progress(double value) { Framework::setLoadingProgress(LoadingProgress::shown(value)); }
@@ -674,7 +675,7 @@ bool FWapplication::menuButtonPressed(const std::string& name) {
         return true;
     }
     if (name == "support") {
-        PopupManager::showPopup("SupportDialog", nullptr, true);
+        PopupManager::showPopup(SupportDialog::QUALIFIED_NAME, nullptr, true);
         return true;
     }
     if (name == "fun_page") {

@@ -31,7 +31,7 @@ TEST(TestServerProcess, TheHelpListsEveryFlag) {
     SlotsProcess help(testserver(), {"--help"});
     ASSERT_EQ(help.waitExit(), 0) << help.output();
     for (const char* flag : {"--port N", "--data DIR", "--write-deployment FILE", "--print-record", "--deployment FILE",
-                             "--fixtures DIR", "--content DIR", "--static DIR", "--help"})
+                             "--fixtures DIR", "--content DIR", "--static DIR", "--promos", "--help"})
         EXPECT_NE(help.output().find(flag), std::string::npos) << flag << "\n" << help.output();
     SlotsProcess wrong(testserver(), {"--port", "many"});
     EXPECT_EQ(wrong.waitExit(), 2) << wrong.output();

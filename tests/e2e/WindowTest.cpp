@@ -386,6 +386,46 @@ TEST(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
 
+// Online: a click on the lobby bar's menu button opens the status-bar menu,
+// and a press on the left half of its sound row turns the sound effects off
+// (the server hears the levels). The list takes a press held for a moment.
+TEST(Window, UnderAVirtualXServerTheMenuButtonOpensTheMenuAndItsSoundRowTurnsEffectsOff) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    OnlineServer online;
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ::usleep(1500000);  // the preloader fades out
+    // The bar's menu button at the right end of the bar, at 1138x640.
+    ASSERT_TRUE(x.clickUntil(1100, 38, "MenuStatusBarDialog - the menu is shown")) << x.slots->output();
+    ::usleep(500000);  // the rows fade in
+    auto effectsOff = [&] {
+        for (const auto& text : online.set.settings.soundLevels())
+            if (rt::json::parse(text).value["sounds"].toString() == "0") return true;
+        return false;
+    };
+    // The left half of the sound row, the menu's first row.
+    for (int i = 0; i < 5 && !effectsOff(); ++i) {
+        x.findWindow();
+        runTool(x.xdotool, {"mousemove", "--window", x.window, "150", "250", "mousedown", "1"}, x.display);
+        ::usleep(150000);
+        runTool(x.xdotool, {"mouseup", "1"}, x.display);
+        waitUntil(effectsOff, 3000);
+    }
+    ASSERT_TRUE(effectsOff()) << x.slots->output();
+    const rt::Value levels = rt::json::parse(online.set.settings.soundLevels().back()).value;
+    EXPECT_EQ(levels["music"].toString(), "100") << "music stays on";
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
 namespace {
 
 // How a window of `w` x `h` shows the device's 1138x640 screen: scaled to fit, centred.
@@ -467,5 +507,75 @@ TEST(Window, WhereverTheWindowStandsAndAtEverySizeThePictureAndTheTapsAgree) {
     EXPECT_TRUE(waitUntil([&] { return s.record().get("rating").toNumber() != rating; }, 60000))
         << "the spin was not confirmed\n"
         << x.slots->output();
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
+// Online with the daily wheel in the promo list as a banner only (never
+// picked at a place): back from a machine the lobby's event center shows its
+// banner; a click on it opens the wheel, a click on the wheel's middle spins
+// it to the sector the server names, and a click on the claim collects and
+// completes the promotion on the server.
+TEST(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectCompletesThePromotion) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    OnlineServer online;
+    rt::Value promos = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
+    ASSERT_TRUE(promos.isObject());
+    online.set.promos.setPromos(rt::Value::object({{"wheel_daily_bonus", promos["wheel_daily_bonus"]}}));
+    online.set.wheel.setNextSlot(7);
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
+    x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, lobby, 24) > 0.9; });
+    // The lobby asks for its promotions when the player comes back from a machine.
+    ASSERT_TRUE(x.clickUntil(TILE_X, TILE_Y + 110, MACHINE_ENTERED, 10)) << x.slots->output();
+    rt::PixelBuffer machine = readPng(referenceImagePath("road_machine"));
+    x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, machine, 24, SPIN_BUTTON) > 0.9; });
+    x.key("Escape");
+    ASSERT_TRUE(x.slots->waitFor(BACK_IN_THE_LOBBY, 30000)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor("EventCenterBannersContainer - showing the banner of wheel_daily_bonus", 30000))
+        << x.slots->output();
+    ::usleep(1500000);  // the banner fades in
+    std::filesystem::create_directories(referenceOutputDir());
+    const rt::PixelBuffer bannerShot = x.shot();
+    ASSERT_TRUE(bannerShot.writePng(referenceOutputDir() + "/window_wheel_banner.png"));
+    // Drawn, not only a click area: the wheel banner's teal face fills the corner
+    // (nothing else on the lobby is teal).
+    size_t teal = 0;
+    for (int y = 90; y < 170; ++y)
+        for (int x = 110; x < 290; ++x) {
+            const uint32_t p = bannerShot.pixel(x, y);
+            const int r = int((p >> 16) & 255), g = int((p >> 8) & 255);
+            teal += g > r + 40;
+        }
+    EXPECT_GT(teal, size_t(180 * 80 / 2));
+    // The wheel's banner stands at the event center's corner, (0, 70): its drawing comes with the
+    // "Promos" library at its first show, inside the click area it started as.
+    ASSERT_TRUE(x.clickUntil(50, 120, "WheelDailyBonusPromo::showPromo", 10)) << x.slots->output();
+    EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 30000));
+    ::usleep(1500000);  // the wheel comes in
+    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_wheel_open.png"));
+    ASSERT_TRUE(x.clickUntil(569, 268, "WheelOfFortuneDialogSB - stopped on sector", 5)) << x.slots->output();
+    EXPECT_EQ(online.set.wheel.spins(), 1);
+    EXPECT_NE(x.slots->output().find("WheelOfFortuneDialogSB - stopped on sector 7\n"), std::string::npos)
+        << x.slots->output();
+    ::usleep(1000000);
+    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_wheel_claim.png"));
+    auto completed = [&] { return !online.api.calls("game", "promoForUserCompleted").empty(); };
+    for (int i = 0; i < 10 && !completed(); ++i) {
+        x.findWindow();
+        x.click(569, 543);
+        waitUntil(completed, 3000);
+    }
+    ASSERT_TRUE(completed()) << x.slots->output();
+    EXPECT_EQ(online.api.calls("game", "promoForUserCompleted")[0].param("promoCode"), "wheel_daily_bonus");
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }

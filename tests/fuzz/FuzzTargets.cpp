@@ -36,6 +36,8 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/SlotConfigRegistry.h"
+#include "model/game/slots/model/DataContainerType.h"
+#include "model/game/slots/model/DataResolver.h"
 #include "network/HourlyBonus.h"
 #include "rt/codec/Amf3Reader.h"
 #include "rt/codec/Base64.h"
@@ -60,6 +62,7 @@
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
+#include "view/popups/common/leaderboard/LeaderboardsController.h"
 
 namespace fuzz {
 namespace {
@@ -443,6 +446,28 @@ void graphAnswers(const uint8_t* d, size_t n) {
 
 }  // namespace
 
+// A broker answer for every request type, as text and decoded; the same
+// text as a leaderboard reply, twice, so the place changes run on it.
+void brokerAnswers(const uint8_t* d, size_t n) {
+    const std::string t = text(d, n);
+    rt::Value decoded;
+    try {
+        decoded = JsonUtil::decode(t);
+    } catch (const JsonUtil::ParseError&) {
+        // not JSON: only the text form is tried
+    }
+    const DataResolver resolver;
+    for (int id = 0; id < static_cast<int>(DataContainerType::size()); ++id) {
+        (void)resolver.attemptToParseData(id, rt::Value(t), [](const std::string&, const std::string&) {});
+        if (!decoded.isUndefined()) (void)resolver.attemptToParseData(id, decoded);
+    }
+    LeaderboardsController board(
+        {}, [](const rt::Value& rows) { (void)rows.dump(kTextBound); }, "fuzz");
+    board.onReply(rt::Value(t));
+    board.onReply(rt::Value(t));
+    LeaderboardsController::reset();
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"json", json},          {"json_lenient", jsonLenient},
@@ -455,7 +480,7 @@ const std::vector<Target>& targets() {
         {"skeleton", skeleton},  {"setup", setupAnswers},
         {"user_vo", userVo},     {"invocation", invocation},
         {"bonus", bonusAnswers}, {"graph", graphAnswers},
-        {"room_pack", roomPack},
+        {"room_pack", roomPack}, {"broker_answer", brokerAnswers},
     };
     return all;
 }

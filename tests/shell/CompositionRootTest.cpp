@@ -58,10 +58,10 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"PhotoAlbum.requestPermission", true, false},
         {"AssetsPacksManager.addLoadingStep", true, false},
         {"SetupLinks.registerApplicationFont", true, false},
+        {"AchievementsManager.publishAchievement", true, false},
         // Parts not built yet.
         {"BillingLinks.applyPrice", true, true},
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
-        {"GameFacadeLinks.achievementsManager", true, true},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},
     };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,10 +74,12 @@ public:
     bool isConditionsFulfilled(const std::string&) override { return own; }
     void showPromo() override {
         ++shows;
+        if (onShow) onShow();
         EmptyPromo::showPromo();
     }
     bool own = true;
     int shows = 0;
+    std::function<void()> onShow;
 };
 
 template <class T>

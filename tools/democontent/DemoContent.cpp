@@ -11,16 +11,21 @@
 #include "content/BigWinBundle.h"
 #include "content/PackWriter.h"
 #include "content/ZipWriter.h"
+#include "democontent/AvatarArt.h"
 #include "democontent/BitmapFontMaker.h"
 #include "democontent/CardFaces.h"
 #include "democontent/ContactSheet.h"
+#include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
+#include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/SoundMaker.h"
+#include "democontent/SupportArt.h"
+#include "engine/classes/Countries.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
 #include "model/game/slots/SlotConfigRegistry.h"
@@ -1201,17 +1206,17 @@ void DemoContent::avatars() {
             manifest_["images"].push("tournament_avatars/avatar_" + n + ".png");
         }
     }
-    // The guests' game avatars ("mcSnout" 1 to 19, the guest processor's pick).
-    static const char* snouts[] = {"🐷", "🐶",    "🐱", "🐭", "🐹", "🐰", "🦊", "🐻", "🐼",   "🐨",
-                                   "🐯", "🦁", "🐮", "🐸", "🐵", "🐔", "🐧",    "🐙", "🦄"};
-    for (int i = 0; i < 19; ++i) {
-        Drawing d(100, 100);
-        d.roundRect(0, 0, 100, 100, 16, pal::GOLD);
-        d.verticalGradient(4, 4, 92, 92, mix(tints[i % 8], 0xffffff, 0.3), tints[(i + 3) % 8], 12);
-        PixelBuffer g = emoji_.glyph(snouts[i]);
-        if (!g.empty()) d.image(g, 14, 16, 72, 72.0 * g.height() / g.width());
+    // The game avatars "mcSnout" 1 to 20 (a guest is given one of the first 19).
+    for (int i = 0; i < 20; ++i) {
+        const PixelBuffer picture = snoutPicture(i + 1, [this](const std::string& s) { return emoji_.glyph(s); });
         const std::string name = "avatars/mcSnout" + std::to_string(i + 1);
-        put("sources/" + name + ".png", d.pixels().encodePng());
+        put("sources/" + name + ".png", picture.encodePng());
+        manifest_["images"].push(name + ".png");
+    }
+    // A flag per country of the built-in table.
+    for (const auto& country : Countries::definitions()) {
+        const std::string name = "countries/" + country.get("iso3").toString();
+        put("sources/" + name + ".png", countryFlag(country.get("iso3").toString(), 66, 44).encodePng());
         manifest_["images"].push(name + ".png");
     }
 }
@@ -1344,6 +1349,14 @@ void DemoContent::libraries() {
     {
         LibraryMaker lib;
         auto [bg, close] = frame(lib, "Messages", 640, 400);
+        {
+            // The pay-by-mobile bridge: a shade behind the page's own dialog.
+            Drawing shade(800, 600);
+            shade.roundRect(0, 0, 800, 600, 24, pal::NIGHT, 0.6);
+            lib.addSymbol("Messages_dialog_MobilePaymentsDialog",
+                          Value::object({{"children", Value::array({LibraryMaker::bitmap(
+                                                          lib.addImage("MobilePayments_shade", shade.pixels()))})}}));
+        }
         const uint32_t blue = 0x2f7fd8;
         auto wrapped = [](Value t) {
             t.set("multiline", true);
@@ -1517,7 +1530,8 @@ void DemoContent::libraries() {
                        LibraryMaker::text("txtSupport", "SUPPORT", 330, 314, 220, 48, title, 36, pal::CREAM)})}}));
         put("artwork/Messages.art", lib.zip());
         popupsOneToAFile(lib, "Messages",
-                         {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog"});
+                         {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog",
+                          "MobilePaymentsDialog"});
     }
     {
         LibraryMaker lib;
@@ -1837,6 +1851,10 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        supportArt(lib, title, body);
+        countryArt(lib, title, body);
+        avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
@@ -1870,7 +1888,75 @@ void DemoContent::libraries() {
                                                    {"children", Value::array({LibraryMaker::bitmap(go)})}}),
                                     LibraryMaker::text("btnTf", "", 315, 524, 320, 62, title, 44, pal::CREAM)})}}));
         }
+        {
+            // The screenshot to publish (800 x 600: the picture's frame, the description, Publish) and the
+            // confirmation after an invitation (514 x 548).
+            using LM = LibraryMaker;
+            auto sprite = [](const std::string& name, double x, double y, Value children) {
+                return Value::object({{"name", name}, {"x", x}, {"y", y}, {"children", children}});
+            };
+            std::string bg = lib.addImage("Screenshot_bg", panel(800, 600));
+            std::string publishBtn = lib.addImage("Screenshot_publish", button(260, 70, pal::GREEN, Icon::None, 0));
+            std::string closeBtn = lib.addImage("Screenshot_close", button(56, 56, pal::RED, Icon::Close, 0, true));
+            Value frame = Value::object(
+                {{"type", "shape"},
+                 {"name", "screenSize"},
+                 {"x", 120},
+                 {"y", 96},
+                 {"graphics", Value::array({Value::array({"beginFill", pal::NIGHT, 1}),
+                                            Value::array({"drawRect", 0, 0, 560, 340}), Value::array({"endFill"})})}});
+            Value promt = LM::text("txtPromt", "", 100, 446, 600, 40, body, 24, pal::CREAM);
+            promt.set("input", true);
+            lib.addSymbol(
+                "Popup_dialog_ScreenshotDialog",
+                Value::object(
+                    {{"children",
+                      Value::array(
+                          {LM::bitmap(bg), LM::text("txtTitle2", "", 42, 22, 716, 60, title, 50, pal::GOLD_DARK),
+                           LM::text("txtTitle", "", 40, 20, 716, 60, title, 50, pal::GOLD), frame, promt,
+                           sprite("btnPublish", 270, 500,
+                                  Value::array({sprite("btn", 0, 0, Value::array({LM::bitmap(publishBtn)})),
+                                                LM::text("txtPublish2", "", 2, 16, 260, 40, title, 36, pal::GOLD_DARK),
+                                                LM::text("txtPublish", "", 0, 14, 260, 40, title, 36, pal::CREAM)})),
+                           sprite("btnClose", 730, 14, Value::array({LM::bitmap(closeBtn)}))})}}));
+            std::string okBg = lib.addImage("Excellent_bg", panel(514, 548));
+            auto wrap = [](Value t) {
+                t.set("multiline", true);
+                t.set("wordWrap", true);
+                return t;
+            };
+            std::string go = lib.addImage("Excellent_continue", button(280, 76, pal::GREEN, Icon::None, 0));
+            Drawing stars(300, 120);
+            for (int i = 0; i < 3; ++i) {
+                stars.star(60 + i * 90, i == 1 ? 52 : 66, 5, i == 1 ? 50 : 40, i == 1 ? 22 : 18, pal::GOLD_DARK);
+                stars.star(60 + i * 90, i == 1 ? 52 : 66, 5, i == 1 ? 44 : 35, i == 1 ? 19 : 15, pal::GOLD);
+            }
+            std::string starArt = lib.addImage("Excellent_stars", stars.pixels());
+            lib.addSymbol(
+                "Popup_dialog_ExcellentDialog",
+                Value::object(
+                    {{"children",
+                      Value::array({LM::bitmap(okBg),
+                                    LM::text("txtTitle", "EXCELLENT!", 20, 30, 474, 70, title, 64, pal::GOLD),
+                                    LM::bitmap(starArt, 107, 120),
+                                    wrap(LM::text("txtText",
+                                                  "Your friends are invited. Credits are on their way for each "
+                                                  "friend who joins!",
+                                                  50, 260, 414, 120, body, 26, pal::CREAM)),
+                                    sprite("btnContinue", 117, 420,
+                                           Value::array({LM::bitmap(go), LM::text("txtContinue", "CONTINUE", 0, 18, 280,
+                                                                                  40, title, 36, pal::CREAM)}))})}}));
+        }
         put("artwork/Popup.art", lib.zip());
+        {
+            // The status-bar menu fetches its dialog with every row it may list.
+            std::vector<std::string> menu{"Popup_dialog_MenuStatusBarDialogTouch169"};
+            for (const char* row : {"btnCrossMenuVelmaran", "btnFullscreen", "btnFacebook", "btnFunPage", "btnLanguage",
+                                    "btnRateUs", "btnMusic", "btnSound", "btnSupport", "btnVoice", "btnSoundsSettings",
+                                    "btnMobile", "btnFacebookConnect", "btnGameCenter"})
+                menu.push_back(std::string("Popup_menu_") + row + "Mobile");
+            put("artwork/popups/MenuStatusBarDialogTouch169.art", lib.zipOf(menu));
+        }
         popupsOneToAFile(lib, "Popup",
                          {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog",
                           "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus", "DownloadRoomPacksPopup"});
@@ -1894,7 +1980,11 @@ void DemoContent::libraries() {
                 {{"children",
                   Value::array({LibraryMaker::bitmap(b, 0, 0, "bg"), LibraryMaker::bitmap(c, 20, 12, "coin"),
                                 LibraryMaker::text("credits", "", 84, 14, 240, 52, title, 40, pal::GOLD, "left")})}}));
+        hintArt(lib, "HelveticaNeueCyr");
         put("artwork/StatusBar.art", lib.zip());
+        put("artwork/popups/HintDialog.art",
+            lib.zipOf({"StatusBar_dialog_HintDialog", "StatusBar_cl_hintStatusBar", "StatusBar_cl_hintStatusBar_small",
+                       "StatusBar_cl_hintStatusBarUp", "StatusBar_cl_hintStatusBarUp_small"}));
     }
     {
         LibraryMaker lib;
@@ -1934,6 +2024,57 @@ void DemoContent::libraries() {
                                            keep(std::string("artwork/Promos_banner_") + b.name, d.pixels()));
             lib.addSymbol(std::string("Promos_banner_") + b.name,
                           Value::object({{"children", Value::array({LibraryMaker::bitmap(img)})}}));
+        }
+        {
+            // The daily wheel's banner.
+            Drawing d(300, 120);
+            d.roundRect(0, 0, 300, 120, 18, pal::GOLD);
+            d.verticalGradient(4, 4, 292, 112, mix(0x0a6b5a, 0xffffff, 0.25), 0x0a6b5a, 14);
+            PixelBuffer g = emoji_.glyph("\xF0\x9F\x8E\xA1");
+            if (!g.empty()) d.image(g, 18, 18, 84, 84.0 * g.height() / g.width());
+            std::string img = lib.addImage("banner_Wheel", keep("artwork/Promos_banner_Wheel", d.pixels()));
+            lib.addSymbol("Promos_banner_Wheel",
+                          Value::object({{"children",
+                                          Value::array({LibraryMaker::bitmap(img),
+                                                        LibraryMaker::text("title", "DAILY WHEEL", 104, 38, 190, 44,
+                                                                           "BigNoodleTitlingCyr", 22, pal::CREAM)})}}));
+        }
+        {
+            // A timed offer's banner: a pulsing star over the face and the
+            // window's countdown in "counters" (hours, minutes, seconds).
+            const std::string font = "BigNoodleTitlingCyr";
+            Drawing d(300, 120);
+            d.roundRect(0, 0, 300, 120, 18, pal::GOLD);
+            d.verticalGradient(4, 4, 292, 112, mix(0x8a1a5a, 0xffffff, 0.25), 0x8a1a5a, 14);
+            std::string face = lib.addImage("banner_HappyHours", keep("artwork/Promos_banner_HappyHours", d.pixels()));
+            Drawing plate(180, 44);
+            plate.roundRect(0, 0, 180, 44, 10, 0x2a0a1e);
+            std::string box = lib.addImage("banner_HappyHours_plate", plate.pixels());
+            Value counters = Value::object(
+                {{"name", "counters"},
+                 {"x", 106},
+                 {"y", 62},
+                 {"children", Value::array({LibraryMaker::bitmap(box),
+                                            LibraryMaker::text("h", "00", 4, 2, 48, 40, font, 34, pal::CREAM),
+                                            LibraryMaker::text("sep1", ":", 52, 2, 16, 40, font, 34, pal::GOLD),
+                                            LibraryMaker::text("m", "00", 66, 2, 48, 40, font, 34, pal::CREAM),
+                                            LibraryMaker::text("sep2", ":", 114, 2, 16, 40, font, 34, pal::GOLD),
+                                            LibraryMaker::text("s", "00", 128, 2, 48, 40, font, 34, pal::CREAM)})}});
+            // The whole banner is the clip, so a show restarts the pulse; the
+            // face, title and counters stay one instance across its frames.
+            Value frames = Value::array();
+            for (int i = 0; i < 12; ++i) {
+                const double r = 20 + 6 * std::sin(i * 3.14159265358979 / 6);
+                Drawing star(80, 80);
+                star.star(40, 40, 5, r, r * 0.45, pal::GOLD, 0.9);
+                std::string img = lib.addImage("banner_HappyHours_star" + std::to_string(i), star.pixels());
+                frames.push(Value::object(
+                    {{"children",
+                      Value::array({LibraryMaker::bitmap(face, 0, 0, "face"), LibraryMaker::bitmap(img, 14, 20, "star"),
+                                    LibraryMaker::text("title", "HAPPY HOUR", 104, 14, 188, 44, font, 26, pal::CREAM),
+                                    counters})}}));
+            }
+            lib.addSymbol("Promos_banner_HappyHours", Value::object({{"type", "clip"}, {"frames", frames}}));
         }
         const auto offers = offersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         put("artwork/Promos.art", lib.zip());
@@ -2076,9 +2217,311 @@ void DemoContent::profileLibrary() {
     children.push(sprite("preloader", 352, 300, Value::array({LibraryMaker::bitmap(busy)})));
     children.push(sprite("btnClosed", 720, 16, Value::array({LibraryMaker::bitmap(close)}), true));
     lib.addSymbol("Profile_dialog_Profile", Value::object({{"children", children}}));
+
+    // The avatars page: the shown player's picture beside a two-column grid of
+    // the social photo and the twenty avatars (items 210 x 100, looks 1, "over",
+    // "out", "selected").
+    Drawing big(208, 208);
+    big.roundRect(0, 0, 208, 208, 18, pal::GOLD);
+    big.verticalGradient(4, 4, 200, 200, pal::LILAC, pal::PURPLE, 14);
+    const std::string bigBg = lib.addImage("Profile_avatar_bg", big.pixels());
+    lib.addSymbol(
+        "Profile_dialog_ProfilePageChooseAvatar",
+        Value::object(
+            {{"children",
+              Value::array({sprite("avatar", 60, 150,
+                                   Value::array({LibraryMaker::bitmap(bigBg),
+                                                 sprite("photoHolder", 12, 12,
+                                                        Value::array({box("", 0, 0, 184, 184, 0x000000, 0.2)}))})),
+                            LibraryMaker::text("txtAvatar", "YOUR PICTURE", 40, 370, 248, 40, title, 30, pal::LILAC),
+                            box("lws", 320, 112, 440, 456, 0x000000, 0)})}}));
+    const char* looks[] = {"", "over", "out", "selected"};
+    const uint32_t faces[] = {pal::VIOLET, pal::LILAC, pal::VIOLET, pal::WARM};
+    std::string itemLooks[4];
+    for (int f = 0; f < 4; ++f) {
+        Drawing d(210, 100);
+        d.roundRect(0, 0, 210, 100, 14, faces[f], f == 2 ? 0.8 : 1);
+        if (f == 3) d.ring(0, 0, 210, 100, 14, 4, pal::GOLD);
+        itemLooks[f] = lib.addImage("Profile_snout_look" + std::to_string(f), d.pixels());
+    }
+    auto item = [&](const std::string& holder, const std::string& label) {
+        Value frames = Value::array();
+        for (int f = 0; f < 4; ++f) {
+            Value kids = Value::array({LibraryMaker::bitmap(itemLooks[f]),
+                                       sprite(holder, 12, 10, Value::array({box("", 0, 0, 80, 80, 0x000000, 0.25)})),
+                                       LibraryMaker::text("txtLabel", label, 100, 32, 104, 36, title, 26, pal::CREAM)});
+            Value one = Value::object({{"children", kids}});
+            if (*looks[f]) one.set("label", looks[f]);
+            frames.push(one);
+        }
+        return Value::object({{"type", "clip"}, {"stopped", true}, {"buttonMode", true}, {"frames", frames}});
+    };
+    lib.addSymbol("Profile_SnoutItem_SocialPhoto", item("photoHolderSocialNetwork", "PHOTO"));
+    lib.addSymbol("Profile_SnoutItem", item("photoHolder", ""));
     put("artwork/Profile.art", lib.zip());
-    // Fetched by the popup on its first showing.
-    popupsOneToAFile(lib, "Profile", {"Profile"});
+    // Fetched by the popup on its first showing, with its pages' symbols.
+    put("artwork/popups/Profile.art", lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar",
+                                                 "Profile_SnoutItem", "Profile_SnoutItem_SocialPhoto"}));
+}
+
+// The friends dialogs in the "FriendsPopup" library: the friends popup (tabs,
+// search, the list's ground, the send and invite panels), the invitation
+// dialog, the friend info panel, the four row kinds and the busy overlay.
+void DemoContent::friendsLibrary() {
+    const std::string title = "BigNoodleTitlingCyr", body = "HelveticaNeueCyr";
+    LibraryMaker lib;
+    using LM = LibraryMaker;
+    auto sprite = [](const std::string& name, double x, double y, Value children, bool button = false) {
+        Value s = Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y}, {"children", children}});
+        if (button) s.set("buttonMode", true);
+        return s;
+    };
+    auto box = [](const std::string& name, double x, double y, double w, double h, uint32_t colour, double alpha) {
+        return Value::object(
+            {{"type", "shape"},
+             {"name", name},
+             {"x", x},
+             {"y", y},
+             {"graphics", Value::array({Value::array({"beginFill", colour, alpha}),
+                                        Value::array({"drawRect", 0, 0, w, h}), Value::array({"endFill"})})}});
+    };
+    auto input = [&](const std::string& name, double x, double y, double w) {
+        Value t = LM::text(name, "", x, y, w, 34, body, 22, pal::NIGHT, "left");
+        t.set("input", true);
+        t.set("selectable", true);
+        return t;
+    };
+    std::string close = lib.addImage("FriendsPopup_close", button(64, 64, pal::RED, Icon::Close, 0, true));
+    std::string smallX = lib.addImage("FriendsPopup_x", button(36, 36, pal::VIOLET, Icon::Close, 0, true));
+    std::string green = lib.addImage("FriendsPopup_send", button(240, 64, pal::GREEN, Icon::None, 0));
+    std::string warm = lib.addImage("FriendsPopup_invite", button(240, 64, pal::WARM, Icon::None, 0));
+    std::string tabLight = lib.addImage("FriendsPopup_tab_light", button(210, 52, pal::WARM, Icon::None, 0));
+    std::string tabDark = lib.addImage("FriendsPopup_tab_dark", button(210, 52, pal::VIOLET, Icon::None, 0));
+    Drawing field(340, 48);
+    field.roundRect(0, 0, 340, 48, 24, pal::GOLD_DARK);
+    field.roundRect(2, 2, 336, 44, 22, pal::CREAM);
+    std::string fieldBg = lib.addImage("FriendsPopup_field", field.pixels());
+    // The check box, empty and ticked.
+    Drawing emptyBox(44, 44);
+    emptyBox.roundRect(0, 0, 44, 44, 8, pal::GOLD_DARK);
+    emptyBox.roundRect(3, 3, 38, 38, 6, pal::CREAM);
+    std::string unchecked = lib.addImage("FriendsPopup_box", emptyBox.pixels());
+    Drawing tickBox(44, 44);
+    tickBox.roundRect(0, 0, 44, 44, 8, pal::GOLD_DARK);
+    tickBox.roundRect(3, 3, 38, 38, 6, pal::GREEN);
+    const double tick[] = {9, 22, 14, 17, 20, 24, 32, 10, 37, 15, 20, 33};
+    tickBox.polygon(tick, 6, pal::CREAM);
+    std::string checked = lib.addImage("FriendsPopup_tick", tickBox.pixels());
+    Drawing photo(58, 58);
+    photo.roundRect(0, 0, 58, 58, 10, pal::GOLD);
+    photo.verticalGradient(2, 2, 54, 54, pal::LILAC, pal::PURPLE, 8);
+    photo.circle(29, 22, 10, pal::CREAM, 0.5);
+    photo.ellipse(13, 34, 32, 22, pal::CREAM, 0.5);
+    std::string photoBg = lib.addImage("FriendsPopup_photo", photo.pixels());
+    auto rowGround = [&](const std::string& name, int w, int h) {
+        Drawing d(w, h);
+        d.roundRect(0, 0, w, h, 14, pal::VIOLET);
+        d.roundRect(2, 2, w - 4, h - 4, 12, pal::PURPLE);
+        return lib.addImage(name, d.pixels());
+    };
+    std::string rowBg = rowGround("FriendsPopup_row", 446, 105);
+    Drawing star(30, 30);
+    star.star(15, 15, 5, 15, 7, pal::GOLD_DARK);
+    star.star(15, 15, 5, 13, 6, pal::GOLD);
+    std::string levelStar = lib.addImage("FriendsPopup_level", star.pixels());
+    std::string gift = lib.addImage("FriendsPopup_gift", button(150, 48, pal::GREEN, Icon::None, 0));
+    std::string play = lib.addImage("FriendsPopup_play", button(150, 40, pal::WARM, Icon::None, 0));
+    std::string wideButton = lib.addImage("FriendsPopup_row_invite", button(150, 48, pal::WARM, Icon::None, 0));
+    Value photoHolder = sprite("photoHolder", 20, 24, Value::array({LM::bitmap(photoBg, -2, -2)}));
+
+    // Rows: 446 x 105 in the product's 456 x 115 cells.
+    lib.addSymbol(
+        "FriendsPopup_cl_friendPlaceCheckBox",
+        Value::object(
+            {{"children", Value::array({LM::bitmap(rowBg), photoHolder,
+                                        LM::text("fullnameHolder", "", 92, 34, 270, 40, title, 30, pal::CREAM, "left"),
+                                        LM::bitmap(unchecked, 378, 30, "checkBoxUnchecked"),
+                                        LM::bitmap(checked, 378, 30, "checkBoxChecked")})}}));
+    lib.addSymbol(
+        "FriendsPopup_cl_friendPlaceNotInAppSmall",
+        Value::object(
+            {{"children", Value::array({LM::bitmap(rowBg), photoHolder,
+                                        LM::text("fullnameHolder", "", 92, 34, 270, 40, title, 30, pal::CREAM, "left"),
+                                        LM::bitmap(unchecked, 378, 30, "checkBoxUnchecked"),
+                                        LM::bitmap(checked, 378, 30, "checkBoxChecked")})}}));
+    // The all-friends rows fill the 840-unit cells of that mode: the last 160 units hold the gift, play or invite
+    // button.
+    std::string wideBg = rowGround("FriendsPopup_row_wide", 830, 66);
+    Value widePhoto = sprite("photoHolder", 20, 6, Value::array({LM::bitmap(photoBg, -2, -2)}));
+    lib.addSymbol(
+        "FriendsPopup_cl_friendPlaceNotInApp",
+        Value::object(
+            {{"children", Value::array({LM::bitmap(wideBg), widePhoto,
+                                        LM::text("fullnameHolder", "", 92, 14, 400, 38, title, 30, pal::CREAM, "left"),
+                                        sprite("btnInvite", 670, 9, Value::array({LM::bitmap(wideButton)})),
+                                        LM::text("txtInvite", "", 670, 18, 150, 30, title, 24, pal::CREAM)})}}));
+    lib.addSymbol(
+        "FriendsPopup_cl_friendPlaceInApp",
+        Value::object(
+            {{"children",
+              Value::array(
+                  {LM::bitmap(wideBg), widePhoto,
+                   LM::text("fullnameHolder", "", 92, 2, 400, 36, title, 28, pal::CREAM, "left"),
+                   sprite("levelHolder", 92, 34, Value::array({LM::bitmap(levelStar)})),
+                   LM::text("txtLevel", "", 92, 40, 30, 20, title, 16, pal::NIGHT),
+                   sprite("onlineHolder", 134, 36,
+                          Value::array(
+                              {Value::object({{"type", "shape"},
+                                              {"graphics", Value::array({Value::array({"beginFill", pal::GREEN, 1}),
+                                                                         Value::array({"drawCircle", 8, 13, 7}),
+                                                                         Value::array({"endFill"})})}}),
+                               LM::text("txtOnline", "", 20, 0, 100, 26, body, 18, pal::GREEN, "left")})),
+                   sprite("btnGift", 670, 9, Value::array({LM::bitmap(gift)})),
+                   LM::text("txtSendGift", "", 670, 18, 150, 30, title, 22, pal::CREAM),
+                   sprite("joinHolder", 670, 0,
+                          Value::array(
+                              {LM::text("txtRoomName", "", 0, 2, 150, 20, title, 18, pal::GOLD),
+                               sprite("btnPlay", 0, 22, Value::array({LM::bitmap(play)})),
+                               LM::text("txtPlay", "", 0, 28, 150, 30, title, 22, pal::CREAM),
+                               sprite("txtCardCost", -190, 22,
+                                      Value::array(
+                                          {LM::text("cardCost", "", 0, 0, 110, 24, body, 18, pal::CREAM, "right"),
+                                           LM::text("priceCard", "", 114, 0, 70, 24, body, 18, pal::GOLD, "left")})),
+                               LM::text("txtNeedLevel", "", -190, 22, 184, 24, body, 18, pal::RED, "right")}))})}}));
+
+    // The busy overlay over the list's ground.
+    Drawing spin(96, 96);
+    spin.ring(0, 0, 96, 96, 48, 12, pal::LILAC, 0.5);
+    for (int i = 0; i < 8; ++i)
+        spin.circle(48 + 34 * std::cos(i * M_PI / 4), 48 + 34 * std::sin(i * M_PI / 4), 4 + i, pal::GOLD,
+                    0.3 + i * 0.08);
+    std::string busy = lib.addImage("FriendsPopup_busy", spin.pixels());
+    lib.addSymbol("FriendsPopup_cl_preloader",
+                  Value::object({{"children", Value::array({box("", 0, 0, 924, 428, pal::NIGHT, 0.75),
+                                                            LM::bitmap(busy, 414, 166, "spinner")})}}));
+
+    // The select-all block and the search block, shared by both dialogs.
+    auto selectBlock = [&](double x, double y) {
+        return sprite(
+            "selectBlock", x, y,
+            Value::array({LM::bitmap(unchecked), LM::bitmap(checked, 0, 0, "selectMark"),
+                          LM::text("txtSelect", "SELECT ALL", 54, 8, 200, 32, title, 26, pal::CREAM, "left")}),
+            true);
+    };
+    auto searchBlock = [&](double x, double y) {
+        return sprite("searchBlock", x, y,
+                      Value::array({LM::bitmap(fieldBg), input("searchBlockText", 18, 7, 270),
+                                    sprite("btnX", 298, 6, Value::array({LM::bitmap(smallX)}), true)}));
+    };
+    auto labelled = [&](const std::string& name, double x, double y, const std::string& image, const std::string& label,
+                        const std::string& text) {
+        return sprite(name, x, y,
+                      Value::array({LM::bitmap(image), LM::text(label, text, 0, 14, 240, 36, title, 30, pal::CREAM)}),
+                      true);
+    };
+
+    // The friends popup: 1000 x 660.
+    std::string frameBg = lib.addImage("FriendsPopup_frame", panel(1000, 676));
+    auto tab = [&](const std::string& name, double x, const std::string& light, const std::string& dark,
+                   const std::string& text) {
+        return sprite(name, x, 92,
+                      Value::array({LM::bitmap(tabLight, 0, 0, "light"), LM::bitmap(tabDark, 0, 0, "dark"),
+                                    LM::text(light, text, 0, 12, 210, 30, title, 22, pal::NIGHT),
+                                    LM::text(dark, text, 0, 12, 210, 30, title, 22, pal::CREAM)}),
+                      true);
+    };
+    Value popup = Value::array(
+        {LM::bitmap(frameBg, 0, 0, "frame"), LM::text("txtTitle", "FRIENDS", 100, 18, 800, 60, title, 52, pal::GOLD),
+         tab("btnPageGiftCenter1", 40, "allFriendsText", "allFriendsTextDark", "ALL FRIENDS"),
+         tab("btnPageGiftCenter2", 256, "friendsInGameText", "friendsInGameTextDark", "IN THE GAME"),
+         box("line", 38, 146, 924, 4, pal::GOLD_DARK, 1), box("background", 38, 156, 924, 428, 0x000000, 0.3),
+         LM::text("txtFindFriends", "INVITE YOUR FRIENDS TO PLAY", 38, 344, 924, 50, title, 40, pal::LILAC),
+         sprite("panelSend", 38, 596,
+                Value::array({selectBlock(0, 10), labelled("sendButton", 684, 0, green, "txtSend", "SEND")})),
+         sprite("panelSendInvites", 38, 596,
+                Value::array({selectBlock(0, 10), labelled("inviteButton", 684, 0, warm, "txtInvite", "INVITE")})),
+         sprite("panelInvite", 38, 596,
+                Value::array({sprite("btnInviteFriends", 684, 0, Value::array({LM::bitmap(warm)}), true),
+                              LM::text("txtInviteFriends", "INVITE FRIENDS", 684, 16, 240, 32, title, 24, pal::CREAM),
+                              sprite("btnEdit", 0, 0, Value::array({LM::bitmap(smallX)}), true),
+                              LM::text("txtEdit", "EDIT", 44, 4, 120, 30, title, 24, pal::CREAM, "left")})),
+         searchBlock(622, 96), sprite("btnClose", 920, 14, Value::array({LM::bitmap(close)}), true)});
+    lib.addSymbol("FriendsPopup_dialog_FriendsPopup", Value::object({{"children", popup}}));
+
+    // The invitation dialog: 950 x 632, the side panel left of the list.
+    std::string inviteBg = lib.addImage("FriendsPopup_invite_frame", panel(950, 632));
+    auto wrapped = [](Value t) {
+        t.set("multiline", true);
+        t.set("wordWrap", true);
+        return t;
+    };
+    std::string coins = lib.addImage("FriendsPopup_coins", coin(110));
+    Value side = Value::array(
+        {LM::bitmap(inviteBg, 0, 0, "frame"), box("", 468, 82, 465, 454, 0x000000, 0.3),
+         LM::text("txtTitle", "INVITE FRIENDS", 40, 16, 870, 60, title, 52, pal::GOLD),
+         LM::bitmap(coins, 40, 96, "giftPicture"),
+         wrapped(LM::text("txtWouldYouLike", "", 164, 96, 290, 110, body, 22, pal::CREAM, "left")),
+         wrapped(LM::text("txt30Credits", "", 40, 220, 410, 70, title, 30, pal::GOLD, "left")), searchBlock(40, 318),
+         sprite("panelSendInvites", 40, 392,
+                Value::array({selectBlock(0, 0), labelled("inviteButton", 0, 70, warm, "txtInvite", "INVITE")})),
+         sprite("panelInvite", 40, 392,
+                Value::array({sprite("btnInviteFriends", 0, 0, Value::array({LM::bitmap(warm)}), true),
+                              LM::text("txtInviteFriends", "", 0, 14, 240, 36, title, 30, pal::CREAM),
+                              sprite("btnEdit", 260, 0, Value::array({LM::bitmap(smallX)}), true),
+                              LM::text("txtEdit", "", 300, 4, 120, 30, title, 24, pal::CREAM, "left")})),
+         sprite("btnClose", 870, 12, Value::array({LM::bitmap(close)}), true)});
+    lib.addSymbol("FriendsPopup_dialog_InviteFriends",
+                  Value::object({{"children", Value::array({sprite("backgroundSmall", 0, 0, side),
+                                                            LM::text("txtFindFriends", "ALL YOUR FRIENDS PLAY ALREADY",
+                                                                     468, 290, 465, 40, title, 30, pal::LILAC)})}}));
+
+    // The friend info panel: the buy row above the send row on the tall ground, the send row alone on the short one.
+    Drawing tall(320, 250), low(320, 130);
+    tall.roundRect(0, 0, 320, 250, 16, pal::GOLD);
+    tall.roundRect(3, 3, 314, 244, 14, pal::NIGHT);
+    low.roundRect(0, 0, 320, 130, 16, pal::GOLD);
+    low.roundRect(3, 3, 314, 124, 14, pal::NIGHT);
+    std::string tallBg = lib.addImage("FriendsPopup_info_tall", tall.pixels());
+    std::string lowBg = lib.addImage("FriendsPopup_info_low", low.pixels());
+    Drawing boosterIcon(60, 60);
+    boosterIcon.circle(30, 30, 29, pal::VIOLET);
+    boosterIcon.star(30, 30, 4, 24, 8, pal::CREAM);
+    std::string booster = lib.addImage("FriendsPopup_booster", boosterIcon.pixels());
+    Drawing silver(60, 60);
+    silver.circle(30, 30, 29, 0x8c8c9c);
+    silver.circle(30, 30, 23, 0xd9dbe6);
+    std::string coinIcon = lib.addImage("FriendsPopup_coin_icon", silver.pixels());
+    std::string creditIcon = lib.addImage("FriendsPopup_credit_icon", coin(60));
+    auto iconButton = [&](const std::string& name, double x, const std::string& image) {
+        return sprite(name, x, 0, Value::array({LM::bitmap(image)}), true);
+    };
+    lib.addSymbol(
+        "FriendsPopup_dialog_UserInfoPopup",
+        Value::object(
+            {{"children",
+              Value::array({LM::bitmap(tallBg, 0, 0, "bigBg"), LM::bitmap(lowBg, 0, 120, "bigSmall"),
+                            LM::text("txtBuyGift", "BUY A GIFT", 0, 10, 320, 30, title, 26, pal::GOLD),
+                            sprite("buyRow", 40, 44,
+                                   Value::array({iconButton("btnBuyCredits", 0, creditIcon),
+                                                 iconButton("btnBuyCoins", 90, coinIcon),
+                                                 iconButton("btnBuyBoosters", 180, booster)})),
+                            LM::text("txtSendGift", "SEND A FREE GIFT", 0, 130, 320, 30, title, 26, pal::GOLD),
+                            sprite("sendRow", 40, 170,
+                                   Value::array({iconButton("btnSendCredits", 0, creditIcon),
+                                                 iconButton("btnSendCoins", 90, coinIcon),
+                                                 iconButton("btnSendBoosters", 180, booster)}))})}}));
+
+    put("artwork/FriendsPopup.art", lib.zip());
+    manifest_["libraries"].push("FriendsPopup");
+    // A friend's photo, as the social network serves it.
+    const uint32_t faces[] = {pal::WARM, pal::GREEN, pal::LILAC, pal::RED};
+    for (int i = 0; i < 4; ++i) {
+        Drawing face(54, 54);
+        face.verticalGradient(0, 0, 54, 54, mix(faces[i], 0xffffff, 0.3), faces[i], 0);
+        face.circle(27, 21, 11, pal::CREAM);
+        face.ellipse(9, 34, 36, 26, pal::CREAM);
+        put("photos/friend" + std::to_string(i + 1) + ".png", face.pixels().encodePng());
+    }
 }
 
 void DemoContent::sounds() {
@@ -2233,6 +2676,7 @@ bool DemoContent::make(std::string& error) {
     avatars();
     libraries();
     profileLibrary();
+    friendsLibrary();
     mobileDialogs();
     sounds();
     if (!fonts(error)) return false;

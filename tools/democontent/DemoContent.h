@@ -73,6 +73,7 @@ private:
     void avatars();
     void libraries();
     void profileLibrary();
+    void friendsLibrary();
     // The phone boot's screens: preloader, message boxes, connect and balance screens, splash.
     void mobileDialogs();
     void sounds();

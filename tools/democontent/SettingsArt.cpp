@@ -10,7 +10,6 @@
 
 namespace democontent {
 
-namespace {
 namespace pal = palette;
 using rt::PixelBuffer;
 using rt::Value;
@@ -41,6 +40,7 @@ PixelBuffer wideButton(int w, int h, uint32_t colour) {
     return d.pixels();
 }
 
+namespace {
 // The settings tiles: 150 x 110 cells, a round face with a picture and a word below.
 constexpr int TILE_W = 150, TILE_H = 110;
 

@@ -665,6 +665,55 @@ TOKENS.update({
     "tournament_win_prize": ["YOUR PRIZE", "VOTRE PRIX", "TU PREMIO", "IL TUO PREMIO", "DEIN PREIS", "あなたの賞金",
                              "SEU PRÊMIO", "ВАШ ПРИЗ"],
 })
+# The status-bar menu, the status-bar hints and the pay-by-mobile offers.
+TOKENS.update({
+    "Profile": ["PROFILE", "PROFIL", "PERFIL", "PROFILO", "PROFIL", "プロフィール", "PERFIL", "ПРОФИЛЬ"],
+    "profile": ["Profile", "Profil", "Perfil", "Profilo", "Profil", "プロフィール", "Perfil", "Профиль"],
+    "options": ["Options", "Options", "Opciones", "Opzioni", "Optionen", "オプション", "Opções", "Настройки"],
+    "lobby": ["LOBBY", "LOBBY", "VESTÍBULO", "LOBBY", "LOBBY", "ロビー", "SAGUÃO", "ЛОББИ"],
+    "paytable": ["PAYTABLE", "GAINS", "PREMIOS", "VINCITE", "GEWINNE", "配当表", "PRÊMIOS", "ВЫПЛАТЫ"],
+    "clickToReturn": ["Tap to return to your game", "Touchez pour revenir au jeu", "Toca para volver al juego",
+                      "Tocca per tornare al gioco", "Tippen, um zum Spiel zurückzukehren", "タップしてゲームに戻る",
+                      "Toque para voltar ao jogo", "Нажмите, чтобы вернуться в игру"],
+    "music": ["MUSIC", "MUSIQUE", "MÚSICA", "MUSICA", "MUSIK", "音楽", "MÚSICA", "МУЗЫКА"],
+    "soundFX": ["SOUND FX", "EFFETS", "EFECTOS", "EFFETTI", "EFFEKTE", "効果音", "EFEITOS", "ЗВУКИ"],
+    "voice": ["VOICE", "VOIX", "VOZ", "VOCE", "STIMME", "ボイス", "VOZ", "ГОЛОС"],
+    "connect": ["CONNECT", "CONNEXION", "CONECTAR", "CONNETTI", "VERBINDEN", "接続", "CONECTAR", "ВОЙТИ"],
+    "disconnect": ["DISCONNECT", "DÉCONNEXION", "DESCONECTAR", "DISCONNETTI", "TRENNEN", "切断", "DESCONECTAR",
+                   "ВЫЙТИ"],
+    "DOWNLOAD": ["DOWNLOAD", "TÉLÉCHARGER", "DESCARGAR", "SCARICA", "LADEN", "ダウンロード", "BAIXAR", "СКАЧАТЬ"],
+    "credits_hint": ["Buy credits", "Acheter des crédits", "Compra créditos", "Compra crediti", "Credits kaufen",
+                     "クレジットを購入", "Compre créditos", "Купить кредиты"],
+    "coins_hint": ["Buy coins", "Acheter des pièces", "Compra monedas", "Compra monete", "Münzen kaufen",
+                   "コインを購入", "Compre moedas", "Купить монеты"],
+    "booster_hint": ["Buy boosters", "Acheter des bonus", "Compra potenciadores", "Compra potenziamenti",
+                     "Booster kaufen", "ブースターを購入", "Compre impulsos", "Купить бустеры"],
+    "soundOff_hint": ["Sound off", "Son coupé", "Sonido apagado", "Audio spento", "Ton aus", "サウンドオフ",
+                      "Som desligado", "Звук выключен"],
+    "soundOn_hint": ["Sound on", "Son activé", "Sonido encendido", "Audio acceso", "Ton an", "サウンドオン",
+                     "Som ligado", "Звук включён"],
+    "fullscreen_hint": ["Full screen", "Plein écran", "Pantalla completa", "Schermo intero", "Vollbild",
+                        "全画面", "Tela cheia", "Во весь экран"],
+    "normalScreen_hint": ["Window", "Fenêtre", "Ventana", "Finestra", "Fenster", "ウィンドウ", "Janela", "В окне"],
+    "settings_hint": ["Settings", "Réglages", "Ajustes", "Impostazioni", "Einstellungen", "設定", "Ajustes",
+                      "Настройки"],
+    "collection_hint": ["Collect the whole set", "Complétez la collection", "Completa la colección",
+                        "Completa la collezione", "Sammle das ganze Set", "セットを集めよう", "Complete a coleção",
+                        "Соберите всю коллекцию"],
+    "COMING SOON": ["COMING SOON", "BIENTÔT", "MUY PRONTO", "IN ARRIVO", "DEMNÄCHST", "近日公開", "EM BREVE",
+                    "СКОРО"],
+    "Buy": ["Buy", "Acheter", "Comprar", "Compra", "Kaufen", "購入", "Comprar", "Купить"],
+    "chooseYourCountry": ["Choose your country", "Choisissez votre pays", "Elige tu país", "Scegli il tuo paese",
+                          "Wähle dein Land", "国を選んでください", "Escolha seu país", "Выберите страну"],
+    "custom_deposit_title": ["{amount} {currency} for {price}", "{amount} {currency} pour {price}",
+                             "{amount} {currency} por {price}", "{amount} {currency} per {price}",
+                             "{amount} {currency} für {price}", "{amount} {currency}：{price}",
+                             "{amount} {currency} por {price}", "{amount} {currency} за {price}"],
+    "earn_complete": ["Your offer is complete: the credits are yours!", "Offre terminée : les crédits sont à vous !",
+                      "¡Oferta completada: los créditos son tuyos!", "Offerta completata: i crediti sono tuoi!",
+                      "Angebot erfüllt: die Credits gehören dir!", "オファー完了：クレジットを獲得しました！",
+                      "Oferta concluída: os créditos são seus!", "Предложение выполнено: кредиты ваши!"],
+})
 # The server notifications' texts and the sendings' two toasts.
 MAIL_TOKENS = {
     "credits": ["credit|credits|credits", "crédit|crédits|crédits", "crédito|créditos|créditos",
@@ -797,6 +846,38 @@ OFFER_TOKENS = {
     "free": ["FREE", "OFFERTS", "GRATIS", "GRATIS", "GRATIS", "無料", "GRÁTIS", "БЕСПЛАТНО"],
 }
 TOKENS.update(OFFER_TOKENS)
+# Texts of the support dialog.
+SUPPORT_TOKENS = {
+    "messageSupportSendSuccessfull": ["Your message was sent. We will answer soon!", "Votre message a été envoyé. Nous répondrons bientôt !", "Tu mensaje se ha enviado. ¡Responderemos pronto!", "Il tuo messaggio è stato inviato. Risponderemo presto!", "Deine Nachricht wurde gesendet. Wir antworten bald!", "メッセージを送信しました。すぐにお返事します！", "Sua mensagem foi enviada. Responderemos em breve!", "Сообщение отправлено. Мы скоро ответим!"],
+    "messageSupportSendError": ["Your message could not be sent. Please try again.", "Votre message n'a pas pu être envoyé. Réessayez.", "No se pudo enviar tu mensaje. Inténtalo de nuevo.", "Impossibile inviare il messaggio. Riprova.", "Deine Nachricht konnte nicht gesendet werden. Versuche es erneut.", "メッセージを送信できませんでした。もう一度お試しください。", "Não foi possível enviar sua mensagem. Tente novamente.", "Не удалось отправить сообщение. Попробуйте ещё раз."],
+    "thankYou": ["Thank you!", "Merci !", "¡Gracias!", "Grazie!", "Danke!", "ありがとう！", "Obrigado!", "Спасибо!"],
+    "txtUserID": ["Your id:", "Votre identifiant :", "Tu id:", "Il tuo id:", "Deine ID:", "あなたのID:", "Seu id:", "Ваш id:"],
+    "didAttachMessage": ["Write your message first.", "Écrivez d'abord votre message.", "Escribe primero tu mensaje.", "Scrivi prima il tuo messaggio.", "Schreib zuerst deine Nachricht.", "先にメッセージを書いてください。", "Escreva sua mensagem primeiro.", "Сначала напишите сообщение."],
+    "messageBtnTextRead": ["READ", "LIRE", "LEER", "LEGGI", "LESEN", "読む", "LER", "ЧИТАТЬ"],
+    "message_support_answer": ["Support answered you: {answer}", "Le support vous a répondu : {answer}", "El soporte te respondió: {answer}", "Il supporto ti ha risposto: {answer}", "Der Support hat dir geantwortet: {answer}", "サポートからの返信：{answer}", "O suporte respondeu: {answer}", "Поддержка ответила: {answer}"],
+}
+TOKENS.update(SUPPORT_TOKENS)
+
+# Texts of the friends popup, the invitations and the screenshot dialog.
+FRIENDS_TOKENS = {
+    "sendGift": ["SEND A GIFT", "ENVOYER UN CADEAU", "ENVIAR UN REGALO", "INVIA UN REGALO", "GESCHENK SENDEN", "ギフトを送る", "ENVIAR PRESENTE", "ОТПРАВИТЬ ПОДАРОК"],
+    "askGiftFriends": ["ASK FRIENDS FOR HELP", "DEMANDER DE L'AIDE", "PEDIR AYUDA", "CHIEDI AIUTO", "FREUNDE UM HILFE BITTEN", "友達に助けを求める", "PEDIR AJUDA", "ПОПРОСИТЬ ДРУЗЕЙ"],
+    "chooseCardsTooltips_send_gift_title": ["SEND GIFTS TO FRIENDS", "CADEAUX POUR VOS AMIS", "REGALOS PARA AMIGOS", "REGALI AGLI AMICI", "GESCHENKE FÜR FREUNDE", "友達にギフトを", "PRESENTES PARA AMIGOS", "ПОДАРКИ ДРУЗЬЯМ"],
+    "giftCenterNoUsersToSendGift": ["Every friend in the game has had a gift from you today.", "Tous vos amis du jeu ont déjà reçu un cadeau aujourd'hui.", "Todos tus amigos del juego ya recibieron un regalo hoy.", "Tutti i tuoi amici nel gioco hanno già ricevuto un regalo oggi.", "Alle Freunde im Spiel haben heute schon ein Geschenk bekommen.", "ゲーム内の友達全員に今日はもうギフトを送りました。", "Todos os seus amigos no jogo já receberam um presente hoje.", "Все друзья в игре уже получили от вас подарок сегодня."],
+    "giftCenterNoUsersToSendHelp": ["You have asked every friend in the game for help already.", "Vous avez déjà demandé de l'aide à tous vos amis du jeu.", "Ya pediste ayuda a todos tus amigos del juego.", "Hai già chiesto aiuto a tutti i tuoi amici nel gioco.", "Du hast schon alle Freunde im Spiel um Hilfe gebeten.", "ゲーム内の友達全員にもう助けを求めました。", "Você já pediu ajuda a todos os seus amigos no jogo.", "Вы уже попросили о помощи всех друзей в игре."],
+    "online": ["online", "en ligne", "en línea", "online", "online", "オンライン", "online", "в сети"],
+    "Card cost": ["Card cost", "Prix de la carte", "Precio del cartón", "Costo cartella", "Kartenpreis", "カード代", "Preço da cartela", "Цена карты"],
+    "Need_Level": ["Level {0} needed", "Niveau {0} requis", "Nivel {0} necesario", "Serve il livello {0}", "Level {0} nötig", "レベル{0}が必要", "Nível {0} necessário", "Нужен уровень {0}"],
+    "INVITE": ["INVITE", "INVITER", "INVITAR", "INVITA", "EINLADEN", "招待", "CONVIDAR", "ПРИГЛАСИТЬ"],
+    "creditsAreAwarded": ["Credits for every friend who joins!", "Des crédits pour chaque ami qui vient jouer !", "¡Créditos por cada amigo que se una!", "Crediti per ogni amico che arriva!", "Credits für jeden Freund, der mitspielt!", "参加した友達ごとにクレジット！", "Créditos por cada amigo que entrar!", "Кредиты за каждого друга в игре!"],
+    "selectAll": ["SELECT ALL", "TOUT CHOISIR", "ELEGIR TODOS", "SCEGLI TUTTI", "ALLE WÄHLEN", "すべて選択", "SELECIONAR TODOS", "ВЫБРАТЬ ВСЕХ"],
+    "wouldYouLikeCreditsForFreind": ["Would you like credits? Invite your friends to play with you.", "Envie de crédits ? Invitez vos amis à jouer avec vous.", "¿Quieres créditos? Invita a tus amigos a jugar contigo.", "Vuoi crediti? Invita i tuoi amici a giocare con te.", "Lust auf Credits? Lade deine Freunde zum Mitspielen ein.", "クレジットが欲しい？友達を招待して一緒に遊ぼう。", "Quer créditos? Convide seus amigos para jogar com você.", "Хотите кредитов? Пригласите друзей играть вместе."],
+    "selectedLimitFriendsFacebook": ["You cannot pick more friends at once.", "Vous ne pouvez pas choisir plus d'amis à la fois.", "No puedes elegir más amigos a la vez.", "Non puoi scegliere altri amici insieme.", "Du kannst nicht mehr Freunde auf einmal wählen.", "これ以上友達を一度に選べません。", "Você não pode escolher mais amigos de uma vez.", "Нельзя выбрать больше друзей за раз."],
+    "publishScreenshot": ["SHARE THIS MOMENT", "PARTAGEZ CE MOMENT", "COMPARTE ESTE MOMENTO", "CONDIVIDI QUESTO MOMENTO", "TEILE DIESEN MOMENT", "この瞬間をシェア", "COMPARTILHE ESTE MOMENTO", "ПОДЕЛИТЕСЬ МОМЕНТОМ"],
+    "publish": ["PUBLISH", "PUBLIER", "PUBLICAR", "PUBBLICA", "VERÖFFENTLICHEN", "投稿", "PUBLICAR", "ОПУБЛИКОВАТЬ"],
+    "publishScreenshotDescription": ["Look at my game in Velmaran!", "Regardez ma partie sur Velmaran !", "¡Mira mi partida en Velmaran!", "Guarda la mia partita su Velmaran!", "Schau dir mein Spiel in Velmaran an!", "Velmaranでの私のゲームを見て！", "Veja meu jogo no Velmaran!", "Посмотрите на мою игру в Velmaran!"],
+}
+TOKENS.update(FRIENDS_TOKENS)
 
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".
@@ -951,14 +1032,36 @@ def viral_texts():
     return texts
 
 
+# The country table: the default, then per three-letter code its two-letter
+# code and its name (a token "countries_" + code), in the table's order.
+COUNTRIES = [
+    ("usa", "us", "United States"), ("gbr", "gb", "United Kingdom"), ("deu", "de", "Germany"),
+    ("fra", "fr", "France"), ("ita", "it", "Italy"), ("esp", "es", "Spain"), ("prt", "pt", "Portugal"),
+    ("nld", "nl", "Netherlands"), ("bel", "be", "Belgium"), ("aut", "at", "Austria"),
+    ("che", "ch", "Switzerland"), ("pol", "pl", "Poland"), ("swe", "se", "Sweden"), ("nor", "no", "Norway"),
+    ("dnk", "dk", "Denmark"), ("fin", "fi", "Finland"), ("irl", "ie", "Ireland"), ("cze", "cz", "Czechia"),
+    ("hun", "hu", "Hungary"), ("rou", "ro", "Romania"), ("grc", "gr", "Greece"), ("tur", "tr", "Turkey"),
+    ("ukr", "ua", "Ukraine"), ("rus", "ru", "Russia"), ("isr", "il", "Israel"), ("egy", "eg", "Egypt"),
+    ("zaf", "za", "South Africa"), ("ind", "in", "India"), ("chn", "cn", "China"), ("jpn", "jp", "Japan"),
+    ("kor", "kr", "South Korea"), ("aus", "au", "Australia"), ("can", "ca", "Canada"), ("mex", "mx", "Mexico"),
+    ("bra", "br", "Brazil"), ("arg", "ar", "Argentina"),
+]
+
+
+def countries():
+    table = {"default": "usa"}
+    for iso3, iso2, name in COUNTRIES:
+        table["countries_" + iso3] = {"iso2": iso2, "all": {"en": name}}
+    return table
+
+
 def main():
     write("data/builtin/game_data.json", game_data(False))
     write("data/builtin/game_tokens.json", game_tokens())
     write("data/builtin/token_items.json", TOKEN_ITEMS)
     write("data/builtin/common_tokens.json", {"credits": {"de": "Credits", "fr": "crédits"},
                                               "coins": {"de": "Münzen", "fr": "pièces"}})
-    write("data/builtin/countries.json", {"countries_usa": {"all": {"en": "United States"}},
-                                          "countries_deu": {"all": {"en": "Germany"}}})
+    write("data/builtin/countries.json", countries())
     write("data/builtin/describes.json", DESCRIBES)
     write("data/builtin/viral_texts.json", viral_texts())
     write("data/builtin/deposits.json", deposits(False))

@@ -40,6 +40,15 @@ Reply BillingServer::handle(const httplib::Request& req) {
     const auto param = [&](const char* name) {
         return req.has_param(name) ? req.get_param_value(name) : std::string();
     };
+    if (req.has_param("payment_id")) {
+        std::multimap<std::string, std::string> fields(req.params.begin(), req.params.end());
+        std::lock_guard<std::mutex> lock(mu_);
+        web_.push_back(fields);
+        if (!webAnswer_.empty()) return Reply{200, webAnswer_};
+        if (param("status") != "completed") return Reply{200, error("100", "The payment is not completed")};
+        return Reply{
+            200, rt::json::stringify(rt::Value::object({{"status", "success"}, {"payment_id", param("payment_id")}}))};
+    }
     if (param("ak").empty()) return Reply{200, error("100", "No auth key")};
     if (!testPayments_) return Reply{200, error("100", "Test payments are not allowed")};
     const std::string id = param("product_id");
@@ -57,6 +66,16 @@ Reply BillingServer::handle(const httplib::Request& req) {
                              {{"status", "success"}, {"productCode", entry.get("code")}, {"quantity", quantity}}))};
         }
     return Reply{200, error("100", "Unknown product " + id)};
+}
+
+void BillingServer::answerWebConfirmations(const std::string& body) {
+    std::lock_guard<std::mutex> lock(mu_);
+    webAnswer_ = body;
+}
+
+std::vector<std::multimap<std::string, std::string>> BillingServer::webConfirmations() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return web_;
 }
 
 void BillingServer::noteCredited(const std::string& id) {

@@ -4,6 +4,10 @@
 // server's catalogue (fixtures/game/depositData.json) to the player's record
 // in SpinResultServer, and answers {status: "success", productCode, quantity}.
 // Test payments are refused ({error: {code: "100"}}) unless they are allowed.
+// The web build's confirmation (the pay dialog's answer posted as it stands,
+// with its "payment_id") is answered {status: "success", payment_id} while
+// its status is "completed", else {error: {code: "100"}}; a test may set the
+// answer (`answerWebConfirmations`).
 //
 // `serveGameActions` adds the game actions of the shop on a GameApiServer:
 // "checkDeposit" ({status: "completed"} once a product of that id was
@@ -17,9 +21,11 @@
 // not there.
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "rt/core/Value.h"
 #include "testserver/GameApiServer.h"
@@ -45,6 +51,10 @@ public:
     void serveGameActions(GameApiServer& api);
 
     void allowTestPayments(bool allowed) { testPayments_ = allowed; }
+    // The body of every later web confirmation's answer; "" for the default.
+    void answerWebConfirmations(const std::string& body);
+    // The web confirmations received, their form fields in order.
+    std::vector<std::multimap<std::string, std::string>> webConfirmations() const;
     // Test payments credited so far.
     int credited() const { return credited_; }
 
@@ -60,8 +70,10 @@ private:
     rt::Value catalogue_;
     std::atomic<bool> testPayments_{false};
     std::atomic<int> credited_{0};
-    std::mutex mu_;
+    mutable std::mutex mu_;
     std::set<std::string> creditedIds_;
+    std::string webAnswer_;
+    std::vector<std::multimap<std::string, std::string>> web_;
 };
 
 }  // namespace testserver

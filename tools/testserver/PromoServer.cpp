@@ -7,6 +7,7 @@
 
 #include "rt/codec/Amf3Writer.h"
 #include "rt/core/Json.h"
+#include "rt/io/Storage.h"
 
 namespace testserver {
 
@@ -50,6 +51,18 @@ double PromoServer::now() const {
 void PromoServer::setPromos(const rt::Value& list) {
     std::lock_guard<std::mutex> lock(mu_);
     promos_ = rt::json::stringify(list);
+}
+
+rt::Value PromoServer::promos() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return parsedObject(promos_);
+}
+
+rt::Value PromoServer::fixtureList(const std::string& fixturesDir) {
+    auto text = rt::Storage::readText(fixturesDir + "/promos.json");
+    if (!text) return rt::Value();
+    rt::json::ParseResult r = rt::json::parse(*text);
+    return r.ok && r.value.isObject() ? r.value : rt::Value();
 }
 
 void PromoServer::setHistory(const std::string& authKey, const rt::Value& history) {

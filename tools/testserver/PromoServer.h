@@ -33,6 +33,10 @@ public:
 
     // The promo list "loadPromos" answers, keyed by code.
     void setPromos(const rt::Value& list);
+    // That list (an empty object unless set).
+    rt::Value promos() const;
+    // The list of fixtures/promos.json under a fixtures folder (undefined when it does not read).
+    static rt::Value fixtureList(const std::string& fixturesDir);
     // A player's whole history (its JSON is kept, so later changes to `history` do not reach it).
     void setHistory(const std::string& authKey, const rt::Value& history);
     rt::Value history(const std::string& authKey) const;

@@ -65,6 +65,7 @@ ServerSet::ServerSet(Options options)
       support(api),
       viral(api),
       profile(api),
+      achievements(api),
       salt_(options.salt),
       records_(options.records) {
     if (!options.contentDir.empty())
@@ -77,6 +78,9 @@ ServerSet::ServerSet(Options options)
     api.handleAction("setup", "getGameData", [this](const httplib::Request& req) {
         rt::Value answer = setup.gameDataAnswer(param(req, "loadUserAuthData") == "true", req.has_param("ak"));
         answer["gameData"].set("brokers", broker.brokersTable());
+        // The promo list at the start is the one "loadPromos" answers later.
+        if (rt::Value list = promos.promos(); list.isObject() && !list.keys().empty())
+            answer["gameData"].set("promos", list);
         if (content) {
             rt::Value config = answer["gameConfig"];
             const std::string host = "127.0.0.1:" + std::to_string(server.port());

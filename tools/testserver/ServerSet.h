@@ -3,7 +3,7 @@
 // API, the game server's record of the player (spins), one broker, the time
 // bonuses, the promotions, the daily wheel, statistics, the social network's
 // Graph API, the mail box, the player's settings, the support inbox, the
-// viral actions, the profile and the static content.
+// viral actions, the profile, the achievements and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "rt/core/Value.h"
+#include "testserver/AchievementsServer.h"
 #include "testserver/BillingServer.h"
 #include "testserver/BonusServer.h"
 #include "testserver/BrokerServer.h"
@@ -87,6 +88,7 @@ public:
     SupportServer support;
     ViralServer viral;
     ProfileServer profile;
+    AchievementsServer achievements;
     std::unique_ptr<ContentServer> content;
 
     // The tournament panel's avatars: the content server's own pictures.

@@ -33,6 +33,7 @@ struct Flags {
     std::string staticRoot;
     bool printRecord = false;
     bool testPayments = false;
+    bool promos = false;
 };
 
 void usage(FILE* out, const Flags& defaults) {
@@ -52,6 +53,7 @@ void usage(FILE* out, const Flags& defaults) {
                  "  --content DIR           the content server's files at /content/ (default %s)\n"
                  "  --static DIR            also serve the files under DIR at /\n"
                  "  --allow-test-payments   credit the billing endpoint's test payments\n"
+                 "  --promos                answer the promo list of the fixtures' promos.json\n"
                  "  --help                  show this text\n",
                  defaults.fixtures.c_str(), defaults.content.empty() ? "none" : defaults.content.c_str());
 }
@@ -70,6 +72,8 @@ int parse(int argc, char** argv, Flags& f) {
             f.printRecord = true;
         } else if (a == "--allow-test-payments") {
             f.testPayments = true;
+        } else if (a == "--promos") {
+            f.promos = true;
         } else if ((a == "--port") && (v = value())) {
             char* end = nullptr;
             long port = std::strtol(v, &end, 10);
@@ -182,6 +186,14 @@ int main(int argc, char** argv) {
     testserver::ServerSet set(testserver::ServerSet::Options{f.fixtures, f.content, salt, records.get()});
     if (!f.staticRoot.empty()) set.server.serveStatic("/", f.staticRoot);
     set.billing.allowTestPayments(f.testPayments);
+    if (f.promos) {
+        rt::Value list = testserver::PromoServer::fixtureList(f.fixtures);
+        if (list.isNil()) {
+            std::fprintf(stderr, "slots-testserver: --promos: no promo list in %s/promos.json\n", f.fixtures.c_str());
+            return 2;
+        }
+        set.promos.setPromos(list);
+    }
     // The player finds a few messages in the mail box.
     for (const auto& message : testserver::MailServer::demoMessages()) set.mail.put(set.playerKey(), message);
     if (!set.start(f.port)) {

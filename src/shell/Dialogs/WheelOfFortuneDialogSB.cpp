@@ -24,7 +24,8 @@
 #include "rt/text/TextField.h"
 #include "rt/time/Animatable.h"
 #include "rt/time/Easing.h"
-#include "view/gui/lobby/EventCenterContainer.h"
+#include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
+#include "view/gui/lobby/eventcenter/IViewBanner.h"
 #include "view/popups/system/Message.h"
 
 namespace {
@@ -233,6 +234,7 @@ void WheelOfFortuneDialogSB::startStop() {
 }
 
 void WheelOfFortuneDialogSB::showClaim() {
+    Debug::log("WheelOfFortuneDialogSB - stopped on sector " + std::to_string(sectorAt(angle_)));
     WheelDailyBonus* model = GameFacade::wheelDailyBonus();
     const double R = spinResult_["reward"].toNumber(), M = spinResult_["multiply"].toNumber();
     const double V = model ? model->returnVipBonus() : 0;
@@ -275,9 +277,10 @@ void WheelOfFortuneDialogSB::show(bool fromPopupManager) {
         message->hide();
         message->show();
     }
-    auto center = EventCenterContainer::getInstance();
-    eventCenterHidden_ = center && center->isVisible();
-    if (eventCenterHidden_) center->hide();
+    // The banners would stand above the wheel.
+    auto banners = EventCenterBannersContainer::getInstance().view();
+    eventCenterHidden_ = banners && banners->visible();
+    if (eventCenterHidden_) banners->setVisible(false);
     dock();
 }
 
@@ -304,7 +307,7 @@ void WheelOfFortuneDialogSB::hide(bool fromPopupManager) {
     NextFrameEvent([showCenter] {
         PromoManager::showNextPromo(PROMO_PLACE);
         if (showCenter)
-            if (auto center = EventCenterContainer::getInstance()) center->show();
+            if (auto banners = EventCenterBannersContainer::getInstance().view()) banners->setVisible(true);
     });
 }
 

@@ -27,6 +27,9 @@
 #include "support/SourceTree.h"
 #include "testserver/SpinResultServer.h"
 #include "testserver/WheelServer.h"
+#include "view/gui/lobby/LobbyLinks.h"
+#include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
+#include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/system/Message.h"
 
 namespace {
@@ -215,6 +218,26 @@ TEST_F(WheelDialogTest, TheClaimAndTheCollect) {
     open();
     EXPECT_EQ(Wheel::sectorAt(wheel()->reelAngle()), 8);
     EXPECT_FALSE(wheel()->spinning());
+}
+
+// The lobby's banners would stand above the wheel: their view goes while it is open.
+TEST_F(WheelDialogTest, TheEventCentersBannersHideWhileTheWheelIsOpen) {
+    EventCenterManager::install();
+    auto view = LobbyLinks::get().createEventCenterView();
+    SceneFixture::list->addChild(view);
+    LobbyLinks::get().registerEventCenterView(view);
+    ASSERT_TRUE(view->visible());
+    open();
+    EXPECT_FALSE(view->visible());
+    wheel()->hide();
+    frames(2);
+    EXPECT_TRUE(view->visible());
+    // Hidden before the wheel came, it stays hidden after.
+    EventCenterBannersContainer::getInstance().hide();
+    open();
+    wheel()->hide();
+    frames(2);
+    EXPECT_FALSE(view->visible());
 }
 
 TEST_F(WheelDialogTest, AFailedSpinClosesAfterTheRevolutionUnderWay) {

@@ -2,13 +2,20 @@
 
 #include <cerrno>
 
+#include "GameFacade.h"
 #include "StartFixture.h"
+#include "controller/common/AchievementsManagerSlots.h"
 #include "engine/classes/Locale.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/transport/HttpLogger.h"
 #include "engine/user/FwUser.h"
 #include "model/common/ResourcesConfig.h"
+#include "model/game/slots/Game.h"
+#include "model/game/slots/GameModel.h"
+#include "model/game/slots/model/DataContainerType.h"
+#include "model/game/slots/model/data/base/DataContainer.h"
+#include "model/game/slots/model/data/dicts/base/DataConfig.h"
 #include "rt/platform/Capabilities.h"
 #include "support/ApplicationJournal.h"
 #include "view/gui/lobby/Lobby.h"
@@ -56,6 +63,27 @@ TEST_F(ApplicationStartTest, AnOnlineStartAsksForTheRecordAndRefreshesItThroughT
     auto refreshes = [this] { return server.received("/broker1/updateUserData"); };
     ASSERT_TRUE(runUntil([&] { return !refreshes().empty(); }));
     EXPECT_EQ(refreshes().front().param("setUdid"), "1");
+}
+
+// The achievements, the typed broker answers and the bingo halls are built
+// and stay unused: no achievement action, every answer container at its
+// defaults, no hall registered.
+TEST_F(ApplicationStartTest, AnOnlineStartLeavesTheDormantPartsUnused) {
+    startToReady(true);
+    pass(500);
+    ASSERT_NE(GameFacade::achievementsManager(), nullptr);
+    ASSERT_NE(GameFacade::parser(), nullptr);
+    EXPECT_TRUE(api->calls("game", "getNewAchievements").empty());
+    EXPECT_TRUE(api->calls("game", "getAwardForAchievements").empty());
+    for (int id = 0; id < static_cast<int>(DataContainerType::size()); ++id) {
+        const DataContainerType* type = DataContainerType::getType(id);
+        for (int f = 0; f < static_cast<int>(type->config().size()); ++f)
+            EXPECT_TRUE(type->container().slot(f).strictEquals(type->config().getType(f)->defaultValue))
+                << type->key() << " " << type->config().getType(f)->name;
+    }
+    EXPECT_EQ(Game::halls(), nullptr);
+    ASSERT_NE(GameFacade::model()->currentHallData, nullptr);
+    EXPECT_EQ(GameFacade::model()->currentHallData->id(), -1);
 }
 
 TEST_F(ApplicationStartTest, AnUnregisteredOfflinePlayerIsRegisteredSoonAfterGoingOnline) {

@@ -112,6 +112,71 @@ std::string StringUtils::lcfirst(std::string_view t) {
     return s;
 }
 
+namespace {
+uint32_t lowerOf(uint32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x410 && c <= 0x42F) ||
+        (c >= 0xFF21 && c <= 0xFF3A))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    if (c == 0x178) return 0xFF;
+    // Latin Extended-A pairs its letters: upper case on the even code points, then on the odd ones.
+    if ((c >= 0x100 && c <= 0x137 && c % 2 == 0 && c != 0x130) || (c >= 0x14A && c <= 0x177 && c % 2 == 0) ||
+        (c >= 0x139 && c <= 0x148 && c % 2 == 1) || (c >= 0x179 && c <= 0x17E && c % 2 == 1))
+        return c + 1;
+    return c;
+}
+
+uint32_t upperOf(uint32_t c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x430 && c <= 0x44F) ||
+        (c >= 0xFF41 && c <= 0xFF5A))
+        return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    if (c == 0xFF) return 0x178;
+    if ((c >= 0x101 && c <= 0x137 && c % 2 == 1 && c != 0x131) || (c >= 0x14B && c <= 0x177 && c % 2 == 1) ||
+        (c >= 0x13A && c <= 0x148 && c % 2 == 0) || (c >= 0x17A && c <= 0x17E && c % 2 == 0))
+        return c - 1;
+    return c;
+}
+
+// Maps every well-formed code point of up to three bytes; other bytes are copied.
+std::string mapCase(std::string_view t, uint32_t (*map)(uint32_t)) {
+    std::string out;
+    out.reserve(t.size());
+    size_t i = 0;
+    while (i < t.size()) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        auto cont = [&](size_t k) { return i + k < t.size() && (static_cast<unsigned char>(t[i + k]) & 0xC0) == 0x80; };
+        uint32_t cp = 0;
+        size_t n = 0;
+        if (b < 0x80) {
+            cp = b, n = 1;
+        } else if (b >= 0xC2 && b <= 0xDF && cont(1)) {
+            cp = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(t[i + 1]) & 0x3Fu), n = 2;
+        } else if (b >= 0xE0 && b <= 0xEF && cont(1) && cont(2)) {
+            cp = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(t[i + 1]) & 0x3Fu) << 6) |
+                 (static_cast<unsigned char>(t[i + 2]) & 0x3Fu);
+            n = 3;
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) n = 0;
+        }
+        if (n == 0) {
+            out += t[i++];
+            continue;
+        }
+        const uint32_t mapped = map(cp);
+        if (mapped == cp)
+            out.append(t.substr(i, n));
+        else
+            rt::utf8::append(out, mapped);
+        i += n;
+    }
+    return out;
+}
+}  // namespace
+
+std::string StringUtils::toLowerCase(std::string_view t) { return mapCase(t, &lowerOf); }
+
+std::string StringUtils::toUpperCase(std::string_view t) { return mapCase(t, &upperOf); }
+
 std::string StringUtils::ucwords(std::string_view t) {
     std::string out;
     size_t start = 0;

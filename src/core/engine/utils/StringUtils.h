@@ -1,6 +1,7 @@
 #pragma once
 // Text, number, base64 and date helpers. Texts are UTF-8; lengths and indexes
-// count bytes, and case changes touch ASCII letters only.
+// count bytes. ucfirst and its kin touch ASCII letters only; toLowerCase and
+// toUpperCase change the letters of the product's scripts.
 
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ public:
     static std::string ucfirst(std::string_view text);
     static std::string lcfirst(std::string_view text);
     static std::string ucwords(std::string_view text);
+    // Case of ASCII, Latin-1, Latin Extended-A, Cyrillic and full-width Latin
+    // letters; everything else (ill-formed bytes too) passes unchanged.
+    static std::string toLowerCase(std::string_view text);
+    static std::string toUpperCase(std::string_view text);
     static std::string replaceAll(std::string_view text, std::string_view find, std::string_view replacement);
     static bool startsWith(std::string_view text, std::string_view value);
     static bool endsWith(std::string_view text, std::string_view value);

@@ -5,6 +5,7 @@
 #include "IFwApplication.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingServiceDebug.h"
+#include "engine/billing/BillingServiceFB.h"
 #include "engine/billing/BillingServiceUnavailable.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/debug/Debug.h"
@@ -44,7 +45,8 @@ void BillingProcessor::initBillingService() {
     // then those builds' purchases fail with a log line.
     Debug::warn(std::string("BillingProcessor: no billing service for the ") + (Settings::MOBILE ? "store" : "web") +
                 " yet; purchases fail");
-    service() = BillingService::create<BillingServiceUnavailable>();
+    service() = Settings::MOBILE ? std::shared_ptr<BillingService>(BillingService::create<BillingServiceUnavailable>())
+                                 : BillingService::create<BillingServiceFB>();
 }
 
 void BillingProcessor::updateBillingService() {

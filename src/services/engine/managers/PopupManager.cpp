@@ -66,6 +66,9 @@ std::string PopupManager::registeredName(const std::string& qualifiedName) {
     if (p.count(qualifiedName)) return qualifiedName;
     std::string base = UIContainer::withoutProductSuffix(qualifiedName);
     if (p.count(base)) return base;
+    // A variant registered under its base's name (the touch menu under the menu's).
+    for (const auto& [name, entry] : p)
+        if (entry.instance && entry.instance->qualifiedClassName() == qualifiedName) return name;
     return "";
 }
 

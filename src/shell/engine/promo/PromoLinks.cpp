@@ -18,6 +18,7 @@ PromoLinks::PromoLinks() {
     addEvent = [](const std::shared_ptr<EventBanner>&) {};
     removeEvent = [](const std::shared_ptr<EventBanner>&) {};
     getEventBanner = [](const std::string&, const std::shared_ptr<IPromo>&) { return std::shared_ptr<EventBanner>(); };
+    addMoneyBoxCompleteCallback = [](std::function<void(const PayResultPtr&)>) {};
 }
 
 PromoLinks& PromoLinks::get() {
@@ -31,7 +32,8 @@ std::vector<std::string> PromoLinks::unfilled() {
     const PromoLinks standIn;
     return SeamCheck<PromoLinks>(get(), standIn)("depositsLoaded", &PromoLinks::depositsLoaded)(
                "eventCenterInit", &PromoLinks::eventCenterInit)("eventCenterClear", &PromoLinks::eventCenterClear)(
-               "addEvent", &PromoLinks::addEvent)("removeEvent", &PromoLinks::removeEvent)("getEventBanner",
-                                                                                           &PromoLinks::getEventBanner)
+               "addEvent", &PromoLinks::addEvent)("removeEvent", &PromoLinks::removeEvent)(
+               "getEventBanner", &PromoLinks::getEventBanner)("addMoneyBoxCompleteCallback",
+                                                              &PromoLinks::addMoneyBoxCompleteCallback)
         .names();
 }

@@ -2,13 +2,16 @@
 // What the promo scheduler needs of parts it does not own: the shop
 // catalogue's `loaded` flag (its "FwEventType::DEPOSITS_LOADED_AND_UPDATED"
 // comes on the bus) and the lobby's event center with its banner factory.
-// Until those are installed: the catalogue counts as not loaded (a
-// monetized promotion is never eligible) and there are no banners.
+// and the money box dialog's completion callback. Until those are installed:
+// the catalogue counts as not loaded (a monetized promotion is never
+// eligible), there are no banners and the money box completes nothing.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/billing/PayResult.h"
 
 class EventBanner;
 class IPromo;
@@ -24,6 +27,9 @@ public:
     // `getEventBanner` of the banner factory: the banner of that artwork class for the promotion, or null.
     std::function<std::shared_ptr<EventBanner>(const std::string& sourceName, const std::shared_ptr<IPromo>& promo)>
         getEventBanner;
+    // `addCompleteCallback` of the money box dialog: it keeps one callback (a later one replaces it) and
+    // calls it with the result of every purchase completed while it is open.
+    std::function<void(std::function<void(const PayResultPtr& result)> callback)> addMoneyBoxCompleteCallback;
 
     static PromoLinks& get();
     static void reset();

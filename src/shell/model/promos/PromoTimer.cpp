@@ -5,9 +5,10 @@
 #include "model/promos/PromoData.h"
 #include "view/popups/promos/IPromo.h"
 
-PromoTimer::PromoTimer(std::shared_ptr<IPromo> promo) : promo_(std::move(promo)) {
-    if (!promo_ || !promo_->promoData()) return;
-    token_ = promo_->promoData()->events().addEventListener(PromoData::EVENT_TIMER_TICK, [this](const FwEvent& e) {
+PromoTimer::PromoTimer(std::shared_ptr<IPromo> promo) : promo_(promo) {
+    auto record = data();
+    if (!record) return;
+    token_ = record->events().addEventListener(PromoData::EVENT_TIMER_TICK, [this](const FwEvent& e) {
         // A copy: a listener may remove itself or another.
         auto listeners = listeners_;
         for (auto& [handle, fn] : listeners) {
@@ -20,7 +21,15 @@ PromoTimer::PromoTimer(std::shared_ptr<IPromo> promo) : promo_(std::move(promo))
 
 PromoTimer::~PromoTimer() { remove(); }
 
-bool PromoTimer::isActive() const { return promo_ && promo_->promoData() && promo_->promoData()->time_left > 0; }
+std::shared_ptr<PromoData> PromoTimer::data() const {
+    auto promo = promo_.lock();
+    return promo ? promo->promoData() : nullptr;
+}
+
+bool PromoTimer::isActive() const {
+    auto record = data();
+    return record && record->time_left > 0;
+}
 
 int PromoTimer::addTickListener(Listener listener) {
     listeners_.emplace_back(nextHandle_, std::move(listener));
@@ -31,11 +40,14 @@ void PromoTimer::removeTickListener(int handle) {
     std::erase_if(listeners_, [handle](const auto& l) { return l.first == handle; });
 }
 
-int PromoTimer::getTimeLeft() const { return promo_ && promo_->promoData() ? promo_->promoData()->time_left : -1; }
+int PromoTimer::getTimeLeft() const {
+    auto record = data();
+    return record ? record->time_left : -1;
+}
 
 void PromoTimer::remove() {
     listeners_.clear();
-    if (token_ && promo_ && promo_->promoData())
-        promo_->promoData()->events().removeEventListener(PromoData::EVENT_TIMER_TICK, token_);
+    if (auto record = data(); token_ && record)
+        record->events().removeEventListener(PromoData::EVENT_TIMER_TICK, token_);
     token_ = {};
 }

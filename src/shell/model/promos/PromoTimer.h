@@ -1,6 +1,7 @@
 #pragma once
 // Hands the one-second ticks of a timed promotion's record to the listeners
-// of one banner, in the order they were added.
+// of one banner, in the order they were added. The promotion is held weakly:
+// its record keeps the banner that keeps this timer.
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/events/EventDispatcher.h"
 
 class IPromo;
+class PromoData;
 
 class PromoTimer {
 public:
@@ -29,7 +31,9 @@ public:
     void remove();
 
 private:
-    std::shared_ptr<IPromo> promo_;
+    std::shared_ptr<PromoData> data() const;
+
+    std::weak_ptr<IPromo> promo_;
     std::vector<std::pair<int, Listener>> listeners_;
     EventToken token_;
     int nextHandle_ = 1;

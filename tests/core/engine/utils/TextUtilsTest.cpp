@@ -204,3 +204,27 @@ TEST(StringUtilsSplit, KeepsEmptyPieces) {
     EXPECT_EQ(StringUtils::split("", ','), (V{""}));
     EXPECT_EQ(StringUtils::split("1|2|", '|'), (V{"1", "2", ""}));
 }
+
+TEST(StringUtils, CaseChangesTheLettersOfEveryScriptOfTheProduct) {
+    struct Case {
+        const char* upper;
+        const char* lower;
+    };
+    const Case cases[] = {
+        {"ANNA-MARIA 42", "anna-maria 42"},
+        {"ÉLODIE ÇA ÀÖØÞ", "élodie ça àöøþ"},
+        {"ŁUKASZ ŒUVRE ŽOFIE Ÿ", "łukasz œuvre žofie ÿ"},
+        {"ПЁТР ИВАНОВ ЯЩЕР", "пётр иванов ящер"},
+        {"ЀЏ", "ѐџ"},
+        {"ＡＢＣ", "ａｂｃ"},
+        {"さくら 桜", "さくら 桜"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lower);
+        EXPECT_EQ(StringUtils::toLowerCase(c.upper), c.lower);
+        EXPECT_EQ(StringUtils::toUpperCase(c.lower), c.upper);
+    }
+    // No case pair: the sign of multiplication and the sharp s stay; broken bytes pass through.
+    EXPECT_EQ(StringUtils::toUpperCase("×ß÷"), "×ß÷");
+    EXPECT_EQ(StringUtils::toLowerCase(std::string("A\xD0\xC3Z", 4)), std::string("a\xD0\xC3z", 4));
+}

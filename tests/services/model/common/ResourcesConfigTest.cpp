@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ResourcesConfigTest, EveryLayerHoldsItsRows) {
     const auto& table = ResourcesConfig::dialogsParameters();
-    EXPECT_EQ(table.size(), 201u);
+    EXPECT_EQ(table.size(), 202u);
     std::map<std::string, int> perLayer;
     std::map<std::pair<std::string, int>, int> perIndex;
     for (const auto& [key, p] : table) {
@@ -60,11 +60,11 @@ TEST_F(ResourcesConfigTest, EveryLayerHoldsItsRows) {
                                                     {"BACKGROUND", 1},
                                                     {"PRIMARY", 37},
                                                     {"PRIMARY_OVER", 4},
-                                                    {"POPUPS", 136},
+                                                    {"POPUPS", 137},
                                                     {"POPUPS_OVER", 12},
                                                     {"OVERALL", 10}}));
     EXPECT_EQ((perIndex[{"POPUPS", 104}]), 6);
-    EXPECT_EQ((perIndex[{"POPUPS", 109}]), 7);
+    EXPECT_EQ((perIndex[{"POPUPS", 109}]), 8);
 }
 
 TEST_F(ResourcesConfigTest, PlacementRowsSpotChecked) {
@@ -90,6 +90,7 @@ TEST_F(ResourcesConfigTest, PlacementRowsSpotChecked) {
              Case{"ExclusiveStarterPackPromo", "POPUPS", 113, 686, 452, true, 0.9, 1.25, false, true},
              Case{"GiftRequestInviteDialog", "POPUPS", 133, 0, 0, true, 1, 1, true, true},
              Case{"VideoSpotsPromo", "POPUPS", 144, 0, 0, false, 1, 1, false, true},
+             Case{"OutOfCreditsPromo", "POPUPS", 109, 685, 452, true, 0.9, 1.3, false, true},
              Case{"PullTabForestRewards", "POPUPS", 1, 780, 518, true, 0.85, 0.95, false, true},
              Case{"UserInfoPopup", "POPUPS_OVER", 2, 800, 0, false, 1, 1, false, true},
              Case{"BuyFailedDialog", "POPUPS_OVER", 9, 0, 0, true, 0.7, 1, false, true},

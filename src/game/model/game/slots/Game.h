@@ -2,15 +2,19 @@
 // Helpers around the game-server client: the introductory-round test by which
 // the server proxy routes calls to the offline round emulator, the listener of
 // the request watchdog's expiry and the disarming on answers, and the
-// reactions to the game server's error codes. The bingo hall registry of the
-// same family is not built (nothing in this product fills it).
+// reactions to the game server's error codes, and the registry of bingo
+// halls from the game data's "halls" table. Nothing in this product fills
+// the registry, so its lookups find nothing.
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "rt/core/Value.h"
 
 class FwEvent;
+class HallData;
 
 class Game {
 public:
@@ -42,5 +46,38 @@ public:
     // Reacts to a four-digit error code of the game server for a request name.
     static void handleError(const std::string& code, const std::string& requestName);
 
+    // ---- the hall registry ----
+    using HallPtr = std::shared_ptr<HallData>;
+    using HallList = std::vector<HallPtr>;
+
+    // The halls by code; null until initHalls.
+    static const std::map<std::string, HallPtr>* halls();
+    // Builds the registry from the halls table, once.
+    static void initHalls();
+    // The first hall of that id (a number or text), else hall 1, else null.
+    static HallPtr getHallById(const rt::Value& id);
+    // The hall of that code, else getHallById(1).
+    static HallPtr getHallByCode(const std::string& code);
+    // The type's halls in order_id order.
+    static HallList getHallsByType(const std::string& type);
+    static HallPtr getFirstHallByType(const std::string& type);
+    // Walks the enabled halls (all, or of the type) by allowed level and stops
+    // at the first one the level does not allow: the last one passed, or null.
+    static HallPtr getMaxAllowedHallByLevel(int level, const std::string& type = "");
+    // The enabled halls of the type before the hall of that code that the own
+    // player's level does not reach; 0 when that hall is disabled.
+    static int getLockedHallsCountBeforeCurrent(const std::string& hallCode, const std::string& type);
+    // Marks bought every hall the own player holds a "room" item of (its subcode the hall id).
+    static void updateBuyedHalls();
+    // Once per run: the game model's current hall from the start room or the player's level.
+    static void setDefaultHall();
+    // The first rooms row of that type and rank, or null.
+    static rt::Value getRoomByHallTypeAndRank(const std::string& type, const std::string& rank);
+    // The first power-ups row of that id, or null.
+    static rt::Value getBoosterDataById(int id);
+
     static void reset();
+
+private:
+    static int getCustomDefaultHallId();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "Framework.h"
 #include "GameMembers.h"
@@ -357,4 +358,27 @@ void GameModel::parseSpinResult(const rt::Value& data) {
     }
 }
 
-void GameModel::reset() { state_.reset(); }
+void GameModel::reset() {
+    state_.reset();
+    currentHallData = std::make_shared<HallData>();
+    currentAward = std::make_shared<CurrentAwardData>();
+    userData.reset();
+    levelPrevious = NAN;
+    levelUpData = rt::Value::object();
+    achievementsData = rt::Value::object();
+    winners = rt::Value::null();
+    userList.clear();
+    usersCount = cardsCount = bingosLeft = 0;
+}
+
+std::vector<std::string> GameModel::cardsIds() const {
+    std::vector<std::string> ids = cards.isContainer() ? cards.keys() : std::vector<std::string>{};
+    // Keys that are no numbers (bad answers) go last, in their own order.
+    auto number = [](const std::string& key) {
+        const double d = rt::Value(key).toNumber();
+        return std::isnan(d) ? INFINITY : d;
+    };
+    std::stable_sort(ids.begin(), ids.end(),
+                     [&](const std::string& a, const std::string& b) { return number(a) < number(b); });
+    return ids;
+}

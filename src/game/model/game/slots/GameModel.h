@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "model/game/slots/CurrentAwardData.h"
 #include "model/game/slots/HallData.h"
 #include "model/game/slots/HallModel.h"
 #include "rt/core/Random.h"
 #include "rt/core/Value.h"
 
+class GameUserVO;
 class ICombinationEngine;
 
 class GameModel {
@@ -52,11 +54,31 @@ public:
     // The bingo rooms' round data and choice (emptied or set by the lobby's
     // log-outs and play flow; no room is played in this product).
     rt::Value cards = rt::Value::object();
-    rt::Value winners = rt::Value::object();
+    // Keyed by place ("1", "2", ...), each with "user" and "place"; null after a reset.
+    rt::Value winners = rt::Value::null();
     int roomId = -1;
+    // A default record (allowed level 1, id -1) after construction and every reset.
     std::shared_ptr<HallData> currentHallData;
     rt::Value currentRoomData = rt::Value::object();
     bool isUserBlocked = false;
+
+    // The round's fields, set back by reset.
+    std::shared_ptr<CurrentAwardData> currentAward;
+    // The broker's user record of the round; nothing fills it in this product.
+    std::shared_ptr<const GameUserVO> userData;
+    // The level before the round; NaN after a reset.
+    double levelPrevious = 0;
+    // The levels row of a level reached.
+    rt::Value levelUpData = rt::Value::object();
+    // The round's counter increases by counter field.
+    rt::Value achievementsData = rt::Value::object();
+    // The room's players: texts that begin with a user id and "$".
+    std::vector<std::string> userList;
+    int32_t usersCount = 0;
+    int32_t cardsCount = 0;
+    int32_t bingosLeft = 0;
+    // The keys of `cards`, sorted as numbers.
+    std::vector<std::string> cardsIds() const;
 
     // Backed by the current player.
     double credits() const;

@@ -537,9 +537,9 @@ void Lobby::onButtonPlayClick(const std::string& hallCode, int roomId) {
     interactionTurnOff();
     if (GameModel* model = GameFacade::model()) {
         model->roomId = roomId;
-        // The bingo hall registry is never filled in this product: no hall of that code.
-        (void)hallCode;
-        model->currentHallData.reset();
+        // The registry is never filled in this product: no hall of that code, a default record.
+        auto hall = Game::getHallByCode(hallCode);
+        model->currentHallData = hall ? hall : std::make_shared<HallData>();
     }
 }
 

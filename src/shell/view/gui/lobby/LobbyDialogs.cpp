@@ -9,13 +9,20 @@
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "view/gui/common/GamePreloader.h"
+#include "view/gui/common/statusbar/HintDialog.h"
+#include "view/gui/common/statusbar/MenuStatusBarDialog.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/common/ChooseCountry.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/ExcellentDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
+#include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
@@ -28,11 +35,14 @@
 #include "view/popups/system/FacebookReloginDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
+#include "view/popups/system/MobilePaymentsDialog.h"
 #include "view/popups/system/PanelSettings.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/ScreenshotDialog.h"
+#include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/ThankYouDialog.h"
 
 namespace {
@@ -43,6 +53,23 @@ LobbyDialogs::Entry real() {
         return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainerSB::getInstance<T>()); }, true};
     else
         return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainer::getInstance<T>()); }, true};
+}
+
+// A dialog whose product variant comes with its class.
+template <class T>
+LobbyDialogs::Entry withVariant() {
+    return {T::QUALIFIED_NAME,
+            [] {
+                T::install();
+                return UIContainer::Ptr(UIContainer::getInstance<T>());
+            },
+            true};
+}
+
+// The menu is registered under its base's name; the touch variant is the instance.
+LobbyDialogs::Entry menu() {
+    return {MenuStatusBarDialog::QUALIFIED_NAME, [] { return UIContainer::Ptr(MenuStatusBarDialog::getInstance()); },
+            true};
 }
 
 LobbyDialogs::Entry placeholder(const char* qualifiedName) {
@@ -76,13 +103,13 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.gui.game::ChatDialog"),
         placeholder("view.gui.game::WinnersPanel"),
         placeholder("view.popups.common::NotEnoughCreditsDialog"),
-        placeholder("view.popups.system::SupportDialog"),
+        withVariant<SupportDialog>(),
         placeholder("view.gui.game::GamePanelsCaller"),
-        placeholder("view.popups.common::FriendsPopup"),
-        placeholder("view.popups.common::InviteFriends"),
+        real<FriendsPopup>(),
+        real<InviteFriends>(),
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
-        placeholder("view.popups.common::UserInfoPopup"),
+        real<UserInfoPopup>(),
         placeholder("view.popups.common::GiftCenterDialog"),
         placeholder("view.popups.common::BuyRoomDialog"),
         real<GameUpdatingDialog>(),
@@ -93,13 +120,19 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<PanelSettings>(),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
-        placeholder("view.popups.system::MobilePaymentsDialog"),
+        real<MobilePaymentsDialog>(),
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
-        placeholder("view.gui.common.statusbar::HintDialog"),
-        placeholder("view.popups.common::ChooseCountry"),
+        // Its product variant comes with its class.
+        {HintDialog::QUALIFIED_NAME,
+         [] {
+             HintDialog::install();
+             return UIContainer::Ptr(HintDialog::getInstance());
+         },
+         true},
+        real<ChooseCountry>(),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
-        placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
+        menu(),
         placeholder("view.popups.common::BuyDoneDialog"),
         placeholder("view.popups.common::BuyFailedDialog"),
         real<InformationPopup>(),
@@ -112,11 +145,11 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::EpisodeCompleteDialog"),
         placeholder("view.popups.common::ReturnGameDialog"),
         real<ChooseLanguageDialog>(),
-        placeholder("view.popups.system::ScreenshotDialog"),
+        real<ScreenshotDialog>(),
         real<DownloadRoomPacksPopup>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::BuySpottersDialog"),
-        placeholder("view.popups.common::ExcellentDialog"),
+        real<ExcellentDialog>(),
         real<GamePreloader>(),
         real<PermissionsJoinFriendsDialog>(),
         real<PermissionsShareFriendsDialog>(),
@@ -159,18 +192,18 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::NotEnoughCreditsDialog"),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
-        placeholder("view.popups.system::SupportDialog"),
-        placeholder("view.popups.common::FriendsPopup"),
-        placeholder("view.popups.common::InviteFriends"),
+        withVariant<SupportDialog>(),
+        real<FriendsPopup>(),
+        real<InviteFriends>(),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
-        placeholder("view.popups.common::ChooseCountry"),
+        real<ChooseCountry>(),
         real<Profile>(),
-        placeholder("view.gui.common.statusbar::MenuStatusBarDialog"),
-        placeholder("view.popups.system::MobilePaymentsDialog"),
+        menu(),
+        real<MobilePaymentsDialog>(),
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
@@ -188,7 +221,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
          },
          true},
         real<FacebookReloginDialog>(),
-        placeholder("view.popups.common::ExcellentDialog"),
+        real<ExcellentDialog>(),
         placeholder("view.popups.common.leaderboard::LeaderBoard"),
         placeholder("view.popups.common.leaderboard::TopNations"),
         placeholder("view.popups.common.leaderboard::TopBingos"),

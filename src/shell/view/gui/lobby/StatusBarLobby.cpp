@@ -15,6 +15,7 @@
 #include "engine/mobile/Statistic.h"
 #include "engine/user/User.h"
 #include "engine/user/UserConsts.h"
+#include "engine/utils/StringUtils.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/generated/BuiltinFiles.h"
@@ -35,39 +36,6 @@ const rt::StaticState::Join joinReset{"StatusBarLobby", &StatusBarLobby::reset};
 std::string layoutText() {
     auto text = builtinFile(StatusBarLobby::LAYOUT_FILE);
     return text ? std::string(*text) : std::string();
-}
-
-// Upper case of a UTF-8 text: ASCII, Latin-1 letters and Cyrillic (the product's languages but Japanese).
-std::string upperCase(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 'a' && c <= 'z') {
-            out += static_cast<char>(c - 32);
-        } else if (c == 0xC3 && i + 1 < s.size()) {
-            auto d = static_cast<unsigned char>(s[++i]);
-            out += static_cast<char>(c);
-            out += static_cast<char>(d >= 0xA0 && d <= 0xBE && d != 0xB7 ? d - 0x20 : d);
-        } else if (c == 0xD0 && i + 1 < s.size()) {
-            auto d = static_cast<unsigned char>(s[++i]);
-            if (d >= 0xB0 && d <= 0xBF)
-                out += "\xD0", out += static_cast<char>(d - 0x20);
-            else
-                out += static_cast<char>(c), out += static_cast<char>(d);
-        } else if (c == 0xD1 && i + 1 < s.size()) {
-            auto d = static_cast<unsigned char>(s[++i]);
-            if (d >= 0x80 && d <= 0x8F)
-                out += "\xD0", out += static_cast<char>(d + 0x20);
-            else if (d == 0x91)
-                out += "\xD0\x81";
-            else
-                out += static_cast<char>(c), out += static_cast<char>(d);
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
 }
 
 void showIf(const rt::DisplayObjectPtr& o, bool on) {
@@ -110,7 +78,7 @@ void StatusBarLobby::setUp() {
     if (credits) Locale::applyFont(credits, "Font_BigNoodleTitling");
     if (auto tf = text("shopBtnTf")) Locale::applyText(tf, Locale::T("BUY_CREDITS"));
     if (auto tf = text("creditsBtnTf")) Locale::applyText(tf, Locale::T("BUY_CREDITS"));
-    if (auto tf = text("bestDealBtnTf")) Locale::applyText(tf, upperCase(Locale::T("bestDeal")));
+    if (auto tf = text("bestDealBtnTf")) Locale::applyText(tf, StringUtils::toUpperCase(Locale::T("bestDeal")));
     userLevel_ = text("userLevel");
     if (userLevel_) Locale::applyText(userLevel_, userLevel_->text());
 

@@ -1,9 +1,9 @@
 #pragma once
-// The promotion classes by class name: each class joins once, from its own
-// source file, with the maker of its one instance. The scheduler finds the
-// class of a server's promo code only here, so no other class can be made from
-// server text. Joins are made at load time and are not reset, like the class
-// list of the one reset.
+// The promotion classes by class name: each class joins with the maker of its
+// one instance (the program's from the composition root, since nothing else
+// names them to the linker). The scheduler finds the class of a server's promo
+// code only here, so no other class can be made from server text. Joins are
+// not reset, like the class list of the one reset.
 
 #include <functional>
 #include <memory>

@@ -47,13 +47,13 @@ public:
     virtual void loadButton();
     virtual std::vector<std::string> createListButtons();
     void onMessagesUpdated();
-    void alignButtonsStates();
+    virtual void alignButtonsStates();
 
     // A handler by name ("clickSupport"); false when there is none.
     bool callHandler(const std::string& name);
 
     void clickSupport();
-    void clickLanguage();
+    virtual void clickLanguage();
     void clickRateUs();
     void clickGameCenter();
     virtual void clickMobile() {}

@@ -9,6 +9,7 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/user/User.h"
 #include "model/game/slots/GameModel.h"
+#include "rt/core/StaticState.h"
 #include "support/RunningSumStop.h"
 #include "support/SlotFixtures.h"
 
@@ -319,3 +320,49 @@ TEST_F(GameModelTest, LargestAffordableStake) {
 }
 
 }  // namespace
+
+TEST(GameModelRound, TheRoundFieldsStartAndResetToTheirDefaults) {
+    rt::StaticState::resetAll();
+    GameModel model;
+    auto check = [&model] {
+        ASSERT_TRUE(model.currentHallData);
+        EXPECT_EQ(model.currentHallData->id(), -1);
+        EXPECT_EQ(model.currentHallData->allowed_level(), 1);
+        ASSERT_TRUE(model.currentAward);
+        EXPECT_EQ(model.currentAward->collectionItemId, 0);
+        EXPECT_TRUE(model.currentAward->places.empty());
+        EXPECT_EQ(model.userData, nullptr);
+        EXPECT_TRUE(std::isnan(model.levelPrevious));
+        EXPECT_TRUE(model.levelUpData.isObject() && model.levelUpData.keys().empty());
+        EXPECT_TRUE(model.achievementsData.isObject() && model.achievementsData.keys().empty());
+        EXPECT_TRUE(model.winners.isNull());
+        EXPECT_TRUE(model.userList.empty());
+        EXPECT_EQ(model.usersCount, 0);
+        EXPECT_EQ(model.cardsCount, 0);
+        EXPECT_EQ(model.bingosLeft, 0);
+    };
+    check();
+    auto award = model.currentAward;
+    auto hall = model.currentHallData;
+    award->rewardsCredits = 500;
+    hall->setBroker_id(3);
+    model.levelPrevious = 4;
+    model.levelUpData.set("idLevels", 5);
+    model.achievementsData.set("winBingo", 1);
+    model.winners = rt::Value::object({{"1", rt::Value::object({{"user", "u|gst"}, {"place", 1}})}});
+    model.userList = {"12$Ann"};
+    model.usersCount = model.cardsCount = model.bingosLeft = 3;
+    model.reset();
+    check();
+    EXPECT_NE(model.currentAward, award) << "a fresh award record, not the old one emptied";
+    EXPECT_NE(model.currentHallData, hall);
+}
+
+TEST(GameModelRound, CardIdsAreTheCardsKeysInNumericOrder) {
+    rt::StaticState::resetAll();
+    GameModel model;
+    model.cards = rt::Value::object({{"10", 1}, {"9", 1}, {"x", 1}, {"100", 1}});
+    EXPECT_EQ(model.cardsIds(), (std::vector<std::string>{"9", "10", "100", "x"}));
+    model.cards = rt::Value::null();
+    EXPECT_TRUE(model.cardsIds().empty());
+}

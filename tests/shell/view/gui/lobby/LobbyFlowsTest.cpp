@@ -200,7 +200,10 @@ TEST_F(LobbyFlowsTest, ASecondInstanceShowsTheDoubleLoginOnceAndAlwaysSetsItToRe
 TEST_F(LobbyFlowsTest, ThePlayClickLocksForTenSecondsAndStoresTheRoom) {
     lobby->onButtonPlayClick("hall_x", 7);
     EXPECT_EQ(model().roomId, 7);
-    EXPECT_FALSE(model().currentHallData);  // no bingo halls in this product
+    // No bingo hall is registered in this product: the model keeps a default record.
+    ASSERT_TRUE(model().currentHallData);
+    EXPECT_EQ(model().currentHallData->id(), -1);
+    EXPECT_EQ(model().currentHallData->allowed_level(), 1);
     const unsigned first = lobby->interactionTimeout;
     EXPECT_NE(first, 0u);
     lobby->interactionTurnOff();  // a second one replaces the pending timer
@@ -224,8 +227,14 @@ TEST_F(LobbyFlowsTest, ARoomThatIsNotReadyShowsTheFailureAndUnlocks) {
     lobby->onRoomReady(false);
     EXPECT_EQ(lobby->interactionTimeout, 0u);
     EXPECT_EQ(messages, std::vector<std::string>{"error/failedToLoadData/ok"});
-    lobby->onRoomReady(true);  // no current hall: nothing more
+    // A blocked player goes no further; otherwise the default hall lets the
+    // room ask for the player's data.
+    model().isUserBlocked = true;
+    lobby->onRoomReady(true);
     EXPECT_EQ(refreshes, 0);
+    model().isUserBlocked = false;
+    lobby->onRoomReady(true);
+    EXPECT_EQ(refreshes, 1);
 }
 
 }  // namespace

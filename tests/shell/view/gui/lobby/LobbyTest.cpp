@@ -18,6 +18,7 @@
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/AnimationsPrimary.h"
 #include "view/gui/common/BackgroundEars.h"
+#include "view/gui/common/statusbar/MenuStatusBarDialogTouch169.h"
 #include "view/gui/lobby/EventCenterContainer.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyContainer.h"
@@ -151,7 +152,11 @@ TEST_F(LobbyTest, DialogsAreMadeOnePerFrameAndTheEndIsAnnouncedTwoFramesAfterThe
     for (const auto& entry : list) {
         auto made = entry.instance();
         ASSERT_TRUE(made) << entry.qualifiedName;
-        EXPECT_EQ(UIContainer::withoutProductSuffix(made->qualifiedClassName()), entry.qualifiedName);
+        // The status-bar menu stands under its base's name; the touch menu is the one made.
+        const std::string expected = entry.qualifiedName == MenuStatusBarDialog::QUALIFIED_NAME
+                                         ? MenuStatusBarDialogTouch169::QUALIFIED_NAME
+                                         : entry.qualifiedName;
+        EXPECT_EQ(UIContainer::withoutProductSuffix(made->qualifiedClassName()), expected);
     }
     // The variants of the configuration are made in their bases' place.
     EXPECT_EQ(LobbyDialogs::find("view.popups.system::SupportDialog")->instance()->qualifiedClassName(),

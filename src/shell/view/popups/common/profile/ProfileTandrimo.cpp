@@ -21,6 +21,7 @@
 #include "rt/vector/TextField.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/profile/ProfilePageChooseAvatar.h"
 
 namespace {
 using rt::vector::Container;
@@ -171,6 +172,7 @@ void ProfileTandrimo::show(bool fromPopupManager) {
 void ProfileTandrimo::hideAll() {
     if (!MC.list) return;
     for (const char* name : {"pageProfile", "comingSoon"}) setVisible(at(name), false);
+    if (auto avatars = ProfilePageChooseAvatar::getInstance(); avatars && avatars->isVisible()) avatars->hide();
     for (const auto& t : kTabs) setVisible(at(t.area), false);
 }
 
@@ -190,6 +192,7 @@ void ProfileTandrimo::showPage(const std::string& page) {
         setVisible(at("comingSoon"), true);
     } else if (page == PAGE_AVATARS) {
         selectTab(page);
+        ProfilePageChooseAvatar::getInstance()->show();
     } else if (page == PAGE_FRIENDS) {
         if (SocialNetwork::isGuest()) {
             SocialNetwork::dispatchEventWith(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK);

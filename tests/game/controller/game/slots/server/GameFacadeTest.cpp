@@ -1,11 +1,12 @@
 #include <stdexcept>
 
 #include "Framework.h"
-#include "GameFacadeLinks.h"
+#include "controller/common/AchievementsManagerSlots.h"
 #include "controller/game/slots/server/GameServerFixture.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/transport/HttpLogger.h"
+#include "engine/user/FwUser.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/ScenarioManager.h"
@@ -189,26 +190,23 @@ protected:
     void SetUp() override {
         GameServerTest::SetUp();
         GameFacade::installLinks();  // as the program wires it at start
-        auto& links = GameFacadeLinks::get();
-        auto note = [this](const char* name, std::function<bool()> built) {
-            return
-                [this, name, built] { order.push_back(std::string(name) + (built() ? "" : " (before its inputs)")); };
-        };
-        // Each member notes itself and whether what it needs exists already.
-        links.dataResolver.create = note(
-            "DataResolver", [] { return GameFacade::request() != nullptr && GameFacade::sceneManager() == nullptr; });
-        // The scene manager comes between the resolver and the achievements, then levels and VIP statuses.
-        links.achievementsManager.create = note("AchievementsManagerSlots", [] {
-            return GameFacade::sceneManager() != nullptr && GameFacade::levels() == nullptr;
-        });
     }
-    std::vector<std::string> order;
+};
+
+// An own player whose achievement counters cannot be read: the achievements
+// manager, built after the scene manager, fails there.
+class UnreadableCounters : public FwUser {
+public:
+    rt::Value get(std::string_view name) override {
+        if (name == "achievementsCounters") throw std::runtime_error("achievements unreadable");
+        return FwUser::get(name);
+    }
 };
 
 TEST_F(GameFacadeCreation, MembersAreCreatedInOrder) {
     GameFacade::initialize();
-    const std::vector<std::string> expected = {"DataResolver", "AchievementsManagerSlots"};
-    EXPECT_EQ(order, expected);
+    EXPECT_NE(GameFacade::parser(), nullptr);
+    EXPECT_NE(GameFacade::achievementsManager(), nullptr);
     ASSERT_NE(GameFacade::wheelDailyBonus(), nullptr);
     EXPECT_EQ(GameFacade::wheelDailyBonus()->getWheelConfig(1).size(), 16u) << "the game data's wheel 1";
     EXPECT_NE(GameFacade::hourlyBonus(), nullptr);
@@ -236,6 +234,7 @@ TEST_F(GameFacadeCreation, ASecondInitializeKeepsEveryMemberAndWarnsEachTime) {
     HallManager* halls = GameFacade::halls();
     SceneManager* scenes = GameFacade::sceneManager();
     HourlyBonus* hourly = GameFacade::hourlyBonus();
+    AchievementsManagerSlots* achievements = GameFacade::achievementsManager();
     GameFacade::initialize();
     GameFacade::initialize();
     EXPECT_EQ(GameFacade::model(), model);
@@ -243,7 +242,7 @@ TEST_F(GameFacadeCreation, ASecondInitializeKeepsEveryMemberAndWarnsEachTime) {
     EXPECT_EQ(GameFacade::halls(), halls);
     EXPECT_EQ(GameFacade::sceneManager(), scenes);
     EXPECT_EQ(GameFacade::hourlyBonus(), hourly);
-    EXPECT_EQ(order.size(), 2u);
+    EXPECT_EQ(GameFacade::achievementsManager(), achievements);
     const std::string log = Debug::getAllLog();
     const std::string warning = "GameFacade::initialize - the facade has been already initialized";
     size_t n = 0;
@@ -257,9 +256,6 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
               std::string::npos);
     EXPECT_FALSE(GameFacade::initialized());
 
-    std::vector<std::string> dropped;
-    auto& links = GameFacadeLinks::get();
-    links.achievementsManager.drop = [&] { dropped.push_back("AchievementsManagerSlots"); };
     GameFacade::initialize();
     TournamentManager* tournament = GameFacade::tournament();
     HourlyBonus* hourly = GameFacade::hourlyBonus();
@@ -273,7 +269,8 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
     EXPECT_EQ(GameFacade::levels(), nullptr);
     EXPECT_EQ(GameFacade::vips(), nullptr);
-    EXPECT_EQ(dropped, std::vector<std::string>{"AchievementsManagerSlots"});
+    EXPECT_EQ(GameFacade::achievementsManager(), nullptr);
+    EXPECT_EQ(GameFacade::parser(), nullptr);
     EXPECT_EQ(GameFacade::hourlyBonus(), hourly) << "the hourly bonus stays";
     EXPECT_EQ(GameFacade::wheelDailyBonus(), wheel) << "and the daily wheel";
     GameFacade::initialize();
@@ -282,7 +279,7 @@ TEST_F(GameFacadeCreation, FinalizeBeforeInitializeOnlyWarnsAndFinalizeDropsTheM
 }
 
 TEST_F(GameFacadeCreation, AnErrorWhileAMemberIsBuiltEndsInitializeThere) {
-    GameFacadeLinks::get().achievementsManager.create = [] { throw std::runtime_error("achievements unreadable"); };
+    Framework::setUser(std::make_shared<UnreadableCounters>());
     EXPECT_THROW(GameFacade::initialize(), std::runtime_error);
     EXPECT_TRUE(GameFacade::initialized());
     EXPECT_NE(GameFacade::model(), nullptr);
@@ -293,7 +290,8 @@ TEST_F(GameFacadeCreation, AnErrorWhileAMemberIsBuiltEndsInitializeThere) {
     EXPECT_EQ(GameFacade::hourlyBonus(), nullptr);
     EXPECT_EQ(GameFacade::tournament(), nullptr);
     EXPECT_EQ(GameFacade::scenarioManager(), nullptr);
-    EXPECT_EQ(order, (std::vector<std::string>{"DataResolver"}));
+    EXPECT_NE(GameFacade::parser(), nullptr);
+    EXPECT_EQ(GameFacade::achievementsManager(), nullptr);
 }
 
 TEST_F(GameFacadeCreation, AMachineWithMalformedRulesIsBuiltWithoutRulesAndTheFacadeCompletes) {
@@ -301,7 +299,7 @@ TEST_F(GameFacadeCreation, AMachineWithMalformedRulesIsBuiltWithoutRulesAndTheFa
     data["halls"]["4"]["settings"].set("RULES", "{\"1\": {");
     gamedatafx::useGameData(data);
     GameFacade::initialize();
-    EXPECT_EQ(order.size(), 2u);
+    EXPECT_NE(GameFacade::achievementsManager(), nullptr);  // initialize ran to its end
     ASSERT_NE(GameFacade::halls(), nullptr);
     ASSERT_NE(GameFacade::halls()->getHallById(4), nullptr);
     EXPECT_TRUE(GameFacade::halls()->getHallById(4)->rules().isUndefined());

@@ -1,0 +1,68 @@
+#include "engine/classes/achievements/Achievement.h"
+
+#include "engine/classes/achievements/AchievementCounter.h"
+#include "engine/debug/Debug.h"
+#include "engine/utils/JsonUtil.h"
+
+namespace {
+bool isOne(const rt::Value& v) {
+    return (v.isBool() && v.asBool()) || (v.isNumber() && v.asNumber() == 1) || (v.isString() && v.asString() == "1");
+}
+std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
+}  // namespace
+
+Achievement::Achievement(const rt::Value& row) {
+    if (!row.isNil()) parse(row);
+}
+
+void Achievement::parse(const rt::Value& data) {
+    if (!data.isObject()) return;
+    for (const std::string& key : data.keys()) {
+        const rt::Value v = data.get(key);
+        if (key == "id")
+            id = v.toInt();
+        else if (key == "order_id")
+            order_id = v.toInt();
+        else if (key == "code")
+            code = text(v);
+        else if (key == "cond")
+            cond = text(v);
+        else if (key == "value")
+            value = v.toInt();
+        else if (key == "place")
+            place = v.toInt();
+        else if (key == "completedDate")
+            completedDate = text(v);
+        else if (key == "awardedDate")
+            awardedDate = text(v);
+        else if (key == "enabled")
+            enabled = isOne(v);
+        else if (key == "completed")
+            completed = isOne(v);
+        else if (key == "awarded")
+            awarded = isOne(v);
+        else if (key == "notificated")
+            notificated = isOne(v);
+        else if (key == "award") {
+            award = rt::Value::null();
+            if (v.isString()) {
+                try {
+                    award = JsonUtil::decode(v.asString());
+                } catch (const JsonUtil::ParseError& e) {
+                    Debug::error("Achievement::parse - the award of achievement " + std::to_string(id) +
+                                 " is no JSON: " + e.what());
+                }
+            } else if (!v.isUndefined()) {
+                award = v;
+            }
+        }
+    }
+}
+
+rt::Value Achievement::toRecord() const {
+    return rt::Value::object({{"id", id},
+                              {"code", code},
+                              {"value", value},
+                              {"cond", cond},
+                              {"field", relatedCounter ? relatedCounter->field() : std::string()}});
+}

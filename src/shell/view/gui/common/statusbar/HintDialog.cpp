@@ -1,0 +1,181 @@
+#include "view/gui/common/statusbar/HintDialog.h"
+
+#include <map>
+#include <utility>
+
+#include "Framework.h"
+#include "engine/classes/Locale.h"
+#include "engine/display/scene/Scene.h"
+#include "engine/managers/ResourceManager.h"
+#include "engine/managers/assetsloader/SourcesManager.h"
+#include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
+#include "rt/tween/Tweens.h"
+#include "rt/vector/Sprite.h"
+#include "rt/vector/TextField.h"
+#include "view/gui/common/statusbar/HintDialogTandrimo.h"
+
+namespace {
+
+rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const char* name) {
+    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
+    return c ? c->getChildByName(name) : nullptr;
+}
+
+void noTaps(const rt::vector::DisplayObjectPtr& o) {
+    if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) i->setMouseEnabled(false);
+    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(false);
+}
+
+// The kind a row gives: nullopt leaves the one in place.
+struct Row {
+    const char* token;
+    std::optional<const char*> kind;
+};
+
+const std::map<std::string, Row>& rows() {
+    static const std::map<std::string, Row> table{
+        {"buttonAddCredits", {"credits_hint", std::nullopt}},
+        {"btnCredits", {"credits_hint", std::nullopt}},
+        {"profileBuyCredits", {"credits_hint", std::nullopt}},
+        {"buttonAddMoney", {"coins_hint", std::nullopt}},
+        {"btnCoins", {"coins_hint", std::nullopt}},
+        {"profileBuyCoins", {"coins_hint", std::nullopt}},
+        {"buttonAddPowerUps", {"booster_hint", std::nullopt}},
+        {"btnBoosters", {"booster_hint", std::nullopt}},
+        {"profileBuyBoosters", {"booster_hint", std::nullopt}},
+        {"btnSoundOff", {"soundOff_hint", std::nullopt}},
+        {"btnSoundOn", {"soundOn_hint", std::nullopt}},
+        {"buttonFullscreen", {"fullscreen_hint", "_small"}},
+        {"btnFullscreenOn", {"fullscreen_hint", "_small"}},
+        {"normalScreen", {"normalScreen_hint", "_small"}},
+        {"btnFullscreenOff", {"normalScreen_hint", "_small"}},
+        {"buttonOptions", {"settings_hint", "_small"}},
+        {"btnSettings", {"settings_hint", "_small"}},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::shared_ptr<HintDialog> HintDialog::getInstance() { return UIContainer::getInstance<HintDialog>(); }
+
+void HintDialog::install() { UIContainer::registerClass(UIContainer::defineClass<HintDialogTandrimo>()); }
+
+const std::vector<std::string>& HintDialog::symbols() {
+    static const std::vector<std::string> names{"StatusBar_dialog_HintDialog", "StatusBar_cl_hintStatusBar",
+                                                "StatusBar_cl_hintStatusBar_small", "StatusBar_cl_hintStatusBarUp",
+                                                "StatusBar_cl_hintStatusBarUp_small"};
+    return names;
+}
+
+void HintDialog::afterConstruction() {
+    if (Framework::libraryClasses().getClassByName(symbols().front())) {
+        UIContainerDisplayList::afterConstruction();
+        return;
+    }
+    if (dialogList) Scene::hideChild(dialogList->name());
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    SourcesManager::getInstance().getMovie(
+        "popups/HintDialog", symbols(),
+        [weak](const SourceHandlerPtr&, int status) {
+            auto self = std::static_pointer_cast<HintDialog>(weak.lock());
+            if (self && status == SourceHandler::STATUS_READY && !self->MC.list) self->startInitialize();
+        },
+        Settings::OFFLINE_BEHAVIOR);
+}
+
+HintDialog::HintDialog(bool flag, std::string qualifiedName) : UIContainerDisplayList(flag, std::move(qualifiedName)) {}
+
+HintDialog::~HintDialog() {
+    if (hideHintTimeout_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(hideHintTimeout_);
+}
+
+void HintDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                            const std::shared_ptr<rt::vector::Container>& customSprite) {
+    UIContainerDisplayList::initialize(mc, customSprite);
+    noTaps(MC.list);
+    if (dialogList) {
+        dialogList->setMouseEnabled(false);
+        dialogList->setMouseChildren(false);
+    }
+}
+
+void HintDialog::prepare(const rt::vector::DisplayObjectPtr& button) {
+    ifTxtMessage = false;
+    if (!button) return;
+    const std::string& name = button->name();
+    if (name == "questProgressIcon") {
+        // The caller's own text, put in place before the request.
+        ifTxtMessage = true;
+        return;
+    }
+    auto it = rows().find(name);
+    if (it == rows().end()) return;
+    messageTxt = it->second.token;
+    if (it->second.kind) typeDialogPrefix_ = *it->second.kind;
+}
+
+void HintDialog::showMessageHintDialog(const rt::vector::DisplayObjectPtr& button) {
+    prepare(button);
+    if (!messageTxt) return;
+    show();
+    initHint(typeDialogPrefix_, *messageTxt, button);
+}
+
+void HintDialog::show(bool fromPopupManager) {
+    UIContainerDisplayList::show(fromPopupManager);
+    if (auto* art = dynamic_cast<rt::vector::Container*>(MC.list.get())) art->removeChildren();
+}
+
+void HintDialog::initHint(const std::string& kind, const std::string& message,
+                          const rt::vector::DisplayObjectPtr& button) {
+    auto* art = dynamic_cast<rt::vector::Container*>(MC.list.get());
+    if (!art || !button) return;
+    auto bubble = ResourceManager::getInstance().getSourceByClass("cl_hintStatusBar" + kind, MOVIE_LIB_NAME());
+    if (!bubble) return;
+    noTaps(bubble);
+    bubble->setName(BUBBLE_NAME);
+    const rt::Rect b = button->getBounds(art);
+    const double x = b.x + (b.width - bubble->width()) / 2;
+    const double y = kind.rfind("Up", 0) == 0 ? b.y : b.y + b.height;
+    if (auto pointer = childOf(bubble, "piptikMC")) pointer->setX(bubble->width() / 2);
+    if (auto text = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(bubble, "txtHintStatusBar"))) {
+        if (ifTxtMessage)
+            text->setText(message);
+        else
+            Locale::applyText(text, rt::Value::array({"t|" + message}));
+        if (auto bg = childOf(bubble, "bg")) text->setY(bg->y() + (bg->height() - text->height() - 7) / 2);
+    }
+    bubble->setPosition(x, y + 20);
+    bubble->setAlpha(0);
+    rt::tween::TweenVars vars;
+    vars.set("y", y).alpha(1).withDelay(0.2);
+    rt::tween::Tweens::to(bubble, 0.2, vars);
+    art->addChild(bubble);
+    starHideTimeout();
+}
+
+void HintDialog::starHideTimeout() {
+    clearHideTimeout();
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    hideHintTimeout_ = rt::Runtime::current().setTimeout(HIDE_MS, [weak] {
+        if (auto self = std::static_pointer_cast<HintDialog>(weak.lock())) {
+            self->hideHintTimeout_ = 0;
+            self->hide();
+        }
+    });
+}
+
+void HintDialog::clearHideTimeout() {
+    if (hideHintTimeout_) rt::Runtime::current().clearTimer(hideHintTimeout_);
+    hideHintTimeout_ = 0;
+}
+
+void HintDialog::hide(bool fromPopupManager) {
+    if (isVisible()) UIContainerDisplayList::hide(fromPopupManager);
+    clearHideTimeout();
+    messageTxt.reset();
+    ifTxtMessage = false;
+    typeDialogPrefix_.clear();
+}

@@ -1,0 +1,146 @@
+#include "view/popups/common/ChooseAvatar.h"
+
+#include "Framework.h"
+#include "engine/effects/ListWithScrolling.h"
+#include "engine/managers/MouseManager.h"
+#include "engine/managers/ResourceManager.h"
+#include "engine/social/SocialNetworkUtils.h"
+#include "engine/user/GameAvatars.h"
+#include "engine/user/User.h"
+#include "engine/user/UserConsts.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/MovieClip.h"
+
+namespace {
+using rt::vector::Container;
+using rt::vector::DisplayObjectPtr;
+
+constexpr const char* PREFIX = "mcSnout";
+constexpr const char* SOCIAL_PHOTO = "mcSnout0";
+
+rt::vector::MovieClip* itemClip(const DisplayObjectPtr& o) {
+    auto* clip = dynamic_cast<rt::vector::MovieClip*>(o.get());
+    return clip && o->name().rfind(PREFIX, 0) == 0 ? clip : nullptr;
+}
+
+bool isSelected(const DisplayObjectPtr& o) {
+    auto* clip = itemClip(o);
+    return clip && clip->currentLabel() == "selected";
+}
+}  // namespace
+
+ChooseAvatar::ChooseAvatar(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+    sourceClasses = {SYMBOL, "Popup_cl_avatarsContainer"};
+}
+
+ChooseAvatar::~ChooseAvatar() {
+    if (auto u = listenedUser_.lock(); u && valueToken_)
+        u->removeEventListener(UserConsts::EVENT_VALUE_CHANGED, valueToken_);
+}
+
+void ChooseAvatar::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
+    PopupDisplayList::initialize(mc, customSprite);
+    auto look = std::dynamic_pointer_cast<Container>(MC.list);
+    grid_.reset();
+    list_.reset();
+    if (!look) return;
+    grid_ = std::dynamic_pointer_cast<Container>(
+        ResourceManager::getInstance().getSourceByClass("cl_avatarsContainer", MOVIE_LIB_NAME(), SKIN_MODIFIER()));
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    if (grid_) {
+        grid_->setMouseEnabled(true);
+        grid_->setMouseChildren(true);
+        for (const auto& child : grid_->children()) {
+            auto* clip = itemClip(child);
+            if (!clip) continue;
+            clip->gotoAndStop(1);
+            clip->setMouseChildren(false);
+            clip->setButtonMode(true);
+            clip->setUseHandCursor(true);
+            child->setCacheAsBitmap(true);
+            std::weak_ptr<rt::vector::DisplayObject> weakItem = child;
+            child->addEventListener(rt::vector::MouseEvent::ROLL_OVER, [weakItem](rt::Event&) {
+                if (auto o = weakItem.lock(); o && !isSelected(o)) itemClip(o)->gotoAndStop(std::string("over"));
+            });
+            child->addEventListener(rt::vector::MouseEvent::ROLL_OUT, [weakItem](rt::Event&) {
+                if (auto o = weakItem.lock(); o && !isSelected(o)) itemClip(o)->gotoAndStop(std::string("out"));
+            });
+            MouseManager::addDefaultMouseListenersForButton(child, {rt::vector::MouseEvent::CLICK});
+            const std::string name = child->name();
+            child->addEventListener(rt::vector::MouseEvent::CLICK, [weak, name](rt::Event&) {
+                if (auto s = std::static_pointer_cast<ChooseAvatar>(weak.lock())) s->selectAvatar(name);
+            });
+        }
+        if (auto social = grid_->getChildByName(SOCIAL_PHOTO)) {
+            Framework::user().addUserSprite(social, true);
+            if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(social.get())) io->setMouseEnabled(true);
+        }
+    }
+    if (auto confirm = look->getChildByName("btnConfirm")) {
+        MouseManager::addDefaultMouseListenersForButton(confirm, {rt::vector::MouseEvent::CLICK});
+        confirm->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+            if (auto s = std::static_pointer_cast<ChooseAvatar>(weak.lock())) s->onConfirmClick();
+        });
+    }
+    if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("confirmText").get()))
+        t->setMouseEnabled(false);
+    if (!valueToken_)
+        if (auto own = Framework::sharedUser()) {
+            listenedUser_ = own;
+            valueToken_ = own->addEventListener(UserConsts::EVENT_VALUE_CHANGED, [weak](const FwEvent& e) {
+                auto s = std::static_pointer_cast<ChooseAvatar>(weak.lock());
+                if (s && s->grid_ && e.data.get("field").toString() == "gameAvatar") s->markOwn();
+            });
+        }
+    if (auto lws = look->getChildByName("lws")) {
+        const double x = lws->x(), y = lws->y(), h = lws->height();
+        look->removeChild(lws.get());
+        const double w = grid_ ? grid_->width() : lws->width();
+        list_ = ListWithScrolling::create(look, x, y, w, h);
+        list_->rowHeight = ROW_HEIGHT;
+        if (grid_) list_->itemsContainerBounds = rt::Rect(0, 0, grid_->width(), grid_->height());
+        list_->isMouseEnabled = true;
+        list_->initialize();
+        if (grid_) {
+            list_->itemsContainer->addChild(grid_);
+            list_->updateContainerHeight(grid_->height());
+        }
+    }
+}
+
+void ChooseAvatar::show(bool fromPopupManager) {
+    PopupDisplayList::show(fromPopupManager);
+    markOwn();
+}
+
+void ChooseAvatar::hide(bool fromPopupManager) {
+    PopupDisplayList::hide(fromPopupManager);
+    grid_.reset();
+    list_.reset();
+}
+
+void ChooseAvatar::markOwn() {
+    const std::string avatar = Framework::user().gameAvatar();
+    selectAvatar(GameAvatars::isKnown(avatar) ? avatar : SOCIAL_PHOTO);
+}
+
+void ChooseAvatar::selectAvatar(const std::string& name) {
+    if (!grid_) return;
+    for (const auto& child : grid_->children())
+        if (auto* clip = itemClip(child)) clip->gotoAndStop(1);
+    if (auto* clip = itemClip(grid_->getChildByName(name))) clip->gotoAndStop(std::string("selected"));
+}
+
+void ChooseAvatar::onConfirmClick() {
+    std::string value;
+    if (grid_)
+        for (const auto& child : grid_->children())
+            if (isSelected(child)) {
+                value = child->name() == SOCIAL_PHOTO ? "" : child->name();
+                break;
+            }
+    Framework::user().setGameAvatar(value);
+    SocialNetworkUtils::updateStoredUserData(std::nullopt, {}, {"gameAvatar"});
+    EventDispatcherFW::dispatchEventWith(UserConsts::EVENT_USER_PHOTO_CLICKED, rt::Value::object({{"uid", value}}));
+    hide();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The stand-alone avatar choice: the grid of the artwork's own pictures
+// ("mcSnout0", the social photo, to "mcSnout20") with a Confirm button. A tap
+// only marks; Confirm stores the marked avatar as the own player's
+// "gameAvatar" (the social photo or no mark as "") and sends it, then closes.
+// Any other closing stores nothing. Nothing in this product opens it.
+
+#include <memory>
+#include <string>
+
+#include "engine/display/PopupDisplayList.h"
+#include "engine/events/EventDispatcherFW.h"
+
+class ListWithScrolling;
+class User;
+
+class ChooseAvatar : public PopupDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.common::ChooseAvatar";
+    static constexpr const char* SYMBOL = "Popup_dialog_ChooseAvatar";
+    static constexpr double ROW_HEIGHT = 134;
+
+    static std::shared_ptr<ChooseAvatar> getInstance() { return UIContainer::getInstance<ChooseAvatar>(); }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
+    explicit ChooseAvatar(bool flag);
+    ~ChooseAvatar() override;
+
+    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void show(bool fromPopupManager = false) override;
+    void hide(bool fromPopupManager = false) override;
+
+    void selectAvatar(const std::string& name);
+    void onConfirmClick();
+
+    std::shared_ptr<rt::vector::Container> grid() const { return grid_; }
+
+private:
+    void markOwn();
+    std::shared_ptr<rt::vector::Container> grid_;
+    std::shared_ptr<ListWithScrolling> list_;
+    std::weak_ptr<User> listenedUser_;
+    EventToken valueToken_{};
+};

@@ -1,0 +1,172 @@
+#include "view/popups/common/FriendGrid.h"
+
+#include <cmath>
+
+#include "engine/classes/Locale.h"
+#include "engine/managers/MouseManager.h"
+#include "engine/social/SocialNetworkPool.h"
+#include "engine/user/User.h"
+#include "engine/user/UserConsts.h"
+#include "engine/utils/GraphicUtils.h"
+#include "engine/utils/StringUtils.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/Stage.h"
+#include "rt/vector/TextField.h"
+#include "view/popups/common/FriendsPopupLinks.h"
+
+void FriendGrid::clear() {
+    if (list) list->removeFromParent();
+    list.reset();
+    content.reset();
+    usersArray.clear();
+    lastBuiltIndex = -1;
+}
+
+void FriendGrid::rebuild(const std::shared_ptr<rt::vector::Container>& parent, const Geometry& g,
+                         const std::vector<std::string>& ids, RowBuilder build) {
+    clear();
+    geometry_ = g;
+    build_ = std::move(build);
+    if (!parent) return;
+    const int count = static_cast<int>(ids.size());
+    const double rows = std::ceil(static_cast<double>(count) / g.columns);
+    const double height = count < g.columns * g.rowsAtOnce ? g.height : g.cellHeight * rows;
+    content = std::make_shared<rt::vector::Sprite>();
+    content->setMouseEnabled(false);
+    content->setMouseChildren(false);
+    FriendsPopupLinks::get().setPhotoContainer(content);
+    list = ListWithScrolling::create(parent, g.left, g.top, g.width, g.height);
+    list->rowHeight = g.cellHeight;
+    list->itemsContainerBounds = rt::Rect(0, 0, g.cellWidth * g.columns, height);
+    list->onClickHandler = [this] {
+        if (onTap) onTap();
+    };
+    list->onMovingUpdateHandler = [this] { buildWhileVisible(); };
+    list->onMovingCompleteHandler = [this] {
+        if (onRest) onRest();
+    };
+    list->onDragHandler = [this] {
+        if (onDrag) onDrag();
+    };
+    list->initialize();
+    list->itemsContainer->addChild(content);
+    list->updateContainerHeight(height);
+    int column = 0, row = 0;
+    for (const auto& uid : ids) {
+        Place p{uid, column * g.cellWidth + (column > 0 ? g.columnGap : 0), row * g.cellHeight + g.rowOffset};
+        usersArray.push_back(p);
+        FriendsPopupLinks::get().addUserToQueue(uid, p.x, p.y, 54, 54);
+        if (row < g.rowsAtOnce) {
+            build_(p);
+            lastBuiltIndex = static_cast<int>(usersArray.size()) - 1;
+        }
+        if (++column == g.columns) column = 0, ++row;
+    }
+}
+
+double FriendGrid::scrollOffset() const { return list ? -list->itemsContainer->y() : 0; }
+
+void FriendGrid::scrollToTop() {
+    if (list) list->setContainerPosition(0);
+}
+
+void FriendGrid::buildWhileVisible() {
+    if (!list || !build_) return;
+    const double bottom = scrollOffset() + geometry_.height;
+    while (lastBuiltIndex + 1 < static_cast<int>(usersArray.size()) &&
+           (lastBuiltIndex < 0 || usersArray[lastBuiltIndex].y <= bottom)) {
+        ++lastBuiltIndex;
+        build_(usersArray[lastBuiltIndex]);
+    }
+}
+
+int FriendGrid::indexAt(const rt::Point& p) const {
+    if (p.x < 0 || p.y < 0) return -1;
+    const int row = static_cast<int>(std::floor(p.y / geometry_.cellHeight));
+    const int column = static_cast<int>(std::floor(p.x / geometry_.cellWidth));
+    if (column >= geometry_.columns) return -1;
+    const int index = row * geometry_.columns + column;
+    return index < static_cast<int>(usersArray.size()) ? index : -1;
+}
+
+rt::Point FriendGrid::pointerInContent() const {
+    if (!content) return rt::Point(-1, -1);
+    auto* stage = content->stage();
+    if (!stage) return rt::Point(-1, -1);
+    return content->globalToLocal(rt::Point(stage->mouseX(), stage->mouseY()));
+}
+
+namespace friendart {
+
+rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& root, const std::string& name) {
+    auto* c = dynamic_cast<rt::vector::Container*>(root.get());
+    return c ? c->getChildByName(name) : nullptr;
+}
+
+rt::vector::DisplayObjectPtr find(const rt::vector::DisplayObjectPtr& root, const std::string& name) {
+    auto* c = dynamic_cast<rt::vector::Container*>(root.get());
+    if (!c) return nullptr;
+    if (auto direct = c->getChildByName(name)) return direct;
+    for (const auto& k : c->children())
+        if (auto deep = find(k, name)) return deep;
+    return nullptr;
+}
+
+void showIf(const rt::vector::DisplayObjectPtr& o, bool on) {
+    if (o) o->setVisible(on);
+}
+
+void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, text);
+}
+
+void setEnabled(const rt::vector::DisplayObjectPtr& o, bool on) {
+    auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(o);
+    if (!io) return;
+    io->setMouseEnabled(on);
+    if (auto* c = dynamic_cast<rt::vector::Container*>(io.get())) c->setMouseChildren(on);
+    if (on)
+        io->setFilters({});
+    else
+        io->setFilters({GraphicUtils::filterDesaturation(1, 20)});
+}
+
+bool enabled(const rt::vector::DisplayObjectPtr& o) {
+    auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(o);
+    return io && io->mouseEnabled() && io->filters().empty();
+}
+
+void noPointer(const rt::vector::DisplayObjectPtr& o) {
+    if (auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(o)) io->setMouseEnabled(false);
+    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(false);
+}
+
+void onClick(const rt::vector::DisplayObjectPtr& o, std::function<void()> run) {
+    if (!o) return;
+    if (auto* s = dynamic_cast<rt::vector::Sprite*>(o.get())) s->setButtonMode(true);
+    MouseManager::addDefaultMouseListenersForButton(o, {rt::vector::MouseEvent::CLICK});
+    o->addEventListener(rt::vector::MouseEvent::CLICK, [run = std::move(run)](rt::Event&) { run(); });
+}
+
+void hookPhoto(const rt::vector::DisplayObjectPtr& row, const std::shared_ptr<User>& user, const std::string& uid) {
+    auto holder = child(row, "photoHolder");
+    if (!holder || child(holder, "photoBody")) return;
+    const std::string photo = user->photo();
+    if (!photo.empty()) return FriendsPopupLinks::get().loadPhoto(photo, uid);
+    std::weak_ptr<User> weak = user;
+    user->addEventListener(UserConsts::EVENT_VALUE_CHANGED, [weak, uid](const FwEvent& e) {
+        const std::string field = e.data.get("field").toString();
+        if (field != "photoSocial" && field != "gameAvatar") return;
+        auto u = weak.lock();
+        if (!u || u->photo().empty()) return;
+        e.removeCurrentListener();
+        FriendsPopupLinks::get().loadPhoto(u->photo(), uid);
+    });
+    SocialNetworkPool::addIDToPool(uid);
+}
+
+bool nameMatches(User& user, const std::string& lowerText) {
+    return StringUtils::toLowerCase(user.firstName() + " " + user.lastName()).find(lowerText) != std::string::npos;
+}
+
+}  // namespace friendart

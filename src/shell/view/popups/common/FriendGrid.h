@@ -1,0 +1,81 @@
+#pragma once
+// The scrolling grid of friend rows that the friends dialogs share: every
+// friend gets a place at once, the first grid rows are built at once and the
+// rest one place at a time as the list moves; the content takes no pointer
+// input, so a tap is decoded by position. The owner builds the rows.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/effects/ListWithScrolling.h"
+#include "rt/geom/Point.h"
+#include "rt/vector/Sprite.h"
+
+class User;
+
+class FriendGrid {
+public:
+    struct Geometry {
+        double cellWidth = 420, cellHeight = 76;
+        int columns = 1;
+        int rowsAtOnce = 6;
+        // The list window in the look.
+        double left = 0, top = 0, width = 850, height = 422;
+        // Gap before the second column; offset of a row below its grid line.
+        double columnGap = 10, rowOffset = 10;
+    };
+    struct Place {
+        std::string uid;
+        double x = 0, y = 0;
+    };
+    using RowBuilder = std::function<void(const Place& place)>;
+
+    // Rebuilds the list in `parent` over `ids`: places, the first rows, a fresh list.
+    void rebuild(const std::shared_ptr<rt::vector::Container>& parent, const Geometry& g,
+                 const std::vector<std::string>& ids, RowBuilder build);
+    // Removes the list and forgets every place.
+    void clear();
+    // Builds the next places while the last built one's top lies within the window.
+    void buildWhileVisible();
+    // The place index under a point in content coordinates; -1 for none.
+    int indexAt(const rt::Point& inContent) const;
+    // Where the pointer stands in the content.
+    rt::Point pointerInContent() const;
+    void scrollToTop();
+    double scrollOffset() const;
+
+    const Geometry& geometry() const { return geometry_; }
+    std::shared_ptr<ListWithScrolling> list;
+    std::shared_ptr<rt::vector::Sprite> content;
+    std::vector<Place> usersArray;
+    int lastBuiltIndex = -1;
+    // Handlers the owner adds to the list's.
+    std::function<void()> onTap, onDrag, onRest;
+
+private:
+    Geometry geometry_;
+    RowBuilder build_;
+};
+
+// Helpers of the friends dialogs' artwork.
+namespace friendart {
+// The first node of that name below `root`, depth first.
+rt::vector::DisplayObjectPtr find(const rt::vector::DisplayObjectPtr& root, const std::string& name);
+// A direct child.
+rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& root, const std::string& name);
+void showIf(const rt::vector::DisplayObjectPtr& o, bool on);
+void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text);
+// Normal and taking pointer input, or desaturated and ignoring it.
+void setEnabled(const rt::vector::DisplayObjectPtr& o, bool on);
+bool enabled(const rt::vector::DisplayObjectPtr& o);
+void noPointer(const rt::vector::DisplayObjectPtr& o);
+// Wires a click through the default button listeners.
+void onClick(const rt::vector::DisplayObjectPtr& o, std::function<void()> run);
+// The friend's photo into the row's "photoHolder": at once when known, else
+// after the profile brings one (the profile is asked for).
+void hookPhoto(const rt::vector::DisplayObjectPtr& row, const std::shared_ptr<User>& user, const std::string& uid);
+// Whether first name, a blank and last name, in lower case, hold `lowerText`.
+bool nameMatches(User& user, const std::string& lowerText);
+}  // namespace friendart

@@ -1,0 +1,776 @@
+#include "view/popups/common/FriendsPopup.h"
+
+#include <algorithm>
+
+#include "Framework.h"
+#include "GameFacade.h"
+#include "SocialNetwork.h"
+#include "controller/game/slots/server/Broker.h"
+#include "controller/messages/MessageCenter.h"
+#include "controller/social/PermissionsManager.h"
+#include "controller/viral/ViralManager.h"
+#include "controller/viral/ViralResponse.h"
+#include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
+#include "engine/events/ApplicationEventType.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/FwEventType.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/managers/ResourceManager.h"
+#include "engine/promo/PromoManager.h"
+#include "engine/social/Friends.h"
+#include "engine/social/SocialNetworkEvents.h"
+#include "engine/user/User.h"
+#include "engine/utils/GraphicUtils.h"
+#include "engine/utils/StringUtils.h"
+#include "framework/LibraryClasses.h"
+#include "model/common/Settings.h"
+#include "model/game/slots/GameModel.h"
+#include "model/game/slots/GameState.h"
+#include "rt/core/Random.h"
+#include "rt/core/StaticState.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/Shape.h"
+#include "rt/vector/TextField.h"
+#include "view/gui/lobby/Lobby.h"
+#include "view/popups/common/FriendsPopupLinks.h"
+#include "view/popups/common/FriendsPopupTandrimo.h"
+#include "view/popups/common/InviteFriends.h"
+#include "view/popups/common/UserInfoPopup.h"
+#include "view/popups/common/profile/Profile.h"
+#include "view/popups/system/Message.h"
+#include "view/popups/system/PermissionsJoinFriendsDialog.h"
+
+using namespace friendart;
+
+namespace {
+const rt::StaticState::Join joinReset{"FriendsPopup", &FriendsPopup::reset};
+
+const char* const CLASSES[] = {"FriendsPopup_dialog_FriendsPopup",    "FriendsPopup_dialog_UserInfoPopup",
+                               "FriendsPopup_dialog_InviteFriends",   "FriendsPopup_cl_friendPlaceInApp",
+                               "FriendsPopup_cl_friendPlaceNotInApp", "FriendsPopup_cl_friendPlaceCheckBox",
+                               "FriendsPopup_cl_preloader",           "FriendsPopup_cl_friendPlaceNotInAppSmall"};
+
+std::string network() { return Settings::getSetting("NETWORK").toString(); }
+
+std::shared_ptr<User> userOf(const std::string& uid) {
+    auto& users = SocialNetwork::Users();
+    auto it = users.find(uid);
+    return it == users.end() ? nullptr : it->second;
+}
+
+bool productSendsRandomGift() {
+    const std::string p = Settings::getSetting("PNAME").toString();
+    return p == "miravoss" || p == "tolvik" || p == "tandrimo" || p == "hesmark";
+}
+
+void hideJoinFriendsExplainer() {
+    for (const auto& [name, instance] : UIContainer::instances())
+        if (auto d = std::dynamic_pointer_cast<PermissionsJoinFriendsDialog>(instance))
+            if (d->isVisible()) d->hide();
+}
+
+bool messageOnScreen() {
+    for (const auto& [name, instance] : UIContainer::instances())
+        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
+    return false;
+}
+
+rt::Value idsValue(const std::vector<std::string>& ids) {
+    rt::Value out = rt::Value::array();
+    for (const auto& id : ids) out.push(id);
+    return out;
+}
+}  // namespace
+
+void FriendsPopup::reset() {
+    dialogType = DIALOG_TYPE_ALL_FRIENDS;
+    dialogFormat = DIALOG_FORMAT_SINGLE_TAB;
+    usersListType = Friends::FRIENDS_ALL;
+}
+
+std::shared_ptr<FriendsPopup> FriendsPopup::getInstance() { return UIContainer::getInstance<FriendsPopup>(); }
+
+void FriendsPopup::install() { UIContainer::registerClass(UIContainer::defineClass<FriendsPopupTandrimo>()); }
+
+FriendsPopup::FriendsPopup(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+    for (const char* symbol : CLASSES) sourceClasses.push_back(symbol);
+    statusToken_ = EventDispatcherFW::addEventListener(FwEventType::FRIENDS_STATUS_UPDATED,
+                                                       [this](const FwEvent&) { onStatusUpdated(); });
+}
+
+FriendsPopup::~FriendsPopup() {
+    EventDispatcherFW::removeEventListener(FwEventType::FRIENDS_STATUS_UPDATED, statusToken_);
+    dropFriendsListeners();
+    if (logoutToken_)
+        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
+    if (brokerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_CHANGED, brokerToken_);
+    if (preloaderTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(preloaderTimer_);
+}
+
+std::shared_ptr<rt::vector::Container> FriendsPopup::look() const {
+    return std::dynamic_pointer_cast<rt::vector::Container>(MC.list);
+}
+
+rt::vector::DisplayObjectPtr FriendsPopup::part(const std::string& name) const { return find(MC.list, name); }
+
+FriendGrid::Geometry FriendsPopup::geometry() const {
+    FriendGrid::Geometry g;
+    if (dialogType == DIALOG_TYPE_ALL_FRIENDS)
+        g.cellWidth = 840, g.columns = 1;
+    else
+        g.cellWidth = 420, g.columns = 2;
+    g.cellHeight = 76, g.rowsAtOnce = 6, g.width = 850, g.height = 422;
+    if (auto bg = part("background")) {
+        g.left = bg->x() + (bg->width() - g.width) / 2;
+        g.top = bg->y() + (bg->height() - g.height) / 2;
+    }
+    return g;
+}
+
+std::string FriendsPopup::prompt() const { return Locale::T("typeHereToSearch"); }
+
+void FriendsPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
+                              const std::shared_ptr<rt::vector::Container>& customSprite) {
+    PopupDisplayList::initialize(mc, customSprite);
+    if (!look()) return;
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    auto with = [weak](void (FriendsPopup::*fn)()) {
+        return [weak, fn] {
+            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) (self.get()->*fn)();
+        };
+    };
+    onClick(part("btnInviteFriends"), with(&FriendsPopup::onInvite));
+    for (const char* panel : {"panelSend", "panelSendInvites"}) {
+        auto block = child(part(panel), "selectBlock");
+        onClick(block, with(&FriendsPopup::selectAll));
+        showIf(child(block, "selectMark"), false);
+    }
+    onClick(child(part("panelSend"), "sendButton"), with(&FriendsPopup::send));
+    onClick(child(part("panelSendInvites"), "inviteButton"), [weak] {
+        if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->inviteFriends(self->receivers);
+    });
+    onClick(part("btnPageGiftCenter1"), [weak] {
+        if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->onTab(true);
+    });
+    onClick(part("btnPageGiftCenter2"), [weak] {
+        if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->onTab(false);
+    });
+    for (const char* label : {"allFriendsText", "allFriendsTextDark", "friendsInGameText", "friendsInGameTextDark",
+                              "acceptText2", "sendText2", "txtInviteFriends"})
+        noPointer(part(label));
+    onClick(part("btnX"), with(&FriendsPopup::clearSearch));
+    showIf(part("btnX"), false);
+    showIf(part("btnEdit"), false);
+    showIf(part("txtEdit"), false);
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"))) {
+        Locale::applyText(field, prompt(), true, false);
+        field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
+            e.stopPropagation();
+            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->searchFocusIn();
+        });
+        field->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [weak](rt::Event&) {
+            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->searchFocusOut();
+        });
+        // Each edit of the field stands for the key release that made it.
+        field->addEventListener(rt::Event::CHANGE, [weak](rt::Event&) {
+            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->onSearchKeyUp();
+        });
+    }
+    preloader_ = ResourceManager::getInstance().getSourceByClass("cl_preloader", MOVIE_LIB_NAME());
+    if (preloader_) {
+        preloader_->setName("preloader");
+        if (auto bg = part("background")) {
+            preloader_->setX(bg->x() + (bg->width() - preloader_->width()) / 2);
+            preloader_->setY(bg->y() + (bg->height() - preloader_->height()) / 2);
+        }
+    }
+}
+
+void FriendsPopup::showSendGift(const std::string& currency, const rt::Value& itemData) {
+    dialogType = DIALOG_TYPE_SEND_GIFTS;
+    dialogFormat = DIALOG_FORMAT_DOUBLE_TAB;
+    usersListType = Friends::FRIENDS_ALL;
+    pendingCurrency = currency;
+    pendingItemData = itemData;
+    opening();
+}
+
+void FriendsPopup::showRequestHelp(const std::string& currency, const rt::Value& itemData) {
+    dialogType = DIALOG_TYPE_HELP_REQUEST;
+    dialogFormat = DIALOG_FORMAT_DOUBLE_TAB;
+    usersListType = Friends::FRIENDS_ALL;
+    pendingCurrency = currency;
+    pendingItemData = itemData;
+    opening();
+}
+
+void FriendsPopup::showAllFriends() {
+    if (SocialNetwork::isGuest()) {
+        EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK);
+        return;
+    }
+    dialogType = DIALOG_TYPE_ALL_FRIENDS;
+    dialogFormat = DIALOG_FORMAT_SINGLE_TAB;
+    usersListType = Friends::FRIENDS_ALL;
+    opening();
+}
+
+void FriendsPopup::opening() {
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    PermissionsManager::requestPermission("user_friends", [weak](bool granted) {
+        auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
+        if (!self || !granted) return;
+        hideJoinFriendsExplainer();
+        if (Friends::friendsLoaded) return self->friendsReady();
+        PopupManager::showPopup(*self);
+        if (!self->listening_) {
+            self->listening_ = true;
+            self->readyToken_ = EventDispatcherFW::addEventListener(
+                SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, [weak](const FwEvent&) {
+                    if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsReady();
+                });
+            self->failedToken_ = EventDispatcherFW::addEventListener(
+                SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, [weak](const FwEvent&) {
+                    if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsFailed();
+                });
+        }
+        Friends::loadFriendsInfo();
+    });
+}
+
+void FriendsPopup::dropFriendsListeners() {
+    if (!listening_) return;
+    listening_ = false;
+    EventDispatcherFW::removeEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, readyToken_);
+    EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, failedToken_);
+}
+
+void FriendsPopup::friendsReady() {
+    dropFriendsListeners();
+    hideJoinFriendsExplainer();
+    const bool anyFriend = !Friends::allFriends().empty();
+    const char* empty = nullptr;
+    if (dialogType == DIALOG_TYPE_SEND_GIFTS && Friends::notGiftedFriends().empty() && anyFriend)
+        empty = "giftCenterNoUsersToSendGift";
+    if (dialogType == DIALOG_TYPE_HELP_REQUEST && Friends::notHelpRequestedFriends().empty() && anyFriend)
+        empty = "giftCenterNoUsersToSendHelp";
+    if (empty) {
+        if (isVisible()) hide();
+        Message::showMessage(Locale::T(empty));
+        return;
+    }
+    if (isVisible()) {
+        updateTab(true);
+        updateDialog();
+    } else {
+        PopupManager::showPopup(*this);
+    }
+}
+
+void FriendsPopup::friendsFailed() {
+    hidePreloader();
+    if (isVisible()) hide();
+    if (!messageOnScreen()) Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
+    dropFriendsListeners();
+}
+
+void FriendsPopup::show(bool fromPopupManager) {
+    PopupDisplayList::show(fromPopupManager);
+    if (!look()) return;
+    updateTab(usersListType == Friends::FRIENDS_ALL);
+    updateDialog();
+}
+
+void FriendsPopup::hide(bool fromPopupManager) {
+    if (!fromPopupManager) {
+        pendingCurrency.clear();
+        pendingItemData = nullptr;
+    }
+    hideUserInfo();
+    FriendsPopupLinks::get().pausePhotos();
+    hidePreloader();
+    receivers.clear();
+    allPicked = false;
+    grid.clear();
+    PopupDisplayList::hide(fromPopupManager);
+}
+
+void FriendsPopup::showPreloader() {
+    auto l = look();
+    if (!l || !preloader_) return;
+    if (!preloader_->parent()) l->addChild(preloader_);
+    if (preloaderTimer_ || !rt::Runtime::hasCurrent()) return;
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    preloaderTimer_ = rt::Runtime::current().setTimeout(LOAD_TIMEOUT_MS, [weak] {
+        auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
+        if (!self) return;
+        self->preloaderTimer_ = 0;
+        if (self->preloader_ && self->preloader_->parent()) self->friendsFailed();
+    });
+}
+
+void FriendsPopup::hidePreloader() {
+    if (preloader_ && preloader_->parent())
+        if (auto* p = dynamic_cast<rt::vector::Container*>(preloader_->parent())) p->removeChild(preloader_.get());
+    if (preloaderTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(preloaderTimer_);
+    preloaderTimer_ = 0;
+}
+
+void FriendsPopup::hideTabs() {
+    showIf(part("btnPageGiftCenter1"), false);
+    showIf(part("btnPageGiftCenter2"), false);
+    showIf(part("line"), false);
+}
+
+void FriendsPopup::showTabs() {
+    showIf(part("btnPageGiftCenter1"), true);
+    showIf(part("btnPageGiftCenter2"), true);
+    showIf(part("line"), true);
+}
+
+void FriendsPopup::updateTab(bool first) {
+    auto one = part("btnPageGiftCenter1"), two = part("btnPageGiftCenter2");
+    showIf(child(one, "light"), first);
+    showIf(child(one, "dark"), !first);
+    showIf(child(one, "allFriendsText"), first);
+    showIf(child(one, "allFriendsTextDark"), !first);
+    showIf(child(two, "light"), !first);
+    showIf(child(two, "dark"), first);
+    showIf(child(two, "friendsInGameText"), !first);
+    showIf(child(two, "friendsInGameTextDark"), first);
+    if (!isVariant()) {
+        showIf(child(one, "acceptText2"), first);
+        showIf(child(two, "sendText2"), !first);
+    }
+}
+
+void FriendsPopup::onTab(bool first) {
+    updateTab(first);
+    usersListType = first ? Friends::FRIENDS_ALL
+                          : (dialogType == DIALOG_TYPE_HELP_REQUEST ? Friends::FRIENDS_NOT_HELP_REQUESTED
+                                                                    : Friends::FRIENDS_NOT_GIFTED);
+    updateDialog();
+}
+
+void FriendsPopup::updateDialog() {
+    if (!look()) return;
+    if (Friends::friendsLoaded)
+        hidePreloader();
+    else
+        showPreloader();
+    if (dialogFormat == DIALOG_FORMAT_SINGLE_TAB)
+        hideTabs();
+    else
+        showTabs();
+    createList(usersListType);
+    FriendsPopupLinks::get().resumePhotos();
+    grid.scrollToTop();
+    const bool sending = dialogType != DIALOG_TYPE_ALL_FRIENDS;
+    if (dialogType == DIALOG_TYPE_SEND_GIFTS) setText(part("txtTitle"), Locale::T(sendGiftTitle()));
+    if (dialogType == DIALOG_TYPE_HELP_REQUEST) setText(part("txtTitle"), Locale::T("askGiftFriends"));
+    showIf(part("panelSend"), sending);
+    showIf(part("panelInvite"), !sending);
+    showIf(part("panelSendInvites"), false);
+    if (!isVariant()) {
+        auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
+        if (field && !field->text().empty() && field->text() != prompt()) onSearchKeyUp();
+    }
+    if (sending) {
+        allPicked = false;
+        selectAll();
+    }
+}
+
+std::vector<std::string> FriendsPopup::idsOf(const std::string& listName) const {
+    const std::string name = listName.empty() ? Friends::FRIENDS_ALL : listName;
+    if (name != Friends::FRIENDS_ALL) return Friends::getList(name);
+    if (dialogType == DIALOG_TYPE_ALL_FRIENDS) return Friends::allFriends();
+    std::vector<std::string> ids =
+        dialogType == DIALOG_TYPE_SEND_GIFTS ? Friends::notGiftedFriends() : Friends::notHelpRequestedFriends();
+    for (const auto& id : Friends::getList(Friends::FRIENDS_NOT_IN_APP)) ids.push_back(id);
+    return ids;
+}
+
+void FriendsPopup::createList(const std::string& listName, const std::vector<std::string>* customList) {
+    auto l = look();
+    if (!l) return;
+    const std::vector<std::string> ids = customList ? *customList : idsOf(listName);
+    grid.clear();
+    receivers.clear();
+    setMark(false);
+    if (part("txtFindFriends")) {
+        showIf(part("txtFindFriends"), ids.empty());
+        if (ids.empty()) return updateSendButton();
+    }
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    grid.onTap = [weak] {
+        if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->onTap();
+    };
+    grid.onDrag = [weak] {
+        auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
+        if (!self) return;
+        self->rowsMayUpdate = false;
+        FriendsPopupLinks::get().pausePhotos();
+        self->hideUserInfo();
+    };
+    grid.onRest = [weak] {
+        auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
+        if (!self) return;
+        self->rowsMayUpdate = true;
+        FriendsPopupLinks::get().resumePhotos();
+    };
+    grid.rebuild(l, geometry(), ids, [this](const FriendGrid::Place& p) { buildRow(p); });
+    // The search and the close stay above the list.
+    for (const char* name : {"searchBlock", "btnClose", "preloader"})
+        if (auto o = l->getChildByName(name)) l->addChild(o);
+    updateSendButton();
+}
+
+void FriendsPopup::buildRow(const FriendGrid::Place& p) {
+    auto user = userOf(p.uid);
+    if (!user || !grid.content) return;
+    if (dialogType == DIALOG_TYPE_ALL_FRIENDS) return buildWideRow(p, user);
+    auto row = grid.content->getChildByName(p.uid);
+    if (!row) row = ResourceManager::getInstance().getSourceByClass("cl_friendPlaceCheckBox", MOVIE_LIB_NAME());
+    if (!row) return;
+    showRowPick(row, picked(p.uid));
+    setText(child(row, "fullnameHolder"), user->fullName());
+    row->setX(p.x);
+    row->setY(p.y);
+    row->setName(p.uid);
+    grid.content->addChild(row);
+    hookPhoto(row, user, p.uid);
+}
+
+void FriendsPopup::buildWideRow(const FriendGrid::Place& p, const std::shared_ptr<User>& user) {
+    auto row = grid.content->getChildByName(p.uid);
+    if (!row)
+        row = ResourceManager::getInstance().getSourceByClass(
+            user->isApp() ? "cl_friendPlaceInApp" : "cl_friendPlaceNotInApp", MOVIE_LIB_NAME());
+    if (!row) return;
+    if (user->isApp()) {
+        setText(child(row, "txtLevel"), std::to_string(user->level()));
+        const bool online = user->online() == 1;
+        const bool inRoom = online && user->roomData().has("roomId");
+        rt::Value hall = inRoom ? FriendsPopupLinks::get().getHallById(user->hallId()) : rt::Value();
+        const bool joinable = inRoom && hall.isObject();
+        showIf(child(row, "onlineHolder"), online);
+        setText(find(row, "txtOnline"), Locale::T("online"));
+        auto joinHolder = child(row, "joinHolder");
+        showIf(joinHolder, joinable);
+        showIf(child(row, "btnGift"), !joinable);
+        showIf(child(row, "txtSendGift"), !joinable);
+        setText(child(row, "txtSendGift"), Locale::T("sendGift"));
+        if (joinable) {
+            setText(child(joinHolder, "txtRoomName"), Locale::T(hall.get("name").toString()));
+            for (const char* name : {"txtPlay", "txtPlay1", "txtPlay2"})
+                setText(child(joinHolder, name), Locale::T("play"));
+            const bool allowed = hall.get("allowed_level").toNumber() <= Framework::user().level();
+            auto cost = child(joinHolder, "txtCardCost");
+            showIf(cost, allowed);
+            showIf(child(joinHolder, "txtNeedLevel"), !allowed);
+            if (allowed) {
+                setText(child(cost, "cardCost"), Locale::T("Card cost") + ":");
+                setText(child(cost, "priceCard"), hall.get("settings").get("CARD_BASE_PRICE").toString());
+            } else {
+                setText(child(joinHolder, "txtNeedLevel"),
+                        StringUtils::substitute(Locale::T("Need_Level"), {hall.get("allowed_level")}));
+            }
+            auto play = child(joinHolder, "btnPlay");
+            if (auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(play))
+                io->setFilters(allowed ? std::vector<rt::FilterPtr>{}
+                                       : std::vector<rt::FilterPtr>{GraphicUtils::filterDesaturation(1, 20)});
+        }
+        if (productSendsRandomGift() && !joinable) setEnabled(child(row, "btnGift"), user->gift() != 0);
+    } else {
+        auto invite = child(row, "txtInvite");
+        if (std::dynamic_pointer_cast<rt::vector::TextField>(invite))
+            setText(invite, Locale::T("INVITE"));
+        else
+            for (const char* name : {"txtInvite1", "txtInvite2"}) setText(child(invite, name), Locale::T("INVITE"));
+    }
+    setText(child(row, "fullnameHolder"), user->fullName());
+    row->setX(p.x);
+    row->setY(p.y);
+    row->setName(p.uid);
+    grid.content->addChild(row);
+    hookPhoto(row, user, p.uid);
+}
+
+bool FriendsPopup::picked(const std::string& uid) const {
+    return std::find(receivers.begin(), receivers.end(), uid) != receivers.end();
+}
+
+void FriendsPopup::showRowPick(const rt::vector::DisplayObjectPtr& row, bool on) {
+    showIf(child(row, "checkBoxChecked"), on);
+    showIf(child(row, "checkBoxUnchecked"), !on);
+}
+
+void FriendsPopup::setMark(bool on) {
+    allPicked = on;
+    for (const char* panel : {"panelSend", "panelSendInvites"})
+        showIf(child(child(part(panel), "selectBlock"), "selectMark"), on);
+}
+
+void FriendsPopup::updateSendButton() { setEnabled(child(part("panelSend"), "sendButton"), !receivers.empty()); }
+
+void FriendsPopup::selectAll() {
+    setMark(!allPicked);
+    for (const auto& p : grid.usersArray) {
+        const bool was = picked(p.uid);
+        if (allPicked && !was) receivers.push_back(p.uid);
+        if (!allPicked && was) receivers.erase(std::find(receivers.begin(), receivers.end(), p.uid));
+        if (grid.content)
+            if (auto row = grid.content->getChildByName(p.uid)) showRowPick(row, allPicked);
+    }
+    updateSendButton();
+}
+
+void FriendsPopup::onTap() {
+    const rt::Point at = grid.pointerInContent();
+    const int index = grid.indexAt(at);
+    if (index >= 0) {
+        const auto& p = grid.usersArray[index];
+        if (at.x >= p.x + 20 && at.x <= p.x + 74) {
+            Profile::getInstance()->clickUserPhotoHolder(p.uid);
+            return updateSendButton();
+        }
+        auto user = SocialNetwork::getUser(p.uid, network());
+        if (user) {
+            if (dialogType == DIALOG_TYPE_ALL_FRIENDS) {
+                friendAction(index, at, user);
+            } else {
+                auto row = grid.content ? grid.content->getChildByName(p.uid) : nullptr;
+                if (picked(p.uid)) {
+                    receivers.erase(std::find(receivers.begin(), receivers.end(), p.uid));
+                    if (row) showRowPick(row, false);
+                    setMark(false);
+                } else {
+                    receivers.push_back(p.uid);
+                    if (row) showRowPick(row, true);
+                    if (receivers.size() == grid.usersArray.size()) setMark(true);
+                }
+            }
+        }
+    }
+    updateSendButton();
+}
+
+void FriendsPopup::friendAction(int index, const rt::Point& at, const std::shared_ptr<User>& user) {
+    if (!user->isApp()) return inviteFriends({user->externalIDClean()});
+    const auto& p = grid.usersArray[index];
+    const bool inRoom = user->roomData().has("roomId");
+    const bool joinArea = at.x >= p.x + geometry().cellWidth - 160;
+    if (joinArea) {
+        if (inRoom)
+            join(user);
+        else
+            giftOrInfo(index, user);
+    } else if (!inRoom) {
+        giftOrInfo(index, user);
+    }
+}
+
+void FriendsPopup::giftOrInfo(int index, const std::shared_ptr<User>& user) {
+    if (productSendsRandomGift()) {
+        if (user->gift() != 0) randomGift(user);
+        return;
+    }
+    showUserInfo(index, user);
+}
+
+void FriendsPopup::randomGift(const std::shared_ptr<User>& user) {
+    const std::string uid = user->externalID();
+    auto row = grid.content ? grid.content->getChildByName(uid) : nullptr;
+    setEnabled(child(row, "btnGift"), false);
+    static const char* const currencies[] = {"credits", "boosters", "coins"};
+    const auto pick = static_cast<size_t>(rt::Random::shared().uniform() * 3);
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    MessageCenter::sendGift(
+        idsValue({uid}), currencies[std::min<size_t>(pick, 2)], 1,
+        [weak, user, uid](const MessageSenderResponse&) {
+            auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
+            if (!self || !self->grid.content || user->gift() <= 0) return;
+            if (auto r = self->grid.content->getChildByName(uid)) setEnabled(child(r, "btnGift"), true);
+        },
+        true, false, qualifiedClassName());
+}
+
+void FriendsPopup::showUserInfo(int index, const std::shared_ptr<User>& user) {
+    const auto& g = geometry();
+    const auto& p = grid.usersArray[index];
+    const double top = p.y - grid.scrollOffset();
+    if (top > (g.rowsAtOnce - 1) * g.cellHeight) return;
+    auto l = look();
+    auto bg = part("background");
+    if (!l || !bg) return;
+    auto modal = std::make_shared<rt::vector::Sprite>();
+    modal->setName("modalSprite");
+    modal->graphics().beginFill(0x000000, 0.4);
+    modal->graphics().drawRect(bg->x(), bg->y(), bg->width(), bg->height());
+    modal->graphics().endFill();
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    modal->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+        if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->hideUserInfo();
+    });
+    l->addChild(modal);
+    auto panel = UserInfoPopup::getInstance();
+    panel->updateUserInfo(user, rt::Point(p.x + infoOffsetX(), top + g.top + infoOffsetY()));
+    panel->show();
+}
+
+void FriendsPopup::hideUserInfo() {
+    if (auto l = look())
+        if (auto modal = l->getChildByName("modalSprite")) l->removeChild(modal.get());
+    for (const auto& [name, instance] : UIContainer::instances())
+        if (auto panel = std::dynamic_pointer_cast<UserInfoPopup>(instance))
+            if (panel->isVisible()) panel->hide();
+}
+
+void FriendsPopup::join(const std::shared_ptr<User>& user) {
+    rt::Value hall = FriendsPopupLinks::get().getHallById(user->hallId());
+    if (!hall.isObject()) return;
+    hall.set("room_id", user->roomData().get("roomId"));
+    hall.set("broker_id", user->brokerId());
+    hallToJoin = hall;
+    if (hall.get("allowed_level").toNumber() > Framework::user().level()) return;
+    GameModel* model = GameFacade::model();
+    const bool inLobby = !model || !model->state() || *model->state() == GameState::LOBBY;
+    if (inLobby) return switchServer();
+    if (model->currentHallData && model->currentHallData->id() == hall.get("id").toNumber() &&
+        Framework::user().brokerId() == hall.get("broker_id").toNumber()) {
+        hide();
+        return;
+    }
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    if (logoutToken_)
+        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
+    logoutToken_ =
+        EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, [weak](const FwEvent&) {
+            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->switchServer();
+        });
+    if (auto lobby = Lobby::getInstance()) lobby->logOut(true);
+}
+
+void FriendsPopup::switchServer() {
+    if (logoutToken_)
+        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
+    logoutToken_ = EventToken{};
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    if (brokerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_CHANGED, brokerToken_);
+    brokerToken_ = EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_CHANGED, [weak](const FwEvent& e) {
+        e.removeCurrentListener();
+        auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
+        if (!self) return;
+        self->brokerToken_ = EventToken{};
+        const rt::Value& hall = self->hallToJoin;
+        if (!hall.get("enabled").toBool()) return;
+        const int room = static_cast<int>(hall.get("room_id").toNumber());
+        if (auto lobby = Lobby::getInstance())
+            lobby->onButtonPlayClick(hall.get("code").toString(), room > 0 ? room : -1);
+    });
+    Broker::updateGameServerUrl(static_cast<int>(hallToJoin.get("broker_id").toNumber()));
+    hide();
+}
+
+void FriendsPopup::send() {
+    if (receivers.empty()) return;
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    auto done = [weak](const MessageSenderResponse&) {
+        auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
+        if (self && self->look()) {
+            self->createList(usersListType);
+            if (dialogType != DIALOG_TYPE_ALL_FRIENDS && self->grid.usersArray.empty()) self->hide();
+        }
+        EventDispatcherFW::dispatchEventWith(SEND_COMPLETED);
+    };
+    const rt::Value to = idsValue(receivers);
+    if (dialogType == DIALOG_TYPE_SEND_GIFTS) {
+        if (pendingCurrency == COLLECTION_ITEM_GIFT)
+            MessageCenter::sendGiftCollectionItem(to, pendingItemData, done, true, true, qualifiedClassName());
+        else
+            MessageCenter::sendGift(to, pendingCurrency, 1, done, true, true, qualifiedClassName());
+    } else if (dialogType == DIALOG_TYPE_HELP_REQUEST) {
+        if (pendingCurrency == COLLECTION_ITEM)
+            MessageCenter::sendHelpRequestCollectionItem(to, pendingItemData, done, true, true, qualifiedClassName());
+        else
+            MessageCenter::sendHelpRequest(to, pendingCurrency, 1, done, true, true, qualifiedClassName());
+    }
+}
+
+void FriendsPopup::inviteFriends(const std::vector<std::string>& ids) {
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    ViralManager::invite(idsValue(ids), nullptr, qualifiedClassName(), [weak](const ViralResponse& r) {
+        if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->inviteFriendDone(r);
+    });
+}
+
+void FriendsPopup::inviteFriendDone(const ViralResponse&) { createList(usersListType); }
+
+void FriendsPopup::onInvite() {
+    if (Settings::MOBILE) {
+        PromoManager::showPromoPopup("invite_friends");
+        hide();
+        return;
+    }
+    if (SocialNetwork::isFacebook()) return InviteFriends::getInstance()->showAsPopup();
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    ViralManager::invite(nullptr, nullptr, qualifiedClassName(), [weak](const ViralResponse& r) {
+        if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->inviteFriendDone(r);
+    });
+}
+
+void FriendsPopup::searchFocusIn() {
+    if (!Framework::checkRunningVersion({11, 3})) Framework::fullscreenModeOff();
+    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
+    if (!field) return;
+    if (field->text() == prompt()) field->setText("");
+    field->setSelection(0, field->length());
+}
+
+void FriendsPopup::searchFocusOut() {
+    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
+    if (!field || !field->text().empty()) return;
+    Locale::applyText(field, prompt(), true, false);
+    createList(usersListType);
+}
+
+void FriendsPopup::onSearchKeyUp() {
+    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
+    if (!field) return;
+    std::string text = StringUtils::toLowerCase(field->text());
+    const std::string lowerPrompt = StringUtils::toLowerCase(prompt());
+    if (!lowerPrompt.empty()) {
+        const size_t at = text.find(lowerPrompt);
+        if (at != std::string::npos) {
+            text.erase(at, lowerPrompt.size());
+            field->setText(text);
+            field->setSelection(field->length(), field->length());
+        }
+    }
+    if (text.empty()) return clearSearch();
+    showIf(part("btnX"), true);
+    std::vector<std::string> found;
+    const std::string net = network();
+    for (const auto& id : idsOf(usersListType)) {
+        auto user = SocialNetwork::getUser(id, net);
+        if (user && nameMatches(*user, text)) found.push_back(id);
+    }
+    createList(usersListType, &found);
+}
+
+void FriendsPopup::clearSearch() {
+    showIf(part("btnX"), false);
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
+        Locale::applyText(field, prompt(), true, false);
+    createList(usersListType);
+}
+
+void FriendsPopup::onStatusUpdated() {
+    if (!isVisible() || !rowsMayUpdate || !grid.content) return;
+    for (const auto& p : grid.usersArray) {
+        auto user = userOf(p.uid);
+        if (user && user->isApp()) buildRow(p);
+    }
+}

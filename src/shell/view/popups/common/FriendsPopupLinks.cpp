@@ -1,0 +1,41 @@
+#include "view/popups/common/FriendsPopupLinks.h"
+
+#include "engine/debug/Debug.h"
+#include "framework/SeamCheck.h"
+#include "rt/core/StaticState.h"
+
+namespace {
+std::unique_ptr<FriendsPopupLinks>& instance() {
+    static std::unique_ptr<FriendsPopupLinks> s;
+    return s;
+}
+const rt::StaticState::Join joinReset{"FriendsPopupLinks", &FriendsPopupLinks::reset};
+}  // namespace
+
+FriendsPopupLinks::FriendsPopupLinks() {
+    setPhotoContainer = [](const std::shared_ptr<rt::vector::Container>&) {};
+    addUserToQueue = [](const std::string&, double, double, double, double) {};
+    loadPhoto = [](const std::string&, const std::string&) {};
+    pausePhotos = [] {};
+    resumePhotos = [] {};
+    getHallById = [](int) { return rt::Value(); };
+    showKassaGift = [](const std::string& currency) {
+        Debug::log("FriendsPopupLinks - no gift cashier in this build for " + currency);
+    };
+}
+
+FriendsPopupLinks& FriendsPopupLinks::get() {
+    if (!instance()) instance().reset(new FriendsPopupLinks());
+    return *instance();
+}
+
+void FriendsPopupLinks::reset() { instance().reset(new FriendsPopupLinks()); }
+
+std::vector<std::string> FriendsPopupLinks::unfilled() {
+    const FriendsPopupLinks standIn;
+    return SeamCheck<FriendsPopupLinks>(get(), standIn)("setPhotoContainer", &FriendsPopupLinks::setPhotoContainer)(
+               "addUserToQueue", &FriendsPopupLinks::addUserToQueue)("loadPhoto", &FriendsPopupLinks::loadPhoto)(
+               "pausePhotos", &FriendsPopupLinks::pausePhotos)("resumePhotos", &FriendsPopupLinks::resumePhotos)(
+               "getHallById", &FriendsPopupLinks::getHallById)("showKassaGift", &FriendsPopupLinks::showKassaGift)
+        .names();
+}

@@ -1,0 +1,369 @@
+#include "view/popups/common/InviteFriends.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Framework.h"
+#include "SocialNetwork.h"
+#include "controller/social/PermissionsManager.h"
+#include "controller/viral/ViralManager.h"
+#include "controller/viral/ViralResponse.h"
+#include "engine/classes/Locale.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/managers/ResourceManager.h"
+#include "engine/social/Friends.h"
+#include "engine/social/SocialNetworkEvents.h"
+#include "engine/user/User.h"
+#include "engine/utils/StringUtils.h"
+#include "model/common/Settings.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/TextField.h"
+#include "view/popups/common/FriendsPopupLinks.h"
+#include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/InviteFriendsTandrimo.h"
+#include "view/popups/system/Message.h"
+
+using namespace friendart;
+
+namespace {
+std::string network() { return Settings::getSetting("NETWORK").toString(); }
+
+bool messageOnScreen() {
+    for (const auto& [name, instance] : UIContainer::instances())
+        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
+    return false;
+}
+}  // namespace
+
+std::shared_ptr<InviteFriends> InviteFriends::getInstance() { return UIContainer::getInstance<InviteFriends>(); }
+
+void InviteFriends::install() { UIContainer::registerClass(UIContainer::defineClass<InviteFriendsTandrimo>()); }
+
+InviteFriends::InviteFriends(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+    sourceClasses = {"FriendsPopup_dialog_InviteFriends", "FriendsPopup_cl_friendPlaceNotInAppSmall",
+                     "FriendsPopup_cl_preloader"};
+}
+
+InviteFriends::~InviteFriends() {
+    dropFriendsListeners();
+    if (spinnerTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(spinnerTimer_);
+}
+
+std::shared_ptr<rt::vector::Container> InviteFriends::look() const {
+    return std::dynamic_pointer_cast<rt::vector::Container>(MC.list);
+}
+
+rt::vector::DisplayObjectPtr InviteFriends::part(const std::string& name) const { return find(MC.list, name); }
+
+std::string InviteFriends::prompt() const { return Locale::T("typeHereToSearch"); }
+
+bool InviteFriends::ticked(const std::string& uid) const {
+    return std::find(_receivers.begin(), _receivers.end(), uid) != _receivers.end();
+}
+
+void InviteFriends::showAsPopup() {
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    PermissionsManager::requestPermission("user_friends", [weak](bool granted) {
+        auto self = std::static_pointer_cast<InviteFriends>(weak.lock());
+        if (!self || !granted) return;
+        if (Friends::friendsLoaded) return self->onFriendsLoaded();
+        PopupManager::showPopup(*self);
+        if (!self->listening_) {
+            self->listening_ = true;
+            self->readyToken_ = EventDispatcherFW::addEventListener(
+                SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, [weak](const FwEvent&) {
+                    if (auto s = std::static_pointer_cast<InviteFriends>(weak.lock())) s->onFriendsLoaded();
+                });
+            self->failedToken_ = EventDispatcherFW::addEventListener(
+                SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, [weak](const FwEvent&) {
+                    if (auto s = std::static_pointer_cast<InviteFriends>(weak.lock())) s->onFriendsLoadFailed();
+                });
+        }
+        Friends::loadFriendsInfo();
+    });
+}
+
+void InviteFriends::dropFriendsListeners() {
+    if (!listening_) return;
+    listening_ = false;
+    EventDispatcherFW::removeEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, readyToken_);
+    EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, failedToken_);
+}
+
+void InviteFriends::onFriendsLoaded() {
+    dropFriendsListeners();
+    friendsList = Friends::notInAppFriends();
+    if (isVisible())
+        updateDialog();
+    else
+        PopupManager::showPopup(*this);
+}
+
+void InviteFriends::onFriendsLoadFailed() {
+    hidePreloader();
+    if (isVisible()) hide();
+    if (!messageOnScreen()) Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
+    dropFriendsListeners();
+}
+
+void InviteFriends::initialize(const rt::vector::DisplayObjectPtr& mc,
+                               const std::shared_ptr<rt::vector::Container>& customSprite) {
+    PopupDisplayList::initialize(mc, customSprite);
+    if (!look()) return;
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    auto with = [weak](void (InviteFriends::*fn)()) {
+        return [weak, fn] {
+            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) (self.get()->*fn)();
+        };
+    };
+    onClick(child(part("panelSendInvites"), "inviteButton"), [weak] {
+        if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->inviteFriends(self->_receivers);
+    });
+    auto block = child(part("panelSendInvites"), "selectBlock");
+    onClick(block, with(&InviteFriends::checkAll));
+    if (auto* c = dynamic_cast<rt::vector::Container*>(block.get())) c->setMouseChildren(false);
+    showIf(child(block, "selectMark"), false);
+    onClick(child(part("backgroundSmall"), "btnClose"), [weak] {
+        if (auto self = weak.lock()) self->hide();
+    });
+    onClick(part("btnX"), with(&InviteFriends::onInputFieldClean));
+    showIf(part("btnX"), false);
+    showIf(part("btnEdit"), false);
+    showIf(part("txtEdit"), false);
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"))) {
+        field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
+            e.stopPropagation();
+            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onInputFieldFocusIn();
+        });
+        field->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [weak](rt::Event&) {
+            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onInputFieldFocusOut();
+        });
+        // Each edit of the field stands for the key release that made it.
+        field->addEventListener(rt::Event::CHANGE, [weak](rt::Event&) {
+            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onInputFieldKeyUp();
+        });
+    }
+    spinner_ = ResourceManager::getInstance().getSourceByClass("cl_preloader", MOVIE_LIB_NAME());
+    if (spinner_) {
+        const Layout l = layout();
+        spinner_->setName("preloader");
+        spinner_->setX(l.left + (l.width - spinner_->width()) / 2);
+        spinner_->setY(l.top + (l.height - spinner_->height()) / 2);
+    }
+}
+
+void InviteFriends::show(bool fromPopupManager) {
+    PopupDisplayList::show(fromPopupManager);
+    if (look()) updateDialog();
+}
+
+void InviteFriends::updateDialog() {
+    if (!look()) return;
+    if (Friends::friendsLoaded)
+        hidePreloader();
+    else
+        showPreloader();
+    createList();
+    FriendsPopupLinks::get().resumePhotos();
+    grid.scrollToTop();
+    showIf(part("panelSendInvites"), true);
+    showIf(part("panelInvite"), false);
+    showIf(part("inviteTitle"), true);
+    showIf(part("txtTitle"), true);
+    showIf(part("txtFriends"), false);
+    setText(part("txt30Credits"), Locale::T("creditsAreAwarded"));
+    setText(child(child(part("panelSendInvites"), "selectBlock"), "txtSelect"), Locale::T("selectAll"));
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
+        Locale::applyText(field, prompt(), true, false);
+    allFriendsChecked = false;
+    checkAll();
+}
+
+void InviteFriends::hide(bool fromPopupManager) {
+    FriendsPopupLinks::get().pausePhotos();
+    hidePreloader();
+    allFriendsChecked = true;
+    checkAll();
+    grid.clear();
+    PopupDisplayList::hide(fromPopupManager);
+}
+
+void InviteFriends::showPreloader() {
+    auto l = look();
+    if (!l || !spinner_) return;
+    if (!spinner_->parent()) l->addChild(spinner_);
+    if (spinnerTimer_ || !rt::Runtime::hasCurrent()) return;
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    spinnerTimer_ = rt::Runtime::current().setTimeout(LOAD_TIMEOUT_MS, [weak] {
+        auto self = std::static_pointer_cast<InviteFriends>(weak.lock());
+        if (!self) return;
+        self->spinnerTimer_ = 0;
+        self->onFriendsLoadFailed();
+    });
+}
+
+void InviteFriends::hidePreloader() {
+    if (spinner_ && spinner_->parent())
+        if (auto* p = dynamic_cast<rt::vector::Container*>(spinner_->parent())) p->removeChild(spinner_.get());
+    if (spinnerTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(spinnerTimer_);
+    spinnerTimer_ = 0;
+}
+
+void InviteFriends::setMark(bool on) {
+    allFriendsChecked = on;
+    showIf(child(child(part("panelSendInvites"), "selectBlock"), "selectMark"), on);
+}
+
+void InviteFriends::createList(const std::string&, const std::vector<std::string>* customFriendsList) {
+    auto l = look();
+    if (!l) return;
+    if (!customFriendsList) {
+        friendsList = Friends::notInAppFriends();
+        currentList = friendsList;
+    } else {
+        currentList = *customFriendsList;
+    }
+    grid.clear();
+    setMark(false);
+    _receivers.clear();
+    if (part("txtFindFriends")) {
+        showIf(part("txtFindFriends"), friendsList.empty());
+        if (friendsList.empty()) return;
+    }
+    const Layout lay = layout();
+    FriendGrid::Geometry g;
+    g.cellWidth = lay.rowWidth;
+    g.cellHeight = lay.rowPitch;
+    g.columns = 1;
+    g.rowsAtOnce = lay.inColumn;
+    g.left = lay.left + lay.marginLeft + lay.backgroundWidth;
+    g.top = lay.top;
+    g.width = lay.width - lay.marginLeft - lay.marginRight - lay.backgroundWidth;
+    g.height = lay.height;
+    g.rowOffset = 5;
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    grid.onTap = [weak] {
+        if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onClickHandler();
+    };
+    grid.onDrag = [] { FriendsPopupLinks::get().pausePhotos(); };
+    grid.onRest = [] { FriendsPopupLinks::get().resumePhotos(); };
+    grid.rebuild(l, g, currentList, [this](const FriendGrid::Place& p) { buildRow(p); });
+    if (auto spinner = l->getChildByName("preloader")) l->addChild(spinner);
+}
+
+void InviteFriends::buildRow(const FriendGrid::Place& p) {
+    auto user = SocialNetwork::getUser(p.uid, network());
+    if (!user || !grid.content) return;
+    auto row = grid.content->getChildByName(p.uid);
+    if (!row) row = ResourceManager::getInstance().getSourceByClass("cl_friendPlaceNotInAppSmall", MOVIE_LIB_NAME());
+    if (!row) return;
+    showTick(row, ticked(p.uid));
+    setText(child(row, "fullnameHolder"), user->fullName());
+    row->setName(p.uid);
+    row->setX(p.x + 10);
+    row->setY(p.y);
+    grid.content->addChild(row);
+    hookPhoto(row, user, p.uid);
+}
+
+void InviteFriends::showTick(const rt::vector::DisplayObjectPtr& row, bool on) {
+    showIf(child(row, "checkBoxChecked"), on);
+    showIf(child(row, "checkBoxUnchecked"), !on);
+}
+
+void InviteFriends::checkAll() {
+    setMark(!allFriendsChecked);
+    const size_t n = std::min<size_t>(currentList.size(), FRIENDS_FACEBOOK_LIMIT);
+    for (size_t i = 0; i < n && i < grid.usersArray.size(); ++i) {
+        const std::string& uid = grid.usersArray[i].uid;
+        const bool was = ticked(uid);
+        if (allFriendsChecked && !was) _receivers.push_back(uid);
+        if (!allFriendsChecked && was) _receivers.erase(std::find(_receivers.begin(), _receivers.end(), uid));
+        if (grid.content)
+            if (auto row = grid.content->getChildByName(uid)) showTick(row, allFriendsChecked);
+    }
+}
+
+void InviteFriends::onClickHandler() {
+    const rt::Point at = grid.pointerInContent();
+    if (at.x <= 0 || at.x >= TAP_WIDTH || at.y < 0) return;
+    const int index = static_cast<int>(std::floor(at.y / grid.geometry().cellHeight));
+    if (index >= static_cast<int>(grid.usersArray.size())) return;
+    const std::string& uid = grid.usersArray[index].uid;
+    auto row = grid.content ? grid.content->getChildByName(uid) : nullptr;
+    if (!row) return;
+    if (ticked(uid)) {
+        _receivers.erase(std::find(_receivers.begin(), _receivers.end(), uid));
+        showTick(row, false);
+        setMark(false);
+        return;
+    }
+    if (_receivers.size() + 1 > static_cast<size_t>(FRIENDS_FACEBOOK_LIMIT)) {
+        InformationPopup::getInstance()->showInformationPopup(Locale::T("selectedLimitFriendsFacebook"));
+        return;
+    }
+    _receivers.push_back(uid);
+    showTick(row, true);
+    if (_receivers.size() == currentList.size()) setMark(true);
+}
+
+void InviteFriends::inviteFriends(const std::vector<std::string>& receivers) {
+    rt::Value to = rt::Value::array();
+    for (const auto& id : receivers) to.push(id);
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    ViralManager::invite(to, nullptr, qualifiedClassName(), [weak](const ViralResponse& r) {
+        if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->inviteFriendDone(r);
+    });
+}
+
+void InviteFriends::inviteFriendDone(const ViralResponse& response) {
+    createList();
+    if (response.status == ViralResponse::STATUS_SUCCESS && isVisible()) hide();
+}
+
+void InviteFriends::onInputFieldFocusIn() {
+    if (!Framework::checkRunningVersion({11, 3})) Framework::fullscreenModeOff();
+    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
+    if (!field) return;
+    if (field->text() == prompt()) field->setText("");
+    field->setSelection(0, field->length());
+}
+
+void InviteFriends::onInputFieldFocusOut() {
+    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
+    if (!field || !field->text().empty()) return;
+    Locale::applyText(field, prompt(), true, false);
+    createList();
+}
+
+void InviteFriends::onInputFieldKeyUp() {
+    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
+    if (!field) return;
+    std::string text = StringUtils::toLowerCase(field->text());
+    const std::string lowerPrompt = StringUtils::toLowerCase(prompt());
+    if (!lowerPrompt.empty()) {
+        const size_t at = text.find(lowerPrompt);
+        if (at != std::string::npos) {
+            text.erase(at, lowerPrompt.size());
+            field->setText(text);
+            field->setSelection(field->length(), field->length());
+        }
+    }
+    if (text.empty()) return onInputFieldClean();
+    showIf(part("btnX"), true);
+    std::vector<std::string> found;
+    const std::string net = network();
+    for (const auto& id : friendsList) {
+        auto user = SocialNetwork::getUser(id, net);
+        if (user && nameMatches(*user, text)) found.push_back(id);
+    }
+    createList("friendsAll", &found);
+}
+
+void InviteFriends::onInputFieldClean() {
+    showIf(part("btnX"), false);
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
+        Locale::applyText(field, prompt(), true, false);
+    createList();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The profile popup's avatars page: the social photo and the twenty game
+// avatars in a two-column scrolling grid, the shown player's choice marked.
+// On the own profile a tap marks the avatar, writes it as "gameAvatar" (the
+// social photo as "") and sends it, every time; another player's page only
+// shows that player's choice. Built on every show, dropped on every hide.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/UIContainerDisplayList.h"
+#include "engine/events/EventDispatcherFW.h"
+
+class ListWithScrolling;
+class User;
+
+class ProfilePageChooseAvatar : public UIContainerDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfilePageChooseAvatar";
+    static constexpr const char* SOCIAL_PHOTO = "mcSnout0";
+
+    static std::shared_ptr<ProfilePageChooseAvatar> getInstance() {
+        return UIContainer::getInstance<ProfilePageChooseAvatar>();
+    }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+    // "mcSnout0" ... "mcSnout20".
+    static const std::vector<std::string>& names();
+
+    explicit ProfilePageChooseAvatar(bool flag);
+    ~ProfilePageChooseAvatar() override;
+
+    std::string MOVIE_LIB_NAME() const override { return "Profile"; }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void hide(bool fromPopupManager = false) override;
+
+    void selectAvatar(const std::string& name);
+    void onItemClick(const std::string& name);
+
+    std::shared_ptr<rt::vector::Container> grid() const { return grid_; }
+
+protected:
+    void afterConstruction() override;
+
+private:
+    // The shown player's avatar, or the social photo when none is set.
+    void markShownPlayer();
+    std::shared_ptr<rt::vector::Container> grid_;
+    std::shared_ptr<ListWithScrolling> list_;
+    std::weak_ptr<User> listenedUser_;
+    EventToken valueToken_{};
+};

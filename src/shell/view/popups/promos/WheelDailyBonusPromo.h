@@ -1,0 +1,31 @@
+#pragma once
+// Opens the daily wheel; eligible online once a full day has passed since the
+// last daily bonus. The wheel completes it when its reward is collected.
+
+#include <string>
+
+#include "view/popups/promos/EmptyPromo.h"
+
+class WheelDailyBonusPromo : public EmptyPromo {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.promos::WheelDailyBonusPromo";
+    static constexpr const char* CODE = "wheel_daily_bonus";
+    static constexpr double WAIT_SECONDS = 86400;
+    // Makes the class known to the scheduler (PromoClasses).
+    static void join();
+
+    explicit WheelDailyBonusPromo(bool flag) : EmptyPromo(flag, QUALIFIED_NAME) {}
+    template <class T = WheelDailyBonusPromo>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
+    std::string code() const override { return CODE; }
+    bool isConditionsFulfilled(const std::string& place) override;
+    void showPromo() override;
+    // Nothing of the promotion itself reaches the screen.
+    void initialize(const rt::vector::DisplayObjectPtr&,
+                    const std::shared_ptr<rt::vector::Container>& = nullptr) override {}
+    void show(bool = false) override {}
+    void hide(bool = false) override {}
+};
