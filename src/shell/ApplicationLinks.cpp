@@ -50,8 +50,6 @@ ApplicationLinks::ApplicationLinks() {
     phone.applyAmazonOrientationFix = nothing;
 
     cashier.updateKassa = [](const std::string&) {};
-    cashier.showBuyDone = [](const rt::Value&, int) {};
-    cashier.showBuyFailed = [](const rt::Value&, int) {};
     cashier.gameUpdatingVisible = [] { return false; };
 
     webPayments.onTransactTrialpay = [](const rt::Value&) {};
@@ -84,8 +82,6 @@ std::vector<std::string> ApplicationLinks::unfilled() {
     SEAM_GROUP_MEMBER(mail, showInviteFriends);
     SEAM_GROUP_MEMBER(mail, showScreenshotDialog);
     SEAM_GROUP_MEMBER(cashier, updateKassa);
-    SEAM_GROUP_MEMBER(cashier, showBuyDone);
-    SEAM_GROUP_MEMBER(cashier, showBuyFailed);
     SEAM_GROUP_MEMBER(cashier, gameUpdatingVisible);
     SEAM_GROUP_MEMBER(phone, confirmExit);
     SEAM_GROUP_MEMBER(phone, clientUpdateAvailable);

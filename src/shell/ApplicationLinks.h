@@ -64,11 +64,9 @@ public:
         std::function<void()> showScreenshotDialog;
     } mail;
 
-    // The cashier and the purchase dialogs.
+    // The cashier.
     struct Cashier {
         std::function<void(const std::string& mode)> updateKassa;
-        std::function<void(const rt::Value& product, int quantity)> showBuyDone;
-        std::function<void(const rt::Value& product, int quantity)> showBuyFailed;
         std::function<bool()> gameUpdatingVisible;
     } cashier;
 

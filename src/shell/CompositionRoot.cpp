@@ -33,6 +33,7 @@
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/AssetsPacksManager.h"
 #include "engine/managers/FontManager.h"
+#include "engine/managers/PopupManager.h"
 #include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
@@ -66,10 +67,12 @@
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/common/BonusDialogsLinks.h"
+#include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InviteFriends.h"
+#include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
@@ -159,8 +162,9 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     application::installLinks();
     // The economy: the catalogue makes and refreshes the billing service,
     // whose requests show the busy indicator (BillingLinks). The lobby does
-    // not start the catalogue yet (LobbyLinks::startDeposits): started there,
-    // a server notification shown at the ready lobby no longer hears its OK.
+    // not start the catalogue yet (LobbyLinks::startDeposits): once it is
+    // announced the login promotions run, and at the ready lobby the taps on
+    // it are no longer heard.
     // The promo scheduler reads the catalogue's flag; its announcement comes on the bus (PromoLinks).
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
     // The lobby's event center: the scheduler's banners (PromoLinks) and the lobby's banner view (LobbyLinks).
@@ -173,6 +177,13 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     VideoSpotsPromo::join();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
+    billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,
+                            const std::optional<PriceLabelOptions>& options) {
+        if (options)
+            BillingProcessor::applyPrice(label, product, options->useOldPrice, options->needCorrectText);
+        else
+            BillingProcessor::applyPrice(label, product);
+    };
     billing.showBusy = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
     billing.hideBusy = [](const std::string& action) { GamePreloader::preloaderHideForAction(action); };
     billing.askYesNo = [](const std::string& text, const std::string& title, const std::string& yes,
@@ -216,6 +227,16 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     MenuStatusBarDialog::install();
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
+    // The purchase results' product variant (BuyDoneDialog::getInstance), and
+    // the machine's popups by name, the out-of-credits offer among them (SpinServices).
+    BuyDoneDialog::install();
+    // The money-box promotion's completion callback (PromoLinks).
+    MoneyBoxDialog::install();
+    // The purchase controller's coin purchases end in the success dialog (EconomyLinks).
+    EconomyLinks::get().showBuyDone = [](const ProductPtr& product, int quantity, const rt::Value&) {
+        BuyDoneDialog::getInstance()->showSuccess(product, quantity);
+    };
+    SpinServices::get().showPopup = [](std::string_view popup) { PopupManager::showPopup(std::string(popup)); };
     // The virality queue behind the game data installer's built-in viral
     // texts (GameData::initViralManager, before GameData::init runs) and the
     // chunked sending's app request (MessageSender).

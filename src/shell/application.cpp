@@ -8,6 +8,7 @@
 #include "GameFacade.h"
 #include "controller/game/slots/server/IRequestProvider.h"
 #include "controller/mobile/MobileEvents.h"
+#include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Countries.h"
 #include "engine/classes/Locale.h"
@@ -36,6 +37,7 @@
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/SlotOpenServices.h"
+#include "rt/core/Json.h"
 #include "rt/core/Runtime.h"
 #include "rt/engine/Engine.h"
 #include "rt/scene/Stage.h"
@@ -48,9 +50,12 @@
 #include "view/gui/mobile/MobileMessage.h"
 #include "view/gui/mobile/MobilePopups.h"
 #include "view/gui/mobile/MobilePreConnectToFacebookChooseLogin.h"
+#include "view/popups/common/BuyDoneDialog.h"
+#include "view/popups/common/BuyFailedDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/game/slots/BuyDoneDialogSB.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/Message.h"
@@ -414,13 +419,27 @@ void application::onUserChanged() {
 
 // Purchases.
 void application::requestBuyDoneCustom(const PayResult& payResult) {
-    if (!payResult.product()) return;
-    ApplicationLinks::get().cashier.showBuyDone(payResult.product()->record(), payResult.quantity);
+    const ProductPtr& product = payResult.product();
+    if (!product) return;
+    if (product->type() == Product::TYPE_BOOSTERS) {
+        const int quantity = payResult.quantity;
+        BillingProcessor::checkDeposit(product, [product, quantity](const rt::Value& reply) {
+            const rt::Value& data = reply.get("data");
+            if (!data.isString()) {
+                // No dialog to reload the player on its close: reload now, so the purchase shows.
+                if (IFwApplication* app = Framework::application()) app->updateUserData();
+                return;
+            }
+            const rt::Value decoded = rt::json::parse(data.toString()).value;
+            BuyDoneDialog::getInstance()->showSuccess(product, quantity, decoded.get("boosters"));
+        });
+        return;
+    }
+    BuyDoneDialogSB::getInstance()->showSuccess(product, payResult.quantity);
 }
 
 void application::requestBuyFailed(const PayResult& payResult) {
-    if (payResult.product())
-        ApplicationLinks::get().cashier.showBuyFailed(payResult.product()->record(), payResult.quantity);
+    if (payResult.product()) BuyFailedDialog::getInstance()->showFailed(payResult.product(), payResult.quantity);
     FWapplication::requestBuyFailed(payResult);
 }
 

@@ -46,12 +46,15 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"GpuInputLinks.textureStore", true, false},
         {"Scene.applicationStage", true, false},
         {"SpinServices.showNextPromo", true, false},
+        {"SpinServices.showPopup", true, false},
         {"ApplicationLinks.promotions.initPromos", true, false},
         {"LobbyPanelLinks.isPromoCanShow", true, false},
         {"Notifications.setPromoAsCompleted", true, false},
         {"ApplicationLinks.phone.applyAmazonOrientationFix", true, false},
         {"PromoLinks.depositsLoaded", true, false},
         {"BillingLinks.updateBillingService", true, false},
+        {"BillingLinks.applyPrice", true, false},
+        {"BonusDialogsLinks.earnCredits", true, false},
         {"MessageSender.appRequest", true, false},
         {"GameData.initViralManager", true, false},
         {"PanelSettings.showLeaderboard", true, false},
@@ -59,8 +62,8 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"AssetsPacksManager.addLoadingStep", true, false},
         {"SetupLinks.registerApplicationFont", true, false},
         {"AchievementsManager.publishAchievement", true, false},
+        {"EconomyLinks.showBuyDone", true, false},
         // Parts not built yet.
-        {"BillingLinks.applyPrice", true, true},
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},
@@ -99,9 +102,9 @@ TEST(CompositionRoot, TheMachinesTokenTextsComeFromTheLocalization) {
 
 TEST(CompositionRoot, ATestsOwnStandInCountsAsFilled) {
     testsupport::wireProgram();
-    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.showPopup"));
-    SpinServices::get().showPopup = [](std::string_view) {};
-    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SpinServices.showPopup"));
+    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.appIsActive"));
+    SpinServices::get().appIsActive = [] { return true; };
+    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SpinServices.appIsActive"));
     SpinServices::reset();
     EXPECT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.showMessage"));
 }

@@ -82,12 +82,6 @@ struct ApplicationJournal {
         links.phone.applyAmazonOrientationFix = noting("phone.applyAmazonOrientationFix");
 
         links.cashier.updateKassa = [](const std::string& mode) { note("cashier.updateKassa " + mode); };
-        links.cashier.showBuyDone = [](const rt::Value& product, int quantity) {
-            note("cashier.showBuyDone " + product.get("code").toString() + " x" + std::to_string(quantity));
-        };
-        links.cashier.showBuyFailed = [](const rt::Value& product, int quantity) {
-            note("cashier.showBuyFailed " + product.get("code").toString() + " x" + std::to_string(quantity));
-        };
         links.cashier.gameUpdatingVisible = [] { return false; };
     }
 

@@ -23,6 +23,7 @@
 #include "democontent/Palette.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/SettingsArt.h"
+#include "democontent/ShopArt.h"
 #include "democontent/SoundMaker.h"
 #include "democontent/SupportArt.h"
 #include "engine/classes/Countries.h"
@@ -883,17 +884,19 @@ void DemoContent::gameContainer() {
 
 void DemoContent::dialogs() {
     Regions r;
-    r.emplace_back("buydone_bg", panel(640, 420));
     {
-        Drawing d(240, 160);
+        // The purchase success: a panel with a ribbon for the title and a pile of coins above the count.
+        Drawing d(750, 631);
+        d.image(panel(750, 560), 0, 40, 750, 560);
+        d.rect(150, 0, 450, 90, pal::GOLD_DARK);
+        d.rect(156, 6, 438, 78, pal::PURPLE);
         for (int i = 0; i < 9; ++i) {
             PixelBuffer c = coin(70);
-            d.image(c, 20 + (i % 4) * 45 + (i / 4) * 20, 80 - (i / 4) * 30, 70, 70);
+            d.image(c, 255 + (i % 4) * 45 + (i / 4) * 20, 200 - (i / 4) * 30, 70, 70);
         }
-        r.emplace_back("coins_pile", d.pixels());
+        r.emplace_back("ThankYouBg", d.pixels());
     }
-    buttonLooks(r, "btn_ok", 220, 72, pal::GREEN, Icon::Check);
-    buttonLooks(r, "btn_close", 64, 64, pal::RED, Icon::Close, true);
+    r.emplace_back("thankYouBtn", button(259, 68, pal::GREEN, Icon::None, 0));
     atlas("BuyDoneDialogSB/BuyDoneDialogSB", r);
     Drawing burst(220, 220);
     for (int k = 0; k < 12; ++k) {
@@ -907,7 +910,9 @@ void DemoContent::dialogs() {
         burst.polygon(xy, 3, k % 2 ? pal::WARM : pal::GOLD, 0.5);
     }
     burst.image(coin(90), 65, 65, 90, 90);
-    pulseBundle("BuyDoneDialogSB/BuyDoneAnim", "BuyDoneAnim", burst.pixels(), "ANIM");
+    // The idle glow loops behind the texts; the splash breathes once over the dialog's top.
+    pulseBundle("BuyDoneDialogSB/BuyDoneAnim", "BuyDoneAnim", burst.pixels(), "LIGHTS",
+                {{"1-SPLASH", 0, 0, "ffffff00", "ffffffff"}});
 }
 
 void DemoContent::wheel() {
@@ -1851,6 +1856,7 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        const auto shopFiles = shopArt(lib, title, body);
         supportArt(lib, title, body);
         countryArt(lib, title, body);
         avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
@@ -1960,6 +1966,7 @@ void DemoContent::libraries() {
         popupsOneToAFile(lib, "Popup",
                          {"ReconnectDialog", "SpinTestDialog", "SpinResultTestDialog", "PermissionsTimeForUpdateDialog",
                           "TournamentWinDialog", "FreeCreditsDialog", "DailyBonus", "DownloadRoomPacksPopup"});
+        for (const auto& [file, symbols] : shopFiles) put("artwork/popups/" + file + ".art", lib.zipOf(symbols));
     }
     // The prompts again one to a file, as the popups fetch artwork they do not find.
     for (const char* name : {"NewGameUnlockedDialog", "DownloadSlotDialog"}) {

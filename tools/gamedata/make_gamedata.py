@@ -839,13 +839,43 @@ TOKENS.update(SETTINGS_TOKENS)
 
 # Texts of the pack offers' windows.
 OFFER_TOKENS = {
-    "ABOVE_VALUES": ["All prices in ", "Tous les prix en ", "Todos los precios en ", "Tutti i prezzi in ", "Alle Preise in ", "価格の通貨: ", "Todos os preços em ", "Все цены в "],
     "LifeTimePromoVip1": ["+{0} VIP points", "+{0} points VIP", "+{0} puntos VIP", "+{0} punti VIP", "+{0} VIP-Punkte", "+{0} VIPポイント", "+{0} pontos VIP", "+{0} VIP-очков"],
     "vipBecome7": ["Only {0}", "Seulement {0}", "Solo {0}", "Solo {0}", "Nur {0}", "わずか {0}", "Apenas {0}", "Всего {0}"],
     "BUY_1": ["BUY FOR {0}", "ACHETER {0}", "COMPRAR POR {0}", "COMPRA A {0}", "KAUFEN FÜR {0}", "{0}で購入", "COMPRAR POR {0}", "КУПИТЬ ЗА {0}"],
     "free": ["FREE", "OFFERTS", "GRATIS", "GRATIS", "GRATIS", "無料", "GRÁTIS", "БЕСПЛАТНО"],
 }
 TOKENS.update(OFFER_TOKENS)
+# The purchase results, the credit shop, the out-of-credits offer, the money box and the VIP statuses.
+SHOP_TOKENS = {
+    "OK": ["OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK"],
+    "ThankYouDialog_title": ["THANK YOU!", "MERCI !", "¡GRACIAS!", "GRAZIE!", "DANKE!", "ありがとう！", "OBRIGADO!",
+                             "СПАСИБО!"],
+    "creditsAdded": ["CREDITS ADDED:", "CRÉDITS AJOUTÉS :", "CRÉDITOS AÑADIDOS:", "CREDITI AGGIUNTI:",
+                     "CREDITS ERHALTEN:", "追加クレジット：", "CRÉDITOS ADICIONADOS:", "ДОБАВЛЕНО КРЕДИТОВ:"],
+    "txtFailed": ["The purchase did not go through.", "L'achat n'a pas abouti.", "La compra no se completó.",
+                  "L'acquisto non è andato a buon fine.", "Der Kauf ist fehlgeschlagen.", "購入できませんでした。",
+                  "A compra não foi concluída.", "Покупка не прошла."],
+    "ABOVE_VALUES": ["All prices are in ", "Tous les prix sont en ", "Todos los precios en ", "Tutti i prezzi in ",
+                     "Alle Preise in ", "価格の通貨：", "Todos os preços em ", "Все цены в "],
+    "shop_vip_description": ["{0} VIP points to {1}", "{0} points VIP avant {1}", "{0} puntos VIP para {1}",
+                             "{0} punti VIP per {1}", "{0} VIP-Punkte bis {1}", "{1}まであと{0} VIPポイント",
+                             "{0} pontos VIP para {1}", "{0} VIP-очков до {1}"],
+    "NotEnoughCreditsDialog_desc": ["Not enough credits for this bet!", "Pas assez de crédits pour cette mise !",
+                                    "¡No hay créditos suficientes para esta apuesta!",
+                                    "Crediti insufficienti per questa puntata!", "Nicht genug Credits für diesen Einsatz!",
+                                    "このベットにはクレジットが足りません！",
+                                    "Créditos insuficientes para esta aposta!", "Недостаточно кредитов для этой ставки!"],
+    "SALE": ["SALE", "PROMO", "OFERTA", "SALDI", "SALE", "セール", "OFERTA", "СКИДКА"],
+    "moneybox_btn": ["BREAK FOR {0}", "CASSER POUR {0}", "ROMPER POR {0}", "ROMPI PER {0}", "KNACKEN FÜR {0}",
+                     "{0}で割る", "QUEBRAR POR {0}", "РАЗБИТЬ ЗА {0}"],
+    "vip_status_1": ["BRONZE", "BRONZE", "BRONCE", "BRONZO", "BRONZE", "ブロンズ", "BRONZE", "БРОНЗА"],
+    "vip_status_2": ["SILVER", "ARGENT", "PLATA", "ARGENTO", "SILBER", "シルバー", "PRATA", "СЕРЕБРО"],
+    "vip_status_3": ["GOLD", "OR", "ORO", "ORO", "GOLD", "ゴールド", "OURO", "ЗОЛОТО"],
+    "vip_status_4": ["PLATINUM", "PLATINE", "PLATINO", "PLATINO", "PLATIN", "プラチナ", "PLATINA", "ПЛАТИНА"],
+    "vip_status_5": ["DIAMOND", "DIAMANT", "DIAMANTE", "DIAMANTE", "DIAMANT", "ダイヤモンド", "DIAMANTE", "БРИЛЛИАНТ"],
+}
+TOKENS.update({k: v for k, v in SHOP_TOKENS.items() if k not in TOKENS})
+
 # Texts of the support dialog.
 SUPPORT_TOKENS = {
     "messageSupportSendSuccessfull": ["Your message was sent. We will answer soon!", "Votre message a été envoyé. Nous répondrons bientôt !", "Tu mensaje se ha enviado. ¡Responderemos pronto!", "Il tuo messaggio è stato inviato. Risponderemo presto!", "Deine Nachricht wurde gesendet. Wir antworten bald!", "メッセージを送信しました。すぐにお返事します！", "Sua mensagem foi enviada. Responderemos em breve!", "Сообщение отправлено. Мы скоро ответим!"],

@@ -254,3 +254,24 @@ write("wheelOfFortune", sprite("root", [
         text("btnTf", 240, 70, "", size=36, color=WHITE, x=190, y=172, touchable=False),
     ], x=140, y=470),
 ]), 900, 720)
+
+# ---- purchase success: a count-up of the credits received, 750 x 631 ----
+CYR = "BigNoodleTitlingCyr"
+
+
+def cyr_text(name, w, h, value, size, color=WHITE, bold=False, **params):
+    # Shrunk to its box where a wider face stands in for the condensed one.
+    t = text(name, w, h, value, size=size, color=color, bold=bold, autoScale=True, **params)
+    t["params"]["format"]["params"]["font"] = CYR
+    return t
+
+
+write("BuyDoneDialogSB", sprite("root", [
+    sprite("bg", [image("bgImage", "ThankYouBg", x=0, y=0)], x=0, y=0),
+    button("btn", "thankYouBtn", "thankYouBtn", x=245, y=547.5),
+    cyr_text("title", 400, 80, "THANK YOU!", 75, x=175, y=0),
+    cyr_text("desc", 300, 50, "CREDITS ADDED:", 37, x=225, y=294.5),
+    cyr_text("vip", 300, 50, "+200 VIP", 50, x=225, y=482.5),
+    cyr_text("btnTf", 200, 50, "OK", 50, x=275, y=554),
+    cyr_text("credits", 450, 100, "40,000,000", 100, color=0xFFFF00, bold=True, x=153.5, y=360.5),
+]), 750, 631)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "rt/codec/Md5.h"
 #include "rt/core/Json.h"
 #include "testserver/Encoding.h"
 
@@ -50,6 +51,7 @@ Reply BillingServer::handle(const httplib::Request& req) {
             200, rt::json::stringify(rt::Value::object({{"status", "success"}, {"payment_id", param("payment_id")}}))};
     }
     if (param("ak").empty()) return Reply{200, error("100", "No auth key")};
+    if (req.has_param("purchase")) return storeRecord(param("purchase"));
     if (!testPayments_) return Reply{200, error("100", "Test payments are not allowed")};
     const std::string id = param("product_id");
     const rt::Value quantityValue(param("quantity"));
@@ -76,6 +78,53 @@ void BillingServer::answerWebConfirmations(const std::string& body) {
 std::vector<std::multimap<std::string, std::string>> BillingServer::webConfirmations() const {
     std::lock_guard<std::mutex> lock(mu_);
     return web_;
+}
+
+void BillingServer::setStoreKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mu_);
+    storeKey_ = key;
+}
+
+Reply BillingServer::storeRecord(const std::string& purchase) {
+    const rt::json::ParseResult parsed = rt::json::parse(purchase);
+    const rt::Value record = parsed.ok ? parsed.value : rt::Value();
+    if (!record.isObject()) return Reply{200, error("100", "The purchase is no record")};
+    const std::string productId = record.get("productId").toString();
+    const std::string transaction = record.get("transactionId").toString();
+    const double q = record.get("quantity").toNumber();
+    const int quantity = std::isfinite(q) && q >= 1 && q <= 1000 ? static_cast<int>(q) : 1;
+    std::string key;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        key = storeKey_;
+    }
+    const std::string signedText = productId + "|" + transaction + "|" + std::to_string(quantity);
+    if (key.empty() || transaction.empty() || record.get("signature").toString() != rt::md5::hex(signedText + key))
+        return Reply{200, error("100", "The purchase's signature does not check")};
+    rt::Value entry;
+    if (const auto* entries = catalogue_.items())
+        for (const auto& e : *entries) {
+            const std::string code = e.get("code").toString();
+            if (!code.empty() && productId.size() >= code.size() &&
+                productId.compare(productId.size() - code.size(), code.size(), code) == 0)
+                entry = e;
+        }
+    if (!entry.isObject()) return Reply{200, error("100", "Unknown product " + productId)};
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (!transactions_.insert(transaction).second) {
+            rt::Value repeat = rt::Value::object(
+                {{"error", rt::Value::object({{"code", "106"}, {"message", "Transaction already credited"}})},
+                 {"productCode", entry.get("code")},
+                 {"quantity", quantity}});
+            return Reply{200, rt::json::stringify(repeat)};
+        }
+    }
+    player_.addCredits(creditsOf(entry) * quantity);
+    ++storeCredited_;
+    noteCredited(entry.get("id").toString());
+    return Reply{200, rt::json::stringify(rt::Value::object(
+                          {{"status", "success"}, {"productCode", entry.get("code")}, {"quantity", quantity}}))};
 }
 
 void BillingServer::noteCredited(const std::string& id) {

@@ -9,6 +9,13 @@
 // its status is "completed", else {error: {code: "100"}}; a test may set the
 // answer (`answerWebConfirmations`).
 //
+// A store record ({ak, purchase: the record's JSON, user_currency,
+// real_price, native}) is credited when its signature checks: MD5 of
+// "productId|transactionId|quantity" followed by the store key the test sets
+// (`setStoreKey`; none set: every store record is refused). A transaction id
+// is credited once; a repeat answers {error: {code: "106"}, productCode,
+// quantity}. A store id may carry a prefix before the catalogue's code.
+//
 // `serveGameActions` adds the game actions of the shop on a GameApiServer:
 // "checkDeposit" ({status: "completed"} once a product of that id was
 // credited, else an error record), and the purchases with coins from the
@@ -55,6 +62,9 @@ public:
     void answerWebConfirmations(const std::string& body);
     // The web confirmations received, their form fields in order.
     std::vector<std::multimap<std::string, std::string>> webConfirmations() const;
+    void setStoreKey(const std::string& key);
+    // Store records credited so far.
+    int storeCredited() const { return storeCredited_; }
     // Test payments credited so far.
     int credited() const { return credited_; }
 
@@ -64,6 +74,7 @@ private:
     rt::Value entryOf(const std::string& code) const;
     std::string buyWithCoins(const httplib::Request& req, const std::string& action);
     void noteCredited(const std::string& id);
+    Reply storeRecord(const std::string& purchase);
 
     TestServer& server_;
     SpinResultServer& player_;
@@ -74,6 +85,9 @@ private:
     std::set<std::string> creditedIds_;
     std::string webAnswer_;
     std::vector<std::multimap<std::string, std::string>> web_;
+    std::set<std::string> transactions_;
+    std::string storeKey_;
+    std::atomic<int> storeCredited_{0};
 };
 
 }  // namespace testserver

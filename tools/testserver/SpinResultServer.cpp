@@ -19,6 +19,18 @@ SpinResultServer::SpinResultServer(GameApiServer& api) {
         rt::Bytes bytes = rt::amf3::write(a).bytes;
         return std::string(bytes.begin(), bytes.end());
     });
+    const auto amf = [](const rt::Value& v) {
+        rt::Bytes bytes = rt::amf3::write(v).bytes;
+        return std::string(bytes.begin(), bytes.end());
+    };
+    api.handleAction("game", "unsealMoneybox", [this, amf](const httplib::Request& req) {
+        if (!req.has_param("ak") || req.get_param_value("ak").empty()) return amf(error("100", "No auth key"));
+        return amf(unsealMoneybox());
+    });
+    api.handleAction("game", "getActiveScenario", [this, amf](const httplib::Request&) {
+        std::lock_guard<std::mutex> lock(mu_);
+        return amf(rt::Value::object({{"data", activeScenarios_}}));
+    });
     api.handleAction("setup", "getUserData", [this](const httplib::Request&) {
         rt::Bytes bytes = rt::amf3::write(userData()).bytes;
         return std::string(bytes.begin(), bytes.end());
@@ -61,6 +73,23 @@ double SpinResultServer::addCredits(double amount) {
     }
     changed();
     return credits;
+}
+
+void SpinResultServer::setActiveScenarios(const rt::Value& scenarios) {
+    std::lock_guard<std::mutex> lock(mu_);
+    activeScenarios_ = scenarios;
+}
+
+rt::Value SpinResultServer::unsealMoneybox() {
+    double credits = 0;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        player_.credits += player_.moneyboxValue;
+        player_.moneyboxValue = 0;
+        credits = player_.credits;
+    }
+    changed();
+    return rt::Value::object({{"moneyBoxValue", 0}, {"credits", credits}});
 }
 
 bool SpinResultServer::spendCoins(double coins, double boosters) {

@@ -7,7 +7,9 @@
 // gets an error object {error: {code, message}} without "spinResult".
 // A report is applied once per player (its auth key): a repeat of the same
 // report (a retry after a lost answer) gets the answer the first one got.
-// The setup action "getUserData" answers the record as {account: {...}}.
+// The setup action "getUserData" answers the record as {account: {...}};
+// the game action "unsealMoneybox" empties the money box into the credits and
+// "getActiveScenario" answers the player's active outcome scenarios.
 
 #include <functional>
 #include <map>
@@ -51,6 +53,11 @@ public:
     Player player() const;
     // Adds credits to the record (a bonus paid); the new balance.
     double addCredits(double amount);
+    // The game action "unsealMoneybox": the box's value moves into the credits;
+    // answers {moneyBoxValue: 0, credits: the new balance}.
+    rt::Value unsealMoneybox();
+    // What "getActiveScenario" answers as its "data": {id: {range_left, complete_count}}.
+    void setActiveScenarios(const rt::Value& scenarios);
     // Takes `coins` from the record and adds `boosters`, when the coins are
     // there (a purchase with coins); false leaves the record as it was.
     bool spendCoins(double coins, double boosters = 0);
@@ -90,6 +97,7 @@ private:
     static int rank(const std::vector<double>& limits, double value, int base);
 
     mutable std::mutex mu_;
+    rt::Value activeScenarios_ = rt::Value::object();
     Player player_;
     rt::Value notifications_ = nullptr;
     std::vector<double> levels_, vipStatuses_;

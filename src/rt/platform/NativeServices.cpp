@@ -9,6 +9,7 @@
 #include "rt/platform/DesktopLocalNotifications.h"
 #include "rt/platform/DesktopPush.h"
 #include "rt/platform/DesktopSocialSdk.h"
+#include "rt/platform/DesktopStoreBilling.h"
 #include "rt/platform/DesktopUsageAnalytics.h"
 #include "rt/platform/NativeJournal.h"
 
@@ -23,6 +24,7 @@ struct State {
     std::shared_ptr<LocalNotificationService> notifications;
     std::shared_ptr<AttributionService> attribution;
     std::shared_ptr<SocialSdkService> social;
+    std::shared_ptr<StoreBillingService> store;
     std::shared_ptr<GameServicesService> games;
     std::function<std::shared_ptr<AnalyticsService>()> analyticsMaker;
     std::shared_ptr<AnalyticsService> lastAnalytics;
@@ -56,6 +58,7 @@ LocalNotificationService& NativeServices::localNotifications() {
 }
 AttributionService& NativeServices::attribution() { return orDesktop<DesktopAttribution>(st().attribution); }
 SocialSdkService& NativeServices::socialSdk() { return orDesktop<DesktopSocialSdk>(st().social); }
+StoreBillingService& NativeServices::storeBilling() { return orDesktop<DesktopStoreBilling>(st().store); }
 GameServicesService& NativeServices::gameServices() { return orDesktop<DesktopGameServices>(st().games); }
 
 void NativeServices::setDevice(std::shared_ptr<DeviceIdService> s) { st().device = std::move(s); }
@@ -67,6 +70,7 @@ void NativeServices::setLocalNotifications(std::shared_ptr<LocalNotificationServ
 }
 void NativeServices::setAttribution(std::shared_ptr<AttributionService> s) { st().attribution = std::move(s); }
 void NativeServices::setSocialSdk(std::shared_ptr<SocialSdkService> s) { st().social = std::move(s); }
+void NativeServices::setStoreBilling(std::shared_ptr<StoreBillingService> s) { st().store = std::move(s); }
 void NativeServices::setGameServices(std::shared_ptr<GameServicesService> s) { st().games = std::move(s); }
 
 DesktopDeviceId* NativeServices::desktopDevice() { return desktopOf<DesktopDeviceId>(st().device); }
@@ -78,6 +82,7 @@ DesktopLocalNotifications* NativeServices::desktopLocalNotifications() {
 }
 DesktopAttribution* NativeServices::desktopAttribution() { return desktopOf<DesktopAttribution>(st().attribution); }
 DesktopSocialSdk* NativeServices::desktopSocialSdk() { return desktopOf<DesktopSocialSdk>(st().social); }
+DesktopStoreBilling* NativeServices::desktopStoreBilling() { return desktopOf<DesktopStoreBilling>(st().store); }
 DesktopGameServices* NativeServices::desktopGameServices() { return desktopOf<DesktopGameServices>(st().games); }
 
 std::shared_ptr<AnalyticsService> NativeServices::newAnalytics() {

@@ -28,6 +28,8 @@ class DesktopPush;
 class DesktopLocalNotifications;
 class DesktopAttribution;
 class DesktopSocialSdk;
+class StoreBillingService;
+class DesktopStoreBilling;
 class DesktopAnalytics;
 class DesktopGameServices;
 
@@ -40,6 +42,7 @@ public:
     static LocalNotificationService& localNotifications();
     static AttributionService& attribution();
     static SocialSdkService& socialSdk();
+    static StoreBillingService& storeBilling();
     static GameServicesService& gameServices();
 
     static void setDevice(std::shared_ptr<DeviceIdService> s);
@@ -49,6 +52,7 @@ public:
     static void setLocalNotifications(std::shared_ptr<LocalNotificationService> s);
     static void setAttribution(std::shared_ptr<AttributionService> s);
     static void setSocialSdk(std::shared_ptr<SocialSdkService> s);
+    static void setStoreBilling(std::shared_ptr<StoreBillingService> s);
     static void setGameServices(std::shared_ptr<GameServicesService> s);
 
     // The analytics library: each `newAnalytics` makes a new core (a desktop
@@ -64,6 +68,7 @@ public:
     static DesktopLocalNotifications* desktopLocalNotifications();
     static DesktopAttribution* desktopAttribution();
     static DesktopSocialSdk* desktopSocialSdk();
+    static DesktopStoreBilling* desktopStoreBilling();
     static DesktopGameServices* desktopGameServices();
     // The last analytics core made, when it is the desktop stand-in.
     static DesktopAnalytics* desktopAnalytics();

@@ -4,6 +4,7 @@
 #include "GameFacade.h"
 #include "StartFixture.h"
 #include "engine/billing/DepositsList.h"
+#include "engine/billing/PayResult.h"
 #include "engine/billing/ProductFactory.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/sound/SoundManager.h"
@@ -11,6 +12,8 @@
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/GameModel.h"
 #include "support/ApplicationJournal.h"
+#include "view/popups/common/BuyDoneDialog.h"
+#include "view/popups/game/slots/BuyDoneDialogSB.h"
 
 namespace {
 
@@ -121,13 +124,52 @@ TEST_F(ApplicationHooksTest, PurchasesAddUpThePayerSummaryAndRefreshOnce) {
     EXPECT_DOUBLE_EQ(info.get("max").toNumber(), 4.99);
     EXPECT_TRUE(Framework::user().get("isActivePayer").toBool());
     EXPECT_EQ(Framework::user().get("payerStatus").toString(), "active_payer");
-    EXPECT_EQ(testsupport::ApplicationJournal::record(),
-              (std::vector<std::string>{"cashier.showBuyDone credits_3 x1", "cashier.showBuyDone credits_2 x2"}));
+    // The success dialog holds the later purchase.
+    EXPECT_EQ(BuyDoneDialogSB::getInstance()->currentProduct(), DepositsList::getProductByCode("credits_2"));
+    EXPECT_EQ(BuyDoneDialogSB::getInstance()->currentQuantity(), 2);
     // Two purchases before the refresh: the success is heard once, and not again later.
     testsupport::ApplicationJournal::record().clear();
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
     Framework::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
     EXPECT_EQ(testsupport::ApplicationJournal::record(), std::vector<std::string>{"lobby.updateStatusBar"});
+}
+
+// The success dialog's OK reloads the player once (its answer refreshes the
+// status bar); a boosters purchase whose "checkDeposit" reply has no "data"
+// opens no dialog but reloads the player itself.
+TEST_F(ApplicationHooksTest, APurchaseEndsInOneReloadOfThePlayer) {
+    DepositsList::init();
+    ASSERT_TRUE(runUntil([] { return DepositsList::getProductByCode("credits_3") != nullptr; }));
+    PayResult done(DepositsList::getProductByCode("credits_3"), 1);
+    done.status = PayResult::STATUS_COMPLETED;
+    app->requestBuyDone(done);
+    auto dialog = BuyDoneDialogSB::getInstance();
+    ASSERT_TRUE(dialog->isShow);
+    int updated = 0;
+    Framework::addEventListener(FwEventType::USER_DATA_UPDATED, [&](const FwEvent&) { ++updated; });
+    auto reloads = [this] { return broker->requests(1, "updateUserData").size(); };
+    const size_t before = reloads();
+    rt::Engine* engine = FrameworkGpu::fGpu();
+    ASSERT_TRUE(engine);
+    auto btn = dialog->getDialogElement("btn");
+    ASSERT_TRUE(btn);
+    const rt::Rect b = btn->getBounds(&engine->stage());
+    engine->touches().begin(1, b.x + b.width / 2, b.y + b.height / 2);
+    engine->touches().end(1, b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_FALSE(dialog->isShow);
+    ASSERT_TRUE(runUntil([&] { return reloads() == before + 1; }));
+    ASSERT_TRUE(runUntil([&] { return updated == 1; }));
+
+    // Boosters: the reply without "data".
+    api->answer("game", "checkDeposit", R"({"result":"ok"})");
+    ProductPtr boosters = DepositsList::getProductByCode("boosters_1");
+    ASSERT_TRUE(boosters);
+    PayResult bought(boosters, 1);
+    bought.status = PayResult::STATUS_COMPLETED;
+    app->requestBuyDone(bought);
+    ASSERT_TRUE(runUntil([&] { return reloads() == before + 2; }));
+    EXPECT_FALSE(BuyDoneDialog::getInstance()->isVisible());
+    EXPECT_FALSE(dialog->isShow);
 }
 
 TEST_F(ApplicationHooksTest, WhenItsTimerRunsTheIdleMessageAsksAfterAQuarterHourInAGameOnly) {

@@ -12,6 +12,7 @@
 #include "engine/billing/BillingService.h"
 #include "engine/billing/PayResult.h"
 #include "engine/transport/HttpCallback.h"
+#include "rt/vector/DisplayObject.h"
 
 class BillingProcessor {
 public:
@@ -35,6 +36,23 @@ public:
 
     // "checkDeposit" for the product; the reply goes to the callback unchanged.
     static void checkDeposit(const ProductPtr& product, std::function<void(const rt::Value&)> callback = {});
+
+    // Price labels: a text field, or a clip with "price" (and "priceColor",
+    // "iconCurrency", "stracher"). The label stops taking the pointer and is
+    // registered with the product, so a change of its currency writes it again.
+    static void applyPrice(const rt::vector::DisplayObjectPtr& label, Product& product, bool useOldPrice = false,
+                           bool needCorrectText = true);
+    // The same with "$" before a price in "USD"; the label is never re-centred.
+    static void applyPriceUSD(const rt::vector::DisplayObjectPtr& label, Product& product, bool useOldPrice = false);
+    // The icon's frame of the network, else "default" with the code written in.
+    static void applyCurrency(const rt::vector::DisplayObjectPtr& icon, const std::string& currency);
+    static std::string stringCurrencyUSD(const Product& product);
+    // Centres the price and its icon in the width of "stracher".
+    static void correctText(const rt::vector::DisplayObjectPtr& label);
+    // The price texts back to the label's whole width.
+    static void defoultStateText(const rt::vector::DisplayObjectPtr& label);
+    // A price as the offers write it: "$" before it in "USD", nothing before it otherwise.
+    static std::string stringCurrencyUSD(double price, const std::string& currency);
 
     static void reset();
 

@@ -53,6 +53,7 @@ public:
     bool enabled() const { return enabled_; }
     // Shared: the money box writes its value under "credits" before a purchase.
     const rt::Value& data() const { return data_; }
+    void setData(rt::Value data) { data_ = std::move(data); }
     int amount() const { return amount_; }
     double percents() const { return percents_; }
     int total() const { return total_; }

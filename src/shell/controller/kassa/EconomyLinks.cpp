@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/mobile/Statistic.h"
 #include "framework/SeamCheck.h"
@@ -25,7 +26,7 @@ EconomyLinks::EconomyLinks() {
     toast = [](const std::string& text) {
         if (auto stack = InformationPopup::getInstance()) stack->showInformationPopup(rt::Value(text), "", "", true);
     };
-    messageBox = [](const std::string& token) { Message::showMessage(token); };
+    messageBox = [](const std::string& token) { Message::showMessage(Locale::T(token)); };
     sendStatistic = [](const std::string& method, const rt::Value& data) { Statistic::send(method, data); };
     queueStatistic = [](const std::string& method, const rt::Value& data) {
         Statistic::addEventToQueue(data, Statistic::EVENT_TYPE_SEND, method);

@@ -92,7 +92,7 @@ TEST_F(BillingProcessorTest, EachResultGoesToTheIndicatorTheApplicationAndTheBus
     }
 }
 
-TEST_F(BillingProcessorTest, RequestsWithoutProductOfflineAndWithoutAChannelEachFailOnce) {
+TEST_F(BillingProcessorTest, RequestsWithoutProductAndOfflineEachFailOnce) {
     BillingProcessor::requestBuy(nullptr, 3);
     EXPECT_EQ(log, (std::vector<std::string>{"busy.hide BILLING", "app.failed - failed", "FAILED undefined failed"}));
     for (auto request : {&BillingProcessor::requestPromo, &BillingProcessor::requestRedeemGiftCard}) {
@@ -110,15 +110,6 @@ TEST_F(BillingProcessorTest, RequestsWithoutProductOfflineAndWithoutAChannelEach
                                              "FAILED credits_1 no_internet"}))
         << "no indicator shown offline";
 
-    // Online, the build's service takes it; here no channel is built yet and it fails.
-    Settings::OFFLINE_BEHAVIOR = false;
-    BillingProcessor::updateBillingService();
-    log.clear();
-    BillingProcessor::requestBuy(product);
-    EXPECT_EQ(log, (std::vector<std::string>{"busy.show BILLING", "busy.hide BILLING", "app.failed credits_1 failed",
-                                             "FAILED credits_1 failed"}));
-    EXPECT_EQ(BillingProcessor::billingService()->payResult()->error["code"].toString(), "100");
-
     // Pay by mobile with a code the catalogue lacks: nothing at all.
     log.clear();
     BillingProcessor::requestBuyMobile("pp", "no_such_code");
@@ -129,6 +120,7 @@ TEST_F(BillingProcessorTest, TheServiceIsMadeOnceAndAReadyServiceAnnouncesOnEver
     int loaded = 0;
     Framework::addEventListener(FwEventType::DEPOSITS_LOADED, [&](const FwEvent&) { ++loaded; });
     EXPECT_FALSE(BillingProcessor::billingService());
+    Settings::MOBILE = false;  // the web's stand-in, built on the base (the store's service is never ready)
     BillingProcessor::updateBillingService();
     const auto first = BillingProcessor::billingService();
     ASSERT_TRUE(first);

@@ -50,7 +50,8 @@ protected:
         };
         links.queueStatistic = [this](const std::string& method, const Value&) { note("queued " + method); };
         for (auto type : {FwEventType::BUY_BOOSTERS_BY_COINS_DONE, FwEventType::BUY_SPOTTERS_BY_COINS_DONE,
-                          FwEventType::BUY_DAUBER_BY_COINS_DONE, FwEventType::BILLING_REQUEST_BUY_FAILED})
+                          FwEventType::BUY_DAUBER_BY_COINS_DONE, FwEventType::BILLING_REQUEST_BUY_FAILED,
+                          FwEventType::BILLING_REQUEST_BUY_DISMISSED})
             Framework::addEventListener(type, [this, type](const FwEvent& e) {
                 note(std::string(type.substr(type.find("::") + 2)) + " " + e.data["product"]["code"].toString() + " x" +
                      std::to_string(e.data["quantity"].toInt()) + " " + e.data["status"].toString());
@@ -102,6 +103,7 @@ TEST_F(KassaControllerTest, AfterTheRefreshEachProductTakesItsRoute) {
          "buyBoosterByCoins",
          {"busy.show BUY_BOOSTERS", "buyDone boosters_3 x1", "queued deposit.buyBoostersByCoins",
           "BUY_BOOSTERS_BY_COINS_DONE boosters_3 x1 completed", "busy.hide BUY_BOOSTERS"}},
+        // Real money goes to the billing, which has no service before the catalogue.
         {"boosters with a real price go to the billing with one unit",
          Value::object({{"type", "boosters"}, {"code", "boosters_2"}, {"price", 4.99}, {"priceCoins", 250}}),
          4,
@@ -156,7 +158,9 @@ TEST_F(KassaControllerTest, AfterTheRefreshEachProductTakesItsRoute) {
         settle();
         std::vector<std::string> sentNow;
         const auto calls = api->calls("game");
-        for (size_t i = before; i < calls.size(); ++i) sentNow.push_back(calls[i].param("action"));
+        // The catalogue's own refreshes come on their timer.
+        for (size_t i = before; i < calls.size(); ++i)
+            if (calls[i].param("action") != "depositData") sentNow.push_back(calls[i].param("action"));
         std::vector<std::string> expected;
         if (c.action) expected.push_back(c.action);
         EXPECT_EQ(sentNow, expected);
@@ -320,10 +324,9 @@ TEST_F(KassaControllerTest, TheOfferWallIsClosedOnAPhone) {
     };
     for (const auto& c : {Case{"without the offer product", false}, Case{"with it", true}}) {
         SCOPED_TRACE(c.name);
-        if (c.catalogued) {
-            DepositsList::init();
-            ASSERT_TRUE(runUntil([] { return DepositsList::loaded(); }));
-        }
+        if (c.catalogued)
+            ProductFactory::createProduct(Value::object({{"type", "credits"}, {"code", "offers_credits"}, {"id", 90}}));
+        ASSERT_EQ(DepositsList::getProductByCode("offers_credits") != nullptr, c.catalogued);
         log.clear();
         KassaController::earnCredits();
         EXPECT_EQ(log, std::vector<std::string>{"messageBox no_offers"});

@@ -12,6 +12,8 @@
 #include "view/gui/common/statusbar/HintDialog.h"
 #include "view/gui/common/statusbar/MenuStatusBarDialog.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
+#include "view/popups/common/BuyDoneDialog.h"
+#include "view/popups/common/BuyFailedDialog.h"
 #include "view/popups/common/ChooseCountry.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
@@ -20,10 +22,14 @@
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InviteFriends.h"
+#include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
+#include "view/popups/common/NotEnoughCreditsDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
+#include "view/popups/common/VIPDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
@@ -81,15 +87,15 @@ LobbyDialogs::Entry placeholder(const char* qualifiedName) {
 
 const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
     static const std::vector<Entry> list{
-        placeholder("view.popups.common::VIPDialog"),
+        real<VIPDialog>(),
         real<DownloadSlotDialog>(),
-        placeholder("view.popups.common.kassa::ShopDialog"),
+        real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         real<NewGameUnlockedDialog>(),
         real<WheelOfFortuneDialogSB>(),
-        placeholder("view.popups.common::MoneyBoxDialog"),
+        real<MoneyBoxDialog>(),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),
         real<GameUnlockedDialogSB>(),
@@ -102,7 +108,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.gui.game::CounterPanel"),
         placeholder("view.gui.game::ChatDialog"),
         placeholder("view.gui.game::WinnersPanel"),
-        placeholder("view.popups.common::NotEnoughCreditsDialog"),
+        real<NotEnoughCreditsDialog>(),
         withVariant<SupportDialog>(),
         placeholder("view.gui.game::GamePanelsCaller"),
         real<FriendsPopup>(),
@@ -133,8 +139,14 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ChooseCountry>(),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
         menu(),
-        placeholder("view.popups.common::BuyDoneDialog"),
-        placeholder("view.popups.common::BuyFailedDialog"),
+        // Its product variant comes with its class.
+        {BuyDoneDialog::QUALIFIED_NAME,
+         [] {
+             BuyDoneDialog::install();
+             return UIContainer::Ptr(BuyDoneDialog::getInstance());
+         },
+         true},
+        real<BuyFailedDialog>(),
         real<InformationPopup>(),
         placeholder("view.popups.common.profile::ProfilePageBoosters"),
         placeholder("view.popups.common.profile::ProfilePageCollection"),
@@ -162,7 +174,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
         placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
         placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
-        placeholder("view.popups.common::NotEnoughCreditsDialog"),
+        real<NotEnoughCreditsDialog>(),
     };
     return list;
 }
@@ -170,16 +182,16 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
 const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
     static const std::vector<Entry> list{
         real<TournamentWinDialog>(),
-        placeholder("view.popups.common::VIPDialog"),
+        real<VIPDialog>(),
         real<DownloadSlotDialog>(),
-        placeholder("view.popups.common.kassa::ShopDialog"),
+        real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
         placeholder("view.popups.common::UnlockNewGameDialog"),
         real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
         real<WheelOfFortuneDialogSB>(),
-        placeholder("view.popups.common::MoneyBoxDialog"),
+        real<MoneyBoxDialog>(),
         real<FreespinsStartDialogSB>(),
         real<FreespinsResultDialogSB>(),
         real<WelcomeDialog>(),
@@ -189,7 +201,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.game::Patterns"),
         placeholder("view.popups.game::NewRoomDialog"),
         placeholder("view.popups.common::GotCollectionDialog"),
-        placeholder("view.popups.common::NotEnoughCreditsDialog"),
+        real<NotEnoughCreditsDialog>(),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         withVariant<SupportDialog>(),

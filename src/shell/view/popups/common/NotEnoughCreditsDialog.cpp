@@ -1,0 +1,123 @@
+#include "view/popups/common/NotEnoughCreditsDialog.h"
+
+#include "ApplicationLinks.h"
+#include "Framework.h"
+#include "controller/kassa/KassaController.h"
+#include "engine/billing/BillingProcessor.h"
+#include "engine/classes/Locale.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/mobile/Statistic.h"
+#include "engine/transport/HttpChecker.h"
+#include "engine/user/User.h"
+#include "framework/LibraryClasses.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/TextField.h"
+#include "view/popups/common/kassa/ShopDialog.h"
+#include "view/popups/common/kassa/ShopTexts.h"
+#include "view/popups/system/Message.h"
+
+namespace {
+rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const std::string& name) {
+    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
+    return c ? c->getChildByName(name) : nullptr;
+}
+
+void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text, bool styled = true) {
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) {
+        if (styled)
+            Locale::applyText(t, rt::Value(text));
+        else
+            Locale::applyText(t, rt::Value(text), false, false, true);
+    }
+}
+
+void noTouch(const rt::vector::DisplayObjectPtr& o) {
+    if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) i->setMouseEnabled(false);
+}
+}  // namespace
+
+NotEnoughCreditsDialog::NotEnoughCreditsDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+
+void NotEnoughCreditsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                                        const std::shared_ptr<rt::vector::Container>& custom) {
+    PopupDisplayList::initialize(mc, custom);
+    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
+    if (!look) return;
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    if (auto more = look->getChildByName("moreBtn")) {
+        makeButton(more, false);
+        more->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+            if (auto self = std::static_pointer_cast<NotEnoughCreditsDialog>(weak.lock())) self->seeMore();
+        });
+    }
+    noTouch(look->getChildByName("btnTf"));
+    dpList_ = shoptexts::offerList("out_of_credits");
+    if (dpList_.empty()) return;
+    setText(look->getChildByName("description"), Locale::T("NotEnoughCreditsDialog_desc"));
+    setText(look->getChildByName("description2"), Locale::T("ABOVE_VALUES") + dpList_.front()->currency());
+    for (size_t i = 0; i < dpList_.size() && i < static_cast<size_t>(MAX_TILES); ++i) {
+        auto tile = makeTile(dpList_[i], i);
+        if (!tile) break;
+        tile->setName(std::to_string(i));
+        tile->setX(TILE_X);
+        tile->setY(TILE_TOP + TILE_STEP * static_cast<double>(i));
+        look->addChild(tile);
+    }
+}
+
+rt::vector::DisplayObjectPtr NotEnoughCreditsDialog::makeTile(const ProductPtr& p, size_t index) {
+    LibraryClassPtr cls = Framework::libraryClasses().getClassByName(TILE);
+    if (!cls || !cls->create) return nullptr;
+    auto tile = std::static_pointer_cast<rt::vector::DisplayObject>(cls->create());
+    if (!tile) return nullptr;
+    Locale::localizeContainer(tile, TILE);
+    auto el = [&](const char* name) { return childOf(tile, name); };
+    if (auto best = el("best")) best->setVisible(p->tag() == "best_deal");
+    setText(el("coins"), shoptexts::blanks(p->amount()));
+    setText(el("btnTf"), BillingProcessor::stringCurrencyUSD(p->price(), p->currency()), false);
+    setText(el("oldPrice"), BillingProcessor::stringCurrencyUSD(p->priceOld(), p->currency()), false);
+    setText(el("saleTf"), Locale::T("SALE"));
+    noTouch(el("btnTf"));
+    if (auto icon = el(index == 0 ? "icon2" : "icon1")) icon->setVisible(true);
+    if (auto other = el(index == 0 ? "icon1" : "icon2")) other->setVisible(false);
+    if (auto btn = el("buyBtn")) {
+        makeButton(btn, false);
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        btn->addEventListener(rt::vector::MouseEvent::CLICK, [weak, p](rt::Event&) {
+            if (auto self = std::static_pointer_cast<NotEnoughCreditsDialog>(weak.lock())) self->buy(p);
+        });
+    }
+    return tile;
+}
+
+void NotEnoughCreditsDialog::show(bool fromPopupManager) {
+    PopupDisplayList::show(fromPopupManager);
+    Statistic::registerDepositRequestElementCode("out_of_credits_for_spin");
+}
+
+void NotEnoughCreditsDialog::hide(bool fromPopupManager) {
+    // A hide of an offer not on screen asks nothing.
+    const bool shown = MC.list != nullptr;
+    PopupDisplayList::hide(fromPopupManager);
+    dpList_.clear();
+    if (!shown) return;
+    if (PopupManager::getIndex(*this) >= 0) PopupManager::removePopupFromDisplayList(*this);
+    ApplicationLinks::get().promotions.showNextPromo("out_of_credits_close");
+}
+
+void NotEnoughCreditsDialog::buy(const ProductPtr& product) {
+    if (!HttpChecker::connectionAvailable()) {
+        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
+        return;
+    }
+    KassaController::buyProduct(product);
+    hide();
+}
+
+void NotEnoughCreditsDialog::seeMore() {
+    hide();
+    if (Framework::user().get("payerStatus").toString() == "not_payer")
+        ApplicationLinks::get().promotions.showPromoPopup("first_time_buyer_special");
+    else
+        PopupManager::showPopup(ShopDialog::QUALIFIED_NAME);
+}

@@ -1,0 +1,159 @@
+#include "view/popups/common/kassa/ShopDialog.h"
+
+#include <cmath>
+
+#include "ApplicationLinks.h"
+#include "Framework.h"
+#include "GameFacade.h"
+#include "controller/kassa/KassaController.h"
+#include "engine/classes/Locale.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/transport/HttpChecker.h"
+#include "engine/user/User.h"
+#include "engine/utils/StringUtils.h"
+#include "framework/LibraryClasses.h"
+#include "model/common/Settings.h"
+#include "model/game/slots/vips/VipsModel.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/MovieClip.h"
+#include "rt/vector/TextField.h"
+#include "view/popups/common/kassa/ShopTexts.h"
+#include "view/popups/system/Message.h"
+
+namespace {
+rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const std::string& name) {
+    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
+    return c ? c->getChildByName(name) : nullptr;
+}
+
+void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, rt::Value(text));
+}
+
+void visible(const rt::vector::DisplayObjectPtr& o, bool on) {
+    if (o) o->setVisible(on);
+}
+
+rt::vector::DisplayObjectPtr symbol(const std::string& name) {
+    LibraryClassPtr cls = Framework::libraryClasses().getClassByName(name);
+    if (!cls || !cls->create) return nullptr;
+    auto o = std::static_pointer_cast<rt::vector::DisplayObject>(cls->create());
+    if (o) Locale::localizeContainer(o, name);
+    return o;
+}
+}  // namespace
+
+ShopDialog::ShopDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+
+void ShopDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                            const std::shared_ptr<rt::vector::Container>& custom) {
+    PopupDisplayList::initialize(mc, custom);
+    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
+    if (!look) return;
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    if (auto close = look->getChildByName("closeBtn"))
+        close->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+            if (auto self = std::static_pointer_cast<ShopDialog>(weak.lock())) self->onClose();
+        });
+    dpList_ = shoptexts::offerList("kassa");
+    if (dpList_.empty()) return;
+    fillVip(*look);
+    setText(look->getChildByName("txtAllAbove"), Locale::T("ABOVE_VALUES") + dpList_.front()->currency());
+    auto container = std::dynamic_pointer_cast<rt::vector::Container>(look->getChildByName("container"));
+    if (!container) return;
+    for (size_t i = 0; i < dpList_.size() && i < static_cast<size_t>(MAX_TILES); ++i) {
+        auto tile = makeTile(dpList_[i]);
+        if (!tile) break;
+        tile->setName(std::to_string(i));
+        tile->setY(TILE_TOP + TILE_STEP * static_cast<double>(i));
+        container->addChild(tile);
+    }
+}
+
+void ShopDialog::fillVip(rt::vector::Container& look) {
+    auto flag = look.getChildByName("vipFlag");
+    visible(flag, Settings::VIP_ALLOWED);
+    visible(look.getChildByName("vipDescription"), false);
+    auto* clip = dynamic_cast<rt::vector::MovieClip*>(flag.get());
+    if (clip) clip->stop();
+    if (!Settings::VIP_ALLOWED) return;
+    VipsModel* vips = GameFacade::vips();
+    if (!vips) return;
+    const int status = Framework::user().vipStatus();
+    if (const VipVO* row = vips->getVip(status)) {
+        if (clip) clip->gotoAndStop(row->id());
+        setText(childOf(flag, "tf"), Locale::T(row->code()));
+    }
+    if (const VipVO* next = vips->getVip(status + 1)) {
+        auto description = look.getChildByName("vipDescription");
+        visible(description, true);
+        setText(description,
+                Locale::TEx("shop_vip_description", std::vector<rt::Value>{rt::Value(vips->pointsToNextLevel()),
+                                                                           rt::Value(Locale::T(next->code()))}));
+    }
+}
+
+rt::vector::DisplayObjectPtr ShopDialog::makeTile(const ProductPtr& p) {
+    auto tile = symbol(TILE);
+    if (!tile) return nullptr;
+    auto el = [&](const char* name) { return childOf(tile, name); };
+    setText(el("coins"), shoptexts::blanks(p->amount()));
+    setText(el("price"), shoptexts::shortest(p->price()));
+    setText(el("oldPrice"), shoptexts::shortest(p->priceOld()));
+    setText(el("currency"), p->currency());
+    setText(el("btnTf"), Locale::T("BUY"));
+    if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(el("btnTf").get())) label->setMouseEnabled(false);
+    if (!(p->priceOld() != 0) || std::isnan(p->priceOld())) {
+        visible(el("oldPrice"), false);
+        visible(el("redline"), false);
+    }
+    const std::string& tag = p->tag();
+    visible(el("normalBg"), tag != "best_deal" && tag != "most_popular");
+    visible(el("popularBg"), tag == "most_popular");
+    visible(el("bestBg"), tag == "best_deal");
+    const char* badge = tag == "best_deal"      ? "Popup_dialog_best_icon"
+                        : tag == "most_popular" ? "Popup_dialog_popular_icon"
+                                                : nullptr;
+    if (badge)
+        if (auto b = symbol(badge); b && dynamic_cast<rt::vector::Container*>(tile.get())) {
+            b->setY(BADGE_Y);
+            static_cast<rt::vector::Container*>(tile.get())->addChild(b);
+        }
+    visible(el("vipBonus"), p->vipPoints() > 0);
+    if (p->vipPoints() > 0)
+        setText(el("vipBonus"), "+ " + StringUtils::separate(std::to_string(p->vipPoints()), ",") + " VIP");
+    const std::vector<std::string> parts = StringUtils::split(p->code(), '_');
+    int picture = 0;
+    if (parts.size() > 2 && !parts[2].empty() && parts[2].find_first_not_of("0123456789") == std::string::npos &&
+        parts[2].size() < 3)
+        picture = std::stoi(parts[2]);
+    for (int i = 1; i <= 6; ++i) visible(el(("icon_" + std::to_string(i)).c_str()), i == picture);
+    if (auto btn = el("btn")) {
+        makeButton(btn, false);
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        btn->addEventListener(rt::vector::MouseEvent::CLICK, [weak, p](rt::Event&) {
+            if (auto self = std::static_pointer_cast<ShopDialog>(weak.lock())) self->buy(p);
+        });
+    }
+    return tile;
+}
+
+void ShopDialog::buy(const ProductPtr& product) {
+    if (!HttpChecker::connectionAvailable()) {
+        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
+        return;
+    }
+    KassaController::buyProduct(product);
+    hide();
+}
+
+void ShopDialog::onClose() {
+    // The base's handler has closed the dialog already.
+    SoundManager::play(SoundManager::COLLECTION_SOUNDS, "click");
+    ApplicationLinks::get().promotions.showNextPromo("kassa_close_without_purchase");
+}
+
+void ShopDialog::hide(bool fromPopupManager) {
+    PopupDisplayList::hide(fromPopupManager);
+    dpList_.clear();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The credit shop ("Popup_dialog_ShopDialog"): up to six credit packs of the
+// group "kassa" for the player's level and day, one "Popup_dialog_ShopItem"
+// row each, under the player's VIP flag. Buying hands the pack to the
+// purchase and closes; the close button asks the promotions once for
+// "kassa_close_without_purchase". Built at every show.
+
+#include <memory>
+#include <string>
+
+#include "engine/billing/DepositGroups.h"
+#include "engine/billing/Product.h"
+#include "engine/display/PopupDisplayList.h"
+
+class ShopDialog : public PopupDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.common.kassa::ShopDialog";
+    static constexpr const char* TILE = "Popup_dialog_ShopItem";
+    static constexpr int MAX_TILES = 6;
+    static constexpr double TILE_TOP = -17, TILE_STEP = 85, BADGE_Y = 13;
+
+    static std::shared_ptr<ShopDialog> getInstance() { return UIContainer::getInstance<ShopDialog>(); }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
+    explicit ShopDialog(bool flag);
+
+    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void hide(bool fromPopupManager = false) override;
+
+    const ProductList& dpList() const { return dpList_; }
+
+private:
+    void fillVip(rt::vector::Container& look);
+    rt::vector::DisplayObjectPtr makeTile(const ProductPtr& product);
+    void buy(const ProductPtr& product);
+    void onClose();
+
+    ProductList dpList_;
+};
