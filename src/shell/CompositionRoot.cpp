@@ -79,6 +79,7 @@
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
+#include "view/popups/promos/VipOffers.h"
 #include "view/popups/promos/VipPromo.h"
 #include "view/popups/promos/WheelDailyBonusPromo.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
@@ -211,6 +212,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The language chooser's product variant, and the settings panel's mute
     // behind the lobby status bar's switch (LobbyPanelLinks).
     ChooseLanguageDialog::install();
+    // The lobby status bar's best-deal button asks the life-time offer (LobbyPanelLinks).
+    LobbyPanelLinks::get().lifeTimePromoCanShow = [] { return LifeTimePromo::getInstance()->canShow(); };
     LobbyPanelLinks::get().setAllSounds = [](bool on) {
         if (on)
             PanelSettings::getInstance()->allSoundsOn();

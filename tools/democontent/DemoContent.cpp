@@ -19,6 +19,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
+#include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/SettingsArt.h"
@@ -2082,7 +2083,10 @@ void DemoContent::libraries() {
             }
             lib.addSymbol("Promos_banner_HappyHours", Value::object({{"type", "clip"}, {"frames", frames}}));
         }
+        const auto offers = offersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         put("artwork/Promos.art", lib.zip());
+        // The offers' windows one to a file, as a promotion fetches them from "promos".
+        for (const auto& w : offers) put("artwork/promos/" + w.className + ".art", lib.zipOf(w.symbols));
     }
     {
         // The welcome dialog, fetched on its own by the popup (popups/WelcomeDialog).

@@ -837,6 +837,14 @@ SETTINGS_TOKENS = {
 }
 TOKENS.update(SETTINGS_TOKENS)
 
+# Texts of the pack offers' windows.
+OFFER_TOKENS = {
+    "LifeTimePromoVip1": ["+{0} VIP points", "+{0} points VIP", "+{0} puntos VIP", "+{0} punti VIP", "+{0} VIP-Punkte", "+{0} VIPポイント", "+{0} pontos VIP", "+{0} VIP-очков"],
+    "vipBecome7": ["Only {0}", "Seulement {0}", "Solo {0}", "Solo {0}", "Nur {0}", "わずか {0}", "Apenas {0}", "Всего {0}"],
+    "BUY_1": ["BUY FOR {0}", "ACHETER {0}", "COMPRAR POR {0}", "COMPRA A {0}", "KAUFEN FÜR {0}", "{0}で購入", "COMPRAR POR {0}", "КУПИТЬ ЗА {0}"],
+    "free": ["FREE", "OFFERTS", "GRATIS", "GRATIS", "GRATIS", "無料", "GRÁTIS", "БЕСПЛАТНО"],
+}
+TOKENS.update(OFFER_TOKENS)
 # The purchase results, the credit shop, the out-of-credits offer, the money box and the VIP statuses.
 SHOP_TOKENS = {
     "OK": ["OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK"],

@@ -487,6 +487,8 @@ void Statistic::somethingClicked(const rt::Value&) {
     s.somethingClickedData = rt::Value::object();
 }
 
+void Statistic::setDepositRequestElementCode(const std::string& code) { st().depositCode = code; }
+
 void Statistic::registerDepositRequestElementCode(const std::string& code) {
     State& s = st();
     if (!s.exists) return;

@@ -83,6 +83,8 @@ public:
     static void setSomethingClickedData(const rt::Value& data);
     static void somethingClicked(const rt::Value& e = nullptr);
     static void registerDepositRequestElementCode(const std::string& code);
+    // Names the entry point of the next purchases without reporting a click.
+    static void setDepositRequestElementCode(const std::string& code);
     static const std::string& depositRequestElementCode();
     // product: {type, code, price, total, tier, currency} of the shop's product.
     static void registerRequestBuy(const rt::Value& product, int quantity = 1);
