@@ -479,10 +479,12 @@ std::string AssetsPacksManager::saveLoadedPackToCache(const std::string& packNam
             const auto* entries = group.members();
             if (!entries) continue;
             for (const auto& [key, entry] : *entries) {
-                auto ends = [&](const char* s) {
+                // A named copy: a structured binding cannot be captured by every compiler.
+                const std::string& name = key;
+                auto ends = [&name](const char* s) {
                     std::string suffix = s;
-                    return key.size() >= suffix.size() &&
-                           key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0;
+                    return name.size() >= suffix.size() &&
+                           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
                 };
                 if (!ends("_png") && !ends("_jpg") && !ends("_mp3")) {
                     Debug::error("AssetsPacksManager::saveLoadedPackToCache - object is missed for: " + packName + "|" +

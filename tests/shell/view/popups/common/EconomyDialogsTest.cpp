@@ -39,6 +39,7 @@
 #include "support/ReferenceImage.h"
 #include "support/SourceTree.h"
 #include "support/SystemDialogFixture.h"
+#include "support/TempDir.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/SpinResultServer.h"
 #include "testserver/TestServer.h"
@@ -76,6 +77,9 @@ class EconomyDialogsTest : public SystemDialogFixture {
 protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
+        // A storage of its own: the catalogue's device copy of another test
+        // running at the same time would lend its products old prices.
+        storage.useAsStorageRoot();
         Message::install();
         GameApi::install();
         BuyDoneDialog::install();
@@ -113,6 +117,8 @@ protected:
         SystemDialogFixture::TearDown();
         server.stop();
     }
+
+    TempDir storage;
 
     // A catalogue of the test's own, answered by the server and loaded (its
     // own version, as the device copy of an earlier run may be read first).
