@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "rt/core/StaticState.h"
 
@@ -21,17 +23,32 @@ namespace {
 
 // Every test starts from a fresh run, whatever the test before it left behind,
 // so tests pass in any order and repeated; a fixture may reset again where its
-// own set-up needs an order.
+// own set-up needs an order. Each test also gets a storage folder of its own
+// (the default root, through SLOTS_DATA_DIR), so tests running at the same
+// time never read each other's device files, and none writes to the home
+// folder; a test may still set a root of its own.
 class FreshStaticState : public ::testing::EmptyTestEventListener {
 public:
     explicit FreshStaticState(bool echo) : echo_(echo) {}
     void OnTestStart(const ::testing::TestInfo&) override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "slots-test-XXXXXX").string();
+        if (char* made = ::mkdtemp(pattern.data())) {
+            storage_ = made;
+            ::setenv("SLOTS_DATA_DIR", made, 1);
+        }
         rt::StaticState::resetAll();
         setEcho(echo_);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (storage_.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(storage_, ec);  // a folder left behind only costs space
+        storage_.clear();
     }
 
 private:
     bool echo_;
+    std::string storage_;
 };
 
 }  // namespace
