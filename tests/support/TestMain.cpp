@@ -60,5 +60,9 @@ int main(int argc, char** argv) {
     setEcho(echo);
     wireCore();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStaticState(echo));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Let go of the singletons in the program's order (upper layers first),
+    // not in the unordered destruction of statics at exit, as `slots` does.
+    rt::StaticState::resetAll();
+    return result;
 }

@@ -77,12 +77,16 @@ void ChooseCountry::initialize(const DisplayObjectPtr& mc, const std::shared_ptr
         input->addEventListener(rt::Event::CHANGE, [self](rt::Event&) {
             if (auto s = self()) s->onSearch();
         });
-        input->addEventListener(rt::vector::MouseEvent::CLICK, [self, input](rt::Event& e) {
+        // The field held weakly: its own listeners holding it would keep it for ever.
+        std::weak_ptr<rt::vector::TextField> field = input;
+        input->addEventListener(rt::vector::MouseEvent::CLICK, [self, field](rt::Event& e) {
             e.stopPropagation();
-            if (auto s = self(); s && input->text() == s->placeholder()) input->setText("");
+            auto in = field.lock();
+            if (auto s = self(); s && in && in->text() == s->placeholder()) in->setText("");
         });
-        input->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [self, input](rt::Event&) {
-            if (auto s = self(); s && input->text().empty()) input->setText(s->placeholder());
+        input->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [self, field](rt::Event&) {
+            auto in = field.lock();
+            if (auto s = self(); s && in && in->text().empty()) in->setText(s->placeholder());
         });
     }
     if (auto confirm = l->getChildByName("btnConfirm")) {
