@@ -67,7 +67,7 @@ LobbyDialogs::Entry withVariant() {
     return {T::QUALIFIED_NAME,
             [] {
                 T::install();
-                return UIContainer::Ptr(UIContainer::getInstance<T>());
+                return UIContainer::Ptr(T::getInstance());
             },
             true};
 }
@@ -129,23 +129,11 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<MobilePaymentsDialog>(),
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
-        // Its product variant comes with its class.
-        {HintDialog::QUALIFIED_NAME,
-         [] {
-             HintDialog::install();
-             return UIContainer::Ptr(HintDialog::getInstance());
-         },
-         true},
+        withVariant<HintDialog>(),
         real<ChooseCountry>(),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
         menu(),
-        // Its product variant comes with its class.
-        {BuyDoneDialog::QUALIFIED_NAME,
-         [] {
-             BuyDoneDialog::install();
-             return UIContainer::Ptr(BuyDoneDialog::getInstance());
-         },
-         true},
+        withVariant<BuyDoneDialog>(),
         real<BuyFailedDialog>(),
         real<InformationPopup>(),
         placeholder("view.popups.common.profile::ProfilePageBoosters"),
