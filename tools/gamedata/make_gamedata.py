@@ -845,6 +845,14 @@ OFFER_TOKENS = {
     "free": ["FREE", "OFFERTS", "GRATIS", "GRATIS", "GRATIS", "無料", "GRÁTIS", "БЕСПЛАТНО"],
 }
 TOKENS.update(OFFER_TOKENS)
+# Texts of the double-pack and booster offers.
+SALE_OFFER_TOKENS = {
+    "now_only": ["NOW ONLY", "MAINTENANT", "SOLO AHORA", "SOLO ORA", "NUR JETZT", "今だけ", "SÓ AGORA", "ТОЛЬКО СЕЙЧАС"],
+    "helloUser": ["Hello, {0}!", "Bonjour, {0} !", "¡Hola, {0}!", "Ciao, {0}!", "Hallo, {0}!", "こんにちは、{0}！", "Olá, {0}!", "Привет, {0}!"],
+    "txtBuyGet": ["Buy boosters, get twice as many!", "Achetez des bonus, recevez-en deux fois plus !", "¡Compra potenciadores y recibe el doble!", "Compra potenziamenti, ricevine il doppio!", "Kaufe Booster, erhalte doppelt so viele!", "ブースターを買うと2倍もらえる！", "Compre reforços e ganhe o dobro!", "Купи бустеры — получи вдвое больше!"],
+    "txtAllPosition": ["On every pack in the shop", "Sur chaque pack de la boutique", "En cada paquete de la tienda", "Su ogni pacchetto del negozio", "Auf jedes Paket im Shop", "ショップの全パック対象", "Em todos os pacotes da loja", "На все наборы в магазине"],
+}
+TOKENS.update(SALE_OFFER_TOKENS)
 # The purchase results, the credit shop, the out-of-credits offer, the money box and the VIP statuses.
 SHOP_TOKENS = {
     "OK": ["OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK"],
@@ -1003,13 +1011,55 @@ def deposits(server):
         {"credits": {"amount": 200000}, "boosters": {"instant_win": 2}, "deferred": {"credits": 50000, "days": 5}},
         title=title("pack"))
     add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
+    settings = {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01", "CURRENCY": "credits"}
+    if server:
+        sale_offers(add)
+        # A catalogue-wide sale whose window is drawn from the content's "deposits" pictures.
+        settings["ACTION_TYPE"] = "1"
+        settings["POPUP_DATA"] = {
+            "background": {"url": "deposits/sale_background.png", "x": 0, "y": 0, "scale": 1},
+            "buttonBuy": {"url": "deposits/sale_button_buy.png", "x": 260, "y": 420, "scale": 1, "width": 280,
+                          "height": 80, "offsetXOver": 280, "offsetXDown": 560},
+            "buttonClose": {"url": "deposits/sale_button_close.png", "x": "724", "y": "16", "scale": "1",
+                            "width": "60", "height": "60", "offsetXOver": "60", "offsetXDown": "120"},
+            "buttonPlay": {"url": "deposits/sale_button_play.png", "x": 300, "y": 516, "scale": 1, "width": 200,
+                           "height": 64, "offsetXOver": 200, "offsetXDown": 400, "roomId": "1"},
+        }
     tiers = {code: {cur: round(price * rate, 2) for cur, rate in TIER_RATES.items()} for code, price in TIERS.items()}
     return {
         "depositsList": entries,
-        "depositsSettings": {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01",
-                             "CURRENCY": "credits"},
+        "depositsSettings": settings,
         "tiers": tiers,
     }
+
+
+# The multi-pack offers and the surprise sale of the test server's catalogue.
+def sale_offers(add):
+    # Four combo packs: the window has three slots, in code order.
+    for i, (tier, old, credits, win, daub) in enumerate([("t2", "t3", 30000, 0, 0), ("t3", "t4", 90000, 3, 2),
+                                                          ("t4", "t5", 200000, 6, 4), ("t5", "t6", 450000, 10, 8)]):
+        data = {"credits": {"amount": credits}}
+        if win:
+            data["boosters"] = {"instant_win": win, "double_daub": daub}
+        add(f"manual_combo_pack_{i + 1}", "pack", "manual_combo_pack", tier, data, tierOld=old, priceOld=TIERS[old],
+            title=title("pack"))
+    # Boosters by price, descending: the cheapest, slot 1, comes last in the catalogue.
+    for i, (tier, win, daub) in enumerate([("t2", 3, 2), ("t3", 8, 5), ("t4", 20, 12)]):
+        add(f"boosters_super_pack_{i + 1}", "boosters", "boosters_super_pack", tier,
+            {"boosters": {"instant_win": win, "double_daub": daub}}, title=title("boosters"))
+    # Listed last to first; the hump-day slots come from the codes' suffixes.
+    for n, (tier, old, credits, win) in reversed(list(enumerate([("t2", "t3", 40000, 2), ("t3", "t4", 100000, 5),
+                                                                 ("t4", "t5", 250000, 12)], 1))):
+        add(f"hump_day_sale_{n}", "pack", "hump_day_sale", tier,
+            {"credits": {"amount": credits, "percents": 0.2}, "boosters": {"instant_win": win}}, tierOld=old,
+            priceOld=TIERS[old], title=title("pack"))
+    # Three surprise boxes of five credit packs each: all at the first pack's price, worth more further in.
+    for box, (tier, base) in (("small", ("t1", 15000)), ("medium", ("t3", 80000)), ("big", ("t4", 180000))):
+        for place in range(1, 6):
+            old = "t%d" % min(7, int(tier[1]) + place - 1)
+            add(f"surprize_pack_{box}_{place}", "credits", "surprize_sale", tier,
+                {"credits": {"amount": base * place}}, tierOld=old, priceOld=TIERS[old], vipPoints=5 * place,
+                title=title("credits"))
 
 
 def write(path, value, rows_at=2):
