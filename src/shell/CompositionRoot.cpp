@@ -80,6 +80,7 @@
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/MultiPackOffers.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/RatingPrompts.h"
 #include "view/popups/promos/SaleOffers.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
@@ -181,6 +182,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     joinMultiPackOffers();
     joinSaleOffers();
     joinBoosterOffers();
+    // The rating, slot-fun and bonus-link prompts.
+    joinRatingPrompts();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,

@@ -38,7 +38,7 @@ protected:
         // again, the panels the offers do not replace come back.
         LibraryClass::reset();
         for (const char* name : {"Dialogs_dialog_CreditsForYou", "Dialogs_dialog_DailyBonus",
-                                 "Dialogs_dialog_BlackList", "Promos_dialog_RateUsPromo", "Promos_dialog_SalePromo"})
+                                 "Dialogs_dialog_BlackList", "Promos_dialog_SalePromo"})
             artwork(name);
         auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Promos.art", "Promos");
         ASSERT_TRUE(lib->ok()) << lib->error();

@@ -21,6 +21,7 @@
 #include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
+#include "democontent/PromptsArt.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/SaleOffersArt.h"
 #include "democontent/SettingsArt.h"
@@ -2087,6 +2088,7 @@ void DemoContent::libraries() {
         auto offers = offersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         for (auto& w : saleOffersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); }))
             offers.push_back(std::move(w));
+        for (auto& w : promptsArt(lib, title, body)) offers.push_back(std::move(w));
         // The sale window's pictures, which the catalogue's settings name.
         for (const auto& [name, picture] : salePictures()) put("sources/deposits/" + name, picture.encodePng());
         put("artwork/Promos.art", lib.zip());

@@ -916,6 +916,13 @@ FRIENDS_TOKENS = {
     "publishScreenshotDescription": ["Look at my game in Velmaran!", "Regardez ma partie sur Velmaran !", "¡Mira mi partida en Velmaran!", "Guarda la mia partita su Velmaran!", "Schau dir mein Spiel in Velmaran an!", "Velmaranでの私のゲームを見て！", "Veja meu jogo no Velmaran!", "Посмотрите на мою игру в Velmaran!"],
 }
 TOKENS.update(FRIENDS_TOKENS)
+# The rating and bonus-link prompts.
+PROMPT_TOKENS = {
+    "SlotFunPromo_btn": ["GET {0}", "OBTENIR {0}", "OBTENER {0}", "OTTIENI {0}", "{0} HOLEN", "{0}を獲得", "GANHAR {0}", "ПОЛУЧИТЬ {0}"],
+    "alreadyHaveBonus": ["You have already received this bonus.", "Vous avez déjà reçu ce bonus.", "Ya recibiste este bono.", "Hai già ricevuto questo bonus.", "Du hast diesen Bonus bereits erhalten.", "このボーナスはすでに受け取っています。", "Você já recebeu este bônus.", "Вы уже получили этот бонус."],
+    "sorry": ["Sorry", "Désolé", "Lo sentimos", "Spiacenti", "Entschuldigung", "申し訳ありません", "Desculpe", "Извините"],
+}
+TOKENS.update(PROMPT_TOKENS)
 
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".

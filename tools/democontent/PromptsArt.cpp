@@ -1,0 +1,183 @@
+#include "democontent/PromptsArt.h"
+
+#include "democontent/Drawing.h"
+#include "democontent/LibraryMaker.h"
+#include "democontent/Palette.h"
+#include "rt/core/Value.h"
+
+namespace democontent {
+
+namespace {
+namespace pal = palette;
+using rt::PixelBuffer;
+using rt::Value;
+
+Value group(const std::string& name, double x, double y, std::vector<Value> children, bool button = false) {
+    Value v = Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y}});
+    if (button) v.set("buttonMode", true);
+    Value list = Value::array();
+    for (auto& c : children) list.push(std::move(c));
+    v.set("children", list);
+    return v;
+}
+
+Value children(std::vector<Value> list) {
+    Value out = Value::array();
+    for (auto& v : list) out.push(std::move(v));
+    return Value::object({{"children", out}});
+}
+
+PixelBuffer windowFrame(int w, int h, uint32_t top, uint32_t bottom) {
+    Drawing d(w, h);
+    d.roundRect(0, 0, w, h, 28, pal::GOLD_DARK);
+    d.roundRect(4, 4, w - 8, h - 8, 25, pal::GOLD);
+    d.verticalGradient(10, 10, w - 20, h - 20, top, bottom, 20);
+    return d.pixels();
+}
+
+PixelBuffer face(int w, int h, uint32_t colour) {
+    Drawing d(w, h);
+    d.roundRect(0, 0, w, h, h / 3.0, pal::GOLD_DARK);
+    d.roundRect(3, 3, w - 6, h - 6, h / 3.0 - 2, pal::GOLD);
+    d.verticalGradient(6, 6, w - 12, h - 12, mix(colour, 0xffffff, 0.25), colour, h / 3.0 - 4);
+    return d.pixels();
+}
+
+PixelBuffer closeFace(int size) {
+    Drawing d(size, size);
+    d.circle(size / 2.0, size / 2.0, size / 2.0, pal::GOLD_DARK);
+    d.circle(size / 2.0, size / 2.0, size / 2.0 - 3, pal::RED);
+    const double c = size / 2.0, r = size * 0.22, t = size * 0.07;
+    for (int i = -2; i <= 2; ++i) {
+        d.circle(c + i * r / 2, c + i * r / 2, t, pal::CREAM);
+        d.circle(c + i * r / 2, c - i * r / 2, t, pal::CREAM);
+    }
+    return d.pixels();
+}
+
+PixelBuffer starFace(int size, uint32_t colour, uint32_t rim) {
+    Drawing d(size, size);
+    d.star(size / 2.0, size / 2.0 + 2, 5, size / 2.0 - 1, size / 4.6, rim);
+    d.star(size / 2.0, size / 2.0 + 2, 5, size / 2.0 - 6, size / 4.6 - 3, colour);
+    return d.pixels();
+}
+
+// A round face for the fun scale: the mouth bends from a frown (1) to a grin (5).
+PixelBuffer funFace(int size, int level) {
+    Drawing d(size, size);
+    const double c = size / 2.0;
+    d.circle(c, c, c - 1, pal::GOLD_DARK);
+    d.circle(c, c, c - 4, mix(pal::RED, pal::GREEN, (level - 1) / 4.0));
+    d.circle(c - size * 0.16, c - size * 0.1, size * 0.06, pal::NIGHT);
+    d.circle(c + size * 0.16, c - size * 0.1, size * 0.06, pal::NIGHT);
+    const double bend = (level - 3) * size * 0.05;
+    for (int i = -5; i <= 5; ++i) {
+        const double t = i / 5.0;
+        d.circle(c + t * size * 0.24, c + size * 0.2 + bend * (1 - t * t), size * 0.035, pal::NIGHT);
+    }
+    return d.pixels();
+}
+
+// One frame per machine: its number on a reel-coloured plate.
+PixelBuffer machinePlate(int w, int h, int id) {
+    Drawing d(w, h);
+    d.roundRect(0, 0, w, h, 16, pal::GOLD);
+    d.verticalGradient(4, 4, w - 8, h - 8, mix(pal::LILAC, 0xffffff, (id % 5) * 0.08), pal::VIOLET, 12);
+    d.text("SLOT " + std::to_string(id), 0, h * 0.3, w, h * 0.4, h * 0.3, pal::CREAM);
+    return d.pixels();
+}
+}  // namespace
+
+std::vector<OfferWindow> promptsArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
+    std::vector<OfferWindow> out;
+    auto T = [](const std::string& name, const std::string& text, double x, double y, double w, double h,
+                const std::string& font, double size, uint32_t colour, const std::string& align = "center") {
+        return LibraryMaker::text(name, text, x, y, w, h, font, size, colour, align);
+    };
+    auto twin = [&](std::vector<Value>& into, const std::string& name, const std::string& text, double x, double y,
+                    double w, double h, const std::string& font, double size) {
+        into.push_back(T(name + "Color", text, x + 2, y + 2, w, h, font, size, pal::GOLD_DARK));
+        into.push_back(T(name, text, x, y, w, h, font, size, pal::CREAM));
+    };
+    const std::string close = lib.addImage("Prompt_close", closeFace(70));
+
+    // The rating prompt: five stars, each a lit and a grey face, over a vote button.
+    {
+        const std::string bg = lib.addImage("Prompt_rate_bg", windowFrame(950, 636, 0x1a4a7a, pal::NIGHT));
+        const std::string lit = lib.addImage("Prompt_star_light", starFace(130, pal::GOLD, pal::GOLD_DARK));
+        const std::string grey = lib.addImage("Prompt_star_grey", starFace(130, 0x6a6a7a, 0x3a3a4a));
+        const std::string vote = lib.addImage("Prompt_rate_vote", face(360, 100, pal::GREEN));
+        std::vector<Value> list = {
+            LibraryMaker::bitmap(bg, 0, 0, "background"),
+            T("txtTitle", "ENJOYING THE GAME?", 80, 50, 790, 80, title, 66, pal::GOLD),
+            T("txtDescription", "Rate us and collect a bonus!", 80, 140, 790, 44, body, 34, pal::CREAM)};
+        for (int i = 1; i <= 5; ++i)
+            list.push_back(group("star_" + std::to_string(i), 115 + (i - 1) * 150, 230,
+                                 {LibraryMaker::bitmap(grey, 0, 0, "grey"), LibraryMaker::bitmap(lit, 0, 0, "light")},
+                                 true));
+        list.push_back(group("btn", 295, 450, {LibraryMaker::bitmap(vote)}, true));
+        list.push_back(T("btnTf", "RATE", 295, 466, 360, 70, title, 58, pal::CREAM));
+        list.push_back(group("btnClose", 860, 20, {LibraryMaker::bitmap(close)}, true));
+        lib.addSymbol("Promos_dialog_RateUsPromo", children(std::move(list)));
+        out.push_back({"RateUsPromo", {"Promos_dialog_RateUsPromo"}});
+    }
+    // The slot-fun prompt: the open machine's picture and five faces from dull to fun.
+    {
+        const std::string bg = lib.addImage("Prompt_fun_bg", windowFrame(950, 632, 0x6a1a5a, pal::NIGHT));
+        const std::string go = lib.addImage("Prompt_fun_button", face(360, 100, pal::WARM));
+        Value frames = Value::array();
+        for (int id = 1; id <= 30; ++id) {
+            const std::string plate = lib.addImage("Prompt_fun_slot" + std::to_string(id), machinePlate(320, 150, id));
+            frames.push(Value::object({{"children", Value::array({LibraryMaker::bitmap(plate)})}}));
+        }
+        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
+                                   T("txtTitle", "HOW FUN IS THIS SLOT?", 80, 44, 790, 70, title, 50, pal::GOLD),
+                                   Value::object({{"type", "clip"},
+                                                  {"name", "slotContainer"},
+                                                  {"x", 315},
+                                                  {"y", 126},
+                                                  {"stopped", true},
+                                                  {"frames", frames}})};
+        for (int i = 1; i <= 5; ++i) {
+            const std::string img = lib.addImage("Prompt_fun_" + std::to_string(i), funFace(120, i));
+            list.push_back(
+                group("fun_" + std::to_string(i), 125 + (i - 1) * 150, 300, {LibraryMaker::bitmap(img)}, true));
+        }
+        list.push_back(group("btn", 295, 470, {LibraryMaker::bitmap(go)}, true));
+        list.push_back(T("btnTf", "", 295, 490, 360, 62, title, 46, pal::CREAM));
+        list.push_back(group("btnClose", 860, 20, {LibraryMaker::bitmap(close)}, true));
+        lib.addSymbol("Promos_dialog_SlotFunPromo", children(std::move(list)));
+        out.push_back({"SlotFunPromo", {"Promos_dialog_SlotFunPromo"}});
+    }
+    // The bonus-link rating prompt.
+    {
+        const std::string bg = lib.addImage("Prompt_link_rate_bg", windowFrame(800, 529, 0x1a5a4a, pal::NIGHT));
+        const std::string star = lib.addImage("Prompt_link_star", starFace(100, pal::GOLD, pal::GOLD_DARK));
+        const std::string rate = lib.addImage("Prompt_link_rate", face(320, 90, pal::GREEN));
+        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
+                                   T("txtTitle", "LOVE THE GAME?", 60, 40, 680, 70, title, 56, pal::GOLD)};
+        for (int i = 0; i < 3; ++i) list.push_back(LibraryMaker::bitmap(star, 250 + i * 100, 126));
+        twin(list, "txtBasic", "", 60, 250, 680, 80, body, 28);
+        list.push_back(group("btnRate", 240, 370, {LibraryMaker::bitmap(rate)}, true));
+        twin(list, "txtRate", "RATE US", 240, 384, 320, 62, title, 50);
+        list.push_back(group("btnClosed", 720, 16, {LibraryMaker::bitmap(close)}, true));
+        lib.addSymbol("Promos_dialog_BonusLinkRateUsPromo", children(std::move(list)));
+        out.push_back({"BonusLinkRateUsPromo", {"Promos_dialog_BonusLinkRateUsPromo"}});
+    }
+    // The bonus-link share prompt.
+    {
+        const std::string bg = lib.addImage("Prompt_link_share_bg", windowFrame(686, 452, 0x1a3a7a, pal::NIGHT));
+        const std::string share = lib.addImage("Prompt_link_share", face(300, 84, pal::WARM));
+        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
+                                   T("txtTitle", "SHARE THE FUN", 50, 34, 586, 64, title, 50, pal::GOLD)};
+        twin(list, "txtBasic", "", 50, 130, 586, 140, body, 28);
+        list.push_back(group("btnShare", 193, 320, {LibraryMaker::bitmap(share)}, true));
+        twin(list, "txtShare", "SHARE", 193, 334, 300, 58, title, 46);
+        list.push_back(group("btnClosed", 610, 14, {LibraryMaker::bitmap(close)}, true));
+        lib.addSymbol("Promos_dialog_BonusLinkSharePromo", children(std::move(list)));
+        out.push_back({"BonusLinkSharePromo", {"Promos_dialog_BonusLinkSharePromo"}});
+    }
+    return out;
+}
+
+}  // namespace democontent
