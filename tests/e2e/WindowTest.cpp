@@ -572,3 +572,84 @@ TEST(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectComplet
     EXPECT_EQ(online.api.calls("game", "promoForUserCompleted")[0].param("promoCode"), "wheel_daily_bonus");
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
+
+// The rating prompt's grey stars in a shot: the centre of each run of columns
+// holding the unlit star's colour, left to right, and the rows' middle.
+struct StarRow {
+    std::vector<int> xs;
+    int y = 0;
+};
+StarRow greyStars(const rt::PixelBuffer& px) {
+    StarRow row;
+    if (px.empty()) return row;
+    std::vector<int> count(px.width(), 0);
+    long long rows = 0, hits = 0;
+    for (int y = 0; y < int(px.height()); ++y)
+        for (int x = 0; x < int(px.width()); ++x) {
+            const uint32_t p = px.pixel(x, y);
+            const int r = int((p >> 16) & 255), g = int((p >> 8) & 255), b = int(p & 255);
+            if (std::abs(r - 0x6a) < 14 && std::abs(g - 0x6a) < 14 && std::abs(b - 0x7a) < 14) {
+                ++count[x];
+                rows += y;
+                ++hits;
+            }
+        }
+    int start = -1;
+    for (int x = 0; x <= int(px.width()); ++x) {
+        const bool on = x < int(px.width()) && count[x] >= 6;
+        if (on && start < 0) start = x;
+        if (!on && start >= 0) {
+            if (x - start >= 20) row.xs.push_back((start + x) / 2);
+            start = -1;
+        }
+    }
+    row.y = hits ? int(rows / hits) : 0;
+    return row;
+}
+
+// Online with the rating prompt scheduled at the login: it comes over the
+// ready lobby; a click on its second star and one on its vote button close it,
+// and the game server is asked for the rating bonus.
+TEST(Window, UnderAVirtualXServerTheRatingPromptAtTheLoginTakesAVoteAndAsksForTheBonus) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    OnlineServer online;
+    online.set.promos.setPromos(rt::Value::object({{"rate_us", rt::Value::object({{"id", 611},
+                                                                                  {"code", "rate_us"},
+                                                                                  {"type", "simple"},
+                                                                                  {"priority", 1},
+                                                                                  {"place_to_show", "login,"},
+                                                                                  {"audience", "all"}})}}));
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ASSERT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 60000))
+        << x.slots->output();
+    EXPECT_EQ(online.api.calls("game", "promoForUserShowed")[0].param("promoCode"), "rate_us");
+    // Five unlit stars once the window has come in.
+    std::filesystem::create_directories(referenceOutputDir());
+    rt::PixelBuffer shot = x.shotUntil([](const rt::PixelBuffer& px) { return greyStars(px).xs.size() == 5; }, 30000);
+    ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_rate_us.png"));
+    const StarRow stars = greyStars(shot);
+    ASSERT_EQ(stars.xs.size(), 5u) << "see " << referenceOutputDir() << "/window_rate_us.png";
+    ASSERT_TRUE(x.clickUntil(stars.xs[1], stars.y, "RateUsPromo - rating 2", 10)) << x.slots->output();
+    // The vote button stands under the middle star, 205 window units below the stars (150 apart).
+    const double unit = (stars.xs[2] - stars.xs[1]) / 150.0;
+    const int voteY = stars.y + int(205 * unit);
+    ::usleep(300000);
+    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_rate_us_two_stars.png"));
+    ASSERT_TRUE(x.clickUntil(stars.xs[2], voteY, "RateUsPromo::vote - 2 stars", 10)) << x.slots->output();
+    EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "getBonusForRateUs").size() == 1; }, 30000))
+        << x.slots->output();
+    // The window has gone: no star of it is left on screen.
+    shot = x.shotUntil([](const rt::PixelBuffer& px) { return greyStars(px).xs.size() < 2; }, 10000);
+    EXPECT_LT(greyStars(shot).xs.size(), 2u);
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}

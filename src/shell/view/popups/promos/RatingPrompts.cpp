@@ -68,6 +68,7 @@ void RateUsPromo::setUp() {
 
 void RateUsPromo::setRating(int rating) {
     rating_ = rating < 0 ? 0 : rating > 5 ? 5 : rating;
+    Debug::log("RateUsPromo - rating " + std::to_string(rating_));
     showStars();
 }
 
@@ -84,6 +85,7 @@ void RateUsPromo::showStars() const {
 void RateUsPromo::vote() {
     if (rating_ == 0) return;
     const int rating = rating_;
+    Debug::log("RateUsPromo::vote - " + std::to_string(rating) + " stars");
     storeRatedVersion();
     PromoManager::setPromoAsCompleted(CODE);
     if (rating > 3) {
