@@ -82,6 +82,7 @@
 #include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/RatingPrompts.h"
 #include "view/popups/promos/SaleOffers.h"
+#include "view/popups/promos/SurveyPromo.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
 #include "view/popups/promos/VipPromo.h"
@@ -184,6 +185,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     joinBoosterOffers();
     // The rating, slot-fun and bonus-link prompts.
     joinRatingPrompts();
+    // The purchase survey.
+    joinSurveyPromo();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,

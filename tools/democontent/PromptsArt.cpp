@@ -177,6 +177,50 @@ std::vector<OfferWindow> promptsArt(LibraryMaker& lib, const std::string& title,
         lib.addSymbol("Promos_dialog_BonusLinkSharePromo", children(std::move(list)));
         out.push_back({"BonusLinkSharePromo", {"Promos_dialog_BonusLinkSharePromo"}});
     }
+    // The purchase survey: six reasons with their ticks (the sixth a typed message) and Send.
+    {
+        const std::string bg = lib.addImage("Prompt_survey_bg", windowFrame(950, 631, 0x2a3a6a, pal::NIGHT));
+        const std::string send = lib.addImage("Prompt_survey_send", face(300, 84, pal::GREEN));
+        Drawing box(44, 44);
+        box.roundRect(0, 0, 44, 44, 8, pal::GOLD_DARK);
+        box.roundRect(3, 3, 38, 38, 6, pal::CREAM);
+        const std::string boxImg = lib.addImage("Prompt_survey_box", box.pixels());
+        Drawing tick(44, 44);
+        const double tickXY[] = {8, 22, 14, 16, 20, 24, 34, 6, 40, 12, 20, 36};
+        tick.polygon(tickXY, 6, pal::GREEN);
+        const std::string tickImg = lib.addImage("Prompt_survey_tick", tick.pixels());
+        Drawing field(560, 52);
+        field.roundRect(0, 0, 560, 52, 10, pal::GOLD_DARK);
+        field.roundRect(2, 2, 556, 48, 9, 0xffffff);
+        const std::string fieldImg = lib.addImage("Prompt_survey_field", field.pixels());
+        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
+                                   T("txtTitle", "WHY NOT THIS TIME?", 80, 36, 790, 70, title, 56, pal::GOLD)};
+        const char* items[] = {"checkPriceForeign", "checkUnexpectedFees", "checkNoSuitablePayment",
+                               "checkPaymentError", "checkJustBrowsing",   "checkOtherReason"};
+        const char* labels[] = {"txtPriceForeign", "txtUnexpectedFees", "txtNoSuitablePayment",
+                                "txtPaymentError", "txtJustBrowsing",   "txtOtherReason"};
+        const char* texts[] = {"The price is in a foreign currency",
+                               "There were unexpected fees",
+                               "No suitable way to pay",
+                               "The payment failed",
+                               "I was just browsing",
+                               "Another reason:"};
+        for (int i = 0; i < 6; ++i) {
+            const double y = 122 + i * 60;
+            list.push_back(group(items[i], 110, y,
+                                 {LibraryMaker::bitmap(boxImg), LibraryMaker::bitmap(tickImg, 0, 0, "check")}, true));
+            list.push_back(T(labels[i], texts[i], 170, y + 6, 560, 40, body, 28, pal::CREAM, "left"));
+        }
+        list.push_back(LibraryMaker::bitmap(fieldImg, 170, 482));
+        Value message = T("message", "", 180, 490, 540, 40, body, 26, pal::NIGHT, "left");
+        message.set("input", true);
+        list.push_back(message);
+        list.push_back(group("btnSend", 325, 540, {LibraryMaker::bitmap(send)}, true));
+        list.push_back(T("txtLocaleSend", "SEND", 325, 552, 300, 60, title, 46, pal::CREAM));
+        list.push_back(group("btnClose", 860, 20, {LibraryMaker::bitmap(close)}, true));
+        lib.addSymbol("Promos_dialog_SurveyPromo", children(std::move(list)));
+        out.push_back({"SurveyPromo", {"Promos_dialog_SurveyPromo"}});
+    }
     return out;
 }
 

@@ -35,6 +35,7 @@
 #include "testserver/SpinResultServer.h"
 #include "testserver/StatisticServer.h"
 #include "testserver/SupportServer.h"
+#include "testserver/SurveyServer.h"
 #include "testserver/TestServer.h"
 #include "testserver/ViralServer.h"
 #include "testserver/WheelServer.h"
@@ -89,6 +90,7 @@ public:
     ViralServer viral;
     ProfileServer profile;
     AchievementsServer achievements;
+    SurveyServer survey;
     std::unique_ptr<ContentServer> content;
 
     // The tournament panel's avatars: the content server's own pictures.
