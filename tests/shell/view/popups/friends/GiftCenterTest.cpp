@@ -29,7 +29,7 @@ protected:
         FriendsPopup::install();
         InviteFriends::install();
         UserInfoPopup::install();
-        GiftCenterDialog::install();
+        if (variant()) GiftCenterDialog::install();
         GiftCenterDialog::installLinks();
         PopupManager::addPopup<FriendsPopup>();
         PopupManager::addPopup<InviteFriends>();
@@ -50,6 +50,8 @@ protected:
             for (const auto& to : s.to) out.push_back(to);
         return out;
     }
+
+    virtual bool variant() const { return true; }
 
     // Fills the player's box on the server and polls it into the mail box.
     void mail(const std::vector<rt::Value>& records) {
@@ -542,6 +544,48 @@ TEST_F(GiftCenterTest, EveryOpenerOpensItsPageAndAGuestGetsTheConnectPromptInste
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(dialog->currentTab, "SendGift");
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// The base dialog, without the product's variant registered.
+class GiftCenterBaseTest : public GiftCenterTest {
+protected:
+    bool variant() const override { return false; }
+};
+
+TEST_F(GiftCenterBaseTest, TheBaseKeepsItsOwnPitchScaleGiftPictureAndIgnoreShift) {
+    EXPECT_FALSE(std::dynamic_pointer_cast<GiftCenterDialogTandrimo>(dialog));
+    mail({gift(1, "f1|fb"), gift(2, "f2|fb"), help(3, "f1|fb", "collection_item", 1), help(4, "f2|fb")});
+    open();
+    ASSERT_EQ(rowNames(), (std::vector<std::string>{"1,2", "4", "3"}));
+    EXPECT_DOUBLE_EQ(row("4")->y(), 125 + 10);
+    EXPECT_DOUBLE_EQ(row("4")->x(), 10);
+    EXPECT_DOUBLE_EQ(row("4")->scaleX(), 0.5);
+    // 130 px avatars, 10 apart.
+    EXPECT_DOUBLE_EQ(child(row("1,2"), "setAvatar1")->x() - child(row("1,2"), "setAvatar0")->x(), 140);
+    EXPECT_NEAR(child(row("1,2"), "setAvatar0")->width(), 130, 0.5);
+    // A gift shows the gift picture; a help request none.
+    auto picture = std::dynamic_pointer_cast<rt::vector::Container>(child(row("1,2"), "mcContainerImage"));
+    auto helpPicture = std::dynamic_pointer_cast<rt::vector::Container>(child(row("4"), "mcContainerImage"));
+    ASSERT_TRUE(picture && helpPicture);
+    EXPECT_EQ(picture->numChildren(), helpPicture->numChildren() + 1);
+    // Without the ignore button the accept button and the picture take its place.
+    auto ignore = child(row("3"), "btnIgnore");
+    ASSERT_TRUE(ignore && ignore->visible());
+    EXPECT_DOUBLE_EQ(child(row("4"), "btnAccept")->x() - child(row("3"), "btnAccept")->x(), ignore->width());
+    EXPECT_DOUBLE_EQ(child(row("4"), "mcContainerImage")->x() - child(row("3"), "mcContainerImage")->x(),
+                     ignore->width());
+    // Its empty state's second button shows the send page.
+    set.mail.clear(KEY);
+    for (int id : {1, 2, 3, 4}) MessageCenter::removeMessage(id);
+    friendsAre(many(2));
+    ASSERT_TRUE(loadFriends());
+    EventDispatcherFW::dispatchEventWith(FwEventType::MESSAGES_UPDATED);
+    settle();
+    ASSERT_EQ(face(), "empty");
+    tap(page("NoGiftDialog", "btnSendGift"));
+    quiet();
+    EXPECT_EQ(face(), "send");
+    EXPECT_FALSE(FriendsPopup::getInstance()->isVisible());
 }
 
 }  // namespace
