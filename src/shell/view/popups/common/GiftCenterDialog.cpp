@@ -22,7 +22,6 @@
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "rt/core/Numeric.h"
-#include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
@@ -39,8 +38,6 @@ using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
 namespace {
-const rt::StaticState::Join joinReset{"GiftCenterDialog", &GiftCenterDialog::reset};
-
 const char* const CURRENCIES[] = {"boosters", "coins", "credits"};
 const char* const TEXT_FIELDS[] = {"acceptText1",       "acceptText2",  "acceptText",   "acceptTextDark", "sendText1",
                                    "sendText2",         "sendText",     "sendTextDark", "sendTitle",      "requestText",
@@ -67,7 +64,7 @@ std::vector<int32_t> idsOf(const std::string& rowName) {
     return out;
 }
 
-// The first sender of a record: "from" may hold several, joined by ",".
+// The first sender of a row: a group names its senders in order.
 std::string senderOf(const rt::Value& group) {
     if (const auto* users = group.get("users").items())
         if (!users->empty()) return (*users)[0].toString();
@@ -101,8 +98,6 @@ void setTapped(const DisplayObjectPtr& o, bool on) {
     if (auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(o)) io->setMouseEnabled(on);
 }
 }  // namespace
-
-void GiftCenterDialog::reset() {}
 
 std::shared_ptr<GiftCenterDialog> GiftCenterDialog::getInstance() {
     return UIContainer::getInstance<GiftCenterDialog>();
@@ -520,11 +515,8 @@ void GiftCenterDialog::onAccept(const std::string& rowName) {
     if (ids.size() == 1) {
         auto message = MessageCenter::getMessage(ids[0]);
         if (message && message->type() == "help_request" && !helpPossible(*message)) {
-            const std::string from = StringUtils::split(message->from(), ',').empty()
-                                         ? std::string()
-                                         : StringUtils::split(message->from(), ',')[0];
             auto& users = SocialNetwork::Users();
-            auto it = users.find(from);
+            auto it = users.find(message->from());
             if (it == users.end() || !it->second) return;
             Message::showMessage(Locale::replaceTokens(Locale::T("messageHelpResponseNotAllowed"),
                                                        rt::Value::object({{"username", it->second->firstName()}})));

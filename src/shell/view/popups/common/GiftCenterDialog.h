@@ -62,7 +62,6 @@ public:
     static void install();
     // The openers' seams: the lobby's gift button, the gift toasts, the web menu.
     static void installLinks();
-    static void reset();
 
     explicit GiftCenterDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~GiftCenterDialog() override;
