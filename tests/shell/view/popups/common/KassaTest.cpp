@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ApplicationLinks.h"
 #include "FrameworkGpu.h"
 #include "GameApi.h"
 #include "controller/kassa/EconomyLinks.h"
@@ -22,12 +23,15 @@
 #include "rt/vector/MovieClip.h"
 #include "support/GameDataFixtures.h"
 #include "support/NetWait.h"
+#include "support/ProgramWiring.h"
 #include "support/ReferenceImage.h"
 #include "support/SourceTree.h"
 #include "support/SystemDialogFixture.h"
 #include "support/TempDir.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
+#include "view/popups/common/FriendsPopupLinks.h"
+#include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/kassa/Kassa.h"
 #include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/kassa/KassaTandrimo.h"
@@ -758,6 +762,32 @@ TEST_F(KassaTest, TheGiftCashierListsItsTabsGroupUnderItsTitle) {
     gift->showKassaGift("coins");
     settle();
     EXPECT_TRUE(gift->isVisible());
+}
+
+// The host page's menu buttons and the out-of-coins toast's refill, as the root wires them.
+TEST_F(KassaTest, TheProgramsOpenersReachTheCashier) {
+    testsupport::wireProgram();
+    EconomyLinks::get().promoActive = [](const std::string&) { return false; };
+    standardCatalogue();
+    auto k = cashier();
+    const std::pair<std::function<void()>, const char*> openers[] = {
+        {[] { ApplicationLinks::get().cashier.updateKassa("coins"); }, "coins"},
+        {[] { ApplicationLinks::get().cashier.updateKassa("force_coins"); }, "home"},
+        {[] { InformationPopup::openCashierCoins(); }, "coins"},
+        {[] { FriendsPopupLinks::get().showKassaGift("boosters"); }, ""},
+    };
+    for (const auto& [open, tab] : openers) {
+        SCOPED_TRACE(tab);
+        open();
+        settle();
+        EXPECT_EQ(k->isVisible(), *tab != 0);
+        if (*tab) {
+            EXPECT_EQ(k->currentTab(), tab);
+        }
+        k->hide();
+        settle();
+    }
+    EXPECT_EQ(KassaGift::getInstance()->currentTab(), "boosters");
 }
 
 TEST_F(KassaTest, TheGiftCashierWaitsForTheCatalogue) {
