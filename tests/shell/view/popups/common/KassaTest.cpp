@@ -688,14 +688,14 @@ TEST_F(KassaTest, TheBoosterHintStaysInsideTheStage) {
         EXPECT_EQ(textOf(in(hint, "DescriptionPowerUp")), "Doubles the win of your next spin.");
         EXPECT_FALSE(in(hint, "chance")->visible());
     }
-    // Pointing at a booster shows it over the clip, leaving hides it.
+    // Pointing at a booster shows it above the clip, leaving hides it.
+    k->showInfoPowerUp("booster_x2", false);
     auto clip = k->element("userBoosters.mcPowerUp1");
-    rt::Event over(rt::vector::MouseEvent::MOUSE_OVER);
-    clip->dispatchEvent(over);
+    const rt::Rect b = clip->getBounds(list.get());
+    engine->input().mouseMove(b.x + b.width / 2, b.y + b.height / 2);
     EXPECT_TRUE(hint->visible());
     EXPECT_DOUBLE_EQ(hint->y(), clip->y() + 350);
-    rt::Event out(rt::vector::MouseEvent::MOUSE_OUT);
-    clip->dispatchEvent(out);
+    engine->input().mouseMove(5, 5);
     EXPECT_FALSE(hint->visible());
 }
 

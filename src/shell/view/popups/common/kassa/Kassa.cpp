@@ -27,7 +27,6 @@
 #include "model/common/CommonVariables.h"
 #include "model/common/Project.h"
 #include "model/common/Settings.h"
-#include "rt/core/StaticState.h"
 #include "rt/time/Easing.h"
 #include "rt/tween/Tweens.h"
 #include "rt/vector/MouseEvent.h"
@@ -56,8 +55,6 @@ public:
 namespace {
 using rt::vector::DisplayObjectPtr;
 using Tweens = rt::tween::Tweens;
-
-const rt::StaticState::Join joinReset{"Kassa", &Kassa::reset};
 
 DisplayObjectPtr childOf(const DisplayObjectPtr& o, const std::string& name) {
     auto* c = dynamic_cast<rt::vector::Container*>(o.get());
@@ -127,8 +124,6 @@ double decimalOf(const rt::Value& v) {
 
 bool saleOn() { return EconomyLinks::get().promoActive("sale"); }
 std::string saleCurrency() { return DepositsList::getSetting("CURRENCY").toString(); }
-
-std::string withoutStore(const std::string& code) { return code; }
 }  // namespace
 
 std::shared_ptr<Kassa> Kassa::getInstance() {
@@ -145,8 +140,6 @@ std::shared_ptr<Kassa> Kassa::getInstance() {
 }
 
 void Kassa::install() { UIContainer::registerClass(UIContainer::defineClass<KassaTandrimo>()); }
-
-void Kassa::reset() {}
 
 Kassa::Kassa(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
     boosterValue_ = std::make_shared<KassaCounter>();
@@ -220,6 +213,9 @@ void Kassa::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<rt::vec
     if (!MC.list) return;
     prepareDefaults();
     initListeners();
+    // The art may come after show() returned (a cast taken first): the page is prepared on it here.
+    showCurrentState();
+    if (Settings::MOBILE) updateCounterStatusBar(false);
 }
 
 void Kassa::prepareDefaults() {
@@ -818,7 +814,7 @@ DisplayObjectPtr Kassa::createElem(const ProductPtr& p, const std::string& tab, 
 
 void Kassa::clickElemKassa(const DisplayObjectPtr& tile) {
     if (!tile) return;
-    const std::string code = withoutStore(tile->name());
+    const std::string code = tile->name();
     // Only the converters this cashier made convert; a catalogue code that
     // merely contains "convert" is bought like any other product.
     ProductPtr product = DepositsList::getProductByCode(code);

@@ -114,8 +114,6 @@ public:
     // A count-up of the counter bar or a booster still running.
     bool countingUp() const;
 
-    static void reset();
-
 protected:
     void afterConstruction() override;
     virtual void prepareDefaults();

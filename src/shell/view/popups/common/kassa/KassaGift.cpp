@@ -63,11 +63,16 @@ void KassaGift::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<rt:
             if (auto self = std::static_pointer_cast<KassaGift>(weak.lock())) self->hidePopup();
         });
     }
+    // The art may come after show() returned (a cast taken first).
+    prepare();
 }
 
 void KassaGift::show(bool fromPopupManager) {
     PopupDisplayList::show(fromPopupManager);
-    if (!MC.list) return;
+    if (MC.list) prepare();
+}
+
+void KassaGift::prepare() {
     if (auto* c = dynamic_cast<rt::vector::Container*>(element("containerKassaElemPopup").get())) c->removeChildren();
     auto tape = element("SaleTapePage");
     if (tape) tape->setVisible(false);

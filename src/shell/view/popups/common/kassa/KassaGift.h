@@ -40,6 +40,8 @@ protected:
     void afterConstruction() override;
 
 private:
+    // Empties the grid and writes the title and the sale tape of the tab.
+    void prepare();
     void fillGrid();
     void cancelReveals();
 
