@@ -297,6 +297,42 @@ TEST_F(KassaTest, OnPhonesTheCounterBarShowsOnTheShopPagesAndThePaymentButtonsNe
     EXPECT_EQ(textOf(k->element("mcCounterStatusBar.coins.userMoney")), "789");
 }
 
+// The web build's gift-card and pay-by-mobile buttons.
+TEST_F(KassaTest, OnTheWebTheGiftCardStandsByThePageAndPayByMobileJoinsItOnCredits) {
+    Settings::MOBILE = false;
+    Settings::setSetting("NETWORK", "fb");
+    standardCatalogue();
+    auto k = cashier();
+    struct Case {
+        const char* tab;
+        bool pricePoints;
+        double cardX;  // < 0: hidden
+        bool payMobile;
+    };
+    const Case cases[] = {
+        {"credits", true, 220, true}, {"credits", false, 324, false}, {"home", true, 302, false},
+        {"coins", true, 302, false},  {"free", false, 302, false},    {"boosters", true, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tab) + (c.pricePoints ? " with price points" : ""));
+        Framework::user().set("paymentMobilePricepoints",
+                              c.pricePoints ? Value::object({{"rub", Value::array({1})}}) : Value::object());
+        open(k, c.tab);
+        auto card = k->element("redeemGiftCard");
+        EXPECT_EQ(seen(card), c.cardX >= 0);
+        if (c.cardX >= 0) {
+            EXPECT_DOUBLE_EQ(card->x(), c.cardX);
+        }
+        EXPECT_EQ(seen(k->element("payMobile")), c.payMobile);
+        if (c.payMobile) {
+            EXPECT_DOUBLE_EQ(k->element("payMobile")->x(), 418);
+        }
+        EXPECT_FALSE(seen(k->element("mcCounterStatusBar")));
+        k->hide();
+        settle();
+    }
+}
+
 TEST_F(KassaTest, TheFirstTimeBuyersOfferTakesTheCreditsTabBeforeThePageAndBeforeTheBuild) {
     standardCatalogue();
     auto k = cashier();
