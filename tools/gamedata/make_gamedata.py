@@ -585,6 +585,13 @@ DESCRIBES = {
     "Messages_dialog_FacebookReloginDialog": {"txtTitle": "relogin_title", "txtBasic1": "relogin_message1",
                                               "txtBasic2": "relogin_message2", "txtContinue": "continue",
                                               "txtSupport": "relogin_support"},
+    "Kassa_dialog_Kassa": {"homePage.btnCredits.localeTxtCredits": "CREDITS",
+                           "homePage.btnCoins.localeTxtCoins": "COINS",
+                           "homePage.btnBoosters.localeTxtBoosters": "BOOSTERS",
+                           "homePage.btnFreeCredits.localeTxtFreeCredits": "FREE_CREDITS",
+                           "homePage.btnCredits.saleTape.txt": "SALE", "homePage.btnBoosters.saleTape.txt": "SALE",
+                           "saleCorner.txt": "SALE", "userBoosters.txtBoostersJP": "YOUR_BOOSTERS"},
+    "Kassa_dialog_KassaGift": {"SaleTapePage.txt": "SALE"},
 }
 LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
 
@@ -890,8 +897,9 @@ KASSA_TOKENS = {
                          "CREDITS SCHENKEN", "クレジットを贈る", "DAR CRÉDITOS", "ПОДАРИТЬ КРЕДИТЫ"],
     "BUY_BOOSTERS_GIFT": ["GIVE BOOSTERS", "OFFRIR DES BONUS", "REGALAR POTENCIADORES", "REGALA POTENZIAMENTI",
                           "BOOSTER SCHENKEN", "ブースターを贈る", "DAR REFORÇOS", "ПОДАРИТЬ БУСТЕРЫ"],
-    "FREE_CREDITS": ["FREE CREDITS", "CRÉDITS OFFERTS", "CRÉDITOS GRATIS", "CREDITI GRATIS", "GRATIS-CREDITS",
-                     "無料クレジット", "CRÉDITOS GRÁTIS", "БЕСПЛАТНЫЕ КРЕДИТЫ"],
+    "BOOSTERS": ["BOOSTERS", "BONUS", "POTENCIADORES", "POTENZIAMENTI", "BOOSTER", "ブースター", "REFORÇOS", "БУСТЕРЫ"],
+    "YOUR_BOOSTERS": ["YOUR BOOSTERS", "VOS BONUS", "TUS POTENCIADORES", "I TUOI POTENZIAMENTI", "DEINE BOOSTER",
+                      "あなたのブースター", "SEUS REFORÇOS", "ВАШИ БУСТЕРЫ"],
     "powerup_booster_x2_title": ["Double Win", "Gain double", "Premio doble", "Vincita doppia", "Doppelgewinn",
                                  "ダブル勝利", "Prêmio duplo", "Двойной выигрыш"],
     "powerup_booster_x2_description": ["Doubles the win of your next spin.", "Double le gain de votre prochain tour.",

@@ -297,6 +297,20 @@ TEST_F(KassaTest, OnPhonesTheCounterBarShowsOnTheShopPagesAndThePaymentButtonsNe
     EXPECT_EQ(textOf(k->element("mcCounterStatusBar.coins.userMoney")), "789");
 }
 
+TEST_F(KassaTest, TheArtsLabelsSpeakThePlayersLanguage) {
+    Settings::setSetting("LANGUAGE", "fr");
+    Locale::init();
+    standardCatalogue();
+    auto k = cashier();
+    open(k, "home");
+    EXPECT_EQ(textOf(k->element("txtTitle")), "BOUTIQUE");
+    EXPECT_EQ(textOf(k->element("homePage.btnCredits.localeTxtCredits")), "CRÉDITS");
+    EXPECT_EQ(textOf(k->element("homePage.btnFreeCredits.localeTxtFreeCredits")), "CRÉDITS GRATUITS");
+    open(k, "boosters");
+    EXPECT_EQ(textOf(k->element("userBoosters.txtBoostersJP")), "VOS BONUS");
+    EXPECT_EQ(textOf(k->element("userBoosters.mcPowerUp1.txt_name")), "Gain double");
+}
+
 // The web build's gift-card and pay-by-mobile buttons.
 TEST_F(KassaTest, OnTheWebTheGiftCardStandsByThePageAndPayByMobileJoinsItOnCredits) {
     Settings::MOBILE = false;
