@@ -840,6 +840,24 @@ TEST_F(KassaTest, TheProgramsOpenersReachTheCashier) {
     EXPECT_EQ(KassaGift::getInstance()->currentTab(), "boosters");
 }
 
+TEST_F(KassaTest, TheOutOfCoinsToastsRefillButtonOpensTheCoinsTab) {
+    testsupport::wireProgram();
+    EconomyLinks::get().promoActive = [](const std::string&) { return false; };
+    standardCatalogue();
+    auto k = cashier();
+    auto stack = InformationPopup::getInstance();
+    stack->showInformationPopup(Value("Not enough coins"), "", "", true, true);
+    settle();
+    ASSERT_FALSE(stack->toasts().empty());
+    ASSERT_TRUE(InformationPopup::openCashierCoins);
+    tap(stack->toasts().back()->getChildByName("btnRefillCoins"));
+    EXPECT_EQ(k->selectedTab(), "coins");
+    settle();
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_EQ(k->currentTab(), "coins");
+    EXPECT_EQ(tiles(k).size(), 6u);
+}
+
 TEST_F(KassaTest, TheGiftCashierWaitsForTheCatalogue) {
     cashier();
     auto gift = KassaGift::getInstance();
