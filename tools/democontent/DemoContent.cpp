@@ -18,6 +18,7 @@
 #include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
 #include "democontent/GiftCenterArt.h"
+#include "democontent/KassaArt.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
@@ -2278,6 +2279,15 @@ void DemoContent::profileLibrary() {
                                                  "Profile_SnoutItem", "Profile_SnoutItem_SocialPhoto"}));
 }
 
+void DemoContent::kassaLibrary() {
+    LibraryMaker lib;
+    kassaArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr", BuiltinGameData::gameData()["powerUps"],
+             [this](const std::string& s) { return emoji_.glyph(s); });
+    put("artwork/Kassa.art", lib.zip());
+    // The popup base fetches the cashier's and the gift cashier's movie under the library's name.
+    put("artwork/popups/Kassa.art", lib.zip());
+}
+
 // The friends dialogs in the "FriendsPopup" library: the friends popup (tabs,
 // search, the list's ground, the send and invite panels), the invitation
 // dialog, the friend info panel, the four row kinds and the busy overlay.
@@ -2691,6 +2701,7 @@ bool DemoContent::make(std::string& error) {
     libraries();
     profileLibrary();
     friendsLibrary();
+    kassaLibrary();
     mobileDialogs();
     sounds();
     if (!fonts(error)) return false;

@@ -188,7 +188,7 @@ def game_data(server):
         "leagues": {},
         "rooms": {},
         "ranks": {},
-        "powerUps": [{"id": 1, "code": "booster_x2"}],
+        "powerUps": [{"id": 1, "code": "booster_x2"}, {"id": 2, "code": "instant_win"}, {"id": 3, "code": "double_daub"}],
         "items": {},
         "collections": {"fruits": {"code": "fruits", "items": ["cherry", "lemon", "orange"], "enabled": 1}},
         "viralRequestCodes": {},
@@ -585,6 +585,13 @@ DESCRIBES = {
     "Messages_dialog_FacebookReloginDialog": {"txtTitle": "relogin_title", "txtBasic1": "relogin_message1",
                                               "txtBasic2": "relogin_message2", "txtContinue": "continue",
                                               "txtSupport": "relogin_support"},
+    "Kassa_dialog_Kassa": {"homePage.btnCredits.localeTxtCredits": "CREDITS",
+                           "homePage.btnCoins.localeTxtCoins": "COINS",
+                           "homePage.btnBoosters.localeTxtBoosters": "BOOSTERS",
+                           "homePage.btnFreeCredits.localeTxtFreeCredits": "FREE_CREDITS",
+                           "homePage.btnCredits.saleTape.txt": "SALE", "homePage.btnBoosters.saleTape.txt": "SALE",
+                           "saleCorner.txt": "SALE", "userBoosters.txtBoostersJP": "YOUR_BOOSTERS"},
+    "Kassa_dialog_KassaGift": {"SaleTapePage.txt": "SALE"},
 }
 LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
 
@@ -883,6 +890,47 @@ SHOP_TOKENS = {
     "vip_status_5": ["DIAMOND", "DIAMANT", "DIAMANTE", "DIAMANTE", "DIAMANT", "ダイヤモンド", "DIAMANTE", "БРИЛЛИАНТ"],
 }
 TOKENS.update({k: v for k, v in SHOP_TOKENS.items() if k not in TOKENS})
+
+# The cashier: page titles, the gift cashier's titles, the home page's buttons,
+# the free page and each power-up's name and description.
+KASSA_TOKENS = {
+    "SHOP": ["SHOP", "BOUTIQUE", "TIENDA", "NEGOZIO", "SHOP", "ショップ", "LOJA", "МАГАЗИН"],
+    "CREDITS": ["CREDITS", "CRÉDITS", "CRÉDITOS", "CREDITI", "CREDITS", "クレジット", "CRÉDITOS", "КРЕДИТЫ"],
+    "COINS": ["COINS", "PIÈCES", "MONEDAS", "MONETE", "MÜNZEN", "コイン", "MOEDAS", "МОНЕТЫ"],
+    "boosters1": ["Boosters", "Bonus", "Potenciadores", "Potenziamenti", "Booster", "ブースター", "Reforços",
+                  "Бустеры"],
+    "BUY_COINS_GIFT": ["GIVE COINS", "OFFRIR DES PIÈCES", "REGALAR MONEDAS", "REGALA MONETE", "MÜNZEN SCHENKEN",
+                       "コインを贈る", "DAR MOEDAS", "ПОДАРИТЬ МОНЕТЫ"],
+    "BUY_CREDITS_GIFT": ["GIVE CREDITS", "OFFRIR DES CRÉDITS", "REGALAR CRÉDITOS", "REGALA CREDITI",
+                         "CREDITS SCHENKEN", "クレジットを贈る", "DAR CRÉDITOS", "ПОДАРИТЬ КРЕДИТЫ"],
+    "BUY_BOOSTERS_GIFT": ["GIVE BOOSTERS", "OFFRIR DES BONUS", "REGALAR POTENCIADORES", "REGALA POTENZIAMENTI",
+                          "BOOSTER SCHENKEN", "ブースターを贈る", "DAR REFORÇOS", "ПОДАРИТЬ БУСТЕРЫ"],
+    "BOOSTERS": ["BOOSTERS", "BONUS", "POTENCIADORES", "POTENZIAMENTI", "BOOSTER", "ブースター", "REFORÇOS", "БУСТЕРЫ"],
+    "YOUR_BOOSTERS": ["YOUR BOOSTERS", "VOS BONUS", "TUS POTENCIADORES", "I TUOI POTENZIAMENTI", "DEINE BOOSTER",
+                      "あなたのブースター", "SEUS REFORÇOS", "ВАШИ БУСТЕРЫ"],
+    "powerup_booster_x2_title": ["Double Win", "Gain double", "Premio doble", "Vincita doppia", "Doppelgewinn",
+                                 "ダブル勝利", "Prêmio duplo", "Двойной выигрыш"],
+    "powerup_booster_x2_description": ["Doubles the win of your next spin.", "Double le gain de votre prochain tour.",
+                                       "Duplica el premio de tu próxima tirada.",
+                                       "Raddoppia la vincita del prossimo giro.",
+                                       "Verdoppelt den Gewinn deiner nächsten Drehung.",
+                                       "次のスピンの勝利が2倍になります。", "Dobra o prêmio da próxima rodada.",
+                                       "Удваивает выигрыш следующего вращения."],
+    "powerup_instant_win_title": ["Instant Win", "Gain immédiat", "Premio al instante", "Vincita istantanea",
+                                  "Sofortgewinn", "インスタント勝利", "Prêmio instantâneo", "Мгновенный выигрыш"],
+    "powerup_instant_win_description": ["Pays a win at once, without a spin.", "Paie un gain tout de suite, sans tour.",
+                                        "Paga un premio al momento, sin tirar.", "Paga subito una vincita, senza giro.",
+                                        "Zahlt sofort einen Gewinn, ohne Drehung.", "スピンなしですぐに勝利を獲得。",
+                                        "Paga um prêmio na hora, sem girar.", "Сразу приносит выигрыш без вращения."],
+    "powerup_double_daub_title": ["Double Mark", "Double marque", "Marca doble", "Doppio segno", "Doppelmarke",
+                                  "ダブルマーク", "Marca dupla", "Двойная метка"],
+    "powerup_double_daub_description": ["Marks two symbols where one would land.",
+                                        "Marque deux symboles au lieu d'un.", "Marca dos símbolos en lugar de uno.",
+                                        "Segna due simboli invece di uno.", "Markiert zwei Symbole statt einem.",
+                                        "1つの代わりに2つのシンボルをマーク。", "Marca dois símbolos em vez de um.",
+                                        "Отмечает два символа вместо одного."],
+}
+TOKENS.update({k: v for k, v in KASSA_TOKENS.items() if k not in TOKENS})
 
 # Texts of the support dialog.
 SUPPORT_TOKENS = {

@@ -30,6 +30,8 @@
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/VIPDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/common/kassa/Kassa.h"
+#include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
@@ -122,8 +124,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.common::GotCollectionDialog"),
-        placeholder("view.popups.common.kassa::Kassa"),
-        placeholder("view.popups.common.kassa::KassaGift"),
+        withVariant<Kassa>(),
+        real<KassaGift>(),
         real<PanelSettings>(),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
@@ -205,8 +207,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<Profile>(),
         menu(),
         real<MobilePaymentsDialog>(),
-        placeholder("view.popups.common.kassa::Kassa"),
-        placeholder("view.popups.common.kassa::KassaGift"),
+        withVariant<Kassa>(),
+        real<KassaGift>(),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
         placeholder("view.popups.common::EpisodeCompleteDialog"),
