@@ -70,14 +70,18 @@
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/FriendsPopupLinks.h"
+#include "view/popups/common/GiftCenterDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/promos/BoosterOffers.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
+#include "view/popups/promos/MultiPackOffers.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/SaleOffers.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
 #include "view/popups/promos/VipPromo.h"
@@ -174,6 +178,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     MoneyBoxPromo::join();
     VipPromo::join();
     VideoSpotsPromo::join();
+    // The multi-pack, sale and booster offers (their files are named by nothing else).
+    joinMultiPackOffers();
+    joinSaleOffers();
+    joinBoosterOffers();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,
@@ -246,6 +254,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     InviteFriends::install();
     UserInfoPopup::install();
     ApplicationLinks::get().mail.showInviteFriends = [] { InviteFriends::getInstance()->showAsPopup(); };
+    // The gift center's variant and its openers: the lobby's gift button
+    // (LobbyPanelLinks), the gift toasts (InformationPopupTandrimo) and the web
+    // menu (ApplicationLinks::mail).
+    GiftCenterDialog::install();
+    GiftCenterDialog::installLinks();
     // Their rows' photos come from the friends' photo queue (FriendsPopupLinks).
     FriendsPopupLinks& friendRows = FriendsPopupLinks::get();
     friendRows.setPhotoContainer = [](const std::shared_ptr<rt::vector::Container>& rows) {

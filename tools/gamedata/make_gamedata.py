@@ -845,6 +845,14 @@ OFFER_TOKENS = {
     "free": ["FREE", "OFFERTS", "GRATIS", "GRATIS", "GRATIS", "無料", "GRÁTIS", "БЕСПЛАТНО"],
 }
 TOKENS.update(OFFER_TOKENS)
+# Texts of the double-pack and booster offers.
+SALE_OFFER_TOKENS = {
+    "now_only": ["NOW ONLY", "MAINTENANT", "SOLO AHORA", "SOLO ORA", "NUR JETZT", "今だけ", "SÓ AGORA", "ТОЛЬКО СЕЙЧАС"],
+    "helloUser": ["Hello, {0}!", "Bonjour, {0} !", "¡Hola, {0}!", "Ciao, {0}!", "Hallo, {0}!", "こんにちは、{0}！", "Olá, {0}!", "Привет, {0}!"],
+    "txtBuyGet": ["Buy boosters, get twice as many!", "Achetez des bonus, recevez-en deux fois plus !", "¡Compra potenciadores y recibe el doble!", "Compra potenziamenti, ricevine il doppio!", "Kaufe Booster, erhalte doppelt so viele!", "ブースターを買うと2倍もらえる！", "Compre reforços e ganhe o dobro!", "Купи бустеры — получи вдвое больше!"],
+    "txtAllPosition": ["On every pack in the shop", "Sur chaque pack de la boutique", "En cada paquete de la tienda", "Su ogni pacchetto del negozio", "Auf jedes Paket im Shop", "ショップの全パック対象", "Em todos os pacotes da loja", "На все наборы в магазине"],
+}
+TOKENS.update(SALE_OFFER_TOKENS)
 # The purchase results, the credit shop, the out-of-credits offer, the money box and the VIP statuses.
 SHOP_TOKENS = {
     "OK": ["OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK"],
@@ -919,6 +927,87 @@ ALBUM_TOKENS = {
     "hall_rio": ["RIO", "RIO", "RÍO", "RIO", "RIO", "リオ", "RIO", "РИО"],
 }
 TOKENS.update(ALBUM_TOKENS)
+
+# Texts of the gift center: its rows, buttons and the word for friend in its
+# three plural forms (one, few, many) for the several-messages rows.
+GIFT_CENTER_TOKENS = {
+    "friend": ["friend|friends|friends", "ami|amis|amis", "amigo|amigos|amigos", "amico|amici|amici",
+               "Freund|Freunde|Freunde", "友達|友達|友達", "amigo|amigos|amigos", "друг|друга|друзей"],
+    "send_credits_title": ["SEND CREDITS TO YOUR FRIENDS", "ENVOYEZ DES CRÉDITS À VOS AMIS",
+                           "ENVÍA CRÉDITOS A TUS AMIGOS", "INVIA CREDITI AI TUOI AMICI",
+                           "SCHICK DEINEN FREUNDEN CREDITS", "友達にクレジットを送ろう",
+                           "ENVIE CRÉDITOS AOS SEUS AMIGOS", "ОТПРАВЬТЕ ДРУЗЬЯМ КРЕДИТЫ"],
+    "messageBtnTextAccept": ["ACCEPT", "ACCEPTER", "ACEPTAR", "ACCETTA", "ANNEHMEN", "受け取る", "ACEITAR", "ПРИНЯТЬ"],
+    "messageBtnTextHelp": ["HELP", "AIDER", "AYUDAR", "AIUTA", "HELFEN", "助ける", "AJUDAR", "ПОМОЧЬ"],
+    "messageGiftSimple": ["sent you a collection item!", "vous a envoyé un objet de collection !",
+                          "¡te ha enviado un objeto de colección!", "ti ha inviato un oggetto da collezione!",
+                          "hat dir ein Sammelobjekt geschickt!", "からコレクションアイテムが届きました！",
+                          "enviou um item de coleção para você!", "прислал вам предмет коллекции!"],
+    "messagegiftTwo": ["and one more friend sent you {amount.currency}!",
+                       "et un autre ami vous ont envoyé {amount.currency} !",
+                       "¡y otro amigo te han enviado {amount.currency}!",
+                       "e un altro amico ti hanno inviato {amount.currency}!",
+                       "und ein weiterer Freund haben dir {amount.currency} geschickt!",
+                       "ともう1人の友達から{amount.currency}が届きました！",
+                       "e mais um amigo enviaram {amount.currency} para você!",
+                       "и ещё один друг прислали вам {amount.currency}!"],
+    "messagegiftMany": ["and {0} more {1} sent you {amount.currency}!",
+                        "et {0} autres {1} vous ont envoyé {amount.currency} !",
+                        "¡y {0} {1} más te han enviado {amount.currency}!",
+                        "e altri {0} {1} ti hanno inviato {amount.currency}!",
+                        "und {0} weitere {1} haben dir {amount.currency} geschickt!",
+                        "とさらに{0}人の{1}から{amount.currency}が届きました！",
+                        "e mais {0} {1} enviaram {amount.currency} para você!",
+                        "и ещё {0} {1} прислали вам {amount.currency}!"],
+    "messageHelpTwo": ["and one more friend ask you for {amount.currency}!",
+                       "et un autre ami vous demandent {amount.currency} !",
+                       "¡y otro amigo te piden {amount.currency}!",
+                       "e un altro amico ti chiedono {amount.currency}!",
+                       "und ein weiterer Freund bitten dich um {amount.currency}!",
+                       "ともう1人の友達が{amount.currency}を求めています！",
+                       "e mais um amigo pedem {amount.currency} a você!",
+                       "и ещё один друг просят у вас {amount.currency}!"],
+    "messageHelpMany": ["and {0} more {1} ask you for {amount.currency}!",
+                        "et {0} autres {1} vous demandent {amount.currency} !",
+                        "¡y {0} {1} más te piden {amount.currency}!",
+                        "e altri {0} {1} ti chiedono {amount.currency}!",
+                        "und {0} weitere {1} bitten dich um {amount.currency}!",
+                        "とさらに{0}人の{1}が{amount.currency}を求めています！",
+                        "e mais {0} {1} pedem {amount.currency} a você!",
+                        "и ещё {0} {1} просят у вас {amount.currency}!"],
+    "messageHelpResponseNotAllowed": [
+        "{username} asks for an item you own only once: you cannot give it away yet.",
+        "{username} demande un objet que vous n'avez qu'en un exemplaire : vous ne pouvez pas encore le donner.",
+        "{username} pide un objeto que solo tienes una vez: aún no puedes regalarlo.",
+        "{username} chiede un oggetto che possiedi una sola volta: non puoi ancora regalarlo.",
+        "{username} bittet um ein Objekt, das du nur einmal hast: du kannst es noch nicht verschenken.",
+        "{username}さんが求めるアイテムは1つしか持っていないため、まだ贈れません。",
+        "{username} pede um item que você tem só uma vez: ainda não dá para dar.",
+        "{username} просит предмет, который есть у вас только один: отдать его пока нельзя."],
+    "mail_gift": ["sent you {amount.currency}!", "vous a envoyé {amount.currency} !", "¡te ha enviado {amount.currency}!",
+                  "ti ha inviato {amount.currency}!", "hat dir {amount.currency} geschickt!",
+                  "から{amount.currency}が届きました！", "enviou {amount.currency} para você!",
+                  "прислал вам {amount.currency}!"],
+    "mail_help_request": ["asks you for {amount.currency}!", "vous demande {amount.currency} !",
+                          "¡te pide {amount.currency}!", "ti chiede {amount.currency}!",
+                          "bittet dich um {amount.currency}!", "が{amount.currency}を求めています！",
+                          "pede {amount.currency} a você!", "просит у вас {amount.currency}!"],
+    "mail_help_response": ["helped you with {amount.currency}!", "vous a aidé avec {amount.currency} !",
+                           "¡te ha ayudado con {amount.currency}!", "ti ha aiutato con {amount.currency}!",
+                           "hat dir mit {amount.currency} geholfen!", "が{amount.currency}で助けてくれました！",
+                           "ajudou você com {amount.currency}!", "помог вам: {amount.currency}!"],
+    "mail_help_request_collection_item": [
+        "asks you for {collection_item_code} of the collection {collection_code}!",
+        "vous demande {collection_item_code} de la collection {collection_code} !",
+        "¡te pide {collection_item_code} de la colección {collection_code}!",
+        "ti chiede {collection_item_code} della collezione {collection_code}!",
+        "bittet dich um {collection_item_code} aus der Sammlung {collection_code}!",
+        "がコレクション「{collection_code}」の{collection_item_code}を求めています！",
+        "pede {collection_item_code} da coleção {collection_code}!",
+        "просит у вас {collection_item_code} из коллекции {collection_code}!"],
+    "fruits_title": ["Fruits", "Fruits", "Frutas", "Frutta", "Früchte", "フルーツ", "Frutas", "Фрукты"],
+}
+TOKENS.update(GIFT_CENTER_TOKENS)
 
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".
@@ -1015,11 +1104,23 @@ def deposits(server):
         {"credits": {"amount": 200000}, "boosters": {"instant_win": 2}, "deferred": {"credits": 50000, "days": 5}},
         title=title("pack"))
     add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
+    settings = {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01", "CURRENCY": "credits"}
+    if server:
+        # A catalogue-wide sale whose window is drawn from the content's "deposits" pictures.
+        settings["ACTION_TYPE"] = "1"
+        settings["POPUP_DATA"] = {
+            "background": {"url": "deposits/sale_background.png", "x": 0, "y": 0, "scale": 1},
+            "buttonBuy": {"url": "deposits/sale_button_buy.png", "x": 260, "y": 420, "scale": 1, "width": 280,
+                          "height": 80, "offsetXOver": 280, "offsetXDown": 560},
+            "buttonClose": {"url": "deposits/sale_button_close.png", "x": "724", "y": "16", "scale": "1",
+                            "width": "60", "height": "60", "offsetXOver": "60", "offsetXDown": "120"},
+            "buttonPlay": {"url": "deposits/sale_button_play.png", "x": 300, "y": 516, "scale": 1, "width": 200,
+                           "height": 64, "offsetXOver": 200, "offsetXDown": 400, "roomId": "1"},
+        }
     tiers = {code: {cur: round(price * rate, 2) for cur, rate in TIER_RATES.items()} for code, price in TIERS.items()}
     return {
         "depositsList": entries,
-        "depositsSettings": {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01",
-                             "CURRENCY": "credits"},
+        "depositsSettings": settings,
         "tiers": tiers,
     }
 
