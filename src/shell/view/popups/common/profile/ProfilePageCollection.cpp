@@ -4,8 +4,8 @@
 
 #include "Framework.h"
 #include "GameApi.h"
-#include "IFwApplication.h"
 #include "GameFacade.h"
+#include "IFwApplication.h"
 #include "engine/billing/ProductFactory.h"
 #include "engine/classes/Locale.h"
 #include "engine/events/FwEventType.h"
