@@ -11,6 +11,7 @@
 #include "content/BigWinBundle.h"
 #include "content/PackWriter.h"
 #include "content/ZipWriter.h"
+#include "democontent/AlbumArt.h"
 #include "democontent/AvatarArt.h"
 #include "democontent/BitmapFontMaker.h"
 #include "democontent/CardFaces.h"
@@ -1863,6 +1864,7 @@ void DemoContent::libraries() {
         supportArt(lib, title, body);
         giftCenterArt(lib, title, body);
         countryArt(lib, title, body);
+        albumPopupArt(lib, title, body);
         avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
@@ -2273,6 +2275,11 @@ void DemoContent::profileLibrary() {
     };
     lib.addSymbol("Profile_SnoutItem_SocialPhoto", item("photoHolderSocialNetwork", "PHOTO"));
     lib.addSymbol("Profile_SnoutItem", item("photoHolder", ""));
+    albumProfileArt(lib, title, body);
+    for (const auto& [path, picture] : albumPictures()) {
+        put("sources/" + path, picture.encodePng());
+        manifest_["images"].push(path);
+    }
     put("artwork/Profile.art", lib.zip());
     // Fetched by the popup on its first showing, with its pages' symbols.
     put("artwork/popups/Profile.art", lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar",

@@ -965,6 +965,17 @@ FRIENDS_TOKENS = {
 }
 TOKENS.update(FRIENDS_TOKENS)
 
+ALBUM_TOKENS = {
+    "episode": ["Episode {0}", "Épisode {0}", "Episodio {0}", "Episodio {0}", "Episode {0}", "エピソード{0}", "Episódio {0}", "Эпизод {0}"],
+    "UNLOCK_FROM": ["Opens at level {0}", "S'ouvre au niveau {0}", "Se abre en el nivel {0}", "Si apre al livello {0}", "Öffnet ab Level {0}", "レベル{0}で開放", "Abre no nível {0}", "Откроется на уровне {0}"],
+    "completeEpisodeToUnlock": ["Complete episode {0} first", "Terminez d'abord l'épisode {0}", "Completa antes el episodio {0}", "Completa prima l'episodio {0}", "Schließe zuerst Episode {0} ab", "先にエピソード{0}を完成させよう", "Complete antes o episódio {0}", "Сначала соберите эпизод {0}"],
+    "OverallCollectedStickers": ["Stickers collected: {0}", "Autocollants réunis : {0}", "Cromos reunidos: {0}", "Figurine raccolte: {0}", "Gesammelte Sticker: {0}", "集めたステッカー: {0}", "Figurinhas reunidas: {0}", "Собрано наклеек: {0}"],
+    "exchangeCollectionSuccessText": ["Your album earned you {0}!", "Votre album vous rapporte {0} !", "¡Tu álbum te dio {0}!", "Il tuo album ti ha fruttato {0}!", "Dein Album bringt dir {0}!", "アルバムで{0}を獲得！", "Seu álbum rendeu {0}!", "Ваш альбом принёс {0}!"],
+    "dailyBonusText": ["to your daily bonus", "à votre bonus du jour", "a tu bono diario", "al tuo bonus giornaliero", "zu deinem Tagesbonus", "デイリーボーナスに", "ao seu bônus diário", "к ежедневному бонусу"],
+    "hall_rio": ["RIO", "RIO", "RÍO", "RIO", "RIO", "リオ", "RIO", "РИО"],
+}
+TOKENS.update(ALBUM_TOKENS)
+
 # Texts of the gift center: its rows, buttons and the word for friend in its
 # three plural forms (one, few, many) for the several-messages rows.
 GIFT_CENTER_TOKENS = {
@@ -1049,6 +1060,7 @@ TOKENS.update(GIFT_CENTER_TOKENS)
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".
 TOKEN_ITEMS = {
+    "rio": "hall_rio",
     "101": "slot_name_101",
     "102": "slot_name_102",
     "104": "slot_name_104",
