@@ -74,6 +74,7 @@ private:
     void libraries();
     void profileLibrary();
     void friendsLibrary();
+    void leaderboardLibrary();
     // The phone boot's screens: preloader, message boxes, connect and balance screens, splash.
     void mobileDialogs();
     void sounds();

@@ -66,6 +66,7 @@ ServerSet::ServerSet(Options options)
       viral(api),
       profile(api),
       achievements(api),
+      leaderboards(api),
       salt_(options.salt),
       records_(options.records) {
     if (!options.contentDir.empty())

@@ -15,6 +15,7 @@
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuyFailedDialog.h"
 #include "view/popups/common/ChooseCountry.h"
+#include "view/popups/common/CongratulationDialog.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/ExcellentDialog.h"
@@ -30,6 +31,14 @@
 #include "view/popups/common/VIPDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/common/kassa/ShopDialog.h"
+#include "view/popups/common/leaderboard/CountryInfoDialog.h"
+#include "view/popups/common/leaderboard/FriendsInfoDialog.h"
+#include "view/popups/common/leaderboard/LeaderBoard.h"
+#include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
+#include "view/popups/common/leaderboard/NationsInfoDialog.h"
+#include "view/popups/common/leaderboard/TopBingos.h"
+#include "view/popups/common/leaderboard/TopNations.h"
+#include "view/popups/common/leaderboard/WorldInfoDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
@@ -48,6 +57,7 @@
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 #include "view/popups/system/ScreenshotDialog.h"
+#include "view/popups/system/SetupFlagConfirmDialog.h"
 #include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/ThankYouDialog.h"
 
@@ -124,8 +134,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
         real<PanelSettings>(),
-        placeholder("view.popups.common::CongratulationDialog"),
-        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        real<CongratulationDialog>(),
+        real<SetupFlagConfirmDialog>(),
         real<MobilePaymentsDialog>(),
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
@@ -154,14 +164,14 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<PermissionsJoinFriendsDialog>(),
         real<PermissionsShareFriendsDialog>(),
         real<PermissionsTimeForUpdateDialog>(),
-        placeholder("view.popups.common.leaderboard::LeaderBoard"),
-        placeholder("view.popups.common.leaderboard::TopNations"),
-        placeholder("view.popups.common.leaderboard::TopBingos"),
-        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
-        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
-        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
+        real<LeaderBoard>(),
+        real<TopNations>(),
+        real<TopBingos>(),
+        real<LeaguesInfoDialog>(),
+        real<FriendsInfoDialog>(),
+        real<CountryInfoDialog>(),
+        real<NationsInfoDialog>(),
+        real<WorldInfoDialog>(),
         real<NotEnoughCreditsDialog>(),
     };
     return list;
@@ -195,8 +205,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         withVariant<SupportDialog>(),
         real<FriendsPopup>(),
         real<InviteFriends>(),
-        placeholder("view.popups.common::CongratulationDialog"),
-        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        real<CongratulationDialog>(),
+        real<SetupFlagConfirmDialog>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
@@ -222,14 +232,14 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
          true},
         real<FacebookReloginDialog>(),
         real<ExcellentDialog>(),
-        placeholder("view.popups.common.leaderboard::LeaderBoard"),
-        placeholder("view.popups.common.leaderboard::TopNations"),
-        placeholder("view.popups.common.leaderboard::TopBingos"),
-        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
-        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
-        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
-        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
+        real<LeaderBoard>(),
+        real<TopNations>(),
+        real<TopBingos>(),
+        real<LeaguesInfoDialog>(),
+        real<FriendsInfoDialog>(),
+        real<CountryInfoDialog>(),
+        real<WorldInfoDialog>(),
+        real<NationsInfoDialog>(),
         real<ThankYouDialog>(),
     };
     return list;
