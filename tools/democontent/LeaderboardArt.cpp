@@ -176,7 +176,7 @@ Value tab(const std::string& name, double x, double y, double w, double h, const
           const std::string& label, const std::string& font, bool disabledLook = true) {
     std::vector<Value> kids{LM::bitmap(looks[1], 0, 0, "stateOff"), LM::bitmap(looks[0], 0, 0, "stateOn")};
     if (disabledLook) kids.push_back(LM::bitmap(looks[2], 0, 0, "stateDisabled"));
-    Value t = LM::text("", label, 0, h / 2 - 13, w, 28, font, 20, pal::CREAM);
+    Value t = LM::text("", label, 0, h / 2 - 11, w, 24, font, 15, pal::CREAM);
     t.set("mouseEnabled", false);
     kids.push_back(t);
     return sprite(name, x, y, kids, true);
@@ -235,7 +235,7 @@ void leaderboardArt(LibraryMaker& lib, const std::string& title, const std::stri
         for (int i = 0; i < 3; ++i) {
             std::vector<Value> tile{LM::bitmap(faces[i]), LM::bitmap(pictures[i], 50, 150)};
             twin(tile, "top", 10, 30, 200, 56, title, 52, pal::CREAM);
-            twin(tile, "txt", 10, 86, 200, 44, title, 34, pal::GOLD);
+            twin(tile, "txt", 10, 88, 200, 40, title, 30, pal::GOLD);
             tile.push_back(sprite("soon", 74, 300, {LM::bitmap(soonImg)}));
             kids.push_back(sprite("top" + std::to_string(i + 1), 50 + i * 240, 120, tile, true));
         }
@@ -253,7 +253,7 @@ void leaderboardArt(LibraryMaker& lib, const std::string& title, const std::stri
         const char* circles[][2] = {
             {"btnLeague", "MY LEAGUE"}, {"btnFriends", "FRIENDS"}, {"btnCountry", "COUNTRY"}, {"btnWorld", "WORLD"}};
         for (int i = 0; i < 4; ++i) {
-            Value label = LM::text("", circles[i][1], 0, 14, 160, 30, title, 24, pal::CREAM);
+            Value label = LM::text("", circles[i][1], 0, 15, 160, 28, title, 21, pal::CREAM);
             label.set("mouseEnabled", false);
             kids.push_back(sprite(circles[i][0], 26, 96 + i * 64, {LM::bitmap(circleFace), label}, true));
         }
@@ -382,8 +382,8 @@ void leaderboardArt(LibraryMaker& lib, const std::string& title, const std::stri
             std::vector<Value> row{LM::bitmap(bg, 0, 1, "bg")};
             placeParts(row, medals, up, down, 52, body, true);
             row.push_back(sprite("countryFlagHolder", 92, 12, {box("", 0, 0, 42, 28, 0x000000, 0.25)}));
-            row.push_back(LM::text("countryHolder", "", 142, 14, 120, 26, body, 18, pal::CREAM, "left"));
-            row.push_back(LM::text("scores", "", 250, 12, 100, 28, title, 24, pal::GOLD, "right"));
+            row.push_back(LM::text("countryHolder", "", 142, 15, 104, 24, body, 15, pal::CREAM, "left"));
+            row.push_back(LM::text("scores", "", 236, 14, 114, 26, title, 19, pal::GOLD, "right"));
             return row;
         };
         auto playerParts = [&](const std::string& bg, bool change) {
@@ -507,7 +507,7 @@ void leaderboardArt(LibraryMaker& lib, const std::string& title, const std::stri
                                  photoHolder("photoHolder", 140, 90, 112),
                                  sprite("countryFlagHolder", 224, 180, {box("", 0, 0, 36, 24, 0x000000, 0.25)})};
             twin(p, "txtTookPlace", 60, 230, 680, 80, title, 34, pal::GOLD);
-            twin(p, "winAmount", 490, 110, 240, 44, title, 36, pal::CREAM);
+            twin(p, "winAmount", 490, 116, 290, 40, title, 28, pal::CREAM, "left");
             twin(p, "userName", 100, 320, 600, 40, body, 26, pal::CREAM);
             Value panel = sprite("user", 0, 0, p);
             kids.push_back(panel);
@@ -515,7 +515,7 @@ void leaderboardArt(LibraryMaker& lib, const std::string& title, const std::stri
         {
             std::vector<Value> p{LM::bitmap(trophy, 120, 70), flagHolder(330, 90)};
             twin(p, "txtTookPlace", 60, 230, 680, 80, title, 34, pal::GOLD);
-            p.push_back(LM::text("winAmount", "", 490, 110, 240, 44, title, 36, pal::CREAM));
+            p.push_back(LM::text("winAmount", "", 500, 116, 280, 40, title, 28, pal::CREAM, "left"));
             twin(p, "countryName", 100, 320, 600, 40, body, 28, pal::CREAM);
             kids.push_back(sprite("country", 0, 0, p));
         }
@@ -542,8 +542,9 @@ void leaderboardArt(LibraryMaker& lib, const std::string& title, const std::stri
             p.push_back(LM::text("txtFriendWinAmount", "", 500, 336, 200, 30, body, 22, pal::GOLD));
             kids.push_back(sprite("battle", 0, 0, p));
         }
-        kids.push_back(sprite("userPhoto", 140, 90, {photoHolder("photoHolder", 0, 0, 112)}));
-        kids.push_back(sprite("friendPhoto", 548, 90, {photoHolder("photoHolder", 0, 0, 112)}));
+        // Empty until a battle binds its players.
+        kids.push_back(sprite("userPhoto", 140, 90, {sprite("photoHolder", 0, 0, {box("", 0, 0, 112, 112, 0, 0)})}));
+        kids.push_back(sprite("friendPhoto", 548, 90, {sprite("photoHolder", 0, 0, {box("", 0, 0, 112, 112, 0, 0)})}));
         const std::string boxImg = lib.addImage("LeaderBoard_check", [] {
             Drawing d(34, 34);
             d.roundRect(0, 0, 34, 34, 6, pal::GOLD);
@@ -561,7 +562,7 @@ void leaderboardArt(LibraryMaker& lib, const std::string& title, const std::stri
         twin(share, "txtShare", 44, 4, 300, 30, body, 22, pal::CREAM, "left");
         kids.push_back(sprite("checkShare", 200, 404, share));
         kids.push_back(sprite("btnLeaderBoard", 290, 460, {LM::bitmap(wide)}, true));
-        twin(kids, "txtLeaderboard", 290, 474, 220, 37, title, 30, pal::CREAM);
+        twin(kids, "txtLeaderboard", 290, 477, 220, 32, title, 22, pal::CREAM);
         kids.push_back(sprite("btnClosed", 716, 20, {LM::bitmap(close)}, true));
         lib.addSymbol("LeaderBoard_dialog_CongratulationDialog",
                       Value::object({{"children", listOf(std::move(kids))}}));

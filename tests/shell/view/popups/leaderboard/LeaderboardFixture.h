@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/classes/Countries.h"
 #include "engine/user/FwUser.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/common/DeploymentSettings.h"
 #include "model/common/Urls.h"
+#include "model/generated/BuiltinGameData.h"
 #include "support/TempDir.h"
 #include "testserver/LeaderboardServer.h"
 #include "view/popups/common/ChooseCountry.h"
@@ -49,6 +51,8 @@ protected:
                 LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
         }
         libraries.push_back(lib);
+        Settings::COUNTRIES_TOKENS = BuiltinGameData::countries();  // as the game data bring them
+        Countries::addTokensCountries();
         prizes = std::make_unique<testserver::LeaderboardServer>(*api);
         const std::string path = dir.file("deployment.json");
         std::ofstream(path) << "{\"SECRET_TOP_KEY\": \"test-key\"}";
@@ -96,9 +100,11 @@ protected:
     void tapOn(const std::shared_ptr<T>& dialog, const std::string& path) {
         tap(dialog->part(path));
     }
-    // Runs until the leaderboard server has `count` read requests and the client has their replies.
+    // Runs until the leaderboard server has `count` read requests, then lets their replies land.
     void readRequests(size_t count) {
-        ASSERT_TRUE(pumpUntil(run, [&] { return reads() >= count && rt::HttpClient::current().pending() == 0; }));
+        ASSERT_TRUE(pumpUntil(run, [&] { return readLog().size() >= count; })) << readLog().size();
+        pumpUntil(
+            run, [] { return false; }, 300);
         settle();
     }
     size_t reads() const {

@@ -190,4 +190,19 @@ TEST_F(TabControllerTest, EachOperationLeavesTheLooksAndRunsTheHandlersItShould)
     }
 }
 
+TEST_F(TabControllerTest, AClipTwoTabsShareShowsWhileEitherIsSelected) {
+    build();
+    auto shared = std::make_shared<rt::vector::Sprite>();
+    strip->addChild(shared);
+    auto two = TabController::create();
+    two->addTab(tabs[0], "a", {}, {shared}).addTab(tabs[1], "b").addTab(tabs[2], "c", {}, {shared});
+    EXPECT_TRUE(shared->visible());
+    two->select(tabs[2]);
+    EXPECT_TRUE(shared->visible());
+    two->disableTabs({tabs[0]});
+    EXPECT_TRUE(shared->visible()) << "the disabled tab's look does not hide the current tab's clip";
+    tapTab(1);
+    EXPECT_FALSE(shared->visible());
+}
+
 }  // namespace

@@ -31,10 +31,12 @@ TabController& TabController::addTab(const rt::vector::DisplayObjectPtr& tab, co
     tab->addEventListener(rt::vector::MouseEvent::CLICK, [weak, key](rt::Event&) {
         if (auto self = weak.lock()) self->onTap(key);
     });
-    if (tabs_.size() == 1)
+    if (tabs_.size() == 1) {
         select(tab);
-    else
+    } else {
         look(tabs_.back(), false);
+        showClips();
+    }
     return *this;
 }
 
@@ -49,13 +51,18 @@ void TabController::look(TabData& t, bool selected) {
     showPart(t.tab, "stateOn", on);
     showPart(t.tab, "stateOff", !selected && !t.disabled);
     showPart(t.tab, "stateDisabled", t.disabled);
-    if (!selected)
-        for (const auto& c : t.clips)
-            if (c) c->setVisible(false);
-    if (on)
-        for (const auto& c : t.clips)
-            if (c) c->setVisible(true);
     asButton(t.tab, !selected && !t.disabled);
+}
+
+void TabController::showClips() {
+    // Two tabs may share a clip: the current tab's clips win.
+    for (size_t i = 0; i < tabs_.size(); ++i)
+        if (static_cast<int>(i) != current_)
+            for (const auto& c : tabs_[i].clips)
+                if (c) c->setVisible(false);
+    if (current_ >= 0)
+        for (const auto& c : tabs_[static_cast<size_t>(current_)].clips)
+            if (c) c->setVisible(true);
 }
 
 void TabController::select(const rt::vector::DisplayObjectPtr& tab) {
@@ -65,6 +72,7 @@ void TabController::select(const rt::vector::DisplayObjectPtr& tab) {
         if (&t != chosen) look(t, false);
     look(*chosen, true);
     current_ = static_cast<int>(chosen - tabs_.data());
+    showClips();
     // A copy: the handler may rebuild the strip.
     auto handler = chosen->onSelect;
     if (handler) handler();

@@ -47,6 +47,7 @@ public:
 private:
     TabData* find(const rt::vector::DisplayObject* tab);
     void look(TabData& t, bool selected);
+    void showClips();
     void onTap(const rt::vector::DisplayObject* tab);
 
     std::vector<TabData> tabs_;

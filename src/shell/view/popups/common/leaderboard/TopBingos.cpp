@@ -116,11 +116,16 @@ void TopBingos::show(bool fromPopupManager) {
     pendingShow_ = false;
     onScreen_ = true;
     if (tabs_) tabs_->update();
+    // The weekly tab was chosen while the board was not on screen: its label now.
+    if (period == CURRENT_WEEK) termLabel(Locale::T("endsIn") + ":", true);
     if (auto ico = part("bingosIco")) ico->setVisible(subtype == BINGOS);
     if (auto ico = part("winningsIco")) ico->setVisible(subtype != BINGOS);
     if (isFirstRun) {
         onLeague();
         isFirstRun = false;
+    } else {
+        // Back on screen (after the flag confirmation, an info dialog, a reopening): the kept circle again.
+        reloadCircle();
     }
     if (prizeData.isNil()) askPrizes();
 }
@@ -225,6 +230,17 @@ void TopBingos::circle(const char* name, const char* icon, bool narrow) {
         if (auto* ico = clipOf(part("ico"))) ico->gotoAndStop(icon);
     put(MC.list, "panelTitle", Locale::T(name));
     request();
+}
+
+void TopBingos::reloadCircle() {
+    if (location == FRIENDS)
+        onFriends();
+    else if (location == COUNTRY)
+        onCountry();
+    else if (location == WORLD)
+        onWorld();
+    else
+        onLeague();
 }
 
 void TopBingos::onLeague() { circle(MY_LEAGUE, nullptr, true); }

@@ -4,7 +4,8 @@
 // period (five tabs), with a countdown to the end of the day or week in UTC
 // and a prize box from the game server's prize information, asked for once a
 // run. The first show of a run opens the league circle on the weekly tab;
-// later shows keep the circle and ask for nothing until the player chooses.
+// every later show (also a return from the popup queue) opens the circle kept
+// from before on the weekly tab and asks for it again.
 
 #include <memory>
 #include <string>
@@ -85,6 +86,7 @@ private:
     void termLabel(const std::string& text, bool placeTerm);
     void askPrizes();
     void circle(const char* name, const char* icon, bool narrow);
+    void reloadCircle();
 
     std::shared_ptr<TabController> tabs_;
     std::shared_ptr<ListWithScrolling> list_;

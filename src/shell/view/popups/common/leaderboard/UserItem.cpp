@@ -5,6 +5,7 @@
 #include "engine/social/SocialNetworkPool.h"
 #include "engine/user/User.h"
 #include "model/common/Settings.h"
+#include "rt/vector/Container.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
@@ -25,6 +26,12 @@ UserItem::UserItem(const rt::Value& userData, rt::vector::DisplayObjectPtr mc)
 void UserItem::build(const std::string& subtype, bool selected) {
     if (!mc_) return;
     addChild(mc_);
+    // The whole row takes the tap.
+    if (auto* c = dynamic_cast<rt::vector::Container*>(mc_.get())) {
+        c->setMouseEnabled(true);
+        c->setMouseChildren(false);
+    }
+    setButtonMode(true);
     if (auto bg = LeaderboardPopup::childAt(mc_, "bg")) bg->setVisible(!selected);
     if (auto bg = LeaderboardPopup::childAt(mc_, "bgSelected")) bg->setVisible(selected);
     PlaceMarks::place(mc_, userData_.get("place"));
