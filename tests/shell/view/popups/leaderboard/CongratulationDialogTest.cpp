@@ -5,6 +5,7 @@
 #include "support/ContentServerSettings.h"
 #include "support/ReferenceImage.h"
 #include "testserver/ContentServer.h"
+#include "testserver/ViralServer.h"
 #include "view/popups/leaderboard/LeaderboardFixture.h"
 
 namespace {
@@ -125,12 +126,15 @@ TEST_F(CongratulationDialogTest, SharingPostsThePlaceOnlyWhileTheTickShows) {
     network->setReady(true);
     SocialNetwork::initializedNetworks()["fb"] = network;
     ViralManager::init(BuiltinGameData::viralTexts());
+    testserver::ViralServer viral(*api);  // the post's id
     const Value data = Value::object({{"state", "user"}, {"place", 1}, {"typeOfTop", "topWinnings"}});
     open(data);
     tap(dialog->part("checkShare/checkbox"));
     EXPECT_FALSE(seen(dialog->part("checkShare/checkbox/checked")));
     tap(dialog->part("btnLeaderBoard"));
     EXPECT_FALSE(dialog->isVisible());
+    pumpUntil(
+        run, [&] { return network->posts > 0; }, 1000);
     EXPECT_EQ(network->posts, 0) << "no post without the tick";
 
     open(data);
@@ -139,6 +143,7 @@ TEST_F(CongratulationDialogTest, SharingPostsThePlaceOnlyWhileTheTickShows) {
     EXPECT_TRUE(seen(dialog->part("checkShare/checkbox/checked")));
     tap(dialog->part("btnLeaderBoard"));
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(pumpUntil(run, [&] { return network->posts > 0; }));
     EXPECT_EQ(network->posts, 1);
 }
 

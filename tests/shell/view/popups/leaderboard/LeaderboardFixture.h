@@ -100,11 +100,12 @@ protected:
     void tapOn(const std::shared_ptr<T>& dialog, const std::string& path) {
         tap(dialog->part(path));
     }
-    // Runs until the leaderboard server has `count` read requests, then lets their replies land.
+    // Runs until the leaderboard server has `count` read requests and their replies landed.
     void readRequests(size_t count) {
         ASSERT_TRUE(pumpUntil(run, [&] { return readLog().size() >= count; })) << readLog().size();
+        // Until the replies are in (bounded: a start may leave other requests waiting).
         pumpUntil(
-            run, [] { return false; }, 300);
+            run, [] { return rt::HttpClient::current().pending() == 0; }, 3000);
         settle();
     }
     size_t reads() const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/utils/Time.h"
 #include "rt/vector/MovieClip.h"
@@ -94,8 +96,10 @@ TEST_F(PlayerBoardTest, ChoosingTheFriendsOnTheDailyTabSelectsTheWeekOnesThenAsk
     tap(board->part("btnFriends"));
     EXPECT_EQ(board->tabs()->currentValue(), "currentweek") << "the daily tab is disabled for friends";
     readRequests(5);
-    EXPECT_EQ(readLog(),
-              (std::vector<std::string>{"getData currentweek bingos level=3", "getData currentweek bingos country=deu",
+    auto sent = readLog();
+    std::sort(sent.begin(), sent.end());  // requests under way at once arrive in any order
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"getData currentweek bingos country=deu", "getData currentweek bingos level=3",
                                         "getData today bingos country=deu", "getFriendsData currentweek bingos",
                                         "getFriendsData currentweek bingos"}));
     EXPECT_EQ(board->textOf("panelTitle"), "FRIENDS");
