@@ -4,6 +4,7 @@
 // every show, with the helpers they share: parts by path, labels written with
 // their "Color" twin, buttons.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,12 @@ public:
         return [weak, method] {
             if (auto self = std::static_pointer_cast<T>(weak.lock())) ((*self).*method)();
         };
+    }
+
+    // Adds a class the popup's movie brings (once).
+    void addSourceClass(const std::string& name) {
+        if (std::find(sourceClasses.begin(), sourceClasses.end(), name) == sourceClasses.end())
+            sourceClasses.push_back(name);
     }
 
     // A child by a path of names inside any container.

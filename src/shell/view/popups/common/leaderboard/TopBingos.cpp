@@ -37,7 +37,13 @@ double fitLabel(const rt::vector::DisplayObjectPtr& o) {
 }
 }  // namespace
 
-TopBingos::TopBingos(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) { sourceClasses.push_back(ROW_SYMBOL); }
+TopBingos::TopBingos(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+
+void TopBingos::afterConstruction() {
+    LeaderboardPopup::afterConstruction();
+    // The row comes with the dialog's own movie.
+    addSourceClass(ROW_SYMBOL);
+}
 
 TopBingos::Countdown TopBingos::countdownAt(bool weekly, double unixSeconds) {
     Countdown c;

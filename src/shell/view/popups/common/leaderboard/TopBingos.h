@@ -80,6 +80,9 @@ public:
     // The height last given to the list's content.
     double contentHeight() const { return contentHeight_; }
 
+protected:
+    void afterConstruction() override;
+
 private:
     void request();
     void countdown(bool weekly);

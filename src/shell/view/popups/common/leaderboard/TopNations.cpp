@@ -27,9 +27,13 @@ void passTapsInside(const rt::vector::DisplayObjectPtr& o) {
 std::string textValue(const rt::Value& v) { return v.isString() ? v.asString() : std::string(); }
 }  // namespace
 
-TopNations::TopNations(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {
-    sourceClasses.push_back(COUNTRY_ROW_SYMBOL);
-    sourceClasses.push_back(USER_ROW_SYMBOL);
+TopNations::TopNations(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+
+void TopNations::afterConstruction() {
+    LeaderboardPopup::afterConstruction();
+    // The rows come with the dialog's own movie.
+    addSourceClass(COUNTRY_ROW_SYMBOL);
+    addSourceClass(USER_ROW_SYMBOL);
 }
 
 std::shared_ptr<ListWithScrolling> TopNations::makeList(const char* areaName, double rowHeight) {

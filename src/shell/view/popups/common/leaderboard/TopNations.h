@@ -47,6 +47,9 @@ public:
     double countriesHeight() const { return countriesHeight_; }
     double playersHeight() const { return playersHeight_; }
 
+protected:
+    void afterConstruction() override;
+
 private:
     std::shared_ptr<ListWithScrolling> makeList(const char* area, double rowHeight);
     void fillCountry(const rt::vector::DisplayObjectPtr& row, const rt::Value& data);
