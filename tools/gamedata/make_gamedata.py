@@ -976,6 +976,53 @@ ALBUM_TOKENS = {
 }
 TOKENS.update(ALBUM_TOKENS)
 
+
+# Texts of the leaderboards and the congratulation dialog.
+LEADERBOARD_TOKENS = {
+    "leaderboard": ["LEADERBOARD", "CLASSEMENT", "CLASIFICACIÓN", "CLASSIFICA", "BESTENLISTE", "ランキング", "CLASSIFICAÇÃO", "РЕЙТИНГ"],
+    "winnings": ["WINNINGS", "GAINS", "GANANCIAS", "VINCITE", "GEWINNE", "獲得額", "GANHOS", "ВЫИГРЫШИ"],
+    "nations": ["NATIONS", "NATIONS", "NACIONES", "NAZIONI", "NATIONEN", "国別", "NAÇÕES", "СТРАНЫ"],
+    "bingos": [" BINGOS", " BINGOS", " BINGOS", " BINGO", " BINGOS", " ビンゴ", " BINGOS", " БИНГО"],
+    "top": ["TOP", "TOP", "TOP", "TOP", "TOP", "トップ", "TOP", "ТОП"],
+    "yourFlag": ["YOUR FLAG", "VOTRE DRAPEAU", "TU BANDERA", "LA TUA BANDIERA", "DEINE FLAGGE", "あなたの国旗", "SUA BANDEIRA", "ВАШ ФЛАГ"],
+    "confirmYourFlag": ["Is this your country? Your wins count for it on the nations board.", "Est-ce bien votre pays ? Vos gains comptent pour lui au classement des nations.", "¿Es este tu país? Tus ganancias cuentan para él en la clasificación de naciones.", "È il tuo paese? Le tue vincite contano per lui nella classifica delle nazioni.", "Ist das dein Land? Deine Gewinne zählen in der Nationenwertung für es.", "これはあなたの国ですか？獲得額は国別ランキングに加算されます。", "Este é o seu país? Seus ganhos contam para ele na classificação das nações.", "Это ваша страна? Ваши выигрыши идут в её зачёт в рейтинге стран."],
+    "changeFlag": ["CHANGE FLAG", "CHANGER DE DRAPEAU", "CAMBIAR BANDERA", "CAMBIA BANDIERA", "FLAGGE ÄNDERN", "国旗を変更", "MUDAR BANDEIRA", "СМЕНИТЬ ФЛАГ"],
+    "level": ["Level", "Niveau", "Nivel", "Livello", "Level", "レベル", "Nível", "Уровень"],
+    "prize": ["Prize", "Prix", "Premio", "Premio", "Preis", "賞品", "Prêmio", "Приз"],
+    "topBingos": ["TOP BINGOS", "TOP BINGOS", "TOP BINGOS", "TOP BINGO", "TOP BINGOS", "ビンゴランキング", "TOP BINGOS", "ТОП БИНГО"],
+    "topWinnings": ["TOP WINNINGS", "TOP GAINS", "TOP GANANCIAS", "TOP VINCITE", "TOP GEWINNE", "獲得額ランキング", "TOP GANHOS", "ТОП ВЫИГРЫШЕЙ"],
+    "topNations": ["TOP NATIONS", "TOP NATIONS", "TOP NACIONES", "TOP NAZIONI", "TOP NATIONEN", "国別ランキング", "TOP NAÇÕES", "ТОП СТРАН"],
+    "myLeague": ["MY LEAGUE", "MA LIGUE", "MI LIGA", "LA MIA LEGA", "MEINE LIGA", "マイリーグ", "MINHA LIGA", "МОЯ ЛИГА"],
+    "country": ["COUNTRY", "PAYS", "PAÍS", "PAESE", "LAND", "国", "PAÍS", "СТРАНА"],
+    "world": ["WORLD", "MONDE", "MUNDO", "MONDO", "WELT", "世界", "MUNDO", "МИР"],
+    "days": ["days", "jours", "días", "giorni", "Tage", "日", "dias", "дн."],
+    "hours": ["hours", "heures", "horas", "ore", "Std.", "時間", "horas", "ч."],
+    "minutes": ["minutes", "minutes", "minutos", "minuti", "Min.", "分", "minutos", "мин."],
+    "endsIn": ["Ends in", "Se termine dans", "Termina en", "Termina tra", "Endet in", "終了まで", "Termina em", "До конца"],
+    "yesterday": ["Yesterday", "Hier", "Ayer", "Ieri", "Gestern", "昨日", "Ontem", "Вчера"],
+    "pastWeek": ["Past week", "Semaine passée", "Semana pasada", "Settimana scorsa", "Letzte Woche", "先週", "Semana passada", "Прошлая неделя"],
+    "overall": ["Hall of fame", "Panthéon", "Salón de la fama", "Albo d'oro", "Ruhmeshalle", "殿堂", "Hall da fama", "Зал славы"],
+    "topPlayersIn": ["Top players", "Meilleurs joueurs", "Mejores jugadores", "Migliori giocatori", "Beste Spieler", "トッププレイヤー", "Melhores jogadores", "Лучшие игроки"],
+    "Unranked": ["Unranked", "Non classé", "Sin clasificar", "Non classificato", "Ohne Rang", "ランク外", "Sem classificação", "Без места"],
+    "places": ["1st|2nd|3rd|4th|5th|6th|7th|8th|9th|10th", "1re|2e|3e|4e|5e|6e|7e|8e|9e|10e", "1.º|2.º|3.º|4.º|5.º|6.º|7.º|8.º|9.º|10.º", "1°|2°|3°|4°|5°|6°|7°|8°|9°|10°", "1.|2.|3.|4.|5.|6.|7.|8.|9.|10.", "1位|2位|3位|4位|5位|6位|7位|8位|9位|10位", "1º|2º|3º|4º|5º|6º|7º|8º|9º|10º", "1-е|2-е|3-е|4-е|5-е|6-е|7-е|8-е|9-е|10-е"],
+    "tookPlace": ["You took {0} place", "Vous prenez la {0} place", "Conseguiste el {0} puesto", "Hai conquistato il {0} posto", "Du hast Platz {0} erreicht", "{0}を獲得しました", "Você ficou em {0} lugar", "Вы заняли {0} место"],
+    "tookPlaceCountry": ["Your country took {0} place!", "Votre pays prend la {0} place !", "¡Tu país consiguió el {0} puesto!", "Il tuo paese ha conquistato il {0} posto!", "Dein Land hat Platz {0} erreicht!", "あなたの国が{0}を獲得！", "Seu país ficou em {0} lugar!", "Ваша страна заняла {0} место!"],
+    "inmyLeague": ["in your league", "dans votre ligue", "en tu liga", "nella tua lega", "in deiner Liga", "リーグで", "na sua liga", "в вашей лиге"],
+    "infriends": ["among your friends", "parmi vos amis", "entre tus amigos", "tra i tuoi amici", "unter deinen Freunden", "友達の中で", "entre seus amigos", "среди друзей"],
+    "incountry": ["in your country", "dans votre pays", "en tu país", "nel tuo paese", "in deinem Land", "国内で", "no seu país", "в вашей стране"],
+    "inworld": ["in the world", "dans le monde", "en el mundo", "nel mondo", "weltweit", "世界で", "no mundo", "в мире"],
+    "at_today": ["today", "aujourd'hui", "hoy", "oggi", "heute", "今日", "hoje", "сегодня"],
+    "at_yesterday": ["yesterday", "hier", "ayer", "ieri", "gestern", "昨日", "ontem", "вчера"],
+    "at_currentweek": ["this week", "cette semaine", "esta semana", "questa settimana", "diese Woche", "今週", "esta semana", "на этой неделе"],
+    "at_previousweek": ["last week", "la semaine passée", "la semana pasada", "la settimana scorsa", "letzte Woche", "先週", "semana passada", "на прошлой неделе"],
+    "at_overall": ["of all time", "de tous les temps", "de todos los tiempos", "di sempre", "aller Zeiten", "歴代", "de todos os tempos", "за всё время"],
+    "score": [" CREDITS", " CRÉDITS", " CRÉDITOS", " CREDITI", " CREDITS", " クレジット", " CRÉDITOS", " КРЕДИТОВ"],
+    "userMoveUp": ["You moved up in ", "Vous progressez dans ", "Subiste en ", "Sei salito in ", "Du bist aufgestiegen in ", "ランクアップ：", "Você subiu em ", "Вы поднялись в "],
+    "countyMoveUp": ["Your country moved up!", "Votre pays progresse !", "¡Tu país subió!", "Il tuo paese è salito!", "Dein Land ist aufgestiegen!", "あなたの国がランクアップ！", "Seu país subiu!", "Ваша страна поднялась!"],
+    "youBeat": ["You beat ", "Vous avez battu ", "Has superado a ", "Hai battuto ", "Du hast geschlagen: ", "勝った相手：", "Você venceu ", "Вы обошли "],
+    "shareText": ["Share with friends", "Partager avec mes amis", "Compartir con amigos", "Condividi con gli amici", "Mit Freunden teilen", "友達とシェア", "Compartilhar com amigos", "Поделиться с друзьями"],
+}
+TOKENS.update(LEADERBOARD_TOKENS)
 # Texts of the gift center: its rows, buttons and the word for friend in its
 # three plural forms (one, few, many) for the several-messages rows.
 GIFT_CENTER_TOKENS = {

@@ -15,6 +15,7 @@
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuyFailedDialog.h"
 #include "view/popups/common/ChooseCountry.h"
+#include "view/popups/common/CongratulationDialog.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/EpisodeCompleteDialog.h"
@@ -35,6 +36,14 @@
 #include "view/popups/common/kassa/Kassa.h"
 #include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/kassa/ShopDialog.h"
+#include "view/popups/common/leaderboard/CountryInfoDialog.h"
+#include "view/popups/common/leaderboard/FriendsInfoDialog.h"
+#include "view/popups/common/leaderboard/LeaderBoard.h"
+#include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
+#include "view/popups/common/leaderboard/NationsInfoDialog.h"
+#include "view/popups/common/leaderboard/TopBingos.h"
+#include "view/popups/common/leaderboard/TopNations.h"
+#include "view/popups/common/leaderboard/WorldInfoDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileCollectionPuzzle.h"
 #include "view/popups/common/profile/ProfilePageCollection.h"
@@ -55,6 +64,7 @@
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 #include "view/popups/system/ScreenshotDialog.h"
+#include "view/popups/system/SetupFlagConfirmDialog.h"
 #include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/ThankYouDialog.h"
 
@@ -131,8 +141,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         withVariant<Kassa>(),
         real<KassaGift>(),
         real<PanelSettings>(),
-        placeholder("view.popups.common::CongratulationDialog"),
-        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        real<CongratulationDialog>(),
+        real<SetupFlagConfirmDialog>(),
         real<MobilePaymentsDialog>(),
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
@@ -161,14 +171,14 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<PermissionsJoinFriendsDialog>(),
         real<PermissionsShareFriendsDialog>(),
         real<PermissionsTimeForUpdateDialog>(),
-        placeholder("view.popups.common.leaderboard::LeaderBoard"),
-        placeholder("view.popups.common.leaderboard::TopNations"),
-        placeholder("view.popups.common.leaderboard::TopBingos"),
-        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
-        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
-        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
+        real<LeaderBoard>(),
+        real<TopNations>(),
+        real<TopBingos>(),
+        real<LeaguesInfoDialog>(),
+        real<FriendsInfoDialog>(),
+        real<CountryInfoDialog>(),
+        real<NationsInfoDialog>(),
+        real<WorldInfoDialog>(),
         real<NotEnoughCreditsDialog>(),
     };
     return list;
@@ -202,8 +212,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         withVariant<SupportDialog>(),
         real<FriendsPopup>(),
         real<InviteFriends>(),
-        placeholder("view.popups.common::CongratulationDialog"),
-        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        real<CongratulationDialog>(),
+        real<SetupFlagConfirmDialog>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
@@ -229,14 +239,14 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
          true},
         real<FacebookReloginDialog>(),
         real<ExcellentDialog>(),
-        placeholder("view.popups.common.leaderboard::LeaderBoard"),
-        placeholder("view.popups.common.leaderboard::TopNations"),
-        placeholder("view.popups.common.leaderboard::TopBingos"),
-        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
-        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
-        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
-        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
+        real<LeaderBoard>(),
+        real<TopNations>(),
+        real<TopBingos>(),
+        real<LeaguesInfoDialog>(),
+        real<FriendsInfoDialog>(),
+        real<CountryInfoDialog>(),
+        real<WorldInfoDialog>(),
+        real<NationsInfoDialog>(),
         real<ThankYouDialog>(),
     };
     return list;
