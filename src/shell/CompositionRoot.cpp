@@ -76,8 +76,12 @@
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/promos/ExclusiveStarterPackPromo.h"
+#include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/RewardsCollectFirstBuyPromo.h"
+#include "view/popups/promos/SpecialOffers.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
 #include "view/popups/promos/VipPromo.h"
@@ -174,6 +178,18 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     MoneyBoxPromo::join();
     VipPromo::join();
     VideoSpotsPromo::join();
+    // The offers' windows, named here so the program keeps them.
+    FirstTimeBuyerSpecialPromo::join();
+    RewardsCollectFirstBuyPromo::join();
+    ExclusiveStarterPackPromo::join();
+    SpecialForAllPromo::join();
+    SpecialForNonBuyersPromo::join();
+    SpecialOffer30DaysPromo::join();
+    SpecialForBuyers2Promo::join();
+    ManualComboPackSimplePromo::join();
+    LifeTimePromo::join();
+    VipBecomePromo::join();
+    FacebookOwnPromo::join();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -402,6 +403,53 @@ TEST(Window, UnderAVirtualXServerATestPaymentFromTheShopEndsInTheSuccessDialogAn
         x.shotUntil([&](const rt::PixelBuffer& px) { return !sameBalanceBox(px, before); }, 30000);
     ASSERT_TRUE(after.writePng(referenceOutputDir() + "/window_purchase_balance.png"));
     EXPECT_FALSE(sameBalanceBox(after, before)) << "the bar shows the new balance";
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
+// Online with the first-time buyer's offer scheduled at "login": it shows over
+// the ready lobby; a click on its close button within its first second leaves
+// it open, one after the button is armed closes it.
+TEST(Window, UnderAVirtualXServerTheFirstTimeBuyersOfferAtLoginClosesOnlyAfterItsFirstSecond) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    OnlineServer online;
+    rt::Value promos = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
+    ASSERT_TRUE(promos.isObject());
+    rt::Value offer = promos["first_time_buyer_special"].deepCopy();
+    ASSERT_TRUE(offer.isObject());
+    offer.set("place_to_show", "login,");
+    online.set.promos.setPromos(rt::Value::object({{"first_time_buyer_special", offer}}));
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    const char* shown = "OfferPromo - FirstTimeBuyerSpecialPromo shown";
+    const char* armed = "OfferPromo - FirstTimeBuyerSpecialPromo: its close button is armed";
+    const char* closed = "OfferPromo - FirstTimeBuyerSpecialPromo closed";
+    ASSERT_TRUE(x.slots->waitFor(shown, 60000)) << x.slots->output();
+    EXPECT_LT(x.slots->output().find(READY), x.slots->output().find(shown)) << "over the ready lobby";
+    // The close button at the window's top right corner, at 1138x640.
+    constexpr int CLOSE_X = 924, CLOSE_Y = 106;
+    x.findWindow();
+    x.click(CLOSE_X, CLOSE_Y);
+    // Only a click that the program heard before the button was armed says something.
+    const bool early = x.slots->output().find(armed) == std::string::npos;
+    ASSERT_TRUE(x.slots->waitFor(armed, 30000)) << x.slots->output();
+    ::usleep(300000);
+    std::filesystem::create_directories(referenceOutputDir());
+    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_first_time_buyer.png"));
+    if (early) {
+        EXPECT_EQ(x.slots->output().find(closed), std::string::npos) << "a click in the first second closes nothing";
+    } else {
+        std::cerr << "note: the first click came after the close button was armed (a slow host)\n";
+    }
+    ASSERT_TRUE(x.clickUntil(CLOSE_X, CLOSE_Y, closed, 5)) << x.slots->output();
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
 

@@ -1003,6 +1003,23 @@ def deposits(server):
         {"credits": {"amount": 200000}, "boosters": {"instant_win": 2}, "deferred": {"credits": 50000, "days": 5}},
         title=title("pack"))
     add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
+    if server:
+        # The offers' own groups and codes, sold through the promotions' windows.
+        add("exclusive_starter_pack", "pack", "exclusive_starter_pack", "t3",
+            {"credits": {"amount": 70000}, "boosters": {"amount": 5}}, title=title("pack"))
+        add("special_non_buyers_1", "pack", "special_for_non_buyers", "t2",
+            {"credits": {"amount": 30000}, "coins": {"amount": 20}}, title=title("pack"))
+        add("combo_simple_1", "pack", "manual_combo_pack_simple", "t3",
+            {"credits": {"amount": 80000}, "coins": {"amount": 40}}, title=title("pack"))
+        add("special_offer_30_days", "credits", "special_offer_30_days", "t3", {"credits": {"amount": 90000}},
+            title=title("credits", 90000))
+        for i, (tier, amount) in enumerate([("t1", 15000), ("t2", 35000), ("t3", 90000), ("t4", 200000),
+                                            ("t5", 450000)]):
+            add(f"buyers_{i + 1}", "credits", "special_for_buyers_2", tier, {"credits": {"amount": amount}},
+                title=title("credits", amount), vipPoints=10 * (i + 1))
+        add("vip_pack", "credits", "vip_pack", "t4", {"credits": {"amount": 1200000}}, title=title("credits", 1200000))
+        add("promo_pack", "pack", "promo_pack", "t2", {"credits": {"amount": 40000}, "coins": {"amount": 30}},
+            title=title("pack"))
     tiers = {code: {cur: round(price * rate, 2) for cur, rate in TIER_RATES.items()} for code, price in TIERS.items()}
     return {
         "depositsList": entries,

@@ -30,7 +30,6 @@ public:
     explicit NotEnoughCreditsDialog(bool flag);
 
     std::string MOVIE_LIB_NAME() const override { return "Popup"; }
-    void afterConstruction() override;
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -28,7 +28,6 @@ public:
     explicit ShopDialog(bool flag);
 
     std::string MOVIE_LIB_NAME() const override { return "Popup"; }
-    void afterConstruction() override;
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void hide(bool fromPopupManager = false) override;
