@@ -875,6 +875,30 @@ SHOP_TOKENS = {
     "vip_status_5": ["DIAMOND", "DIAMANT", "DIAMANTE", "DIAMANTE", "DIAMANT", "ダイヤモンド", "DIAMANTE", "БРИЛЛИАНТ"],
 }
 TOKENS.update({k: v for k, v in SHOP_TOKENS.items() if k not in TOKENS})
+# The first-purchase rewards and the small purchase dialogs.
+PURCHASE_DIALOG_TOKENS = {
+    "SHOP": ["SHOP", "BOUTIQUE", "TIENDA", "NEGOZIO", "SHOP", "ショップ", "LOJA", "МАГАЗИН"],
+    "afterFirstPurchase": ["Your first purchase unlocked a new room!", "Votre premier achat a débloqué une salle !",
+                           "¡Tu primera compra desbloqueó una sala!", "Il tuo primo acquisto ha sbloccato una sala!",
+                           "Dein erster Kauf hat einen Raum freigeschaltet!", "初めての購入で新しいルームが開きました！",
+                           "Sua primeira compra desbloqueou uma sala!", "Первая покупка открыла новый зал!"],
+    "spotters": ["spotter|spotters|spotters", "repère|repères|repères", "marcador|marcadores|marcadores",
+                 "segnalino|segnalini|segnalini", "Marker|Marker|Marker", "スポッター|スポッター|スポッター",
+                 "marcador|marcadores|marcadores", "наводчик|наводчика|наводчиков"],
+    "daubSpottersTitle": ["DAUB SPOTTERS", "REPÈRES DE CASES", "MARCADORES DE CASILLA", "SEGNALINI DI CASELLA",
+                          "FELD-MARKER", "マーク・スポッター", "MARCADORES DE CASA", "НАВОДЧИКИ КЛЕТОК"],
+    "daubSpottersNotify": ["A spotter marks a number you missed.", "Un repère coche un numéro oublié.",
+                           "Un marcador señala un número que se te pasó.", "Un segnalino segna un numero perso.",
+                           "Ein Marker setzt eine verpasste Zahl.", "見逃した数字をスポッターがマークします。",
+                           "Um marcador marca um número esquecido.", "Наводчик отметит пропущенное число."],
+    "bingoSpottersTitle": ["BINGO SPOTTERS", "REPÈRES DE BINGO", "MARCADORES DE BINGO", "SEGNALINI BINGO",
+                           "BINGO-MARKER", "ビンゴ・スポッター", "MARCADORES DE BINGO", "НАВОДЧИКИ БИНГО"],
+    "bingoSpottersNotify": ["A spotter calls a bingo you missed.", "Un repère annonce un bingo oublié.",
+                            "Un marcador canta un bingo que se te pasó.", "Un segnalino chiama un bingo perso.",
+                            "Ein Marker ruft ein verpasstes Bingo.", "見逃したビンゴをスポッターが知らせます。",
+                            "Um marcador canta um bingo esquecido.", "Наводчик объявит пропущенное бинго."],
+}
+TOKENS.update({k: v for k, v in PURCHASE_DIALOG_TOKENS.items() if k not in TOKENS})
 
 # Texts of the support dialog.
 SUPPORT_TOKENS = {

@@ -14,6 +14,8 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuyFailedDialog.h"
+#include "view/popups/common/BuyRoomDialog.h"
+#include "view/popups/common/BuySpottersDialog.h"
 #include "view/popups/common/ChooseCountry.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
@@ -25,7 +27,9 @@
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/NotEnoughCreditsDialog.h"
+#include "view/popups/common/RewardsFirstBuyDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UnlockNewGameDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/VIPDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
@@ -92,7 +96,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
-        placeholder("view.popups.common::UnlockNewGameDialog"),
+        real<UnlockNewGameDialog>(),
         real<NewGameUnlockedDialog>(),
         real<WheelOfFortuneDialogSB>(),
         real<MoneyBoxDialog>(),
@@ -114,10 +118,10 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<FriendsPopup>(),
         real<InviteFriends>(),
         placeholder("view.popups.common::RewardsDialog"),
-        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        real<RewardsFirstBuyDialog>(),
         real<UserInfoPopup>(),
         placeholder("view.popups.common::GiftCenterDialog"),
-        placeholder("view.popups.common::BuyRoomDialog"),
+        real<BuyRoomDialog>(),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         placeholder("view.popups.common::GotCollectionDialog"),
@@ -148,7 +152,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ScreenshotDialog>(),
         real<DownloadRoomPacksPopup>(),
         real<FreeCreditsDialog>(),
-        placeholder("view.popups.common::BuySpottersDialog"),
+        real<BuySpottersDialog>(),
         real<ExcellentDialog>(),
         real<GamePreloader>(),
         real<PermissionsJoinFriendsDialog>(),
@@ -175,7 +179,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
-        placeholder("view.popups.common::UnlockNewGameDialog"),
+        real<UnlockNewGameDialog>(),
         real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
         real<WheelOfFortuneDialogSB>(),
@@ -199,7 +203,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
-        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        real<RewardsFirstBuyDialog>(),
         real<ChooseCountry>(),
         real<Profile>(),
         menu(),
@@ -211,8 +215,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         placeholder("view.popups.common::EpisodeCompleteDialog"),
         real<ChooseLanguageDialog>(),
         real<DownloadRoomPacksPopup>(),
-        placeholder("view.popups.common::BuyRoomDialog"),
-        placeholder("view.popups.common::BuySpottersDialog"),
+        real<BuyRoomDialog>(),
+        real<BuySpottersDialog>(),
         // Its product variant comes with its class.
         {DoubleReloadDialog::QUALIFIED_NAME,
          [] {
