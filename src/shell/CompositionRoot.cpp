@@ -76,11 +76,14 @@
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/promos/BoosterOffers.h"
 #include "view/popups/promos/ExclusiveStarterPackPromo.h"
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
+#include "view/popups/promos/MultiPackOffers.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/RewardsCollectFirstBuyPromo.h"
+#include "view/popups/promos/SaleOffers.h"
 #include "view/popups/promos/SpecialOffers.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
@@ -190,6 +193,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     LifeTimePromo::join();
     VipBecomePromo::join();
     FacebookOwnPromo::join();
+    // The multi-pack, sale and booster offers (their files are named by nothing else).
+    joinMultiPackOffers();
+    joinSaleOffers();
+    joinBoosterOffers();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,
