@@ -2,6 +2,7 @@
 
 #include "ApplicationLinks.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/UIContainerData.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/promo/PromoManager.h"
 #include "rt/vector/MouseEvent.h"
@@ -21,14 +22,17 @@ RewardsFirstBuyDialog::RewardsFirstBuyDialog(bool flag, std::string qualifiedNam
 }
 
 void RewardsFirstBuyDialog::showPopupRewardsFirstBuy(bool needShowBtn) {
-    auto dialog = getInstance();
-    dialog->needShowBtnBuy = needShowBtn;
-    PopupManager::showPopup(*dialog);
+    auto data = std::make_shared<UIContainerData>();
+    data->object.set(SHOW_BUY_BUTTON, needShowBtn);
+    PopupManager::showPopup(*getInstance(), data);
 }
 
 void RewardsFirstBuyDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                        const std::shared_ptr<rt::vector::Container>& customSprite) {
     PopupDisplayList::initialize(mc, customSprite);
+    // The first-time buyer's banner asks for the form with the dialog's data.
+    if (dialogData && dialogData->object.has(SHOW_BUY_BUTTON))
+        needShowBtnBuy = dialogData->object.get(SHOW_BUY_BUTTON).toBool();
     if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(child(MC.list, "txtBuyCredits").get()))
         label->setMouseEnabled(false);
     if (auto btn = child(MC.list, "btnBuyCredits")) {

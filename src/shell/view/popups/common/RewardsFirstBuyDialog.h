@@ -14,6 +14,8 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::RewardsFirstBuyDialog";
     static constexpr const char* SYMBOL = "Popup_dialog_RewardsFirstBuyDialog";
     static constexpr const char* PROMO_CODE = "first_time_buyer_special";
+    // The dialog data's member naming the form.
+    static constexpr const char* SHOW_BUY_BUTTON = "showBuyButton";
 
     static std::shared_ptr<RewardsFirstBuyDialog> getInstance() {
         return UIContainer::getInstance<RewardsFirstBuyDialog>();

@@ -104,4 +104,17 @@ TEST_F(RewardsFirstBuyDialogTest, TheBuyButtonLeadsToTheOfferWhileItMayShowElseT
     }
 }
 
+// The first-time buyer's banner opens the dialog with its buy form, whatever form it had before.
+TEST_F(RewardsFirstBuyDialogTest, TheOffersBannerOpensTheBuyForm) {
+    listed(true);
+    auto dialog = open(false);
+    dialog->hide();
+    frames(30);
+    FirstTimeBuyerSpecialPromo::getInstance()->onBannerClicked();
+    frames(30);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->btnVisible);
+    EXPECT_EQ(textOf(in(dialog->MC.list, "txtBuyCredits")), "BUY CREDITS");
+}
+
 }  // namespace
