@@ -17,6 +17,7 @@
 #include "democontent/ContactSheet.h"
 #include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
+#include "democontent/GiftCenterArt.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
@@ -1861,6 +1862,7 @@ void DemoContent::libraries() {
         auto shopFiles = shopArt(lib, title, body);
         for (auto& file : purchaseDialogsArt(lib, title, body)) shopFiles.push_back(std::move(file));
         supportArt(lib, title, body);
+        giftCenterArt(lib, title, body);
         countryArt(lib, title, body);
         avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
