@@ -25,6 +25,7 @@
 #include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
+#include "democontent/PurchaseDialogsArt.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/SaleOffersArt.h"
 #include "democontent/SettingsArt.h"
@@ -1861,7 +1862,8 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
-        const auto shopFiles = shopArt(lib, title, body);
+        auto shopFiles = shopArt(lib, title, body);
+        for (auto& file : purchaseDialogsArt(lib, title, body)) shopFiles.push_back(std::move(file));
         supportArt(lib, title, body);
         giftCenterArt(lib, title, body);
         countryArt(lib, title, body);

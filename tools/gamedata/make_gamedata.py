@@ -890,6 +890,30 @@ SHOP_TOKENS = {
     "vip_status_5": ["DIAMOND", "DIAMANT", "DIAMANTE", "DIAMANTE", "DIAMANT", "ダイヤモンド", "DIAMANTE", "БРИЛЛИАНТ"],
 }
 TOKENS.update({k: v for k, v in SHOP_TOKENS.items() if k not in TOKENS})
+# The first-purchase rewards and the small purchase dialogs.
+PURCHASE_DIALOG_TOKENS = {
+    "SHOP": ["SHOP", "BOUTIQUE", "TIENDA", "NEGOZIO", "SHOP", "ショップ", "LOJA", "МАГАЗИН"],
+    "afterFirstPurchase": ["Your first purchase unlocked a new room!", "Votre premier achat a débloqué une salle !",
+                           "¡Tu primera compra desbloqueó una sala!", "Il tuo primo acquisto ha sbloccato una sala!",
+                           "Dein erster Kauf hat einen Raum freigeschaltet!", "初めての購入で新しいルームが開きました！",
+                           "Sua primeira compra desbloqueou uma sala!", "Первая покупка открыла новый зал!"],
+    "spotters": ["spotter|spotters|spotters", "repère|repères|repères", "marcador|marcadores|marcadores",
+                 "segnalino|segnalini|segnalini", "Marker|Marker|Marker", "スポッター|スポッター|スポッター",
+                 "marcador|marcadores|marcadores", "наводчик|наводчика|наводчиков"],
+    "daubSpottersTitle": ["DAUB SPOTTERS", "REPÈRES DE CASES", "MARCADORES DE CASILLA", "SEGNALINI DI CASELLA",
+                          "FELD-MARKER", "マーク・スポッター", "MARCADORES DE CASA", "НАВОДЧИКИ КЛЕТОК"],
+    "daubSpottersNotify": ["A spotter marks a number you missed.", "Un repère coche un numéro oublié.",
+                           "Un marcador señala un número que se te pasó.", "Un segnalino segna un numero perso.",
+                           "Ein Marker setzt eine verpasste Zahl.", "見逃した数字をスポッターがマークします。",
+                           "Um marcador marca um número esquecido.", "Наводчик отметит пропущенное число."],
+    "bingoSpottersTitle": ["BINGO SPOTTERS", "REPÈRES DE BINGO", "MARCADORES DE BINGO", "SEGNALINI BINGO",
+                           "BINGO-MARKER", "ビンゴ・スポッター", "MARCADORES DE BINGO", "НАВОДЧИКИ БИНГО"],
+    "bingoSpottersNotify": ["A spotter calls a bingo you missed.", "Un repère annonce un bingo oublié.",
+                            "Un marcador canta un bingo que se te pasó.", "Un segnalino chiama un bingo perso.",
+                            "Ein Marker ruft ein verpasstes Bingo.", "見逃したビンゴをスポッターが知らせます。",
+                            "Um marcador canta um bingo esquecido.", "Наводчик объявит пропущенное бинго."],
+}
+TOKENS.update({k: v for k, v in PURCHASE_DIALOG_TOKENS.items() if k not in TOKENS})
 
 # The cashier: page titles, the gift cashier's titles, the home page's buttons,
 # the free page and each power-up's name and description.
@@ -1199,6 +1223,23 @@ def deposits(server):
         {"credits": {"amount": 200000}, "boosters": {"instant_win": 2}, "deferred": {"credits": 50000, "days": 5}},
         title=title("pack"))
     add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
+    if server:
+        # The offers' own groups and codes, sold through the promotions' windows.
+        add("exclusive_starter_pack", "pack", "exclusive_starter_pack", "t3",
+            {"credits": {"amount": 70000}, "boosters": {"amount": 5}}, title=title("pack"))
+        add("special_non_buyers_1", "pack", "special_for_non_buyers", "t2",
+            {"credits": {"amount": 30000}, "coins": {"amount": 20}}, title=title("pack"))
+        add("combo_simple_1", "pack", "manual_combo_pack_simple", "t3",
+            {"credits": {"amount": 80000}, "coins": {"amount": 40}}, title=title("pack"))
+        add("special_offer_30_days", "credits", "special_offer_30_days", "t3", {"credits": {"amount": 90000}},
+            title=title("credits", 90000))
+        for i, (tier, amount) in enumerate([("t1", 15000), ("t2", 35000), ("t3", 90000), ("t4", 200000),
+                                            ("t5", 450000)]):
+            add(f"buyers_{i + 1}", "credits", "special_for_buyers_2", tier, {"credits": {"amount": amount}},
+                title=title("credits", amount), vipPoints=10 * (i + 1))
+        add("vip_pack", "credits", "vip_pack", "t4", {"credits": {"amount": 1200000}}, title=title("credits", 1200000))
+        add("promo_pack", "pack", "promo_pack", "t2", {"credits": {"amount": 40000}, "coins": {"amount": 30}},
+            title=title("pack"))
     settings = {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01", "CURRENCY": "credits"}
     if server:
         sale_offers(add)

@@ -14,6 +14,8 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuyFailedDialog.h"
+#include "view/popups/common/BuyRoomDialog.h"
+#include "view/popups/common/BuySpottersDialog.h"
 #include "view/popups/common/ChooseCountry.h"
 #include "view/popups/common/CongratulationDialog.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
@@ -29,7 +31,9 @@
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/NotEnoughCreditsDialog.h"
+#include "view/popups/common/RewardsFirstBuyDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UnlockNewGameDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/VIPDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
@@ -109,7 +113,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
-        placeholder("view.popups.common::UnlockNewGameDialog"),
+        real<UnlockNewGameDialog>(),
         real<NewGameUnlockedDialog>(),
         real<WheelOfFortuneDialogSB>(),
         real<MoneyBoxDialog>(),
@@ -131,10 +135,10 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<FriendsPopup>(),
         real<InviteFriends>(),
         placeholder("view.popups.common::RewardsDialog"),
-        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        real<RewardsFirstBuyDialog>(),
         real<UserInfoPopup>(),
         withVariant<GiftCenterDialog>(),
-        placeholder("view.popups.common::BuyRoomDialog"),
+        real<BuyRoomDialog>(),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         real<GotCollectionDialog>(),
@@ -165,7 +169,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ScreenshotDialog>(),
         real<DownloadRoomPacksPopup>(),
         real<FreeCreditsDialog>(),
-        placeholder("view.popups.common::BuySpottersDialog"),
+        real<BuySpottersDialog>(),
         real<ExcellentDialog>(),
         real<GamePreloader>(),
         real<PermissionsJoinFriendsDialog>(),
@@ -192,7 +196,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
-        placeholder("view.popups.common::UnlockNewGameDialog"),
+        real<UnlockNewGameDialog>(),
         real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
         real<WheelOfFortuneDialogSB>(),
@@ -216,7 +220,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<SetupFlagConfirmDialog>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
-        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        real<RewardsFirstBuyDialog>(),
         real<ChooseCountry>(),
         real<Profile>(),
         menu(),
@@ -228,8 +232,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<EpisodeCompleteDialog>(),
         real<ChooseLanguageDialog>(),
         real<DownloadRoomPacksPopup>(),
-        placeholder("view.popups.common::BuyRoomDialog"),
-        placeholder("view.popups.common::BuySpottersDialog"),
+        real<BuyRoomDialog>(),
+        real<BuySpottersDialog>(),
         // Its product variant comes with its class.
         {DoubleReloadDialog::QUALIFIED_NAME,
          [] {
