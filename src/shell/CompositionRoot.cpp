@@ -41,6 +41,7 @@
 #include "engine/mobile/MobileSetupGameCenter.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/promo/PromoLinks.h"
+#include "engine/promo/PromoManager.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
 #include "engine/social/FriendsPhotosLoader.h"
@@ -70,18 +71,25 @@
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/FriendsPopupLinks.h"
+#include "view/popups/common/GiftCenterDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
+#include "view/popups/common/kassa/Kassa.h"
+#include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/promos/BoosterOffers.h"
+#include "view/popups/promos/ExclusiveStarterPackPromo.h"
+#include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/MultiPackOffers.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/RatingPrompts.h"
+#include "view/popups/promos/RewardsCollectFirstBuyPromo.h"
 #include "view/popups/promos/SaleOffers.h"
+#include "view/popups/promos/SpecialOffers.h"
 #include "view/popups/promos/SurveyPromo.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
@@ -179,6 +187,18 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     MoneyBoxPromo::join();
     VipPromo::join();
     VideoSpotsPromo::join();
+    // The offers' windows, named here so the program keeps them.
+    FirstTimeBuyerSpecialPromo::join();
+    RewardsCollectFirstBuyPromo::join();
+    ExclusiveStarterPackPromo::join();
+    SpecialForAllPromo::join();
+    SpecialForNonBuyersPromo::join();
+    SpecialOffer30DaysPromo::join();
+    SpecialForBuyers2Promo::join();
+    ManualComboPackSimplePromo::join();
+    LifeTimePromo::join();
+    VipBecomePromo::join();
+    FacebookOwnPromo::join();
     // The multi-pack, sale and booster offers (their files are named by nothing else).
     joinMultiPackOffers();
     joinSaleOffers();
@@ -249,6 +269,27 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
         BuyDoneDialog::getInstance()->showSuccess(product, quantity);
     };
     SpinServices::get().showPopup = [](std::string_view popup) { PopupManager::showPopup(std::string(popup)); };
+    // The cashier's product variant (Kassa::getInstance) and its openers: the
+    // host page's menu (ApplicationLinks::cashier), the out-of-coins toast's
+    // refill (InformationPopup) and the friend info's gift (FriendsPopupLinks);
+    // its promotions: the first-time buyer's offer, "sale", "ask_for_credits" (EconomyLinks).
+    Kassa::install();
+    ApplicationLinks::get().cashier.updateKassa = [](const std::string& tab) {
+        Kassa::getInstance()->updateKassa(tab);
+    };
+    InformationPopup::openCashierCoins = [] { Kassa::getInstance()->updateKassa(Kassa::TYPE_COINS); };
+    FriendsPopupLinks::get().showKassaGift = [](const std::string& tab) {
+        KassaGift::getInstance()->showKassaGift(tab);
+    };
+    EconomyLinks& economy = EconomyLinks::get();
+    economy.firstTimeBuyerApplies = [] {
+        if (!PromoManager::isPromoActive(FirstTimeBuyerSpecialPromo::CODE)) return false;
+        auto promo = std::dynamic_pointer_cast<FirstTimeBuyerSpecialPromo>(
+            PromoManager::getPromoInstanceByCode(FirstTimeBuyerSpecialPromo::CODE));
+        return promo && promo->checkConditions();
+    };
+    economy.promoActive = [](const std::string& code) { return PromoManager::isPromoActive(code); };
+    economy.showPromo = [](const std::string& code) { PromoManager::showPromoPopup(code); };
     // The virality queue behind the game data installer's built-in viral
     // texts (GameData::initViralManager, before GameData::init runs) and the
     // chunked sending's app request (MessageSender).
@@ -259,6 +300,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     InviteFriends::install();
     UserInfoPopup::install();
     ApplicationLinks::get().mail.showInviteFriends = [] { InviteFriends::getInstance()->showAsPopup(); };
+    // The gift center's variant and its openers: the lobby's gift button
+    // (LobbyPanelLinks), the gift toasts (InformationPopupTandrimo) and the web
+    // menu (ApplicationLinks::mail).
+    GiftCenterDialog::install();
+    GiftCenterDialog::installLinks();
     // Their rows' photos come from the friends' photo queue (FriendsPopupLinks).
     FriendsPopupLinks& friendRows = FriendsPopupLinks::get();
     friendRows.setPhotoContainer = [](const std::shared_ptr<rt::vector::Container>& rows) {

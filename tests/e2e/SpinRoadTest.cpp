@@ -139,10 +139,10 @@ TEST(SpinRoad, EveryOrderlyStopRightAfterASpinLeavesItsBalanceOnTheDevice) {
         }
         testsupport::SlotsProcess slots(SLOTS_BINARY, args);
         if (c.signal != 0) {
-            for (int i = 0; i < 600 && s.spins.confirmed().empty(); ++i) ::usleep(100000);
+            for (int i = 0; i < 600 && s.spins.confirmed().empty(); ++i) slots.drain(100);
             ASSERT_FALSE(s.spins.confirmed().empty()) << slots.output();
             // The reels' win display, then the answer's balance is the player's.
-            ::usleep(1500000);
+            slots.drain(1500);
             EXPECT_EQ(slots.stop(c.signal, 30000), 0) << slots.output();
         } else {
             EXPECT_EQ(slots.waitExit(300000), 0) << slots.output();
@@ -172,6 +172,29 @@ TEST(SpinRoad, OfflineNoSpinStartsAndTheBackKeyLeavesTheMachine) {
     EXPECT_EQ(run.output.find("ReconnectDialog"), std::string::npos) << run.output;
     // Nothing staked, nothing drawn: the seed's balance stays on the device.
     EXPECT_EQ(storedField(data, "credits").toNumber(), 5000);
+}
+
+// Online with fewer credits than the least stake: a tap on the spin button
+// starts no spin and opens the out-of-credits offer with its two packs.
+TEST(SpinRoad, ASpinShortOfCreditsOpensTheOutOfCreditsOffer) {
+    OnlineServer s;
+    testserver::SpinResultServer::Player p = s.spins.player();
+    p.credits = 20;
+    s.spins.setPlayer(p);
+    TempDir data, scratch;
+    const std::string shot = referenceOutputDir() + "/spin_road_out_of_credits.png";
+    rt::Storage::makeDirs(referenceOutputDir());
+    std::string script = scratch.file("short.txt");
+    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n"
+                          << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n";
+    RoadRun run =
+        runRoad(data, script, FIRST_SPIN_TAP + 400,
+                {"--deployment", s.deployment, "--screenshot-at", std::to_string(FIRST_SPIN_TAP + 380), shot});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(missingInOrder(run.output, {READY, MACHINE_ENTERED, "NotEnoughCreditsDialog - showing 2 offers"}), "")
+        << run.output;
+    EXPECT_EQ(count(run.output, SPIN_STARTED), 0) << run.output;
+    EXPECT_TRUE(s.spins.confirmed().empty());
 }
 
 // The server's record rises from level 1 to 3 with the first spin (its level

@@ -11,17 +11,22 @@
 #include "content/BigWinBundle.h"
 #include "content/PackWriter.h"
 #include "content/ZipWriter.h"
+#include "democontent/AlbumArt.h"
 #include "democontent/AvatarArt.h"
 #include "democontent/BitmapFontMaker.h"
 #include "democontent/CardFaces.h"
 #include "democontent/ContactSheet.h"
 #include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
+#include "democontent/GiftCenterArt.h"
+#include "democontent/KassaArt.h"
+#include "democontent/LeaderboardArt.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
 #include "democontent/PromptsArt.h"
+#include "democontent/PurchaseDialogsArt.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/SaleOffersArt.h"
 #include "democontent/SettingsArt.h"
@@ -1858,9 +1863,12 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
-        const auto shopFiles = shopArt(lib, title, body);
+        auto shopFiles = shopArt(lib, title, body);
+        for (auto& file : purchaseDialogsArt(lib, title, body)) shopFiles.push_back(std::move(file));
         supportArt(lib, title, body);
+        giftCenterArt(lib, title, body);
         countryArt(lib, title, body);
+        albumPopupArt(lib, title, body);
         avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
@@ -2272,10 +2280,50 @@ void DemoContent::profileLibrary() {
     };
     lib.addSymbol("Profile_SnoutItem_SocialPhoto", item("photoHolderSocialNetwork", "PHOTO"));
     lib.addSymbol("Profile_SnoutItem", item("photoHolder", ""));
+    albumProfileArt(lib, title, body);
+    for (const auto& [path, picture] : albumPictures()) {
+        put("sources/" + path, picture.encodePng());
+        manifest_["images"].push(path);
+    }
     put("artwork/Profile.art", lib.zip());
     // Fetched by the popup on its first showing, with its pages' symbols.
     put("artwork/popups/Profile.art", lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar",
                                                  "Profile_SnoutItem", "Profile_SnoutItem_SocialPhoto"}));
+}
+
+void DemoContent::kassaLibrary() {
+    LibraryMaker lib;
+    kassaArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr", BuiltinGameData::gameData()["powerUps"],
+             [this](const std::string& s) { return emoji_.glyph(s); });
+    put("artwork/Kassa.art", lib.zip());
+    // The popup base fetches the cashier's and the gift cashier's movie under the library's name.
+    put("artwork/popups/Kassa.art", lib.zip());
+}
+
+// The leaderboards in the "LeaderBoard" library; each popup fetches its own
+// file from "leaderboards/" (the flag confirmation from "popups/") with the
+// rows it makes.
+void DemoContent::leaderboardLibrary() {
+    LibraryMaker lib;
+    leaderboardArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr");
+    put("artwork/LeaderBoard.art", lib.zip());
+    const std::pair<const char*, std::vector<std::string>> own[] = {
+        {"LeaderBoard", {}},
+        {"TopBingos", {"LeaderBoard_cl_userTopPlace"}},
+        {"TopNations", {"LeaderBoard_cl_countryPlace", "LeaderBoard_cl_userPlaceTopNations"}},
+        {"LeaguesInfoDialog", {}},
+        {"FriendsInfoDialog", {}},
+        {"CountryInfoDialog", {}},
+        {"WorldInfoDialog", {}},
+        {"NationsInfoDialog", {}},
+        {"CongratulationDialog", {}}};
+    for (const auto& [name, rows] : own) {
+        std::vector<std::string> symbols{std::string("LeaderBoard_dialog_") + name};
+        symbols.insert(symbols.end(), rows.begin(), rows.end());
+        put(std::string("artwork/leaderboards/") + name + ".art", lib.zipOf(symbols));
+    }
+    put("artwork/popups/SetupFlagConfirmDialog.art", lib.zipOf({"LeaderBoard_dialog_SetupFlagConfirmDialog"}));
+    manifest_["libraries"].push("LeaderBoard");
 }
 
 // The friends dialogs in the "FriendsPopup" library: the friends popup (tabs,
@@ -2691,6 +2739,8 @@ bool DemoContent::make(std::string& error) {
     libraries();
     profileLibrary();
     friendsLibrary();
+    kassaLibrary();
+    leaderboardLibrary();
     mobileDialogs();
     sounds();
     if (!fonts(error)) return false;

@@ -188,7 +188,7 @@ def game_data(server):
         "leagues": {},
         "rooms": {},
         "ranks": {},
-        "powerUps": [{"id": 1, "code": "booster_x2"}],
+        "powerUps": [{"id": 1, "code": "booster_x2"}, {"id": 2, "code": "instant_win"}, {"id": 3, "code": "double_daub"}],
         "items": {},
         "collections": {"fruits": {"code": "fruits", "items": ["cherry", "lemon", "orange"], "enabled": 1}},
         "viralRequestCodes": {},
@@ -585,6 +585,13 @@ DESCRIBES = {
     "Messages_dialog_FacebookReloginDialog": {"txtTitle": "relogin_title", "txtBasic1": "relogin_message1",
                                               "txtBasic2": "relogin_message2", "txtContinue": "continue",
                                               "txtSupport": "relogin_support"},
+    "Kassa_dialog_Kassa": {"homePage.btnCredits.localeTxtCredits": "CREDITS",
+                           "homePage.btnCoins.localeTxtCoins": "COINS",
+                           "homePage.btnBoosters.localeTxtBoosters": "BOOSTERS",
+                           "homePage.btnFreeCredits.localeTxtFreeCredits": "FREE_CREDITS",
+                           "homePage.btnCredits.saleTape.txt": "SALE", "homePage.btnBoosters.saleTape.txt": "SALE",
+                           "saleCorner.txt": "SALE", "userBoosters.txtBoostersJP": "YOUR_BOOSTERS"},
+    "Kassa_dialog_KassaGift": {"SaleTapePage.txt": "SALE"},
 }
 LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
 
@@ -883,6 +890,71 @@ SHOP_TOKENS = {
     "vip_status_5": ["DIAMOND", "DIAMANT", "DIAMANTE", "DIAMANTE", "DIAMANT", "ダイヤモンド", "DIAMANTE", "БРИЛЛИАНТ"],
 }
 TOKENS.update({k: v for k, v in SHOP_TOKENS.items() if k not in TOKENS})
+# The first-purchase rewards and the small purchase dialogs.
+PURCHASE_DIALOG_TOKENS = {
+    "SHOP": ["SHOP", "BOUTIQUE", "TIENDA", "NEGOZIO", "SHOP", "ショップ", "LOJA", "МАГАЗИН"],
+    "afterFirstPurchase": ["Your first purchase unlocked a new room!", "Votre premier achat a débloqué une salle !",
+                           "¡Tu primera compra desbloqueó una sala!", "Il tuo primo acquisto ha sbloccato una sala!",
+                           "Dein erster Kauf hat einen Raum freigeschaltet!", "初めての購入で新しいルームが開きました！",
+                           "Sua primeira compra desbloqueou uma sala!", "Первая покупка открыла новый зал!"],
+    "spotters": ["spotter|spotters|spotters", "repère|repères|repères", "marcador|marcadores|marcadores",
+                 "segnalino|segnalini|segnalini", "Marker|Marker|Marker", "スポッター|スポッター|スポッター",
+                 "marcador|marcadores|marcadores", "наводчик|наводчика|наводчиков"],
+    "daubSpottersTitle": ["DAUB SPOTTERS", "REPÈRES DE CASES", "MARCADORES DE CASILLA", "SEGNALINI DI CASELLA",
+                          "FELD-MARKER", "マーク・スポッター", "MARCADORES DE CASA", "НАВОДЧИКИ КЛЕТОК"],
+    "daubSpottersNotify": ["A spotter marks a number you missed.", "Un repère coche un numéro oublié.",
+                           "Un marcador señala un número que se te pasó.", "Un segnalino segna un numero perso.",
+                           "Ein Marker setzt eine verpasste Zahl.", "見逃した数字をスポッターがマークします。",
+                           "Um marcador marca um número esquecido.", "Наводчик отметит пропущенное число."],
+    "bingoSpottersTitle": ["BINGO SPOTTERS", "REPÈRES DE BINGO", "MARCADORES DE BINGO", "SEGNALINI BINGO",
+                           "BINGO-MARKER", "ビンゴ・スポッター", "MARCADORES DE BINGO", "НАВОДЧИКИ БИНГО"],
+    "bingoSpottersNotify": ["A spotter calls a bingo you missed.", "Un repère annonce un bingo oublié.",
+                            "Un marcador canta un bingo que se te pasó.", "Un segnalino chiama un bingo perso.",
+                            "Ein Marker ruft ein verpasstes Bingo.", "見逃したビンゴをスポッターが知らせます。",
+                            "Um marcador canta um bingo esquecido.", "Наводчик объявит пропущенное бинго."],
+}
+TOKENS.update({k: v for k, v in PURCHASE_DIALOG_TOKENS.items() if k not in TOKENS})
+
+# The cashier: page titles, the gift cashier's titles, the home page's buttons,
+# the free page and each power-up's name and description.
+KASSA_TOKENS = {
+    "SHOP": ["SHOP", "BOUTIQUE", "TIENDA", "NEGOZIO", "SHOP", "ショップ", "LOJA", "МАГАЗИН"],
+    "CREDITS": ["CREDITS", "CRÉDITS", "CRÉDITOS", "CREDITI", "CREDITS", "クレジット", "CRÉDITOS", "КРЕДИТЫ"],
+    "COINS": ["COINS", "PIÈCES", "MONEDAS", "MONETE", "MÜNZEN", "コイン", "MOEDAS", "МОНЕТЫ"],
+    "boosters1": ["Boosters", "Bonus", "Potenciadores", "Potenziamenti", "Booster", "ブースター", "Reforços",
+                  "Бустеры"],
+    "BUY_COINS_GIFT": ["GIVE COINS", "OFFRIR DES PIÈCES", "REGALAR MONEDAS", "REGALA MONETE", "MÜNZEN SCHENKEN",
+                       "コインを贈る", "DAR MOEDAS", "ПОДАРИТЬ МОНЕТЫ"],
+    "BUY_CREDITS_GIFT": ["GIVE CREDITS", "OFFRIR DES CRÉDITS", "REGALAR CRÉDITOS", "REGALA CREDITI",
+                         "CREDITS SCHENKEN", "クレジットを贈る", "DAR CRÉDITOS", "ПОДАРИТЬ КРЕДИТЫ"],
+    "BUY_BOOSTERS_GIFT": ["GIVE BOOSTERS", "OFFRIR DES BONUS", "REGALAR POTENCIADORES", "REGALA POTENZIAMENTI",
+                          "BOOSTER SCHENKEN", "ブースターを贈る", "DAR REFORÇOS", "ПОДАРИТЬ БУСТЕРЫ"],
+    "BOOSTERS": ["BOOSTERS", "BONUS", "POTENCIADORES", "POTENZIAMENTI", "BOOSTER", "ブースター", "REFORÇOS", "БУСТЕРЫ"],
+    "YOUR_BOOSTERS": ["YOUR BOOSTERS", "VOS BONUS", "TUS POTENCIADORES", "I TUOI POTENZIAMENTI", "DEINE BOOSTER",
+                      "あなたのブースター", "SEUS REFORÇOS", "ВАШИ БУСТЕРЫ"],
+    "powerup_booster_x2_title": ["Double Win", "Gain double", "Premio doble", "Vincita doppia", "Doppelgewinn",
+                                 "ダブル勝利", "Prêmio duplo", "Двойной выигрыш"],
+    "powerup_booster_x2_description": ["Doubles the win of your next spin.", "Double le gain de votre prochain tour.",
+                                       "Duplica el premio de tu próxima tirada.",
+                                       "Raddoppia la vincita del prossimo giro.",
+                                       "Verdoppelt den Gewinn deiner nächsten Drehung.",
+                                       "次のスピンの勝利が2倍になります。", "Dobra o prêmio da próxima rodada.",
+                                       "Удваивает выигрыш следующего вращения."],
+    "powerup_instant_win_title": ["Instant Win", "Gain immédiat", "Premio al instante", "Vincita istantanea",
+                                  "Sofortgewinn", "インスタント勝利", "Prêmio instantâneo", "Мгновенный выигрыш"],
+    "powerup_instant_win_description": ["Pays a win at once, without a spin.", "Paie un gain tout de suite, sans tour.",
+                                        "Paga un premio al momento, sin tirar.", "Paga subito una vincita, senza giro.",
+                                        "Zahlt sofort einen Gewinn, ohne Drehung.", "スピンなしですぐに勝利を獲得。",
+                                        "Paga um prêmio na hora, sem girar.", "Сразу приносит выигрыш без вращения."],
+    "powerup_double_daub_title": ["Double Mark", "Double marque", "Marca doble", "Doppio segno", "Doppelmarke",
+                                  "ダブルマーク", "Marca dupla", "Двойная метка"],
+    "powerup_double_daub_description": ["Marks two symbols where one would land.",
+                                        "Marque deux symboles au lieu d'un.", "Marca dos símbolos en lugar de uno.",
+                                        "Segna due simboli invece di uno.", "Markiert zwei Symbole statt einem.",
+                                        "1つの代わりに2つのシンボルをマーク。", "Marca dois símbolos em vez de um.",
+                                        "Отмечает два символа вместо одного."],
+}
+TOKENS.update({k: v for k, v in KASSA_TOKENS.items() if k not in TOKENS})
 
 # Texts of the support dialog.
 SUPPORT_TOKENS = {
@@ -924,9 +996,149 @@ PROMPT_TOKENS = {
 }
 TOKENS.update(PROMPT_TOKENS)
 
+ALBUM_TOKENS = {
+    "episode": ["Episode {0}", "Épisode {0}", "Episodio {0}", "Episodio {0}", "Episode {0}", "エピソード{0}", "Episódio {0}", "Эпизод {0}"],
+    "UNLOCK_FROM": ["Opens at level {0}", "S'ouvre au niveau {0}", "Se abre en el nivel {0}", "Si apre al livello {0}", "Öffnet ab Level {0}", "レベル{0}で開放", "Abre no nível {0}", "Откроется на уровне {0}"],
+    "completeEpisodeToUnlock": ["Complete episode {0} first", "Terminez d'abord l'épisode {0}", "Completa antes el episodio {0}", "Completa prima l'episodio {0}", "Schließe zuerst Episode {0} ab", "先にエピソード{0}を完成させよう", "Complete antes o episódio {0}", "Сначала соберите эпизод {0}"],
+    "OverallCollectedStickers": ["Stickers collected: {0}", "Autocollants réunis : {0}", "Cromos reunidos: {0}", "Figurine raccolte: {0}", "Gesammelte Sticker: {0}", "集めたステッカー: {0}", "Figurinhas reunidas: {0}", "Собрано наклеек: {0}"],
+    "exchangeCollectionSuccessText": ["Your album earned you {0}!", "Votre album vous rapporte {0} !", "¡Tu álbum te dio {0}!", "Il tuo album ti ha fruttato {0}!", "Dein Album bringt dir {0}!", "アルバムで{0}を獲得！", "Seu álbum rendeu {0}!", "Ваш альбом принёс {0}!"],
+    "dailyBonusText": ["to your daily bonus", "à votre bonus du jour", "a tu bono diario", "al tuo bonus giornaliero", "zu deinem Tagesbonus", "デイリーボーナスに", "ao seu bônus diário", "к ежедневному бонусу"],
+    "hall_rio": ["RIO", "RIO", "RÍO", "RIO", "RIO", "リオ", "RIO", "РИО"],
+}
+TOKENS.update(ALBUM_TOKENS)
+
+
+# Texts of the leaderboards and the congratulation dialog.
+LEADERBOARD_TOKENS = {
+    "leaderboard": ["LEADERBOARD", "CLASSEMENT", "CLASIFICACIÓN", "CLASSIFICA", "BESTENLISTE", "ランキング", "CLASSIFICAÇÃO", "РЕЙТИНГ"],
+    "winnings": ["WINNINGS", "GAINS", "GANANCIAS", "VINCITE", "GEWINNE", "獲得額", "GANHOS", "ВЫИГРЫШИ"],
+    "nations": ["NATIONS", "NATIONS", "NACIONES", "NAZIONI", "NATIONEN", "国別", "NAÇÕES", "СТРАНЫ"],
+    "bingos": [" BINGOS", " BINGOS", " BINGOS", " BINGO", " BINGOS", " ビンゴ", " BINGOS", " БИНГО"],
+    "top": ["TOP", "TOP", "TOP", "TOP", "TOP", "トップ", "TOP", "ТОП"],
+    "yourFlag": ["YOUR FLAG", "VOTRE DRAPEAU", "TU BANDERA", "LA TUA BANDIERA", "DEINE FLAGGE", "あなたの国旗", "SUA BANDEIRA", "ВАШ ФЛАГ"],
+    "confirmYourFlag": ["Is this your country? Your wins count for it on the nations board.", "Est-ce bien votre pays ? Vos gains comptent pour lui au classement des nations.", "¿Es este tu país? Tus ganancias cuentan para él en la clasificación de naciones.", "È il tuo paese? Le tue vincite contano per lui nella classifica delle nazioni.", "Ist das dein Land? Deine Gewinne zählen in der Nationenwertung für es.", "これはあなたの国ですか？獲得額は国別ランキングに加算されます。", "Este é o seu país? Seus ganhos contam para ele na classificação das nações.", "Это ваша страна? Ваши выигрыши идут в её зачёт в рейтинге стран."],
+    "changeFlag": ["CHANGE FLAG", "CHANGER DE DRAPEAU", "CAMBIAR BANDERA", "CAMBIA BANDIERA", "FLAGGE ÄNDERN", "国旗を変更", "MUDAR BANDEIRA", "СМЕНИТЬ ФЛАГ"],
+    "level": ["Level", "Niveau", "Nivel", "Livello", "Level", "レベル", "Nível", "Уровень"],
+    "prize": ["Prize", "Prix", "Premio", "Premio", "Preis", "賞品", "Prêmio", "Приз"],
+    "topBingos": ["TOP BINGOS", "TOP BINGOS", "TOP BINGOS", "TOP BINGO", "TOP BINGOS", "ビンゴランキング", "TOP BINGOS", "ТОП БИНГО"],
+    "topWinnings": ["TOP WINNINGS", "TOP GAINS", "TOP GANANCIAS", "TOP VINCITE", "TOP GEWINNE", "獲得額ランキング", "TOP GANHOS", "ТОП ВЫИГРЫШЕЙ"],
+    "topNations": ["TOP NATIONS", "TOP NATIONS", "TOP NACIONES", "TOP NAZIONI", "TOP NATIONEN", "国別ランキング", "TOP NAÇÕES", "ТОП СТРАН"],
+    "myLeague": ["MY LEAGUE", "MA LIGUE", "MI LIGA", "LA MIA LEGA", "MEINE LIGA", "マイリーグ", "MINHA LIGA", "МОЯ ЛИГА"],
+    "country": ["COUNTRY", "PAYS", "PAÍS", "PAESE", "LAND", "国", "PAÍS", "СТРАНА"],
+    "world": ["WORLD", "MONDE", "MUNDO", "MONDO", "WELT", "世界", "MUNDO", "МИР"],
+    "days": ["days", "jours", "días", "giorni", "Tage", "日", "dias", "дн."],
+    "hours": ["hours", "heures", "horas", "ore", "Std.", "時間", "horas", "ч."],
+    "minutes": ["minutes", "minutes", "minutos", "minuti", "Min.", "分", "minutos", "мин."],
+    "endsIn": ["Ends in", "Se termine dans", "Termina en", "Termina tra", "Endet in", "終了まで", "Termina em", "До конца"],
+    "yesterday": ["Yesterday", "Hier", "Ayer", "Ieri", "Gestern", "昨日", "Ontem", "Вчера"],
+    "pastWeek": ["Past week", "Semaine passée", "Semana pasada", "Settimana scorsa", "Letzte Woche", "先週", "Semana passada", "Прошлая неделя"],
+    "overall": ["Hall of fame", "Panthéon", "Salón de la fama", "Albo d'oro", "Ruhmeshalle", "殿堂", "Hall da fama", "Зал славы"],
+    "topPlayersIn": ["Top players", "Meilleurs joueurs", "Mejores jugadores", "Migliori giocatori", "Beste Spieler", "トッププレイヤー", "Melhores jogadores", "Лучшие игроки"],
+    "Unranked": ["Unranked", "Non classé", "Sin clasificar", "Non classificato", "Ohne Rang", "ランク外", "Sem classificação", "Без места"],
+    "places": ["1st|2nd|3rd|4th|5th|6th|7th|8th|9th|10th", "1re|2e|3e|4e|5e|6e|7e|8e|9e|10e", "1.º|2.º|3.º|4.º|5.º|6.º|7.º|8.º|9.º|10.º", "1°|2°|3°|4°|5°|6°|7°|8°|9°|10°", "1.|2.|3.|4.|5.|6.|7.|8.|9.|10.", "1位|2位|3位|4位|5位|6位|7位|8位|9位|10位", "1º|2º|3º|4º|5º|6º|7º|8º|9º|10º", "1-е|2-е|3-е|4-е|5-е|6-е|7-е|8-е|9-е|10-е"],
+    "tookPlace": ["You took {0} place", "Vous prenez la {0} place", "Conseguiste el {0} puesto", "Hai conquistato il {0} posto", "Du hast Platz {0} erreicht", "{0}を獲得しました", "Você ficou em {0} lugar", "Вы заняли {0} место"],
+    "tookPlaceCountry": ["Your country took {0} place!", "Votre pays prend la {0} place !", "¡Tu país consiguió el {0} puesto!", "Il tuo paese ha conquistato il {0} posto!", "Dein Land hat Platz {0} erreicht!", "あなたの国が{0}を獲得！", "Seu país ficou em {0} lugar!", "Ваша страна заняла {0} место!"],
+    "inmyLeague": ["in your league", "dans votre ligue", "en tu liga", "nella tua lega", "in deiner Liga", "リーグで", "na sua liga", "в вашей лиге"],
+    "infriends": ["among your friends", "parmi vos amis", "entre tus amigos", "tra i tuoi amici", "unter deinen Freunden", "友達の中で", "entre seus amigos", "среди друзей"],
+    "incountry": ["in your country", "dans votre pays", "en tu país", "nel tuo paese", "in deinem Land", "国内で", "no seu país", "в вашей стране"],
+    "inworld": ["in the world", "dans le monde", "en el mundo", "nel mondo", "weltweit", "世界で", "no mundo", "в мире"],
+    "at_today": ["today", "aujourd'hui", "hoy", "oggi", "heute", "今日", "hoje", "сегодня"],
+    "at_yesterday": ["yesterday", "hier", "ayer", "ieri", "gestern", "昨日", "ontem", "вчера"],
+    "at_currentweek": ["this week", "cette semaine", "esta semana", "questa settimana", "diese Woche", "今週", "esta semana", "на этой неделе"],
+    "at_previousweek": ["last week", "la semaine passée", "la semana pasada", "la settimana scorsa", "letzte Woche", "先週", "semana passada", "на прошлой неделе"],
+    "at_overall": ["of all time", "de tous les temps", "de todos los tiempos", "di sempre", "aller Zeiten", "歴代", "de todos os tempos", "за всё время"],
+    "score": [" CREDITS", " CRÉDITS", " CRÉDITOS", " CREDITI", " CREDITS", " クレジット", " CRÉDITOS", " КРЕДИТОВ"],
+    "userMoveUp": ["You moved up in ", "Vous progressez dans ", "Subiste en ", "Sei salito in ", "Du bist aufgestiegen in ", "ランクアップ：", "Você subiu em ", "Вы поднялись в "],
+    "countyMoveUp": ["Your country moved up!", "Votre pays progresse !", "¡Tu país subió!", "Il tuo paese è salito!", "Dein Land ist aufgestiegen!", "あなたの国がランクアップ！", "Seu país subiu!", "Ваша страна поднялась!"],
+    "youBeat": ["You beat ", "Vous avez battu ", "Has superado a ", "Hai battuto ", "Du hast geschlagen: ", "勝った相手：", "Você venceu ", "Вы обошли "],
+    "shareText": ["Share with friends", "Partager avec mes amis", "Compartir con amigos", "Condividi con gli amici", "Mit Freunden teilen", "友達とシェア", "Compartilhar com amigos", "Поделиться с друзьями"],
+}
+TOKENS.update(LEADERBOARD_TOKENS)
+# Texts of the gift center: its rows, buttons and the word for friend in its
+# three plural forms (one, few, many) for the several-messages rows.
+GIFT_CENTER_TOKENS = {
+    "friend": ["friend|friends|friends", "ami|amis|amis", "amigo|amigos|amigos", "amico|amici|amici",
+               "Freund|Freunde|Freunde", "友達|友達|友達", "amigo|amigos|amigos", "друг|друга|друзей"],
+    "send_credits_title": ["SEND CREDITS TO YOUR FRIENDS", "ENVOYEZ DES CRÉDITS À VOS AMIS",
+                           "ENVÍA CRÉDITOS A TUS AMIGOS", "INVIA CREDITI AI TUOI AMICI",
+                           "SCHICK DEINEN FREUNDEN CREDITS", "友達にクレジットを送ろう",
+                           "ENVIE CRÉDITOS AOS SEUS AMIGOS", "ОТПРАВЬТЕ ДРУЗЬЯМ КРЕДИТЫ"],
+    "messageBtnTextAccept": ["ACCEPT", "ACCEPTER", "ACEPTAR", "ACCETTA", "ANNEHMEN", "受け取る", "ACEITAR", "ПРИНЯТЬ"],
+    "messageBtnTextHelp": ["HELP", "AIDER", "AYUDAR", "AIUTA", "HELFEN", "助ける", "AJUDAR", "ПОМОЧЬ"],
+    "messageGiftSimple": ["sent you a collection item!", "vous a envoyé un objet de collection !",
+                          "¡te ha enviado un objeto de colección!", "ti ha inviato un oggetto da collezione!",
+                          "hat dir ein Sammelobjekt geschickt!", "からコレクションアイテムが届きました！",
+                          "enviou um item de coleção para você!", "прислал вам предмет коллекции!"],
+    "messagegiftTwo": ["and one more friend sent you {amount.currency}!",
+                       "et un autre ami vous ont envoyé {amount.currency} !",
+                       "¡y otro amigo te han enviado {amount.currency}!",
+                       "e un altro amico ti hanno inviato {amount.currency}!",
+                       "und ein weiterer Freund haben dir {amount.currency} geschickt!",
+                       "ともう1人の友達から{amount.currency}が届きました！",
+                       "e mais um amigo enviaram {amount.currency} para você!",
+                       "и ещё один друг прислали вам {amount.currency}!"],
+    "messagegiftMany": ["and {0} more {1} sent you {amount.currency}!",
+                        "et {0} autres {1} vous ont envoyé {amount.currency} !",
+                        "¡y {0} {1} más te han enviado {amount.currency}!",
+                        "e altri {0} {1} ti hanno inviato {amount.currency}!",
+                        "und {0} weitere {1} haben dir {amount.currency} geschickt!",
+                        "とさらに{0}人の{1}から{amount.currency}が届きました！",
+                        "e mais {0} {1} enviaram {amount.currency} para você!",
+                        "и ещё {0} {1} прислали вам {amount.currency}!"],
+    "messageHelpTwo": ["and one more friend ask you for {amount.currency}!",
+                       "et un autre ami vous demandent {amount.currency} !",
+                       "¡y otro amigo te piden {amount.currency}!",
+                       "e un altro amico ti chiedono {amount.currency}!",
+                       "und ein weiterer Freund bitten dich um {amount.currency}!",
+                       "ともう1人の友達が{amount.currency}を求めています！",
+                       "e mais um amigo pedem {amount.currency} a você!",
+                       "и ещё один друг просят у вас {amount.currency}!"],
+    "messageHelpMany": ["and {0} more {1} ask you for {amount.currency}!",
+                        "et {0} autres {1} vous demandent {amount.currency} !",
+                        "¡y {0} {1} más te piden {amount.currency}!",
+                        "e altri {0} {1} ti chiedono {amount.currency}!",
+                        "und {0} weitere {1} bitten dich um {amount.currency}!",
+                        "とさらに{0}人の{1}が{amount.currency}を求めています！",
+                        "e mais {0} {1} pedem {amount.currency} a você!",
+                        "и ещё {0} {1} просят у вас {amount.currency}!"],
+    "messageHelpResponseNotAllowed": [
+        "{username} asks for an item you own only once: you cannot give it away yet.",
+        "{username} demande un objet que vous n'avez qu'en un exemplaire : vous ne pouvez pas encore le donner.",
+        "{username} pide un objeto que solo tienes una vez: aún no puedes regalarlo.",
+        "{username} chiede un oggetto che possiedi una sola volta: non puoi ancora regalarlo.",
+        "{username} bittet um ein Objekt, das du nur einmal hast: du kannst es noch nicht verschenken.",
+        "{username}さんが求めるアイテムは1つしか持っていないため、まだ贈れません。",
+        "{username} pede um item que você tem só uma vez: ainda não dá para dar.",
+        "{username} просит предмет, который есть у вас только один: отдать его пока нельзя."],
+    "mail_gift": ["sent you {amount.currency}!", "vous a envoyé {amount.currency} !", "¡te ha enviado {amount.currency}!",
+                  "ti ha inviato {amount.currency}!", "hat dir {amount.currency} geschickt!",
+                  "から{amount.currency}が届きました！", "enviou {amount.currency} para você!",
+                  "прислал вам {amount.currency}!"],
+    "mail_help_request": ["asks you for {amount.currency}!", "vous demande {amount.currency} !",
+                          "¡te pide {amount.currency}!", "ti chiede {amount.currency}!",
+                          "bittet dich um {amount.currency}!", "が{amount.currency}を求めています！",
+                          "pede {amount.currency} a você!", "просит у вас {amount.currency}!"],
+    "mail_help_response": ["helped you with {amount.currency}!", "vous a aidé avec {amount.currency} !",
+                           "¡te ha ayudado con {amount.currency}!", "ti ha aiutato con {amount.currency}!",
+                           "hat dir mit {amount.currency} geholfen!", "が{amount.currency}で助けてくれました！",
+                           "ajudou você com {amount.currency}!", "помог вам: {amount.currency}!"],
+    "mail_help_request_collection_item": [
+        "asks you for {collection_item_code} of the collection {collection_code}!",
+        "vous demande {collection_item_code} de la collection {collection_code} !",
+        "¡te pide {collection_item_code} de la colección {collection_code}!",
+        "ti chiede {collection_item_code} della collezione {collection_code}!",
+        "bittet dich um {collection_item_code} aus der Sammlung {collection_code}!",
+        "がコレクション「{collection_code}」の{collection_item_code}を求めています！",
+        "pede {collection_item_code} da coleção {collection_code}!",
+        "просит у вас {collection_item_code} из коллекции {collection_code}!"],
+    "fruits_title": ["Fruits", "Fruits", "Frutas", "Frutta", "Früchte", "フルーツ", "Frutas", "Фрукты"],
+}
+TOKENS.update(GIFT_CENTER_TOKENS)
+
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".
 TOKEN_ITEMS = {
+    "rio": "hall_rio",
     "101": "slot_name_101",
     "102": "slot_name_102",
     "104": "slot_name_104",
@@ -1018,8 +1230,26 @@ def deposits(server):
         {"credits": {"amount": 200000}, "boosters": {"instant_win": 2}, "deferred": {"credits": 50000, "days": 5}},
         title=title("pack"))
     add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
+    if server:
+        # The offers' own groups and codes, sold through the promotions' windows.
+        add("exclusive_starter_pack", "pack", "exclusive_starter_pack", "t3",
+            {"credits": {"amount": 70000}, "boosters": {"amount": 5}}, title=title("pack"))
+        add("special_non_buyers_1", "pack", "special_for_non_buyers", "t2",
+            {"credits": {"amount": 30000}, "coins": {"amount": 20}}, title=title("pack"))
+        add("combo_simple_1", "pack", "manual_combo_pack_simple", "t3",
+            {"credits": {"amount": 80000}, "coins": {"amount": 40}}, title=title("pack"))
+        add("special_offer_30_days", "credits", "special_offer_30_days", "t3", {"credits": {"amount": 90000}},
+            title=title("credits", 90000))
+        for i, (tier, amount) in enumerate([("t1", 15000), ("t2", 35000), ("t3", 90000), ("t4", 200000),
+                                            ("t5", 450000)]):
+            add(f"buyers_{i + 1}", "credits", "special_for_buyers_2", tier, {"credits": {"amount": amount}},
+                title=title("credits", amount), vipPoints=10 * (i + 1))
+        add("vip_pack", "credits", "vip_pack", "t4", {"credits": {"amount": 1200000}}, title=title("credits", 1200000))
+        add("promo_pack", "pack", "promo_pack", "t2", {"credits": {"amount": 40000}, "coins": {"amount": 30}},
+            title=title("pack"))
     settings = {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01", "CURRENCY": "credits"}
     if server:
+        sale_offers(add)
         # A catalogue-wide sale whose window is drawn from the content's "deposits" pictures.
         settings["ACTION_TYPE"] = "1"
         settings["POPUP_DATA"] = {
@@ -1037,6 +1267,35 @@ def deposits(server):
         "depositsSettings": settings,
         "tiers": tiers,
     }
+
+
+# The multi-pack offers and the surprise sale of the test server's catalogue.
+def sale_offers(add):
+    # Four combo packs: the window has three slots, in code order.
+    for i, (tier, old, credits, win, daub) in enumerate([("t2", "t3", 30000, 0, 0), ("t3", "t4", 90000, 3, 2),
+                                                          ("t4", "t5", 200000, 6, 4), ("t5", "t6", 450000, 10, 8)]):
+        data = {"credits": {"amount": credits}}
+        if win:
+            data["boosters"] = {"instant_win": win, "double_daub": daub}
+        add(f"manual_combo_pack_{i + 1}", "pack", "manual_combo_pack", tier, data, tierOld=old, priceOld=TIERS[old],
+            title=title("pack"))
+    # Boosters by price, descending: the cheapest, slot 1, comes last in the catalogue.
+    for i, (tier, win, daub) in enumerate([("t2", 3, 2), ("t3", 8, 5), ("t4", 20, 12)]):
+        add(f"boosters_super_pack_{i + 1}", "boosters", "boosters_super_pack", tier,
+            {"boosters": {"instant_win": win, "double_daub": daub}}, title=title("boosters"))
+    # Listed last to first; the hump-day slots come from the codes' suffixes.
+    for n, (tier, old, credits, win) in reversed(list(enumerate([("t2", "t3", 40000, 2), ("t3", "t4", 100000, 5),
+                                                                 ("t4", "t5", 250000, 12)], 1))):
+        add(f"hump_day_sale_{n}", "pack", "hump_day_sale", tier,
+            {"credits": {"amount": credits, "percents": 0.2}, "boosters": {"instant_win": win}}, tierOld=old,
+            priceOld=TIERS[old], title=title("pack"))
+    # Three surprise boxes of five credit packs each: all at the first pack's price, worth more further in.
+    for box, (tier, base) in (("small", ("t1", 15000)), ("medium", ("t3", 80000)), ("big", ("t4", 180000))):
+        for place in range(1, 6):
+            old = "t%d" % min(7, int(tier[1]) + place - 1)
+            add(f"surprize_pack_{box}_{place}", "credits", "surprize_sale", tier,
+                {"credits": {"amount": base * place}}, tierOld=old, priceOld=TIERS[old], vipPoints=5 * place,
+                title=title("credits"))
 
 
 def write(path, value, rows_at=2):

@@ -65,7 +65,9 @@ ServerSet::ServerSet(Options options)
       support(api),
       viral(api),
       profile(api),
+      album(api),
       achievements(api),
+      leaderboards(api),
       survey(api),
       salt_(options.salt),
       records_(options.records) {

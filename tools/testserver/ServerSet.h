@@ -3,7 +3,7 @@
 // API, the game server's record of the player (spins), one broker, the time
 // bonuses, the promotions, the daily wheel, statistics, the social network's
 // Graph API, the mail box, the player's settings, the support inbox, the
-// viral actions, the profile, the achievements and the static content.
+// viral actions, the profile, the achievements, the leaderboards' prizes and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -20,12 +20,14 @@
 
 #include "rt/core/Value.h"
 #include "testserver/AchievementsServer.h"
+#include "testserver/AlbumServer.h"
 #include "testserver/BillingServer.h"
 #include "testserver/BonusServer.h"
 #include "testserver/BrokerServer.h"
 #include "testserver/ContentServer.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/GraphServer.h"
+#include "testserver/LeaderboardServer.h"
 #include "testserver/MailServer.h"
 #include "testserver/PlayerRecords.h"
 #include "testserver/ProfileServer.h"
@@ -89,7 +91,9 @@ public:
     SupportServer support;
     ViralServer viral;
     ProfileServer profile;
+    AlbumServer album;
     AchievementsServer achievements;
+    LeaderboardServer leaderboards;
     SurveyServer survey;
     std::unique_ptr<ContentServer> content;
 

@@ -19,7 +19,21 @@
 #include "rt/platform/Capabilities.h"
 #include "support/ApplicationJournal.h"
 #include "view/gui/lobby/Lobby.h"
+#include "view/popups/common/CongratulationDialog.h"
+#include "view/popups/common/EpisodeCompleteDialog.h"
+#include "view/popups/common/GotCollectionDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/common/leaderboard/CountryInfoDialog.h"
+#include "view/popups/common/leaderboard/FriendsInfoDialog.h"
+#include "view/popups/common/leaderboard/LeaderBoard.h"
+#include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
+#include "view/popups/common/leaderboard/NationsInfoDialog.h"
+#include "view/popups/common/leaderboard/TopBingos.h"
+#include "view/popups/common/leaderboard/TopNations.h"
+#include "view/popups/common/leaderboard/WorldInfoDialog.h"
+#include "view/popups/common/profile/ProfileCollectionPuzzle.h"
+#include "view/popups/common/profile/ProfilePageCollection.h"
+#include "view/popups/system/SetupFlagConfirmDialog.h"
 
 namespace {
 
@@ -75,6 +89,14 @@ TEST_F(ApplicationStartTest, AnOnlineStartLeavesTheDormantPartsUnused) {
     ASSERT_NE(GameFacade::parser(), nullptr);
     EXPECT_TRUE(api->calls("game", "getNewAchievements").empty());
     EXPECT_TRUE(api->calls("game", "getAwardForAchievements").empty());
+    for (const char* action : {"buyCollectionItemByCoins", "exchangeCollection"})
+        EXPECT_TRUE(api->calls("game", action).empty()) << action;
+    EXPECT_TRUE(PopupManager::check(ProfileCollectionPuzzle::QUALIFIED_NAME)) << "the album is registered";
+    for (const UIContainer* album : {static_cast<UIContainer*>(ProfileCollectionPuzzle::getInstance().get()),
+                                     static_cast<UIContainer*>(EpisodeCompleteDialog::getInstance().get()),
+                                     static_cast<UIContainer*>(GotCollectionDialog::getInstance().get()),
+                                     static_cast<UIContainer*>(ProfilePageCollection::getInstance().get())})
+        EXPECT_FALSE(album->isVisible()) << album->INSTANCE_NAME;
     for (int id = 0; id < static_cast<int>(DataContainerType::size()); ++id) {
         const DataContainerType* type = DataContainerType::getType(id);
         for (int f = 0; f < static_cast<int>(type->config().size()); ++f)
@@ -84,6 +106,17 @@ TEST_F(ApplicationStartTest, AnOnlineStartLeavesTheDormantPartsUnused) {
     EXPECT_EQ(Game::halls(), nullptr);
     ASSERT_NE(GameFacade::model()->currentHallData, nullptr);
     EXPECT_EQ(GameFacade::model()->currentHallData->id(), -1);
+    // The leaderboards and the congratulation are made and registered, and nothing opens them.
+    for (const char* name :
+         {LeaderBoard::QUALIFIED_NAME, TopBingos::QUALIFIED_NAME, TopNations::QUALIFIED_NAME,
+          LeaguesInfoDialog::QUALIFIED_NAME, FriendsInfoDialog::QUALIFIED_NAME, CountryInfoDialog::QUALIFIED_NAME,
+          WorldInfoDialog::QUALIFIED_NAME, NationsInfoDialog::QUALIFIED_NAME, SetupFlagConfirmDialog::QUALIFIED_NAME,
+          CongratulationDialog::QUALIFIED_NAME}) {
+        EXPECT_TRUE(PopupManager::check(name)) << name;
+        auto popup = PopupManager::getPopup(name);
+        EXPECT_TRUE(popup && !popup->isVisible()) << name;
+    }
+    EXPECT_TRUE(api->calls("game", "getLeaderboardsPrizeInfo").empty());
 }
 
 TEST_F(ApplicationStartTest, AnUnregisteredOfflinePlayerIsRegisteredSoonAfterGoingOnline) {

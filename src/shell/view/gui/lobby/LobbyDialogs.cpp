@@ -14,23 +14,43 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuyFailedDialog.h"
+#include "view/popups/common/BuyRoomDialog.h"
+#include "view/popups/common/BuySpottersDialog.h"
 #include "view/popups/common/ChooseCountry.h"
+#include "view/popups/common/CongratulationDialog.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/EpisodeCompleteDialog.h"
 #include "view/popups/common/ExcellentDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/common/FriendsPopup.h"
+#include "view/popups/common/GiftCenterDialog.h"
+#include "view/popups/common/GotCollectionDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/NotEnoughCreditsDialog.h"
+#include "view/popups/common/RewardsFirstBuyDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UnlockNewGameDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/VIPDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/common/kassa/Kassa.h"
+#include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/kassa/ShopDialog.h"
+#include "view/popups/common/leaderboard/CountryInfoDialog.h"
+#include "view/popups/common/leaderboard/FriendsInfoDialog.h"
+#include "view/popups/common/leaderboard/LeaderBoard.h"
+#include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
+#include "view/popups/common/leaderboard/NationsInfoDialog.h"
+#include "view/popups/common/leaderboard/TopBingos.h"
+#include "view/popups/common/leaderboard/TopNations.h"
+#include "view/popups/common/leaderboard/WorldInfoDialog.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/common/profile/ProfileCollectionPuzzle.h"
+#include "view/popups/common/profile/ProfilePageCollection.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
@@ -48,6 +68,7 @@
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 #include "view/popups/system/ScreenshotDialog.h"
+#include "view/popups/system/SetupFlagConfirmDialog.h"
 #include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/ThankYouDialog.h"
 
@@ -92,7 +113,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
-        placeholder("view.popups.common::UnlockNewGameDialog"),
+        real<UnlockNewGameDialog>(),
         real<NewGameUnlockedDialog>(),
         real<WheelOfFortuneDialogSB>(),
         real<MoneyBoxDialog>(),
@@ -114,18 +135,18 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<FriendsPopup>(),
         real<InviteFriends>(),
         placeholder("view.popups.common::RewardsDialog"),
-        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        real<RewardsFirstBuyDialog>(),
         real<UserInfoPopup>(),
-        placeholder("view.popups.common::GiftCenterDialog"),
-        placeholder("view.popups.common::BuyRoomDialog"),
+        withVariant<GiftCenterDialog>(),
+        real<BuyRoomDialog>(),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
-        placeholder("view.popups.common::GotCollectionDialog"),
-        placeholder("view.popups.common.kassa::Kassa"),
-        placeholder("view.popups.common.kassa::KassaGift"),
+        real<GotCollectionDialog>(),
+        withVariant<Kassa>(),
+        real<KassaGift>(),
         real<PanelSettings>(),
-        placeholder("view.popups.common::CongratulationDialog"),
-        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        real<CongratulationDialog>(),
+        real<SetupFlagConfirmDialog>(),
         real<MobilePaymentsDialog>(),
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
@@ -137,31 +158,31 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<BuyFailedDialog>(),
         real<InformationPopup>(),
         placeholder("view.popups.common.profile::ProfilePageBoosters"),
-        placeholder("view.popups.common.profile::ProfilePageCollection"),
+        withVariant<ProfilePageCollection>(),
         placeholder("view.popups.common.profile::ProfileOtherPage"),
         placeholder("view.popups.common.profile::ProfilePageSpotters"),
         placeholder("view.popups.common.profile::ProfilePageFriends"),
-        placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
-        placeholder("view.popups.common::EpisodeCompleteDialog"),
+        real<ProfileCollectionPuzzle>(),
+        real<EpisodeCompleteDialog>(),
         placeholder("view.popups.common::ReturnGameDialog"),
         real<ChooseLanguageDialog>(),
         real<ScreenshotDialog>(),
         real<DownloadRoomPacksPopup>(),
         real<FreeCreditsDialog>(),
-        placeholder("view.popups.common::BuySpottersDialog"),
+        real<BuySpottersDialog>(),
         real<ExcellentDialog>(),
         real<GamePreloader>(),
         real<PermissionsJoinFriendsDialog>(),
         real<PermissionsShareFriendsDialog>(),
         real<PermissionsTimeForUpdateDialog>(),
-        placeholder("view.popups.common.leaderboard::LeaderBoard"),
-        placeholder("view.popups.common.leaderboard::TopNations"),
-        placeholder("view.popups.common.leaderboard::TopBingos"),
-        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
-        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
-        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
+        real<LeaderBoard>(),
+        real<TopNations>(),
+        real<TopBingos>(),
+        real<LeaguesInfoDialog>(),
+        real<FriendsInfoDialog>(),
+        real<CountryInfoDialog>(),
+        real<NationsInfoDialog>(),
+        real<WorldInfoDialog>(),
         real<NotEnoughCreditsDialog>(),
     };
     return list;
@@ -175,7 +196,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
-        placeholder("view.popups.common::UnlockNewGameDialog"),
+        real<UnlockNewGameDialog>(),
         real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
         real<WheelOfFortuneDialogSB>(),
@@ -184,35 +205,35 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<FreespinsResultDialogSB>(),
         real<WelcomeDialog>(),
         real<ReconnectDialog>(),
-        placeholder("view.popups.common::GiftCenterDialog"),
+        withVariant<GiftCenterDialog>(),
         real<PanelSettings>(),
         placeholder("view.popups.game::Patterns"),
         placeholder("view.popups.game::NewRoomDialog"),
-        placeholder("view.popups.common::GotCollectionDialog"),
+        real<GotCollectionDialog>(),
         real<NotEnoughCreditsDialog>(),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         withVariant<SupportDialog>(),
         real<FriendsPopup>(),
         real<InviteFriends>(),
-        placeholder("view.popups.common::CongratulationDialog"),
-        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        real<CongratulationDialog>(),
+        real<SetupFlagConfirmDialog>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
-        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        real<RewardsFirstBuyDialog>(),
         real<ChooseCountry>(),
         real<Profile>(),
         menu(),
         real<MobilePaymentsDialog>(),
-        placeholder("view.popups.common.kassa::Kassa"),
-        placeholder("view.popups.common.kassa::KassaGift"),
+        withVariant<Kassa>(),
+        real<KassaGift>(),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
-        placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
-        placeholder("view.popups.common::EpisodeCompleteDialog"),
+        real<ProfileCollectionPuzzle>(),
+        real<EpisodeCompleteDialog>(),
         real<ChooseLanguageDialog>(),
         real<DownloadRoomPacksPopup>(),
-        placeholder("view.popups.common::BuyRoomDialog"),
-        placeholder("view.popups.common::BuySpottersDialog"),
+        real<BuyRoomDialog>(),
+        real<BuySpottersDialog>(),
         // Its product variant comes with its class.
         {DoubleReloadDialog::QUALIFIED_NAME,
          [] {
@@ -222,14 +243,14 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
          true},
         real<FacebookReloginDialog>(),
         real<ExcellentDialog>(),
-        placeholder("view.popups.common.leaderboard::LeaderBoard"),
-        placeholder("view.popups.common.leaderboard::TopNations"),
-        placeholder("view.popups.common.leaderboard::TopBingos"),
-        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
-        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
-        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
-        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
+        real<LeaderBoard>(),
+        real<TopNations>(),
+        real<TopBingos>(),
+        real<LeaguesInfoDialog>(),
+        real<FriendsInfoDialog>(),
+        real<CountryInfoDialog>(),
+        real<WorldInfoDialog>(),
+        real<NationsInfoDialog>(),
         real<ThankYouDialog>(),
     };
     return list;
