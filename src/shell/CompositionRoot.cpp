@@ -76,6 +76,9 @@
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/promos/AskForPromos.h"
+#include "view/popups/promos/InviteChooseFriendsPromo.h"
+#include "view/popups/promos/InvitePromos.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
@@ -174,6 +177,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     MoneyBoxPromo::join();
     VipPromo::join();
     VideoSpotsPromo::join();
+    // The promotions that ask friends for help and invite them (PromoClasses).
+    AskForPromo::join();
+    InviteChooseFriendsPromo::join();
+    InviteFriendsSlotsPromo::join();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,

@@ -17,6 +17,7 @@
 #include "democontent/ContactSheet.h"
 #include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
+#include "democontent/FriendsPromosArt.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
@@ -2083,7 +2084,9 @@ void DemoContent::libraries() {
             }
             lib.addSymbol("Promos_banner_HappyHours", Value::object({{"type", "clip"}, {"frames", frames}}));
         }
-        const auto offers = offersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        auto offers = offersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        for (auto& w : friendsPromosArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); }))
+            offers.push_back(std::move(w));
         put("artwork/Promos.art", lib.zip());
         // The offers' windows one to a file, as a promotion fetches them from "promos".
         for (const auto& w : offers) put("artwork/promos/" + w.className + ".art", lib.zipOf(w.symbols));
