@@ -77,10 +77,13 @@
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/promos/AskForPromos.h"
+#include "view/popups/promos/BoosterOffers.h"
 #include "view/popups/promos/InviteChooseFriendsPromo.h"
 #include "view/popups/promos/InvitePromos.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
+#include "view/popups/promos/MultiPackOffers.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/SaleOffers.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
 #include "view/popups/promos/VipPromo.h"
@@ -181,6 +184,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     AskForPromo::join();
     InviteChooseFriendsPromo::join();
     InviteFriendsSlotsPromo::join();
+    // The multi-pack, sale and booster offers (their files are named by nothing else).
+    joinMultiPackOffers();
+    joinSaleOffers();
+    joinBoosterOffers();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,
