@@ -41,6 +41,7 @@
 #include "engine/mobile/MobileSetupGameCenter.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/promo/PromoLinks.h"
+#include "engine/promo/PromoManager.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/setup/SetupLinks.h"
 #include "engine/social/FriendsPhotosLoader.h"
@@ -76,9 +77,12 @@
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
+#include "view/popups/common/kassa/Kassa.h"
+#include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/promos/AskForPromos.h"
 #include "view/popups/promos/BoosterOffers.h"
+#include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
 #include "view/popups/promos/InviteChooseFriendsPromo.h"
 #include "view/popups/promos/InvitePromos.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
@@ -251,6 +255,27 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
         BuyDoneDialog::getInstance()->showSuccess(product, quantity);
     };
     SpinServices::get().showPopup = [](std::string_view popup) { PopupManager::showPopup(std::string(popup)); };
+    // The cashier's product variant (Kassa::getInstance) and its openers: the
+    // host page's menu (ApplicationLinks::cashier), the out-of-coins toast's
+    // refill (InformationPopup) and the friend info's gift (FriendsPopupLinks);
+    // its promotions: the first-time buyer's offer, "sale", "ask_for_credits" (EconomyLinks).
+    Kassa::install();
+    ApplicationLinks::get().cashier.updateKassa = [](const std::string& tab) {
+        Kassa::getInstance()->updateKassa(tab);
+    };
+    InformationPopup::openCashierCoins = [] { Kassa::getInstance()->updateKassa(Kassa::TYPE_COINS); };
+    FriendsPopupLinks::get().showKassaGift = [](const std::string& tab) {
+        KassaGift::getInstance()->showKassaGift(tab);
+    };
+    EconomyLinks& economy = EconomyLinks::get();
+    economy.firstTimeBuyerApplies = [] {
+        if (!PromoManager::isPromoActive(FirstTimeBuyerSpecialPromo::CODE)) return false;
+        auto promo = std::dynamic_pointer_cast<FirstTimeBuyerSpecialPromo>(
+            PromoManager::getPromoInstanceByCode(FirstTimeBuyerSpecialPromo::CODE));
+        return promo && promo->checkConditions();
+    };
+    economy.promoActive = [](const std::string& code) { return PromoManager::isPromoActive(code); };
+    economy.showPromo = [](const std::string& code) { PromoManager::showPromoPopup(code); };
     // The virality queue behind the game data installer's built-in viral
     // texts (GameData::initViralManager, before GameData::init runs) and the
     // chunked sending's app request (MessageSender).

@@ -64,6 +64,11 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"AchievementsManager.publishAchievement", true, false},
         {"EconomyLinks.showBuyDone", true, false},
         {"ApplicationLinks.mail.openGiftCenter", true, false},
+        {"EconomyLinks.firstTimeBuyerApplies", true, false},
+        {"EconomyLinks.promoActive", true, false},
+        {"EconomyLinks.showPromo", true, false},
+        {"ApplicationLinks.cashier.updateKassa", true, false},
+        {"FriendsPopupLinks.showKassaGift", true, false},
         // Parts not built yet.
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         // The program's own last step of the boot is handed in by the program.

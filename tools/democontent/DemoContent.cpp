@@ -11,6 +11,7 @@
 #include "content/BigWinBundle.h"
 #include "content/PackWriter.h"
 #include "content/ZipWriter.h"
+#include "democontent/AlbumArt.h"
 #include "democontent/AvatarArt.h"
 #include "democontent/BitmapFontMaker.h"
 #include "democontent/CardFaces.h"
@@ -19,6 +20,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/FriendsPromosArt.h"
 #include "democontent/GiftCenterArt.h"
+#include "democontent/KassaArt.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
@@ -1863,6 +1865,7 @@ void DemoContent::libraries() {
         supportArt(lib, title, body);
         giftCenterArt(lib, title, body);
         countryArt(lib, title, body);
+        albumPopupArt(lib, title, body);
         avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
@@ -2275,10 +2278,24 @@ void DemoContent::profileLibrary() {
     };
     lib.addSymbol("Profile_SnoutItem_SocialPhoto", item("photoHolderSocialNetwork", "PHOTO"));
     lib.addSymbol("Profile_SnoutItem", item("photoHolder", ""));
+    albumProfileArt(lib, title, body);
+    for (const auto& [path, picture] : albumPictures()) {
+        put("sources/" + path, picture.encodePng());
+        manifest_["images"].push(path);
+    }
     put("artwork/Profile.art", lib.zip());
     // Fetched by the popup on its first showing, with its pages' symbols.
     put("artwork/popups/Profile.art", lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar",
                                                  "Profile_SnoutItem", "Profile_SnoutItem_SocialPhoto"}));
+}
+
+void DemoContent::kassaLibrary() {
+    LibraryMaker lib;
+    kassaArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr", BuiltinGameData::gameData()["powerUps"],
+             [this](const std::string& s) { return emoji_.glyph(s); });
+    put("artwork/Kassa.art", lib.zip());
+    // The popup base fetches the cashier's and the gift cashier's movie under the library's name.
+    put("artwork/popups/Kassa.art", lib.zip());
 }
 
 // The friends dialogs in the "FriendsPopup" library: the friends popup (tabs,
@@ -2694,6 +2711,7 @@ bool DemoContent::make(std::string& error) {
     libraries();
     profileLibrary();
     friendsLibrary();
+    kassaLibrary();
     mobileDialogs();
     sounds();
     if (!fonts(error)) return false;

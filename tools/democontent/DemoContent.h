@@ -74,6 +74,8 @@ private:
     void libraries();
     void profileLibrary();
     void friendsLibrary();
+    // The cashier's "Kassa" library, also the popups' movie of the same name.
+    void kassaLibrary();
     // The phone boot's screens: preloader, message boxes, connect and balance screens, splash.
     void mobileDialogs();
     void sounds();

@@ -188,7 +188,7 @@ def game_data(server):
         "leagues": {},
         "rooms": {},
         "ranks": {},
-        "powerUps": [{"id": 1, "code": "booster_x2"}],
+        "powerUps": [{"id": 1, "code": "booster_x2"}, {"id": 2, "code": "instant_win"}, {"id": 3, "code": "double_daub"}],
         "items": {},
         "collections": {"fruits": {"code": "fruits", "items": ["cherry", "lemon", "orange"], "enabled": 1}},
         "viralRequestCodes": {},
@@ -585,6 +585,13 @@ DESCRIBES = {
     "Messages_dialog_FacebookReloginDialog": {"txtTitle": "relogin_title", "txtBasic1": "relogin_message1",
                                               "txtBasic2": "relogin_message2", "txtContinue": "continue",
                                               "txtSupport": "relogin_support"},
+    "Kassa_dialog_Kassa": {"homePage.btnCredits.localeTxtCredits": "CREDITS",
+                           "homePage.btnCoins.localeTxtCoins": "COINS",
+                           "homePage.btnBoosters.localeTxtBoosters": "BOOSTERS",
+                           "homePage.btnFreeCredits.localeTxtFreeCredits": "FREE_CREDITS",
+                           "homePage.btnCredits.saleTape.txt": "SALE", "homePage.btnBoosters.saleTape.txt": "SALE",
+                           "saleCorner.txt": "SALE", "userBoosters.txtBoostersJP": "YOUR_BOOSTERS"},
+    "Kassa_dialog_KassaGift": {"SaleTapePage.txt": "SALE"},
 }
 LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
 
@@ -884,6 +891,47 @@ SHOP_TOKENS = {
 }
 TOKENS.update({k: v for k, v in SHOP_TOKENS.items() if k not in TOKENS})
 
+# The cashier: page titles, the gift cashier's titles, the home page's buttons,
+# the free page and each power-up's name and description.
+KASSA_TOKENS = {
+    "SHOP": ["SHOP", "BOUTIQUE", "TIENDA", "NEGOZIO", "SHOP", "ショップ", "LOJA", "МАГАЗИН"],
+    "CREDITS": ["CREDITS", "CRÉDITS", "CRÉDITOS", "CREDITI", "CREDITS", "クレジット", "CRÉDITOS", "КРЕДИТЫ"],
+    "COINS": ["COINS", "PIÈCES", "MONEDAS", "MONETE", "MÜNZEN", "コイン", "MOEDAS", "МОНЕТЫ"],
+    "boosters1": ["Boosters", "Bonus", "Potenciadores", "Potenziamenti", "Booster", "ブースター", "Reforços",
+                  "Бустеры"],
+    "BUY_COINS_GIFT": ["GIVE COINS", "OFFRIR DES PIÈCES", "REGALAR MONEDAS", "REGALA MONETE", "MÜNZEN SCHENKEN",
+                       "コインを贈る", "DAR MOEDAS", "ПОДАРИТЬ МОНЕТЫ"],
+    "BUY_CREDITS_GIFT": ["GIVE CREDITS", "OFFRIR DES CRÉDITS", "REGALAR CRÉDITOS", "REGALA CREDITI",
+                         "CREDITS SCHENKEN", "クレジットを贈る", "DAR CRÉDITOS", "ПОДАРИТЬ КРЕДИТЫ"],
+    "BUY_BOOSTERS_GIFT": ["GIVE BOOSTERS", "OFFRIR DES BONUS", "REGALAR POTENCIADORES", "REGALA POTENZIAMENTI",
+                          "BOOSTER SCHENKEN", "ブースターを贈る", "DAR REFORÇOS", "ПОДАРИТЬ БУСТЕРЫ"],
+    "BOOSTERS": ["BOOSTERS", "BONUS", "POTENCIADORES", "POTENZIAMENTI", "BOOSTER", "ブースター", "REFORÇOS", "БУСТЕРЫ"],
+    "YOUR_BOOSTERS": ["YOUR BOOSTERS", "VOS BONUS", "TUS POTENCIADORES", "I TUOI POTENZIAMENTI", "DEINE BOOSTER",
+                      "あなたのブースター", "SEUS REFORÇOS", "ВАШИ БУСТЕРЫ"],
+    "powerup_booster_x2_title": ["Double Win", "Gain double", "Premio doble", "Vincita doppia", "Doppelgewinn",
+                                 "ダブル勝利", "Prêmio duplo", "Двойной выигрыш"],
+    "powerup_booster_x2_description": ["Doubles the win of your next spin.", "Double le gain de votre prochain tour.",
+                                       "Duplica el premio de tu próxima tirada.",
+                                       "Raddoppia la vincita del prossimo giro.",
+                                       "Verdoppelt den Gewinn deiner nächsten Drehung.",
+                                       "次のスピンの勝利が2倍になります。", "Dobra o prêmio da próxima rodada.",
+                                       "Удваивает выигрыш следующего вращения."],
+    "powerup_instant_win_title": ["Instant Win", "Gain immédiat", "Premio al instante", "Vincita istantanea",
+                                  "Sofortgewinn", "インスタント勝利", "Prêmio instantâneo", "Мгновенный выигрыш"],
+    "powerup_instant_win_description": ["Pays a win at once, without a spin.", "Paie un gain tout de suite, sans tour.",
+                                        "Paga un premio al momento, sin tirar.", "Paga subito una vincita, senza giro.",
+                                        "Zahlt sofort einen Gewinn, ohne Drehung.", "スピンなしですぐに勝利を獲得。",
+                                        "Paga um prêmio na hora, sem girar.", "Сразу приносит выигрыш без вращения."],
+    "powerup_double_daub_title": ["Double Mark", "Double marque", "Marca doble", "Doppio segno", "Doppelmarke",
+                                  "ダブルマーク", "Marca dupla", "Двойная метка"],
+    "powerup_double_daub_description": ["Marks two symbols where one would land.",
+                                        "Marque deux symboles au lieu d'un.", "Marca dos símbolos en lugar de uno.",
+                                        "Segna due simboli invece di uno.", "Markiert zwei Symbole statt einem.",
+                                        "1つの代わりに2つのシンボルをマーク。", "Marca dois símbolos em vez de um.",
+                                        "Отмечает два символа вместо одного."],
+}
+TOKENS.update({k: v for k, v in KASSA_TOKENS.items() if k not in TOKENS})
+
 # Texts of the support dialog.
 SUPPORT_TOKENS = {
     "messageSupportSendSuccessfull": ["Your message was sent. We will answer soon!", "Votre message a été envoyé. Nous répondrons bientôt !", "Tu mensaje se ha enviado. ¡Responderemos pronto!", "Il tuo messaggio è stato inviato. Risponderemo presto!", "Deine Nachricht wurde gesendet. Wir antworten bald!", "メッセージを送信しました。すぐにお返事します！", "Sua mensagem foi enviada. Responderemos em breve!", "Сообщение отправлено. Мы скоро ответим!"],
@@ -926,6 +974,17 @@ ASK_FOR_TOKENS = {
     "txtAskForBoosters": ["ASK YOUR FRIENDS FOR BOOSTERS", "DEMANDEZ DES BOOSTERS À VOS AMIS", "PIDE POTENCIADORES A TUS AMIGOS", "CHIEDI BOOSTER AI TUOI AMICI", "BITTE DEINE FREUNDE UM BOOSTER", "友達にブースターを頼もう", "PEÇA BOOSTERS AOS SEUS AMIGOS", "ПОПРОСИТЕ У ДРУЗЕЙ БУСТЕРЫ"],
 }
 TOKENS.update(ASK_FOR_TOKENS)
+ALBUM_TOKENS = {
+    "episode": ["Episode {0}", "Épisode {0}", "Episodio {0}", "Episodio {0}", "Episode {0}", "エピソード{0}", "Episódio {0}", "Эпизод {0}"],
+    "UNLOCK_FROM": ["Opens at level {0}", "S'ouvre au niveau {0}", "Se abre en el nivel {0}", "Si apre al livello {0}", "Öffnet ab Level {0}", "レベル{0}で開放", "Abre no nível {0}", "Откроется на уровне {0}"],
+    "completeEpisodeToUnlock": ["Complete episode {0} first", "Terminez d'abord l'épisode {0}", "Completa antes el episodio {0}", "Completa prima l'episodio {0}", "Schließe zuerst Episode {0} ab", "先にエピソード{0}を完成させよう", "Complete antes o episódio {0}", "Сначала соберите эпизод {0}"],
+    "OverallCollectedStickers": ["Stickers collected: {0}", "Autocollants réunis : {0}", "Cromos reunidos: {0}", "Figurine raccolte: {0}", "Gesammelte Sticker: {0}", "集めたステッカー: {0}", "Figurinhas reunidas: {0}", "Собрано наклеек: {0}"],
+    "exchangeCollectionSuccessText": ["Your album earned you {0}!", "Votre album vous rapporte {0} !", "¡Tu álbum te dio {0}!", "Il tuo album ti ha fruttato {0}!", "Dein Album bringt dir {0}!", "アルバムで{0}を獲得！", "Seu álbum rendeu {0}!", "Ваш альбом принёс {0}!"],
+    "dailyBonusText": ["to your daily bonus", "à votre bonus du jour", "a tu bono diario", "al tuo bonus giornaliero", "zu deinem Tagesbonus", "デイリーボーナスに", "ao seu bônus diário", "к ежедневному бонусу"],
+    "hall_rio": ["RIO", "RIO", "RÍO", "RIO", "RIO", "リオ", "RIO", "РИО"],
+}
+TOKENS.update(ALBUM_TOKENS)
+
 # Texts of the gift center: its rows, buttons and the word for friend in its
 # three plural forms (one, few, many) for the several-messages rows.
 GIFT_CENTER_TOKENS = {
@@ -1010,6 +1069,7 @@ TOKENS.update(GIFT_CENTER_TOKENS)
 # Token ids by item code: a hall's code, a product's code + "_title", a
 # collection's code + "_" + item + "_title".
 TOKEN_ITEMS = {
+    "rio": "hall_rio",
     "101": "slot_name_101",
     "102": "slot_name_102",
     "104": "slot_name_104",
@@ -1103,6 +1163,7 @@ def deposits(server):
     add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
     settings = {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01", "CURRENCY": "credits"}
     if server:
+        sale_offers(add)
         # A catalogue-wide sale whose window is drawn from the content's "deposits" pictures.
         settings["ACTION_TYPE"] = "1"
         settings["POPUP_DATA"] = {
@@ -1120,6 +1181,35 @@ def deposits(server):
         "depositsSettings": settings,
         "tiers": tiers,
     }
+
+
+# The multi-pack offers and the surprise sale of the test server's catalogue.
+def sale_offers(add):
+    # Four combo packs: the window has three slots, in code order.
+    for i, (tier, old, credits, win, daub) in enumerate([("t2", "t3", 30000, 0, 0), ("t3", "t4", 90000, 3, 2),
+                                                          ("t4", "t5", 200000, 6, 4), ("t5", "t6", 450000, 10, 8)]):
+        data = {"credits": {"amount": credits}}
+        if win:
+            data["boosters"] = {"instant_win": win, "double_daub": daub}
+        add(f"manual_combo_pack_{i + 1}", "pack", "manual_combo_pack", tier, data, tierOld=old, priceOld=TIERS[old],
+            title=title("pack"))
+    # Boosters by price, descending: the cheapest, slot 1, comes last in the catalogue.
+    for i, (tier, win, daub) in enumerate([("t2", 3, 2), ("t3", 8, 5), ("t4", 20, 12)]):
+        add(f"boosters_super_pack_{i + 1}", "boosters", "boosters_super_pack", tier,
+            {"boosters": {"instant_win": win, "double_daub": daub}}, title=title("boosters"))
+    # Listed last to first; the hump-day slots come from the codes' suffixes.
+    for n, (tier, old, credits, win) in reversed(list(enumerate([("t2", "t3", 40000, 2), ("t3", "t4", 100000, 5),
+                                                                 ("t4", "t5", 250000, 12)], 1))):
+        add(f"hump_day_sale_{n}", "pack", "hump_day_sale", tier,
+            {"credits": {"amount": credits, "percents": 0.2}, "boosters": {"instant_win": win}}, tierOld=old,
+            priceOld=TIERS[old], title=title("pack"))
+    # Three surprise boxes of five credit packs each: all at the first pack's price, worth more further in.
+    for box, (tier, base) in (("small", ("t1", 15000)), ("medium", ("t3", 80000)), ("big", ("t4", 180000))):
+        for place in range(1, 6):
+            old = "t%d" % min(7, int(tier[1]) + place - 1)
+            add(f"surprize_pack_{box}_{place}", "credits", "surprize_sale", tier,
+                {"credits": {"amount": base * place}}, tierOld=old, priceOld=TIERS[old], vipPoints=5 * place,
+                title=title("credits"))
 
 
 def write(path, value, rows_at=2):

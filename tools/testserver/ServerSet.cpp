@@ -65,6 +65,7 @@ ServerSet::ServerSet(Options options)
       support(api),
       viral(api),
       profile(api),
+      album(api),
       achievements(api),
       salt_(options.salt),
       records_(options.records) {

@@ -20,6 +20,7 @@
 
 #include "rt/core/Value.h"
 #include "testserver/AchievementsServer.h"
+#include "testserver/AlbumServer.h"
 #include "testserver/BillingServer.h"
 #include "testserver/BonusServer.h"
 #include "testserver/BrokerServer.h"
@@ -88,6 +89,7 @@ public:
     SupportServer support;
     ViralServer viral;
     ProfileServer profile;
+    AlbumServer album;
     AchievementsServer achievements;
     std::unique_ptr<ContentServer> content;
 

@@ -19,7 +19,11 @@
 #include "rt/platform/Capabilities.h"
 #include "support/ApplicationJournal.h"
 #include "view/gui/lobby/Lobby.h"
+#include "view/popups/common/EpisodeCompleteDialog.h"
+#include "view/popups/common/GotCollectionDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/common/profile/ProfileCollectionPuzzle.h"
+#include "view/popups/common/profile/ProfilePageCollection.h"
 
 namespace {
 
@@ -75,6 +79,14 @@ TEST_F(ApplicationStartTest, AnOnlineStartLeavesTheDormantPartsUnused) {
     ASSERT_NE(GameFacade::parser(), nullptr);
     EXPECT_TRUE(api->calls("game", "getNewAchievements").empty());
     EXPECT_TRUE(api->calls("game", "getAwardForAchievements").empty());
+    for (const char* action : {"buyCollectionItemByCoins", "exchangeCollection"})
+        EXPECT_TRUE(api->calls("game", action).empty()) << action;
+    EXPECT_TRUE(PopupManager::check(ProfileCollectionPuzzle::QUALIFIED_NAME)) << "the album is registered";
+    for (const UIContainer* album : {static_cast<UIContainer*>(ProfileCollectionPuzzle::getInstance().get()),
+                                     static_cast<UIContainer*>(EpisodeCompleteDialog::getInstance().get()),
+                                     static_cast<UIContainer*>(GotCollectionDialog::getInstance().get()),
+                                     static_cast<UIContainer*>(ProfilePageCollection::getInstance().get())})
+        EXPECT_FALSE(album->isVisible()) << album->INSTANCE_NAME;
     for (int id = 0; id < static_cast<int>(DataContainerType::size()); ++id) {
         const DataContainerType* type = DataContainerType::getType(id);
         for (int f = 0; f < static_cast<int>(type->config().size()); ++f)

@@ -39,6 +39,9 @@ EconomyLinks::EconomyLinks() {
                    " x" + std::to_string(quantity));
     };
     updateSpotterCounters = [] { Debug::log("EconomyLinks - no spotter counters to refresh"); };
+    firstTimeBuyerApplies = [] { return false; };
+    promoActive = [](const std::string&) { return false; };
+    showPromo = [](const std::string& code) { Debug::log("EconomyLinks - no promotions to show " + code); };
 }
 
 EconomyLinks& EconomyLinks::get() {
@@ -51,6 +54,8 @@ void EconomyLinks::reset() { instance().reset(new EconomyLinks()); }
 std::vector<std::string> EconomyLinks::unfilled() {
     const EconomyLinks standIn;
     return SeamCheck<EconomyLinks>(get(), standIn)("showBuyDone", &EconomyLinks::showBuyDone)(
-               "updateSpotterCounters", &EconomyLinks::updateSpotterCounters)
+               "updateSpotterCounters", &EconomyLinks::updateSpotterCounters)("firstTimeBuyerApplies",
+                                                                              &EconomyLinks::firstTimeBuyerApplies)(
+               "promoActive", &EconomyLinks::promoActive)("showPromo", &EconomyLinks::showPromo)
         .names();
 }

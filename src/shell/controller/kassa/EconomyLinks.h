@@ -29,6 +29,11 @@ public:
     std::function<void(const ProductPtr& product, int quantity, const rt::Value& reply)> showBuyDone;
     // The spotter counters of the profile.
     std::function<void()> updateSpotterCounters;
+    // The cashier's promotions: whether the first-time buyer's offer applies
+    // now, whether a promotion is active, and showing one by its code.
+    std::function<bool()> firstTimeBuyerApplies;
+    std::function<bool(const std::string& code)> promoActive;
+    std::function<void(const std::string& code)> showPromo;
 
     static EconomyLinks& get();
     static void reset();

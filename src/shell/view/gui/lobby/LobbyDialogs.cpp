@@ -17,10 +17,12 @@
 #include "view/popups/common/ChooseCountry.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/EpisodeCompleteDialog.h"
 #include "view/popups/common/ExcellentDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/GiftCenterDialog.h"
+#include "view/popups/common/GotCollectionDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/MoneyBoxDialog.h"
@@ -30,8 +32,12 @@
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/VIPDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/common/kassa/Kassa.h"
+#include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/common/profile/ProfileCollectionPuzzle.h"
+#include "view/popups/common/profile/ProfilePageCollection.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
@@ -121,9 +127,9 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::BuyRoomDialog"),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
-        placeholder("view.popups.common::GotCollectionDialog"),
-        placeholder("view.popups.common.kassa::Kassa"),
-        placeholder("view.popups.common.kassa::KassaGift"),
+        real<GotCollectionDialog>(),
+        withVariant<Kassa>(),
+        real<KassaGift>(),
         real<PanelSettings>(),
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
@@ -138,12 +144,12 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<BuyFailedDialog>(),
         real<InformationPopup>(),
         placeholder("view.popups.common.profile::ProfilePageBoosters"),
-        placeholder("view.popups.common.profile::ProfilePageCollection"),
+        withVariant<ProfilePageCollection>(),
         placeholder("view.popups.common.profile::ProfileOtherPage"),
         placeholder("view.popups.common.profile::ProfilePageSpotters"),
         placeholder("view.popups.common.profile::ProfilePageFriends"),
-        placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
-        placeholder("view.popups.common::EpisodeCompleteDialog"),
+        real<ProfileCollectionPuzzle>(),
+        real<EpisodeCompleteDialog>(),
         placeholder("view.popups.common::ReturnGameDialog"),
         real<ChooseLanguageDialog>(),
         real<ScreenshotDialog>(),
@@ -189,7 +195,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<PanelSettings>(),
         placeholder("view.popups.game::Patterns"),
         placeholder("view.popups.game::NewRoomDialog"),
-        placeholder("view.popups.common::GotCollectionDialog"),
+        real<GotCollectionDialog>(),
         real<NotEnoughCreditsDialog>(),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
@@ -205,11 +211,11 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<Profile>(),
         menu(),
         real<MobilePaymentsDialog>(),
-        placeholder("view.popups.common.kassa::Kassa"),
-        placeholder("view.popups.common.kassa::KassaGift"),
+        withVariant<Kassa>(),
+        real<KassaGift>(),
         placeholder("view.popups.common.profile::ProfileEditDialog"),
-        placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
-        placeholder("view.popups.common::EpisodeCompleteDialog"),
+        real<ProfileCollectionPuzzle>(),
+        real<EpisodeCompleteDialog>(),
         real<ChooseLanguageDialog>(),
         real<DownloadRoomPacksPopup>(),
         placeholder("view.popups.common::BuyRoomDialog"),

@@ -159,6 +159,9 @@ void InformationPopup::setButtons(const ContainerPtr& toast, bool useButton) {
     };
     label(refillText, refill);
     label(askText, ask);
+    // The captions lie over their buttons: a tap on one must reach the button.
+    for (const auto& text : {refillText, askText})
+        if (text) text->setMouseEnabled(false);
     if (auto icon = child(toast, "typeItem"); icon && (!ask || tall)) icon->setY(icon->y() + 10);
     onClick(refill, [this](rt::vector::DisplayObject* b) {
         hideInformationPopup(b);

@@ -22,6 +22,7 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/profile/ProfilePageChooseAvatar.h"
+#include "view/popups/common/profile/ProfilePageCollection.h"
 
 namespace {
 using rt::vector::Container;
@@ -173,6 +174,7 @@ void ProfileTandrimo::hideAll() {
     if (!MC.list) return;
     for (const char* name : {"pageProfile", "comingSoon"}) setVisible(at(name), false);
     if (auto avatars = ProfilePageChooseAvatar::getInstance(); avatars && avatars->isVisible()) avatars->hide();
+    if (auto album = ProfilePageCollection::getInstance(); album && album->isVisible()) album->hide();
     for (const auto& t : kTabs) setVisible(at(t.area), false);
 }
 

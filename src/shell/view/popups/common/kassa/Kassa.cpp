@@ -1,0 +1,838 @@
+#include "view/popups/common/kassa/Kassa.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Framework.h"
+#include "SocialNetwork.h"
+#include "controller/kassa/EconomyLinks.h"
+#include "controller/kassa/KassaController.h"
+#include "engine/billing/BillingProcessor.h"
+#include "engine/billing/DepositsList.h"
+#include "engine/billing/ProductFactory.h"
+#include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
+#include "engine/events/NextFrameEvent.h"
+#include "engine/managers/MouseManager.h"
+#include "engine/managers/PopupManager.h"
+#include "engine/managers/ResourceManager.h"
+#include "engine/mobile/Statistic.h"
+#include "engine/social/SocialNetworkEvents.h"
+#include "engine/sound/SoundManager.h"
+#include "engine/user/FwUser.h"
+#include "engine/user/FwUserBingoBoosters.h"
+#include "engine/user/User.h"
+#include "engine/utils/MathUtils.h"
+#include "engine/utils/StringUtils.h"
+#include "model/common/CommonVariables.h"
+#include "model/common/Project.h"
+#include "model/common/Settings.h"
+#include "rt/time/Easing.h"
+#include "rt/tween/Tweens.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/MovieClip.h"
+#include "rt/vector/Sprite.h"
+#include "rt/vector/TextField.h"
+#include "view/popups/common/kassa/KassaTandrimo.h"
+#include "view/popups/system/MobilePaymentsDialog.h"
+
+// A number a tween can drive; every step is handed on.
+class KassaCounter : public rt::Tweenable {
+public:
+    double value = 0;
+    std::function<void(double)> onChange;
+    bool tweenProperty(const std::string& name, Getter& get, Setter& set) override {
+        if (name != "value") return false;
+        get = [this] { return value; };
+        set = [this](double v) {
+            value = v;
+            if (onChange) onChange(v);
+        };
+        return true;
+    }
+};
+
+namespace {
+using rt::vector::DisplayObjectPtr;
+using Tweens = rt::tween::Tweens;
+
+DisplayObjectPtr childOf(const DisplayObjectPtr& o, const std::string& name) {
+    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
+    return c ? c->getChildByName(name) : nullptr;
+}
+
+// "a.b.c": each name a child of the one before.
+DisplayObjectPtr path(const DisplayObjectPtr& root, const std::string& names) {
+    DisplayObjectPtr at = root;
+    size_t from = 0;
+    while (at) {
+        const size_t dot = names.find('.', from);
+        at = childOf(at, names.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
+        if (dot == std::string::npos) break;
+        from = dot + 1;
+    }
+    return at;
+}
+
+void visible(const DisplayObjectPtr& o, bool on) {
+    if (o) o->setVisible(on);
+}
+
+void setText(const DisplayObjectPtr& o, const rt::Value& text, bool styles = true, bool keepEnglishFont = false) {
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o))
+        Locale::applyText(t, text, styles, true, keepEnglishFont);
+}
+
+void noPointer(const DisplayObjectPtr& o) {
+    if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) i->setMouseEnabled(false);
+    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(false);
+}
+
+// The object takes the pointer as a whole.
+void wholePointer(const DisplayObjectPtr& o, bool handCursor = true) {
+    if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) i->setMouseEnabled(true);
+    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(false);
+    if (handCursor)
+        if (auto* s = dynamic_cast<rt::vector::Sprite*>(o.get())) s->setButtonMode(true), s->setUseHandCursor(true);
+}
+
+void handCursor(const DisplayObjectPtr& o) {
+    if (auto* s = dynamic_cast<rt::vector::Sprite*>(o.get())) s->setButtonMode(true), s->setUseHandCursor(true);
+}
+
+void cache(const DisplayObjectPtr& o) {
+    if (o) o->setCacheAsBitmap(true);
+}
+
+void scaleTo(const DisplayObjectPtr& o, double scale) {
+    if (o) Tweens::to(o, 0.1, rt::tween::TweenVars().scale(scale).withEase(&rt::Easing::linear));
+}
+
+// A decimal of the catalogue's settings: a number, or a text that is one whole; else 0.
+double decimalOf(const rt::Value& v) {
+    double d = 0;
+    if (v.isNumber()) {
+        d = v.toNumber();
+    } else if (v.isString()) {
+        const std::string text = v.toString();
+        char* end = nullptr;
+        d = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size()) d = 0;
+    }
+    return std::isfinite(d) ? d : 0;
+}
+
+bool saleOn() { return EconomyLinks::get().promoActive("sale"); }
+std::string saleCurrency() { return DepositsList::getSetting("CURRENCY").toString(); }
+}  // namespace
+
+std::shared_ptr<Kassa> Kassa::getInstance() {
+    const std::optional<std::string> group = FwUser::own().getABGroup(AB_TEST);
+    if (group && *group == "b") {
+        // The alternative cashier is looked up by name; without it the default serves.
+        if (LibraryClassPtr cls = Framework::libraryClasses().getClassByName(NEW_CASHIER); cls && cls->create) {
+            auto made = UIContainer::getInstance(
+                NEW_CASHIER, [cls] { return std::static_pointer_cast<UIContainer>(cls->create()); });
+            if (auto other = std::dynamic_pointer_cast<Kassa>(made)) return other;
+        }
+    }
+    return UIContainer::getInstance<Kassa>();
+}
+
+void Kassa::install() { UIContainer::registerClass(UIContainer::defineClass<KassaTandrimo>()); }
+
+Kassa::Kassa(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+    boosterValue_ = std::make_shared<KassaCounter>();
+}
+
+Kassa::~Kassa() {
+    for (auto& t : reveals_)
+        if (t) t->kill();
+    for (auto& t : countUps_)
+        if (t) t->kill();
+}
+
+void Kassa::afterConstruction() {
+    PopupDisplayList::afterConstruction();
+    // The movie brings the cashier's four symbols (and the gift cashier's dialog).
+    sourceClasses = {DIALOG_SYMBOL, PAY_BY_MOBILE_SYMBOL, ASK_BOOSTER_SYMBOL, TILE_SYMBOL, "Kassa_dialog_KassaGift"};
+    movieName = LIBRARY;
+}
+
+std::function<std::shared_ptr<Kassa>()> Kassa::weakSelf() {
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    return [weak] { return std::static_pointer_cast<Kassa>(weak.lock()); };
+}
+
+DisplayObjectPtr Kassa::element(const std::string& name) const { return path(MC.list, name); }
+
+// ---- tabs -------------------------------------------------------------------
+
+void Kassa::updateKassa(const std::string& tab) {
+    _selectedTab = tab.empty() ? TYPE_HOME : tab;
+    if (_selectedTab == TYPE_CREDITS && showCreditsPromo()) return;
+    if (isVisible() && MC.list) {
+        showCurrentState();
+        update();
+        return;
+    }
+    PopupManager::showPopup(*this);
+}
+
+bool Kassa::showCreditsPromo() {
+    EconomyLinks& links = EconomyLinks::get();
+    if (!links.firstTimeBuyerApplies()) return false;
+    links.showPromo(FIRST_TIME_BUYER);
+    hide();
+    return true;
+}
+
+void Kassa::show(bool fromPopupManager) {
+    PopupDisplayList::show(fromPopupManager);
+    if (!MC.list) return;
+    showCurrentState();
+    if (Settings::MOBILE) updateCounterStatusBar(false);
+}
+
+void Kassa::onShowFunction() {
+    PopupDisplayList::onShowFunction();
+    if (MC.list) update();
+}
+
+void Kassa::hide(bool fromPopupManager) {
+    hideAll();
+    stopCountUps();
+    cancelReveals();
+    PopupDisplayList::hide(fromPopupManager);
+    _currentTab = "";
+    if (!fromPopupManager) _selectedTab = "";
+}
+
+void Kassa::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<rt::vector::Container>& custom) {
+    PopupDisplayList::initialize(mc, custom);
+    if (!MC.list) return;
+    prepareDefaults();
+    initListeners();
+    // The art may come after show() returned (a cast taken first): the page is prepared on it here.
+    showCurrentState();
+    if (Settings::MOBILE) updateCounterStatusBar(false);
+}
+
+void Kassa::prepareDefaults() {
+    for (const char* name :
+         {"bgKassa", "homePage.btnCredits", "homePage.btnCoins", "homePage.btnBoosters", "homePage.btnFreeCredits"})
+        cache(element(name));
+    visible(element("homePage.btnFreeCredits.localeTxtFreeCredits"), true);
+    visible(element("homePage.btnFreeCredits.localeTxtFreeKreds"), false);
+    visible(element("userBoosters.txtBoostersJP"), false);
+    hideAll();
+}
+
+void Kassa::hideAll() {
+    if (!MC.list) return;
+    for (const char* name : {"saleCorner", "container", "btnHome", "homePage", "freePage", "userBoosters",
+                             "redeemGiftCard", "payMobile", "HintPowerUp", "mcCounterStatusBar"})
+        visible(element(name), false);
+    if (auto* c = dynamic_cast<rt::vector::Container*>(element("container").get())) c->removeChildren();
+}
+
+void Kassa::initListeners() {
+    auto self = weakSelf();
+    if (auto home = element("btnHome")) {
+        MouseManager::addDefaultMouseListenersForButton(home, {rt::vector::MouseEvent::CLICK});
+        handCursor(home);
+        home->addEventListener(rt::vector::MouseEvent::CLICK, [self](rt::Event&) {
+            if (auto k = self()) k->goHome();
+        });
+    }
+    for (const char* label :
+         {"homePage.btnCredits.localeTxtCredits", "homePage.btnCoins.localeTxtCoins",
+          "homePage.btnBoosters.localeTxtBoosters", "payMobile.txtPayMobile", "redeemGiftCard.txtRedeemGiftCard"})
+        noPointer(element(label));
+    struct Tab {
+        const char* button;
+        const char* tab;
+        const char* code;
+    };
+    for (const Tab& t : {Tab{"homePage.btnCredits", TYPE_CREDITS, "kassa_credits"},
+                         Tab{"homePage.btnCoins", TYPE_COINS, "kassa_coins"},
+                         Tab{"homePage.btnBoosters", TYPE_BOOSTERS, "kassa_chips"}}) {
+        const std::string tab = t.tab, code = t.code;
+        addStateListeners(element(t.button), [self, tab, code] {
+            auto k = self();
+            if (!k || !DepositsList::loaded()) return;
+            k->updateKassa(tab);
+            Statistic::registerDepositRequestElementCode(code);
+        });
+    }
+    addStateListeners(element("homePage.btnFreeCredits"), [self] {
+        if (SocialNetwork::isGuest()) {
+            SocialNetwork::dispatchEventWith(
+                std::string(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK));
+            return;
+        }
+        if (auto k = self(); k && DepositsList::loaded()) k->updateKassa(TYPE_FREE);
+    });
+    visible(element("homePage.btnFreeCredits.UnavailableTXT"), false);
+    visible(element("homePage.btnFreeCredits.UnavailableMC"), false);
+    if (auto pay = element("payMobile.btnPayMobile"))
+        pay->addEventListener(rt::vector::MouseEvent::CLICK, [self](rt::Event&) {
+            if (auto k = self()) k->onPayMobileClicked();
+        });
+    if (auto card = element("redeemGiftCard.btnRedeemGiftCard"))
+        card->addEventListener(rt::vector::MouseEvent::CLICK, [self](rt::Event&) {
+            if (auto k = self()) k->onRedeemGiftCardClicked();
+        });
+    initPageFreeCredits();
+}
+
+void Kassa::addStateListeners(const DisplayObjectPtr& button, std::function<void()> action) {
+    if (!button) return;
+    std::weak_ptr<rt::vector::DisplayObject> weak = button;
+    if (action) button->addEventListener(rt::vector::MouseEvent::MOUSE_UP, [action](rt::Event&) { action(); });
+    const std::pair<const char*, double> effects[] = {{rt::vector::MouseEvent::ROLL_OVER, 1.02},
+                                                      {rt::vector::MouseEvent::ROLL_OUT, 1},
+                                                      {rt::vector::MouseEvent::MOUSE_DOWN, 0.99},
+                                                      {rt::vector::MouseEvent::MOUSE_UP, 1}};
+    for (const auto& effect : effects) {
+        const double scale = effect.second;
+        button->addEventListener(effect.first, [weak, scale](rt::Event&) { scaleTo(weak.lock(), scale); });
+    }
+    MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
+    handCursor(button);
+}
+
+void Kassa::addListener(const DisplayObjectPtr& object, const std::string& type,
+                        std::function<void(rt::Event&)> listener) {
+    if (object && !object->hasEventListener(type)) object->addEventListener(type, std::move(listener));
+}
+
+void Kassa::removeListener(const DisplayObjectPtr& object, const std::string& type) {
+    if (object && object->hasEventListener(type)) object->removeEventListeners(type);
+}
+
+void Kassa::goHome() {
+    preBuildHomesPage();
+    _currentTab = TYPE_HOME;
+}
+
+void Kassa::showCurrentState() {
+    visible(element("btnHome"), true);
+    if (_selectedTab == TYPE_CREDITS)
+        preBuildCreditsPage();
+    else if (_selectedTab == TYPE_COINS)
+        preBuildCoinsPage();
+    else if (_selectedTab == TYPE_BOOSTERS)
+        preBuildBoostersPage();
+    else if (_selectedTab == TYPE_FREE)
+        preBuildFreePage();
+    else
+        preBuildHomesPage();
+}
+
+void Kassa::update() {
+    if (!DepositsList::loaded()) {
+        _currentTab = TYPE_HOME;
+        return;
+    }
+    if (_currentTab == _selectedTab) return;
+    _currentTab = _selectedTab;
+    if (_currentTab == TYPE_CREDITS)
+        buildCreditsPage();
+    else if (_currentTab == TYPE_COINS)
+        buildCoinsPage();
+    else if (_currentTab == TYPE_BOOSTERS)
+        buildBoostersPage();
+    else if (_currentTab == TYPE_FREE)
+        buildFreePage();
+    else
+        buildHomePage();
+}
+
+void Kassa::buildHomePage() { _currentTab = TYPE_HOME; }
+void Kassa::buildCreditsPage() {
+    if (!showCreditsPromo()) buildTab(TYPE_CREDITS);
+}
+void Kassa::buildCoinsPage() { buildTab(TYPE_COINS); }
+void Kassa::buildBoostersPage() { buildTab(TYPE_BOOSTERS); }
+void Kassa::buildFreePage() {}
+
+void Kassa::writeTitle(const std::string& text, const std::string& frame) {
+    auto title = element("txtTitle");
+    if (auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(title)) {
+        clip->gotoAndStop(frame);
+    } else {
+        setText(title, rt::Value(text));
+        setText(element("txtTitleColor"), rt::Value(text));
+    }
+}
+
+void Kassa::placeGiftCard(double x) {
+    auto card = element("redeemGiftCard");
+    if (!card) return;
+    card->setX(x);
+    card->setVisible(true);
+}
+
+namespace {
+// Hides what every page names by its own row.
+void hidePageElements(Kassa& k) {
+    for (const char* name :
+         {"saleCorner", "container", "homePage", "freePage", "userBoosters", "redeemGiftCard", "payMobile"})
+        visible(k.element(name), false);
+}
+}  // namespace
+
+void Kassa::preBuildHomesPage() {
+    hidePageElements(*this);
+    writeTitle(Locale::T("SHOP"), "shop");
+    visible(element("homePage"), true);
+    visible(element("btnHome"), false);
+    const bool sale = saleOn();
+    const std::string currency = saleCurrency();
+    visible(element("homePage.btnCredits.saleTape"), sale && currency == TYPE_CREDITS);
+    visible(element("homePage.btnBoosters.saleTape"), sale && currency == TYPE_BOOSTERS);
+    if (KassaController::isGiftCardAllowed()) placeGiftCard(REDEEM_GUFT_CARD_X);
+    visible(element("mcCounterStatusBar"), Settings::MOBILE);
+    if (Settings::MOBILE) updateCounterStatusBar(false);
+}
+
+void Kassa::preBuildCreditsPage() {
+    hidePageElements(*this);
+    writeTitle(Locale::T("CREDITS"), "credits");
+    visible(element("container"), true);
+    visible(element("btnHome"), true);
+    visible(element("saleCorner"), saleOn() && saleCurrency() == TYPE_CREDITS);
+    const bool card = KassaController::isGiftCardAllowed();
+    if (card && KassaController::isMobilePaymentsAllowed()) {
+        placeGiftCard(220);
+        if (auto pay = element("payMobile")) pay->setX(418), pay->setVisible(true);
+    } else if (card) {
+        placeGiftCard(324);
+    }
+    visible(element("mcCounterStatusBar"), Settings::MOBILE);
+    if (Settings::MOBILE) updateCounterStatusBar(false);
+}
+
+void Kassa::preBuildCoinsPage() {
+    hidePageElements(*this);
+    writeTitle(Locale::T("COINS"), "coins");
+    visible(element("container"), true);
+    visible(element("btnHome"), true);
+    visible(element("saleCorner"), saleOn() && saleCurrency() == TYPE_COINS);
+    if (KassaController::isGiftCardAllowed()) placeGiftCard(REDEEM_GUFT_CARD_X);
+    visible(element("mcCounterStatusBar"), Settings::MOBILE);
+    if (Settings::MOBILE) updateCounterStatusBar(false);
+}
+
+void Kassa::preBuildBoostersPage() {
+    hidePageElements(*this);
+    writeTitle(StringUtils::toUpperCase(Locale::T("boosters1")), "boosters");
+    visible(element("container"), true);
+    visible(element("btnHome"), true);
+    visible(element("userBoosters"), true);
+    visible(element("mcCounterStatusBar"), false);
+    createUsersBoosters();
+}
+
+void Kassa::preBuildFreePage() {
+    hidePageElements(*this);
+    writeTitle(StringUtils::toUpperCase(Locale::T("free")), "free");
+    visible(element("freePage"), true);
+    visible(element("btnHome"), true);
+    if (KassaController::isGiftCardAllowed()) placeGiftCard(REDEEM_GUFT_CARD_X);
+    visible(element("mcCounterStatusBar"), false);
+}
+
+// ---- buttons of the web build ------------------------------------------------
+
+void Kassa::onPayMobileClicked() { PopupManager::showPopup(MobilePaymentsDialog::QUALIFIED_NAME); }
+
+void Kassa::onRedeemGiftCardClicked() {
+    if (ProductPtr card = DepositsList::getProductByCode("custom_credits"))
+        BillingProcessor::requestRedeemGiftCard(card);
+}
+
+// ---- free page ---------------------------------------------------------------
+
+void Kassa::initPageFreeCredits() {
+    auto ask = element("freePage.askFriends");
+    if (ask) {
+        visible(childOf(ask, "UnavailableTXT"), false);
+        visible(childOf(ask, "UnavailableMC"), false);
+        wholePointer(ask);
+        addStateListeners(ask, [] { EconomyLinks::get().showPromo("ask_for_credits"); });
+    }
+    if (auto offers = element("freePage.offers")) {
+        wholePointer(offers);
+        if (!Project::isA("miravoss", "tolvik", "tandrimo", "hesmark")) {
+            visible(childOf(offers, "UnavailableTXT"), false);
+            visible(childOf(offers, "UnavailableMC"), false);
+            addStateListeners(offers, [] { KassaController::earnCredits(); });
+        } else {
+            addStateListeners(offers);
+        }
+    }
+    if (auto share = element("freePage.shareOnFacebook")) {
+        const bool facebook = SocialNetwork::isFacebook();
+        visible(childOf(share, "txtLocale"), facebook);
+        visible(childOf(share, "txtPost"), !facebook);
+        share->setVisible(true);
+        visible(childOf(share, "UnavailableTXT"), true);
+        visible(childOf(share, "UnavailableMC"), true);
+        setText(childOf(share, "countCredits"), rt::Value("1"));
+        addStateListeners(share);
+    }
+    visible(element("freePage.btnLike"), false);
+}
+
+// ---- counters -----------------------------------------------------------------
+
+void Kassa::updateCounterStatusBar(bool tween) {
+    User& user = Framework::user();
+    updateCounter(&Kassa::tweenValueCredits, "mcCounterStatusBar.credits.userCredits",
+                  static_cast<int>(std::llround(user.credits())), tween);
+    updateCounter(&Kassa::tweenValueCoins, "mcCounterStatusBar.coins.userMoney",
+                  static_cast<int>(std::llround(user.coins())), tween);
+    updateCounter(&Kassa::tweenValuePowerUps, "mcCounterStatusBar.powerUps.userPowerUps", user.powerUpsCount(), tween);
+}
+
+void Kassa::updateCounter(int Kassa::*field, const std::string& where, int value, bool tween) {
+    auto text = std::dynamic_pointer_cast<rt::vector::TextField>(element(where));
+    if (!text) return;
+    const double read = rt::Value(text->text()).toNumber();
+    const int shown = std::isfinite(read) ? static_cast<int>(std::trunc(read)) : 0;
+    if (shown < value && shown != 0 && tween) {
+        auto counter = std::make_shared<KassaCounter>();
+        counter->value = shown;
+        std::weak_ptr<rt::vector::TextField> weakText = text;
+        auto self = weakSelf();
+        counter->onChange = [weakText, self, field](double v) {
+            auto k = self();
+            if (!k) return;
+            (*k).*field = static_cast<int>(std::llround(v));
+            if (auto t = weakText.lock()) t->setText(std::to_string((*k).*field));
+        };
+        this->*field = shown;
+        counters_.push_back(counter);
+        countUps_.push_back(Tweens::to(counter, COUNT_UP_SECONDS,
+                                       rt::tween::TweenVars().set("value", value).withEase(&rt::Easing::linear)));
+        return;
+    }
+    this->*field = value;
+    text->setText(std::to_string(value));
+}
+
+bool Kassa::countingUp() const {
+    if (updateBoostersAnimationStarted) return true;
+    for (const auto& t : countUps_)
+        if (t && t->active()) return true;
+    return false;
+}
+
+void Kassa::stopCountUps() {
+    for (auto& t : countUps_)
+        if (t) t->kill();
+    countUps_.clear();
+    counters_.clear();
+    Tweens::killTweensOf(boosterValue_.get());
+    boosterValue_->onChange = nullptr;
+    for (const auto& entry : updateBoostersAnimation)
+        if (auto mc = entry.mc.lock()) Tweens::killTweensOf(mc.get());
+    updateBoostersAnimation.clear();
+    updateBoostersAnimationStarted = false;
+}
+
+void Kassa::createUsersBoosters() {
+    auto holder = element("userBoosters");
+    if (!holder) return;
+    auto self = weakSelf();
+    const std::vector<rt::Value>* rows = CommonVariables::PowerUps.items();
+    if (!rows) return;
+    for (const rt::Value& row : *rows) {
+        if (!row.isObject()) continue;
+        const int id = static_cast<int>(row.get("id").toNumber());
+        const std::string code = row.get("code").toString();
+        auto clip = childOf(holder, "mcPowerUp" + std::to_string(id));
+        if (!clip) continue;
+        wholePointer(clip, false);
+        std::weak_ptr<rt::vector::DisplayObject> weakClip = clip;
+        addListener(clip, rt::vector::MouseEvent::MOUSE_OVER, [self, code, weakClip](rt::Event&) {
+            auto k = self();
+            auto c = weakClip.lock();
+            if (k && c) k->showInfoPowerUp(code, true, c->x(), c->y() + HINT_OFFSET_Y);
+        });
+        addListener(clip, rt::vector::MouseEvent::MOUSE_OUT, [self, code](rt::Event&) {
+            if (auto k = self()) k->showInfoPowerUp(code, false);
+        });
+        const FwUserBingoBooster* owned = Framework::user().bingoBoosters().getBingoBoosterByCode(code);
+        const int amount = owned ? owned->amount() : 0;
+        if (auto count = std::dynamic_pointer_cast<rt::vector::TextField>(path(clip, "CountPowerUp.countMC.Count")))
+            count->setText(std::to_string(amount));
+        setText(childOf(clip, "txt_name"), rt::Value::array({rt::Value("t|powerup_" + code + "_title")}));
+        updateBoosters[id] = amount;
+        if (boosterChanceHidden) visible(childOf(clip, "chance"), false);
+    }
+}
+
+void Kassa::showInfoPowerUp(const std::string& code, bool show, double x, double y) {
+    auto hint = element("HintPowerUp");
+    if (!hint) return;
+    if (show) {
+        setText(childOf(hint, "NamePowerUp"), rt::Value(Locale::T("powerup_" + code + "_title")));
+        setText(childOf(hint, "DescriptionPowerUp"), rt::Value(Locale::T("powerup_" + code + "_description")));
+        hint->setPosition(x, y);
+    }
+    noPointer(hint);
+    noPointer(childOf(hint, "NamePowerUp"));
+    noPointer(childOf(hint, "DescriptionPowerUp"));
+    hint->setVisible(show);
+}
+
+void Kassa::updateCounters() {
+    if (isVisible() && _currentTab == TYPE_BOOSTERS) updateUsersBoosters();
+    if (Settings::MOBILE) updateCounterStatusBar(true);
+}
+
+void Kassa::updateUsersBoosters(bool) {
+    if (updateBoostersAnimationStarted) return;
+    auto holder = element("userBoosters");
+    if (!holder) return;
+    const auto& owned = Framework::user().bingoBoosters().list;
+    for (const auto& booster : owned) {
+        if (!booster) continue;
+        auto clip = childOf(holder, "mcPowerUp" + std::to_string(booster->id()));
+        if (!clip) continue;
+        const int before = updateBoosters.count(booster->id()) ? updateBoosters[booster->id()] : 0;
+        if (before != booster->amount())
+            updateBoostersAnimation.push_back(
+                BoosterCount{clip, before, booster->amount(), static_cast<double>(before)});
+        updateBoosters[booster->id()] = booster->amount();
+    }
+    if (!owned.empty()) updateBoostersAnimationStarted = true;
+    updateBoostersCounters();
+}
+
+void Kassa::updateBoostersCounters() {
+    if (updateBoostersAnimation.empty()) {
+        updateBoostersAnimationStarted = false;
+        return;
+    }
+    BoosterCount entry = updateBoostersAnimation.front();
+    updateBoostersAnimation.pop_front();
+    auto mc = entry.mc.lock();
+    auto countMC = path(mc, "CountPowerUp.countMC");
+    auto count = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(countMC, "Count"));
+    if (!mc || !countMC) {
+        updateBoostersCounters();
+        return;
+    }
+    countMC->setScale(1);
+    Tweens::to(countMC, BOOSTER_STEP_SECONDS, rt::tween::TweenVars().scale(BOOSTER_SCALE));
+    boosterValue_->value = entry.from;
+    std::weak_ptr<rt::vector::TextField> weakCount = count;
+    boosterValue_->onChange = [weakCount](double v) {
+        if (auto t = weakCount.lock()) t->setText(std::to_string(static_cast<int>(v)));
+    };
+    rt::tween::TweenVars vars;
+    vars.set("value", entry.to);
+    vars.overwrite = rt::tween::Overwrite::None;
+    std::weak_ptr<rt::vector::DisplayObject> weakMC = countMC;
+    auto self = weakSelf();
+    vars.onComplete = [self, weakMC] {
+        if (auto m = weakMC.lock()) Tweens::to(m, BOOSTER_STEP_SECONDS, rt::tween::TweenVars().scale(1));
+        if (auto k = self()) k->updateBoostersCounters();
+    };
+    auto tween = Tweens::to(boosterValue_, BOOSTER_STEP_SECONDS, vars);
+    // Rendered at once: the first step is written now.
+    if (count) count->setText(std::to_string(entry.from));
+    SoundManager::play(SoundManager::COLLECTION_SOUNDS, "add_counter");
+    (void)tween;
+}
+
+// ---- tiles --------------------------------------------------------------------
+
+void Kassa::buildTab(const std::string& tabName) {
+    auto container = std::dynamic_pointer_cast<rt::vector::Container>(element("container"));
+    if (!MC.list || !container) return;
+    container->removeChildren();
+    const ProductList list = DepositsList::getListByGroupAndType("kassa", tabName);
+    if (list.empty()) {
+        cancelReveals();
+        return;
+    }
+    const std::string tab = tabName == "coinsToCredits" ? TYPE_COINS : tabName;
+    std::vector<DisplayObjectPtr> built;
+    for (int i = 0; i < TILES; ++i) {
+        ProductPtr product;
+        std::string kind = "real";
+        if (tab == TYPE_COINS) {
+            if (i < 3) {
+                if (static_cast<size_t>(i + 3) < list.size()) product = list[static_cast<size_t>(i + 3)];
+            } else {
+                product = getConverterProduct(i - 3);
+                kind = TYPE_CREDITS;
+            }
+        } else if (static_cast<size_t>(i) < list.size()) {
+            product = list[static_cast<size_t>(i)];
+        }
+        if (!product) continue;
+        auto tile = createElem(product, tab, kind, i);
+        if (!tile) continue;
+        tile->setAlpha(0);
+        tile->setX((i % 3) * WIDTH_ELEM_KASSA + WIDTH_ELEM_KASSA / 2 + 20);
+        tile->setY(std::floor(i / 3) * HEIGHT_ELEM_KASSA + HEIGHT_ELEM_KASSA / 2 + ELEMS_OFFSET);
+        container->addChild(tile);
+        built.push_back(tile);
+    }
+    cancelReveals();
+    const int build = ++revealBuild_;
+    auto self = weakSelf();
+    NextFrameEvent([self, built, build] {
+        auto k = self();
+        if (k && k->revealBuild_ == build) k->showWithAnimation(built);
+    });
+}
+
+void Kassa::cancelReveals() {
+    for (auto& t : reveals_)
+        if (t) t->kill();
+    reveals_.clear();
+    ++revealBuild_;
+}
+
+void Kassa::showWithAnimation(const std::vector<DisplayObjectPtr>& tiles) {
+    for (size_t k = 0; k < tiles.size(); ++k) {
+        std::weak_ptr<rt::vector::DisplayObject> weak = tiles[k];
+        reveals_.push_back(Tweens::delayedCall(static_cast<double>(k) * REVEAL_STEP, [weak] {
+            auto tile = weak.lock();
+            if (!tile) return;
+            if (Settings::MOBILE)
+                tile->setAlpha(1);
+            else
+                Tweens::to(tile, REVEAL_FADE, rt::tween::TweenVars().alpha(1));
+        }));
+    }
+}
+
+ProductPtr Kassa::getConverterProduct(int index) {
+    static const int credits[] = {110, 55, 11};
+    if (index < 0 || index > 2) return nullptr;
+    const double rate = decimalOf(DepositsList::getSetting("EXCHANGE_RATE"));
+    const int coins = static_cast<int>(MathUtils::integerCeil(credits[index] * rate));
+    const std::string code = "convert_" + std::to_string(index);
+    ProductPtr p = ProductFactory::createProduct(rt::Value::object(
+        {{"id", index},
+         {"tag", ""},
+         {"group", CONVERT_GROUP},
+         {"priceCoins", 0},
+         {"price", credits[index]},
+         {"type", "coins"},
+         {"data", rt::Value::object({{"coins", rt::Value::object({{"amount", coins}, {"percents", 0}})}})},
+         {"code", code}}));
+    return p;
+}
+
+DisplayObjectPtr Kassa::tileBase(const ProductPtr& p) {
+    auto tile = ResourceManager::getInstance().getSourceByClass("mcElemKassa", LIBRARY);
+    if (!tile) {
+        Debug::error("Kassa - no tile symbol " + std::string(TILE_SYMBOL));
+        return nullptr;
+    }
+    tile->setName(p->code());
+    for (const char* name : {"mostPopular", "bestDeal", "freeCount", "doublePack"}) visible(childOf(tile, name), false);
+    setText(path(tile, "freeCount.txt"), rt::Value(std::to_string(std::llround(p->percents() * 100)) + "%"));
+    visible(childOf(tile, "bestDeal"), p->tag() == "best_deal");
+    visible(childOf(tile, "mostPopular"), p->tag() == "most_popular");
+    return tile;
+}
+
+void Kassa::finishTile(const DisplayObjectPtr& tile, const ProductPtr& p, const std::string& tab, int position) {
+    noPointer(childOf(tile, "count"));
+    noPointer(childOf(tile, "countColor"));
+    wholePointer(tile);
+    tile->setCacheAsBitmap(true);
+    auto self = weakSelf();
+    std::weak_ptr<rt::vector::DisplayObject> weakTile = tile;
+    addStateListeners(tile, [self, weakTile] {
+        auto k = self();
+        auto t = weakTile.lock();
+        if (k && t) k->clickElemKassa(t);
+    });
+    if (auto image = std::dynamic_pointer_cast<rt::vector::MovieClip>(childOf(tile, "mcContainerImage")))
+        image->gotoAndStop(tab + std::to_string(position));
+    createdElements[p->code()] = tile;
+}
+
+void Kassa::writeTilePrice(const DisplayObjectPtr& tile, Product& p, const std::string& kind) {
+    auto price = childOf(tile, "price");
+    for (const char* name : {"priceReal", "priceCoins", "priceCredits"}) visible(childOf(price, name), false);
+    if (kind == Kassa::TYPE_CREDITS) {
+        visible(childOf(price, "priceCredits"), true);
+        setText(path(price, "priceCredits.price"), rt::Value(std::to_string(std::llround(p.price()))));
+    } else if (kind == Kassa::TYPE_COINS || p.price() == 0) {
+        visible(childOf(price, "priceCoins"), true);
+        setText(path(price, "priceCoins.price"), rt::Value(std::to_string(p.priceCoins())));
+    } else {
+        auto real = childOf(price, "priceReal");
+        visible(real, true);
+        BillingProcessor::applyPrice(real, p, false, false);
+    }
+}
+
+DisplayObjectPtr Kassa::createElem(const ProductPtr& p, const std::string& tab, const std::string& kind, int position) {
+    if (!p) return nullptr;
+    if (auto cached = createdElements.find(p->code()); cached != createdElements.end()) return cached->second;
+    auto tile = tileBase(p);
+    if (!tile) return nullptr;
+    const std::string total = StringUtils::formatInt(p->total());
+    if (p->percents() == 0) {
+        for (const char* name : {"redLine", "priceSale", "priceRealSale", "priceRealSaleColor"})
+            visible(childOf(tile, name), false);
+        for (const char* name : {"count", "countColor"}) {
+            visible(childOf(tile, name), true);
+            setText(childOf(tile, name), rt::Value(total), false, true);
+        }
+    } else {
+        for (const char* name : {"redLine", "priceSale", "priceRealSale", "priceRealSaleColor", "freeCount"})
+            visible(childOf(tile, name), true);
+        for (const char* name : {"count", "countColor"}) visible(childOf(tile, name), false);
+        setText(childOf(tile, "priceSale"), rt::Value(StringUtils::formatInt(p->amount())));
+        setText(childOf(tile, "priceRealSale"), rt::Value(total));
+        setText(childOf(tile, "priceRealSaleColor"), rt::Value(total));
+        auto sale = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(tile, "priceSale"));
+        if (auto line = childOf(tile, "redLine"); line && sale) {
+            const double w = sale->textWidth();
+            line->setWidth(w);
+            line->setX(92 - (w + 4) / 2);
+        }
+    }
+    writeTilePrice(tile, *p, kind);
+    finishTile(tile, p, tab, position);
+    return tile;
+}
+
+void Kassa::clickElemKassa(const DisplayObjectPtr& tile) {
+    if (!tile) return;
+    const std::string code = tile->name();
+    // Only the converters this cashier made convert; a catalogue code that
+    // merely contains "convert" is bought like any other product.
+    ProductPtr product = DepositsList::getProductByCode(code);
+    const auto& registry = ProductFactory::list();
+    const auto known = registry.find(code);
+    const bool converter = code.find("convert") != std::string::npos && known != registry.end() && known->second &&
+                           known->second->group() == CONVERT_GROUP;
+    if (converter) {
+        const std::vector<std::string> parts = StringUtils::split(code, '_');
+        const double index = parts.size() > 1 ? rt::Value(parts[1]).toNumber() : 0;
+        ProductPtr made = getConverterProduct(std::isfinite(index) ? static_cast<int>(index) : 0);
+        if (!made) return;
+        KassaController::convertCreditsToCoins(made->total(), static_cast<int>(std::llround(made->price())));
+        return;
+    }
+    if (!product) {
+        Debug::log("Kassa - no product " + code + " in the catalogue");
+        return;
+    }
+    KassaController::buyProduct(product, 1);
+}

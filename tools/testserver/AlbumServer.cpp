@@ -1,0 +1,59 @@
+#include "testserver/AlbumServer.h"
+
+#include <httplib.h>
+
+#include "rt/codec/Amf3Writer.h"
+
+namespace testserver {
+
+namespace {
+std::string param(const httplib::Request& req, const char* name) {
+    return req.has_param(name) ? req.get_param_value(name) : std::string();
+}
+std::string amf(const rt::Value& v) {
+    rt::Bytes bytes = rt::amf3::write(v).bytes;
+    return std::string(bytes.begin(), bytes.end());
+}
+}  // namespace
+
+AlbumServer::AlbumServer(GameApiServer& api) {
+    for (const char* action : {BUY, EXCHANGE}) {
+        std::string name = action;
+        api.handleAction("game", name, [this, name](const httplib::Request& req) { return answer(name, req); });
+    }
+}
+
+void AlbumServer::setBuyAnswer(const rt::Value& answer) {
+    std::lock_guard<std::mutex> lock(mu_);
+    buyAnswer_ = answer.deepCopy();
+}
+
+void AlbumServer::setExchangeAward(double award) {
+    std::lock_guard<std::mutex> lock(mu_);
+    award_ = award;
+}
+
+std::vector<rt::Value> AlbumServer::purchases() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return purchases_;
+}
+
+std::vector<rt::Value> AlbumServer::exchanges() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return exchanges_;
+}
+
+std::string AlbumServer::answer(const std::string& action, const httplib::Request& req) {
+    std::lock_guard<std::mutex> lock(mu_);
+    const std::string code = param(req, "collectionCode");
+    if (action == BUY) {
+        const std::string item = param(req, "itemIdInCollection");
+        purchases_.push_back(rt::Value::object({{"collectionCode", code}, {"itemIdInCollection", item}}));
+        if (!buyAnswer_.isNull()) return amf(buyAnswer_.deepCopy());
+        return amf(rt::Value::object({{"collectionCode", code}, {"itemIdInCollection", item}, {"bought", true}}));
+    }
+    exchanges_.push_back(rt::Value::object({{"collectionCode", code}}));
+    return amf(rt::Value::object({{"collectionCode", code}, {"award", award_}}));
+}
+
+}  // namespace testserver
