@@ -2265,10 +2265,90 @@ void DemoContent::profileLibrary() {
     };
     lib.addSymbol("Profile_SnoutItem_SocialPhoto", item("photoHolderSocialNetwork", "PHOTO"));
     lib.addSymbol("Profile_SnoutItem", item("photoHolder", ""));
+
+    // The friends page: a search line, a 4 x 2 window of friend tiles with
+    // paging arrows beside it, the invite-all button, the empty notice and a
+    // busy ring. Tiles are 84 x 110 in places of 110 x 125.
+    {
+        Drawing field(420, 44);
+        field.roundRect(0, 0, 420, 44, 22, pal::GOLD_DARK);
+        field.roundRect(2, 2, 416, 40, 20, pal::CREAM);
+        const std::string fieldBg = lib.addImage("Profile_friends_field", field.pixels());
+        const std::string smallX = lib.addImage("Profile_friends_x", button(34, 34, pal::VIOLET, Icon::Close, 0, true));
+        auto arrow = [&](const std::string& name, bool up) {
+            Drawing d(56, 56);
+            d.roundRect(0, 0, 56, 56, 14, pal::VIOLET);
+            d.roundRect(3, 3, 50, 50, 12, mix(pal::VIOLET, 0xffffff, 0.15));
+            const double upXY[] = {28, 14, 44, 38, 12, 38};
+            const double downXY[] = {12, 18, 44, 18, 28, 42};
+            d.polygon(up ? upXY : downXY, 3, pal::CREAM);
+            return lib.addImage(name, d.pixels());
+        };
+        const std::string upArt = arrow("Profile_friends_up", true), downArt = arrow("Profile_friends_down", false);
+        const std::string addAll = lib.addImage("Profile_friends_add", button(260, 56, pal::GREEN, Icon::None, 0));
+        Value kids = Value::array(
+            {sprite("searchBlock", 190, 112,
+                    Value::array({LibraryMaker::bitmap(fieldBg),
+                                  [&] {
+                                      Value t = LibraryMaker::text("searchBlockText", "", 18, 6, 360, 32, body, 22,
+                                                                   pal::NIGHT, "left");
+                                      t.set("input", true);
+                                      t.set("selectable", true);
+                                      return t;
+                                  }(),
+                                  sprite("btnX", 380, 5, Value::array({LibraryMaker::bitmap(smallX)}), true)})),
+             box("lws", 180, 172, 440, 250, 0x000000, 0.15),
+             sprite("btnUp", 640, 196, Value::array({LibraryMaker::bitmap(upArt)}), true),
+             sprite("btnDown", 640, 330, Value::array({LibraryMaker::bitmap(downArt)}), true),
+             sprite("btnAddFriends", 270, 470,
+                    Value::array(
+                        {LibraryMaker::bitmap(addAll), LibraryMaker::text("btnAddFriendsText", "INVITE ALL FRIENDS", 0,
+                                                                          16, 260, 26, title, 20, pal::CREAM)}),
+                    true),
+             LibraryMaker::text("noFriends", "NO FRIENDS YET", 180, 270, 440, 50, title, 40, pal::GOLD),
+             sprite("preloader", 352, 250, Value::array({LibraryMaker::bitmap(busy)}))});
+        lib.addSymbol("Profile_dialog_ProfilePageFriends", Value::object({{"children", kids}}));
+        // A tile on frame 1 and on "selected" (sent or invited: dimmed with a tick).
+        auto tileLooks = [&](const std::string& key, uint32_t face, uint32_t buttonFace) {
+            std::string out[2];
+            for (int f = 0; f < 2; ++f) {
+                Drawing d(84, 110);
+                d.roundRect(0, 0, 84, 110, 12, f ? mix(face, 0x000000, 0.35) : face);
+                d.roundRect(4, 72, 76, 32, 10, f ? mix(buttonFace, 0x808080, 0.6) : buttonFace);
+                if (f) {
+                    d.circle(73, 11, 10, pal::GREEN);
+                    icon(d, Icon::Check, 73, 11, 12, pal::CREAM);
+                }
+                out[f] = lib.addImage("Profile_tile_" + key + std::to_string(f), d.pixels());
+            }
+            return std::pair<std::string, std::string>(out[0], out[1]);
+        };
+        auto tile = [&](const std::string& key, uint32_t face, uint32_t buttonFace, bool photo) {
+            auto [plain, chosen] = tileLooks(key, face, buttonFace);
+            Value frames = Value::array();
+            for (int f = 0; f < 2; ++f) {
+                Value k = Value::array({LibraryMaker::bitmap(f ? chosen : plain)});
+                if (photo)
+                    k.push(sprite("photoHolder", 16, 10, Value::array({box("", 0, 0, 52, 52, 0x000000, 0.25)})));
+                else
+                    k.push(LibraryMaker::text("title", "", 2, 26, 80, 28, title, 11, pal::CREAM));
+                k.push(LibraryMaker::text("btnText", "", 2, 81, 80, 20, title, 11, pal::CREAM));
+                Value one = Value::object({{"children", k}});
+                if (f) one.set("label", "selected");
+                frames.push(one);
+            }
+            return Value::object({{"type", "clip"}, {"stopped", true}, {"frames", frames}});
+        };
+        lib.addSymbol("Profile_SnoutItem_SendGift", tile("gift", pal::VIOLET, pal::GREEN, true));
+        lib.addSymbol("Profile_SnoutItem_Invite", tile("invite", pal::PURPLE, pal::WARM, true));
+        lib.addSymbol("Profile_SnoutItem_Invite50", tile("all", pal::WARM, pal::GREEN, false));
+    }
     put("artwork/Profile.art", lib.zip());
     // Fetched by the popup on its first showing, with its pages' symbols.
-    put("artwork/popups/Profile.art", lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar",
-                                                 "Profile_SnoutItem", "Profile_SnoutItem_SocialPhoto"}));
+    put("artwork/popups/Profile.art",
+        lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar", "Profile_SnoutItem",
+                   "Profile_SnoutItem_SocialPhoto", "Profile_dialog_ProfilePageFriends", "Profile_SnoutItem_SendGift",
+                   "Profile_SnoutItem_Invite", "Profile_SnoutItem_Invite50"}));
 }
 
 // The friends dialogs in the "FriendsPopup" library: the friends popup (tabs,

@@ -31,6 +31,7 @@
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/common/profile/ProfilePageFriends.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
@@ -140,7 +141,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common.profile::ProfilePageCollection"),
         placeholder("view.popups.common.profile::ProfileOtherPage"),
         placeholder("view.popups.common.profile::ProfilePageSpotters"),
-        placeholder("view.popups.common.profile::ProfilePageFriends"),
+        real<ProfilePageFriends>(),
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
         placeholder("view.popups.common::EpisodeCompleteDialog"),
         placeholder("view.popups.common::ReturnGameDialog"),
