@@ -31,6 +31,7 @@
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/common/profile/ProfileEditDialog.h"
 #include "view/popups/common/profile/ProfilePageFriends.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
@@ -132,7 +133,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<Profile>(),
         withVariant<HintDialog>(),
         real<ChooseCountry>(),
-        placeholder("view.popups.common.profile::ProfileEditDialog"),
+        real<ProfileEditDialog>(),
         menu(),
         withVariant<BuyDoneDialog>(),
         real<BuyFailedDialog>(),
@@ -207,7 +208,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<MobilePaymentsDialog>(),
         placeholder("view.popups.common.kassa::Kassa"),
         placeholder("view.popups.common.kassa::KassaGift"),
-        placeholder("view.popups.common.profile::ProfileEditDialog"),
+        real<ProfileEditDialog>(),
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
         placeholder("view.popups.common::EpisodeCompleteDialog"),
         real<ChooseLanguageDialog>(),
