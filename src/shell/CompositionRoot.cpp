@@ -70,6 +70,7 @@
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/FriendsPopupLinks.h"
+#include "view/popups/common/profile/ProfileLinks.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/MoneyBoxDialog.h"
@@ -339,6 +340,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "EconomyLinks", EconomyLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "FriendsPopupLinks", FriendsPopupLinks::unfilled());
+    add(out, "ProfileLinks", ProfileLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "PanelSettings", StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names());
     add(out, "AssetsPacksManager", StaticSeamCheck()("addLoadingStep", AssetsPacksManager::addLoadingStep).names());

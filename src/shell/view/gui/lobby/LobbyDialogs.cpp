@@ -32,6 +32,7 @@
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileEditDialog.h"
+#include "view/popups/common/profile/ProfileOtherPage.h"
 #include "view/popups/common/profile/ProfilePageFriends.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
@@ -140,7 +141,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<InformationPopup>(),
         placeholder("view.popups.common.profile::ProfilePageBoosters"),
         placeholder("view.popups.common.profile::ProfilePageCollection"),
-        placeholder("view.popups.common.profile::ProfileOtherPage"),
+        real<ProfileOtherPage>(),
         placeholder("view.popups.common.profile::ProfilePageSpotters"),
         real<ProfilePageFriends>(),
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
