@@ -77,6 +77,7 @@
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileLinks.h"
+#include "view/popups/common/profile/ProfilePageSpotters.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
@@ -236,6 +237,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     EconomyLinks::get().showBuyDone = [](const ProductPtr& product, int quantity, const rt::Value&) {
         BuyDoneDialog::getInstance()->showSuccess(product, quantity);
     };
+    // After a purchase of spotters the profile's spotters page shows the new counts (EconomyLinks).
+    EconomyLinks::get().updateSpotterCounters = [] { ProfilePageSpotters::getInstance()->updateCounters(); };
     SpinServices::get().showPopup = [](std::string_view popup) { PopupManager::showPopup(std::string(popup)); };
     // The virality queue behind the game data installer's built-in viral
     // texts (GameData::initViralManager, before GameData::init runs) and the

@@ -33,7 +33,9 @@
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileEditDialog.h"
 #include "view/popups/common/profile/ProfileOtherPage.h"
+#include "view/popups/common/profile/ProfilePageBoosters.h"
 #include "view/popups/common/profile/ProfilePageFriends.h"
+#include "view/popups/common/profile/ProfilePageSpotters.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
@@ -139,10 +141,10 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         withVariant<BuyDoneDialog>(),
         real<BuyFailedDialog>(),
         real<InformationPopup>(),
-        placeholder("view.popups.common.profile::ProfilePageBoosters"),
+        real<ProfilePageBoosters>(),
         placeholder("view.popups.common.profile::ProfilePageCollection"),
         real<ProfileOtherPage>(),
-        placeholder("view.popups.common.profile::ProfilePageSpotters"),
+        real<ProfilePageSpotters>(),
         real<ProfilePageFriends>(),
         placeholder("view.popups.common.profile::ProfileCollectionPuzzle"),
         placeholder("view.popups.common::EpisodeCompleteDialog"),

@@ -20,6 +20,7 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/profile/ProfileOtherPage.h"
 #include "view/popups/common/profile/ProfilePageChooseAvatar.h"
 #include "view/popups/common/profile/ProfilePageFriends.h"
 
@@ -174,6 +175,7 @@ void ProfileTandrimo::hideAll() {
     for (const char* name : {"pageProfile", "comingSoon"}) setVisible(at(name), false);
     if (auto avatars = ProfilePageChooseAvatar::getInstance(); avatars && avatars->isVisible()) avatars->hide();
     if (auto friends = ProfilePageFriends::getInstance(); friends && friends->isVisible()) friends->hide();
+    if (auto other = ProfileOtherPage::getInstance(); other && other->isVisible()) other->hide();
     for (const auto& t : kTabs) setVisible(at(t.area), false);
 }
 
