@@ -40,6 +40,7 @@
 #include "rt/net/HttpClient.h"
 #include "rt/platform/BuildProperties.h"
 #include "rt/platform/Capabilities.h"
+#include "rt/platform/Memory.h"
 
 namespace {
 
@@ -314,6 +315,7 @@ void runLoop(rt::Runtime& runtime, long long frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    rt::Memory::configureAllocator();
     Flags flags;
     int exitCode = 0;
     if (!parseFlags(argc, argv, flags, exitCode)) return exitCode;

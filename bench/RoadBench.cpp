@@ -21,6 +21,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -222,26 +223,32 @@ BENCHMARK(BM_ScreenFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(3
 
 // Resident memory at the ready lobby and back in it after the 1st, 10th and
 // 50th visit to machine 1 (open it, the back key, again). The time is one visit.
+// After those three visits the lobby stays on screen for a long rest, and the
+// reading is taken a moment into it: what the closed machine freed has gone
+// back by then, as it has for a player who looks at the lobby.
 void BM_ResidentAfterMachineVisits(benchmark::State& state) {
-    const int visits = 50,
-              period = 200;  // a visit: the tile, 100 frames on the machine, the back key, 100 in the lobby
+    const int visits = 50, onMachine = 100, shortStay = 100, longStay = 12000;
     const char* const BACK = "LobbyChooseGameController - back in the lobby";
     std::string steps;
-    for (int k = 0; k < visits; ++k)
-        steps += std::to_string(600 + period * k) + " " + FIRST_TILE + "\n" + std::to_string(700 + period * k) +
-                 " key back\n";
+    long long frame = 600;
+    for (int k = 1; k <= visits; ++k) {
+        steps += std::to_string(frame) + " " + FIRST_TILE + "\n" + std::to_string(frame + onMachine) + " key back\n";
+        frame += onMachine + (k == 1 || k == 10 || k == visits ? longStay : shortStay);
+    }
+    const auto settle = std::chrono::milliseconds(300);
     double ready = 0, at1 = 0, at10 = 0, at50 = 0;
     for (auto _ : state) {
         TempDir data;
-        testsupport::SlotsProcess slots(slotsBinary(), args(data, 600 + period * visits + 100, steps));
+        testsupport::SlotsProcess slots(slotsBinary(), args(data, frame, steps));
         bool ok = slots.waitFor(READY, 60000);
         ready = statusBytes(slots.pid(), "VmRSS");
         auto t1 = std::chrono::steady_clock::now();
         for (auto [n, rss] : {std::pair{1, &at1}, {10, &at10}, {50, &at50}}) {
             ok = ok && slots.waitForCount(BACK, static_cast<size_t>(n), 300000);
+            if (ok) std::this_thread::sleep_for(settle);
             if (ok) *rss = statusBytes(slots.pid(), "VmRSS");
         }
-        auto t2 = std::chrono::steady_clock::now();
+        auto t2 = std::chrono::steady_clock::now() - 3 * settle;
         if (!ok || slots.waitExit(60000) != 0) {
             state.SkipWithError("the visits did not all come back to the lobby");
             return;

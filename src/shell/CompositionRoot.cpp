@@ -78,8 +78,11 @@
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileLinks.h"
 #include "view/popups/common/profile/ProfilePageSpotters.h"
+#include "view/popups/promos/BoosterOffers.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
+#include "view/popups/promos/MultiPackOffers.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/SaleOffers.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
 #include "view/popups/promos/VipPromo.h"
@@ -176,6 +179,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     MoneyBoxPromo::join();
     VipPromo::join();
     VideoSpotsPromo::join();
+    // The multi-pack, sale and booster offers (their files are named by nothing else).
+    joinMultiPackOffers();
+    joinSaleOffers();
+    joinBoosterOffers();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,

@@ -22,6 +22,7 @@
 #include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
 #include "democontent/RoomPacksArt.h"
+#include "democontent/SaleOffersArt.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/ShopArt.h"
 #include "democontent/SoundMaker.h"
@@ -2083,7 +2084,11 @@ void DemoContent::libraries() {
             }
             lib.addSymbol("Promos_banner_HappyHours", Value::object({{"type", "clip"}, {"frames", frames}}));
         }
-        const auto offers = offersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        auto offers = offersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        for (auto& w : saleOffersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); }))
+            offers.push_back(std::move(w));
+        // The sale window's pictures, which the catalogue's settings name.
+        for (const auto& [name, picture] : salePictures()) put("sources/deposits/" + name, picture.encodePng());
         put("artwork/Promos.art", lib.zip());
         // The offers' windows one to a file, as a promotion fetches them from "promos".
         for (const auto& w : offers) put("artwork/promos/" + w.className + ".art", lib.zipOf(w.symbols));

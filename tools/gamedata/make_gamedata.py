@@ -857,6 +857,14 @@ OFFER_TOKENS = {
     "free": ["FREE", "OFFERTS", "GRATIS", "GRATIS", "GRATIS", "無料", "GRÁTIS", "БЕСПЛАТНО"],
 }
 TOKENS.update(OFFER_TOKENS)
+# Texts of the double-pack and booster offers.
+SALE_OFFER_TOKENS = {
+    "now_only": ["NOW ONLY", "MAINTENANT", "SOLO AHORA", "SOLO ORA", "NUR JETZT", "今だけ", "SÓ AGORA", "ТОЛЬКО СЕЙЧАС"],
+    "helloUser": ["Hello, {0}!", "Bonjour, {0} !", "¡Hola, {0}!", "Ciao, {0}!", "Hallo, {0}!", "こんにちは、{0}！", "Olá, {0}!", "Привет, {0}!"],
+    "txtBuyGet": ["Buy boosters, get twice as many!", "Achetez des bonus, recevez-en deux fois plus !", "¡Compra potenciadores y recibe el doble!", "Compra potenziamenti, ricevine il doppio!", "Kaufe Booster, erhalte doppelt so viele!", "ブースターを買うと2倍もらえる！", "Compre reforços e ganhe o dobro!", "Купи бустеры — получи вдвое больше!"],
+    "txtAllPosition": ["On every pack in the shop", "Sur chaque pack de la boutique", "En cada paquete de la tienda", "Su ogni pacchetto del negozio", "Auf jedes Paket im Shop", "ショップの全パック対象", "Em todos os pacotes da loja", "На все наборы в магазине"],
+}
+TOKENS.update(SALE_OFFER_TOKENS)
 # The purchase results, the credit shop, the out-of-credits offer, the money box and the VIP statuses.
 SHOP_TOKENS = {
     "OK": ["OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK"],
@@ -1015,11 +1023,23 @@ def deposits(server):
         {"credits": {"amount": 200000}, "boosters": {"instant_win": 2}, "deferred": {"credits": 50000, "days": 5}},
         title=title("pack"))
     add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
+    settings = {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01", "CURRENCY": "credits"}
+    if server:
+        # A catalogue-wide sale whose window is drawn from the content's "deposits" pictures.
+        settings["ACTION_TYPE"] = "1"
+        settings["POPUP_DATA"] = {
+            "background": {"url": "deposits/sale_background.png", "x": 0, "y": 0, "scale": 1},
+            "buttonBuy": {"url": "deposits/sale_button_buy.png", "x": 260, "y": 420, "scale": 1, "width": 280,
+                          "height": 80, "offsetXOver": 280, "offsetXDown": 560},
+            "buttonClose": {"url": "deposits/sale_button_close.png", "x": "724", "y": "16", "scale": "1",
+                            "width": "60", "height": "60", "offsetXOver": "60", "offsetXDown": "120"},
+            "buttonPlay": {"url": "deposits/sale_button_play.png", "x": 300, "y": 516, "scale": 1, "width": 200,
+                           "height": 64, "offsetXOver": 200, "offsetXDown": 400, "roomId": "1"},
+        }
     tiers = {code: {cur: round(price * rate, 2) for cur, rate in TIER_RATES.items()} for code, price in TIERS.items()}
     return {
         "depositsList": entries,
-        "depositsSettings": {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01",
-                             "CURRENCY": "credits"},
+        "depositsSettings": settings,
         "tiers": tiers,
     }
 

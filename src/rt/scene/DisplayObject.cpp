@@ -142,4 +142,25 @@ std::shared_ptr<const void> DisplayObject::keepAlive() const {
     return weak_from_this().lock();
 }
 
+bool DisplayObject::isInside(const Tweenable* container) const {
+    auto* c = dynamic_cast<const DisplayObject*>(container);
+    if (!c || c == this) return false;
+    for (const DisplayObject* n = parent_; n; n = n->parent_)
+        if (n == c) return true;
+    return false;
+}
+
+std::function<void()> DisplayObject::centrePin() {
+    Rect b = getBounds(this);
+    Point centre(b.x + b.width / 2, b.y + b.height / 2);
+    Point fixed = transformationMatrix().transform(centre);
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    return [weak, centre, fixed] {
+        auto o = weak.lock();
+        if (!o) return;
+        Point now = o->transformationMatrix().transform(centre);
+        o->setPosition(o->x() + fixed.x - now.x, o->y() + fixed.y - now.y);
+    };
+}
+
 }  // namespace rt

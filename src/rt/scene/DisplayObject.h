@@ -110,6 +110,8 @@ public:
     // "x", "y", "alpha", "scale", "scaleX", "scaleY", "rotation", "width",
     // "height", "pivotX", "pivotY" for tweens.
     bool tweenProperty(const std::string& name, Getter& get, Setter& set) override;
+    bool isInside(const Tweenable* container) const override;
+    std::function<void()> centrePin() override;
 
     // Off-screen copy of the filtered output, reused from frame to frame.
     std::shared_ptr<TextureData>& filterCache() { return filterCache_; }

@@ -1,9 +1,10 @@
 #pragma once
 // The classic tweening library: to, from and from-to tweens of a target's
-// numeric properties, delayed calls, overwrite rules and killing the tweens of
-// a target. Its tweens run on a frame clock of its own. Targets are held
-// weakly: a tween of a target that died stops silently. Tweens made while the
-// engine advances start on the next advance; a killed tween never runs again.
+// numeric properties, delayed calls, timelines, overwrite rules and killing
+// the tweens of a target or of everything inside a container. Its tweens run
+// on a frame clock of its own. Targets are held weakly: a tween of a target
+// that died stops silently. Tweens made while the engine advances start on
+// the next advance; a killed tween never runs again.
 
 #include <memory>
 #include <vector>
@@ -17,7 +18,9 @@ namespace rt::tween {
 
 class TweenEngine;
 class Tween;
+class Timeline;
 using TweenPtr = std::shared_ptr<Tween>;
+using TimelinePtr = std::shared_ptr<Timeline>;
 
 class Tween : public Animatable {
 public:
@@ -33,9 +36,11 @@ public:
 
 private:
     friend class TweenEngine;
+    friend class Timeline;
     struct Prop {
         std::string name;
         double from = 0, to = 0;
+        std::vector<double> path;  // points between from and to
         Tweenable::Getter get;
         Tweenable::Setter set;
         Tweenable::Setter visible;  // autoAlpha
@@ -48,9 +53,11 @@ private:
     double duration_ = 0, elapsed_ = 0;
     TweenVars vars_;
     std::vector<Prop> props_;
-    bool fromValues_ = false;  // props hold their start values already
+    std::function<void()> pin_;  // keeps the centre in place
+    bool fromValues_ = false;    // props hold their start values already
     bool started_ = false, killed_ = false;
     bool pending_ = true;  // made during an advance
+    bool inTimeline_ = false;
 };
 
 class TweenEngine {
@@ -61,8 +68,13 @@ public:
     TweenPtr fromTo(const std::shared_ptr<Tweenable>& target, double seconds, const TweenVars& fromVars,
                     TweenVars toVars);
     TweenPtr delayedCall(double seconds, std::function<void()> fn);
+    // An empty timeline on this engine's clock; fill it at once.
+    TimelinePtr timeline(double delay = 0, int repeat = 0, std::function<void()> onComplete = nullptr);
     // complete: the tweens jump to their end and their completions run.
+    // Tweens inside timelines count as well.
     void killTweensOf(const Tweenable* target, bool complete = false);
+    // The same for every tween whose target stands inside the container.
+    void killTweensInside(const Tweenable* container, bool complete = false);
     bool isTweening(const Tweenable* target) const;
     std::vector<TweenPtr> tweensOf(const Tweenable* target) const;
     size_t count() const;
@@ -72,15 +84,20 @@ public:
 
 private:
     friend class Tween;
-    TweenPtr make(const std::shared_ptr<Tweenable>& target, double seconds, TweenVars vars);
+    friend class Timeline;
+    TweenPtr make(const std::shared_ptr<Tweenable>& target, double seconds, TweenVars vars, bool onClock = true);
     void step(Tween& t, double seconds);
+    // Renders the tween at a time from its start (after its delay); true once its last pass has ended.
+    bool seek(Tween& t, double local);
     void start(Tween& t);
     void render(Tween& t, double ratio);
+    void jumpToEnd(Tween& t);
     bool resolve(Tween& t, Tween::Prop& p, Tweenable& target);
     void finish(Tween& t);
-    // The clock's tweens, killed ones included until they leave it.
+    void kill(const std::vector<TweenPtr>& list, bool complete);
+    // The running tweens, those inside timelines too.
     std::vector<TweenPtr> tweens() const;
-    // Killed tweens leave the clock, except during an advance.
+    // Killed tweens and timelines leave the clock, except during an advance.
     void compact();
 
     FrameClock clock_;

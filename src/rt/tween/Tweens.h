@@ -3,6 +3,7 @@
 // follows the frames of the current Runtime from its first use; reset() drops
 // it (tests).
 
+#include "rt/tween/Timeline.h"
 #include "rt/tween/TweenEngine.h"
 
 namespace rt::tween {
@@ -26,8 +27,14 @@ public:
     static TweenPtr delayedCall(double seconds, std::function<void()> fn) {
         return engine().delayedCall(seconds, std::move(fn));
     }
+    static TimelinePtr timeline(double delay = 0, int repeat = 0, std::function<void()> onComplete = nullptr) {
+        return engine().timeline(delay, repeat, std::move(onComplete));
+    }
     static void killTweensOf(const Tweenable* target, bool complete = false) {
         engine().killTweensOf(target, complete);
+    }
+    static void killTweensInside(const Tweenable* container, bool complete = false) {
+        engine().killTweensInside(container, complete);
     }
     static bool isTweening(const Tweenable* target) { return engine().isTweening(target); }
     static void reset();

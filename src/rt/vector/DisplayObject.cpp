@@ -1,9 +1,12 @@
 #include "rt/vector/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "rt/time/NamedProperties.h"
 #include "rt/vector/Container.h"
+#include "rt/vector/GlowFilter.h"
 #include "rt/vector/Revision.h"
 #include "rt/vector/Stage.h"
 
@@ -11,6 +14,44 @@ namespace rt::vector {
 
 namespace {
 uint64_t instanceCounter = 0;
+
+// The glow filter that glow tweens drive: the first one without a distance.
+std::shared_ptr<GlowFilter> firstGlow(const std::vector<FilterPtr>& filters) {
+    for (const auto& f : filters)
+        if (auto g = std::dynamic_pointer_cast<GlowFilter>(f); g && g->options().distance == 0) return g;
+    return nullptr;
+}
+
+double glowValue(const DisplayObject& o, double GlowFilter::Options::*field) {
+    auto g = firstGlow(o.filters());
+    return g ? g->options().*field : 0.0;
+}
+
+double glowChannel(const DisplayObject& o, int shift) {
+    auto g = firstGlow(o.filters());
+    return g ? static_cast<double>((g->options().color >> shift) & 0xff) : std::nan("");
+}
+
+// Filters are shared and fixed, so a change puts a new glow in the old one's place.
+void changeGlow(DisplayObject& o, const std::function<void(GlowFilter::Options&)>& change) {
+    auto filters = o.filters();
+    GlowFilter::Options opts;
+    opts.alpha = 0, opts.blurX = 0, opts.blurY = 0, opts.strength = 0;
+    auto old = firstGlow(filters);
+    if (old) opts = old->options();
+    change(opts);
+    auto made = std::make_shared<GlowFilter>(opts);
+    bool placed = false;
+    for (auto& f : filters)
+        if (old && f == old) f = made, placed = true;
+    if (!placed) filters.push_back(made);
+    o.setFilters(std::move(filters));
+}
+
+void setGlowChannel(DisplayObject& o, int shift, double v) {
+    auto c = static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L));
+    changeGlow(o, [&](GlowFilter::Options& g) { g.color = (g.color & ~(0xffu << shift)) | (c << shift); });
+}
 
 Matrix scrollShift(const std::optional<Rect>& sr) { return sr ? Matrix::translation(-sr->x, -sr->y) : Matrix(); }
 
@@ -226,8 +267,55 @@ bool DisplayObject::tweenProperty(const std::string& n, Getter& get, Setter& set
         {"height", &DisplayObject::height, &DisplayObject::setHeight},
         {"visible", [](DisplayObject& o) { return o.visible() ? 1.0 : 0.0; },
          [](DisplayObject& o, double v) { o.setVisible(v > 0); }},
+        {"brightness", &DisplayObject::brightness, &DisplayObject::setBrightness},
+        {"glowAlpha", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::alpha); },
+         [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.alpha = v; }); }},
+        {"glowBlurX", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::blurX); },
+         [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.blurX = v; }); }},
+        {"glowBlurY", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::blurY); },
+         [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.blurY = v; }); }},
+        {"glowStrength", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::strength); },
+         [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.strength = v; }); }},
+        {"glowRed", [](DisplayObject& o) { return glowChannel(o, 16); },
+         [](DisplayObject& o, double v) { setGlowChannel(o, 16, v); }},
+        {"glowGreen", [](DisplayObject& o) { return glowChannel(o, 8); },
+         [](DisplayObject& o, double v) { setGlowChannel(o, 8, v); }},
+        {"glowBlue", [](DisplayObject& o) { return glowChannel(o, 0); },
+         [](DisplayObject& o, double v) { setGlowChannel(o, 0, v); }},
     };
     return properties.bind(*this, n, get, set);
+}
+
+double DisplayObject::brightness() const {
+    const auto& ct = colorTransform_;
+    return ct.redOffset > 0 ? 1 + ct.redOffset / 255.0 : ct.redMultiplier;
+}
+
+void DisplayObject::setBrightness(double b) {
+    ColorTransform ct = colorTransform_;
+    double m = b <= 1 ? std::max(0.0, b) : std::max(0.0, 2 - b);
+    double off = b > 1 ? std::min(1.0, b - 1) * 255 : 0;
+    ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = m;
+    ct.redOffset = ct.greenOffset = ct.blueOffset = off;
+    setColorTransform(ct);
+}
+
+bool DisplayObject::isInside(const Tweenable* container) const {
+    auto* c = dynamic_cast<const DisplayObject*>(container);
+    return c && c != this && isDescendantOf(c);
+}
+
+std::function<void()> DisplayObject::centrePin() {
+    Rect b = getBounds(this);
+    Point centre(b.x + b.width / 2, b.y + b.height / 2);
+    Point fixed = matrix().transform(centre);
+    std::weak_ptr<DisplayObject> weak = weak_from_this();
+    return [weak, centre, fixed] {
+        auto o = weak.lock();
+        if (!o) return;
+        Point now = o->matrix().transform(centre);
+        o->setPosition(o->x() + fixed.x - now.x, o->y() + fixed.y - now.y);
+    };
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }

@@ -3,6 +3,7 @@
 // reference counted; a container owns its children and a child keeps a plain
 // pointer to its parent. Rotation is in degrees, as artwork gives it.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,8 +122,17 @@ public:
     // Whether a local point lies inside the mask and the scroll rectangle.
     bool insideClips(const Point& local) const;
 
-    // "x", "y", "alpha", "scale", "scaleX", "scaleY", "rotation", "width", "height", "visible".
+    // "x", "y", "alpha", "scale", "scaleX", "scaleY", "rotation", "width", "height", "visible";
+    // "brightness" (the colour transform: 0 black, 1 as drawn, 2 white); the
+    // first glow filter's "glowAlpha", "glowBlurX", "glowBlurY", "glowStrength"
+    // and colour "glowRed", "glowGreen", "glowBlue" (0..255; without a glow
+    // they read as not a number, so a tween starts them at its end).
     bool tweenProperty(const std::string& name, Getter& get, Setter& set) override;
+    bool isInside(const Tweenable* container) const override;
+    std::function<void()> centrePin() override;
+    // The brightness of the colour transform as the property above reads it.
+    double brightness() const;
+    void setBrightness(double b);
 
 protected:
     EventDispatcher* bubbleParent() const override;

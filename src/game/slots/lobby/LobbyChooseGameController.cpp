@@ -6,6 +6,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/events/ApplicationEventType.h"
+#include "engine/managers/assetsloader/AssetsStorage.h"
+#include "engine/managers/assetsloader/SourcesManager.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
 #include "model/game/slots/HallManager.h"
@@ -23,6 +25,12 @@ namespace {
 std::unique_ptr<LobbyChooseGameController>& instance() {
     static std::unique_ptr<LobbyChooseGameController> s;
     return s;
+}
+
+// Loaded sources the sources' cache holds (pictures decoded, packs, texts).
+size_t storedSources() {
+    const auto& storage = SourcesManager::getInstance().assetsStorage();
+    return storage ? storage->size() : 0;
 }
 }  // namespace
 
@@ -127,7 +135,8 @@ void LobbyChooseGameController::startGame() {
     Debug::log("LobbyChooseGameController - alive at the start: " + std::to_string(rt::Texture::liveCount()) +
                " textures, " + std::to_string(rt::TextureAtlas::liveCount()) + " atlases, " +
                std::to_string(SkeletalAssetBundle::liveCount()) + " skeletal bundles, " +
-               std::to_string(rt::Sound::liveCount()) + " sounds");
+               std::to_string(rt::Sound::liveCount()) + " sounds, " + std::to_string(storedSources()) +
+               " stored sources");
     slotLoader_.loadSlot(*nextGameConfig_);
 }
 

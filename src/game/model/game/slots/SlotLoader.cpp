@@ -12,6 +12,7 @@
 #include "model/game/slots/SlotAssetsLoader.h"
 #include "model/game/slots/SlotConfig.h"
 #include "model/game/slots/SlotOpenServices.h"
+#include "rt/core/Runtime.h"
 #include "rt/res/AssetManager.h"
 #include "rt/res/Texture.h"
 #include "rt/res/TextureAtlas.h"
@@ -177,6 +178,12 @@ void SlotLoader::loadImages() {
 void SlotLoader::onImageLoaded(const std::string& code, const rt::vector::BitmapDataPtr& bitmap) {
     pendingImages_.erase(code);
     auto texture = rt::Texture::fromPixels(bitmap->toPixels());
+    // The texture holds its own pixels: the decoded picture would otherwise stay in
+    // the sources' cache long after the machine is closed. The loader stores it only
+    // after this announcement, hence the posted call.
+    for (const auto& img : config_->imagesArray())
+        if (img.code == code && rt::Runtime::hasCurrent())
+            rt::Runtime::current().post([path = img.path] { SourcesManager::getInstance().unloadImage(path); });
     auto& store = *FrameworkGpu::assetManager;
     const ApplicationAsset* a = ApplicationAssetsConfig::getApplicationAssetByCode(code);
     auto xml = preparedAssets_.find(code);
