@@ -82,10 +82,16 @@ protected:
     std::shared_ptr<ProfileOtherPage> page() { return ProfileOtherPage::getInstance(); }
     DisplayObjectPtr part(const std::string& name) { return page()->part(name); }
     std::shared_ptr<User> shown(rt::Value fields) {
-        auto u = player("7|fb", 1, nullptr);
+        auto u = player("7|fb", 1);
         for (const auto& k : fields.keys()) u->set(k, fields.get(k));
         Profile::currentUser = u;
         return u;
+    }
+    // The popup with the shown player, the page drawn into it afterwards.
+    void openPopup() {
+        popup()->showProfilePage();
+        answered("getUserProfile", 1);
+        ASSERT_TRUE(popup()->isVisible());
     }
     void draw() {
         page()->showOtherPage();
@@ -217,14 +223,13 @@ TEST_F(OtherPageTest, AJoinInTheLobbySwitchesToThePlayersServerAndLeavesTheCurre
     const int currentBroker = current ? current->broker_id() : 0;
     shown(rt::Value::object(
         {{"online", 1}, {"hallId", 1}, {"brokerId", 9}, {"roomData", rt::Value::object({{"roomId", 12}})}}));
+    openPopup();
     draw();
     ASSERT_TRUE(page()->hall());
     EXPECT_EQ(page()->hall()->broker_id(), 9);
     EXPECT_EQ(page()->hall()->room_id(), 12);
     EXPECT_EQ(Game::getHallById(1)->broker_id(), 3) << "the registry's record is untouched";
     ASSERT_TRUE(friendart::enabled(part("btnJoin")));
-    popup()->showProfilePage();
-    settle();
     ProfileFixture::tap(part("btnJoin"));
     EXPECT_FALSE(popup()->isVisible()) << "the popup closes at once";
     if (current) {
@@ -239,12 +244,11 @@ TEST_F(OtherPageTest, AJoinInAMachineToTheSameHallAndServerOnlyClosesAndNeverWri
     game->setState("Game");
     Framework::user().setBrokerId(9);
     shown(rt::Value::object({{"online", 1}, {"hallId", 1}, {"brokerId", 9}}));
+    openPopup();
     draw();
     EXPECT_EQ(game->currentHallData->broker_id(), 3) << "the player's server went onto a copy";
     ASSERT_TRUE(page()->hall());
     EXPECT_EQ(page()->hall()->broker_id(), 9);
-    popup()->showProfilePage();
-    settle();
     ProfileFixture::tap(part("btnJoin"));
     EXPECT_FALSE(popup()->isVisible());
     EXPECT_EQ(brokerChanges, 0);
