@@ -274,6 +274,19 @@ TEST_F(OtherPageTest, AGiftGoesThroughTheGiftCenterOnlineAndOfflineShowsTheMessa
     EXPECT_EQ(cleared, 1);
 }
 
+TEST_F(OtherPageTest, InJapaneseThePlayersStatusLineIsHidden) {
+    for (const char* lang : {"en", "jp"}) {
+        SCOPED_TRACE(lang);
+        Settings::setSetting("LANGUAGE", lang);
+        shown(rt::Value::object({{"online", 1}}));
+        draw();
+        const bool shownLine = std::string(lang) != "jp";
+        EXPECT_EQ(visible("bgStatus"), shownLine);
+        EXPECT_EQ(visible("statusHolder"), shownLine);
+        page()->hide();
+    }
+}
+
 TEST_F(OtherPageTest, TheRefreshRunsWhileThePageShowsAndStopsOnHide) {
     shown(rt::Value::object({{"online", 1}}));
     draw();
