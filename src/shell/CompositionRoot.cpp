@@ -70,6 +70,7 @@
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/FriendsPopupLinks.h"
+#include "view/popups/common/GiftCenterDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/MoneyBoxDialog.h"
@@ -257,6 +258,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     InviteFriends::install();
     UserInfoPopup::install();
     ApplicationLinks::get().mail.showInviteFriends = [] { InviteFriends::getInstance()->showAsPopup(); };
+    // The gift center's variant and its openers: the lobby's gift button
+    // (LobbyPanelLinks), the gift toasts (InformationPopupTandrimo) and the web
+    // menu (ApplicationLinks::mail).
+    GiftCenterDialog::install();
+    GiftCenterDialog::installLinks();
     // Their rows' photos come from the friends' photo queue (FriendsPopupLinks).
     FriendsPopupLinks& friendRows = FriendsPopupLinks::get();
     friendRows.setPhotoContainer = [](const std::shared_ptr<rt::vector::Container>& rows) {

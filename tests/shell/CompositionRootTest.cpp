@@ -63,6 +63,7 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"SetupLinks.registerApplicationFont", true, false},
         {"AchievementsManager.publishAchievement", true, false},
         {"EconomyLinks.showBuyDone", true, false},
+        {"ApplicationLinks.mail.openGiftCenter", true, false},
         // Parts not built yet.
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         // The program's own last step of the boot is handed in by the program.

@@ -17,6 +17,7 @@
 #include "democontent/ContactSheet.h"
 #include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
+#include "democontent/GiftCenterArt.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
@@ -1859,6 +1860,7 @@ void DemoContent::libraries() {
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         const auto shopFiles = shopArt(lib, title, body);
         supportArt(lib, title, body);
+        giftCenterArt(lib, title, body);
         countryArt(lib, title, body);
         avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });

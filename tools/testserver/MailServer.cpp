@@ -67,6 +67,11 @@ void MailServer::refuse(const std::string& receiver) {
     refused_.insert(receiver);
 }
 
+void MailServer::hold(const std::string& id) {
+    std::lock_guard<std::mutex> lock(mu_);
+    held_.insert(id);
+}
+
 std::vector<MailServer::Sent> MailServer::sent() const {
     std::lock_guard<std::mutex> lock(mu_);
     return sent_;
@@ -106,6 +111,50 @@ std::vector<rt::Value> MailServer::demoMessages() {
     return {gift(1, "1001|fb", "credits", 1000), gift(2, "1002|fb", "credits", 1000), admin};
 }
 
+rt::Value MailServer::record(int id, const std::string& type, const std::string& from, const std::string& currency,
+                             int amount) {
+    const bool item = currency == "collection_item";
+    rt::Value actions = rt::Value::object({{"currency", currency}, {"amount", amount}});
+    rt::Value tokens = rt::Value::object({{"amount", amount}, {"currency", currency}});
+    if (item) {
+        actions.set("collection_code", "fruits");
+        actions.set("item_code", "fruits_cherry");
+        actions.set("item_id", 11);
+        actions.set("item_id_in_collection", 1);
+        tokens = rt::Value::object(
+            {{"collection_code", "t|fruits_title"}, {"collection_item_code", "t|fruits_cherry_title"}});
+    }
+    const std::string code = type == "message" ? "message_custom" : (item ? type + "_collection_item" : type);
+    const std::string token = type == "message" ? "message_custom" : "mail_" + code;
+    if (type == "message") tokens = rt::Value::object({{"message", "News from the casino #" + std::to_string(id)}});
+    return rt::Value::object({{"id", id},
+                              {"code", code},
+                              {"type", type},
+                              {"tokenId", token},
+                              {"from", type == "message" ? std::string("game") : from},
+                              {"actions", type == "message" ? rt::Value::object() : actions},
+                              {"tokensValues", tokens},
+                              {"readed", 0},
+                              {"removable", 1},
+                              {"added", 1798700000 + id},
+                              {"sendTime", 1798700000 + id}});
+}
+
+std::vector<rt::Value> MailServer::giftCenterMessages() {
+    std::vector<rt::Value> out;
+    int id = 0;
+    auto next = [&](const char* type, const char* currency, int amount) {
+        ++id;
+        out.push_back(record(id, type, std::to_string(1000 + (id - 1) % 6 + 1) + "|fb", currency, amount));
+    };
+    for (int i = 0; i < 9; ++i) next("gift", "credits", 100);
+    for (int i = 0; i < 2; ++i) next("gift", "coins", 1);
+    for (int i = 0; i < 5; ++i) next("help_request", "credits", 100);
+    next("help_request", "collection_item", 1);
+    for (int i = 0; i < 3; ++i) next("message", "", 0);
+    return out;
+}
+
 std::string MailServer::answer(const std::string& action, const httplib::Request& req) {
     const std::string player = param(req, "ak");
     std::lock_guard<std::mutex> lock(mu_);
@@ -127,8 +176,9 @@ std::string MailServer::answer(const std::string& action, const httplib::Request
         rt::Value out = rt::Value::object();
         for (const auto& id : ids) {
             auto it = find(id);
-            out.set(id, it != box.end());
-            if (it != box.end()) box.erase(it);
+            const bool handled = it != box.end() && !(action == "handle_messages" && held_.count(id));
+            out.set(id, handled);
+            if (handled) box.erase(it);
         }
         return amf(out);
     }

@@ -5,7 +5,7 @@
 //
 //   get_messages       the player's records, oldest first (an array)
 //   handle_message     {<id>: true} and the record leaves the box; {<id>: false} when unknown
-//   handle_messages    {<id>: true | false} for each of "message_ids"
+//   handle_messages    {<id>: true | false} for each of "message_ids" (false for one told to hold)
 //   ignore_message     {result: true} and the record leaves the box; an error object when unknown
 //   read_message       {result: true} and the record's "readed" becomes 1; an error object when unknown
 //   send_message       {<receiver>: true} for each of "to" (false for one told to refuse); kept for a look
@@ -39,6 +39,8 @@ public:
     rt::Value box(const std::string& player) const;
     // "send_message" answers false for this receiver from now on.
     void refuse(const std::string& receiver);
+    // "handle_messages" answers false for this message id from now on and keeps it.
+    void hold(const std::string& id);
 
     struct Sent {
         std::string player;
@@ -53,6 +55,14 @@ public:
     static std::string amf(const rt::Value& v);
     // A small mailbox of the demo (two gifts and a message of the administration).
     static std::vector<rt::Value> demoMessages();
+    // One mail record; `currency` "collection_item" adds the item's keys.
+    static rt::Value record(int id, const std::string& type, const std::string& from, const std::string& currency,
+                            int amount);
+    // A mailbox of every row kind: nine credit gifts, two coin gifts, five
+    // credit help requests, a help request for a collection item and three
+    // messages of the administration (ids 1 to 20, senders "1001|fb" ...
+    // "1006|fb" in turn).
+    static std::vector<rt::Value> giftCenterMessages();
 
 private:
     std::string answer(const std::string& action, const httplib::Request& req);
@@ -61,6 +71,7 @@ private:
     mutable std::mutex mu_;
     std::map<std::string, std::vector<rt::Value>> boxes_;
     std::set<std::string> refused_;
+    std::set<std::string> held_;
     std::vector<Sent> sent_;
     std::vector<std::string> viewed_;
 };

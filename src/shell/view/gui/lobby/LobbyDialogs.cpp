@@ -20,6 +20,7 @@
 #include "view/popups/common/ExcellentDialog.h"
 #include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/common/FriendsPopup.h"
+#include "view/popups/common/GiftCenterDialog.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/MoneyBoxDialog.h"
@@ -121,7 +122,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::RewardsDialog"),
         placeholder("view.popups.common::RewardsFirstBuyDialog"),
         real<UserInfoPopup>(),
-        placeholder("view.popups.common::GiftCenterDialog"),
+        withVariant<GiftCenterDialog>(),
         placeholder("view.popups.common::BuyRoomDialog"),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
@@ -189,7 +190,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<FreespinsResultDialogSB>(),
         real<WelcomeDialog>(),
         real<ReconnectDialog>(),
-        placeholder("view.popups.common::GiftCenterDialog"),
+        withVariant<GiftCenterDialog>(),
         real<PanelSettings>(),
         placeholder("view.popups.game::Patterns"),
         placeholder("view.popups.game::NewRoomDialog"),
