@@ -15,6 +15,7 @@
 #include "controller/kassa/KassaController.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/messages/MessageSender.h"
+#include "controller/messages/MessageSenderResponse.h"
 #include "controller/messages/Notifications.h"
 #include "controller/mobile/MobileEvents.h"
 #include "controller/social/PermissionsManager.h"
@@ -263,6 +264,21 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // menu (ApplicationLinks::mail).
     GiftCenterDialog::install();
     GiftCenterDialog::installLinks();
+    // The profile's pages (ProfileLinks): the other player's gift goes through
+    // the gift center for that player; the gift cashier and the cashier are
+    // the friends dialogs' and the application's.
+    ProfileLinks& profilePages = ProfileLinks::get();
+    profilePages.openGiftCenter = [](const rt::Value& receivers, std::function<void()> onSent, const std::string& tab) {
+        auto center = GiftCenterDialog::getInstance();
+        center->setReceivers(receivers);
+        center->sendGiftCallback = [onSent = std::move(onSent)](const MessageSenderResponse&) {
+            if (onSent) onSent();
+        };
+        center->openTab(tab);
+    };
+    profilePages.clearGiftCenterCallback = [] { GiftCenterDialog::getInstance()->sendGiftCallback = nullptr; };
+    profilePages.showKassaGift = [](const std::string& kind) { FriendsPopupLinks::get().showKassaGift(kind); };
+    profilePages.updateKassa = [](const std::string& tab) { ApplicationLinks::get().cashier.updateKassa(tab); };
     // Their rows' photos come from the friends' photo queue (FriendsPopupLinks).
     FriendsPopupLinks& friendRows = FriendsPopupLinks::get();
     friendRows.setPhotoContainer = [](const std::shared_ptr<rt::vector::Container>& rows) {
