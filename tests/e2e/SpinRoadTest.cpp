@@ -139,10 +139,10 @@ TEST(SpinRoad, EveryOrderlyStopRightAfterASpinLeavesItsBalanceOnTheDevice) {
         }
         testsupport::SlotsProcess slots(SLOTS_BINARY, args);
         if (c.signal != 0) {
-            for (int i = 0; i < 600 && s.spins.confirmed().empty(); ++i) ::usleep(100000);
+            for (int i = 0; i < 600 && s.spins.confirmed().empty(); ++i) slots.drain(100);
             ASSERT_FALSE(s.spins.confirmed().empty()) << slots.output();
             // The reels' win display, then the answer's balance is the player's.
-            ::usleep(1500000);
+            slots.drain(1500);
             EXPECT_EQ(slots.stop(c.signal, 30000), 0) << slots.output();
         } else {
             EXPECT_EQ(slots.waitExit(300000), 0) << slots.output();

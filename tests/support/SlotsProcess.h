@@ -54,6 +54,12 @@ public:
         if (out_ >= 0) ::close(out_);
     }
 
+    // Reads what the program writes for about ms milliseconds: a wait that
+    // does not read leaves the pipe full, and the program stops at its next line.
+    void drain(int ms) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!eof_ && std::chrono::steady_clock::now() < until) readSome(10);
+    }
     // Reads output until it holds the text or the bound passes.
     bool waitFor(const std::string& text, int boundMs = 30000) {
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);

@@ -1106,6 +1106,7 @@ def deposits(server):
     add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
     settings = {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01", "CURRENCY": "credits"}
     if server:
+        sale_offers(add)
         # A catalogue-wide sale whose window is drawn from the content's "deposits" pictures.
         settings["ACTION_TYPE"] = "1"
         settings["POPUP_DATA"] = {
@@ -1123,6 +1124,35 @@ def deposits(server):
         "depositsSettings": settings,
         "tiers": tiers,
     }
+
+
+# The multi-pack offers and the surprise sale of the test server's catalogue.
+def sale_offers(add):
+    # Four combo packs: the window has three slots, in code order.
+    for i, (tier, old, credits, win, daub) in enumerate([("t2", "t3", 30000, 0, 0), ("t3", "t4", 90000, 3, 2),
+                                                          ("t4", "t5", 200000, 6, 4), ("t5", "t6", 450000, 10, 8)]):
+        data = {"credits": {"amount": credits}}
+        if win:
+            data["boosters"] = {"instant_win": win, "double_daub": daub}
+        add(f"manual_combo_pack_{i + 1}", "pack", "manual_combo_pack", tier, data, tierOld=old, priceOld=TIERS[old],
+            title=title("pack"))
+    # Boosters by price, descending: the cheapest, slot 1, comes last in the catalogue.
+    for i, (tier, win, daub) in enumerate([("t2", 3, 2), ("t3", 8, 5), ("t4", 20, 12)]):
+        add(f"boosters_super_pack_{i + 1}", "boosters", "boosters_super_pack", tier,
+            {"boosters": {"instant_win": win, "double_daub": daub}}, title=title("boosters"))
+    # Listed last to first; the hump-day slots come from the codes' suffixes.
+    for n, (tier, old, credits, win) in reversed(list(enumerate([("t2", "t3", 40000, 2), ("t3", "t4", 100000, 5),
+                                                                 ("t4", "t5", 250000, 12)], 1))):
+        add(f"hump_day_sale_{n}", "pack", "hump_day_sale", tier,
+            {"credits": {"amount": credits, "percents": 0.2}, "boosters": {"instant_win": win}}, tierOld=old,
+            priceOld=TIERS[old], title=title("pack"))
+    # Three surprise boxes of five credit packs each: all at the first pack's price, worth more further in.
+    for box, (tier, base) in (("small", ("t1", 15000)), ("medium", ("t3", 80000)), ("big", ("t4", 180000))):
+        for place in range(1, 6):
+            old = "t%d" % min(7, int(tier[1]) + place - 1)
+            add(f"surprize_pack_{box}_{place}", "credits", "surprize_sale", tier,
+                {"credits": {"amount": base * place}}, tierOld=old, priceOld=TIERS[old], vipPoints=5 * place,
+                title=title("credits"))
 
 
 def write(path, value, rows_at=2):

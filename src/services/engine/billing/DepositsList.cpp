@@ -126,8 +126,11 @@ void DepositsList::request() {
 }
 
 void DepositsList::onComplete(const rt::Value& received) {
-    Debug::log("DepositsList: onComplete " + received.dump());
+    // Counted, not written out: the catalogue comes again every few seconds in
+    // test mode, and the whole log goes into exception reports.
     const rt::Value document = decodeAnswer(received);
+    const rt::Value entries = document.isObject() ? document.get("depositsList") : document;
+    Debug::log("DepositsList: onComplete, " + std::to_string(entries.isArray() ? entries.size() : 0) + " entries");
     if (parse(document)) DeviceSettingsManager::saveDeposits(document);
 }
 
