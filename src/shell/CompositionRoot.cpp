@@ -82,13 +82,16 @@
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/promos/AskForPromos.h"
 #include "view/popups/promos/BoosterOffers.h"
+#include "view/popups/promos/ExclusiveStarterPackPromo.h"
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
 #include "view/popups/promos/InviteChooseFriendsPromo.h"
 #include "view/popups/promos/InvitePromos.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/MultiPackOffers.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/RewardsCollectFirstBuyPromo.h"
 #include "view/popups/promos/SaleOffers.h"
+#include "view/popups/promos/SpecialOffers.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
 #include "view/popups/promos/VipPromo.h"
@@ -189,6 +192,18 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     AskForPromo::join();
     InviteChooseFriendsPromo::join();
     InviteFriendsSlotsPromo::join();
+    // The offers' windows, named here so the program keeps them.
+    FirstTimeBuyerSpecialPromo::join();
+    RewardsCollectFirstBuyPromo::join();
+    ExclusiveStarterPackPromo::join();
+    SpecialForAllPromo::join();
+    SpecialForNonBuyersPromo::join();
+    SpecialOffer30DaysPromo::join();
+    SpecialForBuyers2Promo::join();
+    ManualComboPackSimplePromo::join();
+    LifeTimePromo::join();
+    VipBecomePromo::join();
+    FacebookOwnPromo::join();
     // The multi-pack, sale and booster offers (their files are named by nothing else).
     joinMultiPackOffers();
     joinSaleOffers();

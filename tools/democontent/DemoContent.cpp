@@ -21,10 +21,12 @@
 #include "democontent/FriendsPromosArt.h"
 #include "democontent/GiftCenterArt.h"
 #include "democontent/KassaArt.h"
+#include "democontent/LeaderboardArt.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
+#include "democontent/PurchaseDialogsArt.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/SaleOffersArt.h"
 #include "democontent/SettingsArt.h"
@@ -1861,7 +1863,8 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
-        const auto shopFiles = shopArt(lib, title, body);
+        auto shopFiles = shopArt(lib, title, body);
+        for (auto& file : purchaseDialogsArt(lib, title, body)) shopFiles.push_back(std::move(file));
         supportArt(lib, title, body);
         giftCenterArt(lib, title, body);
         countryArt(lib, title, body);
@@ -2298,6 +2301,32 @@ void DemoContent::kassaLibrary() {
     put("artwork/popups/Kassa.art", lib.zip());
 }
 
+// The leaderboards in the "LeaderBoard" library; each popup fetches its own
+// file from "leaderboards/" (the flag confirmation from "popups/") with the
+// rows it makes.
+void DemoContent::leaderboardLibrary() {
+    LibraryMaker lib;
+    leaderboardArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr");
+    put("artwork/LeaderBoard.art", lib.zip());
+    const std::pair<const char*, std::vector<std::string>> own[] = {
+        {"LeaderBoard", {}},
+        {"TopBingos", {"LeaderBoard_cl_userTopPlace"}},
+        {"TopNations", {"LeaderBoard_cl_countryPlace", "LeaderBoard_cl_userPlaceTopNations"}},
+        {"LeaguesInfoDialog", {}},
+        {"FriendsInfoDialog", {}},
+        {"CountryInfoDialog", {}},
+        {"WorldInfoDialog", {}},
+        {"NationsInfoDialog", {}},
+        {"CongratulationDialog", {}}};
+    for (const auto& [name, rows] : own) {
+        std::vector<std::string> symbols{std::string("LeaderBoard_dialog_") + name};
+        symbols.insert(symbols.end(), rows.begin(), rows.end());
+        put(std::string("artwork/leaderboards/") + name + ".art", lib.zipOf(symbols));
+    }
+    put("artwork/popups/SetupFlagConfirmDialog.art", lib.zipOf({"LeaderBoard_dialog_SetupFlagConfirmDialog"}));
+    manifest_["libraries"].push("LeaderBoard");
+}
+
 // The friends dialogs in the "FriendsPopup" library: the friends popup (tabs,
 // search, the list's ground, the send and invite panels), the invitation
 // dialog, the friend info panel, the four row kinds and the busy overlay.
@@ -2712,6 +2741,7 @@ bool DemoContent::make(std::string& error) {
     profileLibrary();
     friendsLibrary();
     kassaLibrary();
+    leaderboardLibrary();
     mobileDialogs();
     sounds();
     if (!fonts(error)) return false;

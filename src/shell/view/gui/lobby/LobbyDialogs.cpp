@@ -14,7 +14,10 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuyFailedDialog.h"
+#include "view/popups/common/BuyRoomDialog.h"
+#include "view/popups/common/BuySpottersDialog.h"
 #include "view/popups/common/ChooseCountry.h"
+#include "view/popups/common/CongratulationDialog.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/EpisodeCompleteDialog.h"
@@ -28,13 +31,23 @@
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/NotEnoughCreditsDialog.h"
+#include "view/popups/common/RewardsFirstBuyDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UnlockNewGameDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/VIPDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/common/kassa/Kassa.h"
 #include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/kassa/ShopDialog.h"
+#include "view/popups/common/leaderboard/CountryInfoDialog.h"
+#include "view/popups/common/leaderboard/FriendsInfoDialog.h"
+#include "view/popups/common/leaderboard/LeaderBoard.h"
+#include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
+#include "view/popups/common/leaderboard/NationsInfoDialog.h"
+#include "view/popups/common/leaderboard/TopBingos.h"
+#include "view/popups/common/leaderboard/TopNations.h"
+#include "view/popups/common/leaderboard/WorldInfoDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileCollectionPuzzle.h"
 #include "view/popups/common/profile/ProfilePageCollection.h"
@@ -55,6 +68,7 @@
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 #include "view/popups/system/ScreenshotDialog.h"
+#include "view/popups/system/SetupFlagConfirmDialog.h"
 #include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/ThankYouDialog.h"
 
@@ -99,7 +113,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
-        placeholder("view.popups.common::UnlockNewGameDialog"),
+        real<UnlockNewGameDialog>(),
         real<NewGameUnlockedDialog>(),
         real<WheelOfFortuneDialogSB>(),
         real<MoneyBoxDialog>(),
@@ -121,18 +135,18 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<FriendsPopup>(),
         real<InviteFriends>(),
         placeholder("view.popups.common::RewardsDialog"),
-        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        real<RewardsFirstBuyDialog>(),
         real<UserInfoPopup>(),
         withVariant<GiftCenterDialog>(),
-        placeholder("view.popups.common::BuyRoomDialog"),
+        real<BuyRoomDialog>(),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         real<GotCollectionDialog>(),
         withVariant<Kassa>(),
         real<KassaGift>(),
         real<PanelSettings>(),
-        placeholder("view.popups.common::CongratulationDialog"),
-        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        real<CongratulationDialog>(),
+        real<SetupFlagConfirmDialog>(),
         real<MobilePaymentsDialog>(),
         placeholder("view.popups.game::NewRoomDialog"),
         real<Profile>(),
@@ -155,20 +169,20 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ScreenshotDialog>(),
         real<DownloadRoomPacksPopup>(),
         real<FreeCreditsDialog>(),
-        placeholder("view.popups.common::BuySpottersDialog"),
+        real<BuySpottersDialog>(),
         real<ExcellentDialog>(),
         real<GamePreloader>(),
         real<PermissionsJoinFriendsDialog>(),
         real<PermissionsShareFriendsDialog>(),
         real<PermissionsTimeForUpdateDialog>(),
-        placeholder("view.popups.common.leaderboard::LeaderBoard"),
-        placeholder("view.popups.common.leaderboard::TopNations"),
-        placeholder("view.popups.common.leaderboard::TopBingos"),
-        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
-        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
-        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
+        real<LeaderBoard>(),
+        real<TopNations>(),
+        real<TopBingos>(),
+        real<LeaguesInfoDialog>(),
+        real<FriendsInfoDialog>(),
+        real<CountryInfoDialog>(),
+        real<NationsInfoDialog>(),
+        real<WorldInfoDialog>(),
         real<NotEnoughCreditsDialog>(),
     };
     return list;
@@ -182,7 +196,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
-        placeholder("view.popups.common::UnlockNewGameDialog"),
+        real<UnlockNewGameDialog>(),
         real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
         real<WheelOfFortuneDialogSB>(),
@@ -202,11 +216,11 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         withVariant<SupportDialog>(),
         real<FriendsPopup>(),
         real<InviteFriends>(),
-        placeholder("view.popups.common::CongratulationDialog"),
-        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        real<CongratulationDialog>(),
+        real<SetupFlagConfirmDialog>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
-        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        real<RewardsFirstBuyDialog>(),
         real<ChooseCountry>(),
         real<Profile>(),
         menu(),
@@ -218,8 +232,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<EpisodeCompleteDialog>(),
         real<ChooseLanguageDialog>(),
         real<DownloadRoomPacksPopup>(),
-        placeholder("view.popups.common::BuyRoomDialog"),
-        placeholder("view.popups.common::BuySpottersDialog"),
+        real<BuyRoomDialog>(),
+        real<BuySpottersDialog>(),
         // Its product variant comes with its class.
         {DoubleReloadDialog::QUALIFIED_NAME,
          [] {
@@ -229,14 +243,14 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
          true},
         real<FacebookReloginDialog>(),
         real<ExcellentDialog>(),
-        placeholder("view.popups.common.leaderboard::LeaderBoard"),
-        placeholder("view.popups.common.leaderboard::TopNations"),
-        placeholder("view.popups.common.leaderboard::TopBingos"),
-        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
-        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
-        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
-        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
+        real<LeaderBoard>(),
+        real<TopNations>(),
+        real<TopBingos>(),
+        real<LeaguesInfoDialog>(),
+        real<FriendsInfoDialog>(),
+        real<CountryInfoDialog>(),
+        real<WorldInfoDialog>(),
+        real<NationsInfoDialog>(),
         real<ThankYouDialog>(),
     };
     return list;
