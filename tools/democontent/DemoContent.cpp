@@ -28,6 +28,7 @@
 #include "democontent/Palette.h"
 #include "democontent/PromptsArt.h"
 #include "democontent/PurchaseDialogsArt.h"
+#include "democontent/RewardsArt.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/SaleOffersArt.h"
 #include "democontent/SettingsArt.h"
@@ -1357,6 +1358,7 @@ void DemoContent::libraries() {
         std::string h = lib.addImage("PhotoHolderSprite", keep("artwork/Dialogs_PhotoHolderSprite", holder.pixels()));
         lib.addSymbol("Dialogs_PhotoHolderSprite",
                       Value::object({{"children", Value::array({LibraryMaker::bitmap(h)})}}));
+        rewardsDialogsArt(lib);
         put("artwork/Dialogs.art", lib.zip());
     }
     {
@@ -1870,6 +1872,7 @@ void DemoContent::libraries() {
         giftCenterArt(lib, title, body);
         countryArt(lib, title, body);
         albumPopupArt(lib, title, body);
+        rewardsPopupArt(lib, title, body);
         avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });

@@ -59,6 +59,7 @@
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
+#include "view/popups/game/slots/RewardsDialog.h"
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
@@ -139,7 +140,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.gui.game::GamePanelsCaller"),
         real<FriendsPopup>(),
         real<InviteFriends>(),
-        placeholder("view.popups.common::RewardsDialog"),
+        real<RewardsDialog>(),
         real<RewardsFirstBuyDialog>(),
         real<UserInfoPopup>(),
         withVariant<GiftCenterDialog>(),
@@ -224,7 +225,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<CongratulationDialog>(),
         real<SetupFlagConfirmDialog>(),
         real<FreeCreditsDialog>(),
-        placeholder("view.popups.common::RewardsDialog"),
+        real<RewardsDialog>(),
         real<RewardsFirstBuyDialog>(),
         real<ChooseCountry>(),
         real<Profile>(),

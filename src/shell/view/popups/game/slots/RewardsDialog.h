@@ -1,0 +1,62 @@
+#pragma once
+// The end-of-round rewards popup of a bingo room: plays the scenes the round
+// earned one after another in one content clip, with Next to hurry the
+// current scene and Close once the last one has ended. A scene that ends
+// while the popup is covered waits for the next show.
+
+#include <memory>
+#include <string>
+
+#include "engine/display/PopupDisplayList.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "view/popups/game/slots/rewards/BaseState.h"
+
+class RewardsDialog : public PopupDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.common::RewardsDialog";
+    static constexpr const char* SYMBOL = "Popup_dialog_RewardsDialog";
+
+    static std::shared_ptr<RewardsDialog> getInstance() { return UIContainer::getInstance<RewardsDialog>(); }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
+    explicit RewardsDialog(bool flag);
+    ~RewardsDialog() override;
+
+    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void show(bool fromPopupManager = false) override;
+    void closeBtnHandler(rt::Event& e) override;
+
+    std::shared_ptr<rt::vector::Container> content;
+    std::shared_ptr<rt::vector::Container> collectionItemsContainer;
+    BaseStatePtr firstState;
+    BaseStatePtr lastState;
+    BaseStatePtr curState;
+    bool isComplete = true;
+    bool isLastStateComplete = false;
+    bool isPaused = false;
+
+    // A sample award for trying the popup by hand.
+    void generateDebugData();
+
+private:
+    void startShowing();
+    void resume();
+    void addStateToQueue(const BaseStatePtr& state);
+    void nextState();
+    void advance();
+    void updateButtons();
+    void addOtherStates();
+    void onGameCenterEvent(const rt::Value& achievements);
+    void onClickSkip();
+    void completeShowRewards();
+    void bind(const std::string& name, void (RewardsDialog::*fn)());
+    void removeListeners();
+
+    EventToken userDataToken_, gameCenterToken_;
+    bool handled_ = false;
+};
