@@ -68,6 +68,7 @@ ServerSet::ServerSet(Options options)
       album(api),
       achievements(api),
       leaderboards(api),
+      chat(server),
       salt_(options.salt),
       records_(options.records) {
     if (!options.contentDir.empty())
@@ -123,8 +124,10 @@ bool ServerSet::start(int port) { return server.start(port); }
 void ServerSet::stop() { server.stop(); }
 
 std::string ServerSet::deployment() const {
-    return rt::json::stringify(rt::Value::object(
-        {{"SETUP_SERVER", api.baseUrl()}, {"STATISTIC_SERVER", server.baseUrl()}, {"STATISTIC_SALT", salt_}}));
+    return rt::json::stringify(rt::Value::object({{"SETUP_SERVER", api.baseUrl()},
+                                                  {"STATISTIC_SERVER", server.baseUrl()},
+                                                  {"STATISTIC_SALT", salt_},
+                                                  {"CHAT_URL", chat.url()}}));
 }
 
 std::string ServerSet::playerKey() const {
