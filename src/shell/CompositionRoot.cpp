@@ -80,9 +80,12 @@
 #include "view/popups/common/kassa/Kassa.h"
 #include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/promos/AskForPromos.h"
 #include "view/popups/promos/BoosterOffers.h"
 #include "view/popups/promos/ExclusiveStarterPackPromo.h"
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
+#include "view/popups/promos/InviteChooseFriendsPromo.h"
+#include "view/popups/promos/InvitePromos.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/MultiPackOffers.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
@@ -197,6 +200,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     LifeTimePromo::join();
     VipBecomePromo::join();
     FacebookOwnPromo::join();
+    // The promotions that ask friends for help and invite them (PromoClasses).
+    AskForPromo::join();
+    InviteChooseFriendsPromo::join();
+    InviteFriendsSlotsPromo::join();
     // The multi-pack, sale and booster offers (their files are named by nothing else).
     joinMultiPackOffers();
     joinSaleOffers();

@@ -18,6 +18,7 @@
 #include "democontent/ContactSheet.h"
 #include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
+#include "democontent/FriendsPromosArt.h"
 #include "democontent/GiftCenterArt.h"
 #include "democontent/KassaArt.h"
 #include "democontent/LeaderboardArt.h"
@@ -2093,6 +2094,8 @@ void DemoContent::libraries() {
             lib.addSymbol("Promos_banner_HappyHours", Value::object({{"type", "clip"}, {"frames", frames}}));
         }
         auto offers = offersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        for (auto& w : friendsPromosArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); }))
+            offers.push_back(std::move(w));
         for (auto& w : saleOffersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); }))
             offers.push_back(std::move(w));
         // The sale window's pictures, which the catalogue's settings name.

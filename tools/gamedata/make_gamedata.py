@@ -989,6 +989,15 @@ FRIENDS_TOKENS = {
 }
 TOKENS.update(FRIENDS_TOKENS)
 
+# Texts of the friends picker of the ask-for promotions.
+ASK_FOR_TOKENS = {
+    "SEND": ["SEND", "ENVOYER", "ENVIAR", "INVIA", "SENDEN", "送る", "ENVIAR", "ОТПРАВИТЬ"],
+    "allFriends": ["ALL FRIENDS", "TOUS LES AMIS", "TODOS LOS AMIGOS", "TUTTI GLI AMICI", "ALLE FREUNDE", "すべての友達", "TODOS OS AMIGOS", "ВСЕ ДРУЗЬЯ"],
+    "friendsInGame": ["IN THE GAME", "DANS LE JEU", "EN EL JUEGO", "NEL GIOCO", "IM SPIEL", "ゲーム内", "NO JOGO", "В ИГРЕ"],
+    "txtAskForCredits": ["ASK YOUR FRIENDS FOR HELP", "DEMANDEZ DE L'AIDE À VOS AMIS", "PIDE AYUDA A TUS AMIGOS", "CHIEDI AIUTO AI TUOI AMICI", "BITTE DEINE FREUNDE UM HILFE", "友達に助けを求めよう", "PEÇA AJUDA AOS SEUS AMIGOS", "ПОПРОСИТЕ ДРУЗЕЙ О ПОМОЩИ"],
+    "txtAskForBoosters": ["ASK YOUR FRIENDS FOR BOOSTERS", "DEMANDEZ DES BOOSTERS À VOS AMIS", "PIDE POTENCIADORES A TUS AMIGOS", "CHIEDI BOOSTER AI TUOI AMICI", "BITTE DEINE FREUNDE UM BOOSTER", "友達にブースターを頼もう", "PEÇA BOOSTERS AOS SEUS AMIGOS", "ПОПРОСИТЕ У ДРУЗЕЙ БУСТЕРЫ"],
+}
+TOKENS.update(ASK_FOR_TOKENS)
 ALBUM_TOKENS = {
     "episode": ["Episode {0}", "Épisode {0}", "Episodio {0}", "Episodio {0}", "Episode {0}", "エピソード{0}", "Episódio {0}", "Эпизод {0}"],
     "UNLOCK_FROM": ["Opens at level {0}", "S'ouvre au niveau {0}", "Se abre en el nivel {0}", "Si apre al livello {0}", "Öffnet ab Level {0}", "レベル{0}で開放", "Abre no nível {0}", "Откроется на уровне {0}"],
