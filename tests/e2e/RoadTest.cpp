@@ -138,6 +138,8 @@ TEST(Road, TheDesktopBuildReachesTheReadyLobbyAgainstTheServerSet) {
     EXPECT_GT(s.set.content->hits("packs/Lobby_v001.pack"), 0)
         << "the start packs did not come from the content server";
     EXPECT_EQ(r.output.find("An error occuring loading asset"), std::string::npos) << r.output;
+    // The room chat is switched off: a start sends it nothing.
+    EXPECT_TRUE(s.set.chat.posts().empty());
 }
 
 TEST(Road, TheRunFlagsRefuseWhatTheyCannotUse) {

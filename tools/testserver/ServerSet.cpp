@@ -69,6 +69,7 @@ ServerSet::ServerSet(Options options)
       achievements(api),
       leaderboards(api),
       survey(api),
+      chat(server),
       salt_(options.salt),
       records_(options.records) {
     if (!options.contentDir.empty())
@@ -124,8 +125,10 @@ bool ServerSet::start(int port) { return server.start(port); }
 void ServerSet::stop() { server.stop(); }
 
 std::string ServerSet::deployment() const {
-    return rt::json::stringify(rt::Value::object(
-        {{"SETUP_SERVER", api.baseUrl()}, {"STATISTIC_SERVER", server.baseUrl()}, {"STATISTIC_SALT", salt_}}));
+    return rt::json::stringify(rt::Value::object({{"SETUP_SERVER", api.baseUrl()},
+                                                  {"STATISTIC_SERVER", server.baseUrl()},
+                                                  {"STATISTIC_SALT", salt_},
+                                                  {"CHAT_URL", chat.url()}}));
 }
 
 std::string ServerSet::playerKey() const {

@@ -3,7 +3,7 @@
 // API, the game server's record of the player (spins), one broker, the time
 // bonuses, the promotions, the daily wheel, statistics, the social network's
 // Graph API, the mail box, the player's settings, the support inbox, the
-// viral actions, the profile, the achievements, the leaderboards' prizes and the static content.
+// viral actions, the profile, the achievements, the leaderboards' prizes, the room chat and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -24,6 +24,7 @@
 #include "testserver/BillingServer.h"
 #include "testserver/BonusServer.h"
 #include "testserver/BrokerServer.h"
+#include "testserver/ChatServer.h"
 #include "testserver/ContentServer.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/GraphServer.h"
@@ -95,6 +96,7 @@ public:
     AchievementsServer achievements;
     LeaderboardServer leaderboards;
     SurveyServer survey;
+    ChatServer chat;
     std::unique_ptr<ContentServer> content;
 
     // The tournament panel's avatars: the content server's own pictures.

@@ -10,8 +10,9 @@
 
 namespace {
 // "full_user_data" is the own player's whole state, auth key included;
-// "external_data" the social access token of a network change.
-const char* const kSecretFields[] = {"ak", "sat", "CSID", "access_token", "full_user_data", "external_data"};
+// "external_data" the social access token of a network change; "authKey"
+// the chat's name of the auth key.
+const char* const kSecretFields[] = {"ak", "authKey", "sat", "CSID", "access_token", "full_user_data", "external_data"};
 
 std::string hidden(bool set) { return set ? "***" : ""; }
 
