@@ -3,6 +3,7 @@
 #include "ApplicationLinks.h"
 #include "Font_BigNoodleTitling.h"
 #include "Framework.h"
+#include "engine/user/User.h"
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
 #include "GameApi.h"
@@ -66,6 +67,7 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
+#include "view/tutorial/Tutorial.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/BuyDoneDialog.h"
@@ -132,6 +134,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The lobby: the scenes' lobby and background (SceneLinks), the chooser's
     // lobby and game container (ChooserLinks), the game server's log-outs (ServerUiLinks).
     Lobby::installLinks();
+    // The tutorial: scene 4 makes it, the lobby's skip question ends it, and
+    // while it runs the emulator deals its cards.
+    Tutorial::install();
+    SceneLinks::get().makeTutorial = [] { return UIContainer::Ptr(Tutorial::getInstance()); };
+    BingoRoomLinks::get().tutorial = [] { return Framework::user().get("tutorialRunning").toBool(); };
     // The device set-up's native-events router (SetupLinks).
     MobileEvents::install();
     // Its title face by class name: the start registers the embedded one
