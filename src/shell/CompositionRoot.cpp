@@ -3,7 +3,6 @@
 #include "ApplicationLinks.h"
 #include "Font_BigNoodleTitling.h"
 #include "Framework.h"
-#include "engine/user/User.h"
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
 #include "GameApi.h"
@@ -50,6 +49,7 @@
 #include "engine/social/SocialLinks.h"
 #include "engine/transport/Ping.h"
 #include "engine/transport/TransportLinks.h"
+#include "engine/user/User.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "framework/SeamCheck.h"
@@ -67,7 +67,6 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
-#include "view/tutorial/Tutorial.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/BuyDoneDialog.h"
@@ -107,6 +106,7 @@
 #include "view/popups/system/ReconnectDialog.h"
 #include "view/popups/system/ScreenshotDialog.h"
 #include "view/popups/system/SupportDialog.h"
+#include "view/tutorial/Tutorial.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
     // The core: the sources manager's kinds of handler (SourceHandlerMakers).

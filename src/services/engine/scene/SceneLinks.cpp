@@ -56,6 +56,7 @@ std::vector<std::string> SceneLinks::unfilled() {
                                                                   &SceneLinks::lobbyHidePopupsAndMessages)(
                "showInformationPopup", &SceneLinks::showInformationPopup)("showReturnGameDialog",
                                                                           &SceneLinks::showReturnGameDialog)(
-               "currentHallCode", &SceneLinks::currentHallCode)("forcedClean", &SceneLinks::forcedClean)("makeTutorial", &SceneLinks::makeTutorial)
+               "currentHallCode", &SceneLinks::currentHallCode)("forcedClean", &SceneLinks::forcedClean)(
+               "makeTutorial", &SceneLinks::makeTutorial)
         .names();
 }

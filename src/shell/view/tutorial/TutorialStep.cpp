@@ -172,22 +172,23 @@ void TutorialStep::makeButtonWithStates(const rt::vector::DisplayObjectPtr& clip
     button->gotoAndStop("up");
     rt::vector::MovieClip* b = button.get();
     auto ids = std::make_shared<std::vector<rt::ListenerId>>();
-    ids->push_back(button->addEventListener(rt::vector::MouseEvent::ROLL_OUT, [b](rt::Event&) { b->gotoAndStop("up"); }));
+    ids->push_back(
+        button->addEventListener(rt::vector::MouseEvent::ROLL_OUT, [b](rt::Event&) { b->gotoAndStop("up"); }));
     ids->push_back(
         button->addEventListener(rt::vector::MouseEvent::ROLL_OVER, [b](rt::Event&) { b->gotoAndStop("over"); }));
     ids->push_back(button->addEventListener(rt::vector::MouseEvent::MOUSE_DOWN, [b](rt::Event&) {
         SoundManager::play(SoundManager::COLLECTION_SOUNDS, "click");
         b->gotoAndStop("down");
     }));
-    ids->push_back(button->addEventListener(
-        rt::vector::MouseEvent::MOUSE_UP, [b, ids, fn = std::move(fn), inactiveAfterUse](rt::Event&) {
-            auto call = fn;  // the handlers may go below
-            if (inactiveAfterUse) {
-                b->gotoAndStop("inactive");
-                for (auto id : *ids) b->removeEventListener(id);
-            }
-            if (call) call();
-        }));
+    ids->push_back(button->addEventListener(rt::vector::MouseEvent::MOUSE_UP,
+                                            [b, ids, fn = std::move(fn), inactiveAfterUse](rt::Event&) {
+                                                auto call = fn;  // the handlers may go below
+                                                if (inactiveAfterUse) {
+                                                    b->gotoAndStop("inactive");
+                                                    for (auto id : *ids) b->removeEventListener(id);
+                                                }
+                                                if (call) call();
+                                            }));
 }
 
 void TutorialStep::skipTextClicked() {

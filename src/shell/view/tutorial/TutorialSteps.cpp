@@ -1,13 +1,13 @@
 #include "view/tutorial/TutorialSteps.h"
 
 #include "Framework.h"
-#include "engine/user/User.h"
+#include "GameFacade.h"
+#include "controller/game/slots/server/IServerEmulator.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/ResourceManager.h"
-#include "GameFacade.h"
-#include "controller/game/slots/server/IServerEmulator.h"
+#include "engine/user/User.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/Game.h"
 #include "model/game/slots/HallData.h"
@@ -49,7 +49,8 @@ void TutorialStep1::addSkipButton() {
     if (!skipButton) return;
     skipButton->setPosition(630, 500);
     setText(textOf(skipButton, "skipText"), Locale::T("skipTutorial"));
-    makeButtonWithStates(skipButton, [] { skipTextClicked(); }, false);
+    makeButtonWithStates(
+        skipButton, [] { skipTextClicked(); }, false);
 }
 
 void TutorialStep1::addPicture(const std::string& symbol, double x) {
@@ -61,6 +62,7 @@ void TutorialStep1::addPicture(const std::string& symbol, double x) {
     }
     background->setPosition(x, 0);
     background->setMouseEnabled(true);
+    background->setMouseChildren(true);
     background->gotoAndStop("show_room");
     if (MC) MC->addChildAt(background, 0);
 }
@@ -108,7 +110,8 @@ void TutorialStep1Touch169::addSkipButton() {
     skipButton->setPosition(Settings::LOBBY_WIDTH - skipButton->width() - 5,
                             Settings::APP_HEIGHT() - skipButton->height() + 10);
     setTokens(textOf(skipButton, "skipText"), "skipTutorial");
-    makeButtonWithStates(skipButton, [] { skipTextClicked(); }, false);
+    makeButtonWithStates(
+        skipButton, [] { skipTextClicked(); }, false);
 }
 
 void TutorialStep1Touch169::init() {
@@ -170,7 +173,12 @@ void TutorialStep2::init() {
         // Waiting here would leave the player with a faded skip button and nothing to play.
         Debug::error("TutorialStep2 - no default hall open at level " + std::to_string(Framework::user().level()) +
                      "; the tutorial ends");
-        addTimeout("createStep", [] { if (model && model->createStep) model->createStep(); }, 1);
+        addTimeout(
+            "createStep",
+            [] {
+                if (model && model->createStep) model->createStep();
+            },
+            1);
         return;
     }
     std::weak_ptr<TutorialStep> weak = weak_from_this();
