@@ -676,3 +676,52 @@ TEST(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectComplet
     EXPECT_EQ(online.api.calls("game", "promoForUserCompleted")[0].param("promoCode"), "wheel_daily_bonus");
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
+
+// Online with "ask_for_coins" in the promo list at the login: the friends
+// picker's window comes over the ready lobby (a guest has nobody to list), and
+// its close button, which takes no click during the window's first second,
+// shuts it.
+TEST(Window, UnderAVirtualXServerTheAskForCoinsWindowComesOverTheLobbyAndItsCloseButtonShutsIt) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    OnlineServer online;
+    rt::Value promos = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
+    ASSERT_TRUE(promos.isObject());
+    online.set.promos.setPromos(rt::Value::object({{"ask_for_coins", promos["ask_for_coins"]}}));
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor("AskForPromo - the window of ask_for_coins is shown", 30000)) << x.slots->output();
+    EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 30000));
+    // The window's close button at 1138x640: red in the window's top right corner.
+    constexpr int CLOSE_X = 1023, CLOSE_Y = 66;
+    auto closeDrawn = [&](const rt::PixelBuffer& px) {
+        if (px.width() != 1138 || px.height() != 640) return false;
+        size_t red = 0;
+        for (int y = CLOSE_Y - 10; y < CLOSE_Y + 10; ++y)
+            for (int x0 = CLOSE_X - 10; x0 < CLOSE_X + 10; ++x0) {
+                const uint32_t p = px.pixel(x0, y);
+                red += int((p >> 16) & 255) > int((p >> 8) & 255) + 60;
+            }
+        return red > 100;
+    };
+    const rt::PixelBuffer open = x.shotUntil(closeDrawn, 30000);
+    std::filesystem::create_directories(referenceOutputDir());
+    ASSERT_TRUE(open.writePng(referenceOutputDir() + "/window_ask_for_coins.png"));
+    ASSERT_TRUE(closeDrawn(open)) << "see " << referenceOutputDir() << "/window_ask_for_coins.png\n"
+                                  << x.slots->output();
+    // Clicks in the first second are lost on purpose; the next one closes.
+    ASSERT_TRUE(x.clickUntil(CLOSE_X, CLOSE_Y, "AskForPromo - the window of ask_for_coins is closed", 10))
+        << x.slots->output();
+    const rt::PixelBuffer closed = x.shotUntil([&](const rt::PixelBuffer& px) { return !closeDrawn(px); }, 30000);
+    ASSERT_TRUE(closed.writePng(referenceOutputDir() + "/window_ask_for_coins_closed.png"));
+    EXPECT_FALSE(closeDrawn(closed));
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}

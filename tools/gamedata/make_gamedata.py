@@ -854,6 +854,18 @@ SETTINGS_TOKENS = {
     "profileVisibilityFriends": ["Only your friends can see your profile.", "Seuls vos amis peuvent voir votre profil.", "Solo tus amigos pueden ver tu perfil.", "Solo i tuoi amici possono vedere il tuo profilo.", "Nur deine Freunde können dein Profil sehen.", "友達だけがあなたのプロフィールを見られます。", "Só seus amigos podem ver seu perfil.", "Ваш профиль видят только друзья."],
     "profileVisibilityOnlyMe": ["Nobody else can see your profile.", "Personne d'autre ne peut voir votre profil.", "Nadie más puede ver tu perfil.", "Nessun altro può vedere il tuo profilo.", "Niemand sonst kann dein Profil sehen.", "他の人はあなたのプロフィールを見られません。", "Ninguém mais pode ver seu perfil.", "Ваш профиль не виден никому."],
     "typeHereToSearch": ["Type here to search", "Tapez ici pour chercher", "Escribe aquí para buscar", "Scrivi qui per cercare", "Hier tippen zum Suchen", "ここに入力して検索", "Digite aqui para buscar", "Введите для поиска"],
+    "allFriends": ["ALL FRIENDS", "TOUS LES AMIS", "TODOS LOS AMIGOS", "TUTTI GLI AMICI", "ALLE FREUNDE", "すべての友達", "TODOS OS AMIGOS", "ВСЕ ДРУЗЬЯ"],
+    "statusMesage": ["What's on your mind?", "À quoi pensez-vous ?", "¿Qué estás pensando?", "A cosa stai pensando?", "Was denkst du gerade?", "今どうしてる？", "No que você está pensando?", "О чём вы думаете?"],
+    "current_location": ["Where are you?", "Où êtes-vous ?", "¿Dónde estás?", "Dove sei?", "Wo bist du?", "どこにいますか？", "Onde você está?", "Где вы?"],
+    "age": ["Age", "Âge", "Edad", "Età", "Alter", "年齢", "Idade", "Возраст"],
+    "gender": ["GENDER", "SEXE", "SEXO", "SESSO", "GESCHLECHT", "性別", "SEXO", "ПОЛ"],
+    "female": ["FEMALE", "FEMME", "MUJER", "DONNA", "WEIBLICH", "女性", "FEMININO", "ЖЕНСКИЙ"],
+    "male": ["MALE", "HOMME", "HOMBRE", "UOMO", "MÄNNLICH", "男性", "MASCULINO", "МУЖСКОЙ"],
+    "GIVE_GIFTS": ["GIVE A GIFT", "OFFRIR UN CADEAU", "DAR UN REGALO", "FAI UN REGALO", "GESCHENK GEBEN", "ギフトを贈る", "DAR UM PRESENTE", "ПОДАРИТЬ"],
+    "buy_gift": ["BUY A GIFT", "ACHETER UN CADEAU", "COMPRAR UN REGALO", "COMPRA UN REGALO", "GESCHENK KAUFEN", "ギフトを買う", "COMPRAR PRESENTE", "КУПИТЬ ПОДАРОК"],
+    "daubSpotters": ["DAUB SPOTTERS", "MARQUEURS", "MARCADORES", "SEGNALINI", "MARKIERER", "デーブスポッター", "MARCADORES", "ОТМЕТЧИКИ"],
+    "bingoSpotters": ["BINGO SPOTTERS", "DÉTECTEURS BINGO", "DETECTORES BINGO", "RILEVATORI BINGO", "BINGO-FINDER", "ビンゴスポッター", "DETECTORES BINGO", "БИНГО-ИСКАТЕЛИ"],
+    "unlockFromLevel": ["Unlocks at level {0}", "Débloqué au niveau {0}", "Se desbloquea en el nivel {0}", "Si sblocca al livello {0}", "Ab Level {0}", "レベル{0}で解放", "Libera no nível {0}", "Откроется на уровне {0}"],
     "yourIdCopiedToClipboard": ["Your id is on the clipboard.", "Votre identifiant est copié.", "Tu id está copiado.", "Il tuo id è stato copiato.", "Deine ID ist kopiert.", "IDをコピーしました。", "Seu id foi copiado.", "Ваш id скопирован."],
 }
 TOKENS.update(SETTINGS_TOKENS)
@@ -1003,6 +1015,15 @@ FRIENDS_TOKENS = {
 }
 TOKENS.update(FRIENDS_TOKENS)
 
+# Texts of the friends picker of the ask-for promotions.
+ASK_FOR_TOKENS = {
+    "SEND": ["SEND", "ENVOYER", "ENVIAR", "INVIA", "SENDEN", "送る", "ENVIAR", "ОТПРАВИТЬ"],
+    "allFriends": ["ALL FRIENDS", "TOUS LES AMIS", "TODOS LOS AMIGOS", "TUTTI GLI AMICI", "ALLE FREUNDE", "すべての友達", "TODOS OS AMIGOS", "ВСЕ ДРУЗЬЯ"],
+    "friendsInGame": ["IN THE GAME", "DANS LE JEU", "EN EL JUEGO", "NEL GIOCO", "IM SPIEL", "ゲーム内", "NO JOGO", "В ИГРЕ"],
+    "txtAskForCredits": ["ASK YOUR FRIENDS FOR HELP", "DEMANDEZ DE L'AIDE À VOS AMIS", "PIDE AYUDA A TUS AMIGOS", "CHIEDI AIUTO AI TUOI AMICI", "BITTE DEINE FREUNDE UM HILFE", "友達に助けを求めよう", "PEÇA AJUDA AOS SEUS AMIGOS", "ПОПРОСИТЕ ДРУЗЕЙ О ПОМОЩИ"],
+    "txtAskForBoosters": ["ASK YOUR FRIENDS FOR BOOSTERS", "DEMANDEZ DES BOOSTERS À VOS AMIS", "PIDE POTENCIADORES A TUS AMIGOS", "CHIEDI BOOSTER AI TUOI AMICI", "BITTE DEINE FREUNDE UM BOOSTER", "友達にブースターを頼もう", "PEÇA BOOSTERS AOS SEUS AMIGOS", "ПОПРОСИТЕ У ДРУЗЕЙ БУСТЕРЫ"],
+}
+TOKENS.update(ASK_FOR_TOKENS)
 ALBUM_TOKENS = {
     "episode": ["Episode {0}", "Épisode {0}", "Episodio {0}", "Episodio {0}", "Episode {0}", "エピソード{0}", "Episódio {0}", "Эпизод {0}"],
     "UNLOCK_FROM": ["Opens at level {0}", "S'ouvre au niveau {0}", "Se abre en el nivel {0}", "Si apre al livello {0}", "Öffnet ab Level {0}", "レベル{0}で開放", "Abre no nível {0}", "Откроется на уровне {0}"],

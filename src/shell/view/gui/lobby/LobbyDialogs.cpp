@@ -50,7 +50,12 @@
 #include "view/popups/common/leaderboard/WorldInfoDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileCollectionPuzzle.h"
+#include "view/popups/common/profile/ProfileEditDialog.h"
+#include "view/popups/common/profile/ProfileOtherPage.h"
+#include "view/popups/common/profile/ProfilePageBoosters.h"
 #include "view/popups/common/profile/ProfilePageCollection.h"
+#include "view/popups/common/profile/ProfilePageFriends.h"
+#include "view/popups/common/profile/ProfilePageSpotters.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
@@ -152,16 +157,16 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<Profile>(),
         withVariant<HintDialog>(),
         real<ChooseCountry>(),
-        placeholder("view.popups.common.profile::ProfileEditDialog"),
+        real<ProfileEditDialog>(),
         menu(),
         withVariant<BuyDoneDialog>(),
         real<BuyFailedDialog>(),
         real<InformationPopup>(),
-        placeholder("view.popups.common.profile::ProfilePageBoosters"),
+        real<ProfilePageBoosters>(),
         withVariant<ProfilePageCollection>(),
-        placeholder("view.popups.common.profile::ProfileOtherPage"),
-        placeholder("view.popups.common.profile::ProfilePageSpotters"),
-        placeholder("view.popups.common.profile::ProfilePageFriends"),
+        real<ProfileOtherPage>(),
+        real<ProfilePageSpotters>(),
+        real<ProfilePageFriends>(),
         real<ProfileCollectionPuzzle>(),
         real<EpisodeCompleteDialog>(),
         placeholder("view.popups.common::ReturnGameDialog"),
@@ -227,7 +232,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<MobilePaymentsDialog>(),
         withVariant<Kassa>(),
         real<KassaGift>(),
-        placeholder("view.popups.common.profile::ProfileEditDialog"),
+        real<ProfileEditDialog>(),
         real<ProfileCollectionPuzzle>(),
         real<EpisodeCompleteDialog>(),
         real<ChooseLanguageDialog>(),
