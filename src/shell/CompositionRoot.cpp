@@ -50,6 +50,7 @@
 #include "engine/social/SocialLinks.h"
 #include "engine/transport/Ping.h"
 #include "engine/transport/TransportLinks.h"
+#include "engine/user/User.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "framework/SeamCheck.h"
@@ -114,6 +115,7 @@
 #include "view/popups/system/ReconnectDialog.h"
 #include "view/popups/system/ScreenshotDialog.h"
 #include "view/popups/system/SupportDialog.h"
+#include "view/tutorial/Tutorial.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
     // The core: the sources manager's kinds of handler (SourceHandlerMakers).
@@ -141,6 +143,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The lobby: the scenes' lobby and background (SceneLinks), the chooser's
     // lobby and game container (ChooserLinks), the game server's log-outs (ServerUiLinks).
     Lobby::installLinks();
+    // The tutorial: scene 4 makes it, the lobby's skip question ends it, and
+    // while it runs the emulator deals its cards.
+    Tutorial::install();
+    SceneLinks::get().makeTutorial = [] { return UIContainer::Ptr(Tutorial::getInstance()); };
+    BingoRoomLinks::get().tutorial = [] { return Framework::user().get("tutorialRunning").toBool(); };
     // The device set-up's native-events router (SetupLinks).
     MobileEvents::install();
     // Its title face by class name: the start registers the embedded one

@@ -35,6 +35,7 @@
 #include "democontent/ShopArt.h"
 #include "democontent/SoundMaker.h"
 #include "democontent/SupportArt.h"
+#include "democontent/TutorialArt.h"
 #include "engine/classes/Countries.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
@@ -2473,6 +2474,13 @@ void DemoContent::profileLibrary() {
                    "Profile_SnoutItem_Invite", "Profile_SnoutItem_Invite50", "Profile_dialog_ProfileEditDialog"}));
 }
 
+void DemoContent::tutorialLibrary() {
+    LibraryMaker lib;
+    tutorialArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr");
+    put("artwork/Tutorial.art", lib.zip());
+    manifest_["libraries"].push("Tutorial");
+}
+
 void DemoContent::kassaLibrary() {
     LibraryMaker lib;
     kassaArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr", BuiltinGameData::gameData()["powerUps"],
@@ -2922,6 +2930,7 @@ bool DemoContent::make(std::string& error) {
     profileLibrary();
     friendsLibrary();
     kassaLibrary();
+    tutorialLibrary();
     leaderboardLibrary();
     mobileDialogs();
     sounds();

@@ -104,6 +104,15 @@ ServerSet::ServerSet(Options options)
     api.handleAction("game", "getUsersData", [this](const httplib::Request& req) {
         return rt::json::stringify(usersData(param(req, "users")));
     });
+    api.handleAction("game", "saveTutorialState", [this](const httplib::Request& req) {
+        const std::string text = param(req, "tutorialState");
+        // Only a record is kept: anything else would corrupt the stored state.
+        const rt::json::ParseResult state = rt::json::parse(text);
+        if (!state.ok || !state.value.isObject()) return std::string(R"({"error":"bad tutorialState"})");
+        std::lock_guard<std::mutex> lock(tutorialMutex_);
+        tutorialState_ = text;
+        return std::string(R"({"result":true})");
+    });
     if (content) {
         api.handleAction("game", "tournament_avatars", [this](const httplib::Request&) {
             rt::Value list = rt::Value::array();
@@ -119,6 +128,11 @@ ServerSet::ServerSet(Options options)
 }
 
 ServerSet::~ServerSet() { stop(); }
+
+std::string ServerSet::tutorialState() const {
+    std::lock_guard<std::mutex> lock(tutorialMutex_);
+    return tutorialState_;
+}
 
 bool ServerSet::start(int port) { return server.start(port); }
 

@@ -99,6 +99,9 @@ public:
     ChatServer chat;
     std::unique_ptr<ContentServer> content;
 
+    // The tutorial state "saveTutorialState" last kept (its JSON text; empty before any).
+    std::string tutorialState() const;
+
     // The tournament panel's avatars: the content server's own pictures.
     static constexpr int AVATARS = 4;
     static std::string avatarPath(int n);
@@ -115,6 +118,8 @@ private:
     rt::Value usersData(const std::string& ids) const;
 
     std::string salt_;
+    mutable std::mutex tutorialMutex_;
+    std::string tutorialState_;
     PlayerRecords* records_;
     std::mutex saving_;
     std::atomic<bool> switching_{false};

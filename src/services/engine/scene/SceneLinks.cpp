@@ -38,6 +38,7 @@ SceneLinks::SceneLinks() {
         return d && d->isVisible();
     };
     forcedClean = [] {};
+    makeTutorial = [] { return UIContainer::Ptr(); };
 }
 
 SceneLinks& SceneLinks::get() {
@@ -55,6 +56,7 @@ std::vector<std::string> SceneLinks::unfilled() {
                                                                   &SceneLinks::lobbyHidePopupsAndMessages)(
                "showInformationPopup", &SceneLinks::showInformationPopup)("showReturnGameDialog",
                                                                           &SceneLinks::showReturnGameDialog)(
-               "currentHallCode", &SceneLinks::currentHallCode)("forcedClean", &SceneLinks::forcedClean)
+               "currentHallCode", &SceneLinks::currentHallCode)("forcedClean", &SceneLinks::forcedClean)(
+               "makeTutorial", &SceneLinks::makeTutorial)
         .names();
 }

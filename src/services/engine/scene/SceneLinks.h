@@ -30,6 +30,8 @@ public:
     // The made singleton of a dialog class (by short name), or null; never makes one.
     std::function<UIContainer::Ptr(const std::string& className)> dialogInstance;
     std::function<bool(const std::string& className)> dialogVisible;
+    // Makes the tutorial's one instance (scene 4 shows it); null where there is none.
+    std::function<UIContainer::Ptr()> makeTutorial;
     std::function<void()> forcedClean;
 
     static SceneLinks& get();

@@ -27,6 +27,7 @@ void SceneTutorial::prepare(int previousSceneIndex) {
 }
 
 void SceneTutorial::show(int previousSceneIndex, SceneAnimations& animator) {
+    if (!SceneLinks::get().dialogInstance("Tutorial")) SceneLinks::get().makeTutorial();
     SceneBase::show(previousSceneIndex, animator);
     setTutorialFlags();
 }

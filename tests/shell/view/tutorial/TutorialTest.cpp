@@ -1,0 +1,205 @@
+// The guided first visit on the demo content's "Tutorial" library: its first
+// step, the skip question, the saved step flags and the step timers, against
+// the test server's game endpoint.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameApi.h"
+#include "engine/transport/TransportLinks.h"
+#include "model/game/slots/SlotOpenServices.h"
+#include "rt/core/Json.h"
+#include "rt/library/ArtworkLibrary.h"
+#include "rt/vector/MovieClip.h"
+#include "support/NetWait.h"
+#include "support/ReferenceImage.h"
+#include "support/SourceTree.h"
+#include "support/SystemDialogFixture.h"
+#include "support/TempDir.h"
+#include "testserver/GameApiServer.h"
+#include "testserver/TestServer.h"
+#include "view/tutorial/Tutorial.h"
+#include "view/tutorial/TutorialSteps.h"
+
+using rt::Value;
+using rt::vector::DisplayObjectPtr;
+
+namespace {
+
+class TutorialTest : public SystemDialogFixture {
+protected:
+    void SetUp() override {
+        SystemDialogFixture::SetUp();
+        storage.useAsStorageRoot();
+        GameApi::install();
+        TransportLinks::authKey = [] { return Framework::user().authKey(); };
+        ASSERT_TRUE(server.start());
+        api = std::make_unique<testserver::GameApiServer>(server);
+        Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());
+        Framework::user().set("authKey", "key-1");
+        Framework::user().set("level", 3);
+        Framework::user().set("tutorialRunning", true);
+        auto lib =
+            rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Tutorial.art", "Tutorial");
+        ASSERT_TRUE(lib->ok()) << lib->error();
+        for (const auto& symbol : lib->symbolNames()) {
+            auto cls = lib->getDefinition(symbol);
+            rt::library::ClassRegistry::add(symbol, cls);
+            Framework::libraryClasses().push(
+                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
+        }
+        libraries.push_back(lib);
+        SlotOpenServices::get().showMessageYesNo = [this](const SlotOpenServices::YesNo& box) { boxes.push_back(box); };
+        Tutorial::install();
+        engine->start();
+    }
+    void TearDown() override {
+        SystemDialogFixture::TearDown();
+        server.stop();
+    }
+    std::shared_ptr<Tutorial> open(Value state = Value::object({{"step01", "0"}, {"step02", "0"}})) {
+        Framework::user().set("tutorialState", state);
+        auto t = Tutorial::getInstance();
+        t->show();
+        settle();
+        return t;
+    }
+    static DisplayObjectPtr in(const DisplayObjectPtr& o, const std::string& name) {
+        auto* c = dynamic_cast<rt::vector::Container*>(o.get());
+        return c ? c->getChildByName(name) : nullptr;
+    }
+    void tap(const DisplayObjectPtr& o) {
+        ASSERT_TRUE(o);
+        ASSERT_TRUE(seen(o));
+        const rt::Rect b = o->getBounds(list.get());
+        const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+        engine->input().mouseMove(x, y);
+        engine->input().mouseDown(x, y);
+        engine->input().mouseUp(x, y);
+    }
+    // The tutorial states the server was sent, in order.
+    std::vector<std::string> saved(size_t atLeast) {
+        pumpUntil(
+            run, [&] { return api->calls("game", "saveTutorialState").size() >= atLeast; }, 3000);
+        std::vector<std::string> out;
+        for (const auto& r : api->calls("game", "saveTutorialState")) out.push_back(r.param("tutorialState"));
+        return out;
+    }
+    std::string indicator() const { return textOf(in(TutorialStep::skipButton, "indicator")); }
+
+    TempDir storage;
+    testserver::TestServer server;
+    std::unique_ptr<testserver::GameApiServer> api;
+    std::vector<SlotOpenServices::YesNo> boxes;
+};
+
+TEST_F(TutorialTest, TheFirstStepShowsTheRoomWithItsWelcomeAndReadsOneOfSeven) {
+    auto t = open();
+    ASSERT_TRUE(t->isVisible());
+    ASSERT_TRUE(t->model->currentStep);
+    EXPECT_EQ(t->model->currentStepId, 1);
+    EXPECT_EQ(t->model->currentStepString(), "01");
+    ASSERT_TRUE(TutorialStep::background);
+    EXPECT_EQ(TutorialStep::background->currentLabel(), "show_room");
+    EXPECT_EQ(indicator(), "1 / 7");
+    EXPECT_NE(textOf(in(TutorialStep::background->getChildByName("txtPlayersOnline"), "txt")), "<no text field>");
+    // The arrows come after 5 s, beside the hall icon.
+    EXPECT_FALSE(t->model->MC->getChildByName("arrowLeft1"));
+    frames(5 * 60 + 5);
+    EXPECT_TRUE(t->model->MC->getChildByName("arrowLeft1"));
+    EXPECT_TRUE(t->model->MC->getChildByName("arrowRight1"));
+    EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "tutorial_step1"));
+}
+
+TEST_F(TutorialTest, TheSkipQuestionConfirmedEndsAsSkippedAndDeclinedChangesNothing) {
+    auto t = open();
+    tap(TutorialStep::skipButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, Locale::T("sureToSkip2"));
+    boxes[0].onNo();
+    EXPECT_TRUE(Framework::user().get("tutorialRunning").toBool());
+    EXPECT_EQ(t->model->currentStepId, 1);
+    // The skip button stays active after a declined question.
+    tap(TutorialStep::skipButton);
+    ASSERT_EQ(boxes.size(), 2u);
+    boxes[1].onYes();
+    EXPECT_FALSE(Framework::user().get("tutorialRunning").toBool());
+    EXPECT_TRUE(Framework::user().get("assistantEnabled").toBool());
+    auto states = saved(2);
+    ASSERT_GE(states.size(), 2u);
+    const auto last = rt::json::parse(states.back()).value;
+    EXPECT_EQ(last.get("skipped").toString(), "1");
+    EXPECT_EQ(last.get("step01").toString(), "1");
+}
+
+TEST_F(TutorialTest, AStepFlagIsSavedOnlyWhenItWasStillOpen) {
+    struct Case {
+        const char* name;
+        Value state;
+        size_t saves;
+    };
+    for (const Case& c : {Case{"open", Value::object({{"step01", "0"}}), 1},
+                          Case{"done", Value::object({{"step01", "1"}}), 0}, Case{"missing", Value::object(), 0},
+                          // A player without a tutorial state starts from an empty one.
+                          Case{"none", Value(), 0}}) {
+        SCOPED_TRACE(c.name);
+        const size_t before = api->calls("game", "saveTutorialState").size();
+        UIContainer::instances().erase(Tutorial::QUALIFIED_NAME);
+        TutorialStep::reset();
+        auto t = open(c.state);
+        frames(30);
+        EXPECT_EQ(saved(before + c.saves).size(), before + c.saves);
+        if (c.saves) {
+            EXPECT_EQ(Framework::user().get("tutorialState").get("step01").toString(), "1");
+        }
+        EXPECT_TRUE(Framework::user().get("tutorialState").isObject());
+        t->hide();
+    }
+}
+
+TEST_F(TutorialTest, PlayGoesOnAndAStepTwoWithoutAHallEndsTheTutorial) {
+    auto t = open();
+    auto play = std::dynamic_pointer_cast<rt::vector::MovieClip>(TutorialStep::background->getChildByName("btnPlay"));
+    tap(play);
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->currentLabel(), "inactive");
+    // Step 1 goes on after 0.8 s.
+    frames(30);
+    EXPECT_EQ(t->model->currentStepId, 1);
+    frames(30);
+    // No hall is open here: step 2 ends the tutorial instead of waiting.
+    EXPECT_FALSE(Framework::user().get("tutorialRunning").toBool());
+    EXPECT_EQ(t->model->currentStepId, 0);
+    EXPECT_FALSE(t->model->currentStep);
+    // The arrows of step 1, due at 5 s, never come.
+    frames(6 * 60);
+    EXPECT_FALSE(t->model->MC->getChildByName("arrowLeft1"));
+}
+
+TEST_F(TutorialTest, AReplacedStepTimerNeverFiresAndClearingCancelsAll) {
+    std::vector<std::string> fired;
+    TutorialStep::addTimeout(
+        "hand", [&] { fired.push_back("first"); }, 100);
+    TutorialStep::addTimeout(
+        "hand", [&] { fired.push_back("second"); }, 200);
+    TutorialStep::addTimeout(
+        "arrows1", [&] { fired.push_back("arrows"); }, 50);
+    TutorialStep::addTimeout(
+        "now", [&] { fired.push_back("now"); }, 0);
+    run.advance(300);
+    EXPECT_EQ(fired, (std::vector<std::string>{"now", "arrows", "second"}));
+    fired.clear();
+    TutorialStep::addTimeout(
+        "hand", [&] { fired.push_back("hand"); }, 100);
+    TutorialStep::addTimeout(
+        "showHint", [&] { fired.push_back("hint"); }, 100);
+    TutorialStep::clearAllTimeouts();
+    run.advance(300);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_TRUE(TutorialStep::timeouts.empty());
+}
+
+}  // namespace
