@@ -25,6 +25,7 @@
 #include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
 #include "democontent/RoomPacksArt.h"
+#include "democontent/RoomPopupsArt.h"
 #include "democontent/SaleOffersArt.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/ShopArt.h"
@@ -1537,6 +1538,7 @@ void DemoContent::libraries() {
                        LibraryMaker::text("txtContinue", "CONTINUE", 90, 314, 220, 48, title, 36, pal::CREAM),
                        buttonOf("btnSupport", blueBtn, 330, 300),
                        LibraryMaker::text("txtSupport", "SUPPORT", 330, 314, 220, 48, title, 36, pal::CREAM)})}}));
+        returnGameArt(lib, title, body);
         put("artwork/Messages.art", lib.zip());
         popupsOneToAFile(lib, "Messages",
                          {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog",
@@ -1865,6 +1867,7 @@ void DemoContent::libraries() {
         giftCenterArt(lib, title, body);
         countryArt(lib, title, body);
         albumPopupArt(lib, title, body);
+        roomPopupArt(lib, title, body);
         avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });

@@ -28,6 +28,7 @@
 #include "testserver/GameApiServer.h"
 #include "testserver/GraphServer.h"
 #include "testserver/MailServer.h"
+#include "testserver/PatternsServer.h"
 #include "testserver/PlayerRecords.h"
 #include "testserver/ProfileServer.h"
 #include "testserver/PromoServer.h"
@@ -86,6 +87,7 @@ public:
     GraphServer graph;
     MailServer mail;
     SettingsServer settings;
+    PatternsServer patterns;
     SupportServer support;
     ViralServer viral;
     ProfileServer profile;

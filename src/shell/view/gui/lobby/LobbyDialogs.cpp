@@ -28,6 +28,7 @@
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/NotEnoughCreditsDialog.h"
+#include "view/popups/common/ReturnGameDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/VIPDialog.h"
@@ -41,6 +42,8 @@
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
+#include "view/popups/game/slots/NewRoomDialog.h"
+#include "view/popups/game/slots/Patterns.h"
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
@@ -85,6 +88,11 @@ LobbyDialogs::Entry menu() {
             true};
 }
 
+// A room panel that gives no instance in this product: nothing is made, and that is no fault.
+LobbyDialogs::Entry switchedOff(const char* qualifiedName) {
+    return {qualifiedName, [] { return UIContainer::Ptr(); }, false, true};
+}
+
 LobbyDialogs::Entry placeholder(const char* qualifiedName) {
     std::string name = qualifiedName;
     return {name, [name] { return PlaceholderDialog::getInstance(name); }, false};
@@ -112,12 +120,12 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<AnimationsPrimary>(),
         real<AnimationsPopups>(),
         real<FullScreenBackground>(),
-        placeholder("view.gui.game::CounterPanel"),
+        switchedOff("view.gui.game::CounterPanel"),
         placeholder("view.gui.game::ChatDialog"),
-        placeholder("view.gui.game::WinnersPanel"),
+        switchedOff("view.gui.game::WinnersPanel"),
         real<NotEnoughCreditsDialog>(),
         withVariant<SupportDialog>(),
-        placeholder("view.gui.game::GamePanelsCaller"),
+        switchedOff("view.gui.game::GamePanelsCaller"),
         real<FriendsPopup>(),
         real<InviteFriends>(),
         placeholder("view.popups.common::RewardsDialog"),
@@ -134,7 +142,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common::CongratulationDialog"),
         placeholder("view.popups.system::SetupFlagConfirmDialog"),
         real<MobilePaymentsDialog>(),
-        placeholder("view.popups.game::NewRoomDialog"),
+        real<NewRoomDialog>(),
         real<Profile>(),
         withVariant<HintDialog>(),
         real<ChooseCountry>(),
@@ -150,7 +158,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         placeholder("view.popups.common.profile::ProfilePageFriends"),
         real<ProfileCollectionPuzzle>(),
         real<EpisodeCompleteDialog>(),
-        placeholder("view.popups.common::ReturnGameDialog"),
+        real<ReturnGameDialog>(),
         real<ChooseLanguageDialog>(),
         real<ScreenshotDialog>(),
         real<DownloadRoomPacksPopup>(),
@@ -193,8 +201,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<ReconnectDialog>(),
         withVariant<GiftCenterDialog>(),
         real<PanelSettings>(),
-        placeholder("view.popups.game::Patterns"),
-        placeholder("view.popups.game::NewRoomDialog"),
+        real<Patterns>(),
+        real<NewRoomDialog>(),
         real<GotCollectionDialog>(),
         real<NotEnoughCreditsDialog>(),
         real<GameUpdatingDialog>(),
