@@ -15,6 +15,7 @@
 #include "controller/kassa/KassaController.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/messages/MessageSender.h"
+#include "controller/messages/MessageSenderResponse.h"
 #include "controller/messages/Notifications.h"
 #include "controller/mobile/MobileEvents.h"
 #include "controller/social/PermissionsManager.h"
@@ -69,6 +70,7 @@
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/BuyDoneDialog.h"
+#include "view/popups/common/BuySpottersDialog.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/GiftCenterDialog.h"
@@ -81,12 +83,20 @@
 #include "view/popups/common/kassa/Kassa.h"
 #include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/profile/Profile.h"
+#include "view/popups/common/profile/ProfileLinks.h"
+#include "view/popups/common/profile/ProfilePageSpotters.h"
+#include "view/popups/promos/AskForPromos.h"
 #include "view/popups/promos/BoosterOffers.h"
+#include "view/popups/promos/ExclusiveStarterPackPromo.h"
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
+#include "view/popups/promos/InviteChooseFriendsPromo.h"
+#include "view/popups/promos/InvitePromos.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/MultiPackOffers.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
+#include "view/popups/promos/RewardsCollectFirstBuyPromo.h"
 #include "view/popups/promos/SaleOffers.h"
+#include "view/popups/promos/SpecialOffers.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
 #include "view/popups/promos/VipPromo.h"
@@ -184,6 +194,22 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     MoneyBoxPromo::join();
     VipPromo::join();
     VideoSpotsPromo::join();
+    // The offers' windows, named here so the program keeps them.
+    FirstTimeBuyerSpecialPromo::join();
+    RewardsCollectFirstBuyPromo::join();
+    ExclusiveStarterPackPromo::join();
+    SpecialForAllPromo::join();
+    SpecialForNonBuyersPromo::join();
+    SpecialOffer30DaysPromo::join();
+    SpecialForBuyers2Promo::join();
+    ManualComboPackSimplePromo::join();
+    LifeTimePromo::join();
+    VipBecomePromo::join();
+    FacebookOwnPromo::join();
+    // The promotions that ask friends for help and invite them (PromoClasses).
+    AskForPromo::join();
+    InviteChooseFriendsPromo::join();
+    InviteFriendsSlotsPromo::join();
     // The multi-pack, sale and booster offers (their files are named by nothing else).
     joinMultiPackOffers();
     joinSaleOffers();
@@ -249,6 +275,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     EconomyLinks::get().showBuyDone = [](const ProductPtr& product, int quantity, const rt::Value&) {
         BuyDoneDialog::getInstance()->showSuccess(product, quantity);
     };
+    // After a purchase of spotters the profile's spotters page shows the new counts (EconomyLinks).
+    EconomyLinks::get().updateSpotterCounters = [] { ProfilePageSpotters::getInstance()->updateCounters(); };
     SpinServices::get().showPopup = [](std::string_view popup) { PopupManager::showPopup(std::string(popup)); };
     // The cashier's product variant (Kassa::getInstance) and its openers: the
     // host page's menu (ApplicationLinks::cashier), the out-of-coins toast's
@@ -286,6 +314,27 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // menu (ApplicationLinks::mail).
     GiftCenterDialog::install();
     GiftCenterDialog::installLinks();
+    // The profile's pages (ProfileLinks): the other player's gift goes through
+    // the gift center for that player; the gift cashier and the cashier are
+    // the friends dialogs' and the application's.
+    ProfileLinks& profilePages = ProfileLinks::get();
+    profilePages.openGiftCenter = [](const rt::Value& receivers, std::function<void()> onSent, const std::string& tab) {
+        auto center = GiftCenterDialog::getInstance();
+        center->setReceivers(receivers);
+        center->sendGiftCallback = [onSent = std::move(onSent)](const MessageSenderResponse&) {
+            if (onSent) onSent();
+        };
+        center->openTab(tab);
+    };
+    profilePages.clearGiftCenterCallback = [] { GiftCenterDialog::getInstance()->sendGiftCallback = nullptr; };
+    profilePages.showKassaGift = [](const std::string& kind) { FriendsPopupLinks::get().showKassaGift(kind); };
+    profilePages.updateKassa = [](const std::string& tab) { ApplicationLinks::get().cashier.updateKassa(tab); };
+    profilePages.showBuySpotters = [](const std::string& item) {
+        if (auto dialog = BuySpottersDialog::getInstance()) {
+            dialog->item = item;
+            dialog->showPopup();
+        }
+    };
     // Their rows' photos come from the friends' photo queue (FriendsPopupLinks).
     FriendsPopupLinks& friendRows = FriendsPopupLinks::get();
     friendRows.setPhotoContainer = [](const std::shared_ptr<rt::vector::Container>& rows) {
@@ -379,6 +428,7 @@ std::vector<std::string> CompositionRoot::unfilled() {
     add(out, "EconomyLinks", EconomyLinks::unfilled());
     add(out, "PromoLinks", PromoLinks::unfilled());
     add(out, "FriendsPopupLinks", FriendsPopupLinks::unfilled());
+    add(out, "ProfileLinks", ProfileLinks::unfilled());
     add(out, "MessageSender", StaticSeamCheck()("appRequest", MessageSender::appRequest).names());
     add(out, "PanelSettings", StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names());
     add(out, "AssetsPacksManager", StaticSeamCheck()("addLoadingStep", AssetsPacksManager::addLoadingStep).names());

@@ -174,6 +174,29 @@ TEST(SpinRoad, OfflineNoSpinStartsAndTheBackKeyLeavesTheMachine) {
     EXPECT_EQ(storedField(data, "credits").toNumber(), 5000);
 }
 
+// Online with fewer credits than the least stake: a tap on the spin button
+// starts no spin and opens the out-of-credits offer with its two packs.
+TEST(SpinRoad, ASpinShortOfCreditsOpensTheOutOfCreditsOffer) {
+    OnlineServer s;
+    testserver::SpinResultServer::Player p = s.spins.player();
+    p.credits = 20;
+    s.spins.setPlayer(p);
+    TempDir data, scratch;
+    const std::string shot = referenceOutputDir() + "/spin_road_out_of_credits.png";
+    rt::Storage::makeDirs(referenceOutputDir());
+    std::string script = scratch.file("short.txt");
+    std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n"
+                          << FIRST_SPIN_TAP << " tap " << SPIN_X << " " << SPIN_Y << "\n";
+    RoadRun run =
+        runRoad(data, script, FIRST_SPIN_TAP + 400,
+                {"--deployment", s.deployment, "--screenshot-at", std::to_string(FIRST_SPIN_TAP + 380), shot});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(missingInOrder(run.output, {READY, MACHINE_ENTERED, "NotEnoughCreditsDialog - showing 2 offers"}), "")
+        << run.output;
+    EXPECT_EQ(count(run.output, SPIN_STARTED), 0) << run.output;
+    EXPECT_TRUE(s.spins.confirmed().empty());
+}
+
 // The server's record rises from level 1 to 3 with the first spin (its level
 // table is steeper than the game's): the machine's status bar shows level 3
 // with the level-up plate, the next award brings the unlock dialog of the

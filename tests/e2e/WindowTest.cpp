@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -212,8 +214,16 @@ struct XSession {
 struct ServerProcess {
     TempDir dir;
     std::string deployment = dir.file("deployment.json");
-    SlotsProcess process{testsupport::binaryDir() + "/tools/testserver/slots-testserver",
-                         {"--port", "0", "--data", dir.file("records"), "--write-deployment", deployment}};
+    SlotsProcess process;
+
+    explicit ServerProcess(const std::vector<std::string>& extra = {})
+        : process(testsupport::binaryDir() + "/tools/testserver/slots-testserver", arguments(extra)) {}
+    std::vector<std::string> arguments(const std::vector<std::string>& extra) {
+        std::vector<std::string> args = {"--port",  "0", "--data", dir.file("records"), "--write-deployment",
+                                         deployment};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
 
     bool ready() { return process.waitFor("slots-testserver: listening", 30000) && rt::Storage::exists(deployment); }
     // The player's record as the server keeps it (empty before the first change).
@@ -346,6 +356,100 @@ TEST(Window, UnderAVirtualXServerTheDesktopBuildReachesTheReadyLobbyAgainstTheTe
         << x.slots->output();
     EXPECT_EQ(x.slots->output().find("An error occuring loading asset"), std::string::npos) << x.slots->output();
     ASSERT_TRUE(x.findWindow());
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
+// The desktop build against slots-testserver with test payments allowed: the
+// lobby bar's buy button opens the credit shop, a pack's buy button asks to
+// confirm the test payment, Yes has the server credit it and shows the success
+// dialog, and its OK reads the player again, so the bar shows the new balance.
+TEST(Window, UnderAVirtualXServerATestPaymentFromTheShopEndsInTheSuccessDialogAndTheNewBalance) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    ServerProcess s({"--allow-test-payments"});
+    ASSERT_TRUE(s.ready()) << s.process.output();
+    TempDir data;
+    std::vector<std::string> args = {"--desktop", "--frames",     "36000",     "--data-dir",
+                                     data.path(), "--deployment", s.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor(READY, 90000)) << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ::usleep(1500000);  // the preloader fades out
+    std::filesystem::create_directories(referenceOutputDir());
+    const rt::PixelBuffer before = x.shot();
+    ASSERT_TRUE(before.writePng(referenceOutputDir() + "/window_purchase_lobby.png"));
+    const double creditsBefore = s.record().get("credits").toNumber();
+
+    // At 1138x640 (the kassa group of a new player holds two packs): the bar's buy button, the shop's first buy button,
+    // the box's Yes and the success dialog's OK.
+    ASSERT_TRUE(x.clickUntil(760, 37, "ShopDialog - showing 2 packs")) << x.slots->output();
+    ::usleep(800000);  // the shop comes in
+    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_purchase_shop.png"));
+    ASSERT_TRUE(x.clickUntil(892, 141, "BillingServiceDebug - asking to confirm a test payment for ", 10))
+        << x.slots->output();
+    ::usleep(800000);
+    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_purchase_confirm.png"));
+    ASSERT_TRUE(x.clickUntil(449, 457, "BuyDoneDialogSB - showing the purchase of ", 10)) << x.slots->output();
+    const double credited = s.record().get("credits").toNumber();
+    EXPECT_GT(credited, std::isfinite(creditsBefore) ? creditsBefore : 0) << "the server credits the test payment";
+    ::usleep(2000000);  // the count-up runs
+    const rt::PixelBuffer thanks = x.shot();
+    ASSERT_TRUE(thanks.writePng(referenceOutputDir() + "/window_purchase_done.png"));
+
+    ASSERT_TRUE(x.clickUntil(569, 583, "BuyDoneDialogSB - OK: the player is read again", 10)) << x.slots->output();
+    const rt::PixelBuffer after =
+        x.shotUntil([&](const rt::PixelBuffer& px) { return !sameBalanceBox(px, before); }, 30000);
+    ASSERT_TRUE(after.writePng(referenceOutputDir() + "/window_purchase_balance.png"));
+    EXPECT_FALSE(sameBalanceBox(after, before)) << "the bar shows the new balance";
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
+// Online with the first-time buyer's offer scheduled at "login": it shows over
+// the ready lobby; a click on its close button within its first second leaves
+// it open, one after the button is armed closes it.
+TEST(Window, UnderAVirtualXServerTheFirstTimeBuyersOfferAtLoginClosesOnlyAfterItsFirstSecond) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    OnlineServer online;
+    rt::Value promos = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
+    ASSERT_TRUE(promos.isObject());
+    rt::Value offer = promos["first_time_buyer_special"].deepCopy();
+    ASSERT_TRUE(offer.isObject());
+    offer.set("place_to_show", "login,");
+    online.set.promos.setPromos(rt::Value::object({{"first_time_buyer_special", offer}}));
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    const char* shown = "OfferPromo - FirstTimeBuyerSpecialPromo shown";
+    const char* armed = "OfferPromo - FirstTimeBuyerSpecialPromo: its close button is armed";
+    const char* closed = "OfferPromo - FirstTimeBuyerSpecialPromo closed";
+    ASSERT_TRUE(x.slots->waitFor(shown, 60000)) << x.slots->output();
+    EXPECT_LT(x.slots->output().find(READY), x.slots->output().find(shown)) << "over the ready lobby";
+    // The close button at the window's top right corner, at 1138x640.
+    constexpr int CLOSE_X = 924, CLOSE_Y = 106;
+    x.findWindow();
+    x.click(CLOSE_X, CLOSE_Y);
+    // Only a click that the program heard before the button was armed says something.
+    const bool early = x.slots->output().find(armed) == std::string::npos;
+    ASSERT_TRUE(x.slots->waitFor(armed, 30000)) << x.slots->output();
+    ::usleep(300000);
+    std::filesystem::create_directories(referenceOutputDir());
+    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_first_time_buyer.png"));
+    if (early) {
+        EXPECT_EQ(x.slots->output().find(closed), std::string::npos) << "a click in the first second closes nothing";
+    } else {
+        std::cerr << "note: the first click came after the close button was armed (a slow host)\n";
+    }
+    ASSERT_TRUE(x.clickUntil(CLOSE_X, CLOSE_Y, closed, 5)) << x.slots->output();
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
 
@@ -570,5 +674,54 @@ TEST(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectComplet
     }
     ASSERT_TRUE(completed()) << x.slots->output();
     EXPECT_EQ(online.api.calls("game", "promoForUserCompleted")[0].param("promoCode"), "wheel_daily_bonus");
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
+// Online with "ask_for_coins" in the promo list at the login: the friends
+// picker's window comes over the ready lobby (a guest has nobody to list), and
+// its close button, which takes no click during the window's first second,
+// shuts it.
+TEST(Window, UnderAVirtualXServerTheAskForCoinsWindowComesOverTheLobbyAndItsCloseButtonShutsIt) {
+    XSession x;
+    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    ASSERT_TRUE(x.start()) << x.server->output();
+    OnlineServer online;
+    rt::Value promos = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
+    ASSERT_TRUE(promos.isObject());
+    online.set.promos.setPromos(rt::Value::object({{"ask_for_coins", promos["ask_for_coins"]}}));
+    TempDir data;
+    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
+    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+    x.run(args);
+    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
+        << x.slots->output();
+    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor("AskForPromo - the window of ask_for_coins is shown", 30000)) << x.slots->output();
+    EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 30000));
+    // The window's close button at 1138x640: red in the window's top right corner.
+    constexpr int CLOSE_X = 1023, CLOSE_Y = 66;
+    auto closeDrawn = [&](const rt::PixelBuffer& px) {
+        if (px.width() != 1138 || px.height() != 640) return false;
+        size_t red = 0;
+        for (int y = CLOSE_Y - 10; y < CLOSE_Y + 10; ++y)
+            for (int x0 = CLOSE_X - 10; x0 < CLOSE_X + 10; ++x0) {
+                const uint32_t p = px.pixel(x0, y);
+                red += int((p >> 16) & 255) > int((p >> 8) & 255) + 60;
+            }
+        return red > 100;
+    };
+    const rt::PixelBuffer open = x.shotUntil(closeDrawn, 30000);
+    std::filesystem::create_directories(referenceOutputDir());
+    ASSERT_TRUE(open.writePng(referenceOutputDir() + "/window_ask_for_coins.png"));
+    ASSERT_TRUE(closeDrawn(open)) << "see " << referenceOutputDir() << "/window_ask_for_coins.png\n"
+                                  << x.slots->output();
+    // Clicks in the first second are lost on purpose; the next one closes.
+    ASSERT_TRUE(x.clickUntil(CLOSE_X, CLOSE_Y, "AskForPromo - the window of ask_for_coins is closed", 10))
+        << x.slots->output();
+    const rt::PixelBuffer closed = x.shotUntil([&](const rt::PixelBuffer& px) { return !closeDrawn(px); }, 30000);
+    ASSERT_TRUE(closed.writePng(referenceOutputDir() + "/window_ask_for_coins_closed.png"));
+    EXPECT_FALSE(closeDrawn(closed));
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }

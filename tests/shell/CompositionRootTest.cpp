@@ -69,6 +69,8 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"EconomyLinks.showPromo", true, false},
         {"ApplicationLinks.cashier.updateKassa", true, false},
         {"FriendsPopupLinks.showKassaGift", true, false},
+        {"ProfileLinks.openGiftCenter", true, false},
+        {"ProfileLinks.showBuySpotters", true, false},
         // Parts not built yet.
         {"ApplicationLinks.promotions.likePromoVisible", true, true},
         // The program's own last step of the boot is handed in by the program.

@@ -24,11 +24,22 @@
 #include "support/PromoFixture.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
+#include "view/popups/promos/ExclusiveStarterPackPromo.h"
+#include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
+#include "view/popups/promos/RewardsCollectFirstBuyPromo.h"
+#include "view/popups/promos/SpecialOffers.h"
+#include "view/popups/promos/VipOffers.h"
 
 class OfferFixture : public PromoFixture {
 protected:
     void SetUp() override {
         PromoFixture::SetUp();
+        for (auto join :
+             {&FirstTimeBuyerSpecialPromo::join, &RewardsCollectFirstBuyPromo::join, &ExclusiveStarterPackPromo::join,
+              &SpecialForAllPromo::join, &SpecialForNonBuyersPromo::join, &SpecialOffer30DaysPromo::join,
+              &SpecialForBuyers2Promo::join, &ManualComboPackSimplePromo::join, &LifeTimePromo::join,
+              &VipBecomePromo::join, &FacebookOwnPromo::join})
+            join();
         dir.useAsStorageRoot();
         FontAssets::init();
         Settings::GAME_TOKENS = BuiltinGameData::gameTokens();

@@ -18,12 +18,15 @@
 #include "democontent/ContactSheet.h"
 #include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
+#include "democontent/FriendsPromosArt.h"
 #include "democontent/GiftCenterArt.h"
 #include "democontent/KassaArt.h"
+#include "democontent/LeaderboardArt.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
 #include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
+#include "democontent/PurchaseDialogsArt.h"
 #include "democontent/RoomPacksArt.h"
 #include "democontent/RoomPopupsArt.h"
 #include "democontent/SaleOffersArt.h"
@@ -1862,7 +1865,8 @@ void DemoContent::libraries() {
         }
         slotPrompts(lib, true, true);
         settingsArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
-        const auto shopFiles = shopArt(lib, title, body);
+        auto shopFiles = shopArt(lib, title, body);
+        for (auto& file : purchaseDialogsArt(lib, title, body)) shopFiles.push_back(std::move(file));
         supportArt(lib, title, body);
         giftCenterArt(lib, title, body);
         countryArt(lib, title, body);
@@ -2093,6 +2097,8 @@ void DemoContent::libraries() {
             lib.addSymbol("Promos_banner_HappyHours", Value::object({{"type", "clip"}, {"frames", frames}}));
         }
         auto offers = offersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
+        for (auto& w : friendsPromosArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); }))
+            offers.push_back(std::move(w));
         for (auto& w : saleOffersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); }))
             offers.push_back(std::move(w));
         // The sale window's pictures, which the catalogue's settings name.
@@ -2278,6 +2284,180 @@ void DemoContent::profileLibrary() {
     };
     lib.addSymbol("Profile_SnoutItem_SocialPhoto", item("photoHolderSocialNetwork", "PHOTO"));
     lib.addSymbol("Profile_SnoutItem", item("photoHolder", ""));
+
+    // The friends page: a search line, a 4 x 2 window of friend tiles with
+    // paging arrows beside it, the invite-all button, the empty notice and a
+    // busy ring. Tiles are 84 x 110 in places of 110 x 125.
+    {
+        Drawing field(420, 44);
+        field.roundRect(0, 0, 420, 44, 22, pal::GOLD_DARK);
+        field.roundRect(2, 2, 416, 40, 20, pal::CREAM);
+        const std::string fieldBg = lib.addImage("Profile_friends_field", field.pixels());
+        const std::string smallX = lib.addImage("Profile_friends_x", button(34, 34, pal::VIOLET, Icon::Close, 0, true));
+        auto arrow = [&](const std::string& name, bool up) {
+            Drawing d(56, 56);
+            d.roundRect(0, 0, 56, 56, 14, pal::VIOLET);
+            d.roundRect(3, 3, 50, 50, 12, mix(pal::VIOLET, 0xffffff, 0.15));
+            const double upXY[] = {28, 14, 44, 38, 12, 38};
+            const double downXY[] = {12, 18, 44, 18, 28, 42};
+            d.polygon(up ? upXY : downXY, 3, pal::CREAM);
+            return lib.addImage(name, d.pixels());
+        };
+        const std::string upArt = arrow("Profile_friends_up", true), downArt = arrow("Profile_friends_down", false);
+        const std::string addAll = lib.addImage("Profile_friends_add", button(260, 56, pal::GREEN, Icon::None, 0));
+        Value kids = Value::array(
+            {sprite("searchBlock", 190, 112,
+                    Value::array({LibraryMaker::bitmap(fieldBg),
+                                  [&] {
+                                      Value t = LibraryMaker::text("searchBlockText", "", 18, 6, 360, 32, body, 22,
+                                                                   pal::NIGHT, "left");
+                                      t.set("input", true);
+                                      t.set("selectable", true);
+                                      return t;
+                                  }(),
+                                  sprite("btnX", 380, 5, Value::array({LibraryMaker::bitmap(smallX)}), true)})),
+             box("lws", 180, 172, 440, 250, 0x000000, 0.15),
+             sprite("btnUp", 640, 196, Value::array({LibraryMaker::bitmap(upArt)}), true),
+             sprite("btnDown", 640, 330, Value::array({LibraryMaker::bitmap(downArt)}), true),
+             sprite("btnAddFriends", 270, 470,
+                    Value::array(
+                        {LibraryMaker::bitmap(addAll), LibraryMaker::text("btnAddFriendsText", "INVITE ALL FRIENDS", 0,
+                                                                          16, 260, 26, title, 20, pal::CREAM)}),
+                    true),
+             LibraryMaker::text("noFriends", "NO FRIENDS YET", 180, 270, 440, 50, title, 40, pal::GOLD),
+             sprite("preloader", 352, 250, Value::array({LibraryMaker::bitmap(busy)}))});
+        lib.addSymbol("Profile_dialog_ProfilePageFriends", Value::object({{"children", kids}}));
+        // A tile on frame 1 and on "selected" (sent or invited: dimmed with a tick).
+        auto tileLooks = [&](const std::string& key, uint32_t face, uint32_t buttonFace) {
+            std::string out[2];
+            for (int f = 0; f < 2; ++f) {
+                Drawing d(84, 110);
+                d.roundRect(0, 0, 84, 110, 12, f ? mix(face, 0x000000, 0.35) : face);
+                d.roundRect(4, 72, 76, 32, 10, f ? mix(buttonFace, 0x808080, 0.6) : buttonFace);
+                if (f) {
+                    d.circle(73, 11, 10, pal::GREEN);
+                    icon(d, Icon::Check, 73, 11, 12, pal::CREAM);
+                }
+                out[f] = lib.addImage("Profile_tile_" + key + std::to_string(f), d.pixels());
+            }
+            return std::pair<std::string, std::string>(out[0], out[1]);
+        };
+        auto tile = [&](const std::string& key, uint32_t face, uint32_t buttonFace, bool photo) {
+            auto [plain, chosen] = tileLooks(key, face, buttonFace);
+            Value frames = Value::array();
+            for (int f = 0; f < 2; ++f) {
+                Value k = Value::array({LibraryMaker::bitmap(f ? chosen : plain)});
+                if (photo)
+                    k.push(sprite("photoHolder", 16, 10, Value::array({box("", 0, 0, 52, 52, 0x000000, 0.25)})));
+                else
+                    k.push(LibraryMaker::text("title", "", 2, 26, 80, 28, title, 11, pal::CREAM));
+                k.push(LibraryMaker::text("btnText", "", 2, 81, 80, 20, title, 11, pal::CREAM));
+                Value one = Value::object({{"children", k}});
+                if (f) one.set("label", "selected");
+                frames.push(one);
+            }
+            return Value::object({{"type", "clip"}, {"stopped", true}, {"frames", frames}});
+        };
+        lib.addSymbol("Profile_SnoutItem_SendGift", tile("gift", pal::VIOLET, pal::GREEN, true));
+        lib.addSymbol("Profile_SnoutItem_Invite", tile("invite", pal::PURPLE, pal::WARM, true));
+        lib.addSymbol("Profile_SnoutItem_Invite50", tile("all", pal::WARM, pal::GREEN, false));
+    }
+    // The edit dialog: the photo beside four input lines with clear buttons,
+    // the gender line with its sliding picker and the visibility drop-down.
+    {
+        auto input = [&](const std::string& name, double x, double y, double w) {
+            Value t = LibraryMaker::text(name, "", x, y, w, 34, body, 22, pal::CREAM, "left");
+            t.set("input", true);
+            t.set("selectable", true);
+            return t;
+        };
+        Drawing line(400, 46);
+        line.roundRect(0, 0, 400, 46, 12, pal::GOLD_DARK);
+        line.roundRect(2, 2, 396, 42, 10, pal::NIGHT);
+        const std::string lineBg = lib.addImage("Profile_edit_line", line.pixels());
+        const std::string smallX = lib.addImage("Profile_edit_x", button(34, 34, pal::VIOLET, Icon::Close, 0, true));
+        const std::string change = lib.addImage("Profile_edit_change", button(150, 46, pal::WARM, Icon::None, 0));
+        Drawing choice(240, 40);
+        choice.roundRect(0, 0, 240, 40, 10, pal::VIOLET);
+        choice.roundRect(2, 2, 236, 36, 8, mix(pal::VIOLET, 0xffffff, 0.1));
+        const std::string choiceBg = lib.addImage("Profile_edit_choice", choice.pixels());
+        Drawing head(240, 40);
+        head.roundRect(0, 0, 240, 40, 10, pal::GOLD_DARK);
+        head.roundRect(2, 2, 236, 36, 8, pal::PURPLE);
+        const std::string headBg = lib.addImage("Profile_edit_head", head.pixels());
+        Drawing mark(20, 20);
+        mark.circle(10, 10, 9, pal::GOLD);
+        const std::string markDot = lib.addImage("Profile_edit_mark", mark.pixels());
+        auto arrow = [&](const std::string& name, bool up) {
+            Drawing d(36, 36);
+            d.roundRect(0, 0, 36, 36, 8, pal::WARM);
+            const double upXY[] = {18, 10, 28, 24, 8, 24};
+            const double downXY[] = {8, 12, 28, 12, 18, 26};
+            d.polygon(up ? upXY : downXY, 3, pal::CREAM);
+            return lib.addImage(name, d.pixels());
+        };
+        const std::string showArt = arrow("Profile_edit_down", false), hideArt = arrow("Profile_edit_up", true);
+        const char* labels[] = {"NAME", "AGE", "LOCATION", "STATUS"};
+        const char* fields[] = {"fullnameHolder", "gameAgeHolder", "gameCurrentLocationHolder", "statusHolder"};
+        Value kids =
+            Value::array({LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                          LibraryMaker::text("", "EDIT PROFILE", 0, 34, 800, 56, title, 48, pal::GOLD),
+                          sprite("photoHolder", 60, 120, Value::array({LibraryMaker::bitmap(photoBg)}), true)});
+        for (int i = 0; i < 4; ++i) {
+            const double y = 106 + i * 60;
+            kids.push(LibraryMaker::text("", labels[i], 262, y + 10, 118, 28, title, 20, pal::LILAC, "left"));
+            kids.push(LibraryMaker::bitmap(lineBg, 380, y));
+            kids.push(input(fields[i], 392, y + 6, 340));
+            kids.push(sprite(std::string("btnX") + fields[i], 738, y + 6, Value::array({LibraryMaker::bitmap(smallX)}),
+                             true));
+        }
+        kids.push(LibraryMaker::text("", "GENDER", 262, 362, 118, 28, title, 20, pal::LILAC, "left"));
+        kids.push(LibraryMaker::text("genderTxt", "", 392, 360, 180, 30, title, 26, pal::CREAM, "left"));
+        kids.push(sprite("btnGenderNotActiv", 590, 352,
+                         Value::array({LibraryMaker::bitmap(change),
+                                       LibraryMaker::text("", "CHANGE", 0, 10, 150, 28, title, 24, pal::CREAM)}),
+                         true));
+        // The picker: a masked window whose inside slides down from above.
+        Value gender =
+            Value::array({box("genderMask", 0, 0, 200, 100, 0x000000, 1),
+                          sprite("btnHideGender", 0, 0, Value::array({box("", 0, 0, 200, 100, 0x000000, 0.01)}), true),
+                          sprite("genderBg", 0, -82,
+                                 Value::array({box("bgGender", 0, 0, 200, 85, pal::NIGHT, 0.95),
+                                               sprite("male", 30, 15,
+                                                      Value::array({box("", 0, 0, 160, 30, 0x000000, 0.01),
+                                                                    LibraryMaker::text("", "MALE", 0, 2, 160, 26, title,
+                                                                                       24, pal::CREAM, "left")}),
+                                                      true),
+                                               sprite("female", 30, 45,
+                                                      Value::array({box("", 0, 0, 160, 30, 0x000000, 0.01),
+                                                                    LibraryMaker::text("", "FEMALE", 0, 2, 160, 26,
+                                                                                       title, 24, pal::CREAM, "left")}),
+                                                      true),
+                                               LibraryMaker::bitmap(markDot, 6, 23, "label")}))});
+        Value editGender = sprite("editGender", 590, 400, gender);
+        editGender.set("mask", "genderMask");
+        kids.push(editGender);
+        kids.push(LibraryMaker::text("", "WHO SEES ME", 262, 424, 200, 28, title, 20, pal::LILAC, "left"));
+        Value items = Value::array();
+        for (int i = 0; i < 3; ++i)
+            items.push(
+                sprite("btn" + std::to_string(i), 0, 40 + i * 40,
+                       Value::array({LibraryMaker::bitmap(choiceBg),
+                                     LibraryMaker::text("label", "", 14, 6, 190, 28, title, 24, pal::CREAM, "left"),
+                                     LibraryMaker::bitmap(markDot, 210, 10, "mark")}),
+                       true));
+        Value combo =
+            sprite("cbVisibility", 480, 416,
+                   Value::array({box("cbMask", 0, 0, 240, 160, 0x000000, 1), sprite("list", 0, -140, items),
+                                 LibraryMaker::bitmap(headBg),
+                                 LibraryMaker::text("label", "", 14, 6, 180, 28, title, 24, pal::GOLD, "left"),
+                                 sprite("btnShow", 200, 2, Value::array({LibraryMaker::bitmap(showArt)}), true),
+                                 sprite("btnHide", 200, 2, Value::array({LibraryMaker::bitmap(hideArt)}), true)}));
+        combo.set("mask", "cbMask");
+        kids.push(combo);
+        kids.push(sprite("btnClose", 720, 16, Value::array({LibraryMaker::bitmap(close)}), true));
+        lib.addSymbol("Profile_dialog_ProfileEditDialog", Value::object({{"children", kids}}));
+    }
     albumProfileArt(lib, title, body);
     for (const auto& [path, picture] : albumPictures()) {
         put("sources/" + path, picture.encodePng());
@@ -2285,8 +2465,10 @@ void DemoContent::profileLibrary() {
     }
     put("artwork/Profile.art", lib.zip());
     // Fetched by the popup on its first showing, with its pages' symbols.
-    put("artwork/popups/Profile.art", lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar",
-                                                 "Profile_SnoutItem", "Profile_SnoutItem_SocialPhoto"}));
+    put("artwork/popups/Profile.art",
+        lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar", "Profile_SnoutItem",
+                   "Profile_SnoutItem_SocialPhoto", "Profile_dialog_ProfilePageFriends", "Profile_SnoutItem_SendGift",
+                   "Profile_SnoutItem_Invite", "Profile_SnoutItem_Invite50", "Profile_dialog_ProfileEditDialog"}));
 }
 
 void DemoContent::kassaLibrary() {
@@ -2296,6 +2478,32 @@ void DemoContent::kassaLibrary() {
     put("artwork/Kassa.art", lib.zip());
     // The popup base fetches the cashier's and the gift cashier's movie under the library's name.
     put("artwork/popups/Kassa.art", lib.zip());
+}
+
+// The leaderboards in the "LeaderBoard" library; each popup fetches its own
+// file from "leaderboards/" (the flag confirmation from "popups/") with the
+// rows it makes.
+void DemoContent::leaderboardLibrary() {
+    LibraryMaker lib;
+    leaderboardArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr");
+    put("artwork/LeaderBoard.art", lib.zip());
+    const std::pair<const char*, std::vector<std::string>> own[] = {
+        {"LeaderBoard", {}},
+        {"TopBingos", {"LeaderBoard_cl_userTopPlace"}},
+        {"TopNations", {"LeaderBoard_cl_countryPlace", "LeaderBoard_cl_userPlaceTopNations"}},
+        {"LeaguesInfoDialog", {}},
+        {"FriendsInfoDialog", {}},
+        {"CountryInfoDialog", {}},
+        {"WorldInfoDialog", {}},
+        {"NationsInfoDialog", {}},
+        {"CongratulationDialog", {}}};
+    for (const auto& [name, rows] : own) {
+        std::vector<std::string> symbols{std::string("LeaderBoard_dialog_") + name};
+        symbols.insert(symbols.end(), rows.begin(), rows.end());
+        put(std::string("artwork/leaderboards/") + name + ".art", lib.zipOf(symbols));
+    }
+    put("artwork/popups/SetupFlagConfirmDialog.art", lib.zipOf({"LeaderBoard_dialog_SetupFlagConfirmDialog"}));
+    manifest_["libraries"].push("LeaderBoard");
 }
 
 // The friends dialogs in the "FriendsPopup" library: the friends popup (tabs,
@@ -2712,6 +2920,7 @@ bool DemoContent::make(std::string& error) {
     profileLibrary();
     friendsLibrary();
     kassaLibrary();
+    leaderboardLibrary();
     mobileDialogs();
     sounds();
     if (!fonts(error)) return false;

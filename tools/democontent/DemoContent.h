@@ -76,6 +76,7 @@ private:
     void friendsLibrary();
     // The cashier's "Kassa" library, also the popups' movie of the same name.
     void kassaLibrary();
+    void leaderboardLibrary();
     // The phone boot's screens: preloader, message boxes, connect and balance screens, splash.
     void mobileDialogs();
     void sounds();

@@ -840,6 +840,18 @@ SETTINGS_TOKENS = {
     "profileVisibilityFriends": ["Only your friends can see your profile.", "Seuls vos amis peuvent voir votre profil.", "Solo tus amigos pueden ver tu perfil.", "Solo i tuoi amici possono vedere il tuo profilo.", "Nur deine Freunde können dein Profil sehen.", "友達だけがあなたのプロフィールを見られます。", "Só seus amigos podem ver seu perfil.", "Ваш профиль видят только друзья."],
     "profileVisibilityOnlyMe": ["Nobody else can see your profile.", "Personne d'autre ne peut voir votre profil.", "Nadie más puede ver tu perfil.", "Nessun altro può vedere il tuo profilo.", "Niemand sonst kann dein Profil sehen.", "他の人はあなたのプロフィールを見られません。", "Ninguém mais pode ver seu perfil.", "Ваш профиль не виден никому."],
     "typeHereToSearch": ["Type here to search", "Tapez ici pour chercher", "Escribe aquí para buscar", "Scrivi qui per cercare", "Hier tippen zum Suchen", "ここに入力して検索", "Digite aqui para buscar", "Введите для поиска"],
+    "allFriends": ["ALL FRIENDS", "TOUS LES AMIS", "TODOS LOS AMIGOS", "TUTTI GLI AMICI", "ALLE FREUNDE", "すべての友達", "TODOS OS AMIGOS", "ВСЕ ДРУЗЬЯ"],
+    "statusMesage": ["What's on your mind?", "À quoi pensez-vous ?", "¿Qué estás pensando?", "A cosa stai pensando?", "Was denkst du gerade?", "今どうしてる？", "No que você está pensando?", "О чём вы думаете?"],
+    "current_location": ["Where are you?", "Où êtes-vous ?", "¿Dónde estás?", "Dove sei?", "Wo bist du?", "どこにいますか？", "Onde você está?", "Где вы?"],
+    "age": ["Age", "Âge", "Edad", "Età", "Alter", "年齢", "Idade", "Возраст"],
+    "gender": ["GENDER", "SEXE", "SEXO", "SESSO", "GESCHLECHT", "性別", "SEXO", "ПОЛ"],
+    "female": ["FEMALE", "FEMME", "MUJER", "DONNA", "WEIBLICH", "女性", "FEMININO", "ЖЕНСКИЙ"],
+    "male": ["MALE", "HOMME", "HOMBRE", "UOMO", "MÄNNLICH", "男性", "MASCULINO", "МУЖСКОЙ"],
+    "GIVE_GIFTS": ["GIVE A GIFT", "OFFRIR UN CADEAU", "DAR UN REGALO", "FAI UN REGALO", "GESCHENK GEBEN", "ギフトを贈る", "DAR UM PRESENTE", "ПОДАРИТЬ"],
+    "buy_gift": ["BUY A GIFT", "ACHETER UN CADEAU", "COMPRAR UN REGALO", "COMPRA UN REGALO", "GESCHENK KAUFEN", "ギフトを買う", "COMPRAR PRESENTE", "КУПИТЬ ПОДАРОК"],
+    "daubSpotters": ["DAUB SPOTTERS", "MARQUEURS", "MARCADORES", "SEGNALINI", "MARKIERER", "デーブスポッター", "MARCADORES", "ОТМЕТЧИКИ"],
+    "bingoSpotters": ["BINGO SPOTTERS", "DÉTECTEURS BINGO", "DETECTORES BINGO", "RILEVATORI BINGO", "BINGO-FINDER", "ビンゴスポッター", "DETECTORES BINGO", "БИНГО-ИСКАТЕЛИ"],
+    "unlockFromLevel": ["Unlocks at level {0}", "Débloqué au niveau {0}", "Se desbloquea en el nivel {0}", "Si sblocca al livello {0}", "Ab Level {0}", "レベル{0}で解放", "Libera no nível {0}", "Откроется на уровне {0}"],
     "yourIdCopiedToClipboard": ["Your id is on the clipboard.", "Votre identifiant est copié.", "Tu id está copiado.", "Il tuo id è stato copiato.", "Deine ID ist kopiert.", "IDをコピーしました。", "Seu id foi copiado.", "Ваш id скопирован."],
 }
 TOKENS.update(SETTINGS_TOKENS)
@@ -890,6 +902,30 @@ SHOP_TOKENS = {
     "vip_status_5": ["DIAMOND", "DIAMANT", "DIAMANTE", "DIAMANTE", "DIAMANT", "ダイヤモンド", "DIAMANTE", "БРИЛЛИАНТ"],
 }
 TOKENS.update({k: v for k, v in SHOP_TOKENS.items() if k not in TOKENS})
+# The first-purchase rewards and the small purchase dialogs.
+PURCHASE_DIALOG_TOKENS = {
+    "SHOP": ["SHOP", "BOUTIQUE", "TIENDA", "NEGOZIO", "SHOP", "ショップ", "LOJA", "МАГАЗИН"],
+    "afterFirstPurchase": ["Your first purchase unlocked a new room!", "Votre premier achat a débloqué une salle !",
+                           "¡Tu primera compra desbloqueó una sala!", "Il tuo primo acquisto ha sbloccato una sala!",
+                           "Dein erster Kauf hat einen Raum freigeschaltet!", "初めての購入で新しいルームが開きました！",
+                           "Sua primeira compra desbloqueou uma sala!", "Первая покупка открыла новый зал!"],
+    "spotters": ["spotter|spotters|spotters", "repère|repères|repères", "marcador|marcadores|marcadores",
+                 "segnalino|segnalini|segnalini", "Marker|Marker|Marker", "スポッター|スポッター|スポッター",
+                 "marcador|marcadores|marcadores", "наводчик|наводчика|наводчиков"],
+    "daubSpottersTitle": ["DAUB SPOTTERS", "REPÈRES DE CASES", "MARCADORES DE CASILLA", "SEGNALINI DI CASELLA",
+                          "FELD-MARKER", "マーク・スポッター", "MARCADORES DE CASA", "НАВОДЧИКИ КЛЕТОК"],
+    "daubSpottersNotify": ["A spotter marks a number you missed.", "Un repère coche un numéro oublié.",
+                           "Un marcador señala un número que se te pasó.", "Un segnalino segna un numero perso.",
+                           "Ein Marker setzt eine verpasste Zahl.", "見逃した数字をスポッターがマークします。",
+                           "Um marcador marca um número esquecido.", "Наводчик отметит пропущенное число."],
+    "bingoSpottersTitle": ["BINGO SPOTTERS", "REPÈRES DE BINGO", "MARCADORES DE BINGO", "SEGNALINI BINGO",
+                           "BINGO-MARKER", "ビンゴ・スポッター", "MARCADORES DE BINGO", "НАВОДЧИКИ БИНГО"],
+    "bingoSpottersNotify": ["A spotter calls a bingo you missed.", "Un repère annonce un bingo oublié.",
+                            "Un marcador canta un bingo que se te pasó.", "Un segnalino chiama un bingo perso.",
+                            "Ein Marker ruft ein verpasstes Bingo.", "見逃したビンゴをスポッターが知らせます。",
+                            "Um marcador canta um bingo esquecido.", "Наводчик объявит пропущенное бинго."],
+}
+TOKENS.update({k: v for k, v in PURCHASE_DIALOG_TOKENS.items() if k not in TOKENS})
 
 # The cashier: page titles, the gift cashier's titles, the home page's buttons,
 # the free page and each power-up's name and description.
@@ -965,6 +1001,15 @@ FRIENDS_TOKENS = {
 }
 TOKENS.update(FRIENDS_TOKENS)
 
+# Texts of the friends picker of the ask-for promotions.
+ASK_FOR_TOKENS = {
+    "SEND": ["SEND", "ENVOYER", "ENVIAR", "INVIA", "SENDEN", "送る", "ENVIAR", "ОТПРАВИТЬ"],
+    "allFriends": ["ALL FRIENDS", "TOUS LES AMIS", "TODOS LOS AMIGOS", "TUTTI GLI AMICI", "ALLE FREUNDE", "すべての友達", "TODOS OS AMIGOS", "ВСЕ ДРУЗЬЯ"],
+    "friendsInGame": ["IN THE GAME", "DANS LE JEU", "EN EL JUEGO", "NEL GIOCO", "IM SPIEL", "ゲーム内", "NO JOGO", "В ИГРЕ"],
+    "txtAskForCredits": ["ASK YOUR FRIENDS FOR HELP", "DEMANDEZ DE L'AIDE À VOS AMIS", "PIDE AYUDA A TUS AMIGOS", "CHIEDI AIUTO AI TUOI AMICI", "BITTE DEINE FREUNDE UM HILFE", "友達に助けを求めよう", "PEÇA AJUDA AOS SEUS AMIGOS", "ПОПРОСИТЕ ДРУЗЕЙ О ПОМОЩИ"],
+    "txtAskForBoosters": ["ASK YOUR FRIENDS FOR BOOSTERS", "DEMANDEZ DES BOOSTERS À VOS AMIS", "PIDE POTENCIADORES A TUS AMIGOS", "CHIEDI BOOSTER AI TUOI AMICI", "BITTE DEINE FREUNDE UM BOOSTER", "友達にブースターを頼もう", "PEÇA BOOSTERS AOS SEUS AMIGOS", "ПОПРОСИТЕ У ДРУЗЕЙ БУСТЕРЫ"],
+}
+TOKENS.update(ASK_FOR_TOKENS)
 ALBUM_TOKENS = {
     "episode": ["Episode {0}", "Épisode {0}", "Episodio {0}", "Episodio {0}", "Episode {0}", "エピソード{0}", "Episódio {0}", "Эпизод {0}"],
     "UNLOCK_FROM": ["Opens at level {0}", "S'ouvre au niveau {0}", "Se abre en el nivel {0}", "Si apre al livello {0}", "Öffnet ab Level {0}", "レベル{0}で開放", "Abre no nível {0}", "Откроется на уровне {0}"],
@@ -988,6 +1033,53 @@ ROOM_POPUP_TOKENS = {
 }
 TOKENS.update({k: v for k, v in ROOM_POPUP_TOKENS.items() if k not in TOKENS})
 
+
+# Texts of the leaderboards and the congratulation dialog.
+LEADERBOARD_TOKENS = {
+    "leaderboard": ["LEADERBOARD", "CLASSEMENT", "CLASIFICACIÓN", "CLASSIFICA", "BESTENLISTE", "ランキング", "CLASSIFICAÇÃO", "РЕЙТИНГ"],
+    "winnings": ["WINNINGS", "GAINS", "GANANCIAS", "VINCITE", "GEWINNE", "獲得額", "GANHOS", "ВЫИГРЫШИ"],
+    "nations": ["NATIONS", "NATIONS", "NACIONES", "NAZIONI", "NATIONEN", "国別", "NAÇÕES", "СТРАНЫ"],
+    "bingos": [" BINGOS", " BINGOS", " BINGOS", " BINGO", " BINGOS", " ビンゴ", " BINGOS", " БИНГО"],
+    "top": ["TOP", "TOP", "TOP", "TOP", "TOP", "トップ", "TOP", "ТОП"],
+    "yourFlag": ["YOUR FLAG", "VOTRE DRAPEAU", "TU BANDERA", "LA TUA BANDIERA", "DEINE FLAGGE", "あなたの国旗", "SUA BANDEIRA", "ВАШ ФЛАГ"],
+    "confirmYourFlag": ["Is this your country? Your wins count for it on the nations board.", "Est-ce bien votre pays ? Vos gains comptent pour lui au classement des nations.", "¿Es este tu país? Tus ganancias cuentan para él en la clasificación de naciones.", "È il tuo paese? Le tue vincite contano per lui nella classifica delle nazioni.", "Ist das dein Land? Deine Gewinne zählen in der Nationenwertung für es.", "これはあなたの国ですか？獲得額は国別ランキングに加算されます。", "Este é o seu país? Seus ganhos contam para ele na classificação das nações.", "Это ваша страна? Ваши выигрыши идут в её зачёт в рейтинге стран."],
+    "changeFlag": ["CHANGE FLAG", "CHANGER DE DRAPEAU", "CAMBIAR BANDERA", "CAMBIA BANDIERA", "FLAGGE ÄNDERN", "国旗を変更", "MUDAR BANDEIRA", "СМЕНИТЬ ФЛАГ"],
+    "level": ["Level", "Niveau", "Nivel", "Livello", "Level", "レベル", "Nível", "Уровень"],
+    "prize": ["Prize", "Prix", "Premio", "Premio", "Preis", "賞品", "Prêmio", "Приз"],
+    "topBingos": ["TOP BINGOS", "TOP BINGOS", "TOP BINGOS", "TOP BINGO", "TOP BINGOS", "ビンゴランキング", "TOP BINGOS", "ТОП БИНГО"],
+    "topWinnings": ["TOP WINNINGS", "TOP GAINS", "TOP GANANCIAS", "TOP VINCITE", "TOP GEWINNE", "獲得額ランキング", "TOP GANHOS", "ТОП ВЫИГРЫШЕЙ"],
+    "topNations": ["TOP NATIONS", "TOP NATIONS", "TOP NACIONES", "TOP NAZIONI", "TOP NATIONEN", "国別ランキング", "TOP NAÇÕES", "ТОП СТРАН"],
+    "myLeague": ["MY LEAGUE", "MA LIGUE", "MI LIGA", "LA MIA LEGA", "MEINE LIGA", "マイリーグ", "MINHA LIGA", "МОЯ ЛИГА"],
+    "country": ["COUNTRY", "PAYS", "PAÍS", "PAESE", "LAND", "国", "PAÍS", "СТРАНА"],
+    "world": ["WORLD", "MONDE", "MUNDO", "MONDO", "WELT", "世界", "MUNDO", "МИР"],
+    "days": ["days", "jours", "días", "giorni", "Tage", "日", "dias", "дн."],
+    "hours": ["hours", "heures", "horas", "ore", "Std.", "時間", "horas", "ч."],
+    "minutes": ["minutes", "minutes", "minutos", "minuti", "Min.", "分", "minutos", "мин."],
+    "endsIn": ["Ends in", "Se termine dans", "Termina en", "Termina tra", "Endet in", "終了まで", "Termina em", "До конца"],
+    "yesterday": ["Yesterday", "Hier", "Ayer", "Ieri", "Gestern", "昨日", "Ontem", "Вчера"],
+    "pastWeek": ["Past week", "Semaine passée", "Semana pasada", "Settimana scorsa", "Letzte Woche", "先週", "Semana passada", "Прошлая неделя"],
+    "overall": ["Hall of fame", "Panthéon", "Salón de la fama", "Albo d'oro", "Ruhmeshalle", "殿堂", "Hall da fama", "Зал славы"],
+    "topPlayersIn": ["Top players", "Meilleurs joueurs", "Mejores jugadores", "Migliori giocatori", "Beste Spieler", "トッププレイヤー", "Melhores jogadores", "Лучшие игроки"],
+    "Unranked": ["Unranked", "Non classé", "Sin clasificar", "Non classificato", "Ohne Rang", "ランク外", "Sem classificação", "Без места"],
+    "places": ["1st|2nd|3rd|4th|5th|6th|7th|8th|9th|10th", "1re|2e|3e|4e|5e|6e|7e|8e|9e|10e", "1.º|2.º|3.º|4.º|5.º|6.º|7.º|8.º|9.º|10.º", "1°|2°|3°|4°|5°|6°|7°|8°|9°|10°", "1.|2.|3.|4.|5.|6.|7.|8.|9.|10.", "1位|2位|3位|4位|5位|6位|7位|8位|9位|10位", "1º|2º|3º|4º|5º|6º|7º|8º|9º|10º", "1-е|2-е|3-е|4-е|5-е|6-е|7-е|8-е|9-е|10-е"],
+    "tookPlace": ["You took {0} place", "Vous prenez la {0} place", "Conseguiste el {0} puesto", "Hai conquistato il {0} posto", "Du hast Platz {0} erreicht", "{0}を獲得しました", "Você ficou em {0} lugar", "Вы заняли {0} место"],
+    "tookPlaceCountry": ["Your country took {0} place!", "Votre pays prend la {0} place !", "¡Tu país consiguió el {0} puesto!", "Il tuo paese ha conquistato il {0} posto!", "Dein Land hat Platz {0} erreicht!", "あなたの国が{0}を獲得！", "Seu país ficou em {0} lugar!", "Ваша страна заняла {0} место!"],
+    "inmyLeague": ["in your league", "dans votre ligue", "en tu liga", "nella tua lega", "in deiner Liga", "リーグで", "na sua liga", "в вашей лиге"],
+    "infriends": ["among your friends", "parmi vos amis", "entre tus amigos", "tra i tuoi amici", "unter deinen Freunden", "友達の中で", "entre seus amigos", "среди друзей"],
+    "incountry": ["in your country", "dans votre pays", "en tu país", "nel tuo paese", "in deinem Land", "国内で", "no seu país", "в вашей стране"],
+    "inworld": ["in the world", "dans le monde", "en el mundo", "nel mondo", "weltweit", "世界で", "no mundo", "в мире"],
+    "at_today": ["today", "aujourd'hui", "hoy", "oggi", "heute", "今日", "hoje", "сегодня"],
+    "at_yesterday": ["yesterday", "hier", "ayer", "ieri", "gestern", "昨日", "ontem", "вчера"],
+    "at_currentweek": ["this week", "cette semaine", "esta semana", "questa settimana", "diese Woche", "今週", "esta semana", "на этой неделе"],
+    "at_previousweek": ["last week", "la semaine passée", "la semana pasada", "la settimana scorsa", "letzte Woche", "先週", "semana passada", "на прошлой неделе"],
+    "at_overall": ["of all time", "de tous les temps", "de todos los tiempos", "di sempre", "aller Zeiten", "歴代", "de todos os tempos", "за всё время"],
+    "score": [" CREDITS", " CRÉDITS", " CRÉDITOS", " CREDITI", " CREDITS", " クレジット", " CRÉDITOS", " КРЕДИТОВ"],
+    "userMoveUp": ["You moved up in ", "Vous progressez dans ", "Subiste en ", "Sei salito in ", "Du bist aufgestiegen in ", "ランクアップ：", "Você subiu em ", "Вы поднялись в "],
+    "countyMoveUp": ["Your country moved up!", "Votre pays progresse !", "¡Tu país subió!", "Il tuo paese è salito!", "Dein Land ist aufgestiegen!", "あなたの国がランクアップ！", "Seu país subiu!", "Ваша страна поднялась!"],
+    "youBeat": ["You beat ", "Vous avez battu ", "Has superado a ", "Hai battuto ", "Du hast geschlagen: ", "勝った相手：", "Você venceu ", "Вы обошли "],
+    "shareText": ["Share with friends", "Partager avec mes amis", "Compartir con amigos", "Condividi con gli amici", "Mit Freunden teilen", "友達とシェア", "Compartilhar com amigos", "Поделиться с друзьями"],
+}
+TOKENS.update(LEADERBOARD_TOKENS)
 # Texts of the gift center: its rows, buttons and the word for friend in its
 # three plural forms (one, few, many) for the several-messages rows.
 GIFT_CENTER_TOKENS = {
@@ -1164,6 +1256,23 @@ def deposits(server):
         {"credits": {"amount": 200000}, "boosters": {"instant_win": 2}, "deferred": {"credits": 50000, "days": 5}},
         title=title("pack"))
     add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
+    if server:
+        # The offers' own groups and codes, sold through the promotions' windows.
+        add("exclusive_starter_pack", "pack", "exclusive_starter_pack", "t3",
+            {"credits": {"amount": 70000}, "boosters": {"amount": 5}}, title=title("pack"))
+        add("special_non_buyers_1", "pack", "special_for_non_buyers", "t2",
+            {"credits": {"amount": 30000}, "coins": {"amount": 20}}, title=title("pack"))
+        add("combo_simple_1", "pack", "manual_combo_pack_simple", "t3",
+            {"credits": {"amount": 80000}, "coins": {"amount": 40}}, title=title("pack"))
+        add("special_offer_30_days", "credits", "special_offer_30_days", "t3", {"credits": {"amount": 90000}},
+            title=title("credits", 90000))
+        for i, (tier, amount) in enumerate([("t1", 15000), ("t2", 35000), ("t3", 90000), ("t4", 200000),
+                                            ("t5", 450000)]):
+            add(f"buyers_{i + 1}", "credits", "special_for_buyers_2", tier, {"credits": {"amount": amount}},
+                title=title("credits", amount), vipPoints=10 * (i + 1))
+        add("vip_pack", "credits", "vip_pack", "t4", {"credits": {"amount": 1200000}}, title=title("credits", 1200000))
+        add("promo_pack", "pack", "promo_pack", "t2", {"credits": {"amount": 40000}, "coins": {"amount": 30}},
+            title=title("pack"))
     settings = {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01", "CURRENCY": "credits"}
     if server:
         sale_offers(add)

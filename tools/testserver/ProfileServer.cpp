@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <ctime>
+
 #include "rt/codec/Amf3Writer.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Zlib.h"
@@ -28,7 +30,7 @@ rt::Value decodeRecords(const std::string& p) {
 }  // namespace
 
 ProfileServer::ProfileServer(GameApiServer& api) {
-    for (const char* action : {GET_USER_PROFILE, SET_PROFILE_STATE, UPDATE_USER_DATA}) {
+    for (const char* action : {GET_USER_PROFILE, SET_PROFILE_STATE, UPDATE_USER_DATA, SEND_LIKE_TO_USER}) {
         std::string name = action;
         api.handleAction("game", name, [this, name](const httplib::Request& req) { return answer(name, req); });
     }
@@ -37,6 +39,12 @@ ProfileServer::ProfileServer(GameApiServer& api) {
 void ProfileServer::put(const std::string& eid, const rt::Value& record) {
     std::lock_guard<std::mutex> lock(mu_);
     profiles_[eid] = record.deepCopy();
+}
+
+std::vector<std::string> ProfileServer::likes(const std::string& authKey) const {
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = likes_.find(authKey);
+    return it == likes_.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::vector<int> ProfileServer::states(const std::string& authKey) const {
@@ -59,6 +67,18 @@ std::string ProfileServer::answer(const std::string& action, const httplib::Requ
     if (action == GET_USER_PROFILE) {
         auto it = profiles_.find(param(req, "eid"));
         return amf(it == profiles_.end() ? rt::Value(false) : it->second.deepCopy());
+    }
+    if (action == SEND_LIKE_TO_USER) {
+        const std::string eid = param(req, "externalID");
+        likes_[key].push_back(eid);
+        auto it = profiles_.find(eid);
+        if (it == profiles_.end()) return amf(false);
+        rt::Value likes = it->second.get("likes");
+        if (!likes.isObject()) likes = rt::Value::object();
+        likes.set("likesCount", likes.get("likesCount").toNumber() + 1);
+        likes.set("updated", static_cast<double>(std::time(nullptr)));
+        it->second.set("likes", likes);
+        return amf(true);
     }
     if (action == SET_PROFILE_STATE) {
         const std::string text = param(req, "state");

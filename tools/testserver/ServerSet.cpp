@@ -68,6 +68,7 @@ ServerSet::ServerSet(Options options)
       profile(api),
       album(api),
       achievements(api),
+      leaderboards(api),
       salt_(options.salt),
       records_(options.records) {
     if (!options.contentDir.empty())

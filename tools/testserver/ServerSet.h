@@ -3,7 +3,7 @@
 // API, the game server's record of the player (spins), one broker, the time
 // bonuses, the promotions, the daily wheel, statistics, the social network's
 // Graph API, the mail box, the player's settings, the support inbox, the
-// viral actions, the profile, the achievements and the static content.
+// viral actions, the profile, the achievements, the leaderboards' prizes and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
@@ -27,6 +27,7 @@
 #include "testserver/ContentServer.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/GraphServer.h"
+#include "testserver/LeaderboardServer.h"
 #include "testserver/MailServer.h"
 #include "testserver/PatternsServer.h"
 #include "testserver/PlayerRecords.h"
@@ -93,6 +94,7 @@ public:
     ProfileServer profile;
     AlbumServer album;
     AchievementsServer achievements;
+    LeaderboardServer leaderboards;
     std::unique_ptr<ContentServer> content;
 
     // The tournament panel's avatars: the content server's own pictures.

@@ -19,11 +19,21 @@
 #include "rt/platform/Capabilities.h"
 #include "support/ApplicationJournal.h"
 #include "view/gui/lobby/Lobby.h"
+#include "view/popups/common/CongratulationDialog.h"
 #include "view/popups/common/EpisodeCompleteDialog.h"
 #include "view/popups/common/GotCollectionDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "view/popups/common/leaderboard/CountryInfoDialog.h"
+#include "view/popups/common/leaderboard/FriendsInfoDialog.h"
+#include "view/popups/common/leaderboard/LeaderBoard.h"
+#include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
+#include "view/popups/common/leaderboard/NationsInfoDialog.h"
+#include "view/popups/common/leaderboard/TopBingos.h"
+#include "view/popups/common/leaderboard/TopNations.h"
+#include "view/popups/common/leaderboard/WorldInfoDialog.h"
 #include "view/popups/common/profile/ProfileCollectionPuzzle.h"
 #include "view/popups/common/profile/ProfilePageCollection.h"
+#include "view/popups/system/SetupFlagConfirmDialog.h"
 
 namespace {
 
@@ -96,6 +106,17 @@ TEST_F(ApplicationStartTest, AnOnlineStartLeavesTheDormantPartsUnused) {
     EXPECT_EQ(Game::halls(), nullptr);
     ASSERT_NE(GameFacade::model()->currentHallData, nullptr);
     EXPECT_EQ(GameFacade::model()->currentHallData->id(), -1);
+    // The leaderboards and the congratulation are made and registered, and nothing opens them.
+    for (const char* name :
+         {LeaderBoard::QUALIFIED_NAME, TopBingos::QUALIFIED_NAME, TopNations::QUALIFIED_NAME,
+          LeaguesInfoDialog::QUALIFIED_NAME, FriendsInfoDialog::QUALIFIED_NAME, CountryInfoDialog::QUALIFIED_NAME,
+          WorldInfoDialog::QUALIFIED_NAME, NationsInfoDialog::QUALIFIED_NAME, SetupFlagConfirmDialog::QUALIFIED_NAME,
+          CongratulationDialog::QUALIFIED_NAME}) {
+        EXPECT_TRUE(PopupManager::check(name)) << name;
+        auto popup = PopupManager::getPopup(name);
+        EXPECT_TRUE(popup && !popup->isVisible()) << name;
+    }
+    EXPECT_TRUE(api->calls("game", "getLeaderboardsPrizeInfo").empty());
 }
 
 TEST_F(ApplicationStartTest, AnUnregisteredOfflinePlayerIsRegisteredSoonAfterGoingOnline) {

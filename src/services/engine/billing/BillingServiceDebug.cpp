@@ -15,6 +15,8 @@ void BillingServiceDebug::requestBuy(const ProductPtr& product, int quantity) {
     newRequest(product, quantity);
     BillingLinks& links = BillingLinks::get();
     links.hideBusy(BillingProcessor::BUSY_ACTION);
+    Debug::log("BillingServiceDebug - asking to confirm a test payment for " +
+               (product ? product->code() : std::string("nothing")));
     std::weak_ptr<PayResult> asked = payResult_;
     links.askYesNo(
         QUESTION, TITLE, YES, NO,

@@ -1,5 +1,7 @@
 #include "engine/display/PopupDisplayList.h"
 
+#include <algorithm>
+
 #include "engine/debug/Debug.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/effects/FwEffects.h"
@@ -37,9 +39,13 @@ PopupDisplayList::~PopupDisplayList() {
 }
 
 void PopupDisplayList::afterConstruction() {
-    // The subclass's MOVIE_LIB_NAME is reachable only now.
+    // The subclass's MOVIE_LIB_NAME is reachable only now: its name takes the
+    // early one's place, and the classes a subclass added to the list stay.
+    const std::string early = classReference;
     classReference = MOVIE_LIB_NAME() + "_dialog_" + INSTANCE_NAME;
-    sourceClasses = {classReference};
+    std::erase(sourceClasses, early);
+    if (std::find(sourceClasses.begin(), sourceClasses.end(), classReference) == sourceClasses.end())
+        sourceClasses.insert(sourceClasses.begin(), classReference);
     UIContainerDisplayList::afterConstruction();
     // A popup built at once whose artwork is not loaded yet fetches it now and is built when it arrives.
     if (persistent() && !MC.list) startMovieLoading(false);

@@ -213,7 +213,9 @@ void User::set(std::string_view name, const rt::Value& value) {
     setValue(name, v);
     if (name == "collections") isCollectionLoaded_ = true;
     if (name == "gameAge") {
-        int years = std::atoi(storedText("gameAge").c_str());
+        // The age written, not the stored one: a bound view reading an emptied
+        // age meanwhile derives it again from the old birthday.
+        int years = std::atoi(asText(v).c_str());
         set("gameBirthday", years > 0 ? MathUtils::getAssumedBirthday(years) : std::string());
     }
     if (name == "payerStatus") {

@@ -270,6 +270,10 @@ rt::Value PromoData::getCustomSetting(const std::string& name) const {
     return custom_settings[name];
 }
 
+int PromoData::getCustomInteger(const std::string& name, int fallback) const {
+    return parseInteger(getCustomSetting(name)).value_or(fallback);
+}
+
 std::string PromoData::getNextSkin() const {
     rt::Value entry = historyEntry();
     long long rotation = 0;

@@ -68,6 +68,8 @@ public:
 
     bool hasCustomSetting(const std::string& name) const;
     rt::Value getCustomSetting(const std::string& name) const;
+    // A custom setting read as an integer the way the record's texts are read, else the fallback.
+    int getCustomInteger(const std::string& name, int fallback) const;
     // The skin suffix of the window; "" is the default skin.
     std::string getNextSkin() const;
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +12,9 @@
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/BillingServiceAndroid.h"
+#include "engine/billing/DepositsList.h"
 #include "engine/billing/ProductFactory.h"
+#include "engine/billing/Tiers.h"
 #include "engine/events/FwEventType.h"
 #include "engine/user/User.h"
 #include "model/common/SettingsMobile.h"
@@ -17,6 +22,7 @@
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
 #include "rt/platform/DesktopStoreBilling.h"
+#include "rt/platform/NativeJournal.h"
 #include "rt/platform/NativeServices.h"
 #include "support/TempDir.h"
 #include "support/TransportFixture.h"
@@ -45,6 +51,13 @@ protected:
         spins = std::make_unique<testserver::SpinResultServer>(*api);
         billing = std::make_unique<testserver::BillingServer>(server, *spins);
         billing->setStoreKey(SettingsMobile::PUBLIC_KEY());
+        tiers = std::make_shared<Tiers>();
+        Value table = Value::object();
+        for (int id : {2, 3, 8})
+            table.set("t" + std::to_string(id),
+                      Value::object({{"USD", id + 0.99}, {"EUR", id + 0.89}, {"RUB", id * 80.0}, {"BYN", id * 3.0}}));
+        tiers->parse(table);
+        Tiers::setCatalogueTable(tiers);
         credits = product("credits_2", 2, 1.99);  // 25000 and 10 % on the server
         coins = product("coins_1", 8, 0.99);
         for (auto name : {FwEventType::BILLING_REQUEST_BUY_DONE, FwEventType::BILLING_REQUEST_BUY_FAILED,
@@ -64,8 +77,12 @@ protected:
         TransportTest::TearDown();
     }
     static ProductPtr product(const std::string& code, int id, double price) {
-        return ProductFactory::createProduct(
-            Value::object({{"type", code.substr(0, code.find('_'))}, {"code", code}, {"id", id}, {"price", price}}));
+        // Each product has its tier "t<id>", so a change of currency keeps a price.
+        return ProductFactory::createProduct(Value::object({{"type", code.substr(0, code.find('_'))},
+                                                            {"code", code},
+                                                            {"id", id},
+                                                            {"price", price},
+                                                            {"tier", "t" + std::to_string(id)}}));
     }
     // The service as the catalogue makes it, up to the store's products loaded.
     void startService() {
@@ -81,6 +98,35 @@ protected:
     }
     rt::DesktopStoreBilling& store() { return *rt::NativeServices::desktopStoreBilling(); }
     bool settled() { return !service->validationInProgress() && service->queued() == 0; }
+    // Records the store kept from an earlier run, signed with the store's key.
+    void keep(const std::vector<std::string>& codes) {
+        Value kept = Value::array();
+        for (const auto& code : codes) {
+            rt::StoreBillingService::Purchase p;
+            p.productId = code;
+            p.transactionId = "t-" + std::to_string(++kept_);
+            kept.push(Value::object({{"productId", p.productId},
+                                     {"transactionId", p.transactionId},
+                                     {"quantity", 1},
+                                     {"signature", rt::DesktopStoreBilling::sign(p, SettingsMobile::PUBLIC_KEY())}}));
+        }
+        ASSERT_TRUE(rt::Storage::writeFileAtomic(rt::Storage::root() + "/" + rt::DesktopStoreBilling::FILE_NAME,
+                                                 rt::json::stringify(kept), true));
+    }
+    // A new run: a new store stand-in (which reads what it kept) and a new service.
+    void restart(const std::function<void(rt::DesktopStoreBilling&)>& beforeStart = {}) {
+        service.reset();
+        BillingProcessor::reset();
+        rt::NativeServices::reset();
+        reported.clear();
+        rt::NativeServices::storeBilling();
+        if (beforeStart) beforeStart(store());
+        startService();
+    }
+    size_t journalCount(const std::string& line) const {
+        const auto& lines = rt::NativeJournal::lines();
+        return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+    }
     void buy(const ProductPtr& p, size_t reports) {
         BillingProcessor::requestBuy(p);
         ASSERT_TRUE(pumpUntil(run, [&] { return reported.size() >= reports && settled(); })) << reported.size();
@@ -91,8 +137,10 @@ protected:
     std::unique_ptr<testserver::SpinResultServer> spins;
     std::unique_ptr<testserver::BillingServer> billing;
     std::shared_ptr<BillingServiceAndroid> service;
+    std::shared_ptr<Tiers> tiers;
     ProductPtr credits, coins;
     std::vector<std::string> reported;
+    int kept_ = 0;
 };
 
 TEST_F(StoreBillingTest, EachStoreOutcomeEndsInItsReport) {
@@ -146,12 +194,7 @@ TEST_F(StoreBillingTest, APurchaseLeftUnconsumedIsCreditedOnceAcrossARestart) {
     ASSERT_EQ(store().unconsumed().size(), 1u);
     const double credited = spins->player().credits;
 
-    // A new run: the stand-in reads the purchases it kept.
-    service.reset();
-    BillingProcessor::reset();
-    rt::NativeServices::reset();
-    reported.clear();
-    startService();
+    restart();  // the stand-in reads the purchases it kept
     ASSERT_TRUE(pumpUntil(run, [&] { return reported.size() == 1 && settled(); }));
     // The server's "106" counts as done; the result is made anew from its product and quantity.
     EXPECT_EQ(reported, std::vector<std::string>{"DONE credits_2 x1 undefined"});
@@ -172,11 +215,7 @@ TEST_F(StoreBillingTest, ARestoredFailureNeverTouchesThePurchaseInFlight) {
     EXPECT_EQ(reported, std::vector<std::string>{"FAILED coins_1 x1 100"});
 
     // Next run: the kept record comes back while a new purchase is on its way.
-    service.reset();
-    BillingProcessor::reset();
-    rt::NativeServices::reset();
-    reported.clear();
-    startService();
+    restart();
     store().script({Outcome::Deferred});
     BillingProcessor::requestBuy(credits);
     ASSERT_TRUE(pumpUntil(run, [&] { return reported.size() == 1 && settled(); }));
@@ -204,7 +243,6 @@ TEST_F(StoreBillingTest, TheValidationLockIsLetGoWhenARecordCannotBeValidated) {
          1},
         {"a reply that is no JSON", "{not json", {"coins_1"}, {}, 1},
     };
-    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.reply) {
@@ -213,29 +251,209 @@ TEST_F(StoreBillingTest, TheValidationLockIsLetGoWhenARecordCannotBeValidated) {
                 return testserver::Reply{200, body};
             });
         }
-        // The store kept these from an earlier run.
-        Value kept = Value::array();
-        for (const auto& code : c.codes) {
-            rt::StoreBillingService::Purchase p;
-            p.productId = code;
-            p.transactionId = "t-" + std::to_string(++n);
-            kept.push(Value::object({{"productId", p.productId},
-                                     {"transactionId", p.transactionId},
-                                     {"quantity", 1},
-                                     {"signature", rt::DesktopStoreBilling::sign(p, SettingsMobile::PUBLIC_KEY())}}));
-        }
-        ASSERT_TRUE(rt::Storage::writeFileAtomic(rt::Storage::root() + "/" + rt::DesktopStoreBilling::FILE_NAME,
-                                                 rt::json::stringify(kept), true));
-        service.reset();
-        BillingProcessor::reset();
-        rt::NativeServices::reset();
-        reported.clear();
-        startService();
+        keep(c.codes);
+        restart();
         ASSERT_TRUE(pumpUntil(run, [&] { return reported.size() >= c.expected.size() && settled(); }));
         settle(200);
         EXPECT_EQ(reported, c.expected);
         EXPECT_TRUE(settled());
         EXPECT_EQ(store().unconsumed().size(), c.left);
+    }
+}
+
+// Each way a record cannot be validated lets the lock go with a log line and
+// no report; the record stays with the store and the next one is validated.
+TEST_F(StoreBillingTest, TheLockIsLetGoOfflineWithoutAReplyAndAtItsTimeLimit) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* logged;
+        std::vector<std::string> expected;
+        int requests;
+    };
+    const Case cases[] = {
+        {"offline",
+         [] {
+             Settings::OFFLINE_BEHAVIOR = true;
+             HttpChecker::reset();
+         },
+         "offline, credits_2 stays with the store",
+         {},
+         0},
+        {"the request fails",
+         [this] { server.fault(testserver::BillingServer::PATH, {testserver::Fault::Kind::Drop}); },
+         "the validation request failed for credits_2",
+         {"DONE coins_1 x1 undefined"},
+         2},
+        {"no reply in time",
+         [this] {
+             server.fault(testserver::BillingServer::PATH, {testserver::Fault::Kind::Delay, 1500});
+         },
+         "no validation reply in time for credits_2",
+         {"DONE coins_1 x1 undefined"},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::OFFLINE_BEHAVIOR = false;
+        server.clearFaults();
+        const size_t before = server.received(testserver::BillingServer::PATH).size();
+        keep({"credits_2", "coins_1"});
+        c.spoil();
+        restart();
+        if (std::string(c.name) == "no reply in time") {
+            ASSERT_TRUE(pumpUntil(run, [&] { return server.hits(testserver::BillingServer::PATH) > int(before); }));
+            EXPECT_TRUE(service->validationInProgress());
+            run.advance(BillingServiceNative::VALIDATION_TIMEOUT_MS - 1);
+            EXPECT_TRUE(service->validationInProgress()) << "still waiting just before the limit";
+            run.advance(1);
+        }
+        ASSERT_TRUE(pumpUntil(run, [&] { return reported.size() >= c.expected.size() && settled(); }));
+        settle(c.requests ? 1700 : 200);  // a late answer would show now
+        EXPECT_EQ(reported, c.expected);
+        EXPECT_TRUE(settled());
+        EXPECT_EQ(server.received(testserver::BillingServer::PATH).size() - before, size_t(c.requests));
+        ASSERT_FALSE(store().unconsumed().empty());
+        EXPECT_EQ(store().unconsumed().front().productId, "credits_2") << "kept for a later restore";
+        EXPECT_NE(Debug::getAllLog().find(c.logged), std::string::npos) << c.logged;
+    }
+}
+
+// One event with two records: the second is sent only after the first's consume ends.
+TEST_F(StoreBillingTest, TwoRecordsOfOneEventAreValidatedInTurn) {
+    keep({"credits_2", "coins_1"});
+    restart([](rt::DesktopStoreBilling& s) { s.answerConsumes(false); });
+    ASSERT_TRUE(pumpUntil(run, [&] { return reported.size() == 1; }));
+    settle(200);
+    EXPECT_EQ(reported, std::vector<std::string>{"DONE credits_2 x1 undefined"});
+    EXPECT_EQ(server.hits(testserver::BillingServer::PATH), 1);
+    EXPECT_EQ(journalCount("storeBilling.consumePurchase credits_2"), 1u);
+    EXPECT_TRUE(service->validationInProgress());
+    EXPECT_EQ(service->queued(), 1u);
+
+    // The store answers the consume late.
+    store().answerConsumes(true);
+    store().consumePurchase("credits_2");
+    ASSERT_TRUE(pumpUntil(run, [&] { return reported.size() == 2 && settled(); }));
+    EXPECT_EQ(reported, (std::vector<std::string>{"DONE credits_2 x1 undefined", "DONE coins_1 x1 undefined"}));
+    EXPECT_EQ(server.hits(testserver::BillingServer::PATH), 2);
+    EXPECT_TRUE(store().unconsumed().empty());
+}
+
+// The billing endpoint's answer to the first of two records decides its
+// report and whether it is consumed; the second is validated after it.
+TEST_F(StoreBillingTest, TheValidationReplyDecidesTheReportAndTheConsume) {
+    struct Case {
+        const char* name;
+        const char* reply;
+        const char* first;
+        const char* message;
+        bool consumed;
+    };
+    const Case cases[] = {
+        {"a product the catalogue lacks", R"({"status":"success","productCode":"no_such","quantity":1})",
+         "DONE - x1 undefined", "", false},
+        {"no quantity", R"({"status":"success","productCode":"credits_2"})", "DONE credits_2 x0 undefined", "", true},
+        {"repeat with its product", R"({"error":{"code":"106"},"productCode":"credits_2","quantity":2})",
+         "DONE credits_2 x2 undefined", "", true},
+        {"the text OK", "OK", "FAILED - x1 undefined", "Wrong response. ", false},
+        {"a refusal", R"({"error":{"code":"100","message":"no"}})", "FAILED - x1 100", "", false},
+        {"a cancel", R"({"error":{"code":"101"}})", "DISMISSED - x1 101", "", false},
+    };
+    std::string message;
+    Framework::addEventListener(FwEventType::BILLING_REQUEST_BUY_FAILED,
+                                [&message](const FwEvent& e) { message = e.data["message"].toString(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        message.clear();
+        auto calls = std::make_shared<std::atomic<int>>(0);
+        const std::string body = c.reply;
+        server.on(testserver::BillingServer::PATH, [calls, body](const httplib::Request&) {
+            if ((*calls)++ == 0) return testserver::Reply{200, body};
+            return testserver::Reply{200, R"({"status":"success","productCode":"coins_1","quantity":1})"};
+        });
+        keep({"credits_2", "coins_1"});
+        rt::NativeJournal::clear();
+        restart();
+        ASSERT_TRUE(pumpUntil(run, [&] { return reported.size() == 2 && settled(); }));
+        settle(100);
+        EXPECT_EQ(reported, (std::vector<std::string>{c.first, "DONE coins_1 x1 undefined"}));
+        // The transport reads a body that is base64 as its decoded text ("OK" is "8").
+        if (*c.message) {
+            EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+        }
+        EXPECT_EQ(journalCount("storeBilling.consumePurchase credits_2"), c.consumed ? 1u : 0u);
+        EXPECT_EQ(store().unconsumed().size(), c.consumed ? 0u : 1u);
+    }
+}
+
+// Store ids are the catalogue's codes behind the prefix; the validation
+// request carries the record and the catalogue product's currency and price.
+TEST_F(StoreBillingTest, StoreIdsCarryThePrefixAndTheValidationItsFields) {
+    for (const std::string prefix : {"", "com.example.slots."}) {
+        SCOPED_TRACE(prefix);
+        Settings::setSetting("DEPOSITS_PREFIX", prefix);
+        restart();
+        for (const auto& id : service->productIds()) EXPECT_EQ(id.rfind(prefix, 0), 0u) << id;
+        EXPECT_EQ(service->productIds().size(), DepositsList::list().size());
+        store().script({Outcome::Approve});
+        buy(credits, 1);
+        EXPECT_EQ(reported, std::vector<std::string>{"DONE credits_2 x1 undefined"});
+        EXPECT_EQ(journalCount("storeBilling.makePurchase " + prefix + "credits_2"), 1u);
+        EXPECT_EQ(journalCount("storeBilling.consumePurchase " + prefix + "credits_2"), 1u);
+        const auto sent = server.received(testserver::BillingServer::PATH);
+        ASSERT_FALSE(sent.empty());
+        const testserver::Received& r = sent.back();
+        EXPECT_EQ(r.param("ak"), "key-1");
+        EXPECT_EQ(r.param("user_currency"), credits->currency());
+        EXPECT_EQ(r.param("native"), "true");
+        EXPECT_TRUE(r.hasParam("real_price"));
+        const rt::json::ParseResult record = rt::json::parse(r.param("purchase"));
+        ASSERT_TRUE(record.ok);
+        EXPECT_EQ(record.value.get("productId").toString(), prefix + "credits_2");
+        EXPECT_FALSE(record.value.get("signature").toString().empty());
+    }
+}
+
+// The store's products bring their currencies: each catalogue product takes
+// its own, and the player's is the last one taken (kept when none matches).
+TEST_F(StoreBillingTest, CurrenciesComeFromTheStore) {
+    const ProductPtr more = product("credits_3", 3, 4.99);
+    struct Case {
+        const char* name;
+        std::vector<rt::StoreBillingService::Product> products;
+        std::vector<std::string> currencies;  // coins_1, credits_2, credits_3
+        const char* player;
+    };
+    const Case cases[] = {
+        {"three currencies",
+         {{"coins_1", 0.99, "RUB"}, {"credits_2", 1.99, "EUR"}, {"credits_3", 4.99, "BYN"}},
+         {"RUB", "EUR", "BYN"},
+         "BYN"},
+        {"none of them", {{"other", 1, "EUR"}}, {"USD", "USD", "USD"}, "USD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& p : {coins, credits, more}) p->setCurrency("USD");
+        Framework::user().set("currencyCode", "USD");
+        restart([&c](rt::DesktopStoreBilling& s) { s.setProducts(c.products); });
+        EXPECT_EQ((std::vector<std::string>{coins->currency(), credits->currency(), more->currency()}), c.currencies);
+        EXPECT_EQ(Framework::user().get("currencyCode").toString(), c.player);
+    }
+}
+
+// The store's products are asked again after a failure, with a doubling delay
+// that goes back to 10 s once it passes 1000 s.
+TEST_F(StoreBillingTest, ProductReloadsWaitLongerEachTime) {
+    const std::string load = "storeBilling.loadProducts " + std::to_string(service->productIds().size());
+    for (int delay : {10000, 20000, 40000, 80000, 160000, 320000, 640000, 10000, 20000}) {
+        SCOPED_TRACE(delay);
+        const size_t before = journalCount(load);
+        Framework::dispatchEventWith(FwEventType::BILLING_MOBILE_PRODUCTS_FAILED);
+        run.advance(delay - 1);
+        EXPECT_EQ(journalCount(load), before);
+        run.advance(1);
+        EXPECT_EQ(journalCount(load), before + 1);
     }
 }
 

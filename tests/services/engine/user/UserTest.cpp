@@ -6,6 +6,8 @@
 #include "engine/user/LocationList.h"
 #include "model/common/Settings.h"
 #include "model/common/Urls.h"
+#include "rt/vector/Sprite.h"
+#include "rt/vector/TextField.h"
 #include "support/TempDir.h"
 
 using rt::Value;
@@ -127,6 +129,20 @@ TEST_F(UserTest, GameAgeFallsBackToAgeAndItsWriteDerivesTheGameBirthday) {
     EXPECT_EQ(v.gameBirthday().substr(0, 10), "1996-06-15");
     v.setGameAge("none");
     EXPECT_EQ(v.gameBirthday(), "");
+}
+
+TEST_F(UserTest, AnEmptiedGameAgeClearsTheBirthdayWhileAViewShowsTheAge) {
+    User u;
+    auto view = std::make_shared<rt::vector::Sprite>();
+    auto field = std::make_shared<rt::vector::TextField>();
+    field->setName("gameAgeHolder");
+    view->addChild(field);
+    u.addUserSprite(view);
+    u.setGameAge("42");
+    ASSERT_NE(u.gameBirthday(), "");
+    // The bound view reads the emptied age before the birthday follows.
+    u.setGameAge("");
+    EXPECT_EQ(u.gameBirthday(), "");
 }
 
 TEST_F(UserTest, DerivedReads) {

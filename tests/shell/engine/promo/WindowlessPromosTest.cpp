@@ -176,8 +176,8 @@ TEST_F(WindowlessPromosTest, TheVideoSpotsReadTheFirstRewardOfTheirCustomSetting
     }
 }
 
-// The test server's promo list: the five promotions, each of its own class,
-// and the banners the scheduler makes at the lobby, plain and timed.
+// The test server's promo list: the five windowless promotions, each of its
+// own class, and the banners the scheduler makes at the lobby, plain and timed.
 TEST_F(WindowlessPromosTest, TheServersFixtureListMakesTheFiveAndTheirBanners) {
     EventCenterManager::install();
     const Value fixture = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
@@ -189,7 +189,8 @@ TEST_F(WindowlessPromosTest, TheServersFixtureListMakesTheFiveAndTheirBanners) {
     EXPECT_TRUE(std::dynamic_pointer_cast<MoneyBoxPromo>(PromoManager::getPromoInstanceByCode("money_box")));
     EXPECT_TRUE(std::dynamic_pointer_cast<VipPromo>(PromoManager::getPromoInstanceByCode("vip")));
     EXPECT_TRUE(std::dynamic_pointer_cast<VideoSpotsPromo>(PromoManager::getPromoInstanceByCode("video_spots")));
-    EXPECT_EQ(PromoManager::activeCodes().size(), 5u);
+    // The list's offers are made only where their windows' classes are joined.
+    for (const auto& code : PromoManager::activeCodes()) EXPECT_TRUE(fixture.has(code)) << code;
     online(true);
     PromoManager::getNextPromoCode("lobby");
     std::map<std::string, std::string> banners;

@@ -14,7 +14,10 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuyFailedDialog.h"
+#include "view/popups/common/BuyRoomDialog.h"
+#include "view/popups/common/BuySpottersDialog.h"
 #include "view/popups/common/ChooseCountry.h"
+#include "view/popups/common/CongratulationDialog.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/EpisodeCompleteDialog.h"
@@ -29,16 +32,31 @@
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/NotEnoughCreditsDialog.h"
 #include "view/popups/common/ReturnGameDialog.h"
+#include "view/popups/common/RewardsFirstBuyDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "view/popups/common/UnlockNewGameDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/VIPDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/common/kassa/Kassa.h"
 #include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/kassa/ShopDialog.h"
+#include "view/popups/common/leaderboard/CountryInfoDialog.h"
+#include "view/popups/common/leaderboard/FriendsInfoDialog.h"
+#include "view/popups/common/leaderboard/LeaderBoard.h"
+#include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
+#include "view/popups/common/leaderboard/NationsInfoDialog.h"
+#include "view/popups/common/leaderboard/TopBingos.h"
+#include "view/popups/common/leaderboard/TopNations.h"
+#include "view/popups/common/leaderboard/WorldInfoDialog.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileCollectionPuzzle.h"
+#include "view/popups/common/profile/ProfileEditDialog.h"
+#include "view/popups/common/profile/ProfileOtherPage.h"
+#include "view/popups/common/profile/ProfilePageBoosters.h"
 #include "view/popups/common/profile/ProfilePageCollection.h"
+#include "view/popups/common/profile/ProfilePageFriends.h"
+#include "view/popups/common/profile/ProfilePageSpotters.h"
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
@@ -58,6 +76,7 @@
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 #include "view/popups/system/ScreenshotDialog.h"
+#include "view/popups/system/SetupFlagConfirmDialog.h"
 #include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/ThankYouDialog.h"
 
@@ -107,7 +126,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
-        placeholder("view.popups.common::UnlockNewGameDialog"),
+        real<UnlockNewGameDialog>(),
         real<NewGameUnlockedDialog>(),
         real<WheelOfFortuneDialogSB>(),
         real<MoneyBoxDialog>(),
@@ -129,33 +148,33 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<FriendsPopup>(),
         real<InviteFriends>(),
         placeholder("view.popups.common::RewardsDialog"),
-        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        real<RewardsFirstBuyDialog>(),
         real<UserInfoPopup>(),
         withVariant<GiftCenterDialog>(),
-        placeholder("view.popups.common::BuyRoomDialog"),
+        real<BuyRoomDialog>(),
         real<GameUpdatingDialog>(),
         real<GameRequestTimeoutDialog>(),
         real<GotCollectionDialog>(),
         withVariant<Kassa>(),
         real<KassaGift>(),
         real<PanelSettings>(),
-        placeholder("view.popups.common::CongratulationDialog"),
-        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        real<CongratulationDialog>(),
+        real<SetupFlagConfirmDialog>(),
         real<MobilePaymentsDialog>(),
         real<NewRoomDialog>(),
         real<Profile>(),
         withVariant<HintDialog>(),
         real<ChooseCountry>(),
-        placeholder("view.popups.common.profile::ProfileEditDialog"),
+        real<ProfileEditDialog>(),
         menu(),
         withVariant<BuyDoneDialog>(),
         real<BuyFailedDialog>(),
         real<InformationPopup>(),
-        placeholder("view.popups.common.profile::ProfilePageBoosters"),
+        real<ProfilePageBoosters>(),
         withVariant<ProfilePageCollection>(),
-        placeholder("view.popups.common.profile::ProfileOtherPage"),
-        placeholder("view.popups.common.profile::ProfilePageSpotters"),
-        placeholder("view.popups.common.profile::ProfilePageFriends"),
+        real<ProfileOtherPage>(),
+        real<ProfilePageSpotters>(),
+        real<ProfilePageFriends>(),
         real<ProfileCollectionPuzzle>(),
         real<EpisodeCompleteDialog>(),
         real<ReturnGameDialog>(),
@@ -163,20 +182,20 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ScreenshotDialog>(),
         real<DownloadRoomPacksPopup>(),
         real<FreeCreditsDialog>(),
-        placeholder("view.popups.common::BuySpottersDialog"),
+        real<BuySpottersDialog>(),
         real<ExcellentDialog>(),
         real<GamePreloader>(),
         real<PermissionsJoinFriendsDialog>(),
         real<PermissionsShareFriendsDialog>(),
         real<PermissionsTimeForUpdateDialog>(),
-        placeholder("view.popups.common.leaderboard::LeaderBoard"),
-        placeholder("view.popups.common.leaderboard::TopNations"),
-        placeholder("view.popups.common.leaderboard::TopBingos"),
-        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
-        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
-        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
+        real<LeaderBoard>(),
+        real<TopNations>(),
+        real<TopBingos>(),
+        real<LeaguesInfoDialog>(),
+        real<FriendsInfoDialog>(),
+        real<CountryInfoDialog>(),
+        real<NationsInfoDialog>(),
+        real<WorldInfoDialog>(),
         real<NotEnoughCreditsDialog>(),
     };
     return list;
@@ -190,7 +209,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<ShopDialog>(),
         real<SpinTestDialog>(),
         real<SpinResultTestDialog>(),
-        placeholder("view.popups.common::UnlockNewGameDialog"),
+        real<UnlockNewGameDialog>(),
         real<NewGameUnlockedDialog>(),
         real<GameUnlockedDialogSB>(),
         real<WheelOfFortuneDialogSB>(),
@@ -210,24 +229,24 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         withVariant<SupportDialog>(),
         real<FriendsPopup>(),
         real<InviteFriends>(),
-        placeholder("view.popups.common::CongratulationDialog"),
-        placeholder("view.popups.system::SetupFlagConfirmDialog"),
+        real<CongratulationDialog>(),
+        real<SetupFlagConfirmDialog>(),
         real<FreeCreditsDialog>(),
         placeholder("view.popups.common::RewardsDialog"),
-        placeholder("view.popups.common::RewardsFirstBuyDialog"),
+        real<RewardsFirstBuyDialog>(),
         real<ChooseCountry>(),
         real<Profile>(),
         menu(),
         real<MobilePaymentsDialog>(),
         withVariant<Kassa>(),
         real<KassaGift>(),
-        placeholder("view.popups.common.profile::ProfileEditDialog"),
+        real<ProfileEditDialog>(),
         real<ProfileCollectionPuzzle>(),
         real<EpisodeCompleteDialog>(),
         real<ChooseLanguageDialog>(),
         real<DownloadRoomPacksPopup>(),
-        placeholder("view.popups.common::BuyRoomDialog"),
-        placeholder("view.popups.common::BuySpottersDialog"),
+        real<BuyRoomDialog>(),
+        real<BuySpottersDialog>(),
         // Its product variant comes with its class.
         {DoubleReloadDialog::QUALIFIED_NAME,
          [] {
@@ -237,14 +256,14 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
          true},
         real<FacebookReloginDialog>(),
         real<ExcellentDialog>(),
-        placeholder("view.popups.common.leaderboard::LeaderBoard"),
-        placeholder("view.popups.common.leaderboard::TopNations"),
-        placeholder("view.popups.common.leaderboard::TopBingos"),
-        placeholder("view.popups.common.leaderboard::LeaguesInfoDialog"),
-        placeholder("view.popups.common.leaderboard::FriendsInfoDialog"),
-        placeholder("view.popups.common.leaderboard::CountryInfoDialog"),
-        placeholder("view.popups.common.leaderboard::WorldInfoDialog"),
-        placeholder("view.popups.common.leaderboard::NationsInfoDialog"),
+        real<LeaderBoard>(),
+        real<TopNations>(),
+        real<TopBingos>(),
+        real<LeaguesInfoDialog>(),
+        real<FriendsInfoDialog>(),
+        real<CountryInfoDialog>(),
+        real<WorldInfoDialog>(),
+        real<NationsInfoDialog>(),
         real<ThankYouDialog>(),
     };
     return list;

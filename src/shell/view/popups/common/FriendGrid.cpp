@@ -55,7 +55,7 @@ void FriendGrid::rebuild(const std::shared_ptr<rt::vector::Container>& parent, c
     for (const auto& uid : ids) {
         Place p{uid, column * g.cellWidth + (column > 0 ? g.columnGap : 0), row * g.cellHeight + g.rowOffset};
         usersArray.push_back(p);
-        FriendsPopupLinks::get().addUserToQueue(uid, p.x, p.y, 54, 54);
+        if (!uid.empty()) FriendsPopupLinks::get().addUserToQueue(uid, p.x, p.y, g.photoSize, g.photoSize);
         if (row < g.rowsAtOnce) {
             build_(p);
             lastBuiltIndex = static_cast<int>(usersArray.size()) - 1;

@@ -2,7 +2,8 @@
 // The scrolling grid of friend rows that the friends dialogs share: every
 // friend gets a place at once, the first grid rows are built at once and the
 // rest one place at a time as the list moves; the content takes no pointer
-// input, so a tap is decoded by position. The owner builds the rows.
+// input, so a tap is decoded by position. The owner builds the rows. A place
+// with the empty id holds no friend and gets no photo.
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ public:
         double left = 0, top = 0, width = 850, height = 422;
         // Gap before the second column; offset of a row below its grid line.
         double columnGap = 10, rowOffset = 10;
+        // The photo's box in a place.
+        double photoSize = 54;
     };
     struct Place {
         std::string uid;

@@ -5,6 +5,7 @@
 #include "controller/kassa/KassaController.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/transport/HttpChecker.h"
@@ -36,7 +37,10 @@ void noTouch(const rt::vector::DisplayObjectPtr& o) {
 }
 }  // namespace
 
-NotEnoughCreditsDialog::NotEnoughCreditsDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+NotEnoughCreditsDialog::NotEnoughCreditsDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+    // The tiles come with the dialog's movie where the library is fetched one popup at a time.
+    sourceClasses.push_back(TILE);
+}
 
 void NotEnoughCreditsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                         const std::shared_ptr<rt::vector::Container>& custom) {
@@ -55,14 +59,16 @@ void NotEnoughCreditsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     if (dpList_.empty()) return;
     setText(look->getChildByName("description"), Locale::T("NotEnoughCreditsDialog_desc"));
     setText(look->getChildByName("description2"), Locale::T("ABOVE_VALUES") + dpList_.front()->currency());
-    for (size_t i = 0; i < dpList_.size() && i < static_cast<size_t>(MAX_TILES); ++i) {
-        auto tile = makeTile(dpList_[i], i);
+    size_t shown = 0;
+    for (; shown < dpList_.size() && shown < static_cast<size_t>(MAX_TILES); ++shown) {
+        auto tile = makeTile(dpList_[shown], shown);
         if (!tile) break;
-        tile->setName(std::to_string(i));
+        tile->setName(std::to_string(shown));
         tile->setX(TILE_X);
-        tile->setY(TILE_TOP + TILE_STEP * static_cast<double>(i));
+        tile->setY(TILE_TOP + TILE_STEP * static_cast<double>(shown));
         look->addChild(tile);
     }
+    Debug::log("NotEnoughCreditsDialog - showing " + std::to_string(shown) + " offers");
 }
 
 rt::vector::DisplayObjectPtr NotEnoughCreditsDialog::makeTile(const ProductPtr& p, size_t index) {

@@ -6,8 +6,6 @@
 #include "view/popups/promos/PromoClasses.h"
 
 namespace {
-const PromoClasses::Join joinClass{"ExclusiveStarterPackPromo",
-                                   [] { return promoInstanceOf<ExclusiveStarterPackPromo>(); }};
 
 std::string rawAmount(const rt::Value& v) {
     return v.isNumber() ? OfferPromo::plainNumber(v.toNumber()) : v.toString();
@@ -53,4 +51,8 @@ void ExclusiveStarterPackPromo::onPurchaseDone(const ProductPtr& bought) {
     hide();
     stopListeningForCompletion();
     PromoManager::setPromoAsCompleted(CODE, {}, bought->record());
+}
+
+void ExclusiveStarterPackPromo::join() {
+    PromoClasses::join("ExclusiveStarterPackPromo", [] { return promoInstanceOf<ExclusiveStarterPackPromo>(); });
 }

@@ -21,8 +21,6 @@
 #include "view/popups/promos/PromoClasses.h"
 
 namespace {
-const PromoClasses::Join joinClass{"FirstTimeBuyerSpecialPromo",
-                                   [] { return promoInstanceOf<FirstTimeBuyerSpecialPromo>(); }};
 
 void write(const rt::vector::DisplayObjectPtr& tile, const char* name, const std::string& text) {
     if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(OfferPromo::find(tile, name))) t->setText(text);
@@ -171,4 +169,8 @@ void FirstTimeBuyerSpecialPromo::onPurchaseDone(const ProductPtr& bought) {
     if (group != STARTER_GROUP && !(bought->type() == Product::TYPE_CREDITS && firstGroup)) return;
     stopListeningForCompletion();
     PromoManager::setPromoAsCompleted(CODE, {}, bought->record());
+}
+
+void FirstTimeBuyerSpecialPromo::join() {
+    PromoClasses::join("FirstTimeBuyerSpecialPromo", [] { return promoInstanceOf<FirstTimeBuyerSpecialPromo>(); });
 }

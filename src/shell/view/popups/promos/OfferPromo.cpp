@@ -11,6 +11,7 @@
 #include "engine/billing/ProductFactory.h"
 #include "engine/billing/ProductPack.h"
 #include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/MouseManager.h"
@@ -59,6 +60,7 @@ void OfferPromo::copyColorTwins(const rt::vector::DisplayObjectPtr& in) const {
 
 void OfferPromo::onShowFunction() {
     PromoPopup::onShowFunction();
+    Debug::log("OfferPromo - " + INSTANCE_NAME + " shown");
     if (armsClosedButton) armClosedButton();
 }
 
@@ -77,9 +79,13 @@ void OfferPromo::armClosedButton() {
         if (!self) return;
         self->armTimer_ = 0;
         if (!self->isVisible()) return;
+        Debug::log("OfferPromo - " + self->INSTANCE_NAME + ": its close button is armed");
         // The look is built anew at each show, so the handler goes with it.
         self->onPress("btnClosed", [weak] {
-            if (auto s = std::static_pointer_cast<OfferPromo>(weak.lock())) s->hide();
+            if (auto s = std::static_pointer_cast<OfferPromo>(weak.lock())) {
+                Debug::log("OfferPromo - " + s->INSTANCE_NAME + " closed");
+                s->hide();
+            }
         });
     });
 }

@@ -14,8 +14,6 @@
 #include "view/popups/promos/PromoClasses.h"
 
 namespace {
-const PromoClasses::Join joinClass{"RewardsCollectFirstBuyPromo",
-                                   [] { return promoInstanceOf<RewardsCollectFirstBuyPromo>(); }};
 
 int32_t amountOf(const rt::Value& bonus, const char* key) {
     return rt::integerOf<int32_t>(bonus[key].toNumber()).value_or(0);
@@ -129,4 +127,8 @@ void RewardsCollectFirstBuyPromo::endStep() {
         self->hide();
     });
     refreshUser();
+}
+
+void RewardsCollectFirstBuyPromo::join() {
+    PromoClasses::join("RewardsCollectFirstBuyPromo", [] { return promoInstanceOf<RewardsCollectFirstBuyPromo>(); });
 }

@@ -17,14 +17,6 @@
 #include "view/popups/promos/PromoClasses.h"
 
 namespace {
-const PromoClasses::Join joinAll{"SpecialForAllPromo", [] { return promoInstanceOf<SpecialForAllPromo>(); }};
-const PromoClasses::Join joinNonBuyers{"SpecialForNonBuyersPromo",
-                                       [] { return promoInstanceOf<SpecialForNonBuyersPromo>(); }};
-const PromoClasses::Join joinCombo{"ManualComboPackSimplePromo",
-                                   [] { return promoInstanceOf<ManualComboPackSimplePromo>(); }};
-const PromoClasses::Join joinBuyers{"SpecialForBuyers2Promo", [] { return promoInstanceOf<SpecialForBuyers2Promo>(); }};
-const PromoClasses::Join join30Days{"SpecialOffer30DaysPromo",
-                                    [] { return promoInstanceOf<SpecialOffer30DaysPromo>(); }};
 
 std::string symbolOf(const std::string& qualifiedName) {
     return "Promos_dialog_" + qualifiedName.substr(qualifiedName.rfind("::") + 2);
@@ -229,4 +221,24 @@ void SpecialOffer30DaysPromo::onPurchaseDone(const ProductPtr& bought) {
     hide();
     stopListeningForCompletion();
     PromoManager::setPromoAsCompleted(CODE, {}, bought->record());
+}
+
+void SpecialForAllPromo::join() {
+    PromoClasses::join("SpecialForAllPromo", [] { return promoInstanceOf<SpecialForAllPromo>(); });
+}
+
+void SpecialForNonBuyersPromo::join() {
+    PromoClasses::join("SpecialForNonBuyersPromo", [] { return promoInstanceOf<SpecialForNonBuyersPromo>(); });
+}
+
+void ManualComboPackSimplePromo::join() {
+    PromoClasses::join("ManualComboPackSimplePromo", [] { return promoInstanceOf<ManualComboPackSimplePromo>(); });
+}
+
+void SpecialForBuyers2Promo::join() {
+    PromoClasses::join("SpecialForBuyers2Promo", [] { return promoInstanceOf<SpecialForBuyers2Promo>(); });
+}
+
+void SpecialOffer30DaysPromo::join() {
+    PromoClasses::join("SpecialOffer30DaysPromo", [] { return promoInstanceOf<SpecialOffer30DaysPromo>(); });
 }

@@ -16,9 +16,6 @@
 #include "view/popups/promos/PromoClasses.h"
 
 namespace {
-const PromoClasses::Join joinLifeTime{"LifeTimePromo", [] { return promoInstanceOf<LifeTimePromo>(); }};
-const PromoClasses::Join joinVip{"VipBecomePromo", [] { return promoInstanceOf<VipBecomePromo>(); }};
-const PromoClasses::Join joinFacebook{"FacebookOwnPromo", [] { return promoInstanceOf<FacebookOwnPromo>(); }};
 
 void updateCreditBtns(const std::string& status) {
     if (StatusBarLobby::exists()) StatusBarLobby::getInstance()->updateCreditBtns(status);
@@ -166,3 +163,15 @@ void FacebookOwnPromo::onPurchaseDone(const ProductPtr& bought) {
 }
 
 void FacebookOwnPromo::onSelectDontShowAgain() { PromoManager::setPromoDontShowAgain(CODE); }
+
+void LifeTimePromo::join() {
+    PromoClasses::join("LifeTimePromo", [] { return promoInstanceOf<LifeTimePromo>(); });
+}
+
+void VipBecomePromo::join() {
+    PromoClasses::join("VipBecomePromo", [] { return promoInstanceOf<VipBecomePromo>(); });
+}
+
+void FacebookOwnPromo::join() {
+    PromoClasses::join("FacebookOwnPromo", [] { return promoInstanceOf<FacebookOwnPromo>(); });
+}

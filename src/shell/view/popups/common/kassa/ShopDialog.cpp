@@ -1,5 +1,6 @@
 #include "view/popups/common/kassa/ShopDialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ApplicationLinks.h"
@@ -7,6 +8,7 @@
 #include "GameFacade.h"
 #include "controller/kassa/KassaController.h"
 #include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
@@ -43,7 +45,11 @@ rt::vector::DisplayObjectPtr symbol(const std::string& name) {
 }
 }  // namespace
 
-ShopDialog::ShopDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+ShopDialog::ShopDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+    // The tiles come with the dialog's movie where the library is fetched one popup at a time.
+    for (const char* symbol : {TILE, "Popup_dialog_best_icon", "Popup_dialog_popular_icon"})
+        sourceClasses.push_back(symbol);
+}
 
 void ShopDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                             const std::shared_ptr<rt::vector::Container>& custom) {
@@ -61,13 +67,15 @@ void ShopDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     setText(look->getChildByName("txtAllAbove"), Locale::T("ABOVE_VALUES") + dpList_.front()->currency());
     auto container = std::dynamic_pointer_cast<rt::vector::Container>(look->getChildByName("container"));
     if (!container) return;
-    for (size_t i = 0; i < dpList_.size() && i < static_cast<size_t>(MAX_TILES); ++i) {
-        auto tile = makeTile(dpList_[i]);
+    size_t shown = 0;
+    for (; shown < dpList_.size() && shown < static_cast<size_t>(MAX_TILES); ++shown) {
+        auto tile = makeTile(dpList_[shown]);
         if (!tile) break;
-        tile->setName(std::to_string(i));
-        tile->setY(TILE_TOP + TILE_STEP * static_cast<double>(i));
+        tile->setName(std::to_string(shown));
+        tile->setY(TILE_TOP + TILE_STEP * static_cast<double>(shown));
         container->addChild(tile);
     }
+    Debug::log("ShopDialog - showing " + std::to_string(shown) + " packs");
 }
 
 void ShopDialog::fillVip(rt::vector::Container& look) {

@@ -19,10 +19,11 @@
 #include "rt/core/Runtime.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
-#include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/InformationPopup.h"
+#include "view/popups/common/profile/ProfileOtherPage.h"
 #include "view/popups/common/profile/ProfilePageChooseAvatar.h"
 #include "view/popups/common/profile/ProfilePageCollection.h"
+#include "view/popups/common/profile/ProfilePageFriends.h"
 
 namespace {
 using rt::vector::Container;
@@ -175,6 +176,8 @@ void ProfileTandrimo::hideAll() {
     for (const char* name : {"pageProfile", "comingSoon"}) setVisible(at(name), false);
     if (auto avatars = ProfilePageChooseAvatar::getInstance(); avatars && avatars->isVisible()) avatars->hide();
     if (auto album = ProfilePageCollection::getInstance(); album && album->isVisible()) album->hide();
+    if (auto friends = ProfilePageFriends::getInstance(); friends && friends->isVisible()) friends->hide();
+    if (auto other = ProfileOtherPage::getInstance(); other && other->isVisible()) other->hide();
     for (const auto& t : kTabs) setVisible(at(t.area), false);
 }
 
@@ -201,7 +204,7 @@ void ProfileTandrimo::showPage(const std::string& page) {
             return showPage(before == PAGE_FRIENDS ? PAGE_PROFILE : before);
         }
         selectTab(page);
-        PlaceholderDialog::getInstance(FRIENDS_PAGE)->show();
+        ProfilePageFriends::getInstance()->show();
     } else {
         currentPage = PAGE_PROFILE;
         selectTab(PAGE_PROFILE);

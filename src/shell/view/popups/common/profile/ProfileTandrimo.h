@@ -19,8 +19,6 @@ class ProfileTandrimo : public Profile {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfileTandrimo";
     static constexpr const char* TAB_GROUP = "tabProfile";
-    // What stands for the friends page until it is built.
-    static constexpr const char* FRIENDS_PAGE = "view.popups.common.profile::ProfilePageFriends";
 
     struct Visibility {
         int state;

@@ -48,6 +48,7 @@ void BuyDoneDialogSB::showSuccess(const ProductPtr& product, int quantity, const
     currentProduct_ = product;
     currentQuantity_ = quantity;
     currentCustomData_ = customData;
+    Debug::log("BuyDoneDialogSB - showing the purchase of " + (product ? product->code() : std::string("nothing")));
     if (product && product->group() == Product::TYPE_GROUP_MONEYBOX) {
         const rt::Value& credits = product->data().get("credits");
         currentQuantity_ = rt::integerOf<long long>(credits.toNumber()).value_or(0);
@@ -131,6 +132,7 @@ void BuyDoneDialogSB::requestScenarios() {
 }
 
 void BuyDoneDialogSB::okAction() {
+    Debug::log("BuyDoneDialogSB - OK: the player is read again");
     if (IFwApplication* app = Framework::application()) app->updateUserData();
     hide();
 }

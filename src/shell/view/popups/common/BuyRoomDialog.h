@@ -1,0 +1,30 @@
+#pragma once
+// A notice after a first purchase with an OK button and two arrows whose
+// steps a product variant may fill. Built at every show.
+
+#include <memory>
+#include <string>
+
+#include "engine/display/PopupDisplayList.h"
+
+class BuyRoomDialog : public PopupDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.common::BuyRoomDialog";
+    static constexpr const char* SYMBOL = "Popup_dialog_BuyRoomDialog";
+
+    static std::shared_ptr<BuyRoomDialog> getInstance() { return UIContainer::getInstance<BuyRoomDialog>(); }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
+    explicit BuyRoomDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
+
+    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+
+protected:
+    virtual void onButtonLeftClick() {}
+    virtual void onButtonRightClick() {}
+};

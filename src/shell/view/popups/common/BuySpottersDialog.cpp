@@ -1,0 +1,98 @@
+#include "view/popups/common/BuySpottersDialog.h"
+
+#include <charconv>
+#include <iterator>
+
+#include "Framework.h"
+#include "controller/kassa/KassaController.h"
+#include "engine/billing/DepositsList.h"
+#include "engine/classes/Locale.h"
+#include "engine/user/FwUserItems.h"
+#include "engine/user/User.h"
+#include "engine/utils/StringUtils.h"
+#include "framework/LibraryClasses.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/MovieClip.h"
+#include "rt/vector/TextField.h"
+
+namespace {
+rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& in, const char* name) {
+    auto* c = dynamic_cast<rt::vector::Container*>(in.get());
+    return c ? c->getChildByName(name) : nullptr;
+}
+
+void setText(const rt::vector::DisplayObjectPtr& in, const char* name, const std::string& text) {
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(child(in, name))) t->setText(text);
+}
+
+void toFrame(const rt::vector::DisplayObjectPtr& o, const std::string& label) {
+    if (auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(o)) clip->gotoAndStop(label);
+}
+}  // namespace
+
+BuySpottersDialog::BuySpottersDialog(bool flag, std::string qualifiedName)
+    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    // The tile comes with the dialog's movie where the library is fetched one popup at a time.
+    sourceClasses = {SYMBOL, TILE};
+}
+
+void BuySpottersDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                                   const std::shared_ptr<rt::vector::Container>& customSprite) {
+    PopupDisplayList::initialize(mc, customSprite);
+    if (auto container = std::dynamic_pointer_cast<rt::vector::Container>(child(MC.list, "container"))) {
+        container->removeChildren();
+        const ProductPtr product = DepositsList::getProductByCode("spotter_" + item);
+        for (size_t i = 0; product && i < std::size(QUANTITIES); ++i) {
+            auto tile = makeTile(product, QUANTITIES[i]);
+            if (!tile) break;
+            tile->setX(static_cast<double>(i) * TILE_PITCH + TILE_X);
+            tile->setY(TILE_Y);
+            container->addChild(tile);
+        }
+    }
+    const std::string title = Locale::T(item + "SpottersTitle");
+    setText(MC.list, "txtTitle", title);
+    setText(MC.list, "txtTitleColor", title);
+    setText(MC.list, "txtNotify", Locale::T(item + "SpottersNotify"));
+    auto count = child(MC.list, "spottersCount");
+    toFrame(count, item);
+    const FwUserItem* owned = Framework::user().items().getItemByCodeAndSubcode("spotter", item);
+    setText(count, "amount", std::to_string(owned ? static_cast<long long>(owned->amount()) : 0LL));
+}
+
+rt::vector::DisplayObjectPtr BuySpottersDialog::makeTile(const ProductPtr& product, int quantity) {
+    LibraryClassPtr cls = Framework::libraryClasses().getClassByName(TILE);
+    if (!cls || !cls->create) return nullptr;
+    auto tile = std::static_pointer_cast<rt::vector::DisplayObject>(cls->create());
+    if (!tile) return nullptr;
+    Locale::localizeContainer(tile, TILE);
+    tile->setName(product->code() + "|" + std::to_string(quantity));
+    const long long count = static_cast<long long>(static_cast<double>(product->total()) * quantity);
+    const std::string countText =
+        Locale::applyNumberSuffix(static_cast<double>(count), StringUtils::split(Locale::T("spotters"), '|'));
+    for (const char* name : {"count", "countColor"}) {
+        setText(tile, name, countText);
+        if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(child(tile, name).get()))
+            label->setMouseEnabled(false);
+    }
+    setText(child(child(tile, "price"), "priceCoins"), "price",
+            std::to_string(static_cast<long long>(product->priceCoins()) * quantity));
+    toFrame(child(tile, "mcContainerImage"), item);
+    makeButton(tile, false);
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    const std::string name = tile->name();
+    tile->addEventListener(rt::vector::MouseEvent::CLICK, [weak, name](rt::Event&) {
+        if (auto self = std::static_pointer_cast<BuySpottersDialog>(weak.lock())) self->buy(name);
+    });
+    return tile;
+}
+
+void BuySpottersDialog::buy(const std::string& tileName) {
+    const std::vector<std::string> parts = StringUtils::split(tileName, '|');
+    if (parts.size() != 2) return;
+    const ProductPtr product = DepositsList::getProductByCode(parts[0]);
+    int quantity = 0;
+    const auto [end, error] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), quantity);
+    if (product && error == std::errc() && end == parts[1].data() + parts[1].size() && quantity > 0)
+        KassaController::buyProduct(product, quantity);
+}

@@ -1,0 +1,36 @@
+#include "view/popups/common/UnlockNewGameDialog.h"
+
+#include "engine/classes/Locale.h"
+#include "engine/managers/PopupManager.h"
+#include "rt/vector/TextField.h"
+
+namespace {
+rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& in, const char* name) {
+    auto* c = dynamic_cast<rt::vector::Container*>(in.get());
+    return c ? c->getChildByName(name) : nullptr;
+}
+}  // namespace
+
+UnlockNewGameDialog::UnlockNewGameDialog(bool flag, std::string qualifiedName)
+    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    sourceClasses = {SYMBOL};
+}
+
+void UnlockNewGameDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
+                                     const std::shared_ptr<rt::vector::Container>& customSprite) {
+    PopupDisplayList::initialize(mc, customSprite);
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(child(MC.list, "title")))
+        t->setText(Locale::T("SHOP"));
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(child(MC.list, "text")))
+        t->setText(Locale::T("refillCoins"));
+    for (const char* name : {"yesText", "noText"})
+        if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(child(MC.list, name).get()))
+            label->setMouseEnabled(false);
+    for (const char* name : {"yesBtn", "noBtn"}) makeButton(child(MC.list, name));
+}
+
+void UnlockNewGameDialog::hide(bool fromPopupManager) {
+    PopupDisplayList::hide(fromPopupManager);
+    // Also when the queue hid it for a popup in front: that popup's close must not bring it back.
+    if (PopupManager::check(*this)) PopupManager::removePopupFromDisplayList(*this);
+}

@@ -1,0 +1,59 @@
+#include "view/popups/common/leaderboard/LeaderboardPopup.h"
+
+#include "engine/classes/Locale.h"
+#include "engine/managers/MouseManager.h"
+#include "rt/vector/Container.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/TextField.h"
+
+LeaderboardPopup::LeaderboardPopup(bool flag, std::string qualifiedName)
+    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    rootFolder = FOLDER;
+}
+
+rt::vector::DisplayObjectPtr LeaderboardPopup::childAt(const rt::vector::DisplayObjectPtr& from,
+                                                       const std::string& path) {
+    rt::vector::DisplayObjectPtr at = from;
+    size_t start = 0;
+    while (at) {
+        auto* c = dynamic_cast<rt::vector::Container*>(at.get());
+        if (!c) return nullptr;
+        const size_t slash = path.find('/', start);
+        at = c->getChildByName(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) return at;
+        start = slash + 1;
+    }
+    return nullptr;
+}
+
+rt::vector::DisplayObjectPtr LeaderboardPopup::part(const std::string& path) const { return childAt(MC.list, path); }
+
+std::string LeaderboardPopup::textOf(const std::string& path) const {
+    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part(path));
+    return field ? std::string(field->text()) : std::string();
+}
+
+void LeaderboardPopup::put(const rt::vector::DisplayObjectPtr& in, const std::string& name, const std::string& text,
+                           bool styles) {
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(childAt(in, name)))
+        Locale::applyText(field, rt::Value(text), styles, styles);
+}
+
+void LeaderboardPopup::twin(const rt::vector::DisplayObjectPtr& in, const std::string& name, const std::string& text) {
+    put(in, name, text);
+    put(in, name + "Color", text);
+}
+
+void LeaderboardPopup::button(const std::string& name, std::function<void()> onClick) {
+    auto b = part(name);
+    if (!b) return;
+    makeButton(b, false);
+    MouseManager::addDefaultMouseListenersForButton(b, {rt::vector::MouseEvent::CLICK});
+    b->addEventListener(rt::vector::MouseEvent::CLICK, [onClick = std::move(onClick)](rt::Event&) {
+        if (onClick) onClick();
+    });
+}
+
+void LeaderboardPopup::passTaps(const std::string& name) {
+    if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(part(name).get())) io->setMouseEnabled(false);
+}

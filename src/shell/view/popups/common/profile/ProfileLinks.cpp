@@ -1,0 +1,46 @@
+#include "view/popups/common/profile/ProfileLinks.h"
+
+#include <memory>
+
+#include "ApplicationLinks.h"
+#include "engine/debug/Debug.h"
+#include "framework/SeamCheck.h"
+#include "rt/core/StaticState.h"
+
+namespace {
+std::unique_ptr<ProfileLinks>& instance() {
+    static std::unique_ptr<ProfileLinks> s;
+    return s;
+}
+const rt::StaticState::Join joinReset{"ProfileLinks", &ProfileLinks::reset};
+}  // namespace
+
+ProfileLinks::ProfileLinks() {
+    openGiftCenter = [](const rt::Value&, std::function<void()>, const std::string& tab) {
+        ApplicationLinks::get().mail.openGiftCenter(tab);
+    };
+    clearGiftCenterCallback = [] {};
+    showKassaGift = [](const std::string& kind) {
+        Debug::log("ProfileLinks - no gift cashier in this build for " + kind);
+    };
+    updateKassa = [](const std::string& tab) { ApplicationLinks::get().cashier.updateKassa(tab); };
+    showBuySpotters = [](const std::string& item) {
+        Debug::log("ProfileLinks - no spotters dialog in this build for " + item);
+    };
+}
+
+ProfileLinks& ProfileLinks::get() {
+    if (!instance()) instance().reset(new ProfileLinks());
+    return *instance();
+}
+
+void ProfileLinks::reset() { instance().reset(new ProfileLinks()); }
+
+std::vector<std::string> ProfileLinks::unfilled() {
+    const ProfileLinks standIn;
+    return SeamCheck<ProfileLinks>(get(), standIn)("openGiftCenter", &ProfileLinks::openGiftCenter)(
+               "clearGiftCenterCallback", &ProfileLinks::clearGiftCenterCallback)(
+               "showKassaGift", &ProfileLinks::showKassaGift)("updateKassa", &ProfileLinks::updateKassa)(
+               "showBuySpotters", &ProfileLinks::showBuySpotters)
+        .names();
+}

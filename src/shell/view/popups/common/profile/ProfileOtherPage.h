@@ -1,0 +1,67 @@
+#pragma once
+// The framework's page for another player inside the profile popup: coins,
+// credits and boosters, the level bar, the online mark, the room the player
+// plays in with a join button, the likes with a like button limited to one
+// like an hour by display alone (the server must enforce it), and gift
+// buttons. While shown it reloads the player every minute. The product popup
+// draws other players itself, so nothing shows this page.
+
+#include <memory>
+#include <string>
+
+#include "engine/display/UIContainerDisplayList.h"
+#include "engine/events/EventDispatcher.h"
+#include "rt/core/Runtime.h"
+
+class HallData;
+
+class ProfileOtherPage : public UIContainerDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfileOtherPage";
+    static constexpr const char* BTN_GIVE_GIFTS = "give_gifts";
+    static constexpr const char* BTN_BUY_GIFTS = "buy_gifts";
+    static constexpr double REFRESH_MS = 60000;
+    static constexpr int LIKE_WAIT_MINUTES = 60;
+
+    static std::shared_ptr<ProfileOtherPage> getInstance() { return UIContainer::getInstance<ProfileOtherPage>(); }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+    // Whole minutes since a like at `updated` (unix seconds) at `now`: cut to
+    // two decimals, then rounded up.
+    static int minutesSince(double updated, double now);
+
+    explicit ProfileOtherPage(bool flag);
+    ~ProfileOtherPage() override;
+
+    std::string MOVIE_LIB_NAME() const override { return "Profile"; }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void show(bool fromPopupManager = false) override;
+    void hide(bool fromPopupManager = false) override;
+    void showOtherPage();
+
+    void like();
+    void giveGift();
+    void buyGift();
+    void join();
+
+    rt::vector::DisplayObjectPtr part(const std::string& name) const;
+    const std::string& giftMode() const { return giftMode_; }
+    // The hall the shown player plays in, as the page holds it (none without one).
+    const std::shared_ptr<HallData>& hall() const { return hall_; }
+    bool refreshing() const { return refreshTimer_ != 0; }
+
+private:
+    void drawPlayer();
+    void updateLikes();
+    void giftDone();
+    void switchServer();
+    void setButtonEnabled(const rt::vector::DisplayObjectPtr& button, bool on);
+
+    std::shared_ptr<HallData> hall_;
+    rt::TimerId refreshTimer_ = 0;
+    std::string giftMode_ = BTN_GIVE_GIFTS;
+    EventToken logoutToken_{}, brokerToken_{};
+};

@@ -1,0 +1,82 @@
+#include "view/popups/common/profile/ProfilePageBoosters.h"
+
+#include "Framework.h"
+#include "engine/classes/Locale.h"
+#include "engine/mobile/Statistic.h"
+#include "engine/user/FwUserBingoBooster.h"
+#include "engine/user/FwUserBingoBoosters.h"
+#include "engine/user/User.h"
+#include "model/common/CommonVariables.h"
+#include "rt/vector/Container.h"
+#include "view/popups/common/FriendGrid.h"
+#include "view/popups/common/profile/Profile.h"
+#include "view/popups/common/profile/ProfileLinks.h"
+
+namespace {
+using friendart::child;
+using friendart::setText;
+using friendart::showIf;
+using rt::vector::Container;
+using rt::vector::DisplayObjectPtr;
+
+std::vector<rt::Value> rowsOf(const rt::Value& table) {
+    std::vector<rt::Value> rows;
+    if (const auto* dense = table.items()) rows = *dense;
+    if (const auto* named = table.members())
+        for (const auto& member : *named) rows.push_back(member.second);
+    return rows;
+}
+
+bool showsOwnPlayer() { return !Profile::currentUser || Profile::currentUser == Framework::sharedUser(); }
+}  // namespace
+
+ProfilePageBoosters::ProfilePageBoosters(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+
+DisplayObjectPtr ProfilePageBoosters::part(const std::string& name) const { return friendart::find(MC.list, name); }
+
+void ProfilePageBoosters::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
+    UIContainerDisplayList::initialize(mc, customSprite);
+    if (!MC.list) return;
+    auto profile = Profile::getInstance();
+    if (auto* root = profile ? dynamic_cast<Container*>(profile->MC.list.get()) : nullptr) root->addChild(MC.list);
+    friendart::noPointer(part("txtBuyBoosters"));
+    friendart::noPointer(part("txtBuyBoostersColor"));
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    friendart::onClick(part("btnBuyBoosters"), [weak] {
+        if (auto self = std::static_pointer_cast<ProfilePageBoosters>(weak.lock())) self->buyBoosters();
+    });
+}
+
+void ProfilePageBoosters::show(bool fromPopupManager) {
+    UIContainerDisplayList::show(fromPopupManager);
+    if (!MC.list) return;
+    showIf(part("pageBoosters"), true);
+    const bool own = showsOwnPlayer();
+    for (const char* name : {"btnBuyBoosters", "txtBuyBoosters", "txtBuyBoostersColor"}) showIf(part(name), own);
+}
+
+void ProfilePageBoosters::buyBoosters() {
+    ProfileLinks::get().updateKassa("boosters");
+    Statistic::registerDepositRequestElementCode(DEPOSIT_ORIGIN);
+}
+
+void ProfilePageBoosters::createProfilePowerUps() {
+    auto page = part("pageBoosters");
+    if (!page) return;
+    for (const rt::Value& kind : rowsOf(CommonVariables::PowerUps)) {
+        if (!kind.isObject()) continue;
+        auto clip = child(page, "mcPowerUp" + kind.get("id").toString());
+        if (!clip) continue;
+        const std::string code = kind.get("code").toString();
+        setText(child(child(clip, "countMC"), "counter"), "0");
+        setText(child(clip, "txt_name"), Locale::T("powerup_" + code + "_title"));
+        showIf(child(clip, "chance"), false);
+    }
+    const std::shared_ptr<User> shown = Profile::currentUser ? Profile::currentUser : Framework::sharedUser();
+    if (!shown) return;
+    for (const auto& booster : shown->bingoBoosters().list) {
+        if (!booster) continue;
+        auto clip = child(page, "mcPowerUp" + std::to_string(booster->id()));
+        if (clip) setText(child(child(clip, "countMC"), "counter"), std::to_string(booster->amount()));
+    }
+}

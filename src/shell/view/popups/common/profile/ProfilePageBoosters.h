@@ -1,0 +1,35 @@
+#pragma once
+// The framework's boosters page of the profile popup: the shown player's
+// boosters per kind and, on the own profile, a button to the cashier's
+// boosters tab. The product popup has no such tab, so nothing shows it.
+
+#include <memory>
+#include <string>
+
+#include "engine/display/UIContainerDisplayList.h"
+
+class ProfilePageBoosters : public UIContainerDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfilePageBoosters";
+    static constexpr const char* DEPOSIT_ORIGIN = "profile_booster_tub";
+
+    static std::shared_ptr<ProfilePageBoosters> getInstance() {
+        return UIContainer::getInstance<ProfilePageBoosters>();
+    }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
+    explicit ProfilePageBoosters(bool flag);
+
+    std::string MOVIE_LIB_NAME() const override { return "Profile"; }
+    void initialize(const rt::vector::DisplayObjectPtr& mc,
+                    const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
+    void show(bool fromPopupManager = false) override;
+    // Fills the item clip of every booster kind the page has one for.
+    void createProfilePowerUps();
+    void buyBoosters();
+
+    rt::vector::DisplayObjectPtr part(const std::string& name) const;
+};

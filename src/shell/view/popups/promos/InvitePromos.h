@@ -1,0 +1,72 @@
+#pragma once
+// The windowless invitation promotions: each opens the invite-friends dialog
+// and is completed by the next invitation that succeeds, wherever it was made
+// ("invite_friends_slots" always; "invite" for a player with the friends
+// permission, enough bingos and a friend without the game).
+
+#include <memory>
+#include <string>
+
+#include "engine/events/EventDispatcher.h"
+#include "view/popups/promos/EmptyPromo.h"
+
+// What both share: listening for the invitation until one succeeds.
+class InviteListeningPromo : public EmptyPromo {
+public:
+    InviteListeningPromo(bool flag, std::string qualifiedName) : EmptyPromo(flag, std::move(qualifiedName)) {}
+    ~InviteListeningPromo() override;
+
+    // Nothing of the promotion itself reaches the screen.
+    void initialize(const rt::vector::DisplayObjectPtr&,
+                    const std::shared_ptr<rt::vector::Container>& = nullptr) override {}
+    void show(bool = false) override {}
+    void hide(bool = false) override {}
+
+    bool listening() const { return static_cast<bool>(token_); }
+
+protected:
+    void listenAndOpen();
+
+private:
+    void stopListening();
+    EventToken token_;
+};
+
+class InviteFriendsSlotsPromo : public InviteListeningPromo {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.promos::InviteFriendsSlotsPromo";
+    static constexpr const char* CODE = "invite_friends_slots";
+    static std::shared_ptr<InviteFriendsSlotsPromo> getInstance() {
+        return UIContainer::getInstance<InviteFriendsSlotsPromo>();
+    }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+    // Makes both windowless classes known to the scheduler (PromoClasses).
+    static void join();
+
+    explicit InviteFriendsSlotsPromo(bool flag) : InviteListeningPromo(flag, QUALIFIED_NAME) {}
+    std::string code() const override { return CODE; }
+    bool isConditionsFulfilled(const std::string&) override { return true; }
+    void showPromo() override;
+};
+
+class InvitePromo : public InviteListeningPromo {
+public:
+    static constexpr const char* QUALIFIED_NAME = "view.popups.promos::InvitePromo";
+    static constexpr const char* CODE = "invite";
+    static constexpr int MIN_BINGO_DEFAULT = 6;
+    static std::shared_ptr<InvitePromo> getInstance() { return UIContainer::getInstance<InvitePromo>(); }
+    template <class T>
+    static std::shared_ptr<T> getInstance() {
+        return UIContainer::getInstance<T>();
+    }
+
+    explicit InvitePromo(bool flag) : InviteListeningPromo(flag, QUALIFIED_NAME) {}
+    std::string code() const override { return CODE; }
+    bool isConditionsFulfilled(const std::string& place) override;
+    void showPromo() override;
+    // "minBingoCount" of the record as an integer, else 6.
+    int minBingoCount() const;
+};
