@@ -78,6 +78,7 @@
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/MoneyBoxDialog.h"
+#include "view/popups/common/ReturnGameDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/kassa/Kassa.h"
@@ -171,6 +172,7 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     GameRequestTimeoutDialog::install();
     DoubleReloadDialog::install();
     InformationPopup::install();
+    ReturnGameDialog::install();
     TournamentWinDialog::install();
     GamePreloader::install();
     // The permission requests' two explainers (PermissionsManager).

@@ -30,6 +30,7 @@
 #include "democontent/PurchaseDialogsArt.h"
 #include "democontent/RewardsArt.h"
 #include "democontent/RoomPacksArt.h"
+#include "democontent/RoomPopupsArt.h"
 #include "democontent/SaleOffersArt.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/ShopArt.h"
@@ -1544,6 +1545,7 @@ void DemoContent::libraries() {
                        LibraryMaker::text("txtContinue", "CONTINUE", 90, 314, 220, 48, title, 36, pal::CREAM),
                        buttonOf("btnSupport", blueBtn, 330, 300),
                        LibraryMaker::text("txtSupport", "SUPPORT", 330, 314, 220, 48, title, 36, pal::CREAM)})}}));
+        returnGameArt(lib, title, body);
         put("artwork/Messages.art", lib.zip());
         popupsOneToAFile(lib, "Messages",
                          {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog",
@@ -1874,6 +1876,7 @@ void DemoContent::libraries() {
         countryArt(lib, title, body);
         albumPopupArt(lib, title, body);
         rewardsPopupArt(lib, title, body);
+        roomPopupArt(lib, title, body);
         avatarChoiceArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         menuArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });

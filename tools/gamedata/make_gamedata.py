@@ -1042,6 +1042,18 @@ ALBUM_TOKENS = {
 }
 TOKENS.update(ALBUM_TOKENS)
 
+# Texts of the bingo room's popups: the new hall's welcome, the share box and
+# the ways to win of the patterns popup.
+ROOM_POPUP_TOKENS = {
+    "roomName": ["Welcome to {0}!", "Bienvenue à {0} !", "¡Bienvenido a {0}!", "Benvenuto a {0}!", "Willkommen in {0}!", "{0}へようこそ！", "Bem-vindo a {0}!", "Добро пожаловать в {0}!"],
+    "shareText": ["Tell my friends", "Prévenir mes amis", "Avisar a mis amigos", "Dillo agli amici", "Freunden erzählen", "友達に知らせる", "Contar aos amigos", "Рассказать друзьям"],
+    "waysToWin": ["{0} ways to win!", "{0} façons de gagner !", "¡{0} formas de ganar!", "{0} modi per vincere!", "{0} Gewinnwege!", "勝ち方は{0}通り！", "{0} formas de ganhar!", "{0} способов выиграть!"],
+    "valentinePatternsTxt1": ["{0} points for a heart", "{0} points pour un cœur", "{0} puntos por un corazón", "{0} punti per un cuore", "{0} Punkte für ein Herz", "ハートで{0}ポイント", "{0} pontos por um coração", "{0} очков за сердце"],
+    "valentinePatternsTxt2": ["{0} points for two hearts", "{0} points pour deux cœurs", "{0} puntos por dos corazones", "{0} punti per due cuori", "{0} Punkte für zwei Herzen", "ハート2つで{0}ポイント", "{0} pontos por dois corações", "{0} очков за два сердца"],
+    "valentinePatternsTxt3": ["{0} points for the full card", "{0} points pour la carte pleine", "{0} puntos por el cartón lleno", "{0} punti per la cartella piena", "{0} Punkte für die volle Karte", "全部で{0}ポイント", "{0} pontos pela cartela cheia", "{0} очков за всю карточку"],
+}
+TOKENS.update({k: v for k, v in ROOM_POPUP_TOKENS.items() if k not in TOKENS})
+
 
 # Texts of the leaderboards and the congratulation dialog.
 LEADERBOARD_TOKENS = {

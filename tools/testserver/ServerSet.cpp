@@ -62,6 +62,7 @@ ServerSet::ServerSet(Options options)
       graph(server, api),
       mail(api, spins),
       settings(api),
+      patterns(api),
       support(api),
       viral(api),
       profile(api),

@@ -30,6 +30,7 @@
 #include "testserver/GraphServer.h"
 #include "testserver/LeaderboardServer.h"
 #include "testserver/MailServer.h"
+#include "testserver/PatternsServer.h"
 #include "testserver/PlayerRecords.h"
 #include "testserver/ProfileServer.h"
 #include "testserver/PromoServer.h"
@@ -89,6 +90,7 @@ public:
     GraphServer graph;
     MailServer mail;
     SettingsServer settings;
+    PatternsServer patterns;
     SupportServer support;
     ViralServer viral;
     ProfileServer profile;

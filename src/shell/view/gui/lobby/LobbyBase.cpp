@@ -67,7 +67,7 @@ void LobbyBase::deferredDialogInitialization(const LobbyDialogs::Entry& dialog) 
         made_.insert(dialog.qualifiedName);
         madeOrder_.push_back(dialog.qualifiedName);
         try {
-            if (!dialog.instance || !dialog.instance())
+            if ((!dialog.instance || !dialog.instance()) && !dialog.givesNone)
                 Debug::error("Lobby::deferredDialogInitialization - " + dialog.qualifiedName + " was not made");
         } catch (const std::exception& e) {
             // One dialog that cannot be made does not stop the start.

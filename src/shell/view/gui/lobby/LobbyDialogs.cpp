@@ -11,7 +11,6 @@
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/common/statusbar/HintDialog.h"
 #include "view/gui/common/statusbar/MenuStatusBarDialog.h"
-#include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuyFailedDialog.h"
 #include "view/popups/common/BuyRoomDialog.h"
@@ -31,6 +30,7 @@
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/NotEnoughCreditsDialog.h"
+#include "view/popups/common/ReturnGameDialog.h"
 #include "view/popups/common/RewardsFirstBuyDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
 #include "view/popups/common/UnlockNewGameDialog.h"
@@ -59,6 +59,8 @@
 #include "view/popups/game/slots/FreespinsResultDialogSB.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
+#include "view/popups/game/slots/NewRoomDialog.h"
+#include "view/popups/game/slots/Patterns.h"
 #include "view/popups/game/slots/RewardsDialog.h"
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
@@ -105,9 +107,9 @@ LobbyDialogs::Entry menu() {
             true};
 }
 
-LobbyDialogs::Entry placeholder(const char* qualifiedName) {
-    std::string name = qualifiedName;
-    return {name, [name] { return PlaceholderDialog::getInstance(name); }, false};
+// A room panel that gives no instance in this product: nothing is made, and that is no fault.
+LobbyDialogs::Entry switchedOff(const char* qualifiedName) {
+    return {qualifiedName, [] { return UIContainer::Ptr(); }, false, true};
 }
 
 }  // namespace
@@ -132,12 +134,12 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<AnimationsPrimary>(),
         real<AnimationsPopups>(),
         real<FullScreenBackground>(),
-        placeholder("view.gui.game::CounterPanel"),
-        placeholder("view.gui.game::ChatDialog"),
-        placeholder("view.gui.game::WinnersPanel"),
+        switchedOff("view.gui.game::CounterPanel"),
+        switchedOff("view.gui.game::ChatDialog"),
+        switchedOff("view.gui.game::WinnersPanel"),
         real<NotEnoughCreditsDialog>(),
         withVariant<SupportDialog>(),
-        placeholder("view.gui.game::GamePanelsCaller"),
+        switchedOff("view.gui.game::GamePanelsCaller"),
         real<FriendsPopup>(),
         real<InviteFriends>(),
         real<RewardsDialog>(),
@@ -154,7 +156,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<CongratulationDialog>(),
         real<SetupFlagConfirmDialog>(),
         real<MobilePaymentsDialog>(),
-        placeholder("view.popups.game::NewRoomDialog"),
+        real<NewRoomDialog>(),
         real<Profile>(),
         withVariant<HintDialog>(),
         real<ChooseCountry>(),
@@ -170,7 +172,7 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
         real<ProfilePageFriends>(),
         real<ProfileCollectionPuzzle>(),
         real<EpisodeCompleteDialog>(),
-        placeholder("view.popups.common::ReturnGameDialog"),
+        real<ReturnGameDialog>(),
         real<ChooseLanguageDialog>(),
         real<ScreenshotDialog>(),
         real<DownloadRoomPacksPopup>(),
@@ -213,8 +215,8 @@ const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
         real<ReconnectDialog>(),
         withVariant<GiftCenterDialog>(),
         real<PanelSettings>(),
-        placeholder("view.popups.game::Patterns"),
-        placeholder("view.popups.game::NewRoomDialog"),
+        real<Patterns>(),
+        real<NewRoomDialog>(),
         real<GotCollectionDialog>(),
         real<NotEnoughCreditsDialog>(),
         real<GameUpdatingDialog>(),

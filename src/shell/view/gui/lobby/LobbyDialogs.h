@@ -18,6 +18,8 @@ public:
         std::function<UIContainer::Ptr()> instance;
         // Whether the instance is the real class (false: a placeholder).
         bool built = false;
+        // Whether the class gives no instance on purpose (no "was not made" error).
+        bool givesNone = false;
     };
 
     static const std::vector<Entry>& dialogList();

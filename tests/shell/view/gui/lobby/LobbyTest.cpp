@@ -147,10 +147,15 @@ TEST_F(LobbyTest, DialogsAreMadeOnePerFrameAndTheEndIsAnnouncedTwoFramesAfterThe
     EXPECT_EQ(progress.front(), 90);
     EXPECT_EQ(progress.back(), 99);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(Debug::getAllLog().find("CounterPanel was not made"), std::string::npos);
     // The class standing twice was made once.
     EXPECT_EQ(lobby->madeDialogs().size(), 75u);
     for (const auto& entry : list) {
         auto made = entry.instance();
+        if (entry.givesNone) {
+            EXPECT_FALSE(made) << entry.qualifiedName << ": a room panel gives no instance";
+            continue;
+        }
         ASSERT_TRUE(made) << entry.qualifiedName;
         // The status-bar menu stands under its base's name; the touch menu is the one made.
         const std::string expected = entry.qualifiedName == MenuStatusBarDialog::QUALIFIED_NAME
