@@ -219,7 +219,7 @@ void SalePromo::loadNext() {
         // No event tells a failed load of a picture announced by its code: the callback does.
         SourcesManager::getInstance().getImage(
             code, url.empty() ? std::string(FOLDER) + "/" + name : url, false, false, false,
-            [weak, name](const SourceHandlerPtr&, int status) {
+            [weak, name = std::string(name)](const SourceHandlerPtr&, int status) {
                 auto self = std::static_pointer_cast<SalePromo>(weak.lock());
                 if (!self || status == 1 || !self->startInitialize_ || self->pending_ != name) return;
                 self->fail("the image \"" + name + "\" did not load");
