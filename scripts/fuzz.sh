@@ -36,7 +36,12 @@ start=$(date +%s)
 # A window test loads the system's GL driver, whose leaks LeakSanitizer cannot
 # name once it is unloaded: that one runs without the leak check.
 window='^SamePictures\.WindowAndOffScreen'
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$jobs" -E "$window"
+# The real-window roads run on the real clock beside a virtual X server: a few
+# at a time after the rest, since under the sanitizers a whole machine of other
+# tests beside them slows their start past their bounds.
+roads='^Window\.'
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$jobs" -E "$window|$roads"
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j 3 -R "$roads"
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ctest --test-dir "$BUILD_DIR" --output-on-failure -R "$window"
 echo "fuzz.sh: sanitizer suite $(( $(date +%s) - start )) s"
 
