@@ -3,6 +3,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -12,48 +13,7 @@ namespace pal = palette;
 using rt::PixelBuffer;
 using rt::Value;
 
-Value group(const std::string& name, double x, double y, std::vector<Value> children, bool button = false) {
-    Value v = Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y}});
-    if (button) v.set("buttonMode", true);
-    Value list = Value::array();
-    for (auto& c : children) list.push(std::move(c));
-    v.set("children", list);
-    return v;
-}
-
-Value children(std::vector<Value> list) {
-    Value out = Value::array();
-    for (auto& v : list) out.push(std::move(v));
-    return Value::object({{"children", out}});
-}
-
-PixelBuffer windowFrame(int w, int h, uint32_t top, uint32_t bottom) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, 28, pal::GOLD_DARK);
-    d.roundRect(4, 4, w - 8, h - 8, 25, pal::GOLD);
-    d.verticalGradient(10, 10, w - 20, h - 20, top, bottom, 20);
-    return d.pixels();
-}
-
-PixelBuffer face(int w, int h, uint32_t colour) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, h / 3.0, pal::GOLD_DARK);
-    d.roundRect(3, 3, w - 6, h - 6, h / 3.0 - 2, pal::GOLD);
-    d.verticalGradient(6, 6, w - 12, h - 12, mix(colour, 0xffffff, 0.25), colour, h / 3.0 - 4);
-    return d.pixels();
-}
-
-PixelBuffer closeFace(int size) {
-    Drawing d(size, size);
-    d.circle(size / 2.0, size / 2.0, size / 2.0, pal::GOLD_DARK);
-    d.circle(size / 2.0, size / 2.0, size / 2.0 - 3, pal::RED);
-    const double c = size / 2.0, r = size * 0.22, t = size * 0.07;
-    for (int i = -2; i <= 2; ++i) {
-        d.circle(c + i * r / 2, c + i * r / 2, t, pal::CREAM);
-        d.circle(c + i * r / 2, c - i * r / 2, t, pal::CREAM);
-    }
-    return d.pixels();
-}
+using namespace windowkit;
 
 // A head and shoulders in a rounded frame: the place of a photo not loaded yet.
 PixelBuffer silhouette(int size, uint32_t ground) {
