@@ -1,6 +1,7 @@
 // The bingo room's panels with the demo content's "GamePanels" artwork, made
 // through the dialog base's maker (the product gives no instance): the
-// counter strip, on the virtual clock, tapped where it stands on screen.
+// counter strip, the winners panel and the wide touch caller with its
+// winners preview, on the virtual clock, tapped where they stand on screen.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,13 @@
 #include "rt/vector/TextField.h"
 #include "support/ReferenceImage.h"
 #include "support/SourceTree.h"
+#include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/AnimationsPrimary.h"
 #include "view/gui/game/slots/CounterPanel.h"
+#include "view/gui/game/slots/GamePanelsCaller.h"
+#include "view/gui/game/slots/GamePanelsCallerTouch169.h"
+#include "view/gui/game/slots/WinnersPanel.h"
+#include "view/gui/game/slots/WinnersPanelSmall.h"
 #include "view/popups/game/slots/Patterns.h"
 #include "view/popups/profile/ProfileFixture.h"
 
@@ -40,6 +46,13 @@ DisplayObjectPtr in(const DisplayObjectPtr& o, const std::string& path) {
     return nullptr;
 }
 
+std::vector<std::string> namesIn(const DisplayObjectPtr& o) {
+    std::vector<std::string> out;
+    if (auto* c = dynamic_cast<Container*>(o.get()))
+        for (const auto& k : c->children()) out.push_back(k->name());
+    return out;
+}
+
 class RoomPanelsTest : public ProfileFixture {
 protected:
     void SetUp() override {
@@ -56,6 +69,7 @@ protected:
         }
         libraries.push_back(lib);
         AnimationsPrimary::getInstance()->show();
+        AnimationsPopups::getInstance()->show();
         PopupManager::addPopup<Patterns>();
         Settings::MOBILE = true;
         model()->currentHallData = nullptr;
@@ -86,6 +100,12 @@ protected:
         settle();
         return p;
     }
+    std::shared_ptr<WinnersPanel> winnersPanel() {
+        auto p = made<WinnersPanel>();
+        p->show();
+        settle();
+        return p;
+    }
     void pointAt(const DisplayObjectPtr& o) {
         ASSERT_TRUE(o);
         const rt::Rect b = o->getBounds(list.get());
@@ -100,9 +120,14 @@ protected:
 
 // ---- the counter strip
 
-TEST_F(RoomPanelsTest, TheProductMakesNoCounterStrip) {
+TEST_F(RoomPanelsTest, TheProductMakesNoneOfThePanels) {
     EXPECT_FALSE(CounterPanel::getInstance());
-    EXPECT_FALSE(UIContainer::instances().count(CounterPanel::QUALIFIED_NAME));
+    EXPECT_FALSE(WinnersPanel::getInstance());
+    EXPECT_FALSE(GamePanelsCaller::getInstance());
+    EXPECT_FALSE(GamePanelsCallerTouch169::getInstance());
+    for (const char* name : {CounterPanel::QUALIFIED_NAME, WinnersPanel::QUALIFIED_NAME,
+                             GamePanelsCaller::QUALIFIED_NAME, GamePanelsCallerTouch169::QUALIFIED_NAME})
+        EXPECT_FALSE(UIContainer::instances().count(name)) << name;
 }
 
 TEST_F(RoomPanelsTest, TheCountersShowPlayersAndCardsOnlyWhenBothAreThere) {
@@ -265,6 +290,267 @@ TEST_F(RoomPanelsTest, TheCounterStripAsDrawn) {
     p->updateBingoLeftText();
     frames(70);
     EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "counter_panel"));
+}
+
+// ---- the winners panel
+
+TEST_F(RoomPanelsTest, PlayersStandInRoomOrderUnderTheirTitleAndTheOwnUidIsTheOwnPlayer) {
+    players(3);
+    model()->userList.push_back("100$rio");  // the own player by uid
+    auto p = winnersPanel();
+    EXPECT_EQ(textOf(in(look(*p), "winnersPanelMC/playerTitle")), "Players");
+    EXPECT_FALSE(p->superWinners->visible());
+    EXPECT_DOUBLE_EQ(p->userContainerHeight, 36);
+    EXPECT_EQ(namesIn(p->winners), (std::vector<std::string>{"201|fb", "202|fb", "203|fb", OWN}));
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(p->winners->getChildAt(i)->y(), 35.0 * i) << i;
+    EXPECT_EQ(textOf(in(p->winners->getChildAt(0), "nameHolder")), "Player 1");
+    EXPECT_EQ(textOf(in(p->winners->getChildAt(3), "nameHolder")), "Robin");
+    // One more player joins; the others keep their entries.
+    auto first = p->winners->getChildAt(0);
+    players(4);
+    p->update();
+    EXPECT_EQ(p->winners->numChildren(), 5);
+    EXPECT_EQ(p->winners->getChildAt(0), first);
+}
+
+TEST_F(RoomPanelsTest, TheFirstWinnerClearsThePlayersAndTakesTheTopBlock) {
+    players(5);
+    auto p = winnersPanel();
+    ASSERT_EQ(p->winners->numChildren(), 5);
+    winnersAt({1, 2, 3, 4});
+    p->update();
+    EXPECT_EQ(textOf(in(look(*p), "winnersPanelMC/playerTitle")), "Winners");
+    EXPECT_TRUE(p->superWinners->visible());
+    EXPECT_EQ(namesIn(p->superWinners), (std::vector<std::string>{"201|fb_1", "202|fb_2", "203|fb_3"}));
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(p->superWinners->getChildAt(i)->y(), 35.0 * i);
+    EXPECT_EQ(namesIn(p->winners), (std::vector<std::string>{"204|fb_4"}));
+    EXPECT_DOUBLE_EQ(p->winners->getChildAt(0)->y(), 0);
+    EXPECT_DOUBLE_EQ(p->listWithScrolling->y(), 105) << "the list starts below the three places";
+    EXPECT_EQ(textOf(in(p->superWinners->getChildAt(0), "place")), "1");
+    EXPECT_EQ(textOf(in(p->winners->getChildAt(0), "place")), "4");
+}
+
+TEST_F(RoomPanelsTest, WinnersKeepTheirEntriesOverAHideAndTheListStaysBelowTheTopBlock) {
+    winnersAt({1, 2, 3, 4});
+    auto p = winnersPanel();
+    auto first = p->superWinners->getChildAt(0), fourth = p->winners->getChildAt(0);
+    p->hide();
+    p->show();
+    settle();
+    EXPECT_EQ(p->superWinners->getChildAt(0), first);
+    EXPECT_EQ(p->winners->getChildAt(0), fourth);
+    EXPECT_TRUE(p->superWinners->visible());
+    EXPECT_DOUBLE_EQ(p->listWithScrolling->y(), 105) << "not over the three places";
+    EXPECT_EQ(p->winners->parent(), p->listWithScrolling->mainMask.get());
+}
+
+TEST_F(RoomPanelsTest, PlacesThatAreNoWholeNumbersAreLeftOut) {
+    Value w = Value::object();
+    for (const char* key : {"x", "0", "-2", "1.5", "2"}) w.set(key, Value::object({{"user", "202|fb"}}));
+    w.set("1", "not a record");
+    model()->winners = w;
+    auto p = winnersPanel();
+    EXPECT_EQ(namesIn(p->superWinners), (std::vector<std::string>{"_1", "202|fb_2"})) << "a record without a user";
+    EXPECT_EQ(p->winners->numChildren(), 0);
+}
+
+TEST_F(RoomPanelsTest, TheSameWinnersAddNothingAndANewPlaceScrollsTheListToItsEnd) {
+    winnersAt({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    auto p = winnersPanel();
+    ASSERT_EQ(p->winners->numChildren(), 8);
+    auto list = p->listWithScrolling;
+    frames(60);
+    const double before = list->itemsContainer->y();
+    p->update();
+    frames(60);
+    EXPECT_EQ(p->winners->numChildren(), 8);
+    EXPECT_DOUBLE_EQ(list->itemsContainer->y(), before);
+    winnersAt({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    p->update();
+    EXPECT_EQ(p->winners->numChildren(), 9);
+    frames(60);
+    EXPECT_DOUBLE_EQ(list->itemsContainer->y(), list->getMaxPosition());
+    EXPECT_LT(list->itemsContainer->y(), before);
+}
+
+TEST_F(RoomPanelsTest, OffMobileEntriesAppearOneAfterAnotherAndEachWinnerIsAnnounced) {
+    Settings::MOBILE = false;
+    auto p = winnersPanel();
+    winnersAt({1, 2});
+    p->update();
+    auto layer = AnimationsPopups::container;
+    auto caption = layer->getChildByName("textfield1");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(textOf(in(caption, "txt")), "1st place!");
+    ASSERT_TRUE(layer->getChildByName("textfield2"));
+    auto second = p->superWinners->getChildAt(1);
+    EXPECT_DOUBLE_EQ(second->alpha(), 0) << "waits for the first";
+    frames(40);  // past the first entry's half second
+    EXPECT_DOUBLE_EQ(p->superWinners->getChildAt(0)->alpha(), 1);
+    EXPECT_GT(second->alpha(), 0);
+    EXPECT_LT(second->alpha(), 1);
+    frames(30);
+    EXPECT_DOUBLE_EQ(second->y(), 35);
+    EXPECT_DOUBLE_EQ(second->alpha(), 1);
+    frames(60 * 4);
+    EXPECT_FALSE(layer->getChildByName("textfield1"));
+    EXPECT_FALSE(layer->getChildByName("textfield2")) << "the captions follow one another, then go";
+    winnersAt({1, 2, 3, 4, 5});
+    p->update();
+    EXPECT_EQ(textOf(in(layer->getChildByName("textfield5"), "txt")), "BINGO!");
+}
+
+TEST_F(RoomPanelsTest, OnAMobileBuildNothingAnimates) {
+    auto p = winnersPanel();
+    winnersAt({1, 2, 3, 4});
+    p->update();
+    EXPECT_EQ(AnimationsPopups::container->numChildren(), 0);
+    for (const auto& e : p->superWinners->children()) EXPECT_DOUBLE_EQ(e->alpha(), 1);
+    EXPECT_DOUBLE_EQ(p->superWinners->getChildAt(2)->y(), 70);
+}
+
+TEST_F(RoomPanelsTest, ClearAllEmptiesBothBlocksAndPlayersBringTheListBackToTheTop) {
+    winnersAt({1, 2, 3, 4});
+    auto p = winnersPanel();
+    p->clearAll();
+    EXPECT_EQ(p->winners->numChildren(), 0);
+    EXPECT_EQ(p->superWinners->numChildren(), 0);
+    EXPECT_FALSE(p->superWinners->visible());
+    model()->winners = Value::null();
+    players(2);
+    p->update();
+    EXPECT_DOUBLE_EQ(p->listWithScrolling->y(), 0);
+    EXPECT_EQ(p->winners->numChildren(), 2);
+}
+
+TEST_F(RoomPanelsTest, TheWinnersPanelAsDrawn) {
+    winnersAt({1, 2, 3, 4, 5});
+    auto p = winnersPanel();
+    settle();
+    EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "winners_panel"));
+}
+
+// ---- the wide touch caller and the winners preview
+
+class RoomCallerTest : public RoomPanelsTest {
+protected:
+    std::shared_ptr<GamePanelsCallerTouch169> caller() {
+        auto c = made<GamePanelsCallerTouch169>();
+        c->show();
+        settle();
+        return c;
+    }
+    static std::shared_ptr<WinnersPanelSmall> preview() { return WinnersPanelSmall::getInstance(); }
+    static std::vector<std::pair<std::string, double>> entries() {
+        std::vector<std::pair<std::string, double>> out;
+        for (const auto& e : preview()->winners->children()) out.emplace_back(e->name(), e->y());
+        return out;
+    }
+};
+
+TEST_F(RoomCallerTest, TheButtonsStandAtTheRightEdge) {
+    auto c = caller();
+    EXPECT_EQ(c->buttonsX, 790) << "854 - 60 - 4";
+    for (const auto& name : GamePanelsCallerTouch169::BUTTONS) EXPECT_DOUBLE_EQ(in(look(*c), name)->x(), 790) << name;
+}
+
+TEST_F(RoomCallerTest, ThePreviewShowsTheTopThreeAndTheLastPlace) {
+    winnersAt({1, 2, 3, 4});
+    auto c = caller();
+    EXPECT_EQ(preview()->state, "WINNERS");
+    EXPECT_EQ(entries(), (std::vector<std::pair<std::string, double>>{
+                             {"place_1", 0}, {"place_2", 78}, {"place_3", 156}, {"place_4", 234}}));
+    auto first = preview()->winners->getChildByName("place_1");
+    winnersAt({1, 2, 3, 4, 5, 6});
+    preview()->update();
+    EXPECT_EQ(entries(), (std::vector<std::pair<std::string, double>>{
+                             {"place_1", 0}, {"place_2", 78}, {"place_3", 156}, {"place_6", 234}}));
+    EXPECT_EQ(preview()->winners->getChildByName("place_1"), first) << "reused by name";
+    auto* crown = dynamic_cast<rt::vector::MovieClip*>(in(first, "crown").get());
+    ASSERT_TRUE(crown);
+    EXPECT_EQ(crown->currentFrame(), 1);
+    EXPECT_EQ(textOf(in(preview()->winners->getChildByName("place_6"), "place")), "6");
+    EXPECT_FALSE(in(preview()->winners->getChildByName("place_6"), "dummy")->visible());
+}
+
+TEST_F(RoomCallerTest, ThePreviewShowsTheLastFourPlayersOrFourEmptyPlaces) {
+    players(7);
+    auto c = caller();
+    EXPECT_EQ(preview()->state, "USERS");
+    EXPECT_EQ(entries(), (std::vector<std::pair<std::string, double>>{
+                             {"user_3", 0}, {"user_4", 78}, {"user_5", 156}, {"user_6", 234}}));
+    EXPECT_FALSE(in(preview()->winners->getChildAt(0), "place")->visible());
+    model()->userList.clear();
+    for (int i = 0; i < 3; ++i) preview()->update();
+    EXPECT_EQ(preview()->state, "DUMMY");
+    ASSERT_EQ(preview()->winners->numChildren(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(preview()->winners->getChildAt(i)->y(), 78.0 * i);
+        EXPECT_TRUE(in(preview()->winners->getChildAt(i), "dummy")->visible());
+    }
+    // The full panel's update refreshes the preview too.
+    winnersAt({1});
+    winnersPanel()->update();
+    EXPECT_EQ(preview()->state, "WINNERS");
+    EXPECT_EQ(entries(), (std::vector<std::pair<std::string, double>>{{"place_1", 0}}));
+}
+
+TEST_F(RoomCallerTest, TheWinnersButtonSlidesThePanelInOnceAndCloseSlidesItOut) {
+    auto panel = made<WinnersPanel>();
+    auto c = caller();
+    tap(in(look(*c), "winnersPanelPreview"));
+    // tap() settles a second: the slide is over.
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_DOUBLE_EQ(look(*panel)->x(), 0) << "back at its own place";
+    EXPECT_TRUE(panel->interactionTurnedOn());
+    panel->hide();
+    engine->input().mouseMove(0, 0);
+    // Slid in again, watched frame by frame.
+    auto b = in(look(*c), "winnersPanelPreview")->getBounds(list.get());
+    engine->input().mouseMove(b.x + 5, b.y + 5);
+    engine->input().mouseDown(b.x + 5, b.y + 5);
+    engine->input().mouseUp(b.x + 5, b.y + 5);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_DOUBLE_EQ(look(*panel)->x(), 854) << "starts at the right edge";
+    EXPECT_FALSE(panel->interactionTurnedOn()) << "deaf while it slides";
+    frames(9);
+    EXPECT_GT(look(*panel)->x(), 0);
+    EXPECT_LT(look(*panel)->x(), 854);
+    frames(20);
+    EXPECT_DOUBLE_EQ(look(*panel)->x(), 0);
+    EXPECT_TRUE(panel->interactionTurnedOn());
+    auto shown = look(*panel);
+    tap(in(look(*c), "winnersPanelPreview"));
+    EXPECT_TRUE(panel->isVisible()) << "a second tap does not close it";
+    EXPECT_EQ(look(*panel), shown) << "nor builds it again";
+
+    c->buttonClosePanelsClick();
+    EXPECT_TRUE(panel->isVisible()) << "slides out first";
+    frames(30);
+    EXPECT_FALSE(panel->isVisible());
+    c->buttonClosePanelsClick();
+    EXPECT_FALSE(panel->isVisible()) << "a hidden panel stays as it is";
+}
+
+TEST_F(RoomCallerTest, HidingTheCallerHidesThePreviewFirstAndAShowBuildsItAgain) {
+    players(2);
+    auto c = caller();
+    ASSERT_TRUE(preview()->isVisible());
+    auto before = preview()->winners;
+    c->hide();
+    EXPECT_FALSE(preview()->isVisible());
+    EXPECT_FALSE(c->isVisible());
+    c->show();
+    settle();
+    EXPECT_TRUE(preview()->isVisible());
+    EXPECT_NE(preview()->winners, before);
+    EXPECT_EQ(preview()->winners->parent(), in(look(*c), "winnersPanelPreview").get());
+}
+
+TEST_F(RoomCallerTest, TheCallerWithItsPreviewAsDrawn) {
+    winnersAt({1, 2, 3, 4, 5, 6});
+    caller();
+    EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "panels_caller"));
 }
 
 }  // namespace
