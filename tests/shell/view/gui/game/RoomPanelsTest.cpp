@@ -267,6 +267,17 @@ TEST_F(RoomPanelsTest, AHideCancelsTheAutomaticFlightButTheAnimationStillGoesAft
     EXPECT_FALSE(anim->parent());
 }
 
+TEST_F(RoomPanelsTest, CoinsStartedWhileHiddenAreStillStoppedByTheNextHide) {
+    auto p = made<CounterPanel>();
+    p->showAnimationCoins("bingo", rt::Point(300, 200));
+    auto coin2 = in(coinLayer()->getChildByName("animCoins0"), "coin2");
+    const double y2 = coin2->y();
+    p->show();
+    p->hide();
+    run.advance(1500);
+    EXPECT_DOUBLE_EQ(coin2->y(), y2);
+}
+
 TEST_F(RoomPanelsTest, WithoutAnimationTheCoinsStandAtTheirEndAtOnce) {
     Settings::DISABLE_ANIMATION = true;
     auto p = counter();

@@ -73,7 +73,7 @@ DisplayObjectPtr CounterPanel::part(const std::string& name) const { return chil
 void CounterPanel::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     UIContainerDisplayList::initialize(mc, customSprite);
     counterPanelMC = child(MC.list, "counterPanelMC");
-    timers_.clear();
+    // The timer set stays: a roll-over started while hidden must still be cancelled by the next hide.
     wirePatternsButton();
     setCacheAsBitmap(true);
 }
