@@ -132,8 +132,13 @@ rt::Value Tutorial::tutorialState() {
 
 void Tutorial::setPanelsInteraction(bool on) {
     for (const char* name : PANELS)
-        for (auto& [key, dialog] : UIContainer::instances())
-            if (dialog && dialog->INSTANCE_NAME == name) dialog->enable(on);
+        for (auto& [key, dialog] : UIContainer::instances()) {
+            if (!dialog || dialog->INSTANCE_NAME != name) continue;
+            if (on)
+                dialog->interactionTurnOn();
+            else
+                dialog->interactionTurnOff();
+        }
 }
 
 void Tutorial::stopListening() {
