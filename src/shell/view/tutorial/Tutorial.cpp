@@ -28,6 +28,7 @@ Tutorial::Tutorial(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME
         model->steps = {&TutorialStep::make<TutorialStep1>, &TutorialStep::make<TutorialStep2>};
     TutorialStep::model = model.get();
     model->createStep = [this] { createStep(); };
+    model->finishTutor = [this](bool skipped) { finishTutor(skipped); };
 }
 
 Tutorial::~Tutorial() {

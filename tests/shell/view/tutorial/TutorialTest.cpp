@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameApi.h"
+#include "engine/debug/Debug.h"
 #include "engine/display/EmptyUIContainerDisplayList.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -176,10 +177,16 @@ TEST_F(TutorialTest, PlayGoesOnAndAStepTwoWithoutAHallEndsTheTutorial) {
     frames(30);
     EXPECT_EQ(t->model->currentStepId, 1);
     frames(30);
-    // No hall is open here: step 2 ends the tutorial instead of waiting.
+    // No hall is open here: step 2 ends the tutorial, as skipped, instead of waiting.
+    EXPECT_EQ(t->model->currentStepId, 2);
     EXPECT_FALSE(Framework::user().get("tutorialRunning").toBool());
-    EXPECT_EQ(t->model->currentStepId, 0);
-    EXPECT_FALSE(t->model->currentStep);
+    EXPECT_NE(Debug::getAllLog().find("TutorialStep2 - no default hall open at level 3; the tutorial ends"),
+              std::string::npos);
+    const auto states = saved(3);
+    ASSERT_EQ(states.size(), 3u) << "step 1, step 2 and the end";
+    const auto last = rt::json::parse(states.back()).value;
+    EXPECT_EQ(last.get("skipped").toString(), "1");
+    EXPECT_EQ(last.get("step02").toString(), "1");
     // The arrows of step 1, due at 5 s, never come.
     frames(6 * 60);
     EXPECT_FALSE(t->model->MC->getChildByName("arrowLeft1"));
