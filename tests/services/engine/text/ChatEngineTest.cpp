@@ -325,13 +325,16 @@ TEST_F(ChatEngineTest, EmoticonsAreScaledNamedAndStillUnlessTheirMessageIsTheLas
     };
     auto chat = engine(1000, false, {{":)", {clipMaker, "smile_happy"}}});
     chat->smilesSizeMultiplayer = 0.8;
-    rt::Value two = rt::Value::object({{"1", record("1", "Ann", "a:)")}, {"2", record("2", "Bob", "b:)")}});
-    chat->addMessages(two);
-    ASSERT_EQ(chat->numChildren(), 2);
+    rt::Value three = rt::Value::object(
+        {{"1", record("1", "Ann", "a:)")}, {"2", record("2", "Bob", "plain")}, {"3", record("3", "Cid", "b:)")}});
+    chat->addMessages(three);
+    ASSERT_EQ(chat->numChildren(), 3);
+    // Scaled to the text, the emoticon (40 high as drawn) takes no more height than a plain line.
+    EXPECT_DOUBLE_EQ(line(*chat, 0).ascent(), line(*chat, 1).ascent());
     auto smileIn = [&](int k) {
         return std::dynamic_pointer_cast<rt::vector::MovieClip>(line(*chat, k).getChildAt(1));
     };
-    auto first = smileIn(0), second = smileIn(1);
+    auto first = smileIn(0), second = smileIn(2);
     ASSERT_TRUE(first && second);
     EXPECT_FALSE(first->isPlaying());
     EXPECT_EQ(first->currentFrame(), 1);
