@@ -660,6 +660,14 @@ TEST_F(RewardsDialogTest, SkippingTheStickerAndCompletionScenesEndsThemAtOnce) {
     EXPECT_TRUE(dialog()->rewardCollection->puzzleContainer->filters().empty());  // the animation runs
     tap("btnNext");
     EXPECT_TRUE(dialog()->isLastStateComplete);
+    // The skipped sticker never starts its move afterwards.
+    auto card = scene("rewardsCollectionItem/itemContainer");
+    ASSERT_TRUE(card);
+    const double x = card->x(), y = card->y();
+    seconds(3);
+    EXPECT_EQ(card->x(), x);
+    EXPECT_EQ(card->y(), y);
+    EXPECT_TRUE(card->visible());
 }
 
 TEST_F(RewardsDialogTest, ThePanelsGridAndItsCompletion) {

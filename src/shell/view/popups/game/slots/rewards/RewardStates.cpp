@@ -342,7 +342,7 @@ void GotCollectionItemState::show() {
         setText(item_, "txtCollectionItem/text",
                 Locale::T(titleToken(award->collectionCode, award->collectionItemId)) + "\n" + Locale::T("found!"));
     playThen(item_, guarded([this] {
-                 if (!skipped) later(1.5, [this] { startMove(); });
+                 if (!skipped) moveStart_ = later(1.5, [this] { startMove(); });
              }));
 }
 
@@ -383,6 +383,7 @@ void GotCollectionItemState::skip() {
         if (move_) move_->kill();
         hideIn(item_, "itemContainer");
     } else if (item_) {
+        if (moveStart_) moveStart_->kill();
         if (auto* clip = dynamic_cast<rt::vector::MovieClip*>(item_.get())) clip->stop();
         endClip(item_);
     }

@@ -85,6 +85,7 @@ private:
     std::shared_ptr<RewardCollection> panel_;
     std::shared_ptr<rt::vector::Container> item_;
     rt::tween::TimelinePtr titles_, move_;
+    rt::tween::TweenPtr moveStart_;
     bool moveBegun_ = false;
 };
 
