@@ -2470,6 +2470,10 @@ void DemoContent::profileLibrary() {
         put("sources/" + path, picture.encodePng());
         manifest_["images"].push(path);
     }
+    for (const auto& [path, picture] : achievementPictures()) {
+        put("sources/" + path, picture.encodePng());
+        manifest_["images"].push(path);
+    }
     put("artwork/Profile.art", lib.zip());
     // Fetched by the popup on its first showing, with its pages' symbols.
     put("artwork/popups/Profile.art",

@@ -1060,6 +1060,19 @@ CHAT_RENDERER_TOKENS = {
 }
 TOKENS.update({k: v for k, v in CHAT_RENDERER_TOKENS.items() if k not in TOKENS})
 
+# Texts of the bingo room's rewards popup: its album panel, the found sticker
+# and the achievements scene.
+REWARDS_TOKENS = {
+    "collect_stickers!": ["COLLECT STICKERS!", "COLLECTIONNEZ LES AUTOCOLLANTS !", "¡COLECCIONA CROMOS!", "COLLEZIONA FIGURINE!", "STICKER SAMMELN!", "ステッカーを集めよう！", "COLECIONE FIGURINHAS!", "СОБИРАЙТЕ НАКЛЕЙКИ!"],
+    "to_get": ["Get", "Gagnez", "Gana", "Ottieni", "Hol dir", "獲得", "Ganhe", "Получите"],
+    "episodeCompleted": ["EPISODE COMPLETED!", "ÉPISODE TERMINÉ !", "¡EPISODIO COMPLETADO!", "EPISODIO COMPLETATO!", "EPISODE GESCHAFFT!", "エピソード完成！", "EPISÓDIO CONCLUÍDO!", "ЭПИЗОД СОБРАН!"],
+    "found!": ["found!", "trouvé !", "¡encontrado!", "trovato!", "gefunden!", "発見！", "encontrado!", "найдена!"],
+    "bingo_bronze": ["Bingo bronze", "Bingo bronze", "Bingo de bronce", "Bingo di bronzo", "Bingo-Bronze", "ビンゴ・ブロンズ", "Bingo bronze", "Бронзовое бинго"],
+    "bingo_bronze_description": ["Win {0} bingos", "Gagnez {0} bingos", "Gana {0} bingos", "Vinci {0} bingo", "Gewinne {0} Bingos", "ビンゴを{0}回達成", "Ganhe {0} bingos", "Выиграйте {0} бинго"],
+    "YouHaveComplete": ["You have completed", "Vous avez réussi", "Has completado", "Hai completato", "Geschafft", "達成しました", "Você completou", "Вы выполнили"],
+}
+TOKENS.update({k: v for k, v in REWARDS_TOKENS.items() if k not in TOKENS})
+
 
 # Texts of the leaderboards and the congratulation dialog.
 LEADERBOARD_TOKENS = {
