@@ -417,6 +417,25 @@ TEST_F(SocialPromosTest, TheCommunityPageOpensFromTheBannerOnlyWhenItsAddressIsS
     }
 }
 
+// The promotions fixture's stand-in of the same class name stays a class of its own: each its own
+// instance and scene element, and the scheduler makes whichever was joined last.
+TEST_F(SocialPromosTest, TheFixturesStandInAndTheRealCommunityPromotionLiveSideBySide) {
+    auto real = CommunityPromo::getInstance();
+    auto standIn = promofx::instance<promofx::QuietPromo<2>>();
+    EXPECT_EQ(standIn->code(), real->code());
+    EXPECT_NE(standIn->dialogList->name(), real->dialogList->name());
+    EXPECT_EQ(PromoClasses::find("CommunityPromo")->operator()().get(), static_cast<IPromo*>(real.get()));
+    Settings::setSetting("COMMUNITY", "https://community.example/slots");
+    standIn->onBannerClicked();
+    EXPECT_EQ(standIn->shows, 1);
+    EXPECT_TRUE(opened.empty());
+    real->onBannerClicked();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(standIn->shows, 1);
+    join<promofx::QuietPromo<2>>();
+    EXPECT_EQ(PromoClasses::find("CommunityPromo")->operator()().get(), static_cast<IPromo*>(standIn.get()));
+}
+
 TEST_F(SocialPromosTest, TheGiftCenterPromotionOpensTheSendPageAndCompletesAtTheNextMailUpdate) {
     Settings::setSetting("NETWORK", "fb");
     auto promo = std::dynamic_pointer_cast<GiftCenterPromo>(PromoManager::getPromoInstanceByCode("gift_center"));
