@@ -19,6 +19,10 @@
 #include "support/ProgramWiring.h"
 #include "support/ReferenceImage.h"
 #include "testserver/MailServer.h"
+#include "view/gui/lobby/LobbyLinks.h"
+#include "view/gui/lobby/eventcenter/EventBanner.h"
+#include "view/gui/lobby/eventcenter/EventCenterManager.h"
+#include "view/gui/lobby/eventcenter/FactoryEventBanner.h"
 #include "view/popups/common/GiftCenterDialog.h"
 #include "view/popups/promos/SocialPromos.h"
 #include "view/popups/system/Message.h"
@@ -415,6 +419,36 @@ TEST_F(SocialPromosTest, TheCommunityPageOpensFromTheBannerOnlyWhenItsAddressIsS
             EXPECT_EQ(completions(), done) << completedCode();
         }
     }
+}
+
+// In the lobby: the community record's banner, tapped where it stands in the event center.
+TEST_F(SocialPromosTest, ATapOnTheCommunityBannerInTheEventCenterOpensThePage) {
+    Settings::setSetting("COMMUNITY", "https://community.example/slots");
+    EventCenterManager::install();
+    start(list({record("community", {{"place_to_show", "level_up,"}, {"event_banner", "banner_FanPage"}})}));
+    auto view = LobbyLinks::get().createEventCenterView();
+    view->setY(70);
+    SceneFixture::list->addChild(view);
+    LobbyLinks::get().registerEventCenterView(view);
+    auto promo = PromoManager::getPromoInstanceByCode("community");
+    ASSERT_TRUE(std::dynamic_pointer_cast<CommunityPromo>(promo));
+    auto data = promo->promoData();
+    if (!data->eventBanner) data->eventBanner = FactoryEventBanner::getEventBanner(promo);
+    auto banner = data->eventBanner;
+    ASSERT_TRUE(banner);
+    EventCenterManager::addEvent(banner);
+    run.advance(600);
+    frames(2);
+    ASSERT_TRUE(banner->container()->stage()) << "the banner stands in the event center";
+    const size_t done = completions();
+    const rt::Rect r = banner->container()->getBounds(SceneFixture::list.get());
+    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    engine->input().mouseMove(x, y);
+    engine->input().mouseDown(x, y);
+    engine->input().mouseUp(x, y);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://community.example/slots"});
+    ASSERT_TRUE(answered("promoForUserCompleted", done + 1));
+    EXPECT_EQ(completedCode(), CommunityPromo::CODE);
 }
 
 // The promotions fixture's stand-in of the same class name stays a class of its own: each its own
