@@ -98,6 +98,7 @@
 #include "view/popups/promos/RatingPrompts.h"
 #include "view/popups/promos/RewardsCollectFirstBuyPromo.h"
 #include "view/popups/promos/SaleOffers.h"
+#include "view/popups/promos/SocialPromos.h"
 #include "view/popups/promos/SpecialOffers.h"
 #include "view/popups/promos/SurveyPromo.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
@@ -227,6 +228,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     joinRatingPrompts();
     // The purchase survey.
     joinSurveyPromo();
+    // The social-network, community and gift-center promotions; the menu buttons wait while
+    // the host page's like prompt is up (ApplicationLinks::promotions).
+    joinSocialPromos();
+    ApplicationLinks::get().promotions.likePromoVisible = [] { return LikePromo::getInstance()->isVisible(); };
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,

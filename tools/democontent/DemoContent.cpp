@@ -35,6 +35,7 @@
 #include "democontent/SaleOffersArt.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/ShopArt.h"
+#include "democontent/SocialPromosArt.h"
 #include "democontent/SoundMaker.h"
 #include "democontent/SupportArt.h"
 #include "democontent/TutorialArt.h"
@@ -2108,6 +2109,7 @@ void DemoContent::libraries() {
         for (auto& w : saleOffersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); }))
             offers.push_back(std::move(w));
         for (auto& w : promptsArt(lib, title, body)) offers.push_back(std::move(w));
+        for (auto& w : socialPromosArt(lib, title, body)) offers.push_back(std::move(w));
         // The sale window's pictures, which the catalogue's settings name.
         for (const auto& [name, picture] : salePictures()) put("sources/deposits/" + name, picture.encodePng());
         put("artwork/Promos.art", lib.zip());

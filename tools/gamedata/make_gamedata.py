@@ -1021,6 +1021,25 @@ PROMPT_TOKENS = {
     "sorry": ["Sorry", "Désolé", "Lo sentimos", "Spiacenti", "Entschuldigung", "申し訳ありません", "Desculpe", "Извините"],
 }
 TOKENS.update(PROMPT_TOKENS)
+# The connect reward's window and its award; "credits" (three forms) stands among the mail's tokens.
+SOCIAL_PROMO_TOKENS = {
+    "boosters": ["booster|boosters|boosters", "booster|boosters|boosters", "potenciador|potenciadores|potenciadores",
+                 "potenziamento|potenziamenti|potenziamenti", "Booster|Booster|Booster", "ブースター|ブースター|ブースター",
+                 "reforço|reforços|reforços", "бустер|бустера|бустеров"],
+    "loginFacebookAndGet": ["LOG IN WITH FACEBOOK AND GET", "CONNECTEZ-VOUS À FACEBOOK ET RECEVEZ",
+                            "CONÉCTATE CON FACEBOOK Y RECIBE", "ACCEDI CON FACEBOOK E RICEVI",
+                            "MIT FACEBOOK ANMELDEN UND ERHALTEN", "FACEBOOKでログインして獲得",
+                            "ENTRE COM O FACEBOOK E GANHE", "ВОЙДИТЕ ЧЕРЕЗ FACEBOOK И ПОЛУЧИТЕ"],
+    "awardedCreditBooster": ["You have been awarded {0} credits and {1} boosters!",
+                             "Vous avez reçu {0} crédits et {1} boosters !",
+                             "¡Recibiste {0} créditos y {1} potenciadores!",
+                             "Hai ricevuto {0} crediti e {1} potenziamenti!",
+                             "Du hast {0} Credits und {1} Booster erhalten!",
+                             "{0}クレジットと{1}ブースターを獲得しました！",
+                             "Você ganhou {0} créditos e {1} reforços!",
+                             "Вы получили {0} кредитов и {1} бустеров!"],
+}
+TOKENS.update({k: v for k, v in SOCIAL_PROMO_TOKENS.items() if k not in TOKENS})
 
 # Texts of the friends picker of the ask-for promotions.
 ASK_FOR_TOKENS = {

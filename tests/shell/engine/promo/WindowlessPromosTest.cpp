@@ -196,8 +196,10 @@ TEST_F(WindowlessPromosTest, TheServersFixtureListMakesTheFiveAndTheirBanners) {
     std::map<std::string, std::string> banners;
     for (const auto& b : EventCenterManager::banners())
         banners[b->promoCode] = dynamic_cast<IEventBannerTimed*>(b.get()) ? "timed" : "plain";
-    EXPECT_EQ(banners, (std::map<std::string, std::string>{
-                           {"money_box", "timed"}, {"vip", "plain"}, {"wheel_daily_bonus", "plain"}}));
+    // The community record's banner comes with the fixture's stand-in of that class here.
+    EXPECT_EQ(banners,
+              (std::map<std::string, std::string>{
+                  {"community", "plain"}, {"money_box", "timed"}, {"vip", "plain"}, {"wheel_daily_bonus", "plain"}}));
     EXPECT_EQ(VideoSpotsPromo::getInstance()->getItemsCode(), "credits");
     EXPECT_EQ(VideoSpotsPromo::getInstance()->getItemsCount(), 250);
 }
