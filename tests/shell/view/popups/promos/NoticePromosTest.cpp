@@ -627,4 +627,18 @@ TEST_F(RemindTest, YesRegistersAndCompletesNoOnlyCloses) {
     EXPECT_FALSE(remind->isVisible());
 }
 
+// The daily bonus dialog asks for the reminder by code, wherever the record is listed.
+TEST_F(RemindTest, TheDailyBonusDialogsRequestShowsItWithoutItsPlaceButNotOncePushIsOn) {
+    auto remind = RemindPromo::getInstance();
+    readyIn(5000);
+    rt::NativeServices::desktopPush()->setEnabled(true);
+    PromoManager::showPromo("remind");
+    settle();
+    EXPECT_FALSE(remind->isVisible());
+    rt::NativeServices::desktopPush()->setEnabled(false);
+    PromoManager::showPromo("remind");
+    settle();
+    EXPECT_TRUE(remind->isVisible());
+}
+
 }  // namespace
