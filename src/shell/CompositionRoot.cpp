@@ -88,12 +88,14 @@
 #include "view/popups/common/profile/ProfilePageSpotters.h"
 #include "view/popups/promos/AskForPromos.h"
 #include "view/popups/promos/BoosterOffers.h"
+#include "view/popups/promos/CrossPromos.h"
 #include "view/popups/promos/ExclusiveStarterPackPromo.h"
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
 #include "view/popups/promos/InviteChooseFriendsPromo.h"
 #include "view/popups/promos/InvitePromos.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/MultiPackOffers.h"
+#include "view/popups/promos/NoticePromos.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/RatingPrompts.h"
 #include "view/popups/promos/RewardsCollectFirstBuyPromo.h"
@@ -232,6 +234,9 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // the host page's like prompt is up (ApplicationLinks::promotions).
     joinSocialPromos();
     ApplicationLinks::get().promotions.likePromoVisible = [] { return LikePromo::getInstance()->isVisible(); };
+    // The cross-promotions and the notices.
+    joinCrossPromos();
+    joinNoticePromos();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,

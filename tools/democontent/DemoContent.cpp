@@ -25,6 +25,7 @@
 #include "democontent/LeaderboardArt.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
+#include "democontent/NoticesArt.h"
 #include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
 #include "democontent/PromptsArt.h"
@@ -2110,6 +2111,7 @@ void DemoContent::libraries() {
             offers.push_back(std::move(w));
         for (auto& w : promptsArt(lib, title, body)) offers.push_back(std::move(w));
         for (auto& w : socialPromosArt(lib, title, body)) offers.push_back(std::move(w));
+        for (auto& w : noticesArt(lib, title, body)) offers.push_back(std::move(w));
         // The sale window's pictures, which the catalogue's settings name.
         for (const auto& [name, picture] : salePictures()) put("sources/deposits/" + name, picture.encodePng());
         put("artwork/Promos.art", lib.zip());

@@ -1041,6 +1041,18 @@ SOCIAL_PROMO_TOKENS = {
 }
 TOKENS.update({k: v for k, v in SOCIAL_PROMO_TOKENS.items() if k not in TOKENS})
 
+# Texts of the notices: the album episode notice and the e-mail prompt.
+NOTICE_TOKENS = {
+    "episodeIsUnlocked": ["{0}: episode {1} is open!", "{0} : l'épisode {1} est ouvert !", "{0}: ¡el episodio {1} está abierto!", "{0}: l'episodio {1} è aperto!", "{0}: Episode {1} ist offen!", "{0}：エピソード{1}が開きました！", "{0}: o episódio {1} está aberto!", "{0}: эпизод {1} открыт!"],
+    "titleGetEmail": ["GET {0} CREDITS FOR YOUR E-MAIL", "{0} CRÉDITS POUR VOTRE E-MAIL", "{0} CRÉDITOS POR TU CORREO", "{0} CREDITI PER LA TUA E-MAIL", "{0} CREDITS FÜR DEINE E-MAIL", "メール登録で{0}クレジット", "{0} CRÉDITOS PELO SEU E-MAIL", "{0} КРЕДИТОВ ЗА ВАШ E-MAIL"],
+    "contentGetEmail": ["Tell us your e-mail address and be the first to hear of bonuses and new slots.", "Donnez-nous votre adresse e-mail et soyez le premier informé des bonus et des nouvelles machines.", "Danos tu correo y entérate antes que nadie de bonos y tragaperras nuevas.", "Dacci il tuo indirizzo e-mail e scopri per primo bonus e nuove slot.", "Gib uns deine E-Mail-Adresse und erfahre als Erster von Boni und neuen Slots.", "メールアドレスを登録して、ボーナスや新しいスロットの情報をいち早く受け取ろう。", "Informe seu e-mail e saiba antes de todos sobre bônus e novos caça-níqueis.", "Укажите свой e-mail и первыми узнавайте о бонусах и новых слотах."],
+    "enterEmail": ["Your e-mail address", "Votre adresse e-mail", "Tu correo electrónico", "Il tuo indirizzo e-mail", "Deine E-Mail-Adresse", "メールアドレス", "Seu endereço de e-mail", "Ваш адрес e-mail"],
+    "content2GetEmail": ["We will send you a link to confirm it.", "Nous vous enverrons un lien pour la confirmer.", "Te enviaremos un enlace para confirmarlo.", "Ti invieremo un link per confermarlo.", "Wir schicken dir einen Link zur Bestätigung.", "確認用のリンクをお送りします。", "Enviaremos um link para confirmá-lo.", "Мы пришлём ссылку для подтверждения."],
+    "emailInvalid": ["Please enter a valid e-mail address.", "Veuillez saisir une adresse e-mail valide.", "Introduce un correo electrónico válido.", "Inserisci un indirizzo e-mail valido.", "Bitte gib eine gültige E-Mail-Adresse ein.", "有効なメールアドレスを入力してください。", "Digite um endereço de e-mail válido.", "Введите правильный адрес e-mail."],
+    "emailSendFailed": ["Your address could not be sent. Please try again later.", "Votre adresse n'a pas pu être envoyée. Réessayez plus tard.", "No se pudo enviar tu dirección. Inténtalo más tarde.", "Non è stato possibile inviare il tuo indirizzo. Riprova più tardi.", "Deine Adresse konnte nicht gesendet werden. Bitte versuch es später noch einmal.", "アドレスを送信できませんでした。後でもう一度お試しください。", "Não foi possível enviar seu endereço. Tente mais tarde.", "Не удалось отправить адрес. Попробуйте позже."],
+}
+TOKENS.update(NOTICE_TOKENS)
+
 # Texts of the friends picker of the ask-for promotions.
 ASK_FOR_TOKENS = {
     "SEND": ["SEND", "ENVOYER", "ENVIAR", "INVIA", "SENDEN", "送る", "ENVIAR", "ОТПРАВИТЬ"],
