@@ -9,13 +9,13 @@
 #include "engine/promo/PromoManager.h"
 #include "engine/transport/Http.h"
 #include "engine/utils/GraphicUtils.h"
-#include "engine/utils/JsonUtil.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
 #include "model/common/Versions.h"
 #include "model/game/slots/GameModel.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/promos/BonusAnswer.h"
 #include "view/popups/promos/PromoClasses.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/ThankYouDialog.h"
@@ -101,20 +101,12 @@ void RateUsPromo::vote() {
 }
 
 void RateUsPromo::onBonusAnswer(const rt::Value& answer) {
-    rt::Value reply = answer;
-    // A text answer is read as JSON ("true" is the boolean); other text stays a refusal.
-    if (answer.isString()) {
-        try {
-            reply = JsonUtil::parse(answer.asString());
-        } catch (const JsonUtil::ParseError&) {
-            reply = answer;  // not JSON: an answer of another kind
-        }
-    }
-    if (reply.isBool() && reply.toBool()) {
+    const BonusAnswer reply = readBonusAnswer(answer);
+    if (reply == BonusAnswer::Granted) {
         refreshUser();
         return;
     }
-    if (reply.isObject() && (reply.has("error") || reply.size() == 0)) {
+    if (reply == BonusAnswer::Failed) {
         Debug::warn(std::string("RateUsPromo: ") + ACTION + " failed");
         return;
     }

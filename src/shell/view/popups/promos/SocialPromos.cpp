@@ -14,11 +14,11 @@
 #include "engine/transport/Http.h"
 #include "engine/user/FwUser.h"
 #include "engine/utils/ExternalInterfaceManager.h"
-#include "engine/utils/JsonUtil.h"
 #include "model/common/Settings.h"
 #include "model/promos/PromoData.h"
 #include "rt/vector/Container.h"
 #include "view/popups/common/GiftCenterDialog.h"
+#include "view/popups/promos/BonusAnswer.h"
 #include "view/popups/promos/PromoClasses.h"
 #include "view/popups/system/Message.h"
 
@@ -107,16 +107,8 @@ void ConnectToFacebookRewardPromo::stopListening() {
 }
 
 void ConnectToFacebookRewardPromo::onBonusAnswer(const rt::Value& answer, int credits, int boosters) {
-    rt::Value reply = answer;
-    // A text answer is read as JSON ("true" is the boolean); other text stays a refusal.
-    if (answer.isString()) {
-        try {
-            reply = JsonUtil::parse(answer.asString());
-        } catch (const JsonUtil::ParseError&) {
-            reply = answer;  // not JSON: an answer of another kind
-        }
-    }
-    if (reply.isBool() && reply.toBool()) {
+    const BonusAnswer reply = readBonusAnswer(answer);
+    if (reply == BonusAnswer::Granted) {
         const auto refresh = [] {
             Debug::log(RELOAD_LOG);
             refreshUser();
@@ -124,7 +116,7 @@ void ConnectToFacebookRewardPromo::onBonusAnswer(const rt::Value& answer, int cr
         Message::showMessage(Locale::TEx("awardedCreditBooster", credits, boosters), "", refresh, refresh);
         return;
     }
-    if (reply.isObject() && (reply.has("error") || reply.size() == 0)) {
+    if (reply == BonusAnswer::Failed) {
         Debug::warn(std::string("ConnectToFacebookRewardPromo: ") + ACTION + " failed");
         return;
     }

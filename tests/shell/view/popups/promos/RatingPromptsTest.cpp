@@ -176,6 +176,7 @@ TEST_F(RatingPromptsTest, TheBonusIsGrantedOnlyByTrueAndAFailedRequestIsNoRefusa
         {"refused: false", "false", false, true},
         {"refused: a number", "1", false, true},
         {"refused: a text", "\"no\"", false, true},
+        {"refused: an object", R"({"result":"no"})", false, true},
         {"an error answer", R"({"error":{"code":"5"}})", false, false},
         {"offline", nullptr, true, false},
     };

@@ -255,6 +255,7 @@ TEST_F(SocialPromosTest, OnlyTrueGrantsTheBonusAndAFailedRequestIsNoRefusal) {
         {"refused: false", "false", false, false, true},
         {"refused: a number", "1", false, false, true},
         {"refused: a text", "\"no\"", false, false, true},
+        {"refused: an object", R"({"result":"no"})", false, false, true},
         {"an error answer", R"({"error":{"code":"5"}})", false, false, false},
         {"offline", nullptr, true, false, false},
     };
