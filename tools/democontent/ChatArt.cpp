@@ -74,8 +74,8 @@ Value label(const std::string& name, const std::string& text, double x, double y
 
 void chatArt(LibraryMaker& lib, const std::string& title, const std::string& body,
              const std::function<PixelBuffer(const std::string&)>& emoji) {
-    const std::string panel = lib.addImage("Chat_panel", windowkit::windowFrame(840, 330, pal::VIOLET, pal::NIGHT));
-    const std::string area = lib.addImage("Chat_area", box(620, 240, pal::NIGHT, pal::LILAC, 12));
+    const std::string panel = lib.addImage("Chat_panel", windowkit::windowFrame(840, 390, pal::VIOLET, pal::NIGHT));
+    const std::string area = lib.addImage("Chat_area", box(620, 300, pal::NIGHT, pal::LILAC, 12));
     const std::string input = lib.addImage("Chat_input", box(470, 44, pal::CREAM, pal::GOLD, 12));
     const std::string send = lib.addImage("Chat_send", wideButton(140, 48, pal::GREEN));
     const std::string smiles = lib.addImage("Chat_btnSmiles", iconButton(48, pal::WARM, 0));
@@ -93,20 +93,20 @@ void chatArt(LibraryMaker& lib, const std::string& title, const std::string& bod
              group("chatFields", 10, 12,
                    {LibraryMaker::text("textDescriptorLogin", "Nick:", 0, 0, 200, 20, body, 14, pal::GOLD, "left"),
                     LibraryMaker::text("textDescriptorCommon", "Text", 0, 20, 200, 20, body, 14, pal::CREAM, "left")}),
-             LibraryMaker::bitmap(input, 10, 266, "inputBackground"),
+             LibraryMaker::bitmap(input, 10, 328, "inputBackground"),
              [&] {
-                 Value v = LibraryMaker::text("inputField", "", 22, 276, 446, 26, body, 18, pal::NIGHT, "left");
+                 Value v = LibraryMaker::text("inputField", "", 22, 338, 446, 26, body, 18, pal::NIGHT, "left");
                  v.set("input", true);
                  v.set("selectable", true);
                  return v;
              }(),
-             group("buttonSend", 490, 264,
+             group("buttonSend", 490, 326,
                    {LibraryMaker::bitmap(send), label("txtSend", "SEND", 0, 8, 140, 34, title, 28, pal::CREAM)}, true),
-             group("buttonSmiles", 650, 264, {LibraryMaker::bitmap(smiles)}, true),
-             group("buttonShortCuts", 710, 264, {LibraryMaker::bitmap(shortcuts)}, true),
-             group("buttonShortCutsDis", 710, 264, {LibraryMaker::bitmap(greyCuts)}),
-             group("buttonChatSettings", 770, 264, {LibraryMaker::bitmap(settings)}, true),
-             group("buttonChatSettingsDis", 770, 264, {LibraryMaker::bitmap(greySettings)})}));
+             group("buttonSmiles", 650, 326, {LibraryMaker::bitmap(smiles)}, true),
+             group("buttonShortCuts", 710, 326, {LibraryMaker::bitmap(shortcuts)}, true),
+             group("buttonShortCutsDis", 710, 326, {LibraryMaker::bitmap(greyCuts)}),
+             group("buttonChatSettings", 770, 326, {LibraryMaker::bitmap(settings)}, true),
+             group("buttonChatSettingsDis", 770, 326, {LibraryMaker::bitmap(greySettings)})}));
 
     // The settings popup, drawn at twice its shown size (the panel shows it at half).
     const std::string popup =
@@ -115,7 +115,7 @@ void chatArt(LibraryMaker& lib, const std::string& title, const std::string& bod
     const std::string sizeFace = lib.addImage("Chat_sizeButton", wideButton(360, 90, pal::WARM));
     auto menuButton = [&](const std::string& name, const std::string& text, double y) {
         return group(name, 20, y,
-                     {LibraryMaker::bitmap(menuFace), label("txt", text, 0, 14, 360, 40, title, 34, pal::CREAM)}, true);
+                     {LibraryMaker::bitmap(menuFace), label("txt", text, 0, 16, 360, 36, title, 28, pal::CREAM)}, true);
     };
     auto sizeButton = [&](const std::string& name, const std::string& sample, const std::string& text, double y,
                           double size) {
@@ -147,19 +147,19 @@ void chatArt(LibraryMaker& lib, const std::string& title, const std::string& bod
         d.ellipse(10, 28, 28, 18, pal::LILAC);
         return d.pixels();
     }());
-    const std::string unignore = lib.addImage("Chat_unignore", wideButton(120, 44, pal::RED));
+    const std::string unignore = lib.addImage("Chat_unignore", wideButton(130, 44, pal::RED));
     lib.addSymbol("Chat_cl_userContainer",
                   children({LibraryMaker::bitmap(rowFace, 0, 0, "bg"), LibraryMaker::bitmap(avatar, 8, 8, "avatar"),
                             LibraryMaker::text("nameHolder", "", 66, 18, 140, 30, body, 22, pal::CREAM, "left"),
-                            group("unignore", 212, 10,
+                            group("unignore", 202, 10,
                                   {LibraryMaker::bitmap(unignore),
-                                   label("txtUnignore", "UNIGNORE", 0, 8, 120, 30, title, 24, pal::CREAM)},
+                                   label("txtUnignore", "UNIGNORE", 0, 11, 130, 26, title, 18, pal::CREAM)},
                                   true)}));
 
     // The emoticon picker's frame, its buttons and the emoticons themselves.
     lib.addSymbol(
         "Chat_cl_smiles",
-        children({LibraryMaker::bitmap(lib.addImage("Chat_smilesFrame", box(190, 240, pal::PURPLE, pal::GOLD, 12)))}));
+        children({LibraryMaker::bitmap(lib.addImage("Chat_smilesFrame", box(190, 300, pal::PURPLE, pal::GOLD, 12)))}));
     std::vector<Value> smileButtons;
     for (size_t i = 0; i < 6; ++i) {
         const ChatSmile& s = CHAT_SMILES[i];
