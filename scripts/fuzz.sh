@@ -57,9 +57,11 @@ seeds_for() {
   esac
 }
 
-status=0
-summary=""
-for exe in "$BUILD_DIR"/tests/fuzz_*; do
+# One target: its run, what it found kept in the corpus, its line of the
+# summary. Each target is a process of its own with its own seed, so running
+# them side by side changes nothing a run explores.
+fuzz_one() {
+  exe=$1
   name=${exe##*/fuzz_}
   work="$BUILD_DIR/fuzz/$name"
   # Last run's finds would change where this run starts from.
@@ -70,9 +72,10 @@ for exe in "$BUILD_DIR"/tests/fuzz_*; do
     if [ -d "$s" ]; then cp -f "$s"/*.json "$work/seeds/" 2>/dev/null || true; else cp -f "$s" "$work/seeds/"; fi
   done
   log="$work/run.log"
+  result=0
   if ! "$exe" -seed="$SEED" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
       -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds" >"$log" 2>&1; then
-    status=1
+    result=1
     echo "fuzz.sh: $name FOUND A FAULT with seed $SEED (see $log and $work/artifacts):"
     grep -m5 -E "ERROR|SUMMARY|runtime error" "$log" || tail -20 "$log"
   fi
@@ -83,8 +86,19 @@ for exe in "$BUILD_DIR"/tests/fuzz_*; do
     echo "fuzz.sh: kept tests/fuzz/corpus/$name/${found##*/}; commit it with the fix (replay: $exe $found)"
   done
   execs=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
-  summary+="$(printf '  %-14s %10s executions\n' "$name" "$execs")"$'\n'
+  printf '  %-14s %10s executions\n' "$name" "$execs" >"$work/summary"
+  return $result
+}
+export -f fuzz_one seeds_for
+export BUILD_DIR SEED SECONDS_PER_TARGET fixtures
+
+# The targets run side by side, two cores each at most (libFuzzer's own
+# thread and the sanitizers' bookkeeping).
+parallel=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
+status=0
+ls "$BUILD_DIR"/tests/fuzz_* | xargs -P "$parallel" -I{} bash -c 'fuzz_one "$1"' _ {} || status=1
+echo "fuzz.sh: ${SECONDS_PER_TARGET} s per target, $parallel at a time"
+for exe in "$BUILD_DIR"/tests/fuzz_*; do
+  cat "$BUILD_DIR/fuzz/${exe##*/fuzz_}/summary" 2>/dev/null || true
 done
-echo "fuzz.sh: ${SECONDS_PER_TARGET} s per target"
-printf '%s' "$summary"
 exit $status
