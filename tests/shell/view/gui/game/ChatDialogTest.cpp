@@ -345,6 +345,31 @@ TEST_F(ChatDialogTest, AnUnknownOrHiddenSenderGetsTheDisabledProfileButton) {
     }
 }
 
+TEST_F(ChatDialogTest, TheProfileButtonOpensThePlayersProfileAndLeavingThePanelClosesTheActions) {
+    player("201|fb", 1, Value::object({{"level", 4}}));
+    messageFrom("201|fb", "Kim", "look at my profile");
+    auto d = shown();
+    tap(named(d->engine(), "logins%201|fb%"));
+    run.advance(600);
+    settle();
+    tap(d->userActions()->getChildByName("buttonMovePageUser"));
+    answered("getUserProfile", 1);
+    EXPECT_TRUE(popup()->isVisible());
+    EXPECT_EQ(Profile::currentUser ? Profile::currentUser->externalID() : "", "201|fb");
+    popup()->hide();
+    settle();
+
+    // The pointer leaving the whole panel hides the actions and the settings.
+    tap(named(d->engine(), "logins%201|fb%"));
+    tap(at(d, "buttonChatSettings"));
+    ASSERT_TRUE(d->settingsPopup()->visible());
+    d->userActions()->setVisible(true);
+    engine->input().mouseMove(400, 600);
+    settle();
+    EXPECT_FALSE(d->userActions()->visible());
+    EXPECT_FALSE(d->settingsPopup()->visible());
+}
+
 TEST_F(ChatDialogTest, IgnoreAndReportGoToTheServerAndTheReportIsConfirmed) {
     player("201|fb", 1);
     const int id = chat->addMessage("201|fb", "Kim", "spam spam");
