@@ -606,6 +606,7 @@ DESCRIBES = {
                            "homePage.btnCredits.saleTape.txt": "SALE", "homePage.btnBoosters.saleTape.txt": "SALE",
                            "saleCorner.txt": "SALE", "userBoosters.txtBoostersJP": "YOUR_BOOSTERS"},
     "Kassa_dialog_KassaGift": {"SaleTapePage.txt": "SALE"},
+    "Chat_cl_Chat": {"buttonSend.txtSend": "SEND"},
 }
 LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
 
