@@ -1055,6 +1055,12 @@ ROOM_POPUP_TOKENS = {
 }
 TOKENS.update({k: v for k, v in ROOM_POPUP_TOKENS.items() if k not in TOKENS})
 
+# The chat's notice of a blocked player: the player's name, then the block time.
+CHAT_RENDERER_TOKENS = {
+    "chatMessageBlockUser": ["{0} is blocked for {1}", "{0} est bloqué pour {1}", "{0} está bloqueado durante {1}", "{0} è bloccato per {1}", "{0} ist gesperrt für {1}", "{0}は{1}ブロックされました", "{0} está bloqueado por {1}", "{0} заблокирован на {1}"],
+}
+TOKENS.update({k: v for k, v in CHAT_RENDERER_TOKENS.items() if k not in TOKENS})
+
 
 # Texts of the leaderboards and the congratulation dialog.
 LEADERBOARD_TOKENS = {

@@ -119,8 +119,10 @@ void DisplayObject::noteChange() const {
     if (changesShow()) bumpRevision();
 }
 
-double DisplayObject::width() const { return getBounds(parent_).width; }
-double DisplayObject::height() const { return getBounds(parent_).height; }
+// Without a parent the node's own transform still applies (a scaled graphic
+// measured before it is placed).
+double DisplayObject::width() const { return (parent_ ? getBounds(parent_) : boundsUnder(matrix())).width; }
+double DisplayObject::height() const { return (parent_ ? getBounds(parent_) : boundsUnder(matrix())).height; }
 
 void DisplayObject::setWidth(double w) {
     Rect own = boundsUnder(Matrix());

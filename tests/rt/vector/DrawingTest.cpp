@@ -57,6 +57,20 @@ TEST(VectorDrawingTest, ShapesHolesAndRoundRects) {
     EXPECT_TRUE(s->hitTestPoint(30, 30, false));
 }
 
+TEST(VectorDrawingTest, SizeIsTakenInTheParentsSpaceWithOrWithoutAParent) {
+    auto s = rect(0xff0000, 0, 0, 40, 20);
+    s->setScale(0.5);
+    s->setRotation(90);
+    EXPECT_DOUBLE_EQ(s->width(), 10);
+    EXPECT_DOUBLE_EQ(s->height(), 20);
+    auto parent = make<Sprite>();
+    parent->setScale(3);
+    parent->addChild(s);
+    EXPECT_DOUBLE_EQ(s->width(), 10);
+    EXPECT_DOUBLE_EQ(s->height(), 20);
+    EXPECT_DOUBLE_EQ(parent->width(), 30);
+}
+
 TEST(VectorDrawingTest, MasksScrollRectsAndColourTransforms) {
     auto stage = make<Stage>(100, 100);
     auto holder = make<Sprite>();

@@ -119,6 +119,7 @@ void ChatEngine::addMessages(const rt::Value& messages) {
         Entry e;
         e.id = key;
         e.record = messages.get(key).deepCopy();
+        e.messageId = e.record.has("id") ? textOf(e.record["id"]) : key;
         e.system = textOf(e.record["nickName"]) == SYSTEM_MESSAGE;
         e.text = textOf(e.record["message"]);
         if (!e.system) {
@@ -147,7 +148,8 @@ void ChatEngine::addMessages(const rt::Value& messages) {
 
 bool ChatEngine::hasNewMessages(const rt::Value& messages) const {
     for (const std::string& key : messages.keys())
-        if (std::none_of(messages_.begin(), messages_.end(), [&](const Entry& e) { return e.id == key; })) return true;
+        if (std::none_of(messages_.begin(), messages_.end(), [&](const Entry& e) { return e.messageId == key; }))
+            return true;
     return false;
 }
 
@@ -160,6 +162,7 @@ void ChatEngine::checkMessages() {
         if (++count <= maxMessagesCount) continue;
         Entry stub;
         stub.id = e.id;
+        stub.messageId = e.messageId;
         stub.record = rt::Value::null();
         stub.status = Status::Removed;
         e = std::move(stub);
@@ -255,7 +258,7 @@ DisplayObjectPtr ChatEngine::nickGraphic(const Entry& e) {
     graphic->setButtonMode(true);
     graphic->setUseHandCursor(true);
     graphic->setMouseChildren(false);
-    graphic->setName("logins%" + textOf(e.record["idExternal"]) + "%" + e.id + nameSuffix());
+    graphic->setName("logins%" + textOf(e.record["idExternal"]) + "%" + e.messageId + nameSuffix());
     std::weak_ptr<DisplayObject> self = weak_from_this();
     auto pass = [self](Handler ChatEngine::*handler) {
         return [self, handler](rt::Event& ev) {

@@ -42,8 +42,9 @@ public:
 
     enum class Status { Loaded, Displayed, Removed };
     struct Entry {
-        std::string id;    // the message's key
-        rt::Value record;  // the record as handed in (null for a stub)
+        std::string id;         // the message's key
+        std::string messageId;  // the record's "id" (the key when it has none)
+        rt::Value record;       // the record as handed in (null for a stub)
         bool system = false;
         rt::vector::TextFormat textFormat;       // ordinary messages: the nick's format
         rt::vector::ElementFormat systemFormat;  // system messages: every element's format
@@ -63,7 +64,7 @@ public:
     // "nickNameTextFormat" (textFormatValue) and "textDescriptorLoginExtraY".
     // A key handed in once is never taken again.
     void addMessages(const rt::Value& messages);
-    // Whether some key is not the id of a held entry.
+    // Whether some key is not the "id" of a held entry or stub.
     bool hasNewMessages(const rt::Value& messages) const;
 
     double fontSize() const { return formatting.fontSize; }
