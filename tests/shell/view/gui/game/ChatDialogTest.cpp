@@ -139,6 +139,10 @@ TEST_F(ChatDialogTest, TheBaseMakesThePanelWhileTheProductGetsNone) {
 
 TEST_F(ChatDialogTest, EveryShowSendsAuthAndTheFontAndStartsEmptyThenShowsThePolledMessages) {
     Framework::user().set("chatFont", 1);
+    auto smile = rt::library::ClassRegistry::get("Chat_smile_happy");
+    ASSERT_TRUE(smile);
+    ChatDialog::smilesDictionary() = {
+        {":)", ChatEngine::Smile{[smile] { return smile->create().object; }, "smile_happy"}}};
     messageFrom("200|fb", "Kim", "Hello room!");
     messageFrom("201|fb", "Lou", "Good luck everyone");
     auto d = shown();
@@ -155,7 +159,7 @@ TEST_F(ChatDialogTest, EveryShowSendsAuthAndTheFontAndStartsEmptyThenShowsThePol
     EXPECT_FALSE(d->userActions()->visible());
     EXPECT_FALSE(at(d, "buttonShortCutsDis")->visible());
 
-    type(d, "Hi all!");
+    type(d, "Hi all :) good luck");
     enterKey();
     chatPosted("saveMessage", 1);
     messageFrom("202|fb", "A very very long nick name of a player who talks a lot", "Bingo soon?");
