@@ -20,6 +20,7 @@
 #include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
 #include "democontent/FriendsPromosArt.h"
+#include "democontent/GamePanelsArt.h"
 #include "democontent/GiftCenterArt.h"
 #include "democontent/KassaArt.h"
 #include "democontent/LeaderboardArt.h"
@@ -2478,6 +2479,14 @@ void DemoContent::profileLibrary() {
                    "Profile_SnoutItem_Invite", "Profile_SnoutItem_Invite50", "Profile_dialog_ProfileEditDialog"}));
 }
 
+// The bingo room's panels (switched off in the product; the tests draw them).
+void DemoContent::gamePanelsLibrary() {
+    LibraryMaker lib;
+    gamePanelsArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr");
+    put("artwork/GamePanels.art", lib.zip());
+    manifest_["libraries"].push("GamePanels");
+}
+
 void DemoContent::tutorialLibrary() {
     LibraryMaker lib;
     tutorialArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr");
@@ -2943,6 +2952,7 @@ bool DemoContent::make(std::string& error) {
     kassaLibrary();
     tutorialLibrary();
     chatLibrary();
+    gamePanelsLibrary();
     leaderboardLibrary();
     mobileDialogs();
     sounds();

@@ -78,6 +78,7 @@ private:
     void kassaLibrary();
     void tutorialLibrary();
     void chatLibrary();
+    void gamePanelsLibrary();
     void leaderboardLibrary();
     // The phone boot's screens: preloader, message boxes, connect and balance screens, splash.
     void mobileDialogs();

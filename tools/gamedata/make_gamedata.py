@@ -1108,6 +1108,19 @@ LEADERBOARD_TOKENS = {
     "shareText": ["Share with friends", "Partager avec mes amis", "Compartir con amigos", "Condividi con gli amici", "Mit Freunden teilen", "友達とシェア", "Compartilhar com amigos", "Поделиться с друзьями"],
 }
 TOKENS.update(LEADERBOARD_TOKENS)
+# Texts of the bingo room's panels: the bingos left, the players' and
+# winners' titles and the captions of a new winner.
+ROOM_PANEL_TOKENS = {
+    "bingosLeft": ["Bingos left: {0}", "Bingos restants : {0}", "Bingos restantes: {0}", "Bingo rimasti: {0}", "Bingos übrig: {0}", "残りビンゴ：{0}", "Bingos restantes: {0}", "Осталось бинго: {0}"],
+    "players": ["Players", "Joueurs", "Jugadores", "Giocatori", "Spieler", "プレイヤー", "Jogadores", "Игроки"],
+    "winners": ["Winners", "Gagnants", "Ganadores", "Vincitori", "Gewinner", "勝者", "Vencedores", "Победители"],
+    "winner1": ["1st place!", "1re place !", "¡1.er puesto!", "1° posto!", "1. Platz!", "1位！", "1º lugar!", "1-е место!"],
+    "winner2": ["2nd place!", "2e place !", "¡2.º puesto!", "2° posto!", "2. Platz!", "2位！", "2º lugar!", "2-е место!"],
+    "winner3": ["3rd place!", "3e place !", "¡3.er puesto!", "3° posto!", "3. Platz!", "3位！", "3º lugar!", "3-е место!"],
+    "bingo": ["BINGO!", "BINGO !", "¡BINGO!", "BINGO!", "BINGO!", "ビンゴ！", "BINGO!", "БИНГО!"],
+}
+TOKENS.update({k: v for k, v in ROOM_PANEL_TOKENS.items() if k not in TOKENS})
+
 # Texts of the gift center: its rows, buttons and the word for friend in its
 # three plural forms (one, few, many) for the several-messages rows.
 GIFT_CENTER_TOKENS = {

@@ -1,0 +1,1 @@
+#include "view/gui/game/slots/GamePanelsCaller.h"
