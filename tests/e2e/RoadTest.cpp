@@ -140,6 +140,9 @@ TEST(Road, TheDesktopBuildReachesTheReadyLobbyAgainstTheServerSet) {
     EXPECT_EQ(r.output.find("An error occuring loading asset"), std::string::npos) << r.output;
     // The room chat is switched off: a start sends it nothing.
     EXPECT_TRUE(s.set.chat.posts().empty());
+    // The guided first visit is switched off: no tutorial state is saved.
+    EXPECT_TRUE(s.api.calls("game", "saveTutorialState").empty());
+    EXPECT_EQ(s.set.tutorialState(), "");
 }
 
 TEST(Road, TheRunFlagsRefuseWhatTheyCannotUse) {

@@ -36,6 +36,7 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"FrameworkLinks.setPreloaderProgress", true, false},
         {"ChooserLinks.setupGame", true, false},
         {"ServerUiLinks.showTimeoutDialog", true, false},
+        {"ServerUiLinks.updateUserData", true, false},
         {"SetupLinks.startNativeEvents", true, false},
         {"SpinServices.showMessage", true, false},
         {"SlotOpenServices.showBusy", true, false},

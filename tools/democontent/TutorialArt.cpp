@@ -126,7 +126,7 @@ Value picture(const std::string& title, const std::string& body, double width, b
                 Value::object({{"children", list({shape("", 0, 0, circle(50, 50, 50, pal::WARM)),
                                                   shape("", 10, 100, rect(0, 0, 80, 120, pal::WARM, 1, 30))})}})})}}));
     showBall.push(
-        sprite("hint", cx - 230, 420,
+        sprite("hint", cx - 262, 466,
                list({shape("", 0, 0, rect(0, 0, 460, 70, pal::VIOLET, 0.95, 20)),
                      LM::text("txt", "Tap the called numbers on your card!", 10, 18, 440, 36, body, 22, pal::CREAM)})));
     return clip("", 0, 0, {{"show_room", showRoom}, {"clear", clear}, {"show_ball", showBall}});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "GameFacade.h"
 #include "StartFixture.h"
@@ -34,6 +37,7 @@
 #include "view/popups/common/profile/ProfileCollectionPuzzle.h"
 #include "view/popups/common/profile/ProfilePageCollection.h"
 #include "view/popups/system/SetupFlagConfirmDialog.h"
+#include "view/tutorial/Tutorial.h"
 
 namespace {
 
@@ -117,6 +121,24 @@ TEST_F(ApplicationStartTest, AnOnlineStartLeavesTheDormantPartsUnused) {
         EXPECT_TRUE(popup && !popup->isVisible()) << name;
     }
     EXPECT_TRUE(api->calls("game", "getLeaderboardsPrizeInfo").empty());
+}
+
+// The guided first visit stays off: nothing asks for it, scene 4 is never
+// entered, the tutorial is never made and no state of it is saved.
+TEST_F(ApplicationStartTest, AStartNeverStartsTheTutorial) {
+    auto seen = std::make_shared<std::vector<std::string>>();
+    Framework::addEventListener(FwEventType::SHOW_TUTORIAL, [seen](const FwEvent&) { seen->push_back("ask"); });
+    Framework::addEventListener(FwEventType::SCENE_CHANGED, [seen](const FwEvent& e) {
+        seen->push_back("scene " + std::to_string(e.data["currentSceneIndex"].toInt()));
+    });
+    startToReady(true);
+    pass(3000);
+    EXPECT_EQ(*seen, std::vector<std::string>{"scene 0"});
+    EXPECT_FALSE(Settings::TUTORIAL_ENABLED());
+    EXPECT_FALSE(FwUser::own().tutorialNeedToShow());
+    EXPECT_FALSE(Framework::user().get("tutorialRunning").toBool());
+    EXPECT_FALSE(UIContainer::instances().count(Tutorial::QUALIFIED_NAME));
+    EXPECT_TRUE(api->calls("game", "saveTutorialState").empty());
 }
 
 TEST_F(ApplicationStartTest, AnUnregisteredOfflinePlayerIsRegisteredSoonAfterGoingOnline) {

@@ -28,6 +28,7 @@ Tutorial::Tutorial(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME
         model->steps = {&TutorialStep::make<TutorialStep1>, &TutorialStep::make<TutorialStep2>};
     TutorialStep::model = model.get();
     model->createStep = [this] { createStep(); };
+    model->finishTutor = [this](bool skipped) { finishTutor(skipped); };
 }
 
 Tutorial::~Tutorial() {
@@ -132,8 +133,13 @@ rt::Value Tutorial::tutorialState() {
 
 void Tutorial::setPanelsInteraction(bool on) {
     for (const char* name : PANELS)
-        for (auto& [key, dialog] : UIContainer::instances())
-            if (dialog && dialog->INSTANCE_NAME == name) dialog->enable(on);
+        for (auto& [key, dialog] : UIContainer::instances()) {
+            if (!dialog || dialog->INSTANCE_NAME != name) continue;
+            if (on)
+                dialog->interactionTurnOn();
+            else
+                dialog->interactionTurnOff();
+        }
 }
 
 void Tutorial::stopListening() {

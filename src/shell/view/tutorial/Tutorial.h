@@ -13,7 +13,7 @@ class Tutorial : public EmptyUIContainerDisplayList {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.tutorial::Tutorial";
     // The panels whose input the tutorial holds while it runs (where they exist).
-    static inline const char* const PANELS[] = {"CounterPanel", "WinnersPanel", "ChatPanel"};
+    static inline const char* const PANELS[] = {"CounterPanel", "WinnersPanel", "ChatDialog"};
 
     static std::shared_ptr<Tutorial> getInstance() { return UIContainer::getInstance<Tutorial>(); }
 

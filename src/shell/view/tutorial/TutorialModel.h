@@ -23,6 +23,8 @@ public:
     int currentStepId = 0;
     // The owner's next step (the tutorial's createStep).
     std::function<void()> createStep;
+    // The owner's end (the tutorial's finishTutor).
+    std::function<void(bool skipped)> finishTutor;
 
     std::string currentStepString() const {
         char buf[16];

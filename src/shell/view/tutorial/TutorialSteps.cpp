@@ -173,10 +173,12 @@ void TutorialStep2::init() {
         // Waiting here would leave the player with a faded skip button and nothing to play.
         Debug::error("TutorialStep2 - no default hall open at level " + std::to_string(Framework::user().level()) +
                      "; the tutorial ends");
+        // Skipped, not completed: the player never played. After this step's making.
+        TutorialModel* m = model;
         addTimeout(
             "createStep",
-            [] {
-                if (model && model->createStep) model->createStep();
+            [m] {
+                if (m && m == model && m->finishTutor) m->finishTutor(true);
             },
             1);
         return;

@@ -9,7 +9,14 @@
 #include <vector>
 
 #include "GameApi.h"
+#include "engine/debug/Debug.h"
+#include "engine/display/EmptyUIContainerDisplayList.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/FwEventType.h"
 #include "engine/transport/TransportLinks.h"
+#include "engine/utils/JsonUtil.h"
+#include "model/common/CommonVariables.h"
+#include "model/game/slots/Game.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "rt/core/Json.h"
 #include "rt/library/ArtworkLibrary.h"
@@ -170,13 +177,108 @@ TEST_F(TutorialTest, PlayGoesOnAndAStepTwoWithoutAHallEndsTheTutorial) {
     frames(30);
     EXPECT_EQ(t->model->currentStepId, 1);
     frames(30);
-    // No hall is open here: step 2 ends the tutorial instead of waiting.
+    // No hall is open here: step 2 ends the tutorial, as skipped, instead of waiting.
+    EXPECT_EQ(t->model->currentStepId, 2);
     EXPECT_FALSE(Framework::user().get("tutorialRunning").toBool());
-    EXPECT_EQ(t->model->currentStepId, 0);
-    EXPECT_FALSE(t->model->currentStep);
+    EXPECT_NE(Debug::getAllLog().find("TutorialStep2 - no default hall open at level 3; the tutorial ends"),
+              std::string::npos);
+    const auto states = saved(3);
+    ASSERT_EQ(states.size(), 3u) << "step 1, step 2 and the end";
+    const auto last = rt::json::parse(states.back()).value;
+    EXPECT_EQ(last.get("skipped").toString(), "1");
+    EXPECT_EQ(last.get("step02").toString(), "1");
     // The arrows of step 1, due at 5 s, never come.
     frames(6 * 60);
     EXPECT_FALSE(t->model->MC->getChildByName("arrowLeft1"));
+}
+
+// The room's panels, which this product never makes.
+template <int N>
+class PanelStandIn : public EmptyUIContainerDisplayList {
+public:
+    static constexpr const char* QUALIFIED_NAME = N == 0   ? "view.gui.game.slots::CounterPanel"
+                                                  : N == 1 ? "view.gui.game.slots::WinnersPanel"
+                                                           : "view.gui.game.slots::ChatDialog";
+    explicit PanelStandIn(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME) {}
+};
+
+TEST_F(TutorialTest, ThePanelsThatExistTakeNoInputWhileItRunsAndTakeItAgainAtTheEnd) {
+    // Only the counter and the chat panel exist: the missing winners panel is passed over.
+    std::vector<UIContainer::Ptr> panels = {UIContainer::getInstance<PanelStandIn<0>>(),
+                                            UIContainer::getInstance<PanelStandIn<2>>()};
+    for (auto& p : panels) p->interactionTurnOn();
+    auto t = open();
+    for (auto& p : panels) EXPECT_FALSE(p->interactionTurnedOn()) << p->INSTANCE_NAME;
+    EXPECT_FALSE(UIContainer::instances().count(PanelStandIn<1>::QUALIFIED_NAME));
+    tap(TutorialStep::skipButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    boxes[0].onYes();
+    for (auto& p : panels) EXPECT_TRUE(p->interactionTurnedOn()) << p->INSTANCE_NAME;
+    EXPECT_FALSE(UIContainer::instances().count(PanelStandIn<1>::QUALIFIED_NAME));
+}
+
+// A step that shows the hand and a second set of arrows when told.
+class PointingStep : public TutorialStep {
+public:
+    int id() const override { return 9; }
+    using TutorialStep::showArrowsDelayed;
+    using TutorialStep::showHandDelayed;
+};
+
+TEST_F(TutorialTest, AHandOrArrowsWhoseTimerFiresAfterTheirStepAreNotShown) {
+    for (const bool stillCurrent : {true, false}) {
+        SCOPED_TRACE(stillCurrent ? "still current" : "over");
+        UIContainer::instances().erase(Tutorial::QUALIFIED_NAME);
+        TutorialStep::reset();
+        auto t = open();
+        auto& mc = t->model->MC;
+        auto pointing = TutorialStep::make<PointingStep>();
+        t->model->currentStep = pointing;
+        std::static_pointer_cast<PointingStep>(pointing)->showHandDelayed(500, 300, 200, 0.5);
+        std::static_pointer_cast<PointingStep>(pointing)->showArrowsDelayed(500, 300, 500, 250, 1, 2);
+        // Step 1's own arrows are due at 5 s, after step 1 stopped being current.
+        if (!stillCurrent) t->model->currentStep = TutorialStep::make<PointingStep>();
+        frames(6 * 60);
+        EXPECT_EQ(mc->getChildByName("hand") != nullptr, stillCurrent);
+        EXPECT_EQ(mc->getChildByName("arrowLeft2") != nullptr, stillCurrent);
+        EXPECT_EQ(mc->getChildByName("arrowRight2") != nullptr, stillCurrent);
+        EXPECT_FALSE(mc->getChildByName("arrowLeft1")) << "step 1 is no longer current";
+        t->model->currentStep.reset();
+        t->hide();
+    }
+}
+
+// Step 2 with a hall to play: loading until the room's two scene changes,
+// then the hint, the ball picture and "2 / 7".
+TEST_F(TutorialTest, TheSecondStepShowsTheHintOnceTheRoundStartsAndReadsTwoOfSeven) {
+    CommonVariables::Halls = JsonUtil::parse(
+        R"({"1": {"id": "1", "order_id": 1, "allowed_level": 1, "enabled": 1, "code": "rio", "type": "default"}})");
+    Game::initHalls();
+    auto t = open();
+    tap(TutorialStep::background->getChildByName("btnPlay"));
+    frames(60);
+    ASSERT_EQ(t->model->currentStepId, 2);
+    EXPECT_EQ(TutorialStep::background->currentLabel(), "clear");
+    EXPECT_EQ(indicator(), "1 / 7");
+    EXPECT_FALSE(TutorialStep::skipButton->mouseEnabled());
+    auto& mc = t->model->MC;
+    EXPECT_FALSE(mc->getChildByName(TutorialStep::NEXT_RECT_NAME)) << "the click area went with step 1";
+    // The scene changes of the room this product never opens.
+    for (int i = 0; i < 2; ++i)
+        EventDispatcherFW::dispatchEventWith(
+            FwEventType::SCENE_CHANGED, Value::object({{"currentSceneIndex", 2}, {"previousSceneIndex", i ? 2 : 4}}));
+    EXPECT_EQ(TutorialStep::background->currentLabel(), "show_ball");
+    EXPECT_EQ(indicator(), "2 / 7");
+    frames(60);
+    EXPECT_TRUE(TutorialStep::skipButton->mouseEnabled());
+    EXPECT_EQ(TutorialStep::skipButton->alpha(), 1);
+    auto hint = TutorialStep::background->getChildByName("hint");
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->alpha(), 1);
+    EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "tutorial_step2"));
+    EXPECT_TRUE(Framework::user().get("tutorialRunning").toBool());
+    frames(2 * 60 + 10);
+    EXPECT_FALSE(Framework::user().get("tutorialRunning").toBool()) << "3 s into the round it ends";
 }
 
 TEST_F(TutorialTest, AReplacedStepTimerNeverFiresAndClearingCancelsAll) {

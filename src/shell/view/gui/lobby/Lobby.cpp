@@ -4,6 +4,7 @@
 #include "FrameworkGpu.h"
 #include "GameApi.h"
 #include "GameFacade.h"
+#include "IFwApplication.h"
 #include "controller/game/slots/server/Broker.h"
 #include "controller/game/slots/server/IHttpServer.h"
 #include "controller/game/slots/server/IRequestProvider.h"
@@ -101,6 +102,10 @@ void Lobby::installChooserLinks() {
     ui.forceLogOut = [](std::function<void()> then) { Lobby::getInstance()->forceLogOut(std::move(then)); };
     ui.exitToLobby = [] { Lobby::getInstance()->exitToLobby(); };
     ui.logOutToWaitingRoom = [] { Lobby::getInstance()->logOutToWaitingRoom(); };
+    // The log-outs wait for this refresh before they report back.
+    ui.updateUserData = [] {
+        if (IFwApplication* app = Framework::application()) app->updateUserData();
+    };
     ui.markUserBlocked = [] {
         if (GameModel* model = GameFacade::model()) model->isUserBlocked = true;
     };
