@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,25 @@ TEST(TextLineLayoutTest, LineBreakCharactersEndLinesAndAWordWiderThanTheLineIsCu
     // An atom wider than the line still makes a line of its own.
     TextBlock narrow(text("WW"));
     EXPECT_EQ(texts(narrow.createTextLines(1)), (std::vector<std::string>{"W", "W"}));
+}
+
+TEST(TextLineLayoutTest, OddTextsAndWidthsStillEndAndCoverEveryAtom) {
+    const std::string odd =
+        "ab\xff\xc3 \x01\t"
+        "cd\xe2\x82";  // broken UTF-8, a control character, a tab
+    for (double width : {0.0, -5.0, std::nan(""), 1e9}) {
+        SCOPED_TRACE(width);
+        TextBlock block(text(odd));
+        auto lines = block.createTextLines(width);
+        ASSERT_FALSE(lines.empty());
+        int atoms = 0;
+        for (auto& l : lines) {
+            EXPECT_GT(l->rawTextLength(), 0);
+            atoms += l->rawTextLength();
+        }
+        EXPECT_EQ(atoms, lines.back()->textBlockBeginIndex() + lines.back()->rawTextLength());
+        EXPECT_EQ(atoms, 11);  // each ill-formed byte is one U+FFFD
+    }
 }
 
 TEST(TextLineLayoutTest, GraphicsSitOnTheBaselineAndBreakLikeWords) {

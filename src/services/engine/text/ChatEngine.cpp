@@ -209,9 +209,10 @@ void ChatEngine::layOut(size_t index) {
             std::make_shared<rt::vector::GraphicElement>(nick, nick->width(), nick->height(), formatting));
     }
     bool last = index + 1 == messages_.size();
-    for (auto& [piece, isCode] : cut(e.text + "\n")) {
+    for (const auto& cutPiece : cut(e.text + "\n")) {
+        const std::string& piece = cutPiece.first;
         DisplayObjectPtr smile;
-        if (isCode) {
+        if (cutPiece.second) {
             auto it = std::find_if(mapper_.begin(), mapper_.end(), [&](const auto& s) { return s.first == piece; });
             if (it != mapper_.end()) smile = smileGraphic(it->second, last);
         }
