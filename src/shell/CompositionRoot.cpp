@@ -88,16 +88,19 @@
 #include "view/popups/common/profile/ProfilePageSpotters.h"
 #include "view/popups/promos/AskForPromos.h"
 #include "view/popups/promos/BoosterOffers.h"
+#include "view/popups/promos/CrossPromos.h"
 #include "view/popups/promos/ExclusiveStarterPackPromo.h"
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
 #include "view/popups/promos/InviteChooseFriendsPromo.h"
 #include "view/popups/promos/InvitePromos.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/MultiPackOffers.h"
+#include "view/popups/promos/NoticePromos.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/RatingPrompts.h"
 #include "view/popups/promos/RewardsCollectFirstBuyPromo.h"
 #include "view/popups/promos/SaleOffers.h"
+#include "view/popups/promos/SocialPromos.h"
 #include "view/popups/promos/SpecialOffers.h"
 #include "view/popups/promos/SurveyPromo.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
@@ -227,6 +230,13 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     joinRatingPrompts();
     // The purchase survey.
     joinSurveyPromo();
+    // The social-network, community and gift-center promotions; the menu buttons wait while
+    // the host page's like prompt is up (ApplicationLinks::promotions).
+    joinSocialPromos();
+    ApplicationLinks::get().promotions.likePromoVisible = [] { return LikePromo::getInstance()->isVisible(); };
+    // The cross-promotions and the notices.
+    joinCrossPromos();
+    joinNoticePromos();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,

@@ -72,8 +72,7 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"FriendsPopupLinks.showKassaGift", true, false},
         {"ProfileLinks.openGiftCenter", true, false},
         {"ProfileLinks.showBuySpotters", true, false},
-        // Parts not built yet.
-        {"ApplicationLinks.promotions.likePromoVisible", true, true},
+        {"ApplicationLinks.promotions.likePromoVisible", true, false},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},
     };

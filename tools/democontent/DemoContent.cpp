@@ -26,6 +26,7 @@
 #include "democontent/LeaderboardArt.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/MenuArt.h"
+#include "democontent/NoticesArt.h"
 #include "democontent/OffersArt.h"
 #include "democontent/Palette.h"
 #include "democontent/PromptsArt.h"
@@ -36,6 +37,7 @@
 #include "democontent/SaleOffersArt.h"
 #include "democontent/SettingsArt.h"
 #include "democontent/ShopArt.h"
+#include "democontent/SocialPromosArt.h"
 #include "democontent/SoundMaker.h"
 #include "democontent/SupportArt.h"
 #include "democontent/TutorialArt.h"
@@ -2109,6 +2111,8 @@ void DemoContent::libraries() {
         for (auto& w : saleOffersArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); }))
             offers.push_back(std::move(w));
         for (auto& w : promptsArt(lib, title, body)) offers.push_back(std::move(w));
+        for (auto& w : socialPromosArt(lib, title, body)) offers.push_back(std::move(w));
+        for (auto& w : noticesArt(lib, title, body)) offers.push_back(std::move(w));
         // The sale window's pictures, which the catalogue's settings name.
         for (const auto& [name, picture] : salePictures()) put("sources/deposits/" + name, picture.encodePng());
         put("artwork/Promos.art", lib.zip());
@@ -2468,6 +2472,10 @@ void DemoContent::profileLibrary() {
     }
     albumProfileArt(lib, title, body);
     for (const auto& [path, picture] : albumPictures()) {
+        put("sources/" + path, picture.encodePng());
+        manifest_["images"].push(path);
+    }
+    for (const auto& [path, picture] : achievementPictures()) {
         put("sources/" + path, picture.encodePng());
         manifest_["images"].push(path);
     }

@@ -175,10 +175,126 @@ void rewardsPopupArt(LibraryMaker& lib, const std::string& title, const std::str
         }
         lib.addSymbol("Popup_cl_rewardsWinBingo" + std::to_string(n), Value::object({{"children", list(kids)}}));
     }
-    lib.addSymbol("Popup_cl_rewardsCollectionItem",
-                  Value::object({{"children", list({sprite("itemContainer", 500, 180, {})})}}));
-    lib.addSymbol("Popup_cl_rewardsCompleteCollection",
-                  Value::object({{"children", list({sprite("itemContainer", 500, 180, {})})}}));
+    // The album panel over the right well: a 270 x 180 picture of 6 x 4 cells of 45.
+    const double px = 445, py = 160, pw = 270, ph = 180, cell = 45;
+    const std::string puzzleBg = lib.addImage("Popup_rewards_puzzle", [&] {
+        Drawing d(static_cast<int>(pw), static_cast<int>(ph));
+        d.rect(0, 0, pw, ph, pal::NIGHT);
+        return d.pixels();
+    }());
+    const std::string border = lib.addImage("Popup_rewards_border", [&] {
+        Drawing d(static_cast<int>(pw) + 8, static_cast<int>(ph) + 8);
+        d.ring(0, 0, pw + 8, ph + 8, 6, 4, pal::GOLD);
+        return d.pixels();
+    }());
+    const std::string stretch = lib.addImage("Popup_rewards_stretcher", [&] {
+        Drawing d(static_cast<int>(pw), static_cast<int>(ph));
+        d.rect(0, 0, pw, ph, pal::NIGHT, 0);
+        return d.pixels();
+    }());
+    Value borderNode = LM::bitmap(border, -4, -4, "imageBorder");
+    borderNode.set("visible", false);
+    lib.addSymbol(
+        "Popup_cl_rewardsCollectionItemsContainer",
+        Value::object(
+            {{"children", list({LM::text("txtTitle", "", 420, 100, 320, 30, title, 24, pal::GOLD),
+                                LM::text("txtNameRoom", "", 430, 130, 150, 24, body, 18, pal::CREAM, "left"),
+                                LM::text("txtEpisode", "", 580, 130, 150, 24, body, 18, pal::CREAM, "right"),
+                                sprite("container", px, py,
+                                       {sprite("puzzleContainer", 0, 0, {LM::bitmap(puzzleBg)}), borderNode,
+                                        sprite("stickersContainer", 0, 0, {LM::bitmap(stretch, 0, 0, "stretcher")})}),
+                                sprite("dailyBonus", 430, 348,
+                                       {LM::text("txtValue", "", 0, 0, 110, 26, title, 20, pal::GOLD, "left"),
+                                        LM::text("txt", "", 110, 2, 190, 24, body, 16, pal::CREAM, "left")})})}}));
+    const std::string slot = lib.addImage("Popup_rewards_slot", [&] {
+        Drawing d(static_cast<int>(cell), static_cast<int>(cell));
+        d.rect(0, 0, cell, cell, pal::CREAM, 0.15);
+        return d.pixels();
+    }());
+    lib.addSymbol("Popup_cl_rewardsSticker",
+                  Value::object({{"children", list({sprite("container", -cell / 2, -cell / 2, {LM::bitmap(slot)})})}}));
+
+    // The found sticker: a large card in the left well that moves into the panel.
+    const std::string stickerCard = lib.addImage("Popup_rewards_stickerCard", [] {
+        Drawing d(150, 150);
+        d.roundRect(0, 0, 150, 150, 12, pal::GOLD_DARK);
+        d.roundRect(4, 4, 142, 142, 10, pal::CREAM);
+        return d.pixels();
+    }());
+    const std::string bigSlot = lib.addImage("Popup_rewards_bigSlot", [] {
+        Drawing d(130, 130);
+        d.rect(0, 0, 130, 130, pal::NIGHT);
+        return d.pixels();
+    }());
+    lib.addSymbol(
+        "Popup_cl_rewardsCollectionItem",
+        Value::object(
+            {{"children",
+              list({sprite("itemContainer", 145, 130,
+                           {LM::bitmap(stickerCard),
+                            sprite("sticker", 10, 10, {sprite("container", 0, 0, {LM::bitmap(bigSlot)})})}),
+                    sprite("txtCollectionItem", 50, 300,
+                           {LM::text("text", "NEW STICKER FOUND!", 0, 0, 340, 60, title, 26, pal::GOLD)})})}}));
+
+    const std::string hallFrame = lib.addImage("Popup_rewards_hallFrame", [] {
+        Drawing d(200, 140);
+        d.roundRect(0, 0, 200, 140, 12, pal::VIOLET);
+        return d.pixels();
+    }());
+    lib.addSymbol(
+        "Popup_cl_rewardsCompleteCollection",
+        Value::object(
+            {{"children",
+              list({sprite("itemContainer", 120, 130, {LM::bitmap(hallFrame)}),
+                    sprite("txt", 50, 290, {LM::text("bonusValue", "", 0, 0, 340, 60, title, 48, pal::GOLD)})})}}));
+
+    const std::string medal = lib.addImage("Popup_rewards_medal", [] {
+        Drawing d(120, 120);
+        d.circle(60, 60, 58, pal::GOLD_DARK);
+        d.circle(60, 60, 50, pal::GOLD);
+        d.star(60, 60, 5, 36, 15, pal::WARM);
+        return d.pixels();
+    }());
+    const std::string shadowImg = lib.addImage("Popup_rewards_shadow", [] {
+        Drawing d(120, 30);
+        d.ellipse(0, 0, 120, 30, pal::NIGHT, 0.6);
+        return d.pixels();
+    }());
+    const std::string profileBtn = lib.addImage("Popup_rewards_profileBtn", wideButton(200, 50, pal::WARM));
+    const std::string iconSlot = lib.addImage("Popup_rewards_iconSlot", [] {
+        Drawing d(120, 120);
+        d.rect(0, 0, 120, 120, pal::NIGHT, 0);
+        return d.pixels();
+    }());
+    // The achievements scene fills the left well; the album panel stays on the right.
+    lib.addSymbol(
+        "Popup_cl_rewardsAchievements",
+        Value::object(
+            {{"children", list({sprite("shadow", 160, 222, {LM::bitmap(shadowImg)}),
+                                sprite("icon", 160, 104,
+                                       {sprite("source", 0, 0, {LM::bitmap(medal)}),
+                                        sprite("container", 0, 0, {LM::bitmap(iconSlot)})}),
+                                LM::text("txtYouHaveComplete", "", 55, 256, 330, 30, title, 16, pal::GOLD),
+                                LM::text("txtAchivementsDescription", "", 60, 288, 320, 48, body, 17, pal::CREAM),
+                                sprite("btn", 120, 340, {LM::bitmap(profileBtn)}, true),
+                                LM::text("btnText", "MY ACHIEVEMENTS", 120, 351, 200, 28, title, 17, pal::CREAM)})}}));
+}
+
+std::vector<std::pair<std::string, rt::PixelBuffer>> achievementPictures() {
+    const std::pair<const char*, uint32_t> kinds[] = {{"four_in_a_row", pal::GREEN},
+                                                      {"frequenter_bronze", pal::LILAC},
+                                                      {"bingo_bronze", pal::WARM},
+                                                      {"discoverer_bronze", 0x7fd8ff}};
+    std::vector<std::pair<std::string, rt::PixelBuffer>> out;
+    for (const auto& kind : kinds) {
+        Drawing d(120, 120);
+        d.circle(60, 60, 58, pal::GOLD_DARK);
+        d.circle(60, 60, 52, kind.second);
+        d.star(60, 60, 5, 38, 16, pal::GOLD);
+        d.star(60, 60, 5, 30, 12, pal::CREAM, 0.5);
+        out.emplace_back(std::string("achievements") + kind.first + ".png", d.pixels());
+    }
+    return out;
 }
 
 void rewardsDialogsArt(LibraryMaker& lib) {

@@ -1022,6 +1022,37 @@ PROMPT_TOKENS = {
     "sorry": ["Sorry", "Désolé", "Lo sentimos", "Spiacenti", "Entschuldigung", "申し訳ありません", "Desculpe", "Извините"],
 }
 TOKENS.update(PROMPT_TOKENS)
+# The connect reward's window and its award; "credits" (three forms) stands among the mail's tokens.
+SOCIAL_PROMO_TOKENS = {
+    "boosters": ["booster|boosters|boosters", "booster|boosters|boosters", "potenciador|potenciadores|potenciadores",
+                 "potenziamento|potenziamenti|potenziamenti", "Booster|Booster|Booster", "ブースター|ブースター|ブースター",
+                 "reforço|reforços|reforços", "бустер|бустера|бустеров"],
+    "loginFacebookAndGet": ["LOG IN WITH FACEBOOK AND GET", "CONNECTEZ-VOUS À FACEBOOK ET RECEVEZ",
+                            "CONÉCTATE CON FACEBOOK Y RECIBE", "ACCEDI CON FACEBOOK E RICEVI",
+                            "MIT FACEBOOK ANMELDEN UND ERHALTEN", "FACEBOOKでログインして獲得",
+                            "ENTRE COM O FACEBOOK E GANHE", "ВОЙДИТЕ ЧЕРЕЗ FACEBOOK И ПОЛУЧИТЕ"],
+    "awardedCreditBooster": ["You have been awarded {0} credits and {1} boosters!",
+                             "Vous avez reçu {0} crédits et {1} boosters !",
+                             "¡Recibiste {0} créditos y {1} potenciadores!",
+                             "Hai ricevuto {0} crediti e {1} potenziamenti!",
+                             "Du hast {0} Credits und {1} Booster erhalten!",
+                             "{0}クレジットと{1}ブースターを獲得しました！",
+                             "Você ganhou {0} créditos e {1} reforços!",
+                             "Вы получили {0} кредитов и {1} бустеров!"],
+}
+TOKENS.update({k: v for k, v in SOCIAL_PROMO_TOKENS.items() if k not in TOKENS})
+
+# Texts of the notices: the album episode notice and the e-mail prompt.
+NOTICE_TOKENS = {
+    "episodeIsUnlocked": ["{0}: episode {1} is open!", "{0} : l'épisode {1} est ouvert !", "{0}: ¡el episodio {1} está abierto!", "{0}: l'episodio {1} è aperto!", "{0}: Episode {1} ist offen!", "{0}：エピソード{1}が開きました！", "{0}: o episódio {1} está aberto!", "{0}: эпизод {1} открыт!"],
+    "titleGetEmail": ["GET {0} CREDITS FOR YOUR E-MAIL", "{0} CRÉDITS POUR VOTRE E-MAIL", "{0} CRÉDITOS POR TU CORREO", "{0} CREDITI PER LA TUA E-MAIL", "{0} CREDITS FÜR DEINE E-MAIL", "メール登録で{0}クレジット", "{0} CRÉDITOS PELO SEU E-MAIL", "{0} КРЕДИТОВ ЗА ВАШ E-MAIL"],
+    "contentGetEmail": ["Tell us your e-mail address and be the first to hear of bonuses and new slots.", "Donnez-nous votre adresse e-mail et soyez le premier informé des bonus et des nouvelles machines.", "Danos tu correo y entérate antes que nadie de bonos y tragaperras nuevas.", "Dacci il tuo indirizzo e-mail e scopri per primo bonus e nuove slot.", "Gib uns deine E-Mail-Adresse und erfahre als Erster von Boni und neuen Slots.", "メールアドレスを登録して、ボーナスや新しいスロットの情報をいち早く受け取ろう。", "Informe seu e-mail e saiba antes de todos sobre bônus e novos caça-níqueis.", "Укажите свой e-mail и первыми узнавайте о бонусах и новых слотах."],
+    "enterEmail": ["Your e-mail address", "Votre adresse e-mail", "Tu correo electrónico", "Il tuo indirizzo e-mail", "Deine E-Mail-Adresse", "メールアドレス", "Seu endereço de e-mail", "Ваш адрес e-mail"],
+    "content2GetEmail": ["We will send you a link to confirm it.", "Nous vous enverrons un lien pour la confirmer.", "Te enviaremos un enlace para confirmarlo.", "Ti invieremo un link per confermarlo.", "Wir schicken dir einen Link zur Bestätigung.", "確認用のリンクをお送りします。", "Enviaremos um link para confirmá-lo.", "Мы пришлём ссылку для подтверждения."],
+    "emailInvalid": ["Please enter a valid e-mail address.", "Veuillez saisir une adresse e-mail valide.", "Introduce un correo electrónico válido.", "Inserisci un indirizzo e-mail valido.", "Bitte gib eine gültige E-Mail-Adresse ein.", "有効なメールアドレスを入力してください。", "Digite um endereço de e-mail válido.", "Введите правильный адрес e-mail."],
+    "emailSendFailed": ["Your address could not be sent. Please try again later.", "Votre adresse n'a pas pu être envoyée. Réessayez plus tard.", "No se pudo enviar tu dirección. Inténtalo más tarde.", "Non è stato possibile inviare il tuo indirizzo. Riprova più tardi.", "Deine Adresse konnte nicht gesendet werden. Bitte versuch es später noch einmal.", "アドレスを送信できませんでした。後でもう一度お試しください。", "Não foi possível enviar seu endereço. Tente mais tarde.", "Не удалось отправить адрес. Попробуйте позже."],
+}
+TOKENS.update(NOTICE_TOKENS)
 
 # Texts of the friends picker of the ask-for promotions.
 ASK_FOR_TOKENS = {
@@ -1060,6 +1091,19 @@ CHAT_RENDERER_TOKENS = {
     "chatMessageBlockUser": ["{0} is blocked for {1}", "{0} est bloqué pour {1}", "{0} está bloqueado durante {1}", "{0} è bloccato per {1}", "{0} ist gesperrt für {1}", "{0}は{1}ブロックされました", "{0} está bloqueado por {1}", "{0} заблокирован на {1}"],
 }
 TOKENS.update({k: v for k, v in CHAT_RENDERER_TOKENS.items() if k not in TOKENS})
+
+# Texts of the bingo room's rewards popup: its album panel, the found sticker
+# and the achievements scene.
+REWARDS_TOKENS = {
+    "collect_stickers!": ["COLLECT STICKERS!", "COLLECTIONNEZ LES AUTOCOLLANTS !", "¡COLECCIONA CROMOS!", "COLLEZIONA FIGURINE!", "STICKER SAMMELN!", "ステッカーを集めよう！", "COLECIONE FIGURINHAS!", "СОБИРАЙТЕ НАКЛЕЙКИ!"],
+    "to_get": ["Get", "Gagnez", "Gana", "Ottieni", "Hol dir", "獲得", "Ganhe", "Получите"],
+    "episodeCompleted": ["EPISODE COMPLETED!", "ÉPISODE TERMINÉ !", "¡EPISODIO COMPLETADO!", "EPISODIO COMPLETATO!", "EPISODE GESCHAFFT!", "エピソード完成！", "EPISÓDIO CONCLUÍDO!", "ЭПИЗОД СОБРАН!"],
+    "found!": ["found!", "trouvé !", "¡encontrado!", "trovato!", "gefunden!", "発見！", "encontrado!", "найдена!"],
+    "bingo_bronze": ["Bingo bronze", "Bingo bronze", "Bingo de bronce", "Bingo di bronzo", "Bingo-Bronze", "ビンゴ・ブロンズ", "Bingo bronze", "Бронзовое бинго"],
+    "bingo_bronze_description": ["Win {0} bingos", "Gagnez {0} bingos", "Gana {0} bingos", "Vinci {0} bingo", "Gewinne {0} Bingos", "ビンゴを{0}回達成", "Ganhe {0} bingos", "Выиграйте {0} бинго"],
+    "YouHaveComplete": ["You have completed", "Vous avez réussi", "Has completado", "Hai completato", "Geschafft", "達成しました", "Você completou", "Вы выполнили"],
+}
+TOKENS.update({k: v for k, v in REWARDS_TOKENS.items() if k not in TOKENS})
 
 
 # Texts of the leaderboards and the congratulation dialog.

@@ -17,7 +17,9 @@
 #include "view/gui/lobby/eventcenter/EventBanner.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/gui/lobby/eventcenter/IEventBannerTimed.h"
+#include "view/popups/promos/CrossPromos.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
+#include "view/popups/promos/NoticePromos.h"
 #include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipPromo.h"
@@ -182,6 +184,10 @@ TEST_F(WindowlessPromosTest, TheServersFixtureListMakesTheFiveAndTheirBanners) {
     EventCenterManager::install();
     const Value fixture = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
     ASSERT_TRUE(fixture.isObject());
+    // The notices' records make their own window classes, as the program joins them, over the
+    // fixture's windowless stand-ins of the same names.
+    joinCrossPromos();
+    joinNoticePromos();
     start(fixture);
     EXPECT_TRUE(std::dynamic_pointer_cast<OutOfCreditsPromo>(PromoManager::getPromoInstanceByCode("out_of_credits")));
     EXPECT_TRUE(
@@ -191,13 +197,21 @@ TEST_F(WindowlessPromosTest, TheServersFixtureListMakesTheFiveAndTheirBanners) {
     EXPECT_TRUE(std::dynamic_pointer_cast<VideoSpotsPromo>(PromoManager::getPromoInstanceByCode("video_spots")));
     // The list's offers are made only where their windows' classes are joined.
     for (const auto& code : PromoManager::activeCodes()) EXPECT_TRUE(fixture.has(code)) << code;
+    for (const char* code : {"cross_pdr", "cross_velmaran", "play_mobile", "unlock_episode", "spotters", "get_email",
+                             "push_notification_permission", "remind"}) {
+        auto promo = PromoManager::getPromoInstanceByCode(code);
+        EXPECT_TRUE(dynamic_cast<IPromoPopup*>(promo.get())) << code;
+        EXPECT_FALSE(dynamic_cast<EmptyPromo*>(promo.get())) << code;
+    }
     online(true);
     PromoManager::getNextPromoCode("lobby");
     std::map<std::string, std::string> banners;
     for (const auto& b : EventCenterManager::banners())
         banners[b->promoCode] = dynamic_cast<IEventBannerTimed*>(b.get()) ? "timed" : "plain";
-    EXPECT_EQ(banners, (std::map<std::string, std::string>{
-                           {"money_box", "timed"}, {"vip", "plain"}, {"wheel_daily_bonus", "plain"}}));
+    // The community record's banner comes with the fixture's stand-in of that class here.
+    EXPECT_EQ(banners,
+              (std::map<std::string, std::string>{
+                  {"community", "plain"}, {"money_box", "timed"}, {"vip", "plain"}, {"wheel_daily_bonus", "plain"}}));
     EXPECT_EQ(VideoSpotsPromo::getInstance()->getItemsCode(), "credits");
     EXPECT_EQ(VideoSpotsPromo::getInstance()->getItemsCount(), 250);
 }

@@ -4,12 +4,15 @@
 
 #include "Framework.h"
 #include "GameFacade.h"
+#include "controller/common/AchievementsManagerSlots.h"
 #include "engine/classes/achievements/Achievement.h"
+#include "engine/classes/achievements/AchievementCounter.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/user/User.h"
 #include "model/common/Project.h"
+#include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "model/game/slots/model/data/vo/GameUserVO.h"
@@ -128,7 +131,14 @@ void RewardsDialog::startShowing() {
     stopClipsAndHide(content);
     collectionItemsContainer = std::dynamic_pointer_cast<Container>(content->getChildByName("collectionItems"));
     root->addChild(content);
-    addStateToQueue(std::make_shared<RewardsState>(content));
+    rewardCollection.reset();
+    auto first = std::make_shared<RewardsState>(content);
+    std::weak_ptr<UIContainer> weakSelf = weak_from_this();
+    first->onPanel = [weakSelf](std::shared_ptr<RewardCollection> panel) {
+        if (auto self = std::static_pointer_cast<RewardsDialog>(weakSelf.lock()))
+            self->rewardCollection = std::move(panel);
+    };
+    addStateToQueue(first);
     removeListeners();
     std::weak_ptr<UIContainer> weak = weak_from_this();
     userDataToken_ = EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak](const FwEvent&) {
@@ -209,9 +219,43 @@ void RewardsDialog::addOtherStates() {
     }
     if (award->levelReached > 0) addStateToQueue(std::make_shared<LevelUpState>(content));
     if (!award->places.empty()) addStateToQueue(std::make_shared<WinBingoState>(content));
+    if (award->collectionItemId != 0) {
+        addStateToQueue(std::make_shared<GotCollectionItemState>(content, rewardCollection));
+        if (award->completeCollection)
+            addStateToQueue(std::make_shared<CompleteCollectionState>(content, rewardCollection));
+    }
+    const int level = model && model->userData ? model->userData->level() : Framework::user().level();
+    AchievementsManagerSlots* achievements = GameFacade::achievementsManager();
+    if (level > 1 && Settings::NEW_ACHIEVEMENS_ENABLED() && Project::isA(Project::VELMARAN) && achievements && model) {
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        gameCenterToken_ =
+            EventDispatcherFW::addEventListener(FwEventType::GAME_CENTER_EVENT, [weak](const FwEvent& e) {
+                auto self = std::static_pointer_cast<RewardsDialog>(weak.lock());
+                if (!self) return;
+                EventDispatcherFW::removeEventListener(FwEventType::GAME_CENTER_EVENT, self->gameCenterToken_);
+                self->gameCenterToken_ = {};
+                self->onGameCenterEvent(e.data);
+            });
+        const rt::Value increases = model->achievementsData;
+        model->achievementsData = rt::Value::object();
+        achievements->updateCounters(increases);
+    }
 }
 
-void RewardsDialog::onGameCenterEvent(const rt::Value&) {}
+void RewardsDialog::onGameCenterEvent(const rt::Value& list) {
+    // Achievements that arrive after the chain has ended are not shown.
+    if (isComplete || isLastStateComplete || !list.isArray() || list.size() == 0) return;
+    auto award = theAward();
+    award->achievements.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const rt::Value record = list.at(i);
+        auto a = std::make_shared<Achievement>(record);
+        const std::string field = record.get("field").toString();
+        if (!field.empty()) a->relatedCounter = std::make_shared<AchievementCounter>(field, 0, 0);
+        award->achievements.push_back(a);
+    }
+    addStateToQueue(std::make_shared<AchievementsState>(content));
+}
 
 void RewardsDialog::onClickSkip() {
     if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(BaseState::child(MC.list, "btnNext").get()))
@@ -225,6 +269,8 @@ void RewardsDialog::completeShowRewards() {
     removeListeners();
     for (auto s = firstState; s; s = s->nextState) s->stopTimers();
     firstState = lastState = curState = nullptr;
+    if (rewardCollection) rewardCollection->stopTweens();
+    rewardCollection.reset();
     if (content) {
         rt::tween::Tweens::killTweensInside(content.get());
         if (auto* p = content->parent()) p->removeChild(content.get());

@@ -10,6 +10,7 @@
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "view/popups/game/slots/rewards/BaseState.h"
+#include "view/popups/game/slots/rewards/RewardCollection.h"
 
 class RewardsDialog : public PopupDisplayList {
 public:
@@ -33,6 +34,8 @@ public:
 
     std::shared_ptr<rt::vector::Container> content;
     std::shared_ptr<rt::vector::Container> collectionItemsContainer;
+    // The album panel, made by the rewards scene and read by the sticker scenes.
+    std::shared_ptr<RewardCollection> rewardCollection;
     BaseStatePtr firstState;
     BaseStatePtr lastState;
     BaseStatePtr curState;

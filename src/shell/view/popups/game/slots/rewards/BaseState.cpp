@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "Framework.h"
+#include "GameFacade.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/user/User.h"
+#include "model/game/slots/GameModel.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
@@ -23,7 +25,11 @@ void stopClips(const DisplayObjectPtr& at) {
 }
 }  // namespace
 
-BaseState::BaseState(std::shared_ptr<Container> content) : MC(std::move(content)) {}
+BaseState::BaseState(std::shared_ptr<Container> content) : MC(std::move(content)) {
+    GameModel* model = GameFacade::model();
+    if (model && !model->currentAward) model->currentAward = std::make_shared<CurrentAwardData>();
+    award = model ? model->currentAward : std::make_shared<CurrentAwardData>();
+}
 
 BaseState::~BaseState() { stopTimers(); }
 

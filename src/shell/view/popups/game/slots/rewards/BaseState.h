@@ -49,6 +49,8 @@ protected:
     virtual void flyObject(const std::string& currency, const rt::vector::DisplayObjectPtr& from, rt::Point at,
                            std::function<void()> done = nullptr);
     void complete();
+    // The win titles come in (the places scene, and the sticker scene after another scene).
+    void winTitlesInto(const rt::tween::TimelinePtr& titles);
     // Timers the scene owns: skip and hide stop the ones they name.
     rt::tween::TweenPtr later(double seconds, std::function<void()> fn);
     rt::tween::TimelinePtr timeline(std::function<void()> onComplete = nullptr);

@@ -1,0 +1,75 @@
+#include "view/popups/promos/CrossPromos.h"
+
+#include "engine/debug/Debug.h"
+#include "engine/promo/PromoManager.h"
+#include "engine/transport/Http.h"
+#include "model/common/Settings.h"
+#include "model/promos/PromoData.h"
+#include "view/popups/promos/PromoClasses.h"
+
+namespace {
+template <class T>
+std::shared_ptr<T> selfOf(const std::weak_ptr<UIContainer>& weak) {
+    return std::static_pointer_cast<T>(weak.lock());
+}
+
+// The record's setting as an address; "" when missing.
+std::string settingOf(const std::shared_ptr<PromoData>& data, const std::string& name) {
+    if (!data || !data->hasCustomSetting(name)) return "";
+    const rt::Value v = data->getCustomSetting(name);
+    return v.isNil() ? "" : v.toString();
+}
+}  // namespace
+
+// --- the cross-promotions ---
+
+void CrossPromo::setUp() {
+    passPresses({"txtPlay"});
+    if (auto* label = dynamic_cast<rt::vector::Container*>(part("txtPlay").get())) label->setMouseChildren(false);
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    onPress("btnPlay", [weak] {
+        if (auto self = selfOf<CrossPromo>(weak)) self->play();
+    });
+}
+
+void CrossPromo::play() {
+    const std::string url = settingOf(_promoData, URL);
+    Debug::log("CrossPromo - " + code() + ": play " + url);
+    Http::navigateToUrl(url);
+    PromoManager::setPromoAsCompleted(code());
+    hide();
+}
+
+CrossPdrPromo::CrossPdrPromo(bool flag) : CrossPromo(flag, QUALIFIED_NAME, {"Promos_dialog_CrossPdrPromo"}) {}
+
+CrossVelmaranPromo::CrossVelmaranPromo(bool flag)
+    : CrossPromo(flag, QUALIFIED_NAME, {"Promos_dialog_CrossVelmaranPromo"}) {}
+
+// --- the store links ---
+
+PlayMobilePromo::PlayMobilePromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {"Promos_dialog_PlayMobilePromo"}) {
+    armsClosedButton = true;
+}
+
+bool PlayMobilePromo::isConditionsFulfilled(const std::string&) { return !Settings::MOBILE; }
+
+void PlayMobilePromo::setUp() {
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    for (const char* store : STORES)
+        onPress(store, [weak, name = std::string(store)] {
+            if (auto self = selfOf<PlayMobilePromo>(weak)) self->openStore(name);
+        });
+}
+
+void PlayMobilePromo::openStore(const std::string& store) {
+    PromoManager::setPromoAsCompleted(CODE);
+    const std::string url = settingOf(_promoData, store);
+    if (!url.empty()) Http::navigateToUrl(url);
+    hide();
+}
+
+void joinCrossPromos() {
+    PromoClasses::join("CrossPdrPromo", &promoInstanceOf<CrossPdrPromo>);
+    PromoClasses::join("CrossVelmaranPromo", &promoInstanceOf<CrossVelmaranPromo>);
+    PromoClasses::join("PlayMobilePromo", &promoInstanceOf<PlayMobilePromo>);
+}
