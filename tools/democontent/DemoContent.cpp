@@ -15,6 +15,7 @@
 #include "democontent/AvatarArt.h"
 #include "democontent/BitmapFontMaker.h"
 #include "democontent/CardFaces.h"
+#include "democontent/ChatArt.h"
 #include "democontent/ContactSheet.h"
 #include "democontent/CountryArt.h"
 #include "democontent/Drawing.h"
@@ -2501,6 +2502,13 @@ void DemoContent::tutorialLibrary() {
     manifest_["libraries"].push("Tutorial");
 }
 
+// The bingo room's chat panel; the product never opens it, so no start loads it.
+void DemoContent::chatLibrary() {
+    LibraryMaker lib;
+    chatArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr", [this](const std::string& s) { return emoji_.glyph(s); });
+    put("artwork/Chat.art", lib.zip());
+}
+
 void DemoContent::kassaLibrary() {
     LibraryMaker lib;
     kassaArt(lib, "BigNoodleTitlingCyr", "HelveticaNeueCyr", BuiltinGameData::gameData()["powerUps"],
@@ -2951,6 +2959,7 @@ bool DemoContent::make(std::string& error) {
     friendsLibrary();
     kassaLibrary();
     tutorialLibrary();
+    chatLibrary();
     gamePanelsLibrary();
     leaderboardLibrary();
     mobileDialogs();

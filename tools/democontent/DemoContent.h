@@ -77,6 +77,7 @@ private:
     // The cashier's "Kassa" library, also the popups' movie of the same name.
     void kassaLibrary();
     void tutorialLibrary();
+    void chatLibrary();
     void gamePanelsLibrary();
     void leaderboardLibrary();
     // The phone boot's screens: preloader, message boxes, connect and balance screens, splash.

@@ -606,6 +606,7 @@ DESCRIBES = {
                            "homePage.btnCredits.saleTape.txt": "SALE", "homePage.btnBoosters.saleTape.txt": "SALE",
                            "saleCorner.txt": "SALE", "userBoosters.txtBoostersJP": "YOUR_BOOSTERS"},
     "Kassa_dialog_KassaGift": {"SaleTapePage.txt": "SALE"},
+    "Chat_cl_Chat": {"buttonSend.txtSend": "SEND"},
 }
 LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
 
@@ -1260,6 +1261,19 @@ TOKEN_ITEMS = {
     "fruits_lemon_title": "fruits_lemon_title",
     "fruits_orange_title": "fruits_orange_title",
 }
+
+
+# Texts of the bingo room's chat panel: the input prompt, the ignore list's
+# empty notice, the report's confirmation and the block questions.
+CHAT_PANEL_TOKENS = {
+    "typeToChat": ["Type to chat...", "Écrivez pour discuter...", "Escribe para chatear...", "Scrivi per chattare...", "Zum Chatten tippen...", "チャットを入力...", "Digite para conversar...", "Напишите сообщение..."],
+    "emptyBlacklist": ["You are not ignoring anyone.", "Vous n'ignorez personne.", "No ignoras a nadie.", "Non stai ignorando nessuno.", "Du ignorierst niemanden.", "無視しているプレイヤーはいません。", "Você não está ignorando ninguém.", "Вы никого не игнорируете."],
+    "chatReportedMessage": ["Thank you! The message was reported.", "Merci ! Le message a été signalé.", "¡Gracias! El mensaje fue denunciado.", "Grazie! Il messaggio è stato segnalato.", "Danke! Die Nachricht wurde gemeldet.", "ありがとうございます。メッセージを報告しました。", "Obrigado! A mensagem foi denunciada.", "Спасибо! Жалоба отправлена."],
+    "chatBlock1Hour": ["Block this player for one hour?", "Bloquer ce joueur pendant une heure ?", "¿Bloquear a este jugador una hora?", "Bloccare questo giocatore per un'ora?", "Diesen Spieler eine Stunde sperren?", "このプレイヤーを1時間ブロックしますか？", "Bloquear este jogador por uma hora?", "Заблокировать игрока на час?"],
+    "chatBlock1Day": ["Block this player for one day?", "Bloquer ce joueur pendant un jour ?", "¿Bloquear a este jugador un día?", "Bloccare questo giocatore per un giorno?", "Diesen Spieler einen Tag sperren?", "このプレイヤーを1日ブロックしますか？", "Bloquear este jogador por um dia?", "Заблокировать игрока на день?"],
+    "chatBlock1Month": ["Block this player for one month?", "Bloquer ce joueur pendant un mois ?", "¿Bloquear a este jugador un mes?", "Bloccare questo giocatore per un mese?", "Diesen Spieler einen Monat sperren?", "このプレイヤーを1か月ブロックしますか？", "Bloquear este jogador por um mês?", "Заблокировать игрока на месяц?"],
+}
+TOKENS.update({k: v for k, v in CHAT_PANEL_TOKENS.items() if k not in TOKENS})
 
 
 def game_tokens():
