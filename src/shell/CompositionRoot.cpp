@@ -62,6 +62,7 @@
 #include "model/game/slots/SlotServices.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
 #include "slots/core/tasks/SpinServices.h"
+#include "slots/game/controller/SoundHook.h"
 #include "slots/lobby/ChooserLinks.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/common/statusbar/MenuStatusBarDialog.h"
@@ -183,6 +184,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // The localization behind the machines' and the tournaments' token texts
     // (SpinServices, SlotOpenServices, TournamentServices).
     SpinServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
+    // A spin's sounds go to the open machine's sound player; the autoplay
+    // stops while the application is in the background.
+    SpinServices::get().playSound = [](std::string_view name) { SoundHook::play(std::string(name)); };
+    SpinServices::get().appIsActive = [] { return Framework::appIsActive(); };
     SlotOpenServices::get().text = &Locale::T;
     TournamentServices::get().T = [](std::string_view token) { return Locale::T(std::string(token)); };
     // The application object: its neighbours (ApplicationLinks), the lobby's

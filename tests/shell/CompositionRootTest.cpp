@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CompositionRoot.h"
+#include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/mobile/GameCenterManager.h"
@@ -12,6 +13,7 @@
 #include "model/game/slots/SlotOpenServices.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
 #include "slots/core/tasks/SpinServices.h"
+#include "slots/game/controller/SoundHook.h"
 #include "support/ProgramWiring.h"
 #include "view/popups/system/PanelSettings.h"
 
@@ -73,6 +75,8 @@ TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
         {"ProfileLinks.openGiftCenter", true, false},
         {"ProfileLinks.showBuySpotters", true, false},
         {"ApplicationLinks.promotions.likePromoVisible", true, false},
+        {"SpinServices.appIsActive", true, false},
+        {"SpinServices.playSound", true, false},
         // The program's own last step of the boot is handed in by the program.
         {"mobile_boot.createApplication", true, true},
     };
@@ -108,11 +112,22 @@ TEST(CompositionRoot, TheMachinesTokenTextsComeFromTheLocalization) {
     EXPECT_EQ(TournamentServices::get().T("connection_problem"), "No connection");
 }
 
+// A spin's win and intrigue sounds reach the open machine's sound player.
+TEST(CompositionRoot, TheSpinsSoundsReachTheMachinesSoundPlayer) {
+    testsupport::wireProgram();
+    std::vector<std::string> played;
+    SoundHook::install([&played](const std::string& collection, const std::string& sound, const std::string& instance,
+                                 int, bool) { played.push_back(collection + "/" + sound + "/" + instance); },
+                       [](const std::string&, const std::string&) {});
+    SpinServices::get().playSound("slot_win");
+    EXPECT_EQ(played, std::vector<std::string>{"sounds_sound/slot_win/parallel"});
+}
+
 TEST(CompositionRoot, ATestsOwnStandInCountsAsFilled) {
     testsupport::wireProgram();
-    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.appIsActive"));
-    SpinServices::get().appIsActive = [] { return true; };
-    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SpinServices.appIsActive"));
+    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.hidePaytable"));
+    SpinServices::get().hidePaytable = [] {};
+    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SpinServices.hidePaytable"));
     SpinServices::reset();
     EXPECT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.showMessage"));
 }
