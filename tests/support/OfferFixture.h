@@ -21,6 +21,7 @@
 #include "rt/core/Json.h"
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/vector/TextField.h"
+#include "support/DemoLibrary.h"
 #include "support/PromoFixture.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
@@ -51,14 +52,8 @@ protected:
         for (const char* name : {"Dialogs_dialog_CreditsForYou", "Dialogs_dialog_DailyBonus",
                                  "Dialogs_dialog_BlackList", "Promos_dialog_SalePromo"})
             artwork(name);
-        auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Promos.art", "Promos");
+        auto lib = testsupport::registerDemoLibrary("Promos");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         library = lib;
         Framework::applicationIsReady = true;
         Framework::user().set("currencyCode", "USD");

@@ -15,6 +15,7 @@
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
+#include "support/DemoLibrary.h"
 #include "support/PopupFixture.h"
 #include "support/SourceTree.h"
 
@@ -28,15 +29,8 @@ protected:
         Settings::GAME_DESCRIBES_FOR_LOCALIZATION = BuiltinGameData::describes();
         Locale::init();
         for (const char* name : {"Messages", "Popup"}) {
-            auto lib =
-                rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/" + name + ".art", name);
+            auto lib = testsupport::registerDemoLibrary(name);
             ASSERT_TRUE(lib->ok()) << name << ": " << lib->error();
-            for (const auto& symbol : lib->symbolNames()) {
-                auto cls = lib->getDefinition(symbol);
-                rt::library::ClassRegistry::add(symbol, cls);
-                Framework::libraryClasses().push(
-                    LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-            }
             libraries.push_back(lib);
         }
         Framework::applicationIsReady = true;

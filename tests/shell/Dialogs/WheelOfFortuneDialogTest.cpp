@@ -21,6 +21,7 @@
 #include "rt/scene/Quad.h"
 #include "rt/text/TextField.h"
 #include "support/DemoAtlas.h"
+#include "support/DemoLibrary.h"
 #include "support/GameDataFixtures.h"
 #include "support/PromoFixture.h"
 #include "support/ReferenceImage.h"
@@ -46,15 +47,8 @@ protected:
         Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
         Locale::init();
         // The message box's artwork.
-        auto lib =
-            rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Messages.art", "Messages");
+        auto lib = testsupport::registerDemoLibrary("Messages");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         messages = lib;
         Framework::applicationIsReady = true;
         ASSERT_TRUE(addDemoAtlas(*FrameworkGpu::assetManager, "Wheel/WheelOfFortuneDialogSB")) << "no demo content";

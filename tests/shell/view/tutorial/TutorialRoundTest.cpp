@@ -31,6 +31,7 @@
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Stage.h"
 #include "rt/vector/TextField.h"
+#include "support/DemoLibrary.h"
 #include "view/popups/system/Message.h"
 #include "view/tutorial/Tutorial.h"
 #include "view/tutorial/TutorialSteps.h"
@@ -54,15 +55,8 @@ protected:
         StartFixture::SetUp();
         startToReady(true);
         if (HasFatalFailure()) return;
-        auto lib =
-            rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Tutorial.art", "Tutorial");
+        auto lib = testsupport::registerDemoLibrary("Tutorial");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         library = lib;
         CommonVariables::Halls = JsonUtil::parse(kHalls);
         Game::initHalls();

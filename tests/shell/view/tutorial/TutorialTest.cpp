@@ -21,6 +21,7 @@
 #include "rt/core/Json.h"
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/vector/MovieClip.h"
+#include "support/DemoLibrary.h"
 #include "support/NetWait.h"
 #include "support/ReferenceImage.h"
 #include "support/SourceTree.h"
@@ -49,15 +50,8 @@ protected:
         Framework::user().set("authKey", "key-1");
         Framework::user().set("level", 3);
         Framework::user().set("tutorialRunning", true);
-        auto lib =
-            rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Tutorial.art", "Tutorial");
+        auto lib = testsupport::registerDemoLibrary("Tutorial");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         libraries.push_back(lib);
         SlotOpenServices::get().showMessageYesNo = [this](const SlotOpenServices::YesNo& box) { boxes.push_back(box); };
         Tutorial::install();

@@ -10,6 +10,7 @@
 
 #include "model/common/Urls.h"
 #include "rt/core/Value.h"
+#include "support/DemoLibrary.h"
 #include "testserver/ChatServer.h"
 #include "view/popups/profile/ProfileFixture.h"
 
@@ -17,14 +18,8 @@ class ChatFixture : public ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
-        auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Chat.art", "Chat");
+        auto lib = testsupport::registerDemoLibrary("Chat");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         libraries.push_back(lib);
         chat = std::make_unique<testserver::ChatServer>(server);
         Urls::CHAT_URL = chat->url();

@@ -14,6 +14,7 @@
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+#include "support/DemoLibrary.h"
 #include "support/ReferenceImage.h"
 #include "support/SourceTree.h"
 #include "view/gui/common/AnimationsPopups.h"
@@ -58,15 +59,8 @@ protected:
     void SetUp() override {
         ProfileFixture::SetUp();
         GameFacade::initialize();
-        auto lib =
-            rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/GamePanels.art", "GamePanels");
+        auto lib = testsupport::registerDemoLibrary("GamePanels");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         libraries.push_back(lib);
         AnimationsPrimary::getInstance()->show();
         AnimationsPopups::getInstance()->show();

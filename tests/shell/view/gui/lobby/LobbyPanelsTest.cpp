@@ -21,6 +21,7 @@
 #include "rt/scene/MovieClip.h"
 #include "rt/scene/Stage.h"
 #include "rt/vector/MovieClip.h"
+#include "support/DemoLibrary.h"
 #include "support/ReferenceImage.h"
 #include "support/Tap.h"
 #include "view/gui/common/AnimationsPopups.h"
@@ -190,15 +191,8 @@ TEST_F(StatusBarLobbyTest, ShopMenuMoneyBoxAndVipOpenThroughThePopupQueue) {
 TEST_F(StatusBarLobbyTest, EveryControlOfTheLobbyAnswersATapAtItsPlace) {
     stage(1138, 640);
     // The toasts' artwork, part of the application.
-    auto messages =
-        rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Messages.art", "Messages");
+    auto messages = testsupport::registerDemoLibrary("Messages");
     ASSERT_TRUE(messages->ok()) << messages->error();
-    for (const auto& symbol : messages->symbolNames()) {
-        auto cls = messages->getDefinition(symbol);
-        rt::library::ClassRegistry::add(symbol, cls);
-        Framework::libraryClasses().push(
-            LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-    }
     auto panel = LobbyButtonsPanelSB::getInstance();
     onLobbyLayer(panel);
     bar->onResizeStatusBar();

@@ -14,6 +14,7 @@
 #include "engine/user/FwUserItems.h"
 #include "model/promos/PromoData.h"
 #include "rt/core/StaticState.h"
+#include "support/DemoLibrary.h"
 #include "view/popups/common/ExcellentDialog.h"
 #include "view/popups/friends/FriendsFixture.h"
 #include "view/popups/promos/AskForPromos.h"
@@ -39,14 +40,8 @@ protected:
         network = stories;
         storyNetwork = stories.get();
         SocialNetwork::initializedNetworks()["fb"] = network;
-        auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Promos.art", "Promos");
+        auto lib = testsupport::registerDemoLibrary("Promos");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         libraries.push_back(lib);
         Framework::user().set("promosHistory", rt::Value::object());
         PromoManager::install();

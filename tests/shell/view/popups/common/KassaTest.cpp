@@ -21,6 +21,7 @@
 #include "rt/core/Json.h"
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/vector/MovieClip.h"
+#include "support/DemoLibrary.h"
 #include "support/GameDataFixtures.h"
 #include "support/NetWait.h"
 #include "support/ProgramWiring.h"
@@ -71,14 +72,8 @@ protected:
         Locale::init();
         Framework::user().set("authKey", "key-1");
         Framework::user().set("level", 7);
-        auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Kassa.art", "Kassa");
+        auto lib = testsupport::registerDemoLibrary("Kassa");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         libraries.push_back(lib);
         EconomyLinks& links = EconomyLinks::get();
         links.firstTimeBuyerApplies = [this] { return firstTimeBuyer; };

@@ -7,6 +7,7 @@
 
 #include "engine/managers/PopupManager.h"
 #include "rt/vector/MovieClip.h"
+#include "support/DemoLibrary.h"
 #include "support/ReferenceImage.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfilePageFriends.h"
@@ -19,14 +20,8 @@ class FriendsPageTest : public FriendsFixture {
 protected:
     void SetUp() override {
         FriendsFixture::SetUp();
-        auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Profile.art", "Profile");
+        auto lib = testsupport::registerDemoLibrary("Profile");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         libraries.push_back(lib);
         Framework::user().set("isApp", true);
         Framework::user().set("publicProfile", 1);

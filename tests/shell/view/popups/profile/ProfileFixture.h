@@ -18,6 +18,7 @@
 #include "engine/user/User.h"
 #include "engine/user/UserConsts.h"
 #include "model/common/CommonVariables.h"
+#include "support/DemoLibrary.h"
 #include "support/NetWait.h"
 #include "support/SystemDialogFixture.h"
 #include "testserver/GameApiServer.h"
@@ -34,14 +35,8 @@ protected:
 
     void SetUp() override {
         SystemDialogFixture::SetUp();
-        auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Profile.art", "Profile");
+        auto lib = testsupport::registerDemoLibrary("Profile");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         libraries.push_back(lib);
         GameApi::install();
         SocialNetwork::installLinks(SocialLinks::get());

@@ -24,6 +24,7 @@
 #include "rt/platform/NativeServices.h"
 #include "rt/platform/UrlOpener.h"
 #include "support/ContentServerSettings.h"
+#include "support/DemoLibrary.h"
 #include "support/OfferFixture.h"
 #include "support/ReferenceImage.h"
 #include "testserver/ContentServer.h"
@@ -43,15 +44,8 @@ protected:
         OfferFixture::SetUp();
         Settings::STANDALONE = false;  // the device's push service, not the desktop build's
         for (const char* name : {"Messages", "Profile"}) {
-            auto lib =
-                rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/" + name + ".art", name);
+            auto lib = testsupport::registerDemoLibrary(name);
             ASSERT_TRUE(lib->ok()) << name << ": " << lib->error();
-            for (const auto& symbol : lib->symbolNames()) {
-                auto cls = lib->getDefinition(symbol);
-                rt::library::ClassRegistry::add(symbol, cls);
-                Framework::libraryClasses().push(
-                    LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-            }
             libraries.push_back(lib);
         }
         // After the promotions' fixture, whose stand-ins take some of these names.

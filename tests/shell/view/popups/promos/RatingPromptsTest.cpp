@@ -14,6 +14,7 @@
 #include "model/game/slots/GameModel.h"
 #include "rt/platform/UrlOpener.h"
 #include "rt/vector/MovieClip.h"
+#include "support/DemoLibrary.h"
 #include "support/OfferFixture.h"
 #include "support/ReferenceImage.h"
 #include "view/popups/promos/RatingPrompts.h"
@@ -31,15 +32,8 @@ protected:
         SharedObjectManager::init("air.test.slots");
         // The message box and the thank-you dialog of the demo content.
         for (const char* name : {"Messages", "Popup"}) {
-            auto lib =
-                rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/" + name + ".art", name);
+            auto lib = testsupport::registerDemoLibrary(name);
             ASSERT_TRUE(lib->ok()) << name << ": " << lib->error();
-            for (const auto& symbol : lib->symbolNames()) {
-                auto cls = lib->getDefinition(symbol);
-                rt::library::ClassRegistry::add(symbol, cls);
-                Framework::libraryClasses().push(
-                    LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-            }
             libraries.push_back(lib);
         }
         joinRatingPrompts();

@@ -10,6 +10,7 @@
 #include "ApplicationLinks.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/promo/PromoManager.h"
+#include "support/DemoLibrary.h"
 #include "support/OfferFixture.h"
 #include "support/ReferenceImage.h"
 #include "view/popups/common/RewardsFirstBuyDialog.h"
@@ -23,14 +24,8 @@ class RewardsFirstBuyDialogTest : public OfferFixture {
 protected:
     void SetUp() override {
         OfferFixture::SetUp();
-        auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Popup.art", "Popup");
+        auto lib = testsupport::registerDemoLibrary("Popup");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         popupLibrary = lib;
         catalogue({product("first_b", "credits", "first_time_kassa_w", "t2", credits(5000, 0.2)),
                    product("first_a", "credits", "first_time_kassa_w", "t1", credits(1200, 0.2)),

@@ -15,6 +15,7 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "rt/platform/HostPage.h"
 #include "rt/platform/UrlOpener.h"
+#include "support/DemoLibrary.h"
 #include "support/OfferFixture.h"
 #include "support/ProgramWiring.h"
 #include "support/ReferenceImage.h"
@@ -47,15 +48,8 @@ protected:
         OfferFixture::SetUp();
         // The message box and the gift center of the demo content.
         for (const char* name : {"Messages", "Popup"}) {
-            auto lib =
-                rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/" + name + ".art", name);
+            auto lib = testsupport::registerDemoLibrary(name);
             ASSERT_TRUE(lib->ok()) << name << ": " << lib->error();
-            for (const auto& symbol : lib->symbolNames()) {
-                auto cls = lib->getDefinition(symbol);
-                rt::library::ClassRegistry::add(symbol, cls);
-                Framework::libraryClasses().push(
-                    LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-            }
             libraries.push_back(lib);
         }
         // The real classes in place of the promotions fixture's stand-ins of the same names.

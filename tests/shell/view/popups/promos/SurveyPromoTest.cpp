@@ -8,6 +8,7 @@
 #include "engine/utils/CapabilitiesFW.h"
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
+#include "support/DemoLibrary.h"
 #include "support/OfferFixture.h"
 #include "support/ReferenceImage.h"
 #include "testserver/SurveyServer.h"
@@ -23,15 +24,8 @@ protected:
     void SetUp() override {
         OfferFixture::SetUp();
         surveys = std::make_unique<testserver::SurveyServer>(*api);
-        auto lib =
-            rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Messages.art", "Messages");
+        auto lib = testsupport::registerDemoLibrary("Messages");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         messages = lib;
         joinSurveyPromo();
         start(list({record("survey", {{"place_to_show", "purchase_failed,purchase_dismissed,"}})}));

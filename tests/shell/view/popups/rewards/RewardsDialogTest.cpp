@@ -28,6 +28,7 @@
 #include "rt/tween/Tweens.h"
 #include "rt/vector/MovieClip.h"
 #include "support/ContentServerSettings.h"
+#include "support/DemoLibrary.h"
 #include "support/NetWait.h"
 #include "support/ReferenceImage.h"
 #include "support/SystemDialogFixture.h"
@@ -74,14 +75,8 @@ protected:
         testsupport::useContentServer(server.port(), "/alt/", "tandrimo");
         CommonVariables::Collections = Value::object({{"rio_episode1", albumRow(5)}});
         Tokens::items = Value::object({{"rio", "hall_rio"}});
-        auto lib = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Dialogs.art", "Dialogs");
+        auto lib = testsupport::registerDemoLibrary("Dialogs");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         libraries.push_back(lib);
         Value levels = Value::object();
         for (int n = 1; n <= 5; ++n)

@@ -11,6 +11,7 @@
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/library/ClassRegistry.h"
 #include "rt/vector/TextField.h"
+#include "support/DemoLibrary.h"
 #include "support/PopupFixture.h"
 #include "support/ReferenceImage.h"
 #include "support/SourceTree.h"
@@ -30,15 +31,8 @@ protected:
         FontAssets::init();
         Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
         Locale::init();
-        auto lib =
-            rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/StatusBar.art", "StatusBar");
+        auto lib = testsupport::registerDemoLibrary("StatusBar");
         ASSERT_TRUE(lib->ok()) << lib->error();
-        for (const auto& symbol : lib->symbolNames()) {
-            auto cls = lib->getDefinition(symbol);
-            rt::library::ClassRegistry::add(symbol, cls);
-            Framework::libraryClasses().push(
-                LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-        }
         library = lib;
         GameFacade::initialize();
         HintDialog::install();

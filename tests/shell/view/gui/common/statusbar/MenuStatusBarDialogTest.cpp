@@ -27,6 +27,7 @@
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Stage.h"
 #include "rt/vector/TextField.h"
+#include "support/DemoLibrary.h"
 #include "support/ReferenceImage.h"
 #include "testserver/BrokerServer.h"
 #include "view/gui/common/statusbar/MenuStatusBarDialog.h"
@@ -65,15 +66,8 @@ protected:
         Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
         Locale::init();
         for (const char* name : {"Messages", "Popup"}) {
-            auto lib =
-                rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/" + name + ".art", name);
+            auto lib = testsupport::registerDemoLibrary(name);
             ASSERT_TRUE(lib->ok()) << name << ": " << lib->error();
-            for (const auto& symbol : lib->symbolNames()) {
-                auto cls = lib->getDefinition(symbol);
-                rt::library::ClassRegistry::add(symbol, cls);
-                Framework::libraryClasses().push(
-                    LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-            }
             libraries.push_back(lib);
         }
         broker = std::make_unique<testserver::BrokerServer>(server, *api);
