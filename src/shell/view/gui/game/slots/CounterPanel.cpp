@@ -21,22 +21,6 @@
 #include "view/gui/common/AnimationsPrimary.h"
 #include "view/popups/game/slots/Patterns.h"
 
-// The bingos-left count as a tween drives it; each step is handed on.
-class CounterPanelCount : public rt::Tweenable {
-public:
-    double value = 0;
-    std::function<void(double)> onChange;
-    bool tweenProperty(const std::string& name, Getter& get, Setter& set) override {
-        if (name != "value") return false;
-        get = [this] { return value; };
-        set = [this](double v) {
-            value = v;
-            if (onChange) onChange(v);
-        };
-        return true;
-    }
-};
-
 namespace {
 using rt::tween::Tweens;
 using rt::tween::TweenVars;
@@ -61,7 +45,7 @@ void setAnimationLayerMouse(bool on) {
 }  // namespace
 
 CounterPanel::CounterPanel(bool flag, std::string qualifiedName)
-    : UIContainerDisplayList(flag, std::move(qualifiedName)), count_(std::make_shared<CounterPanelCount>()) {}
+    : UIContainerDisplayList(flag, std::move(qualifiedName)), count_(std::make_shared<rt::TweenableValue>()) {}
 
 CounterPanel::~CounterPanel() {
     Tweens::killTweensOf(count_.get());

@@ -11,8 +11,7 @@
 #include "engine/display/UIContainerDisplayList.h"
 #include "rt/core/Runtime.h"
 #include "rt/geom/Point.h"
-
-class CounterPanelCount;
+#include "rt/time/TweenableValue.h"
 
 class CounterPanel : public UIContainerDisplayList {
 public:
@@ -61,5 +60,5 @@ private:
     void cancelTimers();
 
     std::set<rt::TimerId> timers_;
-    std::shared_ptr<CounterPanelCount> count_;
+    std::shared_ptr<rt::TweenableValue> count_;
 };

@@ -36,22 +36,6 @@
 #include "view/popups/common/kassa/KassaTandrimo.h"
 #include "view/popups/system/MobilePaymentsDialog.h"
 
-// A number a tween can drive; every step is handed on.
-class KassaCounter : public rt::Tweenable {
-public:
-    double value = 0;
-    std::function<void(double)> onChange;
-    bool tweenProperty(const std::string& name, Getter& get, Setter& set) override {
-        if (name != "value") return false;
-        get = [this] { return value; };
-        set = [this](double v) {
-            value = v;
-            if (onChange) onChange(v);
-        };
-        return true;
-    }
-};
-
 namespace {
 using rt::vector::DisplayObjectPtr;
 using Tweens = rt::tween::Tweens;
@@ -142,7 +126,7 @@ std::shared_ptr<Kassa> Kassa::getInstance() {
 void Kassa::install() { UIContainer::registerClass(UIContainer::defineClass<KassaTandrimo>()); }
 
 Kassa::Kassa(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
-    boosterValue_ = std::make_shared<KassaCounter>();
+    boosterValue_ = std::make_shared<rt::TweenableValue>();
 }
 
 Kassa::~Kassa() {
@@ -503,7 +487,7 @@ void Kassa::updateCounter(int Kassa::*field, const std::string& where, int value
     const double read = rt::Value(text->text()).toNumber();
     const int shown = std::isfinite(read) ? static_cast<int>(std::trunc(read)) : 0;
     if (shown < value && shown != 0 && tween) {
-        auto counter = std::make_shared<KassaCounter>();
+        auto counter = std::make_shared<rt::TweenableValue>();
         counter->value = shown;
         std::weak_ptr<rt::vector::TextField> weakText = text;
         auto self = weakSelf();

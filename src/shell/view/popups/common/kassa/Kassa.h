@@ -17,9 +17,8 @@
 
 #include "engine/billing/Product.h"
 #include "engine/display/PopupDisplayList.h"
+#include "rt/time/TweenableValue.h"
 #include "rt/tween/TweenEngine.h"
-
-class KassaCounter;
 
 class Kassa : public PopupDisplayList {
 public:
@@ -163,7 +162,7 @@ private:
 
     std::vector<rt::tween::TweenPtr> reveals_;
     std::vector<rt::tween::TweenPtr> countUps_;
-    std::shared_ptr<KassaCounter> boosterValue_;
-    std::vector<std::shared_ptr<KassaCounter>> counters_;
+    std::shared_ptr<rt::TweenableValue> boosterValue_;
+    std::vector<std::shared_ptr<rt::TweenableValue>> counters_;
     int revealBuild_ = 0;
 };
