@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/social/SocialNetworkPool.h"
@@ -167,6 +168,29 @@ void hookPhoto(const rt::vector::DisplayObjectPtr& row, const std::shared_ptr<Us
 
 bool nameMatches(User& user, const std::string& lowerText) {
     return StringUtils::toLowerCase(user.firstName() + " " + user.lastName()).find(lowerText) != std::string::npos;
+}
+
+std::string searchText(rt::vector::TextField& field, const std::string& prompt) {
+    std::string text = StringUtils::toLowerCase(field.text());
+    const std::string lowerPrompt = StringUtils::toLowerCase(prompt);
+    if (lowerPrompt.empty()) return text;
+    const size_t at = text.find(lowerPrompt);
+    if (at != std::string::npos) {
+        text.erase(at, lowerPrompt.size());
+        field.setText(text);
+        field.setSelection(field.length(), field.length());
+    }
+    return text;
+}
+
+std::vector<std::string> matching(const std::vector<std::string>& ids, const std::string& network,
+                                  const std::string& lowerText) {
+    std::vector<std::string> found;
+    for (const auto& id : ids) {
+        auto user = SocialNetwork::getUser(id, network);
+        if (user && nameMatches(*user, lowerText)) found.push_back(id);
+    }
+    return found;
 }
 
 }  // namespace friendart

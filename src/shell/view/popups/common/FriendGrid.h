@@ -13,6 +13,7 @@
 #include "engine/effects/ListWithScrolling.h"
 #include "rt/geom/Point.h"
 #include "rt/vector/Sprite.h"
+#include "rt/vector/TextField.h"
 
 class User;
 
@@ -81,4 +82,11 @@ void onClick(const rt::vector::DisplayObjectPtr& o, std::function<void()> run);
 void hookPhoto(const rt::vector::DisplayObjectPtr& row, const std::shared_ptr<User>& user, const std::string& uid);
 // Whether first name, a blank and last name, in lower case, hold `lowerText`.
 bool nameMatches(User& user, const std::string& lowerText);
+// The search field's text in lower case, without the prompt the player typed
+// beside (the prompt stays in the field until the first key); the field is
+// corrected when the prompt was in it.
+std::string searchText(rt::vector::TextField& field, const std::string& prompt);
+// The ids among `ids` whose known player of the network matches `lowerText`.
+std::vector<std::string> matching(const std::vector<std::string>& ids, const std::string& network,
+                                  const std::string& lowerText);
 }  // namespace friendart

@@ -739,24 +739,10 @@ void FriendsPopup::searchFocusOut() {
 void FriendsPopup::onSearchKeyUp() {
     auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
     if (!field) return;
-    std::string text = StringUtils::toLowerCase(field->text());
-    const std::string lowerPrompt = StringUtils::toLowerCase(prompt());
-    if (!lowerPrompt.empty()) {
-        const size_t at = text.find(lowerPrompt);
-        if (at != std::string::npos) {
-            text.erase(at, lowerPrompt.size());
-            field->setText(text);
-            field->setSelection(field->length(), field->length());
-        }
-    }
+    const std::string text = searchText(*field, prompt());
     if (text.empty()) return clearSearch();
     showIf(part("btnX"), true);
-    std::vector<std::string> found;
-    const std::string net = network();
-    for (const auto& id : idsOf(usersListType)) {
-        auto user = SocialNetwork::getUser(id, net);
-        if (user && nameMatches(*user, text)) found.push_back(id);
-    }
+    const std::vector<std::string> found = matching(idsOf(usersListType), network(), text);
     createList(usersListType, &found);
 }
 

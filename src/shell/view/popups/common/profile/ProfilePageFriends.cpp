@@ -403,24 +403,10 @@ void ProfilePageFriends::searchFocusOut() {
 void ProfilePageFriends::searchKeyUp() {
     auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
     if (!field) return;
-    std::string text = StringUtils::toLowerCase(field->text());
-    const std::string lowerPlaceholder = StringUtils::toLowerCase(placeholder());
-    if (!lowerPlaceholder.empty()) {
-        const size_t at = text.find(lowerPlaceholder);
-        if (at != std::string::npos) {
-            text.erase(at, lowerPlaceholder.size());
-            field->setText(text);
-            field->setSelection(field->length(), field->length());
-        }
-    }
+    const std::string text = friendart::searchText(*field, placeholder());
     if (text.empty()) return clearSearch();
     showIf(part("btnX"), true);
-    std::vector<std::string> found;
-    const std::string net = network();
-    for (const auto& id : allFriends()) {
-        auto user = SocialNetwork::getUser(id, net);
-        if (user && friendart::nameMatches(*user, text)) found.push_back(id);
-    }
+    const std::vector<std::string> found = friendart::matching(allFriends(), network(), text);
     createFriendsList(&found);
 }
 
