@@ -94,15 +94,6 @@ PixelBuffer plate(int w, int h, uint32_t colour) {
 
 std::vector<OfferWindow> noticesArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
     std::vector<OfferWindow> out;
-    auto T = [](const std::string& name, const std::string& text, double x, double y, double w, double h,
-                const std::string& font, double size, uint32_t colour, const std::string& align = "center") {
-        return LibraryMaker::text(name, text, x, y, w, h, font, size, colour, align);
-    };
-    auto twin = [&](std::vector<Value>& into, const std::string& name, const std::string& text, double x, double y,
-                    double w, double h, const std::string& font, double size) {
-        into.push_back(T(name + "Color", text, x + 2, y + 2, w, h, font, size, pal::GOLD_DARK));
-        into.push_back(T(name, text, x, y, w, h, font, size, pal::CREAM));
-    };
     const std::string close = lib.addImage("Notice_close", closeFace(70));
     auto add = [&](const std::string& cls, std::vector<Value> list) {
         lib.addSymbol("Promos_dialog_" + cls, children(std::move(list)));
@@ -126,11 +117,11 @@ std::vector<OfferWindow> noticesArt(LibraryMaker& lib, const std::string& title,
         const std::string mark = lib.addImage(key + "_emblem", emblem(200, c.mark, c.crown));
         const std::string play = lib.addImage(key + "_play", face(320, 90, pal::GREEN));
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
-                                   T("txtTitle", c.name, 60, 38, 640, 64, title, 50, pal::GOLD),
+                                   label("txtTitle", c.name, 60, 38, 640, 64, title, 50, pal::GOLD),
                                    LibraryMaker::bitmap(mark, 300, 110, "emblem"),
-                                   T("txtDescription", c.line, 60, 322, 680, 40, body, 28, pal::CREAM)};
+                                   label("txtDescription", c.line, 60, 322, 680, 40, body, 28, pal::CREAM)};
         list.push_back(group("btnPlay", 240, 390, {LibraryMaker::bitmap(play)}, true));
-        list.push_back(T("txtPlay", "PLAY NOW", 240, 408, 320, 56, title, 44, pal::CREAM));
+        list.push_back(label("txtPlay", "PLAY NOW", 240, 408, 320, 56, title, 44, pal::CREAM));
         list.push_back(group("btnClose", 716, 14, {LibraryMaker::bitmap(close)}, true));
         add(c.cls, std::move(list));
     }
@@ -138,11 +129,11 @@ std::vector<OfferWindow> noticesArt(LibraryMaker& lib, const std::string& title,
     {
         const std::string bg = lib.addImage("Notice_mobile_bg", windowFrame(800, 575, 0x2a1a6a, pal::NIGHT));
         const std::string phone = lib.addImage("Notice_mobile_phone", phoneBell(120, 200));
-        std::vector<Value> list = {
-            LibraryMaker::bitmap(bg, 0, 0, "background"),
-            T("txtTitle", "PLAY ON YOUR PHONE", 60, 38, 640, 64, title, 48, pal::GOLD),
-            LibraryMaker::bitmap(phone, 340, 116),
-            T("txtDescription", "Take your credits with you wherever you go", 60, 330, 680, 40, body, 28, pal::CREAM)};
+        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
+                                   label("txtTitle", "PLAY ON YOUR PHONE", 60, 38, 640, 64, title, 48, pal::GOLD),
+                                   LibraryMaker::bitmap(phone, 340, 116),
+                                   label("txtDescription", "Take your credits with you wherever you go", 60, 330, 680,
+                                         40, body, 28, pal::CREAM)};
         struct Store {
             const char* name;
             const char* label;
@@ -170,17 +161,17 @@ std::vector<OfferWindow> noticesArt(LibraryMaker& lib, const std::string& title,
         const std::string hallBox = lib.addImage("Notice_episode_hall", shade.pixels());
         const std::string go = lib.addImage("Notice_episode_button", face(320, 90, pal::WARM));
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
-                                   T("txtTitle", "NEW EPISODE!", 60, 30, 680, 70, title, 60, pal::GOLD),
-                                   T("caption", "", 60, 108, 680, 50, body, 30, pal::CREAM)};
+                                   label("txtTitle", "NEW EPISODE!", 60, 30, 680, 70, title, 60, pal::GOLD),
+                                   label("caption", "", 60, 108, 680, 50, body, 30, pal::CREAM)};
         list.push_back(
             group("iconHolder", 250, 180,
                   {LibraryMaker::bitmap(frame), group("mcImageHalls", 10, 10, {LibraryMaker::bitmap(hallBox)}),
                    group("progressMC", -30, 170,
                          {LibraryMaker::bitmap(track), group("progress", 0, 0, {LibraryMaker::bitmap(fill)}),
-                          T("progressTxt", "", 0, 0, 300, 30, title, 26, pal::CREAM)})}));
-        list.push_back(
-            group("btn", 240, 460,
-                  {LibraryMaker::bitmap(go), T("txtBtn", "OPEN ALBUM", 0, 18, 320, 56, title, 40, pal::CREAM)}, true));
+                          label("progressTxt", "", 0, 0, 300, 30, title, 26, pal::CREAM)})}));
+        list.push_back(group(
+            "btn", 240, 460,
+            {LibraryMaker::bitmap(go), label("txtBtn", "OPEN ALBUM", 0, 18, 320, 56, title, 40, pal::CREAM)}, true));
         list.push_back(group("btnClose", 716, 14, {LibraryMaker::bitmap(close)}, true));
         add("UnlockEpisodePromo", std::move(list));
     }
@@ -191,10 +182,10 @@ std::vector<OfferWindow> noticesArt(LibraryMaker& lib, const std::string& title,
         const std::string get = lib.addImage("Notice_spotters_button", face(340, 90, pal::GREEN));
         std::vector<Value> list = {
             LibraryMaker::bitmap(bg, 0, 0, "background"),
-            T("txtTitle", "SPOTTERS", 60, 30, 680, 70, title, 60, pal::GOLD), LibraryMaker::bitmap(icon, 290, 110),
-            T("txtDescription", "Spotters find the numbers you missed", 60, 350, 680, 40, body, 28, pal::CREAM)};
+            label("txtTitle", "SPOTTERS", 60, 30, 680, 70, title, 60, pal::GOLD), LibraryMaker::bitmap(icon, 290, 110),
+            label("txtDescription", "Spotters find the numbers you missed", 60, 350, 680, 40, body, 28, pal::CREAM)};
         list.push_back(group("btnGetSpotters", 230, 450, {LibraryMaker::bitmap(get)}, true));
-        list.push_back(T("txtLocaleGetSpotters", "GET SPOTTERS", 230, 468, 340, 56, title, 38, pal::CREAM));
+        list.push_back(label("txtLocaleGetSpotters", "GET SPOTTERS", 230, 468, 340, 56, title, 38, pal::CREAM));
         list.push_back(group("btnClose", 716, 14, {LibraryMaker::bitmap(close)}, true));
         add("SpottersPromo", std::move(list));
     }
@@ -208,20 +199,20 @@ std::vector<OfferWindow> noticesArt(LibraryMaker& lib, const std::string& title,
         const std::string fieldImg = lib.addImage("Notice_email_field", field.pixels());
         const std::string send = lib.addImage("Notice_email_send", face(300, 84, pal::GREEN));
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background")};
-        twin(list, "title", "", 60, 40, 640, 56, title, 28);
+        twinLabel(list, "title", "", 60, 40, 640, 56, title, 28);
         list.push_back(LibraryMaker::bitmap(mail, 310, 110));
-        twin(list, "txtGetEmailContent", "", 60, 236, 680, 76, body, 24);
+        twinLabel(list, "txtGetEmailContent", "", 60, 236, 680, 76, body, 24);
         for (size_t i = list.size() - 2; i < list.size(); ++i) {
             list[i].set("multiline", true);
             list[i].set("wordWrap", true);
         }
         list.push_back(LibraryMaker::bitmap(fieldImg, 120, 318));
-        Value input = T("enterEmail", "", 136, 328, 528, 40, body, 28, pal::NIGHT, "left");
+        Value input = label("enterEmail", "", 136, 328, 528, 40, body, 28, pal::NIGHT, "left");
         input.set("input", true);
         list.push_back(input);
-        twin(list, "txtToVerify", "", 60, 392, 680, 40, body, 22);
+        twinLabel(list, "txtToVerify", "", 60, 392, 680, 40, body, 22);
         list.push_back(group("btnSend", 250, 460, {LibraryMaker::bitmap(send)}, true));
-        list.push_back(T("sendButtonText", "SEND", 250, 472, 300, 60, title, 46, pal::CREAM));
+        list.push_back(label("sendButtonText", "SEND", 250, 472, 300, 60, title, 46, pal::CREAM));
         list.push_back(group("btnClose", 716, 14, {LibraryMaker::bitmap(close)}, true));
         add("GetEmailPromo", std::move(list));
     }
@@ -233,16 +224,16 @@ std::vector<OfferWindow> noticesArt(LibraryMaker& lib, const std::string& title,
         const std::string later = lib.addImage("Notice_push_later", face(200, 70, pal::VIOLET));
         std::vector<Value> list = {
             LibraryMaker::bitmap(bg, 0, 0, "background"),
-            T("txtTitle", "DON'T MISS A BONUS", 30, 32, 480, 56, title, 34, pal::GOLD),
+            label("txtTitle", "DON'T MISS A BONUS", 30, 32, 480, 56, title, 34, pal::GOLD),
             LibraryMaker::bitmap(phone, 215, 96),
-            T("txtDescription", "Turn on notifications and we'll tell you when free credits wait", 40, 290, 460, 60,
-              body, 22, pal::CREAM)};
+            label("txtDescription", "Turn on notifications and we'll tell you when free credits wait", 40, 290, 460, 60,
+                  body, 22, pal::CREAM)};
         list.back().set("multiline", true);
         list.back().set("wordWrap", true);
         list.push_back(group("btnTurnOn", 150, 370, {LibraryMaker::bitmap(on)}, true));
-        twin(list, "txtBtnTurnOn", "TURN ON", 150, 386, 240, 52, title, 34);
+        twinLabel(list, "txtBtnTurnOn", "TURN ON", 150, 386, 240, 52, title, 34);
         list.push_back(group("btnLater", 170, 458, {LibraryMaker::bitmap(later)}, true));
-        twin(list, "txtLater", "LATER", 170, 468, 200, 50, title, 36);
+        twinLabel(list, "txtLater", "LATER", 170, 468, 200, 50, title, 36);
         add("PushNotificationPermissionPromo", std::move(list));
     }
     // The reminder: the countdown to the next daily bonus, Yes and No.
@@ -254,19 +245,20 @@ std::vector<OfferWindow> noticesArt(LibraryMaker& lib, const std::string& title,
         const std::string no = lib.addImage("Notice_remind_no", face(260, 84, pal::RED));
         std::vector<Value> list = {
             LibraryMaker::bitmap(bg, 0, 0, "background"),
-            T("txtTitle", "YOUR DAILY BONUS IS COMING", 60, 36, 680, 64, title, 38, pal::GOLD),
-            T("txtDescription", "Shall we remind you when it is ready?", 60, 110, 680, 40, body, 28, pal::CREAM)};
+            label("txtTitle", "YOUR DAILY BONUS IS COMING", 60, 36, 680, 64, title, 38, pal::GOLD),
+            label("txtDescription", "Shall we remind you when it is ready?", 60, 110, 680, 40, body, 28, pal::CREAM)};
         std::vector<Value> counters = {LibraryMaker::bitmap(box, 0, 0), LibraryMaker::bitmap(box, 130, 0),
                                        LibraryMaker::bitmap(box, 260, 0)};
         const char* names[] = {"h", "m", "s"};
-        for (int i = 0; i < 3; ++i) counters.push_back(T(names[i], "00", i * 130.0, 6, 90, 70, font, 64, pal::CREAM));
-        counters.push_back(T("sep1", ":", 90, 6, 40, 70, font, 64, pal::GOLD));
-        counters.push_back(T("sep2", ":", 220, 6, 40, 70, font, 64, pal::GOLD));
+        for (int i = 0; i < 3; ++i)
+            counters.push_back(label(names[i], "00", i * 130.0, 6, 90, 70, font, 64, pal::CREAM));
+        counters.push_back(label("sep1", ":", 90, 6, 40, 70, font, 64, pal::GOLD));
+        counters.push_back(label("sep2", ":", 220, 6, 40, 70, font, 64, pal::GOLD));
         list.push_back(group("counters", 225, 200, std::move(counters)));
         list.push_back(group("btnYes", 120, 380, {LibraryMaker::bitmap(yes)}, true));
-        list.push_back(T("txtBtnYes", "YES", 120, 392, 260, 60, title, 48, pal::CREAM));
+        list.push_back(label("txtBtnYes", "YES", 120, 392, 260, 60, title, 48, pal::CREAM));
         list.push_back(group("btnNo", 420, 380, {LibraryMaker::bitmap(no)}, true));
-        list.push_back(T("txtBtnNo", "NO", 420, 392, 260, 60, title, 48, pal::CREAM));
+        list.push_back(label("txtBtnNo", "NO", 420, 392, 260, 60, title, 48, pal::CREAM));
         add("RemindPromo", std::move(list));
     }
     return out;

@@ -50,15 +50,6 @@ PixelBuffer machinePlate(int w, int h, int id) {
 
 std::vector<OfferWindow> promptsArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
     std::vector<OfferWindow> out;
-    auto T = [](const std::string& name, const std::string& text, double x, double y, double w, double h,
-                const std::string& font, double size, uint32_t colour, const std::string& align = "center") {
-        return LibraryMaker::text(name, text, x, y, w, h, font, size, colour, align);
-    };
-    auto twin = [&](std::vector<Value>& into, const std::string& name, const std::string& text, double x, double y,
-                    double w, double h, const std::string& font, double size) {
-        into.push_back(T(name + "Color", text, x + 2, y + 2, w, h, font, size, pal::GOLD_DARK));
-        into.push_back(T(name, text, x, y, w, h, font, size, pal::CREAM));
-    };
     const std::string close = lib.addImage("Prompt_close", closeFace(70));
 
     // The rating prompt: five stars, each a lit and a grey face, over a vote button.
@@ -69,14 +60,14 @@ std::vector<OfferWindow> promptsArt(LibraryMaker& lib, const std::string& title,
         const std::string vote = lib.addImage("Prompt_rate_vote", face(360, 100, pal::GREEN));
         std::vector<Value> list = {
             LibraryMaker::bitmap(bg, 0, 0, "background"),
-            T("txtTitle", "ENJOYING THE GAME?", 80, 50, 790, 80, title, 66, pal::GOLD),
-            T("txtDescription", "Rate us and collect a bonus!", 80, 140, 790, 44, body, 34, pal::CREAM)};
+            label("txtTitle", "ENJOYING THE GAME?", 80, 50, 790, 80, title, 66, pal::GOLD),
+            label("txtDescription", "Rate us and collect a bonus!", 80, 140, 790, 44, body, 34, pal::CREAM)};
         for (int i = 1; i <= 5; ++i)
             list.push_back(group("star_" + std::to_string(i), 115 + (i - 1) * 150, 230,
                                  {LibraryMaker::bitmap(grey, 0, 0, "grey"), LibraryMaker::bitmap(lit, 0, 0, "light")},
                                  true));
         list.push_back(group("btn", 295, 450, {LibraryMaker::bitmap(vote)}, true));
-        list.push_back(T("btnTf", "RATE", 295, 466, 360, 70, title, 58, pal::CREAM));
+        list.push_back(label("btnTf", "RATE", 295, 466, 360, 70, title, 58, pal::CREAM));
         list.push_back(group("btnClose", 860, 20, {LibraryMaker::bitmap(close)}, true));
         lib.addSymbol("Promos_dialog_RateUsPromo", children(std::move(list)));
         out.push_back({"RateUsPromo", {"Promos_dialog_RateUsPromo"}});
@@ -91,7 +82,7 @@ std::vector<OfferWindow> promptsArt(LibraryMaker& lib, const std::string& title,
             frames.push(Value::object({{"children", Value::array({LibraryMaker::bitmap(plate)})}}));
         }
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
-                                   T("txtTitle", "HOW FUN IS THIS SLOT?", 80, 44, 790, 70, title, 50, pal::GOLD),
+                                   label("txtTitle", "HOW FUN IS THIS SLOT?", 80, 44, 790, 70, title, 50, pal::GOLD),
                                    Value::object({{"type", "clip"},
                                                   {"name", "slotContainer"},
                                                   {"x", 315},
@@ -104,7 +95,7 @@ std::vector<OfferWindow> promptsArt(LibraryMaker& lib, const std::string& title,
                 group("fun_" + std::to_string(i), 125 + (i - 1) * 150, 300, {LibraryMaker::bitmap(img)}, true));
         }
         list.push_back(group("btn", 295, 470, {LibraryMaker::bitmap(go)}, true));
-        list.push_back(T("btnTf", "", 295, 490, 360, 62, title, 46, pal::CREAM));
+        list.push_back(label("btnTf", "", 295, 490, 360, 62, title, 46, pal::CREAM));
         list.push_back(group("btnClose", 860, 20, {LibraryMaker::bitmap(close)}, true));
         lib.addSymbol("Promos_dialog_SlotFunPromo", children(std::move(list)));
         out.push_back({"SlotFunPromo", {"Promos_dialog_SlotFunPromo"}});
@@ -115,11 +106,11 @@ std::vector<OfferWindow> promptsArt(LibraryMaker& lib, const std::string& title,
         const std::string star = lib.addImage("Prompt_link_star", starFace(100, pal::GOLD, pal::GOLD_DARK));
         const std::string rate = lib.addImage("Prompt_link_rate", face(320, 90, pal::GREEN));
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
-                                   T("txtTitle", "LOVE THE GAME?", 60, 40, 680, 70, title, 56, pal::GOLD)};
+                                   label("txtTitle", "LOVE THE GAME?", 60, 40, 680, 70, title, 56, pal::GOLD)};
         for (int i = 0; i < 3; ++i) list.push_back(LibraryMaker::bitmap(star, 250 + i * 100, 126));
-        twin(list, "txtBasic", "", 60, 250, 680, 80, body, 28);
+        twinLabel(list, "txtBasic", "", 60, 250, 680, 80, body, 28);
         list.push_back(group("btnRate", 240, 370, {LibraryMaker::bitmap(rate)}, true));
-        twin(list, "txtRate", "RATE US", 240, 384, 320, 62, title, 50);
+        twinLabel(list, "txtRate", "RATE US", 240, 384, 320, 62, title, 50);
         list.push_back(group("btnClosed", 720, 16, {LibraryMaker::bitmap(close)}, true));
         lib.addSymbol("Promos_dialog_BonusLinkRateUsPromo", children(std::move(list)));
         out.push_back({"BonusLinkRateUsPromo", {"Promos_dialog_BonusLinkRateUsPromo"}});
@@ -129,10 +120,10 @@ std::vector<OfferWindow> promptsArt(LibraryMaker& lib, const std::string& title,
         const std::string bg = lib.addImage("Prompt_link_share_bg", windowFrame(686, 452, 0x1a3a7a, pal::NIGHT));
         const std::string share = lib.addImage("Prompt_link_share", face(300, 84, pal::WARM));
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
-                                   T("txtTitle", "SHARE THE FUN", 50, 34, 586, 64, title, 50, pal::GOLD)};
-        twin(list, "txtBasic", "", 50, 130, 586, 140, body, 28);
+                                   label("txtTitle", "SHARE THE FUN", 50, 34, 586, 64, title, 50, pal::GOLD)};
+        twinLabel(list, "txtBasic", "", 50, 130, 586, 140, body, 28);
         list.push_back(group("btnShare", 193, 320, {LibraryMaker::bitmap(share)}, true));
-        twin(list, "txtShare", "SHARE", 193, 334, 300, 58, title, 46);
+        twinLabel(list, "txtShare", "SHARE", 193, 334, 300, 58, title, 46);
         list.push_back(group("btnClosed", 610, 14, {LibraryMaker::bitmap(close)}, true));
         lib.addSymbol("Promos_dialog_BonusLinkSharePromo", children(std::move(list)));
         out.push_back({"BonusLinkSharePromo", {"Promos_dialog_BonusLinkSharePromo"}});
@@ -154,7 +145,7 @@ std::vector<OfferWindow> promptsArt(LibraryMaker& lib, const std::string& title,
         field.roundRect(2, 2, 556, 48, 9, 0xffffff);
         const std::string fieldImg = lib.addImage("Prompt_survey_field", field.pixels());
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "background"),
-                                   T("txtTitle", "WHY NOT THIS TIME?", 80, 36, 790, 70, title, 56, pal::GOLD)};
+                                   label("txtTitle", "WHY NOT THIS TIME?", 80, 36, 790, 70, title, 56, pal::GOLD)};
         const char* items[] = {"checkPriceForeign", "checkUnexpectedFees", "checkNoSuitablePayment",
                                "checkPaymentError", "checkJustBrowsing",   "checkOtherReason"};
         const char* labels[] = {"txtPriceForeign", "txtUnexpectedFees", "txtNoSuitablePayment",
@@ -169,14 +160,14 @@ std::vector<OfferWindow> promptsArt(LibraryMaker& lib, const std::string& title,
             const double y = 122 + i * 60;
             list.push_back(group(items[i], 110, y,
                                  {LibraryMaker::bitmap(boxImg), LibraryMaker::bitmap(tickImg, 0, 0, "check")}, true));
-            list.push_back(T(labels[i], texts[i], 170, y + 6, 560, 40, body, 28, pal::CREAM, "left"));
+            list.push_back(label(labels[i], texts[i], 170, y + 6, 560, 40, body, 28, pal::CREAM, "left"));
         }
         list.push_back(LibraryMaker::bitmap(fieldImg, 170, 482));
-        Value message = T("message", "", 180, 490, 540, 40, body, 26, pal::NIGHT, "left");
+        Value message = label("message", "", 180, 490, 540, 40, body, 26, pal::NIGHT, "left");
         message.set("input", true);
         list.push_back(message);
         list.push_back(group("btnSend", 325, 540, {LibraryMaker::bitmap(send)}, true));
-        list.push_back(T("txtLocaleSend", "SEND", 325, 552, 300, 60, title, 46, pal::CREAM));
+        list.push_back(label("txtLocaleSend", "SEND", 325, 552, 300, 60, title, 46, pal::CREAM));
         list.push_back(group("btnClose", 860, 20, {LibraryMaker::bitmap(close)}, true));
         lib.addSymbol("Promos_dialog_SurveyPromo", children(std::move(list)));
         out.push_back({"SurveyPromo", {"Promos_dialog_SurveyPromo"}});

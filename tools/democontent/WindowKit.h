@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "democontent/Drawing.h"
+#include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
 #include "rt/core/Value.h"
 
@@ -53,6 +54,19 @@ inline rt::PixelBuffer closeFace(int size) {
         d.circle(c + i * r / 2, c - i * r / 2, t, palette::CREAM);
     }
     return d.pixels();
+}
+
+// A window's text field, centred unless told.
+inline rt::Value label(const std::string& name, const std::string& text, double x, double y, double w, double h,
+                       const std::string& font, double size, uint32_t colour, const std::string& align = "center") {
+    return LibraryMaker::text(name, text, x, y, w, h, font, size, colour, align);
+}
+
+// A cream label over its dark gold "Color" twin, two points lower right.
+inline void twinLabel(std::vector<rt::Value>& into, const std::string& name, const std::string& text, double x,
+                      double y, double w, double h, const std::string& font, double size) {
+    into.push_back(label(name + "Color", text, x + 2, y + 2, w, h, font, size, palette::GOLD_DARK));
+    into.push_back(label(name, text, x, y, w, h, font, size, palette::CREAM));
 }
 
 }  // namespace democontent::windowkit
