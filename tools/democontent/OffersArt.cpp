@@ -69,17 +69,20 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
                  windowkit::label("value", "", 4, 114, 137, 34, title, 30, pal::GOLD),
                  windowkit::label("oldValue", "", 4, 100, 137, 20, body, 16, pal::LILAC),
                  windowkit::label("percent", "", 4, 146, 137, 20, body, 16, pal::CREAM),
-                 windowkit::label("oldPrice", "", 4, 164, 137, 18, body, 14, pal::LILAC), LibraryMaker::bitmap(priceFace, 10, 182),
+                 windowkit::label("oldPrice", "", 4, 164, 137, 18, body, 14, pal::LILAC),
+                 LibraryMaker::bitmap(priceFace, 10, 182),
                  windowkit::label("price", "", 10, 188, 125, 32, title, 28, pal::CREAM),
                  windowkit::group("bestValue", 12, -10,
-                       {LibraryMaker::bitmap(best), windowkit::label("txt", "BEST VALUE", 0, 5, 120, 18, title, 14, pal::CREAM)}),
-                 windowkit::group(
-                     "mostPopular", 12, -10,
-                     {LibraryMaker::bitmap(popular), windowkit::label("txt", "POPULAR", 0, 5, 120, 18, title, 14, pal::CREAM)})}));
+                                  {LibraryMaker::bitmap(best),
+                                   windowkit::label("txt", "BEST VALUE", 0, 5, 120, 18, title, 14, pal::CREAM)}),
+                 windowkit::group("mostPopular", 12, -10,
+                                  {LibraryMaker::bitmap(popular),
+                                   windowkit::label("txt", "POPULAR", 0, 5, 120, 18, title, 14, pal::CREAM)})}));
     }
     // The first-purchase offer.
     {
-        const std::string bg = lib.addImage("Offers_first_bg", windowkit::windowFrame(800, 520, 0x5a2a8a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Offers_first_bg", windowkit::windowFrame(800, 520, 0x5a2a8a, pal::NIGHT, true));
         Drawing b1(240, 70), b2(240, 70);
         b1.roundRect(0, 0, 240, 70, 24, pal::RED);
         b2.roundRect(0, 0, 240, 70, 24, pal::GOLD);
@@ -94,8 +97,10 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
             windowkit::children(
                 {LibraryMaker::bitmap(bg, 0, 0, "bg"),
                  windowkit::label("txtTitle", "FIRST PURCHASE", 90, 40, 620, 56, title, 46, pal::GOLD),
-                 windowkit::label("txtBasic", "Double credits on your first pack!", 40, 96, 720, 34, body, 26, pal::CREAM),
-                 windowkit::group("container", 168, 160, {}), windowkit::label("txtAllAbove", "", 40, 410, 720, 30, body, 22, pal::LILAC),
+                 windowkit::label("txtBasic", "Double credits on your first pack!", 40, 96, 720, 34, body, 26,
+                                  pal::CREAM),
+                 windowkit::group("container", 168, 160, {}),
+                 windowkit::label("txtAllAbove", "", 40, 410, 720, 30, body, 22, pal::LILAC),
                  windowkit::label("iconCurrency", "", 640, 440, 120, 30, title, 26, pal::GOLD),
                  windowkit::group(
                      "btnHot", 30, 430,
@@ -106,23 +111,24 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
     }
     // The first purchase's reward: credits, coins and boosters, one collect button.
     {
-        const std::string bg = lib.addImage("Offers_reward_bg", windowkit::windowFrame(800, 530, 0x1a4a7a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Offers_reward_bg", windowkit::windowFrame(800, 530, 0x1a4a7a, pal::NIGHT, true));
         const std::string creditsIcon = emojiImage("Offers_reward_credits", "\xF0\x9F\x92\xB0", 96);
         const std::string coinsIcon = emojiImage("Offers_reward_coins", "\xF0\x9F\xAA\x99", 96);
         const std::string boostersIcon = emojiImage("Offers_reward_boosters", "\xF0\x9F\x9A\x80", 96);
         auto prize = [&](const char* name, const std::string& icon, double x) {
-            return windowkit::group(
-                name, x, 190,
-                {LibraryMaker::bitmap(icon, 32, 0), windowkit::label("value", "", 0, 104, 160, 44, title, 40, pal::GOLD)});
+            return windowkit::group(name, x, 190,
+                                    {LibraryMaker::bitmap(icon, 32, 0),
+                                     windowkit::label("value", "", 0, 104, 160, 44, title, 40, pal::GOLD)});
         };
-        std::vector<Value> list = {
-            LibraryMaker::bitmap(bg, 0, 0, "window"),
-            windowkit::label("txtTitle", "THANK YOU!", 90, 40, 620, 56, title, 46, pal::GOLD),
-            windowkit::label("txtBasic", "Your first purchase earns you a gift:", 40, 110, 720, 34, body, 26, pal::CREAM),
-            windowkit::group("container", 0, 0,
-                  {prize("credits", creditsIcon, 120), prize("coins", coinsIcon, 320),
-                   prize("boosters", boostersIcon, 520)}),
-            windowkit::group("btnCollectReward", 270, 410, {LibraryMaker::bitmap(green)}, true)};
+        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "window"),
+                                   windowkit::label("txtTitle", "THANK YOU!", 90, 40, 620, 56, title, 46, pal::GOLD),
+                                   windowkit::label("txtBasic", "Your first purchase earns you a gift:", 40, 110, 720,
+                                                    34, body, 26, pal::CREAM),
+                                   windowkit::group("container", 0, 0,
+                                                    {prize("credits", creditsIcon, 120), prize("coins", coinsIcon, 320),
+                                                     prize("boosters", boostersIcon, 520)}),
+                                   windowkit::group("btnCollectReward", 270, 410, {LibraryMaker::bitmap(green)}, true)};
         windowkit::twinLabel(list, "txtCollectReward", "COLLECT", 270, 428, 260, 44, title, 38);
         list.push_back(closeButton("btnClosed", 724, 16));
         lib.addSymbol("Promos_dialog_RewardsCollectFirstBuyPromo", windowkit::children(std::move(list)));
@@ -130,7 +136,8 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
     }
     // The starter pack: credits and boosters, its price against the old one, Buy and Later.
     {
-        const std::string bg = lib.addImage("Offers_starter_bg", windowkit::windowFrame(686, 452, 0x7a1030, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Offers_starter_bg", windowkit::windowFrame(686, 452, 0x7a1030, pal::NIGHT, true));
         const std::string creditsIcon = emojiImage("Offers_starter_credits", "\xF0\x9F\x92\xB0", 80);
         const std::string boostersIcon = emojiImage("Offers_starter_boosters", "\xF0\x9F\x9A\x80", 80);
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
@@ -159,12 +166,14 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
         windowkit::twinLabel(list, prefix + type, "0", x, y + 78, 160, 40, title, 36);
     };
     {
-        const std::string bg = lib.addImage("Offers_all_bg", windowkit::windowFrame(800, 600, 0x6b4a08, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Offers_all_bg", windowkit::windowFrame(800, 600, 0x6b4a08, pal::NIGHT, true));
         Drawing slot(70, 60);
         slot.roundRect(0, 0, 70, 60, 12, pal::NIGHT);
         const std::string slotImg = lib.addImage("Offers_counter", slot.pixels());
-        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   windowkit::label("txtTitle", "SPECIAL FOR ALL", 90, 40, 620, 56, title, 46, pal::GOLD)};
+        std::vector<Value> list = {
+            LibraryMaker::bitmap(bg, 0, 0, "bg"),
+            windowkit::label("txtTitle", "SPECIAL FOR ALL", 90, 40, 620, 56, title, 46, pal::GOLD)};
         content(list, "count", "Credits", creditsIcon, 110, 120);
         content(list, "count", "Coins", coinsIcon, 320, 120);
         content(list, "count", "Boosters", boostersIcon, 530, 120);
@@ -172,12 +181,12 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
         list.push_back(windowkit::label("regularPriceCount", "", 100, 300, 280, 40, title, 34, pal::LILAC));
         list.push_back(windowkit::label("txtSpecial", "Special price", 420, 270, 280, 30, body, 22, pal::CREAM));
         list.push_back(windowkit::label("specialPriceCount", "", 420, 300, 280, 40, title, 40, pal::GOLD));
-        list.push_back(
-            windowkit::group("counters", 285, 370,
-                  {LibraryMaker::bitmap(slotImg, 0, 0), LibraryMaker::bitmap(slotImg, 80, 0),
-                   LibraryMaker::bitmap(slotImg, 160, 0), windowkit::label("h", "00", 0, 8, 70, 44, title, 40, pal::CREAM),
-                   windowkit::label("m", "00", 80, 8, 70, 44, title, 40, pal::CREAM),
-                   windowkit::label("s", "00", 160, 8, 70, 44, title, 40, pal::CREAM)}));
+        list.push_back(windowkit::group(
+            "counters", 285, 370,
+            {LibraryMaker::bitmap(slotImg, 0, 0), LibraryMaker::bitmap(slotImg, 80, 0),
+             LibraryMaker::bitmap(slotImg, 160, 0), windowkit::label("h", "00", 0, 8, 70, 44, title, 40, pal::CREAM),
+             windowkit::label("m", "00", 80, 8, 70, 44, title, 40, pal::CREAM),
+             windowkit::label("s", "00", 160, 8, 70, 44, title, 40, pal::CREAM)}));
         list.push_back(windowkit::group("btnBuyNow", 270, 480, {LibraryMaker::bitmap(green)}, true));
         list.push_back(windowkit::label("txtLocaleBuyNow", "BUY NOW", 270, 498, 260, 44, title, 38, pal::CREAM));
         list.push_back(closeButton("btnClosed", 724, 16));
@@ -186,9 +195,11 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
     }
     // The pack for non-buyers, priced beside a cashier pack.
     {
-        const std::string bg = lib.addImage("Offers_nonbuyers_bg", windowkit::windowFrame(800, 532, 0x1a6a4a, pal::NIGHT, true));
-        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   windowkit::label("txtTitle", "YOUR FIRST DEAL", 90, 40, 620, 56, title, 46, pal::GOLD)};
+        const std::string bg =
+            lib.addImage("Offers_nonbuyers_bg", windowkit::windowFrame(800, 532, 0x1a6a4a, pal::NIGHT, true));
+        std::vector<Value> list = {
+            LibraryMaker::bitmap(bg, 0, 0, "bg"),
+            windowkit::label("txtTitle", "YOUR FIRST DEAL", 90, 40, 620, 56, title, 46, pal::GOLD)};
         content(list, "value", "Credits", creditsIcon, 110, 120);
         content(list, "value", "Coins", coinsIcon, 320, 120);
         content(list, "value", "Boosters", boostersIcon, 530, 120);
@@ -202,43 +213,47 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
     }
     // The 30-day product: the price on its button, the old price, the currency note.
     {
-        const std::string bg = lib.addImage("Offers_30days_bg", windowkit::windowFrame(1250, 740, 0x2a3a8a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Offers_30days_bg", windowkit::windowFrame(1250, 740, 0x2a3a8a, pal::NIGHT, true));
         const std::string calendar = emojiImage("Offers_calendar", "\xF0\x9F\x93\x85", 200);
         const std::string wide = lib.addImage("Offers_30days_btn", windowkit::face(360, 104, pal::GREEN));
         const std::string sale = lib.addImage("Offers_sale", windowkit::ribbon(160, 40, pal::RED));
-        lib.addSymbol(
-            "Promos_dialog_SpecialOffer30DaysPromo",
-            windowkit::children({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                      windowkit::label("txtTitle", "30 DAYS OF CREDITS", 200, 50, 850, 80, title, 66, pal::GOLD),
-                      LibraryMaker::bitmap(calendar, 525, 150),
-                      windowkit::group("sale", 860, 170,
-                            {LibraryMaker::bitmap(sale), windowkit::label("txt", "SALE", 0, 6, 160, 30, title, 28, pal::CREAM)}),
-                      windowkit::label("btnTfOld", "", 445, 400, 360, 44, title, 40, pal::LILAC),
-                      windowkit::group("btn", 445, 460, {LibraryMaker::bitmap(wide)}),
-                      windowkit::label("btnTf", "", 445, 486, 360, 54, title, 40, pal::CREAM),
-                      windowkit::label("txtAllAbove", "", 200, 620, 850, 40, body, 30, pal::LILAC),
-                      closeButton("btnClose", 1170, 20)}));
+        lib.addSymbol("Promos_dialog_SpecialOffer30DaysPromo",
+                      windowkit::children(
+                          {LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                           windowkit::label("txtTitle", "30 DAYS OF CREDITS", 200, 50, 850, 80, title, 66, pal::GOLD),
+                           LibraryMaker::bitmap(calendar, 525, 150),
+                           windowkit::group("sale", 860, 170,
+                                            {LibraryMaker::bitmap(sale),
+                                             windowkit::label("txt", "SALE", 0, 6, 160, 30, title, 28, pal::CREAM)}),
+                           windowkit::label("btnTfOld", "", 445, 400, 360, 44, title, 40, pal::LILAC),
+                           windowkit::group("btn", 445, 460, {LibraryMaker::bitmap(wide)}),
+                           windowkit::label("btnTf", "", 445, 486, 360, 54, title, 40, pal::CREAM),
+                           windowkit::label("txtAllAbove", "", 200, 620, 850, 40, body, 30, pal::LILAC),
+                           closeButton("btnClose", 1170, 20)}));
         out.push_back({"SpecialOffer30DaysPromo", {"Promos_dialog_SpecialOffer30DaysPromo"}});
     }
     // Five credit packs for buyers, each with its free bonus.
     {
-        const std::string bg = lib.addImage("Offers_buyers_bg", windowkit::windowFrame(820, 550, 0x5a2a8a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Offers_buyers_bg", windowkit::windowFrame(820, 550, 0x5a2a8a, pal::NIGHT, true));
         Drawing t(140, 300);
         t.roundRect(0, 0, 140, 300, 16, pal::GOLD);
         t.verticalGradient(3, 3, 134, 294, pal::VIOLET, pal::PURPLE, 14);
         const std::string itemBg = lib.addImage("Offers_item", t.pixels());
         const std::string priceFace = lib.addImage("Offers_item_price", windowkit::face(120, 50, pal::GREEN));
-        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   windowkit::label("txtTitle", "FOR OUR BEST PLAYERS", 90, 40, 640, 56, title, 46, pal::GOLD)};
+        std::vector<Value> list = {
+            LibraryMaker::bitmap(bg, 0, 0, "bg"),
+            windowkit::label("txtTitle", "FOR OUR BEST PLAYERS", 90, 40, 640, 56, title, 46, pal::GOLD)};
         for (int n = 1; n <= 5; ++n) {
             const std::string pile = lib.addImage("Offers_item_pile" + std::to_string(n), coinPile(90, n + 1));
-            list.push_back(windowkit::group(
-                "item" + std::to_string(n), 45 + (n - 1) * 150, 130,
-                {LibraryMaker::bitmap(itemBg), LibraryMaker::bitmap(pile, 25, 10),
-                 windowkit::label("countTotal", "", 0, 110, 140, 36, title, 32, pal::GOLD),
-                 windowkit::label("countFree", "", 2, 150, 136, 60, body, 12, pal::CREAM),
-                 LibraryMaker::bitmap(priceFace, 10, 230), windowkit::label("price", "", 10, 238, 120, 36, title, 30, pal::CREAM)},
-                true));
+            list.push_back(windowkit::group("item" + std::to_string(n), 45 + (n - 1) * 150, 130,
+                                            {LibraryMaker::bitmap(itemBg), LibraryMaker::bitmap(pile, 25, 10),
+                                             windowkit::label("countTotal", "", 0, 110, 140, 36, title, 32, pal::GOLD),
+                                             windowkit::label("countFree", "", 2, 150, 136, 60, body, 12, pal::CREAM),
+                                             LibraryMaker::bitmap(priceFace, 10, 230),
+                                             windowkit::label("price", "", 10, 238, 120, 36, title, 30, pal::CREAM)},
+                                            true));
         }
         list.push_back(windowkit::label("iconCurrency", "", 660, 470, 120, 30, title, 26, pal::GOLD));
         list.push_back(closeButton("btnClosed", 744, 16));
@@ -247,7 +262,8 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
     }
     // The combo pack: contents, both prices, Buy and Later.
     {
-        const std::string bg = lib.addImage("Offers_combo_bg", windowkit::windowFrame(686, 452, 0x1a4a7a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Offers_combo_bg", windowkit::windowFrame(686, 452, 0x1a4a7a, pal::NIGHT, true));
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
                                    windowkit::label("txtTitle", "COMBO PACK", 60, 34, 566, 56, title, 46, pal::GOLD)};
         content(list, "count", "Credits", creditsIcon, 90, 100);
@@ -267,31 +283,35 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
     // The life-time pack: its VIP points, the credits paid out later, the price and the countdown.
     const std::string crown = emojiImage("Offers_crown", "\xF0\x9F\x91\x91", 110);
     {
-        const std::string bg = lib.addImage("Offers_lifetime_bg", windowkit::windowFrame(800, 560, 0x6b4a08, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Offers_lifetime_bg", windowkit::windowFrame(800, 560, 0x6b4a08, pal::NIGHT, true));
         Drawing slot(70, 60);
         slot.roundRect(0, 0, 70, 60, 12, pal::NIGHT);
         const std::string slotImg = lib.addImage("Offers_lifetime_counter", slot.pixels());
         lib.addSymbol(
             "Promos_dialog_LifeTimePromo",
-            windowkit::children({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                      windowkit::label("txtTitle", "LIFE-TIME PACK", 90, 40, 620, 56, title, 46, pal::GOLD),
-                      LibraryMaker::bitmap(crown, 345, 100), windowkit::label("vip1", "", 60, 220, 680, 40, title, 36, pal::CREAM),
-                      windowkit::label("txtVip2", "Credits every day:", 60, 266, 420, 36, body, 26, pal::LILAC, "right"),
-                      windowkit::label("vip2Value", "", 490, 262, 250, 40, title, 36, pal::GOLD, "left"),
-                      LibraryMaker::bitmap(slotImg, 285, 320), LibraryMaker::bitmap(slotImg, 365, 320),
-                      LibraryMaker::bitmap(slotImg, 445, 320),
-                      windowkit::label("timerH", "00", 285, 328, 70, 44, title, 40, pal::CREAM),
-                      windowkit::label("timerM", "00", 365, 328, 70, 44, title, 40, pal::CREAM),
-                      windowkit::label("timerS", "00", 445, 328, 70, 44, title, 40, pal::CREAM),
-                      windowkit::group("btn", 270, 410, {LibraryMaker::bitmap(green)}),
-                      windowkit::label("btnTf", "", 270, 428, 260, 44, title, 38, pal::CREAM),
-                      windowkit::label("txtAllAbove", "", 40, 504, 720, 30, body, 22, pal::LILAC),
-                      closeButton("btnClose", 724, 16)}));
+            windowkit::children(
+                {LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                 windowkit::label("txtTitle", "LIFE-TIME PACK", 90, 40, 620, 56, title, 46, pal::GOLD),
+                 LibraryMaker::bitmap(crown, 345, 100),
+                 windowkit::label("vip1", "", 60, 220, 680, 40, title, 36, pal::CREAM),
+                 windowkit::label("txtVip2", "Credits every day:", 60, 266, 420, 36, body, 26, pal::LILAC, "right"),
+                 windowkit::label("vip2Value", "", 490, 262, 250, 40, title, 36, pal::GOLD, "left"),
+                 LibraryMaker::bitmap(slotImg, 285, 320), LibraryMaker::bitmap(slotImg, 365, 320),
+                 LibraryMaker::bitmap(slotImg, 445, 320),
+                 windowkit::label("timerH", "00", 285, 328, 70, 44, title, 40, pal::CREAM),
+                 windowkit::label("timerM", "00", 365, 328, 70, 44, title, 40, pal::CREAM),
+                 windowkit::label("timerS", "00", 445, 328, 70, 44, title, 40, pal::CREAM),
+                 windowkit::group("btn", 270, 410, {LibraryMaker::bitmap(green)}),
+                 windowkit::label("btnTf", "", 270, 428, 260, 44, title, 38, pal::CREAM),
+                 windowkit::label("txtAllAbove", "", 40, 504, 720, 30, body, 22, pal::LILAC),
+                 closeButton("btnClose", 724, 16)}));
         out.push_back({"LifeTimePromo", {"Promos_dialog_LifeTimePromo"}});
     }
     // Becoming VIP: the bonuses of the next status, the pack's credits and price.
     {
-        const std::string bg = lib.addImage("Offers_vip_bg", windowkit::windowFrame(800, 560, 0x5a2a8a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Offers_vip_bg", windowkit::windowFrame(800, 560, 0x5a2a8a, pal::NIGHT, true));
         Drawing info(50, 50);
         info.circle(25, 25, 24, pal::GOLD);
         info.circle(25, 25, 20, pal::VIOLET);
@@ -319,11 +339,13 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
     }
     // The network's own pack: its contents and Claim.
     {
-        const std::string bg = lib.addImage("Offers_own_bg", windowkit::windowFrame(800, 528, 0x1a2a7a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Offers_own_bg", windowkit::windowFrame(800, 528, 0x1a2a7a, pal::NIGHT, true));
         const std::string gift = emojiImage("Offers_gift", "\xF0\x9F\x8E\x81", 110);
-        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   windowkit::label("txtTitle", "A GIFT FOR YOU", 90, 40, 620, 56, title, 46, pal::GOLD),
-                                   LibraryMaker::bitmap(gift, 345, 96)};
+        std::vector<Value> list = {
+            LibraryMaker::bitmap(bg, 0, 0, "bg"),
+            windowkit::label("txtTitle", "A GIFT FOR YOU", 90, 40, 620, 56, title, 46, pal::GOLD),
+            LibraryMaker::bitmap(gift, 345, 96)};
         content(list, "count", "Credits", creditsIcon, 110, 220);
         content(list, "count", "Coins", coinsIcon, 320, 220);
         content(list, "count", "Boosters", boostersIcon, 530, 220);

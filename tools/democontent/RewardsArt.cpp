@@ -92,7 +92,8 @@ void rewardsPopupArt(LibraryMaker& lib, const std::string& title, const std::str
         lib.addSymbol("Popup_cl_rewardsCard" + std::to_string(n), Value::object({{"children", list(kids)}}));
     }
 
-    const std::string creditImg = lib.addImage("Popup_rewards_credit", windowkit::rewardCoin(44, pal::GOLD, pal::GOLD_DARK));
+    const std::string creditImg =
+        lib.addImage("Popup_rewards_credit", windowkit::rewardCoin(44, pal::GOLD, pal::GOLD_DARK));
     const std::string coinImg = lib.addImage("Popup_rewards_coin", windowkit::rewardCoin(44, 0x7fd8ff, 0x1f6a9c));
     const std::string starImg = lib.addImage("Popup_rewards_star", [] {
         Drawing d(48, 48);
@@ -136,7 +137,8 @@ void rewardsPopupArt(LibraryMaker& lib, const std::string& title, const std::str
         d.circle(120, 120, 70, pal::GOLD, 0.25);
         return d.pixels();
     }());
-    const std::string bigCredit = lib.addImage("Popup_rewards_bigCredit", windowkit::rewardCoin(110, pal::GOLD, pal::GOLD_DARK));
+    const std::string bigCredit =
+        lib.addImage("Popup_rewards_bigCredit", windowkit::rewardCoin(110, pal::GOLD, pal::GOLD_DARK));
     lib.addSymbol("Popup_cl_rewardsLevelUp",
                   Value::object({{"children", list({sprite("rays", 220, 250, {LM::bitmap(raysImg, -120, -120)}),
                                                     LM::bitmap(bigCredit, 165, 150),

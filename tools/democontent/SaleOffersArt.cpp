@@ -102,7 +102,8 @@ std::vector<OfferWindow> saleOffersArt(LibraryMaker& lib, const std::string& tit
 
     // Three packs side by side, their tags on the two bigger ones.
     {
-        const std::string bg = lib.addImage("Sale_combo_bg", windowkit::windowFrame(800, 529, 0x1a4a7a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Sale_combo_bg", windowkit::windowFrame(800, 529, 0x1a4a7a, pal::NIGHT, true));
         const std::string packBg = lib.addImage("Sale_combo_pack", tile(220, 340, pal::VIOLET, pal::PURPLE));
         std::vector<Value> list = {
             windowkit::group("background", 0, 0, {LibraryMaker::bitmap(bg)}),
@@ -137,25 +138,26 @@ std::vector<OfferWindow> saleOffersArt(LibraryMaker& lib, const std::string& tit
     }
     // Three booster packs.
     {
-        const std::string bg = lib.addImage("Sale_boosters_bg", windowkit::windowFrame(800, 530, 0x6a1a5a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Sale_boosters_bg", windowkit::windowFrame(800, 530, 0x6a1a5a, pal::NIGHT, true));
         const std::string packBg = lib.addImage("Sale_boosters_pack", tile(220, 320, 0x8a2a6a, pal::PURPLE));
         const std::string rocket = emojiImage("Sale_boosters_rocket", "\xF0\x9F\x9A\x80", 100);
         std::vector<Value> list = {windowkit::group("background", 0, 0, {LibraryMaker::bitmap(bg)}),
                                    T("txtTitle", "BOOSTERS SUPER PACK", 90, 30, 620, 54, title, 44, pal::GOLD)};
         for (int n = 1; n <= 3; ++n)
             list.push_back(windowkit::group("pack_" + std::to_string(n), 40 + (n - 1) * 245, 130,
-                                 {LibraryMaker::bitmap(packBg), LibraryMaker::bitmap(rocket, 60, 24),
-                                  T("amountBoosters", "0", 0, 136, 220, 50, title, 46, pal::GOLD),
-                                  T("txtBoosters", "BOOSTERS", 0, 186, 220, 26, body, 20, pal::CREAM),
-                                  T("price", "", 0, 216, 220, 30, title, 26, pal::CREAM),
-                                  windowkit::group("btnBuy", 20, 252, {LibraryMaker::bitmap(green)}, true),
-                                  T("txtBuy", "BUY", 20, 260, 180, 44, title, 34, pal::CREAM)}));
+                                            {LibraryMaker::bitmap(packBg), LibraryMaker::bitmap(rocket, 60, 24),
+                                             T("amountBoosters", "0", 0, 136, 220, 50, title, 46, pal::GOLD),
+                                             T("txtBoosters", "BOOSTERS", 0, 186, 220, 26, body, 20, pal::CREAM),
+                                             T("price", "", 0, 216, 220, 30, title, 26, pal::CREAM),
+                                             windowkit::group("btnBuy", 20, 252, {LibraryMaker::bitmap(green)}, true),
+                                             T("txtBuy", "BUY", 20, 260, 180, 44, title, 34, pal::CREAM)}));
         for (int n = 2; n <= 3; ++n)
-            list.push_back(
-                windowkit::group("tag_" + std::to_string(n), 60 + (n - 1) * 245, 108,
-                      {LibraryMaker::bitmap(tagFace), T("amount_instant_win", "0", 4, 4, 70, 24, title, 20, pal::CREAM),
-                       T("amount_double_daub", "0", 76, 4, 70, 24, title, 20, pal::CREAM),
-                       T("tagCaption", "WIN   DAUB", 0, 30, 150, 22, body, 14, pal::CREAM)}));
+            list.push_back(windowkit::group(
+                "tag_" + std::to_string(n), 60 + (n - 1) * 245, 108,
+                {LibraryMaker::bitmap(tagFace), T("amount_instant_win", "0", 4, 4, 70, 24, title, 20, pal::CREAM),
+                 T("amount_double_daub", "0", 76, 4, 70, 24, title, 20, pal::CREAM),
+                 T("tagCaption", "WIN   DAUB", 0, 30, 150, 22, body, 14, pal::CREAM)}));
         list.push_back(currencyIcon(690, 476, title, 22));
         list.push_back(closeButton("btnClosed", 724, 16));
         lib.addSymbol("Promos_dialog_BoostersSuperPackPromo", windowkit::children(std::move(list)));
@@ -163,7 +165,8 @@ std::vector<OfferWindow> saleOffersArt(LibraryMaker& lib, const std::string& tit
     }
     // The hump-day sale: each pack with its saving.
     {
-        const std::string bg = lib.addImage("Sale_hump_bg", windowkit::windowFrame(800, 600, 0x7a4a10, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Sale_hump_bg", windowkit::windowFrame(800, 600, 0x7a4a10, pal::NIGHT, true));
         const std::string packBg = lib.addImage("Sale_hump_pack", tile(220, 400, 0x9a5a10, pal::PURPLE));
         const std::string saveFace = lib.addImage("Sale_hump_save", windowkit::ribbon(180, 40, pal::RED));
         Drawing clear(100, 26);
@@ -172,21 +175,21 @@ std::vector<OfferWindow> saleOffersArt(LibraryMaker& lib, const std::string& tit
             LibraryMaker::bitmap(bg, 0, 0, "bg"), T("txtTitle", "HUMP DAY SALE", 90, 30, 620, 56, title, 46, pal::GOLD),
             T("txtDescription", "Halfway through the week: save on every pack", 60, 86, 680, 30, body, 22, pal::CREAM)};
         for (int n = 1; n <= 3; ++n) {
-            std::vector<Value> pack = {
-                LibraryMaker::bitmap(packBg),
-                LibraryMaker::bitmap(coinsIcon, 78, 16),
-                T("amount_credits", "0", 0, 82, 220, 40, title, 36, pal::GOLD),
-                LibraryMaker::bitmap(boosterIcon, 78, 128),
-                T("amount_instant_win", "0", 0, 192, 220, 30, title, 28, pal::CREAM),
-                T("oldPrice", "", 0, 232, 220, 24, body, 18, pal::LILAC),
-                T("price", "", 0, 256, 220, 30, title, 26, pal::CREAM),
-                LibraryMaker::bitmap(saveFace, 20, 294),
-                T("txtSave", "SAVE", 30, 302, 70, 26, title, 20, pal::CREAM, "left"),
-                windowkit::group("priceSave", 90, 302,
-                      {LibraryMaker::bitmap(stracher, 0, 0, "stracher"),
-                       T("price", "", 0, 0, 60, 26, title, 22, pal::GOLD, "left"), currencyIcon(60, 0, title, 20)}),
-                windowkit::group("btnBuy", 20, 334, {LibraryMaker::bitmap(green)}, true),
-                T("txtBuy", "BUY", 20, 342, 180, 44, title, 34, pal::CREAM)};
+            std::vector<Value> pack = {LibraryMaker::bitmap(packBg),
+                                       LibraryMaker::bitmap(coinsIcon, 78, 16),
+                                       T("amount_credits", "0", 0, 82, 220, 40, title, 36, pal::GOLD),
+                                       LibraryMaker::bitmap(boosterIcon, 78, 128),
+                                       T("amount_instant_win", "0", 0, 192, 220, 30, title, 28, pal::CREAM),
+                                       T("oldPrice", "", 0, 232, 220, 24, body, 18, pal::LILAC),
+                                       T("price", "", 0, 256, 220, 30, title, 26, pal::CREAM),
+                                       LibraryMaker::bitmap(saveFace, 20, 294),
+                                       T("txtSave", "SAVE", 30, 302, 70, 26, title, 20, pal::CREAM, "left"),
+                                       windowkit::group("priceSave", 90, 302,
+                                                        {LibraryMaker::bitmap(stracher, 0, 0, "stracher"),
+                                                         T("price", "", 0, 0, 60, 26, title, 22, pal::GOLD, "left"),
+                                                         currencyIcon(60, 0, title, 20)}),
+                                       windowkit::group("btnBuy", 20, 334, {LibraryMaker::bitmap(green)}, true),
+                                       T("txtBuy", "BUY", 20, 342, 180, 44, title, 34, pal::CREAM)};
             list.push_back(windowkit::group("pack_" + std::to_string(n), 40 + (n - 1) * 245, 140, pack));
         }
         list.push_back(closeButton("btnClose", 724, 16));
@@ -195,7 +198,8 @@ std::vector<OfferWindow> saleOffersArt(LibraryMaker& lib, const std::string& tit
     }
     // The surprise sale: three boxes, their price ranges and VIP points.
     {
-        const std::string bg = lib.addImage("Sale_surprize_bg", windowkit::windowFrame(800, 617, 0x1a5a4a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Sale_surprize_bg", windowkit::windowFrame(800, 617, 0x1a5a4a, pal::NIGHT, true));
         const std::string infoBg = lib.addImage("Sale_surprize_info", tile(220, 96, pal::VIOLET, pal::PURPLE));
         std::vector<Value> list = {
             LibraryMaker::bitmap(bg, 0, 0, "bg"), T("txtTitle", "SURPRISE SALE", 90, 30, 620, 56, title, 46, pal::GOLD),
@@ -217,14 +221,15 @@ std::vector<OfferWindow> saleOffersArt(LibraryMaker& lib, const std::string& tit
                 {"click",
                  {LibraryMaker::bitmap(lib.addImage("Sale_box" + n + "_click", giftBox(s, colours[k], 0.2, true)))}});
             list.push_back(states("box" + n, x + (220 - s) / 2.0, 330 - s, frames));
-            list.push_back(
-                windowkit::group("info" + n, x, 340,
-                      {windowkit::group(infos[k], 0, 0,
-                             {LibraryMaker::bitmap(infoBg), T("txtFrom", "FROM", 0, 6, 220, 20, body, 16, pal::LILAC),
-                              T("priceMin", "", 0, 26, 104, 26, title, 18, pal::CREAM, "right"),
-                              T("dash", "-", 104, 26, 12, 26, title, 18, pal::CREAM),
-                              T("priceMax", "", 116, 26, 104, 26, title, 18, pal::CREAM, "left"),
-                              T("vip", "", 0, 58, 220, 28, title, 22, pal::GOLD)})}));
+            list.push_back(windowkit::group(
+                "info" + n, x, 340,
+                {windowkit::group(
+                    infos[k], 0, 0,
+                    {LibraryMaker::bitmap(infoBg), T("txtFrom", "FROM", 0, 6, 220, 20, body, 16, pal::LILAC),
+                     T("priceMin", "", 0, 26, 104, 26, title, 18, pal::CREAM, "right"),
+                     T("dash", "-", 104, 26, 12, 26, title, 18, pal::CREAM),
+                     T("priceMax", "", 116, 26, 104, 26, title, 18, pal::CREAM, "left"),
+                     T("vip", "", 0, 58, 220, 28, title, 22, pal::GOLD)})}));
             list.push_back(windowkit::group("btnBuy" + n, x + 20, 460, {LibraryMaker::bitmap(green)}, true));
             list.push_back(T("price" + n, "", x + 20, 470, 180, 40, title, 32, pal::CREAM));
         }
@@ -236,20 +241,23 @@ std::vector<OfferWindow> saleOffersArt(LibraryMaker& lib, const std::string& tit
     // The sale window: drawn at run time from the catalogue's pictures; this is its empty stage.
     {
         Drawing clear(800, 600);
-        lib.addSymbol("Promos_dialog_SalePromo",
-                      windowkit::children({LibraryMaker::bitmap(lib.addImage("Sale_stage", clear.pixels()), 0, 0, "stage")}));
+        lib.addSymbol(
+            "Promos_dialog_SalePromo",
+            windowkit::children({LibraryMaker::bitmap(lib.addImage("Sale_stage", clear.pixels()), 0, 0, "stage")}));
         out.push_back({"SalePromo", {"Promos_dialog_SalePromo"}});
     }
     // The double pack: twice the value for a while, to the cashier's boosters.
     {
-        const std::string bg = lib.addImage("Sale_double_bg", windowkit::windowFrame(800, 600, 0x5a1a8a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Sale_double_bg", windowkit::windowFrame(800, 600, 0x5a1a8a, pal::NIGHT, true));
         const std::string two = emojiImage("Sale_double_gift", "\xF0\x9F\x8E\x81", 150);
         std::vector<Value> list = {
             LibraryMaker::bitmap(bg, 0, 0, "bg"), T("txtHello", "", 60, 40, 680, 44, title, 36, pal::CREAM),
             T("txt2xMore", "2X MORE", 60, 92, 680, 80, title, 72, pal::GOLD), LibraryMaker::bitmap(two, 325, 176)};
         windowkit::twinLabel(list, "txtBuy", "", 60, 338, 680, 40, title, 32);
         windowkit::twinLabel(list, "txtToAllPosition", "", 60, 382, 680, 34, body, 24);
-        std::vector<Value> only = {LibraryMaker::bitmap(lib.addImage("Sale_double_only", windowkit::ribbon(220, 40, pal::RED)))};
+        std::vector<Value> only = {
+            LibraryMaker::bitmap(lib.addImage("Sale_double_only", windowkit::ribbon(220, 40, pal::RED)))};
         windowkit::twinLabel(only, "txt", "", 0, 6, 220, 30, title, 24);
         list.push_back(windowkit::group("onlyNow", 560, 190, only));
         list.push_back(windowkit::group("btnGoShop", 260, 450, {LibraryMaker::bitmap(wideGreen)}, true));
@@ -260,7 +268,8 @@ std::vector<OfferWindow> saleOffersArt(LibraryMaker& lib, const std::string& tit
     }
     // Boosters for a player who is nearly out: buy or ask friends.
     {
-        const std::string bg = lib.addImage("Sale_buyboosters_bg", windowkit::windowFrame(592, 390, 0x6a1a5a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Sale_buyboosters_bg", windowkit::windowFrame(592, 390, 0x6a1a5a, pal::NIGHT, true));
         const std::string rocket = emojiImage("Sale_buyboosters_rocket", "\xF0\x9F\x9A\x80", 110);
         Drawing fb(44, 44), gst(44, 44);
         fb.roundRect(0, 0, 44, 44, 8, 0x3b5998);
@@ -285,7 +294,8 @@ std::vector<OfferWindow> saleOffersArt(LibraryMaker& lib, const std::string& tit
     }
     // Double credits and unlimited boosters: to the cashier's credits.
     {
-        const std::string bg = lib.addImage("Sale_unlimited_bg", windowkit::windowFrame(800, 600, 0x1a3a8a, pal::NIGHT, true));
+        const std::string bg =
+            lib.addImage("Sale_unlimited_bg", windowkit::windowFrame(800, 600, 0x1a3a8a, pal::NIGHT, true));
         const std::string bag = emojiImage("Sale_unlimited_bag", "\xF0\x9F\x92\xB0", 150);
         const std::string rocket = emojiImage("Sale_unlimited_rocket", "\xF0\x9F\x9A\x80", 150);
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),

@@ -143,6 +143,17 @@ inline rt::PixelBuffer starCoin(int size, uint32_t face, uint32_t rim, double fa
     return d.pixels();
 }
 
+// A gold coin with a "C" and its rim.
+inline rt::PixelBuffer creditCoin(int size) {
+    Drawing d(size, size);
+    const double c = size / 2.0;
+    d.circle(c, c, c - 1, palette::GOLD_DARK);
+    d.circle(c, c, c - 5, palette::GOLD);
+    d.circle(c, c, c - 14, mix(palette::GOLD, 0xffffff, 0.3));
+    d.text("C", 0, size * 0.2, size, size * 0.6, size * 0.5, palette::GOLD_DARK);
+    return d.pixels();
+}
+
 // The purchase dialogs' coin: gold, the star wide.
 inline rt::PixelBuffer purchaseCoin(int size) {
     return starCoin(size, palette::GOLD, palette::GOLD_DARK, 0.84, 0, 0.5, 0.22);
