@@ -7,9 +7,12 @@ includes B's header. Classes that reach each other form a cycle (a strongly
 connected component of more than one class); such a tangle can only be built,
 tested and understood as one piece.
 
-Run from anywhere: python3 scripts/class-cycles.py [--top N] [--max N]
+Run from anywhere:
+  python3 scripts/class-cycles.py [--top N] [--max-classes N] [--max-cycle N]
 The first line is the figure; the largest cycles and their members follow.
---max N exits with 1 when more than N classes sit in cycles.
+--max-classes N (or --max N) exits with 1 when more than N classes sit in
+cycles, --max-cycle N when a cycle holds more than N (scripts/test.sh sets
+the ceiling).
 """
 
 import argparse
@@ -116,8 +119,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--top", type=int, default=10,
                         help="how many of the largest cycles to list (default 10)")
-    parser.add_argument("--max", type=int, default=None,
+    parser.add_argument("--max-classes", "--max", type=int, default=None, dest="max_classes",
                         help="exit 1 when more than this many classes are in cycles")
+    parser.add_argument("--max-cycle", type=int, default=None,
+                        help="exit 1 when a cycle holds more than this many classes")
     args = parser.parse_args()
 
     found = classes()
@@ -138,11 +143,17 @@ def main():
         sizes = ", ".join(str(len(c)) for c in rest)
         print(f"\n{len(rest)} smaller cycles of sizes {sizes}")
 
-    if args.max is not None and tangled > args.max:
-        print(f"class-cycles: {tangled} classes in cycles, more than {args.max}",
+    status = 0
+    if args.max_classes is not None and tangled > args.max_classes:
+        print(f"class-cycles: {tangled} classes in cycles, more than {args.max_classes}",
               file=sys.stderr)
-        return 1
-    return 0
+        status = 1
+    largest = len(cycles[0]) if cycles else 0
+    if args.max_cycle is not None and largest > args.max_cycle:
+        print(f"class-cycles: the largest cycle holds {largest} classes, more than {args.max_cycle}",
+              file=sys.stderr)
+        status = 1
+    return status
 
 
 if __name__ == "__main__":

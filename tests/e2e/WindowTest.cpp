@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,11 +19,13 @@
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
 #include "rt/render/PixelBuffer.h"
+#include "support/Poll.h"
 #include "support/ReferenceImage.h"
 #include "support/SourceTree.h"
 
 using namespace e2e;
 using testsupport::SlotsProcess;
+using testsupport::waitUntil;
 
 namespace {
 
@@ -88,16 +90,25 @@ double alike(const rt::PixelBuffer& a, const rt::PixelBuffer& b, int tolerance, 
     return double(same) / (double(box.x1 - box.x0) * (box.y1 - box.y0));
 }
 
-// Polls until the condition holds or the bound passes (the bound only stops a
-// broken run from hanging; under load the program may be slow to get there).
-bool waitUntil(const std::function<bool()>& done, int boundMs, int everyMs = 100) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        ::usleep(static_cast<useconds_t>(everyMs) * 1000);
-    }
-    return true;
+// The share of the box's pixels whose colour (r, g, b) passes `is`.
+double share(const rt::PixelBuffer& px, Box box, bool (*is)(int, int, int)) {
+    box.x1 = std::min(box.x1, px.width());
+    box.y1 = std::min(box.y1, px.height());
+    if (px.empty() || box.x0 >= box.x1 || box.y0 >= box.y1) return 0;
+    size_t hits = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const uint32_t p = px.pixel(x, y);
+            hits += is(int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255));
+        }
+    return double(hits) / (double(box.x1 - box.x0) * (box.y1 - box.y0));
 }
+// The faces of the buttons: the green of buy, yes and OK, the red of close, the orange of claim.
+bool green(int r, int g, int b) { return g > r + 50 && g > b + 20; }
+bool red(int r, int g, int b) { return r > g + 60 && r > b + 60; }
+bool orange(int r, int g, int b) { return r > 200 && r > g + 60 && g > b + 50; }
+// A box of 2dx x 2dy about a point.
+Box around(int x, int y, int dx = 20, int dy = 8) { return {x - dx, y - dy, x + dx, y + dy}; }
 
 // The machine's spin button at 1138x640: in the lobby the collect button stands there.
 constexpr Box SPIN_BUTTON{500, 525, 640, 640};
@@ -120,10 +131,10 @@ struct XSession {
             display = ":" + std::to_string(n);
             server = std::make_unique<SlotsProcess>(
                 xvfb, std::vector<std::string>{display, "-screen", "0", screen, "-nolisten", "tcp"});
-            for (int i = 0; i < 50; ++i) {
-                if (runTool(xdotool, {"getmouselocation"}, display).find("x:") != std::string::npos) return true;
-                ::usleep(200000);
-            }
+            if (waitUntil(
+                    [&] { return runTool(xdotool, {"getmouselocation"}, display).find("x:") != std::string::npos; },
+                    10000, 200))
+                return true;
             server->stop();
         }
         return false;
@@ -173,17 +184,25 @@ struct XSession {
         }
         return false;
     }
-    // A slow drag held still before the release, so it scrolls without a throw.
+    // A slow drag held still before the release, so it scrolls without a throw:
+    // one gesture of xdotool, its pace part of it (a step each 30 ms, half a
+    // second still).
     void drag(int x0, int x1, int y) {
-        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x0), std::to_string(y), "mousedown", "1"},
+        std::vector<std::string> gesture = {"mousemove",       "--window",  window, std::to_string(x0),
+                                            std::to_string(y), "mousedown", "1"};
+        for (int x = x0; x != x1; x += x1 > x0 ? 10 : -10)
+            gesture.insert(gesture.end(),
+                           {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "sleep", "0.03"});
+        gesture.insert(gesture.end(), {"mousemove", "--window", window, std::to_string(x1), std::to_string(y), "sleep",
+                                       "0.5", "mouseup", "1"});
+        runTool(xdotool, gesture, display);
+    }
+    // A press held a moment at (x, y), one gesture of xdotool.
+    void press(int x, int y, const char* heldSeconds) {
+        runTool(xdotool,
+                {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "mousedown", "1", "sleep",
+                 heldSeconds, "mouseup", "1"},
                 display);
-        for (int x = x0; x != x1; x += x1 > x0 ? 10 : -10) {
-            runTool(xdotool, {"mousemove", "--window", window, std::to_string(x), std::to_string(y)}, display);
-            ::usleep(30000);
-        }
-        runTool(xdotool, {"mousemove", "--window", window, std::to_string(x1), std::to_string(y)}, display);
-        ::usleep(500000);
-        runTool(xdotool, {"mouseup", "1"}, display);
     }
     // The window's pixels from the X server, taken until two in a row agree.
     rt::PixelBuffer shot() {
@@ -236,22 +255,71 @@ struct ServerProcess {
     }
 };
 
+// The connect screen's log line, online and offline.
+inline const char* const CONNECT_SHOWN = "mobile_boot::showSNConnect - the connect screen is shown";
+
+// A test of the program in a real window: an X server of its own (the road's
+// screen unless the test starts another first) and a fresh data folder.
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+    }
+    // The program with `flags` (the data folder and the road's screen added)
+    // up to its window showing the connect screen; the desktop build, which has
+    // none, up to the ready lobby.
+    ::testing::AssertionResult open(const std::vector<std::string>& flags) {
+        if (!x.server && !x.start()) return ::testing::AssertionFailure() << "no X server";
+        std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path()};
+        args.insert(args.end(), flags.begin(), flags.end());
+        args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+        x.run(args);
+        desktop = std::find(flags.begin(), flags.end(), "--desktop") != flags.end();
+        if (!x.slots->waitFor(desktop ? READY : CONNECT_SHOWN, desktop ? 90000 : 60000))
+            return ::testing::AssertionFailure() << "no " << (desktop ? "ready lobby" : "connect screen") << "\n"
+                                                 << x.slots->output();
+        if (!x.findWindow()) return ::testing::AssertionFailure() << "no window\n" << x.slots->output();
+        return ::testing::AssertionSuccess();
+    }
+    // The same, then clicks on the guest button until the start goes on, up to the ready lobby.
+    ::testing::AssertionResult openAtLobby(const std::vector<std::string>& flags = {}) {
+        if (auto opened = open(flags); !opened || desktop) return opened;
+        if (!x.clickUntil(GUEST_X, GUEST_Y, STARTED))
+            return ::testing::AssertionFailure() << "the guest button started nothing\n" << x.slots->output();
+        if (!x.slots->waitFor(READY, 60000))
+            return ::testing::AssertionFailure() << "no ready lobby\n" << x.slots->output();
+        return ::testing::AssertionSuccess();
+    }
+
+    // Settled shots until `done` holds (the bound only stops a broken run), the
+    // last one written to <name>.png in the test output and kept in `last`.
+    ::testing::AssertionResult shows(const std::function<bool(const rt::PixelBuffer&)>& done, const std::string& name,
+                                     rt::PixelBuffer* last = nullptr, int boundMs = 60000) {
+        rt::PixelBuffer px = x.shotUntil(done, boundMs);
+        std::filesystem::create_directories(referenceOutputDir());
+        const std::string file = referenceOutputDir() + "/" + name + ".png";
+        px.writePng(file);
+        const bool held = done(px);
+        if (last) *last = std::move(px);
+        if (!held) return ::testing::AssertionFailure() << "not shown: see " << file << "\n" << x.slots->output();
+        return ::testing::AssertionSuccess();
+    }
+    static bool lobbyShows(const rt::PixelBuffer& px) {
+        static const rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
+        return alike(px, lobby, 24) > 0.9;
+    }
+
+    XSession x;
+    TempDir data;
+    bool desktop = false;
+};
+
 }  // namespace
 
-TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
-    TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path()};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor(CONNECT_OFFLINE, 60000)) << x.slots->output();
+TEST_F(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
+    ASSERT_TRUE(openAtLobby());
+    EXPECT_NE(x.slots->output().find(CONNECT_OFFLINE), std::string::npos) << x.slots->output();
     EXPECT_EQ(x.slots->output().find("running headless"), std::string::npos) << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
-
-    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
-    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
     // What the window shows is what the headless renderer draws of that screen, near enough
     // (the window's renderer blends and filters on its own). Under load the last
     // preloader frame can stand still a while after the ready event: shots until the lobby shows.
@@ -269,23 +337,11 @@ TEST(Window, UnderAVirtualXServerAClickOnTheGuestButtonOpensTheReadyLobby) {
 // tile opens the machine, clicks on the spin button spin until one wins (the
 // server's record says so), and the back key (Escape) returns to the lobby,
 // whose chooser stands at the scroll position left.
-TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyReturnsToTheSameScroll) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
+TEST_F(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyReturnsToTheSameScroll) {
     ServerProcess s;
     ASSERT_TRUE(s.ready()) << s.process.output();
-    TempDir data;
     // Machine 1 wins about once in 160 draws: seed 6 draws a win within its first eight spins.
-    std::vector<std::string> args = {"--frames",     "36000",      "--data-dir", data.path(),
-                                     "--deployment", s.deployment, "--seed",     "6"};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
-        << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
-    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
-    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ASSERT_TRUE(openAtLobby({"--deployment", s.deployment, "--seed", "6"}));
 
     // The chooser dragged 100 pixels to the left; the first column's top tile (machine 1) is then under x 40.
     // A drag that comes before the lobby takes input is lost: dragged again only when
@@ -340,22 +396,13 @@ TEST(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRetur
 
 // The desktop build against slots-testserver: no connect screen, its own
 // version's limits, its start packs downloaded from the server's content.
-TEST(Window, UnderAVirtualXServerTheDesktopBuildReachesTheReadyLobbyAgainstTheTestServer) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
+TEST_F(Window, UnderAVirtualXServerTheDesktopBuildReachesTheReadyLobbyAgainstTheTestServer) {
     ServerProcess s;
     ASSERT_TRUE(s.ready()) << s.process.output();
-    TempDir data;
-    std::vector<std::string> args = {"--desktop", "--frames",     "36000",     "--data-dir",
-                                     data.path(), "--deployment", s.deployment};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor(READY, 90000)) << x.slots->output();
+    ASSERT_TRUE(openAtLobby({"--desktop", "--deployment", s.deployment}));
     EXPECT_EQ(missingInOrder(x.slots->output(), {VERSION_CHECK, FRAMEWORK, USER_DATA, LOBBY, READY}), "")
         << x.slots->output();
     EXPECT_EQ(x.slots->output().find("An error occuring loading asset"), std::string::npos) << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
 
@@ -363,40 +410,32 @@ TEST(Window, UnderAVirtualXServerTheDesktopBuildReachesTheReadyLobbyAgainstTheTe
 // lobby bar's buy button opens the credit shop, a pack's buy button asks to
 // confirm the test payment, Yes has the server credit it and shows the success
 // dialog, and its OK reads the player again, so the bar shows the new balance.
-TEST(Window, UnderAVirtualXServerATestPaymentFromTheShopEndsInTheSuccessDialogAndTheNewBalance) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
+TEST_F(Window, UnderAVirtualXServerATestPaymentFromTheShopEndsInTheSuccessDialogAndTheNewBalance) {
     ServerProcess s({"--allow-test-payments"});
     ASSERT_TRUE(s.ready()) << s.process.output();
-    TempDir data;
-    std::vector<std::string> args = {"--desktop", "--frames",     "36000",     "--data-dir",
-                                     data.path(), "--deployment", s.deployment};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor(READY, 90000)) << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
-    ::usleep(1500000);  // the preloader fades out
-    std::filesystem::create_directories(referenceOutputDir());
-    const rt::PixelBuffer before = x.shot();
-    ASSERT_TRUE(before.writePng(referenceOutputDir() + "/window_purchase_lobby.png"));
+    ASSERT_TRUE(openAtLobby({"--desktop", "--deployment", s.deployment}));
+    rt::PixelBuffer before;
+    ASSERT_TRUE(shows(lobbyShows, "window_purchase_lobby", &before));
     const double creditsBefore = s.record().get("credits").toNumber();
 
     // At 1138x640 (the kassa group of a new player holds two packs): the bar's buy button, the shop's first buy button,
     // the box's Yes and the success dialog's OK.
+    // Each window over the lobby once it covers the lobby's middle, its button drawn where it is clicked.
+    auto over = [&](int bx, int by) {
+        return [&before, bx, by](const rt::PixelBuffer& px) {
+            return alike(px, before, 24, Box{220, 130, 920, 510}) < 0.5 && share(px, around(bx, by), green) > 0.4;
+        };
+    };
     ASSERT_TRUE(x.clickUntil(760, 37, "ShopDialog - showing 2 packs")) << x.slots->output();
-    ::usleep(800000);  // the shop comes in
-    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_purchase_shop.png"));
+    ASSERT_TRUE(shows(over(892, 141), "window_purchase_shop"));
     ASSERT_TRUE(x.clickUntil(892, 141, "BillingServiceDebug - asking to confirm a test payment for ", 10))
         << x.slots->output();
-    ::usleep(800000);
-    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_purchase_confirm.png"));
+    ASSERT_TRUE(shows(over(449, 457), "window_purchase_confirm"));
     ASSERT_TRUE(x.clickUntil(449, 457, "BuyDoneDialogSB - showing the purchase of ", 10)) << x.slots->output();
     const double credited = s.record().get("credits").toNumber();
     EXPECT_GT(credited, std::isfinite(creditsBefore) ? creditsBefore : 0) << "the server credits the test payment";
-    ::usleep(2000000);  // the count-up runs
-    const rt::PixelBuffer thanks = x.shot();
-    ASSERT_TRUE(thanks.writePng(referenceOutputDir() + "/window_purchase_done.png"));
+    // Settled: the count-up has ended.
+    ASSERT_TRUE(shows(over(569, 583), "window_purchase_done"));
 
     ASSERT_TRUE(x.clickUntil(569, 583, "BuyDoneDialogSB - OK: the player is read again", 10)) << x.slots->output();
     const rt::PixelBuffer after =
@@ -409,10 +448,7 @@ TEST(Window, UnderAVirtualXServerATestPaymentFromTheShopEndsInTheSuccessDialogAn
 // Online with the first-time buyer's offer scheduled at "login": it shows over
 // the ready lobby; a click on its close button within its first second leaves
 // it open, one after the button is armed closes it.
-TEST(Window, UnderAVirtualXServerTheFirstTimeBuyersOfferAtLoginClosesOnlyAfterItsFirstSecond) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
+TEST_F(Window, UnderAVirtualXServerTheFirstTimeBuyersOfferAtLoginClosesOnlyAfterItsFirstSecond) {
     OnlineServer online;
     rt::Value promos = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
     ASSERT_TRUE(promos.isObject());
@@ -420,15 +456,7 @@ TEST(Window, UnderAVirtualXServerTheFirstTimeBuyersOfferAtLoginClosesOnlyAfterIt
     ASSERT_TRUE(offer.isObject());
     offer.set("place_to_show", "login,");
     online.set.promos.setPromos(rt::Value::object({{"first_time_buyer_special", offer}}));
-    TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
-        << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
-    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
-    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ASSERT_TRUE(openAtLobby({"--deployment", online.deployment}));
     const char* shown = "OfferPromo - FirstTimeBuyerSpecialPromo shown";
     const char* armed = "OfferPromo - FirstTimeBuyerSpecialPromo: its close button is armed";
     const char* closed = "OfferPromo - FirstTimeBuyerSpecialPromo closed";
@@ -441,9 +469,8 @@ TEST(Window, UnderAVirtualXServerTheFirstTimeBuyersOfferAtLoginClosesOnlyAfterIt
     // Only a click that the program heard before the button was armed says something.
     const bool early = x.slots->output().find(armed) == std::string::npos;
     ASSERT_TRUE(x.slots->waitFor(armed, 30000)) << x.slots->output();
-    ::usleep(300000);
-    std::filesystem::create_directories(referenceOutputDir());
-    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_first_time_buyer.png"));
+    ASSERT_TRUE(shows([&](const rt::PixelBuffer& px) { return share(px, around(CLOSE_X, CLOSE_Y), red) > 0.4; },
+                      "window_first_time_buyer"));
     if (early) {
         EXPECT_EQ(x.slots->output().find(closed), std::string::npos) << "a click in the first second closes nothing";
     } else {
@@ -455,29 +482,20 @@ TEST(Window, UnderAVirtualXServerTheFirstTimeBuyersOfferAtLoginClosesOnlyAfterIt
 
 // Online with a server notification in the player's record: it shows in the
 // message box once the lobby is built, and a click on its OK reports it viewed.
-TEST(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
+TEST_F(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
     OnlineServer online;
     online.spins.setUserNotifications(
         rt::Value::array({rt::Value::object({{"id", "501"}, {"code", 55}, {"params", "250|credits"}})}));
-    TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
-        << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
-    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
+    ASSERT_TRUE(openAtLobby({"--deployment", online.deployment}));
     ASSERT_TRUE(x.slots->waitFor("Notifications - showing 501", 60000)) << x.slots->output();
     EXPECT_TRUE(online.set.mail.viewed().empty());
-    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
-    ::usleep(1500000);  // the preloader fades out
-    rt::PixelBuffer shot = x.shot();
-    std::filesystem::create_directories(referenceOutputDir());
-    ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_notification.png"));
-    // The box's OK at 1138x640; a click while the box still fades in may be lost.
+    // The box over the lobby with its OK at 1138x640; a click while the box still fades in may be lost.
+    const rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
+    ASSERT_TRUE(shows(
+        [&](const rt::PixelBuffer& px) {
+            return alike(px, lobby, 24, Box{0, 130, 1138, 510}) < 0.5 && share(px, around(569, 455), green) > 0.4;
+        },
+        "window_notification"));
     auto reported = [&] { return !online.set.mail.viewed().empty(); };
     for (int i = 0; i < 20 && !reported(); ++i) {
         x.findWindow();
@@ -493,24 +511,18 @@ TEST(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
 // Online: a click on the lobby bar's menu button opens the status-bar menu,
 // and a press on the left half of its sound row turns the sound effects off
 // (the server hears the levels). The list takes a press held for a moment.
-TEST(Window, UnderAVirtualXServerTheMenuButtonOpensTheMenuAndItsSoundRowTurnsEffectsOff) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
+TEST_F(Window, UnderAVirtualXServerTheMenuButtonOpensTheMenuAndItsSoundRowTurnsEffectsOff) {
     OnlineServer online;
-    TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
-        << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
-    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
-    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
-    ::usleep(1500000);  // the preloader fades out
+    ASSERT_TRUE(openAtLobby({"--deployment", online.deployment}));
+    ASSERT_TRUE(shows(lobbyShows, "window_menu_lobby"));
     // The bar's menu button at the right end of the bar, at 1138x640.
     ASSERT_TRUE(x.clickUntil(1100, 38, "MenuStatusBarDialog - the menu is shown")) << x.slots->output();
-    ::usleep(500000);  // the rows fade in
+    // The menu in place: the left of its red close button (the cross runs through the middle).
+    ASSERT_TRUE(shows(
+        [](const rt::PixelBuffer& px) {
+            return share(px, Box{528, 30, 538, 40}, red) > 0.8;
+        },
+        "window_menu"));
     auto effectsOff = [&] {
         for (const auto& text : online.set.settings.soundLevels())
             if (rt::json::parse(text).value["sounds"].toString() == "0") return true;
@@ -519,9 +531,7 @@ TEST(Window, UnderAVirtualXServerTheMenuButtonOpensTheMenuAndItsSoundRowTurnsEff
     // The left half of the sound row, the menu's first row.
     for (int i = 0; i < 5 && !effectsOff(); ++i) {
         x.findWindow();
-        runTool(x.xdotool, {"mousemove", "--window", x.window, "150", "250", "mousedown", "1"}, x.display);
-        ::usleep(150000);
-        runTool(x.xdotool, {"mouseup", "1"}, x.display);
+        x.press(150, 250, "0.15");
         waitUntil(effectsOff, 3000);
     }
     ASSERT_TRUE(effectsOff()) << x.slots->output();
@@ -559,19 +569,11 @@ rt::PixelBuffer asShown(const rt::PixelBuffer& device, int w, int h) {
 // (71, 40). The picture stands where the window is, and after the window is
 // moved and resized it fills the new size (bars only where the shape differs),
 // and taps land on what is drawn there: the guest button, a tile, the spin button.
-TEST(Window, WhereverTheWindowStandsAndAtEverySizeThePictureAndTheTapsAgree) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
+TEST_F(Window, WhereverTheWindowStandsAndAtEverySizeThePictureAndTheTapsAgree) {
     ASSERT_TRUE(x.start("1280x720x24")) << x.server->output();
     ServerProcess s;
     ASSERT_TRUE(s.ready()) << s.process.output();
-    TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
-        << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
+    ASSERT_TRUE(open({"--deployment", s.deployment}));
     Box placed = x.geometry();
     EXPECT_EQ(placed.x0, 71);
     EXPECT_EQ(placed.y0, 40);
@@ -619,53 +621,43 @@ TEST(Window, WhereverTheWindowStandsAndAtEverySizeThePictureAndTheTapsAgree) {
 // banner; a click on it opens the wheel, a click on the wheel's middle spins
 // it to the sector the server names, and a click on the claim collects and
 // completes the promotion on the server.
-TEST(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectCompletesThePromotion) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
+TEST_F(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectCompletesThePromotion) {
     OnlineServer online;
     rt::Value promos = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
     ASSERT_TRUE(promos.isObject());
     online.set.promos.setPromos(rt::Value::object({{"wheel_daily_bonus", promos["wheel_daily_bonus"]}}));
     online.set.wheel.setNextSlot(7);
-    TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
-        << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
-    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
-    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ASSERT_TRUE(openAtLobby({"--deployment", online.deployment}));
     // Once the catalogue is announced, the login's promotions run: the banner comes at the ready lobby.
     ASSERT_TRUE(x.slots->waitFor("EventCenterBannersContainer - showing the banner of wheel_daily_bonus", 30000))
         << x.slots->output();
-    ::usleep(1500000);  // the banner fades in
-    std::filesystem::create_directories(referenceOutputDir());
-    const rt::PixelBuffer bannerShot = x.shot();
-    ASSERT_TRUE(bannerShot.writePng(referenceOutputDir() + "/window_wheel_banner.png"));
     // Drawn, not only a click area: the wheel banner's teal face fills the corner
     // (nothing else on the lobby is teal).
-    size_t teal = 0;
-    for (int y = 90; y < 170; ++y)
-        for (int x = 110; x < 290; ++x) {
-            const uint32_t p = bannerShot.pixel(x, y);
-            const int r = int((p >> 16) & 255), g = int((p >> 8) & 255);
-            teal += g > r + 40;
-        }
-    EXPECT_GT(teal, size_t(180 * 80 / 2));
+    rt::PixelBuffer bannerShot;
+    ASSERT_TRUE(shows(
+        [](const rt::PixelBuffer& px) {
+            return share(px, Box{110, 90, 290, 170}, [](int r, int g, int) { return g > r + 40; }) > 0.5;
+        },
+        "window_wheel_banner", &bannerShot));
     // The wheel's banner stands at the event center's corner, (0, 70): its drawing comes with the
     // "Promos" library at its first show, inside the click area it started as.
     ASSERT_TRUE(x.clickUntil(50, 120, "WheelDailyBonusPromo::showPromo", 10)) << x.slots->output();
     EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 30000));
-    ::usleep(1500000);  // the wheel comes in
-    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_wheel_open.png"));
+    ASSERT_TRUE(shows(
+        [&](const rt::PixelBuffer& px) {
+            return alike(px, bannerShot, 24, Box{369, 68, 769, 468}) < 0.5;
+        },
+        "window_wheel_open"));
     ASSERT_TRUE(x.clickUntil(569, 268, "WheelOfFortuneDialogSB - stopped on sector", 5)) << x.slots->output();
     EXPECT_EQ(online.set.wheel.spins(), 1);
     EXPECT_NE(x.slots->output().find("WheelOfFortuneDialogSB - stopped on sector 7\n"), std::string::npos)
         << x.slots->output();
-    ::usleep(1000000);
-    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_wheel_claim.png"));
+    // The claim button's orange face, left of its word.
+    ASSERT_TRUE(shows(
+        [](const rt::PixelBuffer& px) {
+            return share(px, Box{470, 538, 520, 552}, orange) > 0.8;
+        },
+        "window_wheel_claim"));
     auto completed = [&] { return !online.api.calls("game", "promoForUserCompleted").empty(); };
     for (int i = 0; i < 10 && !completed(); ++i) {
         x.findWindow();
@@ -681,23 +673,12 @@ TEST(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectComplet
 // picker's window comes over the ready lobby (a guest has nobody to list), and
 // its close button, which takes no click during the window's first second,
 // shuts it.
-TEST(Window, UnderAVirtualXServerTheAskForCoinsWindowComesOverTheLobbyAndItsCloseButtonShutsIt) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
+TEST_F(Window, UnderAVirtualXServerTheAskForCoinsWindowComesOverTheLobbyAndItsCloseButtonShutsIt) {
     OnlineServer online;
     rt::Value promos = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
     ASSERT_TRUE(promos.isObject());
     online.set.promos.setPromos(rt::Value::object({{"ask_for_coins", promos["ask_for_coins"]}}));
-    TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
-        << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
-    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
-    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ASSERT_TRUE(openAtLobby({"--deployment", online.deployment}));
     ASSERT_TRUE(x.slots->waitFor("AskForPromo - the window of ask_for_coins is shown", 30000)) << x.slots->output();
     EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 30000));
     // The window's close button at 1138x640: red in the window's top right corner.
@@ -763,10 +744,7 @@ StarRow greyStars(const rt::PixelBuffer& px) {
 // Online with the rating prompt scheduled at the login: it comes over the
 // ready lobby; a click on its second star and one on its vote button close it,
 // and the game server is asked for the rating bonus.
-TEST(Window, UnderAVirtualXServerTheRatingPromptAtTheLoginTakesAVoteAndAsksForTheBonus) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
+TEST_F(Window, UnderAVirtualXServerTheRatingPromptAtTheLoginTakesAVoteAndAsksForTheBonus) {
     OnlineServer online;
     online.set.promos.setPromos(rt::Value::object({{"rate_us", rt::Value::object({{"id", 611},
                                                                                   {"code", "rate_us"},
@@ -774,15 +752,7 @@ TEST(Window, UnderAVirtualXServerTheRatingPromptAtTheLoginTakesAVoteAndAsksForTh
                                                                                   {"priority", 1},
                                                                                   {"place_to_show", "login,"},
                                                                                   {"audience", "all"}})}}));
-    TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", online.deployment};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
-        << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
-    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
-    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ASSERT_TRUE(openAtLobby({"--deployment", online.deployment}));
     ASSERT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 60000))
         << x.slots->output();
     EXPECT_EQ(online.api.calls("game", "promoForUserShowed")[0].param("promoCode"), "rate_us");
@@ -796,8 +766,8 @@ TEST(Window, UnderAVirtualXServerTheRatingPromptAtTheLoginTakesAVoteAndAsksForTh
     // The vote button stands under the middle star, 205 window units below the stars (150 apart).
     const double unit = (stars.xs[2] - stars.xs[1]) / 150.0;
     const int voteY = stars.y + int(205 * unit);
-    ::usleep(300000);
-    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_rate_us_two_stars.png"));
+    ASSERT_TRUE(
+        shows([](const rt::PixelBuffer& px) { return greyStars(px).xs.size() == 3; }, "window_rate_us_two_stars"));
     ASSERT_TRUE(x.clickUntil(stars.xs[2], voteY, "RateUsPromo::vote - 2 stars", 10)) << x.slots->output();
     EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "getBonusForRateUs").size() == 1; }, 30000))
         << x.slots->output();

@@ -7,7 +7,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
-#include "democontent/SettingsArt.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -153,13 +153,8 @@ void albumProfileArt(LibraryMaker& lib, const std::string& title, const std::str
                                       Value::object({{"label", "disabled"}, {"children", children(off)}})})}}));
 
     // The album popup: a book with the picture in the middle, bookmarks at both edges.
-    const std::string frame = lib.addImage("Profile_album_frame", framePanel(800, 600));
-    const std::string closeImg = lib.addImage("Profile_album_close", [] {
-        Drawing d(64, 64);
-        d.image(roundButton(64, pal::RED), 0, 0, 64, 64);
-        d.rect(18, 29, 28, 6, pal::CREAM);
-        return d.pixels();
-    }());
+    const std::string frame = lib.addImage("Profile_album_frame", windowkit::panel(800, 600));
+    const std::string closeImg = lib.addImage("Profile_album_close", windowkit::popupCloseButton());
     const std::string border = lib.addImage("Profile_album_border", [] {
         Drawing d(496, 336);
         d.ring(0, 0, 496, 336, 12, 8, pal::GOLD);
@@ -172,12 +167,12 @@ void albumProfileArt(LibraryMaker& lib, const std::string& title, const std::str
     }());
     const std::string infoImg = lib.addImage("Profile_album_info", [] {
         Drawing d(64, 64);
-        d.image(roundButton(64, pal::VIOLET), 0, 0, 64, 64);
+        d.image(windowkit::roundButton(64, pal::VIOLET), 0, 0, 64, 64);
         d.text("i", 0, 8, 64, 48, 40, pal::CREAM);
         return d.pixels();
     }());
     const std::string noticeBg = lib.addImage("Profile_album_notice", panelOf(360, 220, pal::VIOLET, pal::PURPLE));
-    const std::string okImg = lib.addImage("Profile_album_ok", wideButton(200, 64, pal::GREEN));
+    const std::string okImg = lib.addImage("Profile_album_ok", windowkit::wideButton(200, 64, pal::GREEN));
     const std::string smallLock = lib.addImage("Profile_album_lock_small", lockIcon(28));
     std::vector<Value> look{LibraryMaker::bitmap(frame, 0, 0, "bg"),
                             LibraryMaker::text("txtNameRoom", "", 200, 26, 400, 44, title, 40, pal::GOLD),
@@ -253,13 +248,8 @@ void albumProfileArt(LibraryMaker& lib, const std::string& title, const std::str
 }
 
 void albumPopupArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
-    const std::string frame = lib.addImage("Popup_episode_frame", framePanel(800, 600));
-    const std::string closeImg = lib.addImage("Popup_episode_close", [] {
-        Drawing d(64, 64);
-        d.image(roundButton(64, pal::RED), 0, 0, 64, 64);
-        d.rect(18, 29, 28, 6, pal::CREAM);
-        return d.pixels();
-    }());
+    const std::string frame = lib.addImage("Popup_episode_frame", windowkit::panel(800, 600));
+    const std::string closeImg = lib.addImage("Popup_episode_close", windowkit::popupCloseButton());
     const std::string bookBg = lib.addImage("Popup_episode_book", [] {
         Drawing d(440, 330);
         d.roundRect(0, 0, 440, 330, 14, pal::GOLD_DARK);
@@ -267,7 +257,7 @@ void albumPopupArt(LibraryMaker& lib, const std::string& title, const std::strin
         d.rect(218, 4, 4, 322, 0x000000, 0.15);
         return d.pixels();
     }());
-    const std::string btnImg = lib.addImage("Popup_episode_btn", wideButton(240, 70, pal::GREEN));
+    const std::string btnImg = lib.addImage("Popup_episode_btn", windowkit::wideButton(240, 70, pal::GREEN));
     lib.addSymbol(
         "Popup_dialog_EpisodeCompleteDialog",
         Value::object(

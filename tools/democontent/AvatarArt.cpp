@@ -3,7 +3,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
-#include "democontent/SettingsArt.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -40,14 +40,9 @@ PixelBuffer snoutPicture(int n, const std::function<PixelBuffer(const std::strin
 
 void avatarChoiceArt(LibraryMaker& lib, const std::string& title, const std::string& body,
                      const std::function<PixelBuffer(const std::string&)>& emoji) {
-    const std::string frame = lib.addImage("Popup_avatar_frame", framePanel(800, 600));
-    const std::string closeImg = lib.addImage("Popup_avatar_close", [] {
-        Drawing d(64, 64);
-        d.image(roundButton(64, pal::RED), 0, 0, 64, 64);
-        d.rect(18, 29, 28, 6, pal::CREAM);
-        return d.pixels();
-    }());
-    const std::string confirmImg = lib.addImage("Popup_avatar_confirm", wideButton(260, 70, pal::GREEN));
+    const std::string frame = lib.addImage("Popup_avatar_frame", windowkit::panel(800, 600));
+    const std::string closeImg = lib.addImage("Popup_avatar_close", windowkit::popupCloseButton());
+    const std::string confirmImg = lib.addImage("Popup_avatar_confirm", windowkit::wideButton(260, 70, pal::GREEN));
     auto shape = [](const std::string& name, double x, double y, double w, double h, double alpha) {
         return Value::object(
             {{"type", "shape"},

@@ -6,7 +6,6 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
-#include "democontent/SettingsArt.h"
 #include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
@@ -77,7 +76,7 @@ void chatArt(LibraryMaker& lib, const std::string& title, const std::string& bod
     const std::string panel = lib.addImage("Chat_panel", windowkit::windowFrame(840, 390, pal::VIOLET, pal::NIGHT));
     const std::string area = lib.addImage("Chat_area", box(620, 300, pal::NIGHT, pal::LILAC, 12));
     const std::string input = lib.addImage("Chat_input", box(470, 44, pal::CREAM, pal::GOLD, 12));
-    const std::string send = lib.addImage("Chat_send", wideButton(140, 48, pal::GREEN));
+    const std::string send = lib.addImage("Chat_send", windowkit::wideButton(140, 48, pal::GREEN));
     const std::string smiles = lib.addImage("Chat_btnSmiles", iconButton(48, pal::WARM, 0));
     const std::string shortcuts = lib.addImage("Chat_btnShortCuts", iconButton(48, pal::LILAC, 1));
     const std::string settings = lib.addImage("Chat_btnSettings", iconButton(48, pal::LILAC, 2));
@@ -111,8 +110,8 @@ void chatArt(LibraryMaker& lib, const std::string& title, const std::string& bod
     // The settings popup, drawn at twice its shown size (the panel shows it at half).
     const std::string popup =
         lib.addImage("Chat_settingsFrame", windowkit::windowFrame(400, 620, pal::VIOLET, pal::NIGHT));
-    const std::string menuFace = lib.addImage("Chat_settingsButton", wideButton(360, 64, pal::LILAC));
-    const std::string sizeFace = lib.addImage("Chat_sizeButton", wideButton(360, 90, pal::WARM));
+    const std::string menuFace = lib.addImage("Chat_settingsButton", windowkit::wideButton(360, 64, pal::LILAC));
+    const std::string sizeFace = lib.addImage("Chat_sizeButton", windowkit::wideButton(360, 90, pal::WARM));
     auto menuButton = [&](const std::string& name, const std::string& text, double y) {
         return group(name, 20, y,
                      {LibraryMaker::bitmap(menuFace), label("txt", text, 0, 16, 360, 36, title, 28, pal::CREAM)}, true);
@@ -147,7 +146,7 @@ void chatArt(LibraryMaker& lib, const std::string& title, const std::string& bod
         d.ellipse(10, 28, 28, 18, pal::LILAC);
         return d.pixels();
     }());
-    const std::string unignore = lib.addImage("Chat_unignore", wideButton(130, 44, pal::RED));
+    const std::string unignore = lib.addImage("Chat_unignore", windowkit::wideButton(130, 44, pal::RED));
     lib.addSymbol("Chat_cl_userContainer",
                   children({LibraryMaker::bitmap(rowFace, 0, 0, "bg"), LibraryMaker::bitmap(avatar, 8, 8, "avatar"),
                             LibraryMaker::text("nameHolder", "", 66, 18, 140, 30, body, 22, pal::CREAM, "left"),
@@ -184,9 +183,9 @@ void chatArt(LibraryMaker& lib, const std::string& title, const std::string& bod
                   group("container", 0, 10, rows)}));
 
     // The actions on another player.
-    const std::string action = lib.addImage("Chat_action", wideButton(200, 44, pal::LILAC));
-    const std::string actionGrey = lib.addImage("Chat_actionGrey", wideButton(200, 44, 0x777777));
-    const std::string blockFace = lib.addImage("Chat_block", wideButton(62, 36, pal::RED));
+    const std::string action = lib.addImage("Chat_action", windowkit::wideButton(200, 44, pal::LILAC));
+    const std::string actionGrey = lib.addImage("Chat_actionGrey", windowkit::wideButton(200, 44, 0x777777));
+    const std::string blockFace = lib.addImage("Chat_block", windowkit::wideButton(62, 36, pal::RED));
     lib.addSymbol(
         "Chat_cl_PanelUserActions",
         children({LibraryMaker::bitmap(lib.addImage("Chat_actionsFrame", box(220, 172, pal::PURPLE, pal::GOLD, 12))),

@@ -6,7 +6,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
-#include "democontent/SettingsArt.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -189,13 +189,8 @@ PixelBuffer countryFlag(const std::string& iso3, int w, int h) {
 }
 
 void countryArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
-    const std::string frame = lib.addImage("Popup_country_frame", framePanel(800, 600));
-    const std::string closeImg = lib.addImage("Popup_country_close", [] {
-        Drawing d(64, 64);
-        d.image(roundButton(64, pal::RED), 0, 0, 64, 64);
-        d.rect(18, 29, 28, 6, pal::CREAM);
-        return d.pixels();
-    }());
+    const std::string frame = lib.addImage("Popup_country_frame", windowkit::panel(800, 600));
+    const std::string closeImg = lib.addImage("Popup_country_close", windowkit::popupCloseButton());
     const std::string searchImg = lib.addImage("Popup_country_search", [] {
         Drawing d(460, 50);
         d.roundRect(0, 0, 460, 50, 12, pal::LILAC);
@@ -207,7 +202,7 @@ void countryArt(LibraryMaker& lib, const std::string& title, const std::string& 
         d.roundRect(0, 0, 720, 352, 16, pal::NIGHT, 0.55);
         return d.pixels();
     }());
-    const std::string confirmImg = lib.addImage("Popup_country_confirm", wideButton(260, 70, pal::GREEN));
+    const std::string confirmImg = lib.addImage("Popup_country_confirm", windowkit::wideButton(260, 70, pal::GREEN));
     Value input = LibraryMaker::text("txtInput", "", 184, 98, 440, 36, body, 24, pal::NIGHT, "left");
     input.set("input", true);
     lib.addSymbol(

@@ -5,7 +5,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
-#include "democontent/SettingsArt.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -69,15 +69,10 @@ PixelBuffer giftBox(int size) {
 }  // namespace
 
 void giftCenterArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
-    const std::string frame = lib.addImage("Popup_gifts_frame", framePanel(952, 625));
-    const std::string closeImg = lib.addImage("Popup_gifts_close", [] {
-        Drawing d(64, 64);
-        d.image(roundButton(64, pal::RED), 0, 0, 64, 64);
-        d.rect(18, 29, 28, 6, pal::CREAM);
-        return d.pixels();
-    }());
-    const std::string light = lib.addImage("Popup_gifts_tab_light", wideButton(250, 60, pal::WARM));
-    const std::string dark = lib.addImage("Popup_gifts_tab_dark", wideButton(250, 60, pal::PURPLE));
+    const std::string frame = lib.addImage("Popup_gifts_frame", windowkit::panel(952, 625));
+    const std::string closeImg = lib.addImage("Popup_gifts_close", windowkit::popupCloseButton());
+    const std::string light = lib.addImage("Popup_gifts_tab_light", windowkit::wideButton(250, 60, pal::WARM));
+    const std::string dark = lib.addImage("Popup_gifts_tab_dark", windowkit::wideButton(250, 60, pal::PURPLE));
     auto tab = [&](const char* name, double x, const char* lit, const char* unlit, const char* word) {
         return sprite(name, x, 28,
                       {LibraryMaker::bitmap(dark, 0, 0, "dark"), LibraryMaker::bitmap(light, 0, 0, "light"),
@@ -91,9 +86,9 @@ void giftCenterArt(LibraryMaker& lib, const std::string& title, const std::strin
     const std::string badgeImg = lib.addImage("Popup_gifts_badge", badge.pixels());
     const std::string pageImg = lib.addImage("Popup_gifts_area", area(925, 490));
     const std::string giftBig = lib.addImage("Popup_gifts_big", giftBox(170));
-    const std::string sendImg = lib.addImage("Popup_gifts_send", wideButton(300, 84, pal::GREEN));
-    const std::string askImg = lib.addImage("Popup_gifts_ask", wideButton(300, 84, pal::WARM));
-    const std::string inviteImg = lib.addImage("Popup_gifts_invite", wideButton(300, 84, BLUE));
+    const std::string sendImg = lib.addImage("Popup_gifts_send", windowkit::wideButton(300, 84, pal::GREEN));
+    const std::string askImg = lib.addImage("Popup_gifts_ask", windowkit::wideButton(300, 84, pal::WARM));
+    const std::string inviteImg = lib.addImage("Popup_gifts_invite", windowkit::wideButton(300, 84, BLUE));
 
     // Labels over a button stand beside it, so they are siblings of it.
     auto labelled = [&](const char* button, const std::string& img, const char* label, const char* word, double x,
@@ -145,10 +140,10 @@ void giftCenterArt(LibraryMaker& lib, const std::string& title, const std::strin
     }());
     const std::string photoImg = lib.addImage("Popup_gifts_photo", face(80, pal::GOLD));
     const std::string pictureImg = lib.addImage("Popup_gifts_picture", clear(80, 80));
-    const std::string acceptImg = lib.addImage("Popup_gifts_accept", wideButton(170, 58, pal::GREEN));
+    const std::string acceptImg = lib.addImage("Popup_gifts_accept", windowkit::wideButton(170, 58, pal::GREEN));
     const std::string ignoreImg = lib.addImage("Popup_gifts_ignore", [] {
         Drawing d(44, 44);
-        d.image(roundButton(44, pal::RED), 0, 0, 44, 44);
+        d.image(windowkit::roundButton(44, pal::RED), 0, 0, 44, 44);
         const double cross[] = {13, 10, 22, 19, 31, 10, 34, 13, 25, 22, 34, 31,
                                 31, 34, 22, 25, 13, 34, 10, 31, 19, 22, 10, 13};
         d.polygon(cross, 12, pal::CREAM);

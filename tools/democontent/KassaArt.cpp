@@ -8,7 +8,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
-#include "democontent/SettingsArt.h"
+#include "democontent/WindowKit.h"
 
 namespace democontent {
 
@@ -54,16 +54,6 @@ Value wrapped(Value t) {
     t.set("multiline", true);
     t.set("wordWrap", true);
     return t;
-}
-
-PixelBuffer coin(int size, uint32_t face = pal::GOLD) {
-    Drawing d(size, size);
-    const double c = size / 2.0;
-    d.circle(c, c, c - 1, pal::GOLD_DARK);
-    d.circle(c, c, c * 0.84, face);
-    d.circle(c, c, c * 0.6, mix(face, pal::GOLD_DARK, 0.35));
-    d.ellipse(c * 0.45, c * 0.3, c * 0.8, c * 0.45, 0xffffff, 0.3);
-    return d.pixels();
 }
 
 // A chip of the credits: a round token with notches.
@@ -120,25 +110,12 @@ PixelBuffer ribbon(int w, int h, uint32_t rgb) {
 
 PixelBuffer homeButton(int size) {
     Drawing d(size, size);
-    d.image(roundButton(size, pal::VIOLET), 0, 0, size, size);
+    d.image(windowkit::roundButton(size, pal::VIOLET), 0, 0, size, size);
     const double s = size / 64.0;
     const double roof[] = {32 * s, 14 * s, 50 * s, 30 * s, 14 * s, 30 * s};
     d.polygon(roof, 3, pal::CREAM);
     d.rect(19 * s, 30 * s, 26 * s, 18 * s, pal::CREAM);
     d.rect(29 * s, 37 * s, 7 * s, 11 * s, pal::VIOLET);
-    return d.pixels();
-}
-
-PixelBuffer closeButton(int size) {
-    Drawing d(size, size);
-    const double c = size / 2.0;
-    d.circle(c, c, c - 1, pal::GOLD_DARK);
-    d.circle(c, c, c - 4, pal::RED);
-    const double k = size * 0.22, t = size * 0.07;
-    const double a[] = {c - k - t, c - k + t, c - k + t, c - k - t, c + k + t, c + k - t, c + k - t, c + k + t};
-    d.polygon(a, 4, pal::CREAM);
-    const double b[] = {c + k + t, c - k + t, c + k - t, c - k - t, c - k - t, c + k - t, c - k + t, c + k + t};
-    d.polygon(b, 4, pal::CREAM);
     return d.pixels();
 }
 
@@ -170,9 +147,9 @@ void kassaArt(LibraryMaker& lib, const std::string& title, const std::string& bo
                  uint32_t colour, const std::string& align = "center", bool heading = true) {
         return LM::text(name, text, x, y, w, h, heading ? title : body, size, colour, align);
     };
-    const PixelBuffer goldCoin = coin(80), silverCoin = coin(80, 0xc9ced6);
+    const PixelBuffer goldCoin = windowkit::coin(80), silverCoin = windowkit::coin(80, 0xc9ced6);
     const PixelBuffer redChip = chip(80, pal::RED);
-    const std::string coinIcon = lib.addImage("Kassa_coin", coin(30));
+    const std::string coinIcon = lib.addImage("Kassa_coin", windowkit::coin(30));
     const std::string chipIcon = lib.addImage("Kassa_chip", chip(30, pal::RED));
     const std::string boltIcon = lib.addImage("Kassa_bolt", badgeIcon(30, pal::LILAC, emoji("\xE2\x9A\xA1")));
 
@@ -180,7 +157,7 @@ void kassaArt(LibraryMaker& lib, const std::string& title, const std::string& bo
     {
         const std::string bg = lib.addImage(
             "Kassa_tile", card(static_cast<int>(TILE_W), static_cast<int>(TILE_H), pal::VIOLET, pal::PURPLE));
-        const std::string priceBg = lib.addImage("Kassa_tile_price", wideButton(170, 40, pal::GREEN));
+        const std::string priceBg = lib.addImage("Kassa_tile_price", windowkit::wideButton(170, 40, pal::GREEN));
         const std::string best = lib.addImage("Kassa_best", star(46, pal::GOLD));
         const std::string popular = lib.addImage("Kassa_popular", badgeIcon(46, pal::RED, emoji("\xF0\x9F\x94\xA5")));
         const std::string bonus = lib.addImage("Kassa_bonus", [] {
@@ -245,13 +222,13 @@ void kassaArt(LibraryMaker& lib, const std::string& title, const std::string& bo
     }
 
     // ---- the cashier ------------------------------------------------------------
-    const std::string frame = lib.addImage("Kassa_frame", framePanel(800, 600));
-    const std::string close = lib.addImage("Kassa_close", closeButton(56));
+    const std::string frame = lib.addImage("Kassa_frame", windowkit::panel(800, 600));
+    const std::string close = lib.addImage("Kassa_close", windowkit::closeButton(56));
     const std::string home = lib.addImage("Kassa_home", homeButton(64));
     const std::string corner = lib.addImage("Kassa_sale_corner", saleCornerPicture(124));
     const std::string tape = lib.addImage("Kassa_sale_tape", ribbon(110, 34, pal::RED));
-    const std::string green = lib.addImage("Kassa_wide_green", wideButton(300, 56, pal::GREEN));
-    const std::string small = lib.addImage("Kassa_small_button", wideButton(150, 44, pal::WARM));
+    const std::string green = lib.addImage("Kassa_wide_green", windowkit::wideButton(300, 56, pal::GREEN));
+    const std::string small = lib.addImage("Kassa_small_button", windowkit::wideButton(150, 44, pal::WARM));
     const std::string pill = lib.addImage("Kassa_pill", ribbon(200, 46, pal::NIGHT));
     const std::string band = lib.addImage("Kassa_band", card(760, 112, pal::PURPLE, pal::NIGHT));
     const std::string hintBg = lib.addImage("Kassa_hint", card(270, 104, pal::NIGHT, pal::PURPLE));
@@ -411,7 +388,7 @@ void kassaArt(LibraryMaker& lib, const std::string& title, const std::string& bo
 
     // ---- the gift cashier ----------------------------------------------------------
     {
-        const std::string panel = lib.addImage("KassaGift_panel", framePanel(720, 470));
+        const std::string panel = lib.addImage("KassaGift_panel", windowkit::panel(720, 470));
         Value grid = sprite("containerKassaElemPopup", -20, 165, Value::array());
         lib.addSymbol(
             "Kassa_dialog_KassaGift",

@@ -6,7 +6,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
-#include "democontent/SettingsArt.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -83,19 +83,9 @@ PixelBuffer rowFace(int w, int h, bool selected) {
     return d.pixels();
 }
 
-PixelBuffer closeButton() {
-    Drawing d(64, 64);
-    d.image(roundButton(64, pal::RED), 0, 0, 64, 64);
-    const double a[] = {20, 24, 24, 20, 44, 40, 40, 44};
-    const double b[] = {40, 20, 44, 24, 24, 44, 20, 40};
-    d.polygon(a, 4, pal::CREAM);
-    d.polygon(b, 4, pal::CREAM);
-    return d.pixels();
-}
-
 PixelBuffer backButton() {
     Drawing d(64, 64);
-    d.image(roundButton(64, pal::VIOLET), 0, 0, 64, 64);
+    d.image(windowkit::roundButton(64, pal::VIOLET), 0, 0, 64, 64);
     const double tri[] = {18, 32, 36, 18, 36, 46};
     d.polygon(tri, 3, pal::CREAM);
     d.rect(34, 27, 14, 10, pal::CREAM);
@@ -104,7 +94,7 @@ PixelBuffer backButton() {
 
 PixelBuffer infoButton() {
     Drawing d(48, 48);
-    d.image(roundButton(48, pal::LILAC), 0, 0, 48, 48);
+    d.image(windowkit::roundButton(48, pal::LILAC), 0, 0, 48, 48);
     d.circle(24, 15, 4, pal::CREAM);
     d.rect(21, 21, 6, 16, pal::CREAM);
     return d.pixels();
@@ -200,8 +190,8 @@ Value photoHolder(const std::string& name, double x, double y, double size) {
 }  // namespace
 
 void leaderboardArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
-    const std::string frame = lib.addImage("LeaderBoard_frame", framePanel(800, 600));
-    const std::string close = lib.addImage("LeaderBoard_close", closeButton());
+    const std::string frame = lib.addImage("LeaderBoard_frame", windowkit::panel(800, 600));
+    const std::string close = lib.addImage("LeaderBoard_close", windowkit::popupCloseButton(true));
     const std::string back = lib.addImage("LeaderBoard_back", backButton());
     const std::string info = lib.addImage("LeaderBoard_info", infoButton());
     const std::string medals[3] = {lib.addImage("LeaderBoard_medal1", medal(40, pal::GOLD, 1)),
@@ -220,9 +210,9 @@ void leaderboardArt(LibraryMaker& lib, const std::string& title, const std::stri
         d.roundRect(0, 0, 560, 354, 14, pal::NIGHT, 0.6);
         return d.pixels();
     }());
-    const std::string wide = lib.addImage("LeaderBoard_wide", wideButton(220, 64, pal::GREEN));
-    const std::string wideWarm = lib.addImage("LeaderBoard_wide_warm", wideButton(220, 64, pal::WARM));
-    const std::string circleFace = lib.addImage("LeaderBoard_circle", wideButton(160, 56, pal::VIOLET));
+    const std::string wide = lib.addImage("LeaderBoard_wide", windowkit::wideButton(220, 64, pal::GREEN));
+    const std::string wideWarm = lib.addImage("LeaderBoard_wide_warm", windowkit::wideButton(220, 64, pal::WARM));
+    const std::string circleFace = lib.addImage("LeaderBoard_circle", windowkit::wideButton(160, 56, pal::VIOLET));
 
     // The hub: three tiles.
     {

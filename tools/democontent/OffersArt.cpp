@@ -3,6 +3,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -11,44 +12,6 @@ namespace {
 namespace pal = palette;
 using rt::PixelBuffer;
 using rt::Value;
-
-Value group(const std::string& name, double x, double y, std::vector<Value> children, bool button = false) {
-    Value v = Value::object({{"type", "sprite"}, {"name", name}, {"x", x}, {"y", y}});
-    if (button) v.set("buttonMode", true);
-    Value list = Value::array();
-    for (auto& c : children) list.push(std::move(c));
-    v.set("children", list);
-    return v;
-}
-
-PixelBuffer windowFrame(int w, int h, uint32_t top, uint32_t bottom) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, 28, pal::GOLD_DARK);
-    d.roundRect(4, 4, w - 8, h - 8, 25, pal::GOLD);
-    d.verticalGradient(10, 10, w - 20, h - 20, top, bottom, 20);
-    for (int i = 0; i < 7; ++i) d.star(40 + i * (w - 80) / 6.0, 26, 5, 8, 3.5, pal::GOLD, 0.6);
-    return d.pixels();
-}
-
-PixelBuffer face(int w, int h, uint32_t colour) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, h / 3.0, pal::GOLD_DARK);
-    d.roundRect(3, 3, w - 6, h - 6, h / 3.0 - 2, pal::GOLD);
-    d.verticalGradient(6, 6, w - 12, h - 12, mix(colour, 0xffffff, 0.25), colour, h / 3.0 - 4);
-    return d.pixels();
-}
-
-PixelBuffer closeFace(int size) {
-    Drawing d(size, size);
-    d.circle(size / 2.0, size / 2.0, size / 2.0, pal::GOLD_DARK);
-    d.circle(size / 2.0, size / 2.0, size / 2.0 - 3, pal::RED);
-    const double c = size / 2.0, r = size * 0.22, t = size * 0.07;
-    for (int i = -2; i <= 2; ++i) {
-        d.circle(c + i * r / 2, c + i * r / 2, t, pal::CREAM);
-        d.circle(c + i * r / 2, c - i * r / 2, t, pal::CREAM);
-    }
-    return d.pixels();
-}
 
 PixelBuffer coinPile(int size, int coins) {
     Drawing d(size, size);
@@ -60,40 +23,16 @@ PixelBuffer coinPile(int size, int coins) {
     return d.pixels();
 }
 
-PixelBuffer ribbon(int w, int h, uint32_t colour) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, h / 2.0, colour);
-    d.rect(6, 3, w - 12, 3, 0xffffff, 0.3);
-    return d.pixels();
-}
-
-Value label(const std::string& name, const std::string& text, double x, double y, double w, double h,
-            const std::string& font, double size, uint32_t colour, const std::string& align = "center") {
-    return LibraryMaker::text(name, text, x, y, w, h, font, size, colour, align);
-}
-
-Value withTwin(std::vector<Value>& into, const std::string& name, const std::string& text, double x, double y, double w,
-               double h, const std::string& font, double size) {
-    into.push_back(label(name + "Color", text, x + 2, y + 2, w, h, font, size, pal::GOLD_DARK));
-    into.push_back(label(name, text, x, y, w, h, font, size, pal::CREAM));
-    return into.back();
-}
-
-Value children(std::vector<Value> list) {
-    Value out = Value::array();
-    for (auto& v : list) out.push(std::move(v));
-    return Value::object({{"children", out}});
-}
 }  // namespace
 
 std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, const std::string& body,
                                    const std::function<PixelBuffer(const std::string&)>& emoji) {
     std::vector<OfferWindow> out;
-    const std::string close = lib.addImage("Offers_close", closeFace(60));
-    const std::string green = lib.addImage("Offers_green", face(260, 80, pal::GREEN));
-    const std::string lilac = lib.addImage("Offers_lilac", face(200, 64, pal::LILAC));
+    const std::string close = lib.addImage("Offers_close", windowkit::closeFace(60));
+    const std::string green = lib.addImage("Offers_green", windowkit::face(260, 80, pal::GREEN));
+    const std::string lilac = lib.addImage("Offers_lilac", windowkit::face(200, 64, pal::LILAC));
     auto closeButton = [&](const char* name, double x, double y) {
-        return group(name, x, y, {LibraryMaker::bitmap(close)}, true);
+        return windowkit::group(name, x, y, {LibraryMaker::bitmap(close)}, true);
     };
     auto emojiImage = [&](const std::string& name, const char* glyph, int size) {
         Drawing d(size, size);
@@ -114,12 +53,12 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
             frames.push(Value::object(
                 {{"label", "coins" + std::to_string(k)}, {"children", Value::array({LibraryMaker::bitmap(img)})}}));
         }
-        const std::string best = lib.addImage("Offers_best", ribbon(120, 26, pal::RED));
-        const std::string popular = lib.addImage("Offers_popular", ribbon(120, 26, pal::GREEN));
-        const std::string priceFace = lib.addImage("Offers_price", face(125, 44, pal::GREEN));
+        const std::string best = lib.addImage("Offers_best", windowkit::ribbon(120, 26, pal::RED));
+        const std::string popular = lib.addImage("Offers_popular", windowkit::ribbon(120, 26, pal::GREEN));
+        const std::string priceFace = lib.addImage("Offers_price", windowkit::face(125, 44, pal::GREEN));
         lib.addSymbol(
             "Promos_cl_mcElemBuyProduct",
-            children(
+            windowkit::children(
                 {LibraryMaker::bitmap(tileBg, 0, 0, "bg"),
                  Value::object({{"type", "clip"},
                                 {"name", "mcContainerImage"},
@@ -127,20 +66,23 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
                                 {"y", 22},
                                 {"stopped", true},
                                 {"frames", frames}}),
-                 label("value", "", 4, 114, 137, 34, title, 30, pal::GOLD),
-                 label("oldValue", "", 4, 100, 137, 20, body, 16, pal::LILAC),
-                 label("percent", "", 4, 146, 137, 20, body, 16, pal::CREAM),
-                 label("oldPrice", "", 4, 164, 137, 18, body, 14, pal::LILAC), LibraryMaker::bitmap(priceFace, 10, 182),
-                 label("price", "", 10, 188, 125, 32, title, 28, pal::CREAM),
-                 group("bestValue", 12, -10,
-                       {LibraryMaker::bitmap(best), label("txt", "BEST VALUE", 0, 5, 120, 18, title, 14, pal::CREAM)}),
-                 group(
-                     "mostPopular", 12, -10,
-                     {LibraryMaker::bitmap(popular), label("txt", "POPULAR", 0, 5, 120, 18, title, 14, pal::CREAM)})}));
+                 windowkit::label("value", "", 4, 114, 137, 34, title, 30, pal::GOLD),
+                 windowkit::label("oldValue", "", 4, 100, 137, 20, body, 16, pal::LILAC),
+                 windowkit::label("percent", "", 4, 146, 137, 20, body, 16, pal::CREAM),
+                 windowkit::label("oldPrice", "", 4, 164, 137, 18, body, 14, pal::LILAC),
+                 LibraryMaker::bitmap(priceFace, 10, 182),
+                 windowkit::label("price", "", 10, 188, 125, 32, title, 28, pal::CREAM),
+                 windowkit::group("bestValue", 12, -10,
+                                  {LibraryMaker::bitmap(best),
+                                   windowkit::label("txt", "BEST VALUE", 0, 5, 120, 18, title, 14, pal::CREAM)}),
+                 windowkit::group("mostPopular", 12, -10,
+                                  {LibraryMaker::bitmap(popular),
+                                   windowkit::label("txt", "POPULAR", 0, 5, 120, 18, title, 14, pal::CREAM)})}));
     }
     // The first-purchase offer.
     {
-        const std::string bg = lib.addImage("Offers_first_bg", windowFrame(800, 520, 0x5a2a8a, pal::NIGHT));
+        const std::string bg =
+            lib.addImage("Offers_first_bg", windowkit::windowFrame(800, 520, 0x5a2a8a, pal::NIGHT, true));
         Drawing b1(240, 70), b2(240, 70);
         b1.roundRect(0, 0, 240, 70, 24, pal::RED);
         b2.roundRect(0, 0, 240, 70, 24, pal::GOLD);
@@ -152,13 +94,15 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
                                         Value::object({{"children", Value::array({LibraryMaker::bitmap(hot2)})}})});
         lib.addSymbol(
             "Promos_dialog_FirstTimeBuyerSpecialPromo",
-            children(
+            windowkit::children(
                 {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                 label("txtTitle", "FIRST PURCHASE", 90, 40, 620, 56, title, 46, pal::GOLD),
-                 label("txtBasic", "Double credits on your first pack!", 40, 96, 720, 34, body, 26, pal::CREAM),
-                 group("container", 168, 160, {}), label("txtAllAbove", "", 40, 410, 720, 30, body, 22, pal::LILAC),
-                 label("iconCurrency", "", 640, 440, 120, 30, title, 26, pal::GOLD),
-                 group(
+                 windowkit::label("txtTitle", "FIRST PURCHASE", 90, 40, 620, 56, title, 46, pal::GOLD),
+                 windowkit::label("txtBasic", "Double credits on your first pack!", 40, 96, 720, 34, body, 26,
+                                  pal::CREAM),
+                 windowkit::group("container", 168, 160, {}),
+                 windowkit::label("txtAllAbove", "", 40, 410, 720, 30, body, 22, pal::LILAC),
+                 windowkit::label("iconCurrency", "", 640, 440, 120, 30, title, 26, pal::GOLD),
+                 windowkit::group(
                      "btnHot", 30, 430,
                      {Value::object({{"type", "clip"}, {"name", "btnBuy"}, {"stopped", true}, {"frames", hotFrames}})}),
                  closeButton("btnClosed", 724, 16)}));
@@ -167,47 +111,49 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
     }
     // The first purchase's reward: credits, coins and boosters, one collect button.
     {
-        const std::string bg = lib.addImage("Offers_reward_bg", windowFrame(800, 530, 0x1a4a7a, pal::NIGHT));
+        const std::string bg =
+            lib.addImage("Offers_reward_bg", windowkit::windowFrame(800, 530, 0x1a4a7a, pal::NIGHT, true));
         const std::string creditsIcon = emojiImage("Offers_reward_credits", "\xF0\x9F\x92\xB0", 96);
         const std::string coinsIcon = emojiImage("Offers_reward_coins", "\xF0\x9F\xAA\x99", 96);
         const std::string boostersIcon = emojiImage("Offers_reward_boosters", "\xF0\x9F\x9A\x80", 96);
         auto prize = [&](const char* name, const std::string& icon, double x) {
-            return group(
-                name, x, 190,
-                {LibraryMaker::bitmap(icon, 32, 0), label("value", "", 0, 104, 160, 44, title, 40, pal::GOLD)});
+            return windowkit::group(name, x, 190,
+                                    {LibraryMaker::bitmap(icon, 32, 0),
+                                     windowkit::label("value", "", 0, 104, 160, 44, title, 40, pal::GOLD)});
         };
-        std::vector<Value> list = {
-            LibraryMaker::bitmap(bg, 0, 0, "window"),
-            label("txtTitle", "THANK YOU!", 90, 40, 620, 56, title, 46, pal::GOLD),
-            label("txtBasic", "Your first purchase earns you a gift:", 40, 110, 720, 34, body, 26, pal::CREAM),
-            group("container", 0, 0,
-                  {prize("credits", creditsIcon, 120), prize("coins", coinsIcon, 320),
-                   prize("boosters", boostersIcon, 520)}),
-            group("btnCollectReward", 270, 410, {LibraryMaker::bitmap(green)}, true)};
-        withTwin(list, "txtCollectReward", "COLLECT", 270, 428, 260, 44, title, 38);
+        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "window"),
+                                   windowkit::label("txtTitle", "THANK YOU!", 90, 40, 620, 56, title, 46, pal::GOLD),
+                                   windowkit::label("txtBasic", "Your first purchase earns you a gift:", 40, 110, 720,
+                                                    34, body, 26, pal::CREAM),
+                                   windowkit::group("container", 0, 0,
+                                                    {prize("credits", creditsIcon, 120), prize("coins", coinsIcon, 320),
+                                                     prize("boosters", boostersIcon, 520)}),
+                                   windowkit::group("btnCollectReward", 270, 410, {LibraryMaker::bitmap(green)}, true)};
+        windowkit::twinLabel(list, "txtCollectReward", "COLLECT", 270, 428, 260, 44, title, 38);
         list.push_back(closeButton("btnClosed", 724, 16));
-        lib.addSymbol("Promos_dialog_RewardsCollectFirstBuyPromo", children(std::move(list)));
+        lib.addSymbol("Promos_dialog_RewardsCollectFirstBuyPromo", windowkit::children(std::move(list)));
         out.push_back({"RewardsCollectFirstBuyPromo", {"Promos_dialog_RewardsCollectFirstBuyPromo"}});
     }
     // The starter pack: credits and boosters, its price against the old one, Buy and Later.
     {
-        const std::string bg = lib.addImage("Offers_starter_bg", windowFrame(686, 452, 0x7a1030, pal::NIGHT));
+        const std::string bg =
+            lib.addImage("Offers_starter_bg", windowkit::windowFrame(686, 452, 0x7a1030, pal::NIGHT, true));
         const std::string creditsIcon = emojiImage("Offers_starter_credits", "\xF0\x9F\x92\xB0", 80);
         const std::string boostersIcon = emojiImage("Offers_starter_boosters", "\xF0\x9F\x9A\x80", 80);
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   label("txtTitle", "STARTER PACK", 60, 34, 566, 56, title, 46, pal::GOLD),
+                                   windowkit::label("txtTitle", "STARTER PACK", 60, 34, 566, 56, title, 46, pal::GOLD),
                                    LibraryMaker::bitmap(creditsIcon, 120, 110),
-                                   label("amount_credits", "0", 60, 196, 200, 40, title, 38, pal::GOLD),
+                                   windowkit::label("amount_credits", "0", 60, 196, 200, 40, title, 38, pal::GOLD),
                                    LibraryMaker::bitmap(boostersIcon, 486, 110),
-                                   label("amount_boosters", "0", 426, 196, 200, 40, title, 38, pal::GOLD),
-                                   label("priceOld", "", 243, 250, 200, 30, body, 24, pal::LILAC),
-                                   label("price", "", 243, 280, 200, 44, title, 42, pal::CREAM),
-                                   group("btnBuy", 300, 340, {LibraryMaker::bitmap(green)}, true),
-                                   label("txtBuyNow", "BUY NOW", 300, 358, 260, 44, title, 38, pal::CREAM),
-                                   group("btnLater", 30, 380, {LibraryMaker::bitmap(lilac)}, true)};
-        withTwin(list, "txtLater", "LATER", 30, 392, 200, 40, title, 32);
+                                   windowkit::label("amount_boosters", "0", 426, 196, 200, 40, title, 38, pal::GOLD),
+                                   windowkit::label("priceOld", "", 243, 250, 200, 30, body, 24, pal::LILAC),
+                                   windowkit::label("price", "", 243, 280, 200, 44, title, 42, pal::CREAM),
+                                   windowkit::group("btnBuy", 300, 340, {LibraryMaker::bitmap(green)}, true),
+                                   windowkit::label("txtBuyNow", "BUY NOW", 300, 358, 260, 44, title, 38, pal::CREAM),
+                                   windowkit::group("btnLater", 30, 380, {LibraryMaker::bitmap(lilac)}, true)};
+        windowkit::twinLabel(list, "txtLater", "LATER", 30, 392, 200, 40, title, 32);
         list.push_back(closeButton("btnClose", 612, 14));
-        lib.addSymbol("Promos_dialog_ExclusiveStarterPackPromo", children(std::move(list)));
+        lib.addSymbol("Promos_dialog_ExclusiveStarterPackPromo", windowkit::children(std::move(list)));
         out.push_back({"ExclusiveStarterPackPromo", {"Promos_dialog_ExclusiveStarterPackPromo"}});
     }
     // The pack for everybody: its contents, the regular and the special price, the countdown.
@@ -217,142 +163,155 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
     auto content = [&](std::vector<Value>& list, const std::string& prefix, const char* type, const std::string& icon,
                        double x, double y) {
         list.push_back(LibraryMaker::bitmap(icon, x + 44, y));
-        withTwin(list, prefix + type, "0", x, y + 78, 160, 40, title, 36);
+        windowkit::twinLabel(list, prefix + type, "0", x, y + 78, 160, 40, title, 36);
     };
     {
-        const std::string bg = lib.addImage("Offers_all_bg", windowFrame(800, 600, 0x6b4a08, pal::NIGHT));
+        const std::string bg =
+            lib.addImage("Offers_all_bg", windowkit::windowFrame(800, 600, 0x6b4a08, pal::NIGHT, true));
         Drawing slot(70, 60);
         slot.roundRect(0, 0, 70, 60, 12, pal::NIGHT);
         const std::string slotImg = lib.addImage("Offers_counter", slot.pixels());
-        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   label("txtTitle", "SPECIAL FOR ALL", 90, 40, 620, 56, title, 46, pal::GOLD)};
+        std::vector<Value> list = {
+            LibraryMaker::bitmap(bg, 0, 0, "bg"),
+            windowkit::label("txtTitle", "SPECIAL FOR ALL", 90, 40, 620, 56, title, 46, pal::GOLD)};
         content(list, "count", "Credits", creditsIcon, 110, 120);
         content(list, "count", "Coins", coinsIcon, 320, 120);
         content(list, "count", "Boosters", boostersIcon, 530, 120);
-        list.push_back(label("txtRegular", "Regular price", 100, 270, 280, 30, body, 22, pal::LILAC));
-        list.push_back(label("regularPriceCount", "", 100, 300, 280, 40, title, 34, pal::LILAC));
-        list.push_back(label("txtSpecial", "Special price", 420, 270, 280, 30, body, 22, pal::CREAM));
-        list.push_back(label("specialPriceCount", "", 420, 300, 280, 40, title, 40, pal::GOLD));
-        list.push_back(
-            group("counters", 285, 370,
-                  {LibraryMaker::bitmap(slotImg, 0, 0), LibraryMaker::bitmap(slotImg, 80, 0),
-                   LibraryMaker::bitmap(slotImg, 160, 0), label("h", "00", 0, 8, 70, 44, title, 40, pal::CREAM),
-                   label("m", "00", 80, 8, 70, 44, title, 40, pal::CREAM),
-                   label("s", "00", 160, 8, 70, 44, title, 40, pal::CREAM)}));
-        list.push_back(group("btnBuyNow", 270, 480, {LibraryMaker::bitmap(green)}, true));
-        list.push_back(label("txtLocaleBuyNow", "BUY NOW", 270, 498, 260, 44, title, 38, pal::CREAM));
+        list.push_back(windowkit::label("txtRegular", "Regular price", 100, 270, 280, 30, body, 22, pal::LILAC));
+        list.push_back(windowkit::label("regularPriceCount", "", 100, 300, 280, 40, title, 34, pal::LILAC));
+        list.push_back(windowkit::label("txtSpecial", "Special price", 420, 270, 280, 30, body, 22, pal::CREAM));
+        list.push_back(windowkit::label("specialPriceCount", "", 420, 300, 280, 40, title, 40, pal::GOLD));
+        list.push_back(windowkit::group(
+            "counters", 285, 370,
+            {LibraryMaker::bitmap(slotImg, 0, 0), LibraryMaker::bitmap(slotImg, 80, 0),
+             LibraryMaker::bitmap(slotImg, 160, 0), windowkit::label("h", "00", 0, 8, 70, 44, title, 40, pal::CREAM),
+             windowkit::label("m", "00", 80, 8, 70, 44, title, 40, pal::CREAM),
+             windowkit::label("s", "00", 160, 8, 70, 44, title, 40, pal::CREAM)}));
+        list.push_back(windowkit::group("btnBuyNow", 270, 480, {LibraryMaker::bitmap(green)}, true));
+        list.push_back(windowkit::label("txtLocaleBuyNow", "BUY NOW", 270, 498, 260, 44, title, 38, pal::CREAM));
         list.push_back(closeButton("btnClosed", 724, 16));
-        lib.addSymbol("Promos_dialog_SpecialForAllPromo", children(std::move(list)));
+        lib.addSymbol("Promos_dialog_SpecialForAllPromo", windowkit::children(std::move(list)));
         out.push_back({"SpecialForAllPromo", {"Promos_dialog_SpecialForAllPromo"}});
     }
     // The pack for non-buyers, priced beside a cashier pack.
     {
-        const std::string bg = lib.addImage("Offers_nonbuyers_bg", windowFrame(800, 532, 0x1a6a4a, pal::NIGHT));
-        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   label("txtTitle", "YOUR FIRST DEAL", 90, 40, 620, 56, title, 46, pal::GOLD)};
+        const std::string bg =
+            lib.addImage("Offers_nonbuyers_bg", windowkit::windowFrame(800, 532, 0x1a6a4a, pal::NIGHT, true));
+        std::vector<Value> list = {
+            LibraryMaker::bitmap(bg, 0, 0, "bg"),
+            windowkit::label("txtTitle", "YOUR FIRST DEAL", 90, 40, 620, 56, title, 46, pal::GOLD)};
         content(list, "value", "Credits", creditsIcon, 110, 120);
         content(list, "value", "Coins", coinsIcon, 320, 120);
         content(list, "value", "Boosters", boostersIcon, 530, 120);
-        list.push_back(label("price1", "", 100, 290, 280, 44, title, 36, pal::LILAC));
-        list.push_back(label("price2", "", 420, 290, 280, 44, title, 44, pal::GOLD));
-        list.push_back(group("btnBuy", 270, 410, {LibraryMaker::bitmap(green)}, true));
-        withTwin(list, "txtBuy", "BUY", 270, 428, 260, 44, title, 38);
+        list.push_back(windowkit::label("price1", "", 100, 290, 280, 44, title, 36, pal::LILAC));
+        list.push_back(windowkit::label("price2", "", 420, 290, 280, 44, title, 44, pal::GOLD));
+        list.push_back(windowkit::group("btnBuy", 270, 410, {LibraryMaker::bitmap(green)}, true));
+        windowkit::twinLabel(list, "txtBuy", "BUY", 270, 428, 260, 44, title, 38);
         list.push_back(closeButton("btnClosed", 724, 16));
-        lib.addSymbol("Promos_dialog_SpecialForNonBuyersPromo", children(std::move(list)));
+        lib.addSymbol("Promos_dialog_SpecialForNonBuyersPromo", windowkit::children(std::move(list)));
         out.push_back({"SpecialForNonBuyersPromo", {"Promos_dialog_SpecialForNonBuyersPromo"}});
     }
     // The 30-day product: the price on its button, the old price, the currency note.
     {
-        const std::string bg = lib.addImage("Offers_30days_bg", windowFrame(1250, 740, 0x2a3a8a, pal::NIGHT));
+        const std::string bg =
+            lib.addImage("Offers_30days_bg", windowkit::windowFrame(1250, 740, 0x2a3a8a, pal::NIGHT, true));
         const std::string calendar = emojiImage("Offers_calendar", "\xF0\x9F\x93\x85", 200);
-        const std::string wide = lib.addImage("Offers_30days_btn", face(360, 104, pal::GREEN));
-        const std::string sale = lib.addImage("Offers_sale", ribbon(160, 40, pal::RED));
-        lib.addSymbol(
-            "Promos_dialog_SpecialOffer30DaysPromo",
-            children({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                      label("txtTitle", "30 DAYS OF CREDITS", 200, 50, 850, 80, title, 66, pal::GOLD),
-                      LibraryMaker::bitmap(calendar, 525, 150),
-                      group("sale", 860, 170,
-                            {LibraryMaker::bitmap(sale), label("txt", "SALE", 0, 6, 160, 30, title, 28, pal::CREAM)}),
-                      label("btnTfOld", "", 445, 400, 360, 44, title, 40, pal::LILAC),
-                      group("btn", 445, 460, {LibraryMaker::bitmap(wide)}),
-                      label("btnTf", "", 445, 486, 360, 54, title, 40, pal::CREAM),
-                      label("txtAllAbove", "", 200, 620, 850, 40, body, 30, pal::LILAC),
-                      closeButton("btnClose", 1170, 20)}));
+        const std::string wide = lib.addImage("Offers_30days_btn", windowkit::face(360, 104, pal::GREEN));
+        const std::string sale = lib.addImage("Offers_sale", windowkit::ribbon(160, 40, pal::RED));
+        lib.addSymbol("Promos_dialog_SpecialOffer30DaysPromo",
+                      windowkit::children(
+                          {LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                           windowkit::label("txtTitle", "30 DAYS OF CREDITS", 200, 50, 850, 80, title, 66, pal::GOLD),
+                           LibraryMaker::bitmap(calendar, 525, 150),
+                           windowkit::group("sale", 860, 170,
+                                            {LibraryMaker::bitmap(sale),
+                                             windowkit::label("txt", "SALE", 0, 6, 160, 30, title, 28, pal::CREAM)}),
+                           windowkit::label("btnTfOld", "", 445, 400, 360, 44, title, 40, pal::LILAC),
+                           windowkit::group("btn", 445, 460, {LibraryMaker::bitmap(wide)}),
+                           windowkit::label("btnTf", "", 445, 486, 360, 54, title, 40, pal::CREAM),
+                           windowkit::label("txtAllAbove", "", 200, 620, 850, 40, body, 30, pal::LILAC),
+                           closeButton("btnClose", 1170, 20)}));
         out.push_back({"SpecialOffer30DaysPromo", {"Promos_dialog_SpecialOffer30DaysPromo"}});
     }
     // Five credit packs for buyers, each with its free bonus.
     {
-        const std::string bg = lib.addImage("Offers_buyers_bg", windowFrame(820, 550, 0x5a2a8a, pal::NIGHT));
+        const std::string bg =
+            lib.addImage("Offers_buyers_bg", windowkit::windowFrame(820, 550, 0x5a2a8a, pal::NIGHT, true));
         Drawing t(140, 300);
         t.roundRect(0, 0, 140, 300, 16, pal::GOLD);
         t.verticalGradient(3, 3, 134, 294, pal::VIOLET, pal::PURPLE, 14);
         const std::string itemBg = lib.addImage("Offers_item", t.pixels());
-        const std::string priceFace = lib.addImage("Offers_item_price", face(120, 50, pal::GREEN));
-        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   label("txtTitle", "FOR OUR BEST PLAYERS", 90, 40, 640, 56, title, 46, pal::GOLD)};
+        const std::string priceFace = lib.addImage("Offers_item_price", windowkit::face(120, 50, pal::GREEN));
+        std::vector<Value> list = {
+            LibraryMaker::bitmap(bg, 0, 0, "bg"),
+            windowkit::label("txtTitle", "FOR OUR BEST PLAYERS", 90, 40, 640, 56, title, 46, pal::GOLD)};
         for (int n = 1; n <= 5; ++n) {
             const std::string pile = lib.addImage("Offers_item_pile" + std::to_string(n), coinPile(90, n + 1));
-            list.push_back(group(
-                "item" + std::to_string(n), 45 + (n - 1) * 150, 130,
-                {LibraryMaker::bitmap(itemBg), LibraryMaker::bitmap(pile, 25, 10),
-                 label("countTotal", "", 0, 110, 140, 36, title, 32, pal::GOLD),
-                 label("countFree", "", 2, 150, 136, 60, body, 12, pal::CREAM),
-                 LibraryMaker::bitmap(priceFace, 10, 230), label("price", "", 10, 238, 120, 36, title, 30, pal::CREAM)},
-                true));
+            list.push_back(windowkit::group("item" + std::to_string(n), 45 + (n - 1) * 150, 130,
+                                            {LibraryMaker::bitmap(itemBg), LibraryMaker::bitmap(pile, 25, 10),
+                                             windowkit::label("countTotal", "", 0, 110, 140, 36, title, 32, pal::GOLD),
+                                             windowkit::label("countFree", "", 2, 150, 136, 60, body, 12, pal::CREAM),
+                                             LibraryMaker::bitmap(priceFace, 10, 230),
+                                             windowkit::label("price", "", 10, 238, 120, 36, title, 30, pal::CREAM)},
+                                            true));
         }
-        list.push_back(label("iconCurrency", "", 660, 470, 120, 30, title, 26, pal::GOLD));
+        list.push_back(windowkit::label("iconCurrency", "", 660, 470, 120, 30, title, 26, pal::GOLD));
         list.push_back(closeButton("btnClosed", 744, 16));
-        lib.addSymbol("Promos_dialog_SpecialForBuyers2Promo", children(std::move(list)));
+        lib.addSymbol("Promos_dialog_SpecialForBuyers2Promo", windowkit::children(std::move(list)));
         out.push_back({"SpecialForBuyers2Promo", {"Promos_dialog_SpecialForBuyers2Promo"}});
     }
     // The combo pack: contents, both prices, Buy and Later.
     {
-        const std::string bg = lib.addImage("Offers_combo_bg", windowFrame(686, 452, 0x1a4a7a, pal::NIGHT));
+        const std::string bg =
+            lib.addImage("Offers_combo_bg", windowkit::windowFrame(686, 452, 0x1a4a7a, pal::NIGHT, true));
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   label("txtTitle", "COMBO PACK", 60, 34, 566, 56, title, 46, pal::GOLD)};
+                                   windowkit::label("txtTitle", "COMBO PACK", 60, 34, 566, 56, title, 46, pal::GOLD)};
         content(list, "count", "Credits", creditsIcon, 90, 100);
         content(list, "count", "Coins", coinsIcon, 263, 100);
         content(list, "count", "Boosters", boostersIcon, 436, 100);
-        list.push_back(label("regularPriceValue", "", 80, 250, 240, 40, title, 32, pal::LILAC));
-        list.push_back(label("specialPriceValue", "", 366, 250, 240, 40, title, 40, pal::GOLD));
-        list.push_back(label("iconCurrency", "", 283, 300, 120, 30, title, 24, pal::GOLD));
-        list.push_back(group("btnBuyNow", 380, 350, {LibraryMaker::bitmap(green)}, true));
-        list.push_back(label("txtBuyNow", "BUY NOW", 380, 368, 260, 44, title, 38, pal::CREAM));
-        list.push_back(group("btnLater", 40, 360, {LibraryMaker::bitmap(lilac)}, true));
-        withTwin(list, "txtLater", "LATER", 40, 372, 200, 40, title, 32);
+        list.push_back(windowkit::label("regularPriceValue", "", 80, 250, 240, 40, title, 32, pal::LILAC));
+        list.push_back(windowkit::label("specialPriceValue", "", 366, 250, 240, 40, title, 40, pal::GOLD));
+        list.push_back(windowkit::label("iconCurrency", "", 283, 300, 120, 30, title, 24, pal::GOLD));
+        list.push_back(windowkit::group("btnBuyNow", 380, 350, {LibraryMaker::bitmap(green)}, true));
+        list.push_back(windowkit::label("txtBuyNow", "BUY NOW", 380, 368, 260, 44, title, 38, pal::CREAM));
+        list.push_back(windowkit::group("btnLater", 40, 360, {LibraryMaker::bitmap(lilac)}, true));
+        windowkit::twinLabel(list, "txtLater", "LATER", 40, 372, 200, 40, title, 32);
         list.push_back(closeButton("btnClosed", 612, 14));
-        lib.addSymbol("Promos_dialog_ManualComboPackSimplePromo", children(std::move(list)));
+        lib.addSymbol("Promos_dialog_ManualComboPackSimplePromo", windowkit::children(std::move(list)));
         out.push_back({"ManualComboPackSimplePromo", {"Promos_dialog_ManualComboPackSimplePromo"}});
     }
     // The life-time pack: its VIP points, the credits paid out later, the price and the countdown.
     const std::string crown = emojiImage("Offers_crown", "\xF0\x9F\x91\x91", 110);
     {
-        const std::string bg = lib.addImage("Offers_lifetime_bg", windowFrame(800, 560, 0x6b4a08, pal::NIGHT));
+        const std::string bg =
+            lib.addImage("Offers_lifetime_bg", windowkit::windowFrame(800, 560, 0x6b4a08, pal::NIGHT, true));
         Drawing slot(70, 60);
         slot.roundRect(0, 0, 70, 60, 12, pal::NIGHT);
         const std::string slotImg = lib.addImage("Offers_lifetime_counter", slot.pixels());
         lib.addSymbol(
             "Promos_dialog_LifeTimePromo",
-            children({LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                      label("txtTitle", "LIFE-TIME PACK", 90, 40, 620, 56, title, 46, pal::GOLD),
-                      LibraryMaker::bitmap(crown, 345, 100), label("vip1", "", 60, 220, 680, 40, title, 36, pal::CREAM),
-                      label("txtVip2", "Credits every day:", 60, 266, 420, 36, body, 26, pal::LILAC, "right"),
-                      label("vip2Value", "", 490, 262, 250, 40, title, 36, pal::GOLD, "left"),
-                      LibraryMaker::bitmap(slotImg, 285, 320), LibraryMaker::bitmap(slotImg, 365, 320),
-                      LibraryMaker::bitmap(slotImg, 445, 320),
-                      label("timerH", "00", 285, 328, 70, 44, title, 40, pal::CREAM),
-                      label("timerM", "00", 365, 328, 70, 44, title, 40, pal::CREAM),
-                      label("timerS", "00", 445, 328, 70, 44, title, 40, pal::CREAM),
-                      group("btn", 270, 410, {LibraryMaker::bitmap(green)}),
-                      label("btnTf", "", 270, 428, 260, 44, title, 38, pal::CREAM),
-                      label("txtAllAbove", "", 40, 504, 720, 30, body, 22, pal::LILAC),
-                      closeButton("btnClose", 724, 16)}));
+            windowkit::children(
+                {LibraryMaker::bitmap(bg, 0, 0, "bg"),
+                 windowkit::label("txtTitle", "LIFE-TIME PACK", 90, 40, 620, 56, title, 46, pal::GOLD),
+                 LibraryMaker::bitmap(crown, 345, 100),
+                 windowkit::label("vip1", "", 60, 220, 680, 40, title, 36, pal::CREAM),
+                 windowkit::label("txtVip2", "Credits every day:", 60, 266, 420, 36, body, 26, pal::LILAC, "right"),
+                 windowkit::label("vip2Value", "", 490, 262, 250, 40, title, 36, pal::GOLD, "left"),
+                 LibraryMaker::bitmap(slotImg, 285, 320), LibraryMaker::bitmap(slotImg, 365, 320),
+                 LibraryMaker::bitmap(slotImg, 445, 320),
+                 windowkit::label("timerH", "00", 285, 328, 70, 44, title, 40, pal::CREAM),
+                 windowkit::label("timerM", "00", 365, 328, 70, 44, title, 40, pal::CREAM),
+                 windowkit::label("timerS", "00", 445, 328, 70, 44, title, 40, pal::CREAM),
+                 windowkit::group("btn", 270, 410, {LibraryMaker::bitmap(green)}),
+                 windowkit::label("btnTf", "", 270, 428, 260, 44, title, 38, pal::CREAM),
+                 windowkit::label("txtAllAbove", "", 40, 504, 720, 30, body, 22, pal::LILAC),
+                 closeButton("btnClose", 724, 16)}));
         out.push_back({"LifeTimePromo", {"Promos_dialog_LifeTimePromo"}});
     }
     // Becoming VIP: the bonuses of the next status, the pack's credits and price.
     {
-        const std::string bg = lib.addImage("Offers_vip_bg", windowFrame(800, 560, 0x5a2a8a, pal::NIGHT));
+        const std::string bg =
+            lib.addImage("Offers_vip_bg", windowkit::windowFrame(800, 560, 0x5a2a8a, pal::NIGHT, true));
         Drawing info(50, 50);
         info.circle(25, 25, 24, pal::GOLD);
         info.circle(25, 25, 20, pal::VIOLET);
@@ -360,38 +319,40 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
         const std::string infoImg = lib.addImage("Offers_info", info.pixels());
         auto row = [&](const char* name, const char* caption, double y) {
             return std::vector<Value>{
-                label(std::string("txt") + name, caption, 60, y, 420, 36, body, 26, pal::LILAC, "right"),
-                label(name, "", 500, y - 4, 240, 40, title, 36, pal::GOLD, "left")};
+                windowkit::label(std::string("txt") + name, caption, 60, y, 420, 36, body, 26, pal::LILAC, "right"),
+                windowkit::label(name, "", 500, y - 4, 240, 40, title, 36, pal::GOLD, "left")};
         };
         std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   label("txtTitle", "BECOME VIP", 90, 40, 620, 56, title, 46, pal::GOLD),
+                                   windowkit::label("txtTitle", "BECOME VIP", 90, 40, 620, 56, title, 46, pal::GOLD),
                                    LibraryMaker::bitmap(crown, 345, 96)};
         for (auto& v : row("tf1", "Daily bonus", 220)) list.push_back(v);
         for (auto& v : row("tf3", "Purchase bonus", 266)) list.push_back(v);
         for (auto& v : row("tf5", "Credits", 312)) list.push_back(v);
-        list.push_back(label("tf7", "", 60, 362, 680, 36, body, 28, pal::CREAM));
-        list.push_back(group("btn", 270, 410, {LibraryMaker::bitmap(green)}));
-        list.push_back(label("btnTf", "BUY", 270, 428, 260, 44, title, 38, pal::CREAM));
-        list.push_back(group("infoBtn", 40, 40, {LibraryMaker::bitmap(infoImg)}, true));
-        list.push_back(label("txtAllAbove", "", 40, 504, 720, 30, body, 22, pal::LILAC));
+        list.push_back(windowkit::label("tf7", "", 60, 362, 680, 36, body, 28, pal::CREAM));
+        list.push_back(windowkit::group("btn", 270, 410, {LibraryMaker::bitmap(green)}));
+        list.push_back(windowkit::label("btnTf", "BUY", 270, 428, 260, 44, title, 38, pal::CREAM));
+        list.push_back(windowkit::group("infoBtn", 40, 40, {LibraryMaker::bitmap(infoImg)}, true));
+        list.push_back(windowkit::label("txtAllAbove", "", 40, 504, 720, 30, body, 22, pal::LILAC));
         list.push_back(closeButton("btnClose", 724, 16));
-        lib.addSymbol("Promos_dialog_VipBecomePromo", children(std::move(list)));
+        lib.addSymbol("Promos_dialog_VipBecomePromo", windowkit::children(std::move(list)));
         out.push_back({"VipBecomePromo", {"Promos_dialog_VipBecomePromo"}});
     }
     // The network's own pack: its contents and Claim.
     {
-        const std::string bg = lib.addImage("Offers_own_bg", windowFrame(800, 528, 0x1a2a7a, pal::NIGHT));
+        const std::string bg =
+            lib.addImage("Offers_own_bg", windowkit::windowFrame(800, 528, 0x1a2a7a, pal::NIGHT, true));
         const std::string gift = emojiImage("Offers_gift", "\xF0\x9F\x8E\x81", 110);
-        std::vector<Value> list = {LibraryMaker::bitmap(bg, 0, 0, "bg"),
-                                   label("txtTitle", "A GIFT FOR YOU", 90, 40, 620, 56, title, 46, pal::GOLD),
-                                   LibraryMaker::bitmap(gift, 345, 96)};
+        std::vector<Value> list = {
+            LibraryMaker::bitmap(bg, 0, 0, "bg"),
+            windowkit::label("txtTitle", "A GIFT FOR YOU", 90, 40, 620, 56, title, 46, pal::GOLD),
+            LibraryMaker::bitmap(gift, 345, 96)};
         content(list, "count", "Credits", creditsIcon, 110, 220);
         content(list, "count", "Coins", coinsIcon, 320, 220);
         content(list, "count", "Boosters", boostersIcon, 530, 220);
-        list.push_back(group("btnClaim", 270, 410, {LibraryMaker::bitmap(green)}, true));
-        list.push_back(label("txtClaim", "CLAIM", 270, 428, 260, 44, title, 38, pal::CREAM));
+        list.push_back(windowkit::group("btnClaim", 270, 410, {LibraryMaker::bitmap(green)}, true));
+        list.push_back(windowkit::label("txtClaim", "CLAIM", 270, 428, 260, 44, title, 38, pal::CREAM));
         list.push_back(closeButton("btnClosed", 724, 16));
-        lib.addSymbol("Promos_dialog_FacebookOwnPromo", children(std::move(list)));
+        lib.addSymbol("Promos_dialog_FacebookOwnPromo", windowkit::children(std::move(list)));
         out.push_back({"FacebookOwnPromo", {"Promos_dialog_FacebookOwnPromo"}});
     }
     return out;

@@ -5,6 +5,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -13,44 +14,6 @@ namespace {
 namespace pal = palette;
 using rt::PixelBuffer;
 using rt::Value;
-
-PixelBuffer panel(int w, int h) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, 28, pal::GOLD_DARK);
-    d.roundRect(4, 4, w - 8, h - 8, 25, pal::GOLD);
-    d.verticalGradient(10, 10, w - 20, h - 20, pal::VIOLET, pal::NIGHT, 20);
-    return d.pixels();
-}
-
-PixelBuffer button(int w, int h, uint32_t colour) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, h / 3.0, pal::GOLD_DARK);
-    d.roundRect(3, 3, w - 6, h - 6, h / 3.0 - 2, pal::GOLD);
-    d.verticalGradient(6, 6, w - 12, h - 12, 0xffffff & (colour | 0x202020), colour, h / 3.0 - 4);
-    return d.pixels();
-}
-
-PixelBuffer closeButton(int size) {
-    Drawing d(size, size);
-    const double c = size / 2.0;
-    d.circle(c, c, c - 1, pal::GOLD_DARK);
-    d.circle(c, c, c - 4, pal::RED);
-    const double k = size * 0.22, t = size * 0.07;
-    const double a[] = {c - k - t, c - k + t, c - k + t, c - k - t, c + k + t, c + k - t, c + k - t, c + k + t};
-    d.polygon(a, 4, pal::CREAM);
-    const double b[] = {c + k + t, c - k + t, c + k - t, c - k - t, c - k - t, c + k - t, c - k + t, c + k + t};
-    d.polygon(b, 4, pal::CREAM);
-    return d.pixels();
-}
-
-PixelBuffer coin(int size) {
-    Drawing d(size, size);
-    const double c = size / 2.0;
-    d.circle(c, c, c - 1, pal::GOLD_DARK);
-    d.circle(c, c, c * 0.84, pal::GOLD);
-    d.star(c, c, 5, c * 0.5, c * 0.22, pal::GOLD_DARK);
-    return d.pixels();
-}
 
 // A round marker over a bingo cell (daub) or over a card (bingo).
 PixelBuffer spotter(int size, bool bingo) {
@@ -106,14 +69,14 @@ std::vector<std::pair<std::string, std::vector<std::string>>> purchaseDialogsArt
         t.set("wordWrap", true);
         return t;
     };
-    const std::string close = lib.addImage("Purchase_close", closeButton(64));
-    const std::string green = lib.addImage("Purchase_green", button(300, 80, pal::GREEN));
-    const std::string red = lib.addImage("Purchase_red", button(300, 80, pal::WARM));
-    const std::string smallCoin = lib.addImage("Purchase_coin_small", coin(34));
+    const std::string close = lib.addImage("Purchase_close", windowkit::closeButton(64));
+    const std::string green = lib.addImage("Purchase_green", windowkit::wideButton(300, 80, pal::GREEN));
+    const std::string red = lib.addImage("Purchase_red", windowkit::wideButton(300, 80, pal::WARM));
+    const std::string smallCoin = lib.addImage("Purchase_coin_small", windowkit::purchaseCoin(34));
 
     // The rewards of a first purchase: three rewards drawn in, a time badge and Buy.
     {
-        const std::string bg = lib.addImage("RewardsFirstBuy_bg", panel(800, 530));
+        const std::string bg = lib.addImage("RewardsFirstBuy_bg", windowkit::panel(800, 530));
         Drawing badge(220, 44);
         badge.roundRect(0, 0, 220, 44, 16, pal::GOLD_DARK);
         badge.roundRect(3, 3, 214, 38, 14, pal::RED);
@@ -126,9 +89,9 @@ std::vector<std::pair<std::string, std::vector<std::string>>> purchaseDialogsArt
             tile.roundRect(0, 0, 200, 200, 22, pal::GOLD_DARK);
             tile.verticalGradient(4, 4, 192, 192, pal::LILAC, pal::PURPLE, 20);
             if (i == 0) {
-                for (int k = 0; k < 4; ++k) tile.image(coin(70), 20 + k * 25, 70 - k * 12, 70, 70);
+                for (int k = 0; k < 4; ++k) tile.image(windowkit::purchaseCoin(70), 20 + k * 25, 70 - k * 12, 70, 70);
             } else if (i == 1) {
-                tile.image(coin(110), 45, 30, 110, 110);
+                tile.image(windowkit::purchaseCoin(110), 45, 30, 110, 110);
             } else {
                 tile.star(100, 85, 5, 62, 26, pal::GOLD);
                 tile.star(100, 85, 5, 40, 17, 0xfff0a0);
@@ -154,7 +117,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> purchaseDialogsArt
     }
     // Spotters for coins: three tiles, the kind's titles and the count owned.
     {
-        const std::string bg = lib.addImage("BuySpotters_bg", panel(800, 600));
+        const std::string bg = lib.addImage("BuySpotters_bg", windowkit::panel(800, 600));
         const std::string daub = lib.addImage("BuySpotters_daub", spotter(120, false));
         const std::string bingo = lib.addImage("BuySpotters_bingo", spotter(120, true));
         const std::string daubSmall = lib.addImage("BuySpotters_daub_small", spotter(56, false));
@@ -163,7 +126,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> purchaseDialogsArt
         card.roundRect(0, 0, 190, 270, 22, pal::GOLD_DARK);
         card.verticalGradient(4, 4, 182, 262, pal::LILAC, pal::PURPLE, 20);
         const std::string cardBg = lib.addImage("BuySpotters_tile", card.pixels());
-        const std::string priceBg = lib.addImage("BuySpotters_price", button(160, 56, pal::GREEN));
+        const std::string priceBg = lib.addImage("BuySpotters_price", windowkit::wideButton(160, 56, pal::GREEN));
         lib.addSymbol(
             "Popup_mcElemBuySpotter",
             Value::object(
@@ -199,7 +162,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> purchaseDialogsArt
     }
     // The room notice: its text twice (shadow and face), OK and two arrows.
     {
-        const std::string bg = lib.addImage("BuyRoom_bg", panel(800, 600));
+        const std::string bg = lib.addImage("BuyRoom_bg", windowkit::panel(800, 600));
         Drawing door(260, 200);
         door.roundRect(70, 10, 120, 180, 50, pal::GOLD_DARK);
         door.roundRect(78, 18, 104, 172, 44, pal::VIOLET);
@@ -228,9 +191,9 @@ std::vector<std::pair<std::string, std::vector<std::string>>> purchaseDialogsArt
     }
     // The shop's prompt: a title, a line and two buttons with their labels drawn in.
     {
-        const std::string bg = lib.addImage("UnlockNewGame_bg", panel(950, 631));
+        const std::string bg = lib.addImage("UnlockNewGame_bg", windowkit::panel(950, 631));
         Drawing heap(300, 200);
-        for (int k = 0; k < 5; ++k) heap.image(coin(110), 20 + k * 38, 80 - (k % 2) * 40, 110, 110);
+        for (int k = 0; k < 5; ++k) heap.image(windowkit::purchaseCoin(110), 20 + k * 38, 80 - (k % 2) * 40, 110, 110);
         const std::string coins = lib.addImage("UnlockNewGame_coins", heap.pixels());
         lib.addSymbol(
             "Popup_dialog_UnlockNewGameDialog",

@@ -6,7 +6,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
-#include "democontent/SettingsArt.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -31,14 +31,6 @@ Value sprite(const std::string& name, double x, double y, std::vector<Value> chi
 // An empty marker: a point the flights start from.
 Value marker(const std::string& name, double x, double y) { return sprite(name, x, y, {}); }
 
-rt::PixelBuffer coin(int size, uint32_t face, uint32_t rim) {
-    Drawing d(size, size);
-    d.circle(size / 2.0, size / 2.0, size / 2.0 - 1, rim);
-    d.circle(size / 2.0, size / 2.0, size / 2.0 - 4, face);
-    d.star(size / 2.0, size / 2.0, 5, size * 0.3, size * 0.13, rim);
-    return d.pixels();
-}
-
 rt::PixelBuffer card(int w, int h, int seed) {
     Drawing d(w, h);
     d.roundRect(0, 0, w, h, 10, pal::GOLD_DARK);
@@ -56,14 +48,9 @@ rt::PixelBuffer card(int w, int h, int seed) {
 }  // namespace
 
 void rewardsPopupArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
-    const std::string frame = lib.addImage("Popup_rewards_frame", framePanel(800, 600));
-    const std::string closeImg = lib.addImage("Popup_rewards_close", [] {
-        Drawing d(64, 64);
-        d.image(roundButton(64, pal::RED), 0, 0, 64, 64);
-        d.rect(18, 29, 28, 6, pal::CREAM);
-        return d.pixels();
-    }());
-    const std::string nextImg = lib.addImage("Popup_rewards_next", wideButton(220, 64, pal::GREEN));
+    const std::string frame = lib.addImage("Popup_rewards_frame", windowkit::panel(800, 600));
+    const std::string closeImg = lib.addImage("Popup_rewards_close", windowkit::popupCloseButton());
+    const std::string nextImg = lib.addImage("Popup_rewards_next", windowkit::wideButton(220, 64, pal::GREEN));
     lib.addSymbol(
         "Popup_dialog_RewardsDialog",
         Value::object(
@@ -105,8 +92,9 @@ void rewardsPopupArt(LibraryMaker& lib, const std::string& title, const std::str
         lib.addSymbol("Popup_cl_rewardsCard" + std::to_string(n), Value::object({{"children", list(kids)}}));
     }
 
-    const std::string creditImg = lib.addImage("Popup_rewards_credit", coin(44, pal::GOLD, pal::GOLD_DARK));
-    const std::string coinImg = lib.addImage("Popup_rewards_coin", coin(44, 0x7fd8ff, 0x1f6a9c));
+    const std::string creditImg =
+        lib.addImage("Popup_rewards_credit", windowkit::rewardCoin(44, pal::GOLD, pal::GOLD_DARK));
+    const std::string coinImg = lib.addImage("Popup_rewards_coin", windowkit::rewardCoin(44, 0x7fd8ff, 0x1f6a9c));
     const std::string starImg = lib.addImage("Popup_rewards_star", [] {
         Drawing d(48, 48);
         d.star(24, 24, 5, 23, 10, pal::GOLD_DARK);
@@ -149,7 +137,8 @@ void rewardsPopupArt(LibraryMaker& lib, const std::string& title, const std::str
         d.circle(120, 120, 70, pal::GOLD, 0.25);
         return d.pixels();
     }());
-    const std::string bigCredit = lib.addImage("Popup_rewards_bigCredit", coin(110, pal::GOLD, pal::GOLD_DARK));
+    const std::string bigCredit =
+        lib.addImage("Popup_rewards_bigCredit", windowkit::rewardCoin(110, pal::GOLD, pal::GOLD_DARK));
     lib.addSymbol("Popup_cl_rewardsLevelUp",
                   Value::object({{"children", list({sprite("rays", 220, 250, {LM::bitmap(raysImg, -120, -120)}),
                                                     LM::bitmap(bigCredit, 165, 150),
@@ -260,7 +249,7 @@ void rewardsPopupArt(LibraryMaker& lib, const std::string& title, const std::str
         d.ellipse(0, 0, 120, 30, pal::NIGHT, 0.6);
         return d.pixels();
     }());
-    const std::string profileBtn = lib.addImage("Popup_rewards_profileBtn", wideButton(200, 50, pal::WARM));
+    const std::string profileBtn = lib.addImage("Popup_rewards_profileBtn", windowkit::wideButton(200, 50, pal::WARM));
     const std::string iconSlot = lib.addImage("Popup_rewards_iconSlot", [] {
         Drawing d(120, 120);
         d.rect(0, 0, 120, 120, pal::NIGHT, 0);
@@ -298,8 +287,8 @@ std::vector<std::pair<std::string, rt::PixelBuffer>> achievementPictures() {
 }
 
 void rewardsDialogsArt(LibraryMaker& lib) {
-    const std::string credit = lib.addImage("Dialogs_fly_credit", coin(44, pal::GOLD, pal::GOLD_DARK));
-    const std::string coinImg = lib.addImage("Dialogs_fly_coin", coin(44, 0x7fd8ff, 0x1f6a9c));
+    const std::string credit = lib.addImage("Dialogs_fly_credit", windowkit::rewardCoin(44, pal::GOLD, pal::GOLD_DARK));
+    const std::string coinImg = lib.addImage("Dialogs_fly_coin", windowkit::rewardCoin(44, 0x7fd8ff, 0x1f6a9c));
     const std::string star = lib.addImage("Dialogs_fly_star", [] {
         Drawing d(48, 48);
         d.star(24, 24, 5, 23, 10, pal::GOLD);

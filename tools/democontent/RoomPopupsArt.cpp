@@ -6,7 +6,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
-#include "democontent/SettingsArt.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -116,9 +116,9 @@ PixelBuffer burst() {
 }  // namespace
 
 void roomPopupArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
-    const std::string frame = lib.addImage("Popup_room_frame", framePanel(800, 600));
-    const std::string green = lib.addImage("Popup_room_btnGreen", wideButton(240, 70, pal::GREEN));
-    const std::string warm = lib.addImage("Popup_room_btnWarm", wideButton(240, 70, pal::WARM));
+    const std::string frame = lib.addImage("Popup_room_frame", windowkit::panel(800, 600));
+    const std::string green = lib.addImage("Popup_room_btnGreen", windowkit::wideButton(240, 70, pal::GREEN));
+    const std::string warm = lib.addImage("Popup_room_btnWarm", windowkit::wideButton(240, 70, pal::WARM));
     const std::string box = lib.addImage("Popup_room_box", tickBox(false));
     const std::string tick = lib.addImage("Popup_room_tick", tickBox(true));
     const std::string hall = lib.addImage("Popup_room_hall", hallPicture());
@@ -192,8 +192,8 @@ void roomPopupArt(LibraryMaker& lib, const std::string& title, const std::string
 }
 
 void returnGameArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
-    const std::string panel = lib.addImage("Messages_return_frame", framePanel(560, 300));
-    const std::string green = lib.addImage("Messages_return_btn", wideButton(260, 70, pal::GREEN));
+    const std::string panel = lib.addImage("Messages_return_frame", windowkit::panel(560, 300));
+    const std::string green = lib.addImage("Messages_return_btn", windowkit::wideButton(260, 70, pal::GREEN));
     lib.addSymbol(
         "Messages_dialog_ReturnGameDialog",
         Value::object(

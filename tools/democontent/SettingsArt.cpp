@@ -6,6 +6,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -13,32 +14,6 @@ namespace democontent {
 namespace pal = palette;
 using rt::PixelBuffer;
 using rt::Value;
-
-PixelBuffer framePanel(int w, int h) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, 28, pal::GOLD_DARK);
-    d.roundRect(4, 4, w - 8, h - 8, 25, pal::GOLD);
-    d.verticalGradient(10, 10, w - 20, h - 20, pal::VIOLET, pal::NIGHT, 20);
-    return d.pixels();
-}
-
-PixelBuffer roundButton(int size, uint32_t colour) {
-    Drawing d(size, size);
-    const double c = size / 2.0;
-    d.circle(c, c, c - 1, pal::GOLD_DARK);
-    d.circle(c, c, c - 4, pal::GOLD);
-    d.circle(c, c, c - 8, colour);
-    d.ellipse(c * 0.5, c * 0.3, c, c * 0.5, 0xffffff, 0.2);
-    return d.pixels();
-}
-
-PixelBuffer wideButton(int w, int h, uint32_t colour) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, h / 3.0, pal::GOLD_DARK);
-    d.roundRect(3, 3, w - 6, h - 6, h / 3.0 - 2, pal::GOLD);
-    d.verticalGradient(6, 6, w - 12, h - 12, 0xffffff & (colour | 0x202020), colour, h / 3.0 - 4);
-    return d.pixels();
-}
 
 namespace {
 // The settings tiles: 150 x 110 cells, a round face with a picture and a word below.
@@ -48,7 +23,7 @@ PixelBuffer tile(const PixelBuffer& picture, const std::string& fallback, const 
                  int look, const std::string& bodyFont) {
     Drawing d(TILE_W, TILE_H);
     const uint32_t face = look == 1 ? mix(colour, 0xffffff, 0.2) : look == 3 ? 0x5a5266 : colour;
-    d.image(roundButton(76, face), (TILE_W - 76) / 2.0, 2, 76, 76);
+    d.image(windowkit::roundButton(76, face), (TILE_W - 76) / 2.0, 2, 76, 76);
     if (!picture.empty()) {
         const double s = 42;
         d.image(picture, (TILE_W - s) / 2, 19, s, s * picture.height() / picture.width(), look == 3 ? 0.45 : 1);
@@ -131,13 +106,8 @@ Value clipOf(const std::string& name, double x, double y, std::vector<std::pair<
 
 void settingsArt(LibraryMaker& lib, const std::string& title, const std::string& body,
                  const std::function<PixelBuffer(const std::string&)>& emoji) {
-    const std::string frameImg = lib.addImage("Popup_settings_frame", framePanel(800, 600));
-    const std::string closeImg = lib.addImage("Popup_settings_close", [] {
-        Drawing d(64, 64);
-        d.image(roundButton(64, pal::RED), 0, 0, 64, 64);
-        d.rect(18, 29, 28, 6, pal::CREAM);
-        return d.pixels();
-    }());
+    const std::string frameImg = lib.addImage("Popup_settings_frame", windowkit::panel(800, 600));
+    const std::string closeImg = lib.addImage("Popup_settings_close", windowkit::popupCloseButton());
 
     // The panel: its title, the area of the buttons and the resume (close) button.
     lib.addSymbol(
@@ -219,10 +189,10 @@ void settingsArt(LibraryMaker& lib, const std::string& title, const std::string&
     // The social connection: a tile whose inner button "btnConnect" carries the label.
     {
         Drawing d(TILE_W, TILE_H);
-        d.image(roundButton(76, 0x3b5998), (TILE_W - 76) / 2.0, 2, 76, 76);
+        d.image(windowkit::roundButton(76, 0x3b5998), (TILE_W - 76) / 2.0, 2, 76, 76);
         d.text("f", 0, 8, TILE_W, 64, 52, pal::CREAM, true, "center", 0, body.c_str());
         const std::string face = lib.addImage("Popup_btnFacebook_face", d.pixels());
-        const std::string plate = lib.addImage("Popup_btnFacebook_plate", wideButton(130, 30, 0x3b5998));
+        const std::string plate = lib.addImage("Popup_btnFacebook_plate", windowkit::wideButton(130, 30, 0x3b5998));
         lib.addSymbol(
             "Popup_btnFacebook",
             sprite("", 0, 0,
@@ -232,7 +202,7 @@ void settingsArt(LibraryMaker& lib, const std::string& title, const std::string&
     // The leaderboards: a wide button at its own place under the grid.
     {
         Drawing d(240, 76);
-        d.image(wideButton(240, 76, 0x2f9f6f), 0, 0, 240, 76);
+        d.image(windowkit::wideButton(240, 76, 0x2f9f6f), 0, 0, 240, 76);
         const PixelBuffer cup = emoji("\xF0\x9F\x8F\x86");
         if (!cup.empty()) d.image(cup, 14, 14, 48, 48);
         d.fittedText("LEADERBOARDS", 66, 20, 160, 36, 22, pal::CREAM, true, 0x1a0633, body.c_str(), false);
@@ -245,7 +215,7 @@ void settingsArt(LibraryMaker& lib, const std::string& title, const std::string&
         Drawing area(680, 320);
         area.roundRect(0, 0, 680, 320, 16, pal::NIGHT, 0.55);
         const std::string areaImg = lib.addImage("Popup_language_area", area.pixels());
-        const std::string doneImg = lib.addImage("Popup_language_done", wideButton(240, 72, 0x2fbf71));
+        const std::string doneImg = lib.addImage("Popup_language_done", windowkit::wideButton(240, 72, 0x2fbf71));
         lib.addSymbol(
             "Popup_dialog_ChooseLanguageDialog",
             Value::object({{"children",
@@ -294,9 +264,9 @@ void settingsArt(LibraryMaker& lib, const std::string& title, const std::string&
 
     // The rating thank-you dialog: finish, close and write to support.
     {
-        const std::string bg = lib.addImage("Popup_thankyou_frame", framePanel(950, 636));
-        const std::string done = lib.addImage("Popup_thankyou_done", wideButton(300, 84, 0x2fbf71));
-        const std::string send = lib.addImage("Popup_thankyou_send", wideButton(300, 84, 0x3f6fb8));
+        const std::string bg = lib.addImage("Popup_thankyou_frame", windowkit::panel(950, 636));
+        const std::string done = lib.addImage("Popup_thankyou_done", windowkit::wideButton(300, 84, 0x2fbf71));
+        const std::string send = lib.addImage("Popup_thankyou_send", windowkit::wideButton(300, 84, 0x3f6fb8));
         Drawing stars(420, 90);
         for (int i = 0; i < 5; ++i) stars.star(42 + i * 84, 45, 5, 38, 16, i < 3 ? pal::GOLD : 0x5a5266);
         const std::string starsImg = lib.addImage("Popup_thankyou_stars", stars.pixels());

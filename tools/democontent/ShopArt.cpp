@@ -6,6 +6,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -18,45 +19,6 @@ using rt::Value;
 constexpr int VIP_ROWS = 5;
 const uint32_t kTierColours[VIP_ROWS] = {0xb0703a, 0xc9ced6, 0xffc83d, 0x9fe3e8, 0x7ad0ff};
 
-PixelBuffer framePanel(int w, int h) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, 28, pal::GOLD_DARK);
-    d.roundRect(4, 4, w - 8, h - 8, 25, pal::GOLD);
-    d.verticalGradient(10, 10, w - 20, h - 20, pal::VIOLET, pal::NIGHT, 20);
-    return d.pixels();
-}
-
-PixelBuffer wideButton(int w, int h, uint32_t colour) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, h / 3.0, pal::GOLD_DARK);
-    d.roundRect(3, 3, w - 6, h - 6, h / 3.0 - 2, pal::GOLD);
-    d.verticalGradient(6, 6, w - 12, h - 12, 0xffffff & (colour | 0x202020), colour, h / 3.0 - 4);
-    return d.pixels();
-}
-
-PixelBuffer closeButton(int size) {
-    Drawing d(size, size);
-    const double c = size / 2.0;
-    d.circle(c, c, c - 1, pal::GOLD_DARK);
-    d.circle(c, c, c - 4, pal::RED);
-    const double k = size * 0.22, t = size * 0.07;
-    const double a[] = {c - k - t, c - k + t, c - k + t, c - k - t, c + k + t, c + k - t, c + k - t, c + k + t};
-    d.polygon(a, 4, pal::CREAM);
-    const double b[] = {c + k + t, c - k + t, c + k - t, c - k - t, c - k - t, c + k - t, c - k + t, c + k + t};
-    d.polygon(b, 4, pal::CREAM);
-    return d.pixels();
-}
-
-PixelBuffer coinPicture(int size, uint32_t face = pal::GOLD) {
-    Drawing d(size, size);
-    const double c = size / 2.0;
-    d.circle(c, c, c - 1, pal::GOLD_DARK);
-    d.circle(c, c, c * 0.84, face);
-    d.circle(c, c, c * 0.6, mix(face, pal::GOLD_DARK, 0.35));
-    d.ellipse(c * 0.45, c * 0.3, c * 0.8, c * 0.45, 0xffffff, 0.3);
-    return d.pixels();
-}
-
 // A heap of n coins, wider as n grows.
 PixelBuffer coinHeap(int n, int w, int h) {
     Drawing d(w, h);
@@ -65,7 +27,7 @@ PixelBuffer coinHeap(int n, int w, int h) {
         const int row = i < 3 ? 0 : i < 5 ? 1 : 2;
         const int col = i < 3 ? i : i < 5 ? i - 3 : 0;
         const double x = (w - 2.6 * size) / 2 + col * size * 0.8 + row * size * 0.4;
-        d.image(coinPicture(size), x, h - size - row * size * 0.45, size, size);
+        d.image(windowkit::coin(size), x, h - size - row * size * 0.45, size, size);
     }
     return d.pixels();
 }
@@ -115,11 +77,11 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
                  uint32_t colour, const std::string& align = "center", bool heading = true) {
         return LibraryMaker::text(name, text, x, y, w, h, heading ? title : body, size, colour, align);
     };
-    const std::string close = lib.addImage("Shop_close", closeButton(64));
-    const std::string green = lib.addImage("Shop_green", wideButton(300, 80, pal::GREEN));
-    const std::string smallGreen = lib.addImage("Shop_green_small", wideButton(190, 62, pal::GREEN));
-    const std::string coin = lib.addImage("Shop_coin", coinPicture(56));
-    const std::string bigCoin = lib.addImage("Shop_coin_big", coinPicture(150));
+    const std::string close = lib.addImage("Shop_close", windowkit::closeButton(64));
+    const std::string green = lib.addImage("Shop_green", windowkit::wideButton(300, 80, pal::GREEN));
+    const std::string smallGreen = lib.addImage("Shop_green_small", windowkit::wideButton(190, 62, pal::GREEN));
+    const std::string coin = lib.addImage("Shop_coin", windowkit::coin(56));
+    const std::string bigCoin = lib.addImage("Shop_coin_big", windowkit::coin(150));
     std::vector<std::pair<std::string, Value>> itemFrames;
     {
         Drawing crown(150, 150);
@@ -128,18 +90,18 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
         crown.rect(15, 120, 120, 14, pal::GOLD_DARK);
         const std::string boosters = lib.addImage("Shop_boosters", crown.pixels());
         const std::string heap = lib.addImage("Shop_heap", coinHeap(6, 150, 150));
-        const std::string silver = lib.addImage("Shop_coin_silver", coinPicture(150, 0xc9ced6));
+        const std::string silver = lib.addImage("Shop_coin_silver", windowkit::coin(150, 0xc9ced6));
         itemFrames = {{"coins", Value::array({LibraryMaker::bitmap(silver)})},
                       {"credits", Value::array({LibraryMaker::bitmap(heap)})},
                       {"boosters", Value::array({LibraryMaker::bitmap(boosters)})},
                       {"item", Value::array({LibraryMaker::bitmap(bigCoin)})},
                       {"pack", Value::array({LibraryMaker::bitmap(heap)})}};
     }
-    const std::string smallHeap = lib.addImage("Shop_icon_small", coinPicture(40));
+    const std::string smallHeap = lib.addImage("Shop_icon_small", windowkit::coin(40));
 
     // The success dialog: a picture of what was bought, the amount and Continue.
     {
-        const std::string bg = lib.addImage("BuyDone_bg", framePanel(700, 460));
+        const std::string bg = lib.addImage("BuyDone_bg", windowkit::panel(700, 460));
         Drawing glow(700, 460);
         for (int k = 0; k < 16; ++k) {
             const double a0 = k * 2 * M_PI / 16, a1 = a0 + M_PI / 20;
@@ -178,8 +140,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
     }
     // The failure: the same picture, the message and Try again.
     {
-        const std::string bg = lib.addImage("BuyFailed_bg", framePanel(640, 420));
-        const std::string red = lib.addImage("BuyFailed_again", wideButton(300, 80, pal::WARM));
+        const std::string bg = lib.addImage("BuyFailed_bg", windowkit::panel(640, 420));
+        const std::string red = lib.addImage("BuyFailed_again", windowkit::wideButton(300, 80, pal::WARM));
         lib.addSymbol(
             "Popup_dialog_BuyFailedDialog",
             Value::object(
@@ -215,7 +177,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
     };
     {
         // Six rows of 80 at 85 apart under a header of 100, in the design's 640 rows.
-        const std::string bg = lib.addImage("Shop_bg", framePanel(900, 640));
+        const std::string bg = lib.addImage("Shop_bg", windowkit::panel(900, 640));
         lib.addSymbol(
             "Popup_dialog_ShopDialog",
             Value::object(
@@ -257,7 +219,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
     }
     // The out-of-credits offer: two big packs and See more.
     {
-        const std::string bg = lib.addImage("NotEnough_bg", framePanel(950, 631));
+        const std::string bg = lib.addImage("NotEnough_bg", windowkit::panel(950, 631));
         lib.addSymbol(
             "Popup_dialog_NotEnoughCreditsDialog",
             Value::object(
@@ -273,7 +235,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
         d.roundRect(0, 0, 900, 170, 22, pal::GOLD_DARK);
         d.verticalGradient(4, 4, 892, 162, pal::VIOLET, pal::PURPLE, 20);
         const std::string tileBg = lib.addImage("NotEnoughItem_bg", d.pixels());
-        const std::string buy = lib.addImage("NotEnoughItem_buy", wideButton(240, 80, pal::GREEN));
+        const std::string buy = lib.addImage("NotEnoughItem_buy", windowkit::wideButton(240, 80, pal::GREEN));
         lib.addSymbol(
             "Popup_dialog_NotEnoughCreditsItem",
             Value::object(
@@ -295,7 +257,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
     }
     // The money box: a pig of coins, its value, the struck price and Break.
     {
-        const std::string bg = lib.addImage("MoneyBox_bg", framePanel(1077, 632));
+        const std::string bg = lib.addImage("MoneyBox_bg", windowkit::panel(1077, 632));
         Drawing pig(300, 240);
         pig.ellipse(20, 40, 260, 180, 0xf28db2);
         pig.circle(250, 110, 40, 0xf5a3c3);
@@ -303,9 +265,9 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
         pig.rect(60, 200, 30, 40, 0xd8709a);
         pig.rect(200, 200, 30, 40, 0xd8709a);
         pig.rect(120, 40, 70, 10, 0x6a2040);
-        pig.image(coinPicture(70), 115, -10, 70, 70);
+        pig.image(windowkit::coin(70), 115, -10, 70, 70);
         const std::string pigImg = lib.addImage("MoneyBox_pig", pig.pixels());
-        const std::string breakBtn = lib.addImage("MoneyBox_break", wideButton(380, 90, pal::GREEN));
+        const std::string breakBtn = lib.addImage("MoneyBox_break", windowkit::wideButton(380, 90, pal::GREEN));
         lib.addSymbol(
             "Popup_dialog_MoneyBoxDialog",
             Value::object(
@@ -326,7 +288,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
     }
     // The VIP statuses: the current and next badge, the progress and the table.
     {
-        const std::string bg = lib.addImage("Vip_bg", framePanel(950, 640));
+        const std::string bg = lib.addImage("Vip_bg", windowkit::panel(950, 640));
         std::vector<std::pair<std::string, Value>> badges, avatars;
         for (int i = 1; i <= VIP_ROWS; ++i) {
             Drawing b(110, 110);

@@ -15,17 +15,6 @@ using rt::Value;
 
 using namespace windowkit;
 
-// A gold coin with a "C" and its rim.
-PixelBuffer creditCoin(int size) {
-    Drawing d(size, size);
-    const double c = size / 2.0;
-    d.circle(c, c, c - 1, pal::GOLD_DARK);
-    d.circle(c, c, c - 5, pal::GOLD);
-    d.circle(c, c, c - 14, mix(pal::GOLD, 0xffffff, 0.3));
-    d.text("C", 0, size * 0.2, size, size * 0.6, size * 0.5, pal::GOLD_DARK);
-    return d.pixels();
-}
-
 // A lightning booster on a violet gem.
 PixelBuffer boosterGem(int size) {
     Drawing d(size, size);

@@ -5,7 +5,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
-#include "democontent/SettingsArt.h"
+#include "democontent/WindowKit.h"
 #include "rt/core/Value.h"
 
 namespace democontent {
@@ -45,15 +45,10 @@ Value wrapped(Value text) {
 }  // namespace
 
 void supportArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
-    const std::string frame = lib.addImage("Popup_support_frame", framePanel(860, 600));
-    const std::string closeImg = lib.addImage("Popup_support_close", [] {
-        Drawing d(64, 64);
-        d.image(roundButton(64, pal::RED), 0, 0, 64, 64);
-        d.rect(18, 29, 28, 6, pal::CREAM);
-        return d.pixels();
-    }());
-    const std::string light = lib.addImage("Popup_support_tab_light", wideButton(250, 60, pal::WARM));
-    const std::string dark = lib.addImage("Popup_support_tab_dark", wideButton(250, 60, pal::PURPLE));
+    const std::string frame = lib.addImage("Popup_support_frame", windowkit::panel(860, 600));
+    const std::string closeImg = lib.addImage("Popup_support_close", windowkit::popupCloseButton());
+    const std::string light = lib.addImage("Popup_support_tab_light", windowkit::wideButton(250, 60, pal::WARM));
+    const std::string dark = lib.addImage("Popup_support_tab_dark", windowkit::wideButton(250, 60, pal::PURPLE));
     auto tab = [&](const char* name, double x, const char* prefix, const char* word) {
         const std::string p = prefix;
         return sprite(name, x, 28,
@@ -69,9 +64,9 @@ void supportArt(LibraryMaker& lib, const std::string& title, const std::string& 
     const std::string listArea = lib.addImage("Popup_support_area", area(780, 392, 0.55));
     const std::string boxImg = lib.addImage("Popup_support_field", field(740, 230));
     const std::string mailImg = lib.addImage("Popup_support_mail", field(470, 56));
-    const std::string sendImg = lib.addImage("Popup_support_send", wideButton(230, 72, pal::GREEN));
-    const std::string backImg = lib.addImage("Popup_support_back", wideButton(200, 60, 0x3f6fb8));
-    const std::string copyImg = lib.addImage("Popup_support_copy", wideButton(200, 56, 0x3f6fb8));
+    const std::string sendImg = lib.addImage("Popup_support_send", windowkit::wideButton(230, 72, pal::GREEN));
+    const std::string backImg = lib.addImage("Popup_support_back", windowkit::wideButton(200, 60, 0x3f6fb8));
+    const std::string copyImg = lib.addImage("Popup_support_copy", windowkit::wideButton(200, 56, 0x3f6fb8));
 
     Value prompt = wrapped(LibraryMaker::text("message", "", 34, 22, 712, 206, body, 26, pal::NIGHT, "left"));
     prompt.set("input", true);
@@ -116,10 +111,10 @@ void supportArt(LibraryMaker& lib, const std::string& title, const std::string& 
                    sprite("btnClose", 780, 16, {LibraryMaker::bitmap(closeImg)}, true)})}}));
 
     // The inbox rows, drawn at twice their size on screen.
-    const std::string acceptImg = lib.addImage("Popup_support_read", wideButton(260, 96, pal::GREEN));
+    const std::string acceptImg = lib.addImage("Popup_support_read", windowkit::wideButton(260, 96, pal::GREEN));
     const std::string ignoreImg = lib.addImage("Popup_support_ignore", [] {
         Drawing d(96, 96);
-        d.image(roundButton(96, pal::RED), 0, 0, 96, 96);
+        d.image(windowkit::roundButton(96, pal::RED), 0, 0, 96, 96);
         const double cross[] = {28, 22, 48, 42, 68, 22, 74, 28, 54, 48, 74, 68,
                                 68, 74, 48, 54, 28, 74, 22, 68, 42, 48, 22, 28};
         d.polygon(cross, 12, pal::CREAM);

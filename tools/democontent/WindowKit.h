@@ -1,6 +1,8 @@
 #pragma once
-// The promotion windows' shared pieces: a named sprite of children, a symbol
-// of children, the gold-framed window, a button face and the round close face.
+// The windows' shared art, the only place it is drawn: a named sprite of
+// children, a symbol of children, the gold-framed window (with a row of stars
+// for the offers) and the popups' violet panel, button faces (wide, round),
+// the close buttons, coins and labels.
 
 #include <string>
 #include <vector>
@@ -28,13 +30,18 @@ inline rt::Value children(std::vector<rt::Value> list) {
     return rt::Value::object({{"children", out}});
 }
 
-inline rt::PixelBuffer windowFrame(int w, int h, uint32_t top, uint32_t bottom) {
+inline rt::PixelBuffer windowFrame(int w, int h, uint32_t top, uint32_t bottom, bool starRow = false) {
     Drawing d(w, h);
     d.roundRect(0, 0, w, h, 28, palette::GOLD_DARK);
     d.roundRect(4, 4, w - 8, h - 8, 25, palette::GOLD);
     d.verticalGradient(10, 10, w - 20, h - 20, top, bottom, 20);
+    if (starRow)
+        for (int i = 0; i < 7; ++i) d.star(40 + i * (w - 80) / 6.0, 26, 5, 8, 3.5, palette::GOLD, 0.6);
     return d.pixels();
 }
+
+// The popups' panel: the gold frame over violet to night.
+inline rt::PixelBuffer panel(int w, int h) { return windowFrame(w, h, palette::VIOLET, palette::NIGHT); }
 
 inline rt::PixelBuffer face(int w, int h, uint32_t colour) {
     Drawing d(w, h);
@@ -44,6 +51,62 @@ inline rt::PixelBuffer face(int w, int h, uint32_t colour) {
     return d.pixels();
 }
 
+inline rt::PixelBuffer wideButton(int w, int h, uint32_t colour) {
+    Drawing d(w, h);
+    d.roundRect(0, 0, w, h, h / 3.0, palette::GOLD_DARK);
+    d.roundRect(3, 3, w - 6, h - 6, h / 3.0 - 2, palette::GOLD);
+    d.verticalGradient(6, 6, w - 12, h - 12, 0xffffff & (colour | 0x202020), colour, h / 3.0 - 4);
+    return d.pixels();
+}
+
+inline rt::PixelBuffer roundButton(int size, uint32_t colour) {
+    Drawing d(size, size);
+    const double c = size / 2.0;
+    d.circle(c, c, c - 1, palette::GOLD_DARK);
+    d.circle(c, c, c - 4, palette::GOLD);
+    d.circle(c, c, c - 8, colour);
+    d.ellipse(c * 0.5, c * 0.3, c, c * 0.5, 0xffffff, 0.2);
+    return d.pixels();
+}
+
+// A price or title ribbon: a pill with a light line along its top.
+inline rt::PixelBuffer ribbon(int w, int h, uint32_t colour) {
+    Drawing d(w, h);
+    d.roundRect(0, 0, w, h, h / 2.0, colour);
+    d.rect(6, 3, w - 12, 3, 0xffffff, 0.3);
+    return d.pixels();
+}
+
+// The round red close button with a cream cross (the cashier, shop and purchase dialogs).
+inline rt::PixelBuffer closeButton(int size) {
+    Drawing d(size, size);
+    const double c = size / 2.0;
+    d.circle(c, c, c - 1, palette::GOLD_DARK);
+    d.circle(c, c, c - 4, palette::RED);
+    const double k = size * 0.22, t = size * 0.07;
+    const double a[] = {c - k - t, c - k + t, c - k + t, c - k - t, c + k + t, c + k - t, c + k - t, c + k + t};
+    d.polygon(a, 4, palette::CREAM);
+    const double b[] = {c + k + t, c - k + t, c + k - t, c - k - t, c - k - t, c + k - t, c - k + t, c + k + t};
+    d.polygon(b, 4, palette::CREAM);
+    return d.pixels();
+}
+
+// The popups' close: the red round button (64 pixels) with a cream bar, or a thin cross.
+inline rt::PixelBuffer popupCloseButton(bool cross = false) {
+    Drawing d(64, 64);
+    d.image(roundButton(64, palette::RED), 0, 0, 64, 64);
+    if (cross) {
+        const double a[] = {20, 24, 24, 20, 44, 40, 40, 44};
+        const double b[] = {40, 20, 44, 24, 24, 44, 20, 40};
+        d.polygon(a, 4, palette::CREAM);
+        d.polygon(b, 4, palette::CREAM);
+    } else {
+        d.rect(18, 29, 28, 6, palette::CREAM);
+    }
+    return d.pixels();
+}
+
+// The offers' close: a red disc crossed by cream dots.
 inline rt::PixelBuffer closeFace(int size) {
     Drawing d(size, size);
     d.circle(size / 2.0, size / 2.0, size / 2.0, palette::GOLD_DARK);
@@ -54,6 +117,51 @@ inline rt::PixelBuffer closeFace(int size) {
         d.circle(c + i * r / 2, c - i * r / 2, t, palette::CREAM);
     }
     return d.pixels();
+}
+
+// A gold coin: rim, face, a darker middle and a glint.
+inline rt::PixelBuffer coin(int size, uint32_t face = palette::GOLD) {
+    Drawing d(size, size);
+    const double c = size / 2.0;
+    d.circle(c, c, c - 1, palette::GOLD_DARK);
+    d.circle(c, c, c * 0.84, face);
+    d.circle(c, c, c * 0.6, mix(face, palette::GOLD_DARK, 0.35));
+    d.ellipse(c * 0.45, c * 0.3, c * 0.8, c * 0.45, 0xffffff, 0.3);
+    return d.pixels();
+}
+
+// A flat coin with a five-pointed star in the rim's colour: the face's radius
+// and the star's outer and inner radii are shares of the coin's half, the face
+// `inset` pixels further in.
+inline rt::PixelBuffer starCoin(int size, uint32_t face, uint32_t rim, double faceShare, double inset, double star,
+                                double starInner) {
+    Drawing d(size, size);
+    const double c = size / 2.0;
+    d.circle(c, c, c - 1, rim);
+    d.circle(c, c, c * faceShare - inset, face);
+    d.star(c, c, 5, c * star, c * starInner, rim);
+    return d.pixels();
+}
+
+// A gold coin with a "C" and its rim.
+inline rt::PixelBuffer creditCoin(int size) {
+    Drawing d(size, size);
+    const double c = size / 2.0;
+    d.circle(c, c, c - 1, palette::GOLD_DARK);
+    d.circle(c, c, c - 5, palette::GOLD);
+    d.circle(c, c, c - 14, mix(palette::GOLD, 0xffffff, 0.3));
+    d.text("C", 0, size * 0.2, size, size * 0.6, size * 0.5, palette::GOLD_DARK);
+    return d.pixels();
+}
+
+// The purchase dialogs' coin: gold, the star wide.
+inline rt::PixelBuffer purchaseCoin(int size) {
+    return starCoin(size, palette::GOLD, palette::GOLD_DARK, 0.84, 0, 0.5, 0.22);
+}
+
+// The rewards' coin (credits gold, coins blue): a broad face, a larger star.
+inline rt::PixelBuffer rewardCoin(int size, uint32_t face, uint32_t rim) {
+    return starCoin(size, face, rim, 1, 4, 0.6, 0.26);
 }
 
 // A window's text field, centred unless told.

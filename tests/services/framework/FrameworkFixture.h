@@ -12,7 +12,6 @@
 #include "Framework.h"
 #include "FrameworkGpu.h"
 #include "FrameworkLinks.h"
-#include "IFwApplication.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/transport/TransportLinks.h"
@@ -21,15 +20,9 @@
 #include "rt/engine/RuntimeStage.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
+#include "support/TestApplication.h"
 
-class TestApplication : public IFwApplication {
-public:
-    explicit TestApplication(std::shared_ptr<rt::RuntimeStage> stage) : stage_(std::move(stage)) {}
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return stage_; }
-
-private:
-    std::shared_ptr<rt::RuntimeStage> stage_;
-};
+using testsupport::TestApplication;
 
 inline void resetFramework() { resetCoreState(); }
 

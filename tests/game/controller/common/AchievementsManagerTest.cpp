@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Framework.h"
-#include "IFwApplication.h"
 #include "SocialNetwork.h"
 #include "controller/common/AchievementsManagerSlots.h"
 #include "engine/classes/achievements/Achievement.h"
@@ -16,6 +15,7 @@
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/Time.h"
 #include "model/common/CommonVariables.h"
+#include "support/TestApplication.h"
 #include "support/TransportFixture.h"
 #include "testserver/AchievementsServer.h"
 
@@ -24,13 +24,6 @@ using rt::Value;
 namespace {
 
 constexpr double kNow = 1781524800;  // the server clock, unix seconds
-
-class RefreshingApplication : public IFwApplication {
-public:
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return nullptr; }
-    void updateUserData() override { ++refreshes; }
-    int refreshes = 0;
-};
 
 class AchievementsManagerTest : public TransportTest {
 protected:
@@ -79,7 +72,7 @@ protected:
         return pumpUntil(run, [&] { return GameCenterLog->size() >= n; });
     }
 
-    RefreshingApplication app;
+    testsupport::TestApplication app;
     std::unique_ptr<testserver::AchievementsServer> achievements;
     std::unique_ptr<AchievementsManagerSlots> manager;
     std::shared_ptr<std::vector<Value>> GameCenterLog;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Framework.h"
-#include "IFwApplication.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/BillingService.h"
@@ -13,6 +12,7 @@
 #include "engine/billing/ProductFactory.h"
 #include "engine/events/FwEventType.h"
 #include "rt/engine/RuntimeStage.h"
+#include "support/TestApplication.h"
 #include "support/TransportFixture.h"
 #include "testserver/BillingServer.h"
 #include "testserver/SpinResultServer.h"
@@ -21,30 +21,17 @@ using rt::Value;
 
 namespace {
 
-// An application object that notes the purchase hooks it hears.
-class HookApplication : public IFwApplication {
-public:
-    explicit HookApplication(std::vector<std::string>& log) : log_(log) {}
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return nullptr; }
-    void requestBuyDone(const PayResult& r) override { note("app.done", r); }
-    void requestBuyFailed(const PayResult& r) override { note("app.failed", r); }
-    void requestBuyDismissed(const PayResult& r) override { note("app.dismissed", r); }
-
-private:
-    void note(const std::string& what, const PayResult& r) {
-        log_.push_back(what + " " + (r.product() ? r.product()->code() : "-") + " " + r.status);
-    }
-    std::vector<std::string>& log_;
-};
-
 class BillingProcessorTest : public TransportTest {
 protected:
     void SetUp() override {
         TransportTest::SetUp();
         Debug::setEcho(false);
         Framework::user().set("authKey", "key-1");
-        app = std::make_unique<HookApplication>(log);
-        Framework::init(app.get());
+        // The application notes the purchase hooks it hears.
+        app.onPurchase = [this](const std::string& result, const PayResult& r) {
+            log.push_back("app." + result + " " + (r.product() ? r.product()->code() : "-") + " " + r.status);
+        };
+        Framework::init(&app);
         BillingLinks::get().showBusy = [this](const std::string& a) { log.push_back("busy.show " + a); };
         BillingLinks::get().hideBusy = [this](const std::string& a) { log.push_back("busy.hide " + a); };
         for (auto name : {FwEventType::BILLING_REQUEST_BUY_DONE, FwEventType::BILLING_REQUEST_BUY_FAILED,
@@ -61,7 +48,7 @@ protected:
         TransportTest::TearDown();
     }
     std::vector<std::string> log;
-    std::unique_ptr<HookApplication> app;
+    testsupport::TestApplication app;
     ProductPtr product;
 };
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Framework.h"
-#include "IFwApplication.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/BillingServiceFB.h"
@@ -15,6 +14,7 @@
 #include "engine/social/FacebookFixture.h"
 #include "model/common/Urls.h"
 #include "rt/engine/RuntimeStage.h"
+#include "support/TestApplication.h"
 #include "support/TransportFixture.h"
 #include "testserver/BillingServer.h"
 #include "testserver/SpinResultServer.h"
@@ -22,24 +22,6 @@
 using rt::Value;
 
 namespace {
-
-// An application object that notes the purchase hooks it hears, with the quantity.
-class HookApplication : public IFwApplication {
-public:
-    explicit HookApplication(std::vector<std::string>& log) : log_(log) {}
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return nullptr; }
-    void requestBuyDone(const PayResult& r) override { note("done", r); }
-    void requestBuyFailed(const PayResult& r) override { note("failed", r); }
-    void requestBuyDismissed(const PayResult& r) override { note("dismissed", r); }
-
-private:
-    void note(const std::string& what, const PayResult& r) {
-        std::string line = what + " " + (r.product() ? r.product()->code() : "-") + " x" + std::to_string(r.quantity);
-        if (r.error.isObject()) line += " error " + r.error["code"].toString();
-        log_.push_back(line);
-    }
-    std::vector<std::string>& log_;
-};
 
 // The web build on Facebook: the processor's choice, a host page that records
 // its calls and answers the pay dialog as the test says, the billing endpoint
@@ -55,8 +37,14 @@ protected:
         api->answer("general", "exception", R"({"CONFIG":{},"SRV_PARAMS":""})");
         page = std::make_shared<RecordingPage>();
         rt::HostPage::install(page);
-        app = std::make_unique<HookApplication>(log);
-        Framework::init(app.get());
+        // The application notes the purchase hooks it hears, with the quantity.
+        app.onPurchase = [this](const std::string& result, const PayResult& r) {
+            std::string line =
+                result + " " + (r.product() ? r.product()->code() : "-") + " x" + std::to_string(r.quantity);
+            if (r.error.isObject()) line += " error " + r.error["code"].toString();
+            log.push_back(line);
+        };
+        Framework::init(&app);
         BillingLinks::get().hideBusy = [this](const std::string&) { ++busyHidden; };
         BillingServiceFB::showMessage = [this](const std::string& text) { boxes.push_back(text); };
         spins = std::make_unique<testserver::SpinResultServer>(*api);
@@ -82,7 +70,7 @@ protected:
     }
 
     std::shared_ptr<RecordingPage> page;
-    std::unique_ptr<HookApplication> app;
+    testsupport::TestApplication app;
     std::unique_ptr<testserver::SpinResultServer> spins;
     std::unique_ptr<testserver::BillingServer> billing;
     std::vector<std::string> log, boxes;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Framework.h"
-#include "IFwApplication.h"
 #include "engine/debug/Exception.h"
 #include "engine/events/FwEventType.h"
 #include "engine/user/User.h"
@@ -182,13 +181,6 @@ TEST_F(ExceptionTest, AStructuredErrorAndALongLogArriveWhole) {
     EXPECT_GT(sent[0].param("data").size(), 200000u);
     EXPECT_EQ(sent[1].param("data"), "[1,2]");
 }
-
-class FixedApplication : public IFwApplication {
-public:
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return nullptr; }
-    Value errorAdditionalData() const override { return extra; }
-    Value extra;
-};
 
 TEST(ExceptionFrame, TheFramedTextByKindOfError) {
     resetTransport();

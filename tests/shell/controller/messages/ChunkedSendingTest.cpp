@@ -85,7 +85,7 @@ TEST_F(ChunkedSendingTest, ReceiversAreCutIntoChunksOf49EachWithItsToastAndReloa
         scriptAppRequests();
         const size_t before = calls("send_message");
         toasts.clear();
-        app->reloads = 0;
+        app->refreshes = 0;
         rt::Value to = ids(c.receivers);
         MessageSenderResponse r = sendAndWait(to, false, false);
         EXPECT_EQ(to.size(), 0u) << "the caller's array is emptied";
@@ -94,7 +94,7 @@ TEST_F(ChunkedSendingTest, ReceiversAreCutIntoChunksOf49EachWithItsToastAndReloa
         EXPECT_EQ(r.status, "success");
         EXPECT_EQ(texts(r.receivers), texts(ids(c.receivers)));
         EXPECT_EQ(toasts, std::vector<std::string>(c.chunks.size(), "Your request was sent."));
-        EXPECT_EQ(app->reloads, static_cast<int>(c.chunks.size()));
+        EXPECT_EQ(app->refreshes, static_cast<int>(c.chunks.size()));
     }
 }
 
@@ -154,7 +154,7 @@ TEST_F(ChunkedSendingTest, AFailingMiddleChunkEndsTheSendingWithTheEarlierReceiv
     EXPECT_EQ(texts(r.receivers), texts(ids(49)));
     EXPECT_EQ(chunksOnTheWire(), (std::vector<size_t>{49, 49})) << "the third chunk is never sent";
     EXPECT_EQ(toasts, (std::vector<std::string>{"Your request was sent.", "Your request was not sent."}));
-    EXPECT_EQ(app->reloads, 2);
+    EXPECT_EQ(app->refreshes, 2);
 
     // App request first: the cancelled chunk stores nothing.
     toasts.clear();

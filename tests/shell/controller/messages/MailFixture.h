@@ -11,7 +11,6 @@
 
 #include "Framework.h"
 #include "GameApi.h"
-#include "IFwApplication.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/messages/MessageSender.h"
 #include "engine/classes/Locale.h"
@@ -28,18 +27,8 @@
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "support/TempDir.h"
+#include "support/TestApplication.h"
 #include "testserver/ServerSet.h"
-
-class ReloadCountingApplication : public IFwApplication {
-public:
-    explicit ReloadCountingApplication(std::shared_ptr<rt::RuntimeStage> stage) : stage_(std::move(stage)) {}
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return stage_; }
-    void updateUserData() override { ++reloads; }
-    int reloads = 0;
-
-private:
-    std::shared_ptr<rt::RuntimeStage> stage_;
-};
 
 class MailTest : public ::testing::Test {
 protected:
@@ -60,7 +49,7 @@ protected:
         Framework::installLinks();
         Framework::setStage(stage);
         Framework::preinitStage(stage);
-        app = std::make_unique<ReloadCountingApplication>(stage);
+        app = std::make_unique<testsupport::TestApplication>(stage);
         Framework::init(app.get());
         Framework::user().set("authKey", KEY);
         SceneLinks::get().showInformationPopup = [this](const std::string& text) { toasts.push_back(text); };
@@ -107,6 +96,6 @@ protected:
     rt::Runtime run{virtualClock()};
     testserver::ServerSet set;
     std::shared_ptr<rt::RuntimeStage> stage;
-    std::unique_ptr<ReloadCountingApplication> app;
+    std::unique_ptr<testsupport::TestApplication> app;
     std::vector<std::string> toasts;
 };

@@ -80,7 +80,7 @@ TEST_F(MessageCenterTest, ReplyThatHoldNothingMergeNothingAndAnnounceNothing) {
         settle();
     }
     EXPECT_EQ(updates, 0);
-    EXPECT_EQ(app->reloads, 0);
+    EXPECT_EQ(app->refreshes, 0);
     EXPECT_EQ(keys(), (std::vector<int32_t>{1}));
 }
 
@@ -166,10 +166,10 @@ TEST_F(MessageCenterTest, AcceptIgnoreAndReadGoToTheServerAndOnlyARealReplyCount
     MessageCenter::merge(set.mail.box(KEY));
     std::vector<std::string> heard;
     MessageCenter::handleMessage(1, [&](const rt::Value& r) { heard.push_back("handle " + rt::json::stringify(r)); });
-    ASSERT_TRUE(waitFor([&] { return heard.size() == 1 && app->reloads == 1; }));
+    ASSERT_TRUE(waitFor([&] { return heard.size() == 1 && app->refreshes == 1; }));
     MessageCenter::handleMessages({2, 9},
                                   [&](const rt::Value& r) { heard.push_back("many " + rt::json::stringify(r)); });
-    ASSERT_TRUE(waitFor([&] { return heard.size() == 2 && app->reloads == 2; }));
+    ASSERT_TRUE(waitFor([&] { return heard.size() == 2 && app->refreshes == 2; }));
     MessageCenter::readMessage(3, [&](const rt::Value&) { heard.push_back("read"); });
     ASSERT_TRUE(waitFor([&] { return heard.size() == 3; }));
     EXPECT_EQ(MessageCenter::getMessage(3)->readed(), 1);
@@ -179,7 +179,7 @@ TEST_F(MessageCenterTest, AcceptIgnoreAndReadGoToTheServerAndOnlyARealReplyCount
               (std::vector<std::string>{"handle {\"1\":true}", "many {\"2\":true,\"9\":false}", "read", "ignore"}));
     EXPECT_EQ(set.api.calls("game", "handle_messages").front().param("message_ids"), "2,9");
     EXPECT_EQ(set.mail.box(KEY).size(), 1u) << "only 4 is left on the server";
-    EXPECT_EQ(app->reloads, 2) << "reading and ignoring reload nothing";
+    EXPECT_EQ(app->refreshes, 2) << "reading and ignoring reload nothing";
 
     // An unknown message's error object is no confirmation: nothing is marked, nobody is called.
     MessageCenter::readMessage(4, nullptr);

@@ -125,12 +125,12 @@ TEST_F(NotificationQueueTest, OneAtATimeEachReportedThenTheUserReloadedThenTheNe
     Notifications::reportViewed();
     Notifications::reportViewed();  // a second close while the report runs: one report
     EXPECT_EQ(Notifications::onScreen()->ids(), "31") << "the next waits for the server";
-    ASSERT_TRUE(waitFor([&] { return app->reloads == 1; }));
+    ASSERT_TRUE(waitFor([&] { return app->refreshes == 1; }));
     EXPECT_EQ(set.api.calls("game", "notificationViewed").front().param("notificationId"), "31");
     ASSERT_TRUE(Notifications::onScreen());
     EXPECT_EQ(Notifications::onScreen()->ids(), "32");
     Notifications::reportViewed();
-    ASSERT_TRUE(waitFor([&] { return app->reloads == 2; }));
+    ASSERT_TRUE(waitFor([&] { return app->refreshes == 2; }));
     EXPECT_FALSE(Notifications::onScreen());
     EXPECT_EQ(reports(), 2u);
     // Reported in this run: parsed again, it is not shown again.
@@ -142,7 +142,7 @@ TEST_F(NotificationQueueTest, AReportThatFailsOrGetsNoAnswerLetsTheQueueMoveOn) 
     set.api.fault("game", "notificationViewed", testserver::Fault{});
     Notifications::showNextNotification();
     Notifications::reportViewed();
-    ASSERT_TRUE(waitFor([&] { return app->reloads == 1; }));
+    ASSERT_TRUE(waitFor([&] { return app->refreshes == 1; }));
     ASSERT_TRUE(Notifications::onScreen());
     EXPECT_EQ(Notifications::onScreen()->ids(), "32");
     // No answer at all: after the bounded wait the queue moves on, and the late answer changes nothing.
@@ -157,12 +157,12 @@ TEST_F(NotificationQueueTest, AReportThatFailsOrGetsNoAnswerLetsTheQueueMoveOn) 
     run.advance(Notifications::VIEWED_WAIT_MS - 1);
     EXPECT_TRUE(Notifications::onScreen());
     run.advance(1);
-    EXPECT_EQ(app->reloads, 2);
+    EXPECT_EQ(app->refreshes, 2);
     EXPECT_FALSE(Notifications::onScreen());
     *release = true;
     ASSERT_TRUE(waitFor([&] { return answered->load(); }));
     settle(200);
-    EXPECT_EQ(app->reloads, 2);
+    EXPECT_EQ(app->refreshes, 2);
 }
 
 // The box on screen over the popups' stage, the test server behind the report.

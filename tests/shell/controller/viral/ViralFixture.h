@@ -13,7 +13,6 @@
 
 #include "Framework.h"
 #include "GameApi.h"
-#include "IFwApplication.h"
 #include "SocialNetwork.h"
 #include "controller/social/PermissionsManager.h"
 #include "controller/viral/ViralManager.h"
@@ -31,18 +30,8 @@
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "support/TempDir.h"
+#include "support/TestApplication.h"
 #include "testserver/ServerSet.h"
-
-class ViralReloadCountingApplication : public IFwApplication {
-public:
-    explicit ViralReloadCountingApplication(std::shared_ptr<rt::RuntimeStage> stage) : stage_(std::move(stage)) {}
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return stage_; }
-    void updateUserData() override { ++reloads; }
-    int reloads = 0;
-
-private:
-    std::shared_ptr<rt::RuntimeStage> stage_;
-};
 
 // The network: notes each viral call with its number; `answer` raises the
 // answer event of a call as the real processors do.
@@ -116,7 +105,7 @@ protected:
         SocialNetwork::installLinks(SocialLinks::get());
         Framework::setStage(stage);
         Framework::preinitStage(stage);
-        app = std::make_unique<ViralReloadCountingApplication>(stage);
+        app = std::make_unique<testsupport::TestApplication>(stage);
         Framework::init(app.get());
         Framework::user().set("authKey", KEY);
         Framework::user().setNetwork("fb");
@@ -170,7 +159,7 @@ protected:
     rt::Runtime run{virtualClock()};
     testserver::ServerSet set;
     std::shared_ptr<rt::RuntimeStage> stage;
-    std::unique_ptr<ViralReloadCountingApplication> app;
+    std::unique_ptr<testsupport::TestApplication> app;
     std::shared_ptr<ScriptedNetwork> network = std::make_shared<ScriptedNetwork>();
     int explainers = 0;
 };

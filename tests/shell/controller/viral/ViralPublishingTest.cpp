@@ -176,7 +176,7 @@ TEST_F(ViralPublishingTest, GameEventsAsPostsOrStoriesWithTheirAwards) {
         network->calls.clear();
         Settings::setSetting("USE_STORIES_FOR_FEED", c.stories);
         const size_t awardsBefore = serverCalls("getShareAward");
-        const int reloadsBefore = app->reloads;
+        const int reloadsBefore = app->refreshes;
         c.publish();
         ASSERT_TRUE(waitForCalls(1));
         const auto& call = network->calls[0];
@@ -194,7 +194,7 @@ TEST_F(ViralPublishingTest, GameEventsAsPostsOrStoriesWithTheirAwards) {
         if (*c.award) {
             ASSERT_TRUE(waitFor([&] { return serverCalls("getShareAward") > awardsBefore; }));
             EXPECT_EQ(set.viral.shareAwards().back(), c.award);
-            ASSERT_TRUE(waitFor([&] { return app->reloads > reloadsBefore; }));
+            ASSERT_TRUE(waitFor([&] { return app->refreshes > reloadsBefore; }));
         } else {
             settle();
             EXPECT_EQ(serverCalls("getShareAward"), awardsBefore);
@@ -222,11 +222,11 @@ TEST_F(ViralPublishingTest, NoAwardAfterAPostNotMadeNorOnIOS) {
 
     // On iOS the award is never asked for.
     rt::Capabilities::info().os = "iPhone OS 9.0 iPhone8,1";
-    const int reloads = app->reloads;
+    const int reloads = app->refreshes;
     ViralManager::getShareAward("level_up");
     settle(200);
     EXPECT_EQ(serverCalls("getShareAward"), 1u);
-    EXPECT_EQ(app->reloads, reloads);
+    EXPECT_EQ(app->refreshes, reloads);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "ApplicationLinks.h"
 #include "ApplicationListeners.h"
 #include "GameApi.h"
-#include "IFwApplication.h"
 #include "engine/billing/Advertisement.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
@@ -20,6 +19,7 @@
 #include "support/NetWait.h"
 #include "support/SystemDialogFixture.h"
 #include "support/TempDir.h"
+#include "support/TestApplication.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
 #include "view/popups/system/Message.h"
@@ -28,14 +28,6 @@
 using rt::Value;
 
 namespace {
-
-// An application object that counts the refreshes of the player it is asked for.
-class RefreshApplication : public IFwApplication {
-public:
-    std::shared_ptr<rt::RuntimeStage> stage() const override { return nullptr; }
-    void updateUserData() override { ++refreshes; }
-    int refreshes = 0;
-};
 
 // The web build on Facebook with a recording host page, a catalogue holding
 // the pay-by-mobile product (100 credits for 1, one dollar) and the offer
@@ -108,7 +100,7 @@ protected:
     testserver::TestServer server;
     std::unique_ptr<testserver::GameApiServer> api;
     std::shared_ptr<RecordingPage> page;
-    RefreshApplication app;
+    testsupport::TestApplication app;
     std::shared_ptr<MobilePaymentsDialog> dialog;
 };
 

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Keeps the structure from sliding back; run by scripts/test.sh. Fails when
+#  - more classes sit in include cycles, or the largest cycle holds more, than
+#    the ceiling given (--max-classes N --max-cycle N, scripts/class-cycles.py);
+#  - a folder of src/ holding sources is not named in ARCHITECTURE.md's layer
+#    table: the folder two levels under its layer (src/core/engine/transport is
+#    "engine/transport" in the core's row, src/rt/scene is "scene" in the
+#    runtime's), or one level where the sources stand there (src/game/network);
+#    a deeper name counts for its folder ("view/gui/lobby" names view/gui);
+#  - a test of the built program (tests/e2e, tests/app) sleeps for a fixed
+#    time: those tests wait on conditions (log lines, the server's record,
+#    pictures), through the polls of tests/support.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+max_classes=""
+max_cycle=""
+while [ $# -gt 0 ]; do
+    case $1 in
+        --max-classes) max_classes=$2; shift 2 ;;
+        --max-cycle) max_cycle=$2; shift 2 ;;
+        *) echo "usage: $0 [--max-classes N] [--max-cycle N]" >&2; exit 2 ;;
+    esac
+done
+
+fail=0
+
+ceiling=()
+[ -n "$max_classes" ] && ceiling+=(--max-classes "$max_classes")
+[ -n "$max_cycle" ] && ceiling+=(--max-cycle "$max_cycle")
+if [ ${#ceiling[@]} -gt 0 ]; then
+    if ! out=$(python3 scripts/class-cycles.py --top 3 "${ceiling[@]}" 2>&1); then
+        echo "$out" >&2
+        echo "check-structure: include cycles above the ceiling (scripts/test.sh)" >&2
+        fail=1
+    fi
+fi
+
+mapfile -t LAYERS < <(grep -E '^[a-z]' cmake/layers.txt)
+for layer in "${LAYERS[@]}"; do
+    row=$(grep -E "^\| src/$layer \|" ARCHITECTURE.md | cut -d'|' -f3 || true)
+    if [ -z "$row" ]; then
+        echo "check-structure: ARCHITECTURE.md's layer table has no row for src/$layer" >&2
+        fail=1
+        continue
+    fi
+    names=$(grep -oE '[A-Za-z_][A-Za-z0-9_]*(/[A-Za-z0-9_]+)*' <<<"$row" | sort -u)
+    while IFS= read -r folder; do
+        [ -n "$folder" ] || continue
+        if ! grep -qxF "$folder" <<<"$names" && ! grep -q "^$folder/" <<<"$names"; then
+            echo "check-structure: src/$layer/$folder is not named in ARCHITECTURE.md's layer table (row src/$layer)" >&2
+            fail=1
+        fi
+    done < <(find "src/$layer" -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%h\n' |
+             sed -E "s#^src/$layer/?##" | cut -d/ -f1-2 | sort -u)
+done
+
+while IFS= read -r hit; do
+    echo "check-structure: $hit: a fixed sleep; wait on a condition instead (tests/support polls)" >&2
+    fail=1
+done < <(grep -rnE '\b(sleep_for|sleep_until|usleep|nanosleep)\b|\bsleep[[:space:]]*\(' tests/e2e tests/app \
+             --include='*.cpp' --include='*.h' || true)
+
+exit "$fail"
