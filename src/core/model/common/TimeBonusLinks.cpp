@@ -1,10 +1,12 @@
 #include "model/common/TimeBonusLinks.h"
 
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
 const rt::StaticState::Join joinReset{"TimeBonusLinks", &TimeBonusLinks::reset};
+const SeamList::Join joinSeam{"TimeBonusLinks", &TimeBonusLinks::unfilled};
 }
 
 void TimeBonusLinks::reset() {
