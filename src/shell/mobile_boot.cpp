@@ -41,7 +41,8 @@ State& st() {
     return s;
 }
 const rt::StaticState::Join joinReset{"mobile_boot", &mobile_boot::reset};
-const SeamList::Join joinSeam{"mobile_boot", [] { return StaticSeamCheck()("createApplication", mobile_boot::createApplication).names(); }};
+const SeamList::Join joinSeam{
+    "mobile_boot", [] { return StaticSeamCheck()("createApplication", mobile_boot::createApplication).names(); }};
 
 void progress(double stage) { Framework::setLoadingProgress(LoadingProgress::shown(stage)); }
 

@@ -12,8 +12,8 @@
 #include "engine/setup/SetupLinks.h"
 #include "engine/sound/SoundManager.h"
 #include "mobile_boot.h"
-#include "view/gui/mobile/MobilePopups.h"
 #include "model/common/Settings.h"
+#include "view/gui/mobile/MobilePopups.h"
 
 void BootWiring::wire(std::function<void()> createApplication) {
     boot();

@@ -6,11 +6,11 @@
 #include "GameFacade.h"
 #include "SocialNetwork.h"
 #include "engine/managers/AssetsPacksManager.h"
-#include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
 #include "engine/mobile/Statistic.h"
-#include "engine/sound/SoundManager.h"
 #include "engine/social/SocialLinks.h"
+#include "engine/sound/SoundManager.h"
 
 void CoreWiring::wire() {
     // The core: the sources manager's kinds of handler (SourceHandlerMakers).

@@ -76,6 +76,4 @@ void LobbyWiring::lobby() {
     LobbyLinks::get().selectHallForLevel = &Game::selectHallForLevel;
 }
 
-void LobbyWiring::panels() {
-    LobbyPanelLinks::get().setAllSounds = &PanelSettings::setAllSounds;
-}
+void LobbyWiring::panels() { LobbyPanelLinks::get().setAllSounds = &PanelSettings::setAllSounds; }

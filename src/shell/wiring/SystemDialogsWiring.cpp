@@ -61,9 +61,9 @@ void SystemDialogsWiring::message() {
     };
 }
 
-void SystemDialogsWiring::reconnectDialog() { SpinServices::get().showReconnect = [](std::function<void()> retry) {
-        ReconnectDialog::open(std::move(retry));
-    }; }
+void SystemDialogsWiring::reconnectDialog() {
+    SpinServices::get().showReconnect = [](std::function<void()> retry) { ReconnectDialog::open(std::move(retry)); };
+}
 
 void SystemDialogsWiring::gameRequestTimeoutDialog() {
     auto& ui = ServerUiLinks::get();
@@ -76,9 +76,7 @@ void SystemDialogsWiring::gameRequestTimeoutDialog() {
     ui.doubleLoginReboot = [] { DoubleReloadDialog::getInstance()->reboot = true; };
 }
 
-void SystemDialogsWiring::informationPopup() {
-    SceneLinks::get().showInformationPopup = &InformationPopup::showText;
-}
+void SystemDialogsWiring::informationPopup() { SceneLinks::get().showInformationPopup = &InformationPopup::showText; }
 
 void SystemDialogsWiring::returnGameDialog() { SceneLinks::get().showReturnGameDialog = &ReturnGameDialog::open; }
 

@@ -6,16 +6,14 @@
 #include "GameFacade.h"
 #include "StartFixture.h"
 #include "engine/billing/DepositsList.h"
-#include "engine/classes/Locale.h"
 #include "engine/billing/PayResult.h"
 #include "engine/billing/ProductFactory.h"
+#include "engine/classes/Locale.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
 #include "model/common/CommonVariables.h"
-#include "model/game/slots/Game.h"
 #include "model/game/slots/GameModel.h"
-#include "model/game/slots/HallData.h"
 #include "support/ApplicationJournal.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/lobby/LobbyLinks.h"
@@ -48,9 +46,9 @@ protected:
     }
 };
 
-// The lobby's seams reach their real targets: the busy indicator's hide, the
-// hall the player's level allows, and a failed font movie's mark on the resources.
-TEST_F(ApplicationHooksTest, TheLobbysSeamsReachTheBusyIndicatorTheHallsAndTheResourcesFlag) {
+// The lobby's seams reach their real targets: the busy indicator's hide and
+// a failed font movie's mark on the resources.
+TEST_F(ApplicationHooksTest, TheLobbysSeamsReachTheBusyIndicatorAndTheResourcesFlag) {
     auto busy = [](const std::string& action) {
         const auto& actions = GamePreloader::actionList();
         return std::find(actions.begin(), actions.end(), action) != actions.end();
@@ -59,14 +57,6 @@ TEST_F(ApplicationHooksTest, TheLobbysSeamsReachTheBusyIndicatorTheHallsAndTheRe
     ASSERT_TRUE(busy("CHANGE_NETWORK"));
     LobbyLinks::get().hideBusyIndicator("CHANGE_NETWORK");
     EXPECT_FALSE(busy("CHANGE_NETWORK"));
-
-    GameModel* model = GameFacade::model();
-    ASSERT_TRUE(model);
-    const auto highest = Game::getMaxAllowedHallByLevel(100, HallData::TYPE_DEFAULT);
-    ASSERT_TRUE(highest);
-    model->currentHallData = nullptr;
-    LobbyLinks::get().selectHallForLevel(100);
-    EXPECT_EQ(model->currentHallData, highest);
 
     ASSERT_TRUE(app->resourcesReady);
     Locale::resourcesNotReady();

@@ -287,4 +287,8 @@ void Exception::reset() {
 }
 
 static const rt::StaticState::Join joinReset{"Exception", &Exception::reset};
-static const SeamList::Join joinSeam{"Exception::links()", [] { return StaticSeamCheck()("callGeneral", Exception::links().callGeneral)("additionalData", Exception::links().additionalData).names(); }};
+static const SeamList::Join joinSeam{"Exception::links()", [] {
+                                         return StaticSeamCheck()("callGeneral", Exception::links().callGeneral)(
+                                                    "additionalData", Exception::links().additionalData)
+                                             .names();
+                                     }};

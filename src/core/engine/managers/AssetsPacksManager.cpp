@@ -43,7 +43,9 @@ State& st() {
     return s;
 }
 const rt::StaticState::Join joinReset{"AssetsPacksManager", &AssetsPacksManager::reset};
-const SeamList::Join joinSeam{"AssetsPacksManager", [] { return StaticSeamCheck()("addLoadingStep", AssetsPacksManager::addLoadingStep).names(); }};
+const SeamList::Join joinSeam{
+    "AssetsPacksManager",
+    [] { return StaticSeamCheck()("addLoadingStep", AssetsPacksManager::addLoadingStep).names(); }};
 
 constexpr const char* kPrefix = "AssetsPacksManager::";
 

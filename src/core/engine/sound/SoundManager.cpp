@@ -38,7 +38,12 @@ State& st() {
 }
 
 const rt::StaticState::Join joinReset{"SoundManager", &SoundManager::reset};
-const SeamList::Join joinSeam{"SoundManager", [] { return StaticSeamCheck()("determineSoundsLocale", SoundManager::determineSoundsLocale)("onVoicePackFailed", SoundManager::onVoicePackFailed).names(); }};
+const SeamList::Join joinSeam{"SoundManager", [] {
+                                  return StaticSeamCheck()("determineSoundsLocale",
+                                                           SoundManager::determineSoundsLocale)(
+                                             "onVoicePackFailed", SoundManager::onVoicePackFailed)
+                                      .names();
+                              }};
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 

@@ -171,4 +171,9 @@ void CapabilitiesFW::reset() {
 }
 
 static const rt::StaticState::Join joinReset{"CapabilitiesFW", &CapabilitiesFW::reset};
-static const SeamList::Join joinSeam{"CapabilitiesFW", [] { return StaticSeamCheck()("stageSize", CapabilitiesFW::stageSize)("onDeviceInfoLoaded", CapabilitiesFW::onDeviceInfoLoaded)("onDeviceKnown", CapabilitiesFW::onDeviceKnown).names(); }};
+static const SeamList::Join joinSeam{"CapabilitiesFW", [] {
+                                         return StaticSeamCheck()("stageSize", CapabilitiesFW::stageSize)(
+                                                    "onDeviceInfoLoaded", CapabilitiesFW::onDeviceInfoLoaded)(
+                                                    "onDeviceKnown", CapabilitiesFW::onDeviceKnown)
+                                             .names();
+                                     }};

@@ -26,7 +26,9 @@ ProxyState& proxies() {
 }
 
 const rt::StaticState::Join joinReset{"ExternalInterfaceManager", &ExternalInterfaceManager::reset};
-const SeamList::Join joinSeam{"ExternalInterfaceManager", [] { return StaticSeamCheck()("onApplicationReady", ExternalInterfaceManager::onApplicationReady).names(); }};
+const SeamList::Join joinSeam{
+    "ExternalInterfaceManager",
+    [] { return StaticSeamCheck()("onApplicationReady", ExternalInterfaceManager::onApplicationReady).names(); }};
 
 }  // namespace
 

@@ -78,4 +78,5 @@ void GameData::reset() {
 }
 
 static const rt::StaticState::Join joinReset{"GameData", &GameData::reset};
-static const SeamList::Join joinSeam{"GameData", [] { return StaticSeamCheck()("initViralManager", GameData::initViralManager).names(); }};
+static const SeamList::Join joinSeam{
+    "GameData", [] { return StaticSeamCheck()("initViralManager", GameData::initViralManager).names(); }};

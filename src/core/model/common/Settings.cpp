@@ -251,4 +251,7 @@ rt::Value Settings::OK_SESSION_KEY() { return getSetting("OK_SESSION_KEY"); }
 rt::Value Settings::OK_SESSION_SECRET_KEY() { return getSetting("OK_SESSION_SECRET_KEY"); }
 
 static const rt::StaticState::Join joinReset{"Settings", &Settings::reset};
-static const SeamList::Join joinSeam{"Settings", [] { return Settings::initSetupClient ? std::vector<std::string>{} : std::vector<std::string>{"initSetupClient"}; }};
+static const SeamList::Join joinSeam{"Settings", [] {
+                                         return Settings::initSetupClient ? std::vector<std::string>{}
+                                                                          : std::vector<std::string>{"initSetupClient"};
+                                     }};

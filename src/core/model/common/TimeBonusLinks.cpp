@@ -7,7 +7,7 @@
 namespace {
 const rt::StaticState::Join joinReset{"TimeBonusLinks", &TimeBonusLinks::reset};
 const SeamList::Join joinSeam{"TimeBonusLinks", &TimeBonusLinks::unfilled};
-}
+}  // namespace
 
 void TimeBonusLinks::reset() {
     playerField = nullptr;

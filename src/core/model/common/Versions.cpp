@@ -112,4 +112,6 @@ Versions::Links& Versions::links() {
 void Versions::reset() { links() = Links(); }
 
 static const rt::StaticState::Join joinReset{"Versions", &Versions::reset};
-static const SeamList::Join joinSeam{"Versions::links()", [] { return StaticSeamCheck()("getClientVersions", Versions::links().getClientVersions).names(); }};
+static const SeamList::Join joinSeam{
+    "Versions::links()",
+    [] { return StaticSeamCheck()("getClientVersions", Versions::links().getClientVersions).names(); }};

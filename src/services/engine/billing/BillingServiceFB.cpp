@@ -17,7 +17,8 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"BillingServiceFB", &BillingServiceFB::reset};
-const SeamList::Join joinSeam{"BillingServiceFB", [] { return StaticSeamCheck()("showMessage", BillingServiceFB::showMessage).names(); }};
+const SeamList::Join joinSeam{"BillingServiceFB",
+                              [] { return StaticSeamCheck()("showMessage", BillingServiceFB::showMessage).names(); }};
 
 bool isTrueStatus(const rt::Value& v, const char* status) {
     return v.isObject() && v.get("status").toString() == status;

@@ -19,7 +19,9 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"UIContainerGpu", &UIContainerGpu::reset};
-const SeamList::Join joinSeam{"UIContainerGpu", [] { return StaticSeamCheck()("addDefaultMouseListeners", UIContainerGpu::addDefaultMouseListeners).names(); }};
+const SeamList::Join joinSeam{
+    "UIContainerGpu",
+    [] { return StaticSeamCheck()("addDefaultMouseListeners", UIContainerGpu::addDefaultMouseListeners).names(); }};
 
 bool isCloseName(const std::string& n) { return n == "buttonClose" || n == "btnClose" || n == "closeButton"; }
 }  // namespace

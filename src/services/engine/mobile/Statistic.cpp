@@ -82,7 +82,8 @@ uint64_t takeTicket() {
 }
 
 const rt::StaticState::Join joinReset{"Statistic", &Statistic::reset};
-const SeamList::Join joinSeam{"Statistic", [] { return StaticSeamCheck()("restartIdleWatch", Statistic::restartIdleWatch).names(); }};
+const SeamList::Join joinSeam{
+    "Statistic", [] { return StaticSeamCheck()("restartIdleWatch", Statistic::restartIdleWatch).names(); }};
 
 bool adminGateOpen() {
     double admin = Settings::getSetting("ADMIN").toNumber();

@@ -14,7 +14,8 @@
 namespace {
 std::unique_ptr<PhotoAlbum> gInstance;
 const rt::StaticState::Join joinReset{"PhotoAlbum", &PhotoAlbum::reset};
-const SeamList::Join joinSeam{"PhotoAlbum", [] { return StaticSeamCheck()("requestPermission", PhotoAlbum::requestPermission).names(); }};
+const SeamList::Join joinSeam{
+    "PhotoAlbum", [] { return StaticSeamCheck()("requestPermission", PhotoAlbum::requestPermission).names(); }};
 
 std::string idText(const rt::Value& v) { return v.isString() ? v.toString() : v.isNil() ? "" : v.toString(); }
 }  // namespace

@@ -367,4 +367,3 @@ void MessageCenter::end(const std::shared_ptr<Sending>& s, const MessageSenderRe
 
 bool MessageCenter::sending() { return st().current != nullptr; }
 int MessageCenter::waitingSendings() { return static_cast<int>(st().waiting.size()); }
-

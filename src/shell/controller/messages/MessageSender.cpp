@@ -19,7 +19,8 @@
 #include "rt/core/StaticState.h"
 
 static const rt::StaticState::Join joinReset{"MessageSender", &MessageSender::reset};
-static const SeamList::Join joinSeam{"MessageSender", [] { return StaticSeamCheck()("appRequest", MessageSender::appRequest).names(); }};
+static const SeamList::Join joinSeam{"MessageSender",
+                                     [] { return StaticSeamCheck()("appRequest", MessageSender::appRequest).names(); }};
 
 void MessageSender::reset() { appRequest = nullptr; }
 

@@ -100,7 +100,9 @@ std::string emailText(const std::vector<std::string>& f) {
 }  // namespace
 
 static const rt::StaticState::Join joinReset{"Notifications", &Notifications::reset};
-static const SeamList::Join joinSeam{"Notifications", [] { return StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names(); }};
+static const SeamList::Join joinSeam{
+    "Notifications",
+    [] { return StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names(); }};
 
 void Notifications::reset() {
     State& s = st();
@@ -225,4 +227,3 @@ void Notifications::viewedAnswered(unsigned serial) {
     s.reporting = false;
     showNextNotification();
 }
-

@@ -34,7 +34,8 @@ void stopWaiting() {
 }  // namespace
 
 static const rt::StaticState::Join joinReset{"PermissionsManager", &PermissionsManager::reset};
-static const SeamList::Join joinSeam{"PermissionsManager", [] { return StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names(); }};
+static const SeamList::Join joinSeam{
+    "PermissionsManager", [] { return StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names(); }};
 
 void PermissionsManager::reset() {
     stopWaiting();

@@ -38,4 +38,3 @@ void Advertisement::onCloseTrialpay() {
             onTransactTrialpay(rt::Value::object({{"completions", 1}, {"vc_amount", 1}, {"vc_name", "credits"}}));
     });
 }
-

@@ -145,4 +145,3 @@ void Tutorial::stopListening() {
     if (ballToken_) EventDispatcherFW::removeEventListener(ServerEmulatorBase::BALL_DROPPED, ballToken_);
     ballToken_ = {};
 }
-

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         slotfx::SpinFixture::SetUp();
         Settings::OFFLINE_BEHAVIOR = true;  // the shows are only stamped
-        PromotionsWiring::promoManager();            // the real scheduler behind the spin pipeline
+        PromotionsWiring::promoManager();   // the real scheduler behind the spin pipeline
         PromoClasses::join("RemindPromo", [] { return promoInstanceOf<QuietPromo<0>>(); });
     }
 };

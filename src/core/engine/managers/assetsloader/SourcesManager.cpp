@@ -40,14 +40,22 @@ std::map<std::string, std::shared_ptr<SoundData>>& localSounds() {
 }
 
 const rt::StaticState::Join joinReset{"SourcesManager", &SourcesManager::reset};
-const SeamList::Join joinSeam{"SourcesManager", [] { return StaticSeamCheck()("registerLibraryClass", SourcesManager::registerLibraryClass)("registerApplicationFont", SourcesManager::registerApplicationFont)("onResourcesReady", SourcesManager::onResourcesReady)("forcedClean", SourcesManager::forcedClean)("soundRecord", SourcesManager::soundRecord)("onSoundLoaded", SourcesManager::onSoundLoaded).names(); }};
+const SeamList::Join joinSeam{
+    "SourcesManager", [] {
+        return StaticSeamCheck()("registerLibraryClass", SourcesManager::registerLibraryClass)(
+                   "registerApplicationFont", SourcesManager::registerApplicationFont)(
+                   "onResourcesReady", SourcesManager::onResourcesReady)("forcedClean", SourcesManager::forcedClean)(
+                   "soundRecord", SourcesManager::soundRecord)("onSoundLoaded", SourcesManager::onSoundLoaded)
+            .names();
+    }};
 const SeamList::Join joinSeam2{"SourceHandlerMakers", [] {
-    const SourceHandlerMakers& m = SourceHandlerMakers::get();
-    return StaticSeamCheck()("imageByCode", m.imageByCode)("imageInVector", m.imageInVector)("imageOnGpu", m.imageOnGpu)(
-               "atf", m.atf)("zip", m.zip)("xml", m.xml)("fnt", m.fnt)("sound", m.sound)("pack", m.pack)(
-               "movie", m.movie)("movieFont", m.movieFont)
-        .names();
-}};
+                                   const SourceHandlerMakers& m = SourceHandlerMakers::get();
+                                   return StaticSeamCheck()("imageByCode", m.imageByCode)(
+                                              "imageInVector", m.imageInVector)("imageOnGpu", m.imageOnGpu)(
+                                              "atf", m.atf)("zip", m.zip)("xml", m.xml)("fnt", m.fnt)("sound", m.sound)(
+                                              "pack", m.pack)("movie", m.movie)("movieFont", m.movieFont)
+                                       .names();
+                               }};
 
 // A kind the handlers' registry has not filled is a wiring fault: logged, and no request.
 template <class Maker, class... Args>

@@ -22,7 +22,9 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"AchievementsManager", &AchievementsManager::reset};
-const SeamList::Join joinSeam{"AchievementsManager", [] { return StaticSeamCheck()("publishAchievement", AchievementsManager::publishAchievement).names(); }};
+const SeamList::Join joinSeam{
+    "AchievementsManager",
+    [] { return StaticSeamCheck()("publishAchievement", AchievementsManager::publishAchievement).names(); }};
 
 // A JSON text is read; anything else is taken as it came.
 rt::Value decoded(const rt::Value& received) {

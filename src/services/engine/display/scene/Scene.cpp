@@ -46,7 +46,8 @@ State& st() {
 }
 
 static const rt::StaticState::Join joinReset{"Scene", &Scene::reset};
-static const SeamList::Join joinSeam{"Scene", [] { return StaticSeamCheck()("applicationStage", Scene::applicationStage).names(); }};
+static const SeamList::Join joinSeam{
+    "Scene", [] { return StaticSeamCheck()("applicationStage", Scene::applicationStage).names(); }};
 
 bool contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();

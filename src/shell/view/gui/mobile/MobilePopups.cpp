@@ -23,7 +23,11 @@ std::shared_ptr<rt::vector::Sprite>& faderRef() {
 }
 uint64_t gGeneration = 0;  // an offer shown again after a reset never lands
 const rt::StaticState::Join joinReset{"MobilePopups", &MobilePopups::reset};
-const SeamList::Join joinSeam{"MobilePopups", [] { return StaticSeamCheck()("updateDialog", MobilePopups::updateDialog)("onSetupErrorFunction", MobilePopups::onSetupErrorFunction).names(); }};
+const SeamList::Join joinSeam{"MobilePopups", [] {
+                                  return StaticSeamCheck()("updateDialog", MobilePopups::updateDialog)(
+                                             "onSetupErrorFunction", MobilePopups::onSetupErrorFunction)
+                                      .names();
+                              }};
 
 void openStore() { Http::navigateToUrl(rt::Value(SettingsMobile::MARKET_URL()), "_blank"); }
 }  // namespace

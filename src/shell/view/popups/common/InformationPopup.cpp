@@ -26,8 +26,15 @@ void resetHooks() {
 }
 
 static const rt::StaticState::Join joinReset{"InformationPopup", &resetHooks};
-static const SeamList::Join joinSeam{"InformationPopup", [] { return StaticSeamCheck()("openCashierCoins", InformationPopup::openCashierCoins)("showAskForCoins", InformationPopup::showAskForCoins).names(); }};
-static const SeamList::Join joinSeam2{"InformationPopupTandrimo", [] { return StaticSeamCheck()("openGiftCenter", InformationPopupTandrimo::openGiftCenter).names(); }};
+static const SeamList::Join joinSeam{"InformationPopup", [] {
+                                         return StaticSeamCheck()("openCashierCoins",
+                                                                  InformationPopup::openCashierCoins)(
+                                                    "showAskForCoins", InformationPopup::showAskForCoins)
+                                             .names();
+                                     }};
+static const SeamList::Join joinSeam2{
+    "InformationPopupTandrimo",
+    [] { return StaticSeamCheck()("openGiftCenter", InformationPopupTandrimo::openGiftCenter).names(); }};
 
 using ContainerPtr = std::shared_ptr<rt::vector::Container>;
 

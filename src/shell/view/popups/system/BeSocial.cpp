@@ -13,8 +13,9 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"BeSocial", &BeSocial::reset};
-const SeamList::Join joinSeam{"BeSocial", [] { return StaticSeamCheck()("onSocialNetworkChanged", BeSocial::onSocialNetworkChanged).names(); }};
-}
+const SeamList::Join joinSeam{
+    "BeSocial", [] { return StaticSeamCheck()("onSocialNetworkChanged", BeSocial::onSocialNetworkChanged).names(); }};
+}  // namespace
 
 void BeSocial::reset() { onSocialNetworkChanged = nullptr; }
 

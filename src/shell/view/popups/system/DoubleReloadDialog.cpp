@@ -23,7 +23,12 @@ void resetHooks() {
     DoubleReloadDialog::afterTakeOver = nullptr;
 }
 static const rt::StaticState::Join joinReset{"DoubleReloadDialog", &resetHooks};
-static const SeamList::Join joinSeam{"DoubleReloadDialog", [] { return StaticSeamCheck()("requestUserData", DoubleReloadDialog::requestUserData)("afterTakeOver", DoubleReloadDialog::afterTakeOver).names(); }};
+static const SeamList::Join joinSeam{"DoubleReloadDialog", [] {
+                                         return StaticSeamCheck()("requestUserData",
+                                                                  DoubleReloadDialog::requestUserData)(
+                                                    "afterTakeOver", DoubleReloadDialog::afterTakeOver)
+                                             .names();
+                                     }};
 
 void noTouch(rt::vector::Container& look, const char* name) {
     if (auto* o = dynamic_cast<rt::vector::InteractiveObject*>(look.getChildByName(name).get()))

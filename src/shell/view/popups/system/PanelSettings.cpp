@@ -42,7 +42,8 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"PanelSettings", &PanelSettings::reset};
-const SeamList::Join joinSeam{"PanelSettings", [] { return StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names(); }};
+const SeamList::Join joinSeam{
+    "PanelSettings", [] { return StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names(); }};
 
 constexpr const char* SYMBOL = "Popup_dialog_PanelSettings";
 const char* const BUTTON_SYMBOLS[] = {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/display/PopupDisplayList.h"
 #include "controller/social/PermissionsManager.h"
+#include "engine/display/PopupDisplayList.h"
 
 class PermissionsDialog : public PopupDisplayList {
 public:

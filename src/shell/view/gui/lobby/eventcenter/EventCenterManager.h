@@ -14,7 +14,6 @@ class EventCenterManager {
 public:
     static constexpr int32_t DEFAULT_UPDATE_INTERVAL = 5000;
 
-
     static void init();
     // Keeps only the timed banners whose window runs; the one on display stays on screen.
     static void clear();

@@ -19,7 +19,9 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"PaytableDialogSB", &PaytableDialogSB::reset};
-const SeamList::Join joinSeam{"PaytableDialogSB", [] { return StaticSeamCheck()("controlsPanelHeight", PaytableDialogSB::controlsPanelHeight).names(); }};
+const SeamList::Join joinSeam{
+    "PaytableDialogSB",
+    [] { return StaticSeamCheck()("controlsPanelHeight", PaytableDialogSB::controlsPanelHeight).names(); }};
 }  // namespace
 
 void PaytableDialogSB::reset() { controlsPanelHeight = nullptr; }
