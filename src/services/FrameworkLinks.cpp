@@ -1,6 +1,7 @@
 #include "FrameworkLinks.h"
 
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 FrameworkLinks& FrameworkLinks::get() {
@@ -16,6 +17,7 @@ FrameworkLinks::FrameworkLinks() {
 }
 
 static const rt::StaticState::Join joinReset{"FrameworkLinks", &FrameworkLinks::reset};
+static const SeamList::Join joinSeam{"FrameworkLinks", &FrameworkLinks::unfilled};
 
 std::vector<std::string> FrameworkLinks::unfilled() {
     const FrameworkLinks standIn;

@@ -1,9 +1,11 @@
 #include "ApplicationLinks.h"
 
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 static const rt::StaticState::Join joinReset{"ApplicationLinks", &ApplicationLinks::reset};
+static const SeamList::Join joinSeam{"ApplicationLinks", &ApplicationLinks::unfilled};
 
 ApplicationLinks& ApplicationLinks::get() {
     static ApplicationLinks links;

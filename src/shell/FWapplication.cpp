@@ -512,11 +512,6 @@ void FWapplication::onDialogsInitialized() {
 }
 
 void FWapplication::startSounds() {
-    std::weak_ptr<FWapplication> self = weak();
-    SoundManager::determineSoundsLocale = [self] {
-        auto app = self.lock();
-        return app ? app->determineSoundsLocale() : std::string("en");
-    };
     SoundManager::init({SoundManager::COLLECTION_MUSIC, SoundManager::COLLECTION_SOUNDS});
 }
 
@@ -706,4 +701,30 @@ void FWapplication::stopSleepTimer() { clearTimer(sleepTimer_); }
 
 void FWapplication::stageMouseMove() {
     lastTimeMouseMove_ = rt::Runtime::hasCurrent() ? rt::Runtime::current().wallTimeMs() : 0;
+}
+
+namespace {
+FWapplication* running() { return dynamic_cast<FWapplication*>(Framework::application()); }
+}  // namespace
+
+void FWapplication::stopRunningSleepTimer() {
+    if (auto* app = running()) app->stopSleepTimer();
+}
+
+void FWapplication::startRunningDownloads() {
+    if (auto* app = running()) app->startDownloadSlots();
+}
+
+void FWapplication::markResourcesReady(bool ready) {
+    if (auto* app = running()) app->resourcesReady = ready;
+}
+
+std::string FWapplication::runningSoundsLocale() {
+    auto* app = running();
+    return app ? app->determineSoundsLocale() : std::string("en");
+}
+
+bool FWapplication::resourcesAreReady() {
+    auto* app = running();
+    return !app || app->resourcesReady;
 }

@@ -94,6 +94,14 @@ public:
     // The idle timer (never started in this product).
     void startSleepTimer();
     void stopSleepTimer();
+    // The same for the running application, when there is one.
+    static void stopRunningSleepTimer();
+    static void startRunningDownloads();
+    // The running application's resources flag; ready while there is none.
+    static void markResourcesReady(bool ready);
+    static bool resourcesAreReady();
+    // The running application's voice language; "en" while there is none.
+    static std::string runningSoundsLocale();
     virtual void onSleepTimer() {}
     void stageMouseMove();
     bool sleepTimerRunning() const { return sleepTimer_ != 0; }

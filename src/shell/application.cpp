@@ -105,68 +105,6 @@ std::shared_ptr<application> application::create(std::shared_ptr<rt::RuntimeStag
     return app;
 }
 
-void application::installLinks() {
-    auto& links = ApplicationLinks::get();
-    links.messageBox.show = [](const std::string& text, const std::string& title, const std::string& button,
-                               std::function<void()> answered) {
-        // Callers give tokens, the box shows texts. It runs "yes" for its
-        // button and "no" when it is closed: both answer here.
-        Message::showMessage(Locale::T(text), Locale::T(title), answered, answered, button.empty() ? "ok" : button);
-    };
-    links.messageBox.choose = [](const std::string& text, const std::string& title, const std::string& firstLabel,
-                                 const std::string& secondLabel, std::function<void()> first,
-                                 std::function<void()> second) {
-        Message::showMessageYesNo(Locale::T(text), Locale::T(title), std::move(first), std::move(second), true,
-                                  Locale::T(firstLabel), Locale::T(secondLabel));
-    };
-    // The phone's own boxes and screens.
-    links.phone.confirmExit = [](std::function<void()> yes) {
-        MobileMessage::hideAfterButtonPressed = true;
-        MobileMessage::showMessageYesNo("exit", "are_you_sure", "yes", std::move(yes), "no", nullptr, true);
-    };
-    links.phone.clientUpdateAvailable = [] { MobilePopups::clientUpdateAvailable(); };
-    links.phone.needCriticalUpdate = [] { MobilePopups::needCriticalUpdate(); };
-    // The event's function cannot be run again from here; the product silences the message anyway.
-    links.phone.onConnectionError = [](const rt::Value&) { MobilePopups::onConnectionError(); };
-    links.phone.onConnectToFacebookError = [] { MobilePopups::onConnectToFacebookError(); };
-    links.phone.showChooseBalance = [](const rt::Value& choice) {
-        MobilePreConnectToFacebookChooseLogin::chooseBalance = choice;
-        if (auto stage = Scene::stage()) MobilePreConnectToFacebookChooseLogin::getInstance()->show(stage);
-    };
-    links.busy.show = [](const std::string& action) { GamePreloader::preloaderShowForAction(action); };
-    links.busy.hide = [](const std::string& action) { GamePreloader::preloaderHideForAction(action); };
-    auto ownResourcesFlag = [](bool ready) {
-        if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->resourcesReady = ready;
-    };
-    SourcesManager::onResourcesReady = [ownResourcesFlag] { ownResourcesFlag(true); };
-    LobbyLinks::get().setResourcesReady = ownResourcesFlag;
-    LobbyLinks::get().showMessage = [](const std::string& text, const std::string& title, const std::string& button,
-                                       std::function<void()> closed) {
-        ApplicationLinks::get().messageBox.show(text, title, button, std::move(closed));
-    };
-    LobbyLinks::get().stopSleepTimer = [] {
-        if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->stopSleepTimer();
-    };
-    // The machine chooser: its marks after updates and downloads, the background
-    // downloads once a machine is entered, the failure mark of a machine's load.
-    links.lobby.updateChooser = [] { LobbyChooseGameController::getInstance().update(); };
-    // The lobby's status bar takes the new record once it exists (it is made on the lobby's first show).
-    links.lobby.updateStatusBar = [] {
-        if (StatusBarLobby::exists()) StatusBarLobby::getInstance()->updateUserInfo();
-    };
-    links.lobby.firstUpdateLobby = [] { Lobby::getInstance()->firstUpdateLobby(); };
-    ChooserLinks::get().startDownloadSlots = [] {
-        if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->startDownloadSlots();
-    };
-    SlotOpenServices::get().setResourcesReady = ownResourcesFlag;
-    SlotOpenServices::get().resourcesReady = [] {
-        auto* app = dynamic_cast<FWapplication*>(Framework::application());
-        return !app || app->resourcesReady;
-    };
-    // The promotions behind the application, the spins, the lobby and its panels, the bonuses and the toasts.
-    PromoManager::install();
-}
-
 void application::onFrameWorkInitialized() {
     if (Settings::MODE() == Settings::MODE_PRODUCTION) {
         rt::Value keys = DeploymentSettings::statisticKeys();

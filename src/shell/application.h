@@ -26,11 +26,6 @@ public:
 
     // Makes the application and puts it on the stage (the boot's last step).
     static std::shared_ptr<application> create(std::shared_ptr<rt::RuntimeStage> stage);
-    // Installs what the layers below reach of the application object: its
-    // neighbours' groups (`ApplicationLinks`), its resources flag, idle timer
-    // and message box route for the lobby, the chooser's background downloads
-    // and the sources' readiness (the composition root calls it).
-    static void installLinks();
 
     void onFrameWorkInitialized() override;
     void setApplicationIsReady() override;

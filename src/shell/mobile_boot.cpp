@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Framework.h"
-#include "FrameworkLinks.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/data/DeviceSettingsManager.h"
@@ -17,6 +16,8 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/LoadingProgress.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
@@ -32,12 +33,16 @@
 namespace {
 struct State {
     std::unique_ptr<HttpChecker> httpChecker;
+    // The starting boot's answer to a failed set-up, while that boot lives.
+    std::function<void()> setupFailed;
 };
 State& st() {
     static State s;
     return s;
 }
 const rt::StaticState::Join joinReset{"mobile_boot", &mobile_boot::reset};
+const SeamList::Join joinSeam{
+    "mobile_boot", [] { return StaticSeamCheck()("createApplication", mobile_boot::createApplication).names(); }};
 
 void progress(double stage) { Framework::setLoadingProgress(LoadingProgress::shown(stage)); }
 
@@ -48,18 +53,20 @@ bool listed(const std::vector<std::string>& list, const std::string& v) {
 }
 }  // namespace
 
-void mobile_boot::installLinks() {
-    FrameworkLinks& links = FrameworkLinks::get();
-    links.setPreloaderProgress = [](int percent) {
-        if (!MobilePreloader::exists()) return false;
-        MobilePreloader::getInstance()->setProgress(percent);
-        return true;
-    };
-    links.removePreloader = [] {
-        if (!MobilePreloader::exists()) return false;
-        MobilePreloader::getInstance()->removePreloader();
-        return true;
-    };
+void mobile_boot::onSetupFailed() {
+    if (st().setupFailed) st().setupFailed();
+}
+
+bool mobile_boot::showPreloaderProgress(int percent) {
+    if (!MobilePreloader::exists()) return false;
+    MobilePreloader::getInstance()->setProgress(percent);
+    return true;
+}
+
+bool mobile_boot::removePhonePreloader() {
+    if (!MobilePreloader::exists()) return false;
+    MobilePreloader::getInstance()->removePreloader();
+    return true;
 }
 
 const char* mobile_boot::stepName(Step step) {
@@ -142,7 +149,7 @@ void mobile_boot::startInitialize() {
     Framework::preinitStage(Framework::stage());
     if (auto* stage = this->stage()) stage->addChild(MobilePreloader::getInstance());
     MobileMessage::init();
-    MobilePopups::onSetupErrorFunction = guarded([this] { onUserAuthorizationFailed(); });
+    st().setupFailed = guarded([this] { onUserAuthorizationFailed(); });
 
     std::string lang = DeviceSettingsManager::getSetting("lang");
     if (Settings::STANDALONE && lang.empty()) {
@@ -346,5 +353,6 @@ bool mobile_boot::hasConnectivityMonitor() { return st().httpChecker != nullptr;
 
 void mobile_boot::reset() {
     st().httpChecker.reset();
+    st().setupFailed = nullptr;
     createApplication = nullptr;
 }

@@ -57,8 +57,11 @@ public:
     // The connectivity monitor the boot made (it runs for the rest of the process).
     static bool hasConnectivityMonitor();
     static void reset();
-    // The framework's preloader is the phone preloader (`FrameworkLinks`) once it is shown.
-    static void installLinks();
+    // The retry of a failed set-up goes to the boot that started initializing.
+    static void onSetupFailed();
+    // The framework's preloader is the phone preloader once it is shown; false before.
+    static bool showPreloaderProgress(int percent);
+    static bool removePhonePreloader();
 
 private:
     void onAddedToStage();

@@ -49,6 +49,7 @@
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/MessageTandrimo.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -329,6 +330,7 @@ TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
     Settings::OFFLINE_BEHAVIOR = true;
     Framework::installLinks();
     Message::install();
+    SystemDialogsWiring::message();
     auto box = Message::getInstance();
     ASSERT_TRUE(std::dynamic_pointer_cast<MessageTandrimo>(box));
     EXPECT_FALSE(box->MC.list) << "no artwork yet";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,70 +24,51 @@ bool listed(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// What the root fills leaves the list; what waits for a part still to land stays on it.
-TEST(CompositionRoot, TheListNamesWhatTheWiringLeavesOnItsStandIn) {
-    struct Case {
-        const char* member;
-        bool beforeWiring, afterWiring;
-    };
-    const Case cases[] = {
-        {"TransportLinks.authKey", true, false},
-        {"Exception::links().callGeneral", true, false},
-        {"SocialLinks.ownUser", true, false},
-        {"SceneLinks.user", true, false},
-        {"SceneLinks.lobbyShow", true, false},
-        {"FrameworkLinks.setPreloaderProgress", true, false},
-        {"ChooserLinks.setupGame", true, false},
-        {"ServerUiLinks.showTimeoutDialog", true, false},
-        {"ServerUiLinks.updateUserData", true, false},
-        {"SetupLinks.startNativeEvents", true, false},
-        {"SpinServices.showMessage", true, false},
-        {"SlotOpenServices.showBusy", true, false},
-        {"SpinServices.T", true, false},
-        {"SlotOpenServices.text", true, false},
-        {"TournamentServices.T", true, false},
-        {"ApplicationLinks.messageBox.show", true, false},
-        {"GpuInputLinks.textureStore", true, false},
-        {"Scene.applicationStage", true, false},
-        {"SpinServices.showNextPromo", true, false},
-        {"SpinServices.showPopup", true, false},
-        {"ApplicationLinks.promotions.initPromos", true, false},
-        {"LobbyPanelLinks.isPromoCanShow", true, false},
-        {"Notifications.setPromoAsCompleted", true, false},
-        {"ApplicationLinks.phone.applyAmazonOrientationFix", true, false},
-        {"PromoLinks.depositsLoaded", true, false},
-        {"BillingLinks.updateBillingService", true, false},
-        {"BillingLinks.applyPrice", true, false},
-        {"BonusDialogsLinks.earnCredits", true, false},
-        {"MessageSender.appRequest", true, false},
-        {"GameData.initViralManager", true, false},
-        {"PanelSettings.showLeaderboard", true, false},
-        {"PhotoAlbum.requestPermission", true, false},
-        {"AssetsPacksManager.addLoadingStep", true, false},
-        {"SetupLinks.registerApplicationFont", true, false},
-        {"AchievementsManager.publishAchievement", true, false},
-        {"EconomyLinks.showBuyDone", true, false},
-        {"ApplicationLinks.mail.openGiftCenter", true, false},
-        {"EconomyLinks.firstTimeBuyerApplies", true, false},
-        {"EconomyLinks.promoActive", true, false},
-        {"EconomyLinks.showPromo", true, false},
-        {"ApplicationLinks.cashier.updateKassa", true, false},
-        {"FriendsPopupLinks.showKassaGift", true, false},
-        {"ProfileLinks.openGiftCenter", true, false},
-        {"ProfileLinks.showBuySpotters", true, false},
-        {"ApplicationLinks.promotions.likePromoVisible", true, false},
-        {"SpinServices.appIsActive", true, false},
-        {"SpinServices.playSound", true, false},
-        // The program's own last step of the boot is handed in by the program.
-        {"mobile_boot.createApplication", true, true},
-    };
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += " " + n;
+    return out;
+}
+
+// The seams this product leaves on their stand-ins on purpose, each with its
+// reason. Any other member on its stand-in after the program's wiring is a
+// seam that only a test fills: the guard fails on it. docs/seams.md says the same.
+struct LeftOnStandIn {
+    const char* member;
+    const char* reason;
+};
+const LeftOnStandIn kLeftOnStandIn[] = {
+    {"BingoRoomLinks.currentHall", "switched off: the bingo room; the round emulator reads the defaults"},
+    {"BingoRoomLinks.noobUserList", "switched off: the bingo room"},
+    {"BingoRoomLinks.clearNoobUserList", "switched off: the bingo room"},
+    {"BingoRoomLinks.isBallExists", "switched off: the bingo room"},
+    {"BingoRoomLinks.noobRoundId", "switched off: the bingo room"},
+    {"SlotOpenServices.isPackLoaded", "switched off: room packs (the lobby's download offer answers false)"},
+    {"Locale.reloadVoicePack", "dormant: the voice switch stays off"},
+    {"SoundManager.onVoicePackFailed", "dormant: the voice switch stays off"},
+    {"DoubleReloadDialog.requestUserData", "not yet built: the take-over's user-data request"},
+    {"DoubleReloadDialog.afterTakeOver", "not yet built: the current game's restart after a take-over"},
+    {"FriendsPopupLinks.getHallById", "not yet built: a hall's record for joining a friend's room"},
+    {"UIContainerGpu.addDefaultMouseListeners", "not yet built: the close buttons' click sound"},
+};
+
+// The guard: the program wired as app/main.cpp wires it leaves exactly the table's seams on their stand-ins.
+TEST(CompositionRoot, TheWiredProgramLeavesOnlyTheTablesSeamsOnTheirStandIns) {
     const std::vector<std::string> before = CompositionRoot::unfilled();
-    testsupport::wireProgram();
-    const std::vector<std::string> after = CompositionRoot::unfilled();
-    for (const auto& c : cases) {
-        EXPECT_EQ(listed(before, c.member), c.beforeWiring) << c.member;
-        EXPECT_EQ(listed(after, c.member), c.afterWiring) << c.member;
-    }
+    CompositionRoot::wire([] {});
+    std::vector<std::string> after = CompositionRoot::unfilled();
+    std::vector<std::string> expected;
+    for (const auto& left : kLeftOnStandIn) expected.push_back(left.member);
+    std::sort(after.begin(), after.end());
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> unexpected, filledNow;
+    std::set_difference(after.begin(), after.end(), expected.begin(), expected.end(), std::back_inserter(unexpected));
+    std::set_difference(expected.begin(), expected.end(), after.begin(), after.end(), std::back_inserter(filledNow));
+    EXPECT_TRUE(unexpected.empty()) << "on their stand-ins, not in the table: " << joined(unexpected);
+    EXPECT_TRUE(filledNow.empty()) << "in the table, filled now: " << joined(filledNow);
+    // The check sees stand-ins at all: before the wiring the members it fills are listed.
+    EXPECT_TRUE(listed(before, "SpinServices.showMessage"));
+    EXPECT_TRUE(listed(before, "mobile_boot.createApplication"));
     // Members whose defaults are the real services are never listed.
     EXPECT_FALSE(listed(before, "SpinServices.callGame"));
     EXPECT_FALSE(listed(before, "SlotOpenServices.connectionAvailable"));
@@ -125,9 +107,9 @@ TEST(CompositionRoot, TheSpinsSoundsReachTheMachinesSoundPlayer) {
 
 TEST(CompositionRoot, ATestsOwnStandInCountsAsFilled) {
     testsupport::wireProgram();
-    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.hidePaytable"));
-    SpinServices::get().hidePaytable = [] {};
-    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SpinServices.hidePaytable"));
+    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "Locale.reloadVoicePack"));
+    Locale::reloadVoicePack = [] {};
+    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "Locale.reloadVoicePack"));
     SpinServices::reset();
     EXPECT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.showMessage"));
 }

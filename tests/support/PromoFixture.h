@@ -34,6 +34,7 @@
 #include "view/popups/promos/EmptyPromo.h"
 #include "view/popups/promos/PromoClasses.h"
 #include "view/popups/promos/PromoPopup.h"
+#include "wiring/PromotionsWiring.h"
 
 namespace promofx {
 
@@ -113,7 +114,7 @@ protected:
         Time::timezoneOffsetMinutes = [] { return -120.0; };
         Time::updateTimes(rt::Value::object({{"stime", NOW}}));
         Time::initialize();
-        PromoManager::install();
+        PromotionsWiring::promoManager();
         using namespace promofx;
         join<WindowPromo<0>>();
         join<WindowPromo<1>>();

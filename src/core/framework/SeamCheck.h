@@ -2,7 +2,8 @@
 // Which members of a seam still hold their stand-in. A seam of std::function
 // members compares each with the same member of a freshly made seam: a
 // member is empty or holds the default's own closure type until a neighbour
-// installs its function. The seam names its members once, in its
+// installs its function; a plain function in place of the default's plain
+// function counts as filled. The seam names its members once, in its
 // `unfilled()`; debug builds log the list at start.
 
 #include <functional>
@@ -21,13 +22,21 @@ public:
     // A member of a nested group (`links.busy.show`).
     template <class Fn>
     SeamCheck& check(const char* name, const std::function<Fn>& now, const std::function<Fn>& standIn) {
-        if (!now || now.target_type() == standIn.target_type()) unfilled_.push_back(name);
+        if (!now || (now.target_type() == standIn.target_type() && !otherFunction(now, standIn)))
+            unfilled_.push_back(name);
         return *this;
     }
 
     std::vector<std::string> names() const { return unfilled_; }
 
 private:
+    template <class Fn>
+    static bool otherFunction(const std::function<Fn>& now, const std::function<Fn>& standIn) {
+        Fn* const* a = now.template target<Fn*>();
+        Fn* const* b = standIn.template target<Fn*>();
+        return a && b && *a != *b;
+    }
+
     const Seam& now_;
     const Seam& standIn_;
     std::vector<std::string> unfilled_;

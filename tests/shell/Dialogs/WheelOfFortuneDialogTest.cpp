@@ -32,6 +32,7 @@
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/system/Message.h"
+#include "wiring/PromotionsWiring.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ TEST_F(WheelDialogTest, TheClaimAndTheCollect) {
 
 // The lobby's banners would stand above the wheel: their view goes while it is open.
 TEST_F(WheelDialogTest, TheEventCentersBannersHideWhileTheWheelIsOpen) {
-    EventCenterManager::install();
+    PromotionsWiring::eventCenter();
     auto view = LobbyLinks::get().createEventCenterView();
     SceneFixture::list->addChild(view);
     LobbyLinks::get().registerEventCenterView(view);

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FrameworkGpu.h"
 #include "GameFacade.h"
 #include "StartFixture.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/billing/PayResult.h"
 #include "engine/billing/ProductFactory.h"
+#include "engine/classes/Locale.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/GameModel.h"
 #include "support/ApplicationJournal.h"
+#include "view/gui/common/GamePreloader.h"
+#include "view/gui/lobby/LobbyLinks.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/game/slots/BuyDoneDialogSB.h"
 
@@ -40,6 +45,23 @@ protected:
         return out;
     }
 };
+
+// The lobby's seams reach their real targets: the busy indicator's hide and
+// a failed font movie's mark on the resources.
+TEST_F(ApplicationHooksTest, TheLobbysSeamsReachTheBusyIndicatorAndTheResourcesFlag) {
+    auto busy = [](const std::string& action) {
+        const auto& actions = GamePreloader::actionList();
+        return std::find(actions.begin(), actions.end(), action) != actions.end();
+    };
+    GamePreloader::preloaderShowForAction("CHANGE_NETWORK");
+    ASSERT_TRUE(busy("CHANGE_NETWORK"));
+    LobbyLinks::get().hideBusyIndicator("CHANGE_NETWORK");
+    EXPECT_FALSE(busy("CHANGE_NETWORK"));
+
+    ASSERT_TRUE(app->resourcesReady);
+    Locale::resourcesNotReady();
+    EXPECT_FALSE(app->resourcesReady);
+}
 
 TEST_F(ApplicationHooksTest, TheShopListsAreSortedByTheirType) {
     DepositGroups groups;

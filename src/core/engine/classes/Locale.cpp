@@ -14,6 +14,8 @@
 #include "engine/text/SoftboardTextfield.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "model/common/TokensCommon.h"
 #include "rt/codec/Utf8.h"
@@ -34,6 +36,14 @@ State& st() {
 }
 
 static const rt::StaticState::Join joinReset{"Locale", &Locale::reset};
+static const SeamList::Join joinSeam{
+    "Locale", [] {
+        return StaticSeamCheck()("relocalizingFunctionStarted", Locale::relocalizingFunctionStarted)(
+                   "relocalizingFunctionFinished", Locale::relocalizingFunctionFinished)(
+                   "requestFontMovie", Locale::requestFontMovie)("reloadVoicePack", Locale::reloadVoicePack)(
+                   "resourcesNotReady", Locale::resourcesNotReady)
+            .names();
+    }};
 
 // The literal form: an escape byte no product text uses, then a letter. The
 // form holds no "|" and no "^", so no marker can be found in it.

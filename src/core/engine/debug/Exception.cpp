@@ -5,6 +5,8 @@
 #include "engine/events/FwEventType.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/utils/JsonUtil.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
 #include "rt/core/Runtime.h"
@@ -285,3 +287,8 @@ void Exception::reset() {
 }
 
 static const rt::StaticState::Join joinReset{"Exception", &Exception::reset};
+static const SeamList::Join joinSeam{"Exception::links()", [] {
+                                         return StaticSeamCheck()("callGeneral", Exception::links().callGeneral)(
+                                                    "additionalData", Exception::links().additionalData)
+                                             .names();
+                                     }};

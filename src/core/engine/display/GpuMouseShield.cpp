@@ -1,6 +1,7 @@
 #include "engine/display/GpuMouseShield.h"
 
 #include "engine/display/GpuInputLinks.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -11,6 +12,7 @@ void resetAll() {
     GpuInputLinks::reset();
 }
 const rt::StaticState::Join joinReset{"GpuMouseShield", &resetAll};
+const SeamList::Join joinSeam{"GpuInputLinks", &GpuInputLinks::unfilled};
 }  // namespace
 
 void GpuMouseShield::activate(rt::InputRouter& router) {

@@ -12,6 +12,8 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/transport/AmfUtil.h"
 #include "engine/utils/JsonUtil.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "rt/codec/Amf3Reader.h"
 #include "rt/codec/Lzma.h"
@@ -41,6 +43,9 @@ State& st() {
     return s;
 }
 const rt::StaticState::Join joinReset{"AssetsPacksManager", &AssetsPacksManager::reset};
+const SeamList::Join joinSeam{
+    "AssetsPacksManager",
+    [] { return StaticSeamCheck()("addLoadingStep", AssetsPacksManager::addLoadingStep).names(); }};
 
 constexpr const char* kPrefix = "AssetsPacksManager::";
 

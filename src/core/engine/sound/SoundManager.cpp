@@ -6,6 +6,8 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "rt/core/Random.h"
 #include "rt/core/Runtime.h"
@@ -36,6 +38,12 @@ State& st() {
 }
 
 const rt::StaticState::Join joinReset{"SoundManager", &SoundManager::reset};
+const SeamList::Join joinSeam{"SoundManager", [] {
+                                  return StaticSeamCheck()("determineSoundsLocale",
+                                                           SoundManager::determineSoundsLocale)(
+                                             "onVoicePackFailed", SoundManager::onVoicePackFailed)
+                                      .names();
+                              }};
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -57,8 +65,6 @@ void SoundManager::reset() {
     s.generation = generation;
     determineSoundsLocale = nullptr;
     onVoicePackFailed = nullptr;
-    SourcesManager::soundRecord = nullptr;
-    SourcesManager::onSoundLoaded = nullptr;
 }
 
 void SoundManager::init(const std::vector<std::string>& collections) {
@@ -71,13 +77,12 @@ void SoundManager::init(const std::vector<std::string>& collections) {
     s.channels = std::make_unique<SoundChannels>();
     for (const auto& c : collections) s.sounds->createCollection(c);
     s.inited = true;
-    // The sources fill this manager's records and tell it when a sound arrives.
-    SourcesManager::soundRecord = [](const std::string& collection,
-                                     const std::string& sound) -> std::shared_ptr<SoundData> {
-        auto c = st().sounds ? st().sounds->getCollection(collection) : nullptr;
-        return c ? c->createSound(sound) : std::make_shared<SoundData>(sound);
-    };
-    SourcesManager::onSoundLoaded = &SoundManager::onSoundLoaded;
+}
+
+std::shared_ptr<SoundData> SoundManager::soundRecord(const std::string& collection, const std::string& sound) {
+    if (!st().inited) return nullptr;
+    auto c = st().sounds ? st().sounds->getCollection(collection) : nullptr;
+    return c ? c->createSound(sound) : std::make_shared<SoundData>(sound);
 }
 
 bool SoundManager::inited() { return st().inited; }

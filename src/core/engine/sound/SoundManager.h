@@ -29,6 +29,9 @@ public:
     static void stop(const std::string& collection, const std::string& sound, const std::string& instance = "",
                      bool checkInstance = true);
     static void stopAll(const std::string& collection = "");
+    // The record the sources fill for that sound: this manager's once it is
+    // inited, none before (the sources keep their own then).
+    static std::shared_ptr<SoundData> soundRecord(const std::string& collection, const std::string& sound);
     static void onSoundLoaded(const std::string& collection, const std::string& sound, const std::string& instance);
     static rt::SoundPtr getSound(const std::string& collection, const std::string& sound);
     static void loadSound(const std::string& collection, const std::string& sound, const std::string& instance = "");

@@ -7,6 +7,8 @@
 
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/DeploymentSettings.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
@@ -52,6 +54,7 @@ State& st() {
 }
 
 const rt::StaticState::Join joinReset{"Ping", &Ping::reset};
+const SeamList::Join joinSeam{"Ping", [] { return StaticSeamCheck()("isFacebook", Ping::isFacebook).names(); }};
 
 Table buildTable() {
     rt::Value hosts = DeploymentSettings::get("PING_HOSTS");

@@ -1,6 +1,7 @@
 #include "engine/transport/TransportLinks.h"
 
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 std::string TransportLinks::currentAuthKey() { return authKey ? authKey() : std::string(); }
@@ -12,6 +13,7 @@ void TransportLinks::reset() {
 }
 
 static const rt::StaticState::Join joinReset{"TransportLinks", &TransportLinks::reset};
+static const SeamList::Join joinSeam{"TransportLinks", &TransportLinks::unfilled};
 
 std::vector<std::string> TransportLinks::unfilled() {
     return StaticSeamCheck()("authKey", authKey)("appIsActive", appIsActive).names();

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 #include "rt/platform/BuildProperties.h"
@@ -169,3 +171,9 @@ void CapabilitiesFW::reset() {
 }
 
 static const rt::StaticState::Join joinReset{"CapabilitiesFW", &CapabilitiesFW::reset};
+static const SeamList::Join joinSeam{"CapabilitiesFW", [] {
+                                         return StaticSeamCheck()("stageSize", CapabilitiesFW::stageSize)(
+                                                    "onDeviceInfoLoaded", CapabilitiesFW::onDeviceInfoLoaded)(
+                                                    "onDeviceKnown", CapabilitiesFW::onDeviceKnown)
+                                             .names();
+                                     }};

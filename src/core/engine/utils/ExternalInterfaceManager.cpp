@@ -4,6 +4,8 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/utils/ObjectUtils.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
 #include "rt/core/Runtime.h"
@@ -24,6 +26,9 @@ ProxyState& proxies() {
 }
 
 const rt::StaticState::Join joinReset{"ExternalInterfaceManager", &ExternalInterfaceManager::reset};
+const SeamList::Join joinSeam{
+    "ExternalInterfaceManager",
+    [] { return StaticSeamCheck()("onApplicationReady", ExternalInterfaceManager::onApplicationReady).names(); }};
 
 }  // namespace
 

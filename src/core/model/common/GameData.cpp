@@ -2,6 +2,8 @@
 
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "model/generated/BuiltinGameData.h"
 #include "rt/codec/Amf3Reader.h"
@@ -76,3 +78,5 @@ void GameData::reset() {
 }
 
 static const rt::StaticState::Join joinReset{"GameData", &GameData::reset};
+static const SeamList::Join joinSeam{
+    "GameData", [] { return StaticSeamCheck()("initViralManager", GameData::initViralManager).names(); }};

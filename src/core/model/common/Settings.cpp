@@ -7,6 +7,7 @@
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
+#include "framework/SeamList.h"
 #include "model/common/SettingsMobile.h"
 #include "rt/core/Json.h"
 #include "rt/core/Random.h"
@@ -250,3 +251,7 @@ rt::Value Settings::OK_SESSION_KEY() { return getSetting("OK_SESSION_KEY"); }
 rt::Value Settings::OK_SESSION_SECRET_KEY() { return getSetting("OK_SESSION_SECRET_KEY"); }
 
 static const rt::StaticState::Join joinReset{"Settings", &Settings::reset};
+static const SeamList::Join joinSeam{"Settings", [] {
+                                         return Settings::initSetupClient ? std::vector<std::string>{}
+                                                                          : std::vector<std::string>{"initSetupClient"};
+                                     }};

@@ -1,11 +1,13 @@
 #include "model/common/TimeBonusLinks.h"
 
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
 const rt::StaticState::Join joinReset{"TimeBonusLinks", &TimeBonusLinks::reset};
-}
+const SeamList::Join joinSeam{"TimeBonusLinks", &TimeBonusLinks::unfilled};
+}  // namespace
 
 void TimeBonusLinks::reset() {
     playerField = nullptr;

@@ -9,6 +9,8 @@
 #include "engine/transport/HttpChecker.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/JsonUtil.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 
@@ -110,3 +112,6 @@ Versions::Links& Versions::links() {
 void Versions::reset() { links() = Links(); }
 
 static const rt::StaticState::Join joinReset{"Versions", &Versions::reset};
+static const SeamList::Join joinSeam{
+    "Versions::links()",
+    [] { return StaticSeamCheck()("getClientVersions", Versions::links().getClientVersions).names(); }};

@@ -31,10 +31,6 @@ State& st() {
 }
 uint64_t gGeneration = 0;  // a retry armed before a reset never runs
 const rt::StaticState::Join joinReset{"SetupApi", &SetupApi::reset};
-[[maybe_unused]] const bool kInstalled = [] {
-    Settings::initSetupClient = &SetupApi::init;
-    return true;
-}();
 
 std::string upper(std::string key) {
     for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

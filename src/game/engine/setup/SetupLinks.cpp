@@ -1,10 +1,12 @@
 #include "engine/setup/SetupLinks.h"
 
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
 const rt::StaticState::Join joinReset{"SetupLinks", &SetupLinks::reset};
+const SeamList::Join joinSeam{"SetupLinks", &SetupLinks::unfilled};
 }  // namespace
 
 SetupLinks::SetupLinks() {

@@ -6,6 +6,7 @@
 #include "GameFacade.h"
 #include "engine/events/ApplicationEventType.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
 #include "rt/core/StaticState.h"
@@ -38,6 +39,7 @@ ChooserLinks& ChooserLinks::get() {
 void ChooserLinks::reset() { instance().reset(new ChooserLinks()); }
 
 static const rt::StaticState::Join joinReset{"ChooserLinks", &ChooserLinks::reset};
+static const SeamList::Join joinSeam{"ChooserLinks", &ChooserLinks::unfilled};
 
 std::vector<std::string> ChooserLinks::unfilled() {
     const ChooserLinks standIn;

@@ -6,6 +6,7 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -14,6 +15,7 @@ std::unique_ptr<BillingLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"BillingLinks", &BillingLinks::reset};
+const SeamList::Join joinSeam{"BillingLinks", &BillingLinks::unfilled};
 }  // namespace
 
 BillingLinks::BillingLinks() {

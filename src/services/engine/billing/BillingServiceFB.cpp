@@ -9,12 +9,16 @@
 #include "engine/social/FacebookJS.h"
 #include "engine/transport/Http.h"
 #include "engine/utils/JsonUtil.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Urls.h"
 #include "rt/core/Json.h"
 #include "rt/core/StaticState.h"
 
 namespace {
 const rt::StaticState::Join joinReset{"BillingServiceFB", &BillingServiceFB::reset};
+const SeamList::Join joinSeam{"BillingServiceFB",
+                              [] { return StaticSeamCheck()("showMessage", BillingServiceFB::showMessage).names(); }};
 
 bool isTrueStatus(const rt::Value& v, const char* status) {
     return v.isObject() && v.get("status").toString() == status;

@@ -10,6 +10,8 @@
 #include "engine/display/SimpleButtonGpu.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "engine/managers/PopupManager.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/ResourcesConfig.h"
 #include "rt/core/StaticState.h"
 #include "rt/scene/Image.h"
@@ -17,6 +19,9 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"UIContainerGpu", &UIContainerGpu::reset};
+const SeamList::Join joinSeam{
+    "UIContainerGpu",
+    [] { return StaticSeamCheck()("addDefaultMouseListeners", UIContainerGpu::addDefaultMouseListeners).names(); }};
 
 bool isCloseName(const std::string& n) { return n == "buttonClose" || n == "btnClose" || n == "closeButton"; }
 }  // namespace

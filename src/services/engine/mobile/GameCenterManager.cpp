@@ -66,3 +66,9 @@ void GameCenterManager::publishAchievement(int achievementId) {
 }
 
 void GameCenterManager::showAchievements() { provider_->showAchievements(); }
+
+void GameCenterManager::showLeaderboardNamed(const std::string& board) {
+    GameCenterManager& games = getInstance();
+    if (MobileSetupGameCenter* setup = games.provider().setup())
+        if (std::optional<int> id = setup->idOf(board)) games.showLeaderboard(*id);
+}

@@ -22,6 +22,8 @@ public:
     IGameCenterProvider& provider() const { return *provider_; }
     void submitScore(int leaderboardId, int value);
     void showLeaderboard(int leaderboardId);
+    // The board of that name in the provider's table, the services built on first use.
+    static void showLeaderboardNamed(const std::string& board);
     void publishAchievement(int achievementId);
     void showAchievements();
 

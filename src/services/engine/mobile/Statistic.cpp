@@ -21,6 +21,8 @@
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/StringUtils.h"
 #include "engine/utils/Time.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "model/common/Versions.h"
 #include "rt/codec/Base64.h"
@@ -80,6 +82,8 @@ uint64_t takeTicket() {
 }
 
 const rt::StaticState::Join joinReset{"Statistic", &Statistic::reset};
+const SeamList::Join joinSeam{
+    "Statistic", [] { return StaticSeamCheck()("restartIdleWatch", Statistic::restartIdleWatch).names(); }};
 
 bool adminGateOpen() {
     double admin = Settings::getSetting("ADMIN").toNumber();

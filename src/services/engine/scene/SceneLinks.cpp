@@ -3,6 +3,7 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandler.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -11,6 +12,7 @@ std::unique_ptr<SceneLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"SceneLinks", &SceneLinks::reset};
+const SeamList::Join joinSeam{"SceneLinks", &SceneLinks::unfilled};
 }  // namespace
 
 SceneLinks::SceneLinks() {

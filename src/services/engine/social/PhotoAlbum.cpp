@@ -7,11 +7,15 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/social/SocialNetworkEvents.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
 std::unique_ptr<PhotoAlbum> gInstance;
 const rt::StaticState::Join joinReset{"PhotoAlbum", &PhotoAlbum::reset};
+const SeamList::Join joinSeam{
+    "PhotoAlbum", [] { return StaticSeamCheck()("requestPermission", PhotoAlbum::requestPermission).names(); }};
 
 std::string idText(const rt::Value& v) { return v.isString() ? v.toString() : v.isNil() ? "" : v.toString(); }
 }  // namespace

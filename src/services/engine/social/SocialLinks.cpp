@@ -7,10 +7,12 @@
 #include "engine/user/FwUserVO.h"
 #include "engine/user/User.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
 const rt::StaticState::Join joinReset{"SocialLinks", &SocialLinks::reset};
+const SeamList::Join joinSeam{"SocialLinks", &SocialLinks::unfilled};
 
 // The own player while nothing above has handed in its own (one per reset).
 std::shared_ptr<User>& loneOwnUser() {

@@ -6,6 +6,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/mobile/Statistic.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/lobby/StatusBarLobby.h"
@@ -18,6 +19,7 @@ std::unique_ptr<EconomyLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"EconomyLinks", &EconomyLinks::reset};
+const SeamList::Join joinSeam{"EconomyLinks", &EconomyLinks::unfilled};
 }  // namespace
 
 EconomyLinks::EconomyLinks() {

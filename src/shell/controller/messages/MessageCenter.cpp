@@ -367,13 +367,3 @@ void MessageCenter::end(const std::shared_ptr<Sending>& s, const MessageSenderRe
 
 bool MessageCenter::sending() { return st().current != nullptr; }
 int MessageCenter::waitingSendings() { return static_cast<int>(st().waiting.size()); }
-
-void MessageCenter::install() {
-    auto& mail = ApplicationLinks::get().mail;
-    mail.init = [] { init(); };
-    mail.autoUpdate = [] { autoUpdate(); };
-    mail.updateMessages = [](bool force) { updateMessages(force); };
-    auto& lobby = LobbyPanelLinks::get();
-    lobby.messageCounter = [](const std::string& kind) { return getCounter(kind); };
-    lobby.messageList = [] { return entries(); };
-}

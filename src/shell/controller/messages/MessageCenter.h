@@ -78,8 +78,6 @@ public:
     static bool sending();
     static int waitingSendings();
 
-    // The application's mail seams and the lobby's counter and entries (start-up).
-    static void install();
     static void reset();
 
     // One sending's chunks, callback and reached receivers.

@@ -12,11 +12,15 @@
 #include "engine/social/Friends.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 
 static const rt::StaticState::Join joinReset{"MessageSender", &MessageSender::reset};
+static const SeamList::Join joinSeam{"MessageSender",
+                                     [] { return StaticSeamCheck()("appRequest", MessageSender::appRequest).names(); }};
 
 void MessageSender::reset() { appRequest = nullptr; }
 

@@ -10,6 +10,8 @@
 #include "IFwApplication.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/Json.h"
 #include "rt/core/Numeric.h"
 #include "rt/core/Runtime.h"
@@ -98,6 +100,9 @@ std::string emailText(const std::vector<std::string>& f) {
 }  // namespace
 
 static const rt::StaticState::Join joinReset{"Notifications", &Notifications::reset};
+static const SeamList::Join joinSeam{
+    "Notifications",
+    [] { return StaticSeamCheck()("setPromoAsCompleted", Notifications::setPromoAsCompleted).names(); }};
 
 void Notifications::reset() {
     State& s = st();
@@ -221,10 +226,4 @@ void Notifications::viewedAnswered(unsigned serial) {
     s.showing = false;
     s.reporting = false;
     showNextNotification();
-}
-
-void Notifications::install() {
-    auto& mail = ApplicationLinks::get().mail;
-    mail.parseNotifications = [](const rt::Value& data) { parse(data); };
-    mail.showNextNotification = [] { showNextNotification(); };
 }

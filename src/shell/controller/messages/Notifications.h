@@ -35,8 +35,6 @@ public:
     // The promo scheduler's completion of a promotion; nothing until it is installed.
     static inline std::function<void(const std::string& code)> setPromoAsCompleted;
 
-    // The application's notification seams (start-up).
-    static void install();
     static void reset();
 
 private:

@@ -65,10 +65,6 @@ MobileEvents& MobileEvents::getInstance() {
     return *instance();
 }
 
-void MobileEvents::install() {
-    SetupLinks::get().startNativeEvents = [] { getInstance(); };
-}
-
 void MobileEvents::reset() { instance().reset(); }
 
 MobileEvents::MobileEvents() {

@@ -5,7 +5,7 @@
 // keys go to the keyboard manager, and a few bus events get the phone's
 // prompts (exit question, update prompts, connection and login messages, the
 // balance choice) or the retention reminders. One instance, made by the
-// device set-up (`install` wires it there); its listeners stay for the run.
+// device set-up (SetupLinks::startNativeEvents); its listeners stay for the run.
 //
 // A link's query is kept whole, for the server reads names of its own; the
 // names the product reads are checked ("newRoom", a hall id of digits;
@@ -25,8 +25,6 @@ public:
     static constexpr size_t MAX_QUERY_BYTES = 2048;
 
     static MobileEvents& getInstance();
-    // Makes the device set-up create this router.
-    static void install();
     static void reset();
 
     // The object a link's text gives, or nothing when it is refused.

@@ -6,6 +6,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/social/SocialNetworkEvents.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 
@@ -32,6 +34,8 @@ void stopWaiting() {
 }  // namespace
 
 static const rt::StaticState::Join joinReset{"PermissionsManager", &PermissionsManager::reset};
+static const SeamList::Join joinSeam{
+    "PermissionsManager", [] { return StaticSeamCheck()("showExplainer", PermissionsManager::showExplainer).names(); }};
 
 void PermissionsManager::reset() {
     stopWaiting();

@@ -47,14 +47,11 @@ std::string joined(const std::vector<std::string>& parts) {
 
 void ViralManager::reset() { st() = State{}; }
 
-void ViralManager::install() {
-    GameData::initViralManager = &ViralManager::init;
-    MessageSender::appRequest = [](const MessageSender::AppRequest& r, MessageSender::AppAnswer answer) {
-        appRequest(r.receivers, rt::Value::array(), r.type, r.tokens, nullptr, r.dialog,
-                   [answer = std::move(answer)](const ViralResponse& v) {
-                       if (answer) answer(v.status, v.receivers);
-                   });
-    };
+void ViralManager::sendAppRequest(const MessageSender::AppRequest& r, MessageSender::AppAnswer answer) {
+    appRequest(r.receivers, rt::Value::array(), r.type, r.tokens, nullptr, r.dialog,
+               [answer = std::move(answer)](const ViralResponse& v) {
+                   if (answer) answer(v.status, v.receivers);
+               });
 }
 
 void ViralManager::init(const rt::Value& viralTexts) {

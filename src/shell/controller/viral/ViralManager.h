@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/messages/MessageSender.h"
 #include "controller/viral/ViralObject.h"
 #include "controller/viral/ViralResponse.h"
 #include "rt/core/Value.h"
@@ -27,9 +28,8 @@ public:
     // How long a request waits for its tracking id before it goes on without one.
     static constexpr double PID_WAIT_MS = 10000;
 
-    // Hands the game data installer `init`, so the built-in texts reach it at
-    // start, and the chunked sending its app request.
-    static void install();
+    // The chunked sending's app request.
+    static void sendAppRequest(const MessageSender::AppRequest& request, MessageSender::AppAnswer answer);
 
     static void init(const rt::Value& viralTexts);
     static std::shared_ptr<const ViralObject> getViralObject(const std::vector<std::string>& type);

@@ -1,6 +1,5 @@
 #include "engine/billing/Advertisement.h"
 
-#include "ApplicationLinks.h"
 #include "Framework.h"
 #include "IFwApplication.h"
 #include "engine/billing/BillingProcessor.h"
@@ -8,7 +7,6 @@
 #include "engine/classes/Locale.h"
 #include "engine/utils/JsonUtil.h"
 #include "view/popups/system/Message.h"
-#include "view/popups/system/MobilePaymentsDialog.h"
 
 namespace {
 rt::Value record(const rt::Value& reply) {
@@ -39,11 +37,4 @@ void Advertisement::onCloseTrialpay() {
         if (r.isObject() && r.has("status"))
             onTransactTrialpay(rt::Value::object({{"completions", 1}, {"vc_amount", 1}, {"vc_name", "credits"}}));
     });
-}
-
-void Advertisement::install() {
-    auto& web = ApplicationLinks::get().webPayments;
-    web.onTransactTrialpay = &Advertisement::onTransactTrialpay;
-    web.onCloseTrialpay = &Advertisement::onCloseTrialpay;
-    web.mobilePricepointsLoaded = [] { MobilePaymentsDialog::isMobilePricepointsLoaded = true; };
 }

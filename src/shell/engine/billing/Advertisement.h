@@ -1,9 +1,7 @@
 #pragma once
 // The offer wall's two page callbacks of the web build: a completed offer is
 // told in a message box and the player's record refreshed; closing the wall
-// asks the deposit check whether an offer was credited meanwhile. install()
-// puts them and the price points' arrival behind the application's
-// web-payment links.
+// asks the deposit check whether an offer was credited meanwhile.
 
 #include "rt/core/Value.h"
 
@@ -11,5 +9,4 @@ class Advertisement {
 public:
     static void onTransactTrialpay(const rt::Value& data);
     static void onCloseTrialpay();
-    static void install();
 };

@@ -1,6 +1,7 @@
 #include "engine/promo/PromoLinks.h"
 
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -9,6 +10,7 @@ std::unique_ptr<PromoLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"PromoLinks", &PromoLinks::reset};
+const SeamList::Join joinSeam{"PromoLinks", &PromoLinks::unfilled};
 }  // namespace
 
 PromoLinks::PromoLinks() {

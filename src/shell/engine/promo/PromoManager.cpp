@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ApplicationLinks.h"
 #include "Framework.h"
 #include "GameApi.h"
 #include "GameFacade.h"
-#include "controller/messages/Notifications.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -20,16 +18,10 @@
 #include "engine/utils/StringUtils.h"
 #include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
-#include "model/common/TimeBonusLinks.h"
 #include "model/game/slots/GameModel.h"
-#include "model/game/slots/SlotServices.h"
 #include "model/promos/PromoData.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
-#include "slots/core/tasks/SpinServices.h"
-#include "view/gui/lobby/LobbyLinks.h"
-#include "view/gui/lobby/LobbyPanelLinks.h"
-#include "view/popups/common/InformationPopup.h"
 #include "view/popups/promos/IPromo.h"
 #include "view/popups/promos/PromoClasses.h"
 
@@ -118,29 +110,9 @@ void PromoManager::reset() {
     inited_ = false;
 }
 
-void PromoManager::install() {
-    auto& app = ApplicationLinks::get().promotions;
-    app.initPromos = [] { initPromos(); };
-    app.showNextPromo = [](const std::string& place) { showNextPromo(place); };
-    app.showPromoPopup = [](const std::string& code) { showPromoPopup(code); };
-    SpinServices::get().showNextPromo = [](std::string_view place) { return showNextPromo(std::string(place)); };
-    SlotServices::get().setPromoPlace = [](std::string_view place) { setPlace(std::string(place)); };
-    auto& lobby = LobbyLinks::get();
-    lobby.showNextPromo = [](const std::string& place) { showNextPromo(place); };
-    lobby.tryToShowPromosOnLogin = [] { tryToShowPromosOnLogin(); };
-    auto& panels = LobbyPanelLinks::get();
-    panels.showPromo = [](const std::string& code) { showPromo(code); };
-    panels.showPromoPopup = [](const std::string& code) { showPromoPopup(code); };
-    panels.isPromoCanShow = [](const std::string& code, const std::string& place) {
-        return isPromoCanShow(code, place);
-    };
-    TimeBonusLinks::showNextPromo = [](std::string_view place) { showNextPromo(std::string(place)); };
-    InformationPopup::showAskForCoins = [] { showPromoPopup("ask_for_coins"); };
-    Notifications::setPromoAsCompleted = [](const std::string& code) { setPromoAsCompleted(code); };
-    PromoData::idInList = [](int32_t id) {
-        auto other = getPromoInstanceById(id);
-        return other && isPromoActive(other->code());
-    };
+bool PromoManager::isActiveById(int32_t id) {
+    auto other = getPromoInstanceById(id);
+    return other && isPromoActive(other->code());
 }
 
 void PromoManager::initPromos() {

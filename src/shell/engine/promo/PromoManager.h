@@ -50,10 +50,8 @@ public:
     static constexpr const char* PLACE_OUT_OF_COINS = "out_of_coins";
     static constexpr const char* PLACE_OUT_OF_COINS_CLOSE = "out_of_coins_close";
 
-    // Fills the seams that wait for the scheduler (the application, the spin
-    // pipeline, the machines' model, the lobby and its panels, the time
-    // bonuses, the toasts' ask-friends button).
-    static void install();
+    // The promotion of that id is known and active.
+    static bool isActiveById(int32_t id);
 
     static void initPromos();
     static void loadPromos();

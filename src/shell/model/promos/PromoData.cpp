@@ -11,12 +11,15 @@
 #include "engine/utils/BooleanExpression.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/Time.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/Numeric.h"
 #include "rt/core/StaticState.h"
 
 namespace {
 
 const rt::StaticState::Join joinReset{"PromoData", &PromoData::reset};
+const SeamList::Join joinSeam{"PromoData", [] { return StaticSeamCheck()("idInList", PromoData::idInList).names(); }};
 
 // An integer read the way the server's texts are read: a number is cut toward
 // zero, a text gives its leading digits ("12abc" is 12); anything else is none.

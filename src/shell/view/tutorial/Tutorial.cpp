@@ -17,7 +17,6 @@
 #include "rt/core/Json.h"
 #include "rt/tween/Tweens.h"
 #include "view/gui/lobby/Lobby.h"
-#include "view/gui/lobby/LobbyLinks.h"
 #include "view/tutorial/TutorialSteps.h"
 
 Tutorial::Tutorial(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME) {
@@ -145,8 +144,4 @@ void Tutorial::setPanelsInteraction(bool on) {
 void Tutorial::stopListening() {
     if (ballToken_) EventDispatcherFW::removeEventListener(ServerEmulatorBase::BALL_DROPPED, ballToken_);
     ballToken_ = {};
-}
-
-void Tutorial::install() {
-    LobbyLinks::get().finishTutorial = [] { Tutorial::getInstance()->finishTutor(); };
 }

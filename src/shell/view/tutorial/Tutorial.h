@@ -34,8 +34,6 @@ public:
     // The player's tutorial state; a player without one starts from an empty record.
     static rt::Value tutorialState();
     static void setPanelsInteraction(bool on);
-    // LobbyLinks::finishTutorial.
-    static void install();
 
 private:
     void stopListening();

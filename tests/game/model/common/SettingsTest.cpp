@@ -44,12 +44,14 @@ TEST_F(SettingsTest, NullIsPresentAndMissingIsNot) {
 
 TEST_F(SettingsTest, InitFirstLetsTheSetupClientChooseItsBehaviourOnce) {
     SetupApi::reset();
+    Settings::initSetupClient = &SetupApi::init;  // as the program's wiring fills it
     Settings::OFFLINE_BEHAVIOR = true;
     Settings::init(rt::Value::object());
     Settings::OFFLINE_BEHAVIOR = false;
     Settings::init(rt::Value::object());  // a later store keeps the first choice
     EXPECT_NE(dynamic_cast<SetupApiOfflineBehavior*>(SetupApi::behavior()), nullptr);
     SetupApi::reset();
+    Settings::initSetupClient = nullptr;
 }
 
 TEST_F(SettingsTest, InitReplacesTheWholeStoreWithTheGivenObject) {

@@ -19,6 +19,7 @@
 #include "support/ReferenceImage.h"
 #include "support/SystemDialogFixture.h"
 #include "view/popups/system/Message.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         Message::install();
+        SystemDialogsWiring::message();
         GameApi::install();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(set.start());

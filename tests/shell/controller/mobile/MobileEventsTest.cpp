@@ -26,6 +26,7 @@
 #include "testserver/GameApiServer.h"
 #include "testserver/SetupServer.h"
 #include "testserver/TestServer.h"
+#include "wiring/BootWiring.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ protected:
         setup = std::make_unique<testserver::SetupServer>(*api);
         Settings::OFFLINE_BEHAVIOR = true;
         testsupport::ApplicationJournal::install();
-        MobileEvents::install();
+        BootWiring::nativeEvents();
         MobileSetup::init();  // the device set-up makes the router
         run->pump();
         GameData::init();

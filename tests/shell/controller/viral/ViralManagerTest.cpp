@@ -14,6 +14,7 @@
 #include "model/common/CommonVariables.h"
 #include "model/common/GameData.h"
 #include "model/common/Urls.h"
+#include "wiring/SocialWiring.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(ViralManagerTest, TheGameDataInstallerHandsTheBuiltInTextsOver) {
     ViralManager::init(rt::Value::object());
     EXPECT_FALSE(ViralManager::getViralObject({"invite"}));
     GameData::reset();
-    ViralManager::install();
+    SocialWiring::virality();
     GameData::init();
     EXPECT_TRUE(ViralManager::getViralObject({"invite"}));
 }
@@ -288,7 +289,7 @@ TEST_F(ViralManagerTest, InvitedIdsAreCompletedKeptOnceAndSaved) {
 }
 
 TEST_F(ViralManagerTest, TheChunkedSendingPostsItsAppRequestThroughTheQueue) {
-    ViralManager::install();
+    SocialWiring::virality();
     CommonVariables::Messages = rt::Value::array({rt::Value::object({{"code", "gift"}, {"type", "gift"}})});
     MessageCenter::init();
     std::vector<MessageSenderResponse> answers;

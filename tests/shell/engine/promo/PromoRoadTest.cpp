@@ -10,6 +10,7 @@
 #include "support/SpinFixture.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "wiring/PromotionsWiring.h"
 
 using rt::Value;
 using namespace promofx;
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         slotfx::SpinFixture::SetUp();
         Settings::OFFLINE_BEHAVIOR = true;  // the shows are only stamped
-        PromoManager::install();            // the real scheduler behind the spin pipeline
+        PromotionsWiring::promoManager();   // the real scheduler behind the spin pipeline
         PromoClasses::join("RemindPromo", [] { return promoInstanceOf<QuietPromo<0>>(); });
     }
 };

@@ -24,6 +24,7 @@
 #include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipPromo.h"
 #include "view/popups/promos/WheelDailyBonusPromo.h"
+#include "wiring/PromotionsWiring.h"
 
 using rt::Value;
 
@@ -181,7 +182,7 @@ TEST_F(WindowlessPromosTest, TheVideoSpotsReadTheFirstRewardOfTheirCustomSetting
 // The test server's promo list: the five windowless promotions, each of its
 // own class, and the banners the scheduler makes at the lobby, plain and timed.
 TEST_F(WindowlessPromosTest, TheServersFixtureListMakesTheFiveAndTheirBanners) {
-    EventCenterManager::install();
+    PromotionsWiring::eventCenter();
     const Value fixture = testserver::PromoServer::fixtureList(testserver::GameApiServer::defaultFixturesDir());
     ASSERT_TRUE(fixture.isObject());
     // The notices' records make their own window classes, as the program joins them, over the
@@ -222,7 +223,7 @@ class OutOfCreditsRoad : public slotfx::SpinFixture {};
 TEST_F(OutOfCreditsRoad, TheNotEnoughCreditsDialogOpensOnceAsThePromotion) {
     using namespace slotfx;
     Settings::OFFLINE_BEHAVIOR = true;
-    PromoManager::install();
+    PromotionsWiring::promoManager();
     joinAll();
     PopupManager::addPopup(NOT_ENOUGH_CREDITS, [] { return PlaceholderDialog::getInstance(NOT_ENOUGH_CREDITS); });
     CommonVariables::Promo =

@@ -26,6 +26,7 @@
 #include "view/gui/game/slots/GameContainer.h"
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "wiring/MachineWiring.h"
 
 using namespace machine_test;
 
@@ -350,7 +351,7 @@ TEST_F(GameScreen, TheTournamentWinDialogOverTheMachine) {
         TournamentWinDialog::SYMBOL, [look]() -> std::shared_ptr<void> { return look->create().object; }));
     PopupManager::init();
     PopupManager::addPopup<TournamentWinDialog>();
-    TournamentWinDialog::install();
+    MachineWiring::tournamentWinDialog();
     // A round of category 1 won in second place.
     Settings::OFFLINE_BEHAVIOR = true;
     auto t = std::make_shared<TournamentModel>(1, std::vector<double>{50, 100, 500}, 0.95);

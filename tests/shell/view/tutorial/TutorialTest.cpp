@@ -31,6 +31,7 @@
 #include "testserver/TestServer.h"
 #include "view/tutorial/Tutorial.h"
 #include "view/tutorial/TutorialSteps.h"
+#include "wiring/LobbyWiring.h"
 
 using rt::Value;
 using rt::vector::DisplayObjectPtr;
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(lib->ok()) << lib->error();
         libraries.push_back(lib);
         SlotOpenServices::get().showMessageYesNo = [this](const SlotOpenServices::YesNo& box) { boxes.push_back(box); };
-        Tutorial::install();
+        LobbyWiring::tutorial();
         engine->start();
     }
     void TearDown() override {

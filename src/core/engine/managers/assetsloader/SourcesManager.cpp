@@ -7,6 +7,8 @@
 #include "engine/managers/CacheManager.h"
 #include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/utils/JsonUtil.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
 #include "rt/core/Json.h"
@@ -38,6 +40,22 @@ std::map<std::string, std::shared_ptr<SoundData>>& localSounds() {
 }
 
 const rt::StaticState::Join joinReset{"SourcesManager", &SourcesManager::reset};
+const SeamList::Join joinSeam{
+    "SourcesManager", [] {
+        return StaticSeamCheck()("registerLibraryClass", SourcesManager::registerLibraryClass)(
+                   "registerApplicationFont", SourcesManager::registerApplicationFont)(
+                   "onResourcesReady", SourcesManager::onResourcesReady)("forcedClean", SourcesManager::forcedClean)(
+                   "soundRecord", SourcesManager::soundRecord)("onSoundLoaded", SourcesManager::onSoundLoaded)
+            .names();
+    }};
+const SeamList::Join joinSeam2{"SourceHandlerMakers", [] {
+                                   const SourceHandlerMakers& m = SourceHandlerMakers::get();
+                                   return StaticSeamCheck()("imageByCode", m.imageByCode)(
+                                              "imageInVector", m.imageInVector)("imageOnGpu", m.imageOnGpu)(
+                                              "atf", m.atf)("zip", m.zip)("xml", m.xml)("fnt", m.fnt)("sound", m.sound)(
+                                              "pack", m.pack)("movie", m.movie)("movieFont", m.movieFont)
+                                       .names();
+                               }};
 
 // A kind the handlers' registry has not filled is a wiring fault: logged, and no request.
 template <class Maker, class... Args>
@@ -180,10 +198,8 @@ SourceHandlerPtr SourcesManager::getFNT(const std::string& fntName, SourceHandle
 
 SourceHandlerPtr SourcesManager::getSound(const std::string& collection, const std::string& soundName,
                                           const std::string& instanceName, SourceHandler::Callback cb, bool local) {
-    std::shared_ptr<SoundData> record;
-    if (soundRecord) {
-        record = soundRecord(collection, soundName);
-    } else {
+    std::shared_ptr<SoundData> record = soundRecord ? soundRecord(collection, soundName) : nullptr;
+    if (!record) {
         auto& slot = localSounds()[collection + "|" + soundName];
         if (!slot) slot = std::make_shared<SoundData>(soundName);
         record = slot;

@@ -92,7 +92,8 @@ public:
     // A font carried by a library (the font manager's registration).
     static inline std::function<void(const rt::library::ArtworkLibraryPtr& library, const std::string& fontName)>
         registerApplicationFont;
-    // A collection's sound record, made when new (the sound manager's collections).
+    // A collection's sound record, made when new (the sound manager's collections); with none
+    // the sources keep their own.
     static inline std::function<std::shared_ptr<SoundData>(const std::string& collection, const std::string& sound)>
         soundRecord;
     // A sound arrived: a play that waited for it runs (the sound manager).

@@ -238,6 +238,12 @@ int Game::getCustomDefaultHallId() {
     return id;
 }
 
+void Game::selectHallForLevel(int level) {
+    HallPtr hall = getMaxAllowedHallByLevel(level, HallData::TYPE_DEFAULT);
+    GameModel* model = GameMembers::model();
+    if (model && hall) model->currentHallData = hall;
+}
+
 void Game::setDefaultHall() {
     updateBuyedHalls();
     if (isDefaultRoomSet) return;

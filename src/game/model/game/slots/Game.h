@@ -69,6 +69,8 @@ public:
     static int getLockedHallsCountBeforeCurrent(const std::string& hallCode, const std::string& type);
     // Marks bought every hall the own player holds a "room" item of (its subcode the hall id).
     static void updateBuyedHalls();
+    // The game model's current hall set to the highest default hall the level allows.
+    static void selectHallForLevel(int level);
     // Once per run: the game model's current hall from the start room or the player's level.
     static void setDefaultHall();
     // The first rooms row of that type and rank, or null.

@@ -5,6 +5,7 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/transport/HttpChecker.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 SlotOpenServices::SlotOpenServices() {
@@ -37,6 +38,7 @@ SlotOpenServices& SlotOpenServices::get() {
 void SlotOpenServices::reset() { instance().reset(new SlotOpenServices()); }
 
 static const rt::StaticState::Join joinReset{"SlotOpenServices", &SlotOpenServices::reset};
+static const SeamList::Join joinSeam{"SlotOpenServices", &SlotOpenServices::unfilled};
 
 std::vector<std::string> SlotOpenServices::unfilled() {
     const SlotOpenServices standIn;

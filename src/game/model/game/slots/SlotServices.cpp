@@ -6,6 +6,7 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "rt/core/StaticState.h"
 
@@ -36,6 +37,7 @@ SlotServices& SlotServices::get() {
 void SlotServices::reset() { instance().reset(new SlotServices()); }
 
 static const rt::StaticState::Join joinReset{"SlotServices", &SlotServices::reset};
+static const SeamList::Join joinSeam{"SlotServices", &SlotServices::unfilled};
 
 std::vector<std::string> SlotServices::unfilled() {
     const SlotServices standIn;

@@ -9,6 +9,7 @@
 #include "engine/transport/TransportLinks.h"
 #include "engine/user/User.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Versions.h"
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "rt/core/StaticState.h"
@@ -61,6 +62,7 @@ SpinServices& SpinServices::get() {
 void SpinServices::reset() { instance().reset(new SpinServices()); }
 
 static const rt::StaticState::Join joinReset{"SpinServices", &SpinServices::reset};
+static const SeamList::Join joinSeam{"SpinServices", &SpinServices::unfilled};
 
 std::vector<std::string> SpinServices::unfilled() {
     const SpinServices standIn;

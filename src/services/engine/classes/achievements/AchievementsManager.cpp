@@ -13,6 +13,8 @@
 #include "engine/user/User.h"
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/Time.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/CommonVariables.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Zlib.h"
@@ -20,6 +22,9 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"AchievementsManager", &AchievementsManager::reset};
+const SeamList::Join joinSeam{
+    "AchievementsManager",
+    [] { return StaticSeamCheck()("publishAchievement", AchievementsManager::publishAchievement).names(); }};
 
 // A JSON text is read; anything else is taken as it came.
 rt::Value decoded(const rt::Value& received) {

@@ -11,6 +11,8 @@
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/sound/SoundManager.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/RuntimeStage.h"
@@ -44,6 +46,8 @@ State& st() {
 }
 
 static const rt::StaticState::Join joinReset{"Scene", &Scene::reset};
+static const SeamList::Join joinSeam{
+    "Scene", [] { return StaticSeamCheck()("applicationStage", Scene::applicationStage).names(); }};
 
 bool contains(const std::vector<std::string>& v, const std::string& s) {
     return std::find(v.begin(), v.end(), s) != v.end();

@@ -178,10 +178,6 @@ void GamePreloader::install() {
     EventDispatcherFW::addEventListener(FwEventType::MAIN_APP_HIDE_PRELOADER, &preloaderHideForActionEventListener);
     EventDispatcherFW::addEventListener(FwEventType::MAIN_APP_SHOW_PRELOADER_60, &preloaderShow60);
     EventDispatcherFW::addEventListener(FwEventType::MAIN_APP_HIDE_PRELOADER_60, &preloaderHide60);
-    Locale::relocalizingFunctionStarted = [](const std::string& action) { preloaderShowForAction(action); };
-    Locale::relocalizingFunctionFinished = [](const std::string& action) { preloaderHideForAction(action); };
-    SlotOpenServices::get().showBusy = [](const std::string& action) { preloaderShowForAction(action); };
-    SlotOpenServices::get().hideBusy = [](const std::string& action) { preloaderHideForAction(action); };
 }
 
 const std::vector<std::string>& GamePreloader::actionList() { return st().actions; }

@@ -42,8 +42,7 @@ public:
     static void preloaderHideForActionEventListener(const FwEvent& e);
     static void preloaderShow60(const FwEvent& e);
     static void preloaderHide60(const FwEvent& e);
-    // The four bus events to the listeners above and the language change's
-    // hooks to the actions (start-up).
+    // The four bus events to the listeners above (start-up).
     static void install();
 
     static const std::vector<std::string>& actionList();

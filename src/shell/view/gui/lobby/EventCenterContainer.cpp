@@ -41,3 +41,9 @@ void EventCenterContainer::reset() {
     POS_X = 0;
     POS_Y = 70;
 }
+
+std::optional<double> EventCenterContainer::scaledWidth() {
+    auto layer = getInstance()->dialogList;
+    if (!layer) return std::nullopt;
+    return layer->width() * Scene::scaleFactor();
+}

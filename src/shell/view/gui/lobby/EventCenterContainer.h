@@ -4,6 +4,8 @@
 // top-left corner at (POS_X, POS_Y) design units, moved right to the left edge
 // of the centred 16:9 band on wider stages. Made hidden; no sounds.
 
+#include <optional>
+
 #include "engine/display/EmptyUIContainerDisplayList.h"
 
 class EventCenterContainer : public EmptyUIContainerDisplayList {
@@ -22,6 +24,9 @@ public:
     void show(bool fromPopupManager = false) override;
     void onResize() override;
     virtual void dispose() {}
+
+    // The banner view's width on the stage; none before the layer is built.
+    static std::optional<double> scaledWidth();
 
     static void reset();
 };

@@ -22,7 +22,6 @@
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/ImageSourceHandlerDispatcher.h"
 #include "engine/mobile/Statistic.h"
-#include "engine/scene/SceneLinks.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/user/User.h"
@@ -37,11 +36,8 @@
 #include "rt/res/AssetManager.h"
 #include "rt/res/TextureAtlas.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
-#include "slots/lobby/ChooserLinks.h"
 #include "slots/lobby/LobbyChooseGameController.h"
-#include "view/gui/common/Background.h"
 #include "view/gui/common/BackgroundEars.h"
-#include "view/gui/game/slots/GameContainer.h"
 #include "view/gui/lobby/EventCenterContainer.h"
 #include "view/gui/lobby/LobbyContainer.h"
 #include "view/gui/lobby/LobbyLinks.h"
@@ -72,45 +68,7 @@ std::shared_ptr<Lobby> Lobby::getInstance() {
         UIContainer::getInstance(QUALIFIED_NAME, [] { return UIContainer::Ptr(new Lobby(true)); }));
 }
 
-void Lobby::installLinks() {
-    auto& links = SceneLinks::get();
-    links.lobbyShow = [] { Lobby::getInstance()->show(); };
-    links.lobbyUpdateHalls = [] { Lobby::getInstance()->updateHalls(); };
-    links.lobbyHidePopupsAndMessages = [] { Lobby::getInstance()->hidePopupsAndMessages(); };
-    links.changeBackground = [](const std::string& code) { Background::getInstance()->ChangeBackground(code); };
-    installChooserLinks();
-}
-
 // The chooser's way to the lobby, and the game server's to the lobby's log-outs.
-void Lobby::installChooserLinks() {
-    auto& chooser = ChooserLinks::get();
-    chooser.lobbyShow = [] { Lobby::getInstance()->show(); };
-    chooser.lobbyHide = [] { Lobby::getInstance()->hide(); };
-    chooser.lobbyLayer = [] { return rt::SpritePtr(LobbyContainer::getInstance()->dialogGpu); };
-    chooser.eventCenterWidth = [] {
-        auto layer = EventCenterContainer::getInstance()->dialogList;
-        if (!layer) return std::optional<double>();
-        return std::optional<double>(layer->width() * Scene::scaleFactor());
-    };
-    chooser.setupGame = [](const std::shared_ptr<rt::AssetManager>& assets, GameModel& model) {
-        GameContainer::getInstance()->setup(assets, model);
-    };
-    chooser.showGame = [] { GameContainer::getInstance()->show(); };
-    chooser.stopAndDestroyGame = [] { GameContainer::getInstance()->stopAndDestroy(); };
-    auto& ui = ServerUiLinks::get();
-    ui.logOut = [](bool toLobby) { Lobby::getInstance()->logOut(toLobby); };
-    ui.forceLogOut = [](std::function<void()> then) { Lobby::getInstance()->forceLogOut(std::move(then)); };
-    ui.exitToLobby = [] { Lobby::getInstance()->exitToLobby(); };
-    ui.logOutToWaitingRoom = [] { Lobby::getInstance()->logOutToWaitingRoom(); };
-    // The log-outs wait for this refresh before they report back.
-    ui.updateUserData = [] {
-        if (IFwApplication* app = Framework::application()) app->updateUserData();
-    };
-    ui.markUserBlocked = [] {
-        if (GameModel* model = GameFacade::model()) model->isUserBlocked = true;
-    };
-}
-
 Lobby::Lobby(bool flag, std::string qualifiedName) : LobbyBase(flag, std::move(qualifiedName)) {}
 
 Lobby::~Lobby() {

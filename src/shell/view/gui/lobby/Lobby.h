@@ -26,10 +26,6 @@ public:
     static constexpr double INTERACTION_LOCK_MS = 10000;
 
     static std::shared_ptr<Lobby> getInstance();
-    // Fills the scenes' lobby and background links, then the chooser's.
-    static void installLinks();
-    // The chooser's lobby (show, hide, layer, event-center width) and the game server's log-outs.
-    static void installChooserLinks();
 
     explicit Lobby(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~Lobby() override;

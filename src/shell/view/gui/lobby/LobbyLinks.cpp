@@ -4,6 +4,7 @@
 
 #include "engine/debug/Debug.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/Sprite.h"
 #include "slots/lobby/LobbyChooseGameController.h"
@@ -16,6 +17,7 @@ std::unique_ptr<LobbyLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"LobbyLinks", &LobbyLinks::reset};
+const SeamList::Join joinSeam{"LobbyLinks", &LobbyLinks::unfilled};
 }  // namespace
 
 LobbyLinks::LobbyLinks() {

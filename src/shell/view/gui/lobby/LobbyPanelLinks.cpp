@@ -6,6 +6,7 @@
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/Json.h"
 #include "rt/core/StaticState.h"
 #include "view/popups/common/InformationPopup.h"
@@ -17,6 +18,7 @@ std::unique_ptr<LobbyPanelLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"LobbyPanelLinks", &LobbyPanelLinks::reset};
+const SeamList::Join joinSeam{"LobbyPanelLinks", &LobbyPanelLinks::unfilled};
 }  // namespace
 
 LobbyPanelLinks::LobbyPanelLinks() {

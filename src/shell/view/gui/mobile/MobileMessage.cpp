@@ -186,3 +186,8 @@ void MobileMessage::reset() {
     s = State{};
     hideAfterButtonPressed = true;
 }
+
+void MobileMessage::confirmExit(std::function<void()> yes) {
+    hideAfterButtonPressed = true;
+    showMessageYesNo("exit", "are_you_sure", "yes", std::move(yes), "no", nullptr, true);
+}

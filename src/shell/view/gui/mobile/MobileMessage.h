@@ -20,6 +20,8 @@ public:
 
     // Whether a press removes the boxes; callers set it before a show.
     static inline bool hideAfterButtonPressed = true;
+    // The phone's exit question; "yes" runs `yes`.
+    static void confirmExit(std::function<void()> yes);
 
     // Builds both boxes once; a second call only warns.
     static void init();

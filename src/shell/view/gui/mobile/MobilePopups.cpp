@@ -8,6 +8,8 @@
 #include "engine/mobile/Statistic.h"
 #include "engine/transport/Http.h"
 #include "framework/ApplicationDimensions.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/SettingsMobile.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/Stage.h"
@@ -21,6 +23,11 @@ std::shared_ptr<rt::vector::Sprite>& faderRef() {
 }
 uint64_t gGeneration = 0;  // an offer shown again after a reset never lands
 const rt::StaticState::Join joinReset{"MobilePopups", &MobilePopups::reset};
+const SeamList::Join joinSeam{"MobilePopups", [] {
+                                  return StaticSeamCheck()("updateDialog", MobilePopups::updateDialog)(
+                                             "onSetupErrorFunction", MobilePopups::onSetupErrorFunction)
+                                      .names();
+                              }};
 
 void openStore() { Http::navigateToUrl(rt::Value(SettingsMobile::MARKET_URL()), "_blank"); }
 }  // namespace

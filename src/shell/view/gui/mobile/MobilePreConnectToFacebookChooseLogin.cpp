@@ -6,6 +6,7 @@
 #include "Framework.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/scene/Scene.h"
 #include "engine/mobile/Statistic.h"
 #include "framework/ApplicationDimensions.h"
 #include "rt/core/Numeric.h"
@@ -166,4 +167,9 @@ void MobilePreConnectToFacebookChooseLogin::reset() {
     if (p && p->parent()) p->parent()->removeChild(p.get());
     p.reset();
     chooseBalance = rt::Value();
+}
+
+void MobilePreConnectToFacebookChooseLogin::showChoice(const rt::Value& choice) {
+    chooseBalance = choice;
+    if (auto stage = Scene::stage()) getInstance()->show(stage);
 }

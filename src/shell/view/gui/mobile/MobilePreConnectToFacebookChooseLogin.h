@@ -16,6 +16,8 @@ public:
     static constexpr const char* ART = "MobileDialogs_PreConnectToFacebookChooseLogin";
     // The server's offer: {guest: {...}, social: {...}} or nil.
     static inline rt::Value chooseBalance;
+    // Keeps the choice and shows the screen on the stage.
+    static void showChoice(const rt::Value& choice);
 
     explicit MobilePreConnectToFacebookChooseLogin(Key);
     static const std::shared_ptr<MobilePreConnectToFacebookChooseLogin>& getInstance();

@@ -4,6 +4,7 @@
 
 #include "engine/debug/Debug.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -12,6 +13,7 @@ std::unique_ptr<BonusDialogsLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"BonusDialogsLinks", &BonusDialogsLinks::reset};
+const SeamList::Join joinSeam{"BonusDialogsLinks", &BonusDialogsLinks::unfilled};
 }  // namespace
 
 BonusDialogsLinks::BonusDialogsLinks() {

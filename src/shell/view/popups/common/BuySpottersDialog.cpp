@@ -96,3 +96,10 @@ void BuySpottersDialog::buy(const std::string& tileName) {
     if (product && error == std::errc() && end == parts[1].data() + parts[1].size() && quantity > 0)
         KassaController::buyProduct(product, quantity);
 }
+
+void BuySpottersDialog::showFor(const std::string& item) {
+    if (auto dialog = getInstance()) {
+        dialog->item = item;
+        dialog->showPopup();
+    }
+}

@@ -32,6 +32,8 @@ public:
 
     // "daub" or "bingo", set by the caller before the show.
     std::string item = "daub";
+    // The one dialog for that kind of spotter, through the popup queue.
+    static void showFor(const std::string& item);
 
 private:
     rt::vector::DisplayObjectPtr makeTile(const ProductPtr& product, int quantity);

@@ -2,6 +2,7 @@
 
 #include "engine/debug/Debug.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -10,6 +11,7 @@ std::unique_ptr<FriendsPopupLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"FriendsPopupLinks", &FriendsPopupLinks::reset};
+const SeamList::Join joinSeam{"FriendsPopupLinks", &FriendsPopupLinks::unfilled};
 }  // namespace
 
 FriendsPopupLinks::FriendsPopupLinks() {

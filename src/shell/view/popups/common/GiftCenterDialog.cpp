@@ -105,11 +105,15 @@ std::shared_ptr<GiftCenterDialog> GiftCenterDialog::getInstance() {
 
 void GiftCenterDialog::install() { UIContainer::registerClass(UIContainer::defineClass<GiftCenterDialogTandrimo>()); }
 
-void GiftCenterDialog::installLinks() {
-    auto open = [](const std::string& tab) { GiftCenterDialog::getInstance()->openTab(tab); };
-    LobbyPanelLinks::get().openGiftCenter = open;
-    InformationPopupTandrimo::openGiftCenter = open;
-    ApplicationLinks::get().mail.openGiftCenter = open;
+void GiftCenterDialog::open(const std::string& tab) { getInstance()->openTab(tab); }
+
+void GiftCenterDialog::openFor(const rt::Value& receivers, std::function<void()> onSent, const std::string& tab) {
+    auto center = getInstance();
+    center->setReceivers(receivers);
+    center->sendGiftCallback = [onSent = std::move(onSent)](const MessageSenderResponse&) {
+        if (onSent) onSent();
+    };
+    center->openTab(tab);
 }
 
 GiftCenterDialog::GiftCenterDialog(bool flag, std::string qualifiedName)

@@ -60,8 +60,10 @@ public:
     }
     // The product variant in the base's place.
     static void install();
-    // The openers' seams: the lobby's gift button, the gift toasts, the web menu.
-    static void installLinks();
+    // The one gift center on that tab.
+    static void open(const std::string& tab);
+    // The same for chosen receivers; `onSent` runs once the gift went.
+    static void openFor(const rt::Value& receivers, std::function<void()> onSent, const std::string& tab);
 
     explicit GiftCenterDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~GiftCenterDialog() override;

@@ -8,6 +8,8 @@
 #include "engine/mobile/Statistic.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/user/User.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 #include "rt/tween/Tweens.h"
@@ -24,6 +26,15 @@ void resetHooks() {
 }
 
 static const rt::StaticState::Join joinReset{"InformationPopup", &resetHooks};
+static const SeamList::Join joinSeam{"InformationPopup", [] {
+                                         return StaticSeamCheck()("openCashierCoins",
+                                                                  InformationPopup::openCashierCoins)(
+                                                    "showAskForCoins", InformationPopup::showAskForCoins)
+                                             .names();
+                                     }};
+static const SeamList::Join joinSeam2{
+    "InformationPopupTandrimo",
+    [] { return StaticSeamCheck()("openGiftCenter", InformationPopupTandrimo::openGiftCenter).names(); }};
 
 using ContainerPtr = std::shared_ptr<rt::vector::Container>;
 
@@ -47,11 +58,12 @@ std::shared_ptr<InformationPopup> InformationPopup::getInstance() {
     return UIContainer::getInstance<InformationPopup>();
 }
 
+void InformationPopup::showText(const std::string& text) {
+    if (auto stack = getInstance()) stack->showInformationPopup(rt::Value(text));
+}
+
 void InformationPopup::install() {
     UIContainer::registerClass(UIContainer::defineClass<InformationPopupTandrimo>());
-    SceneLinks::get().showInformationPopup = [](const std::string& text) {
-        if (auto stack = getInstance()) stack->showInformationPopup(rt::Value(text));
-    };
     // Reached by its short name too (Framework::applyDialogFunctionForInstance).
     Framework::ClassMethods methods;
     methods.getInstance = [] { return std::static_pointer_cast<void>(getInstance()); };

@@ -29,6 +29,8 @@ public:
 
     // The stack (its product variant when registered).
     static std::shared_ptr<InformationPopup> getInstance();
+    // A toast of that text on the one stack, when its class is registered.
+    static void showText(const std::string& text);
     template <class T>
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();

@@ -28,12 +28,6 @@ void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
 }
 }  // namespace
 
-void MoneyBoxDialog::install() {
-    PromoLinks::get().addMoneyBoxCompleteCallback = [](std::function<void(const PayResultPtr&)> cb) {
-        getInstance()->addCompleteCallback(std::move(cb));
-    };
-}
-
 ProductPtr MoneyBoxDialog::moneyBoxProduct() {
     ProductList list = DepositsList::getListByGroupAndType(Product::TYPE_GROUP_MONEYBOX, Product::TYPE_ITEM);
     return list.empty() ? nullptr : list.front();

@@ -39,8 +39,6 @@ public:
 
     // Kept over hides until replaced.
     void addCompleteCallback(std::function<void(const PayResultPtr& result)> cb) { completeCb_ = std::move(cb); }
-    // The promotions' way to the callback (PromoLinks::addMoneyBoxCompleteCallback).
-    static void install();
 
     void breakBox();
 

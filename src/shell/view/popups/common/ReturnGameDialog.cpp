@@ -28,10 +28,8 @@ const std::vector<std::string>& ReturnGameDialog::hiddenDuringEntrance() {
     return names;
 }
 
-void ReturnGameDialog::install() {
-    SceneLinks::get().showReturnGameDialog = [] {
-        if (auto dialog = getInstance()) dialog->show();
-    };
+void ReturnGameDialog::open() {
+    if (auto dialog = getInstance()) dialog->show();
 }
 
 ReturnGameDialog::ReturnGameDialog(bool flag, std::string qualifiedName)

@@ -24,7 +24,8 @@ public:
     }
 
     // The game scene's way to call it up.
-    static void install();
+    // Shows the one dialog, when its class is registered.
+    static void open();
 
     explicit ReturnGameDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

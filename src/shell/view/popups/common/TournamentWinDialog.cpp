@@ -10,7 +10,6 @@
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
 #include "model/game/slots/tournaments/TournamentModel.h"
-#include "model/game/slots/tournaments/TournamentServices.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
@@ -43,8 +42,6 @@ void TournamentWinDialog::reset() {
     waiting().clear();
     ++generation();
 }
-
-void TournamentWinDialog::install() { TournamentServices::get().showWinDialog = &TournamentWinDialog::win; }
 
 const std::deque<std::shared_ptr<TournamentModel>>& TournamentWinDialog::unpaid() { return waiting(); }
 

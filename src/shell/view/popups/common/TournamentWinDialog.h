@@ -31,8 +31,6 @@ public:
     }
     explicit TournamentWinDialog(bool flag);
 
-    // Makes this dialog the one TournamentServices shows for a win (start-up).
-    static void install();
     // A confirmed win: kept unpaid, and the dialog offered through the popup queue.
     static void win(const std::shared_ptr<TournamentModel>& won);
     static const std::deque<std::shared_ptr<TournamentModel>>& unpaid();

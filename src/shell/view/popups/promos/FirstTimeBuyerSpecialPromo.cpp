@@ -174,3 +174,9 @@ void FirstTimeBuyerSpecialPromo::onPurchaseDone(const ProductPtr& bought) {
 void FirstTimeBuyerSpecialPromo::join() {
     PromoClasses::join("FirstTimeBuyerSpecialPromo", [] { return promoInstanceOf<FirstTimeBuyerSpecialPromo>(); });
 }
+
+bool FirstTimeBuyerSpecialPromo::applies() {
+    if (!PromoManager::isPromoActive(CODE)) return false;
+    auto promo = std::dynamic_pointer_cast<FirstTimeBuyerSpecialPromo>(PromoManager::getPromoInstanceByCode(CODE));
+    return promo && promo->checkConditions();
+}

@@ -48,6 +48,8 @@ public:
 
     // Whether the offer applies to the player now (the cashier and the rewards dialog ask).
     bool checkConditions() const;
+    // The offer is active and its conditions hold for the own player.
+    static bool applies();
     // The group by the player's level and the weekday of the server's clock.
     static std::string groupName();
     static ProductList currentList();

@@ -5,13 +5,17 @@
 #include "engine/managers/MouseManager.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/transport/HttpChecker.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
 #include "view/popups/system/Message.h"
 
 namespace {
 const rt::StaticState::Join joinReset{"BeSocial", &BeSocial::reset};
-}
+const SeamList::Join joinSeam{
+    "BeSocial", [] { return StaticSeamCheck()("onSocialNetworkChanged", BeSocial::onSocialNetworkChanged).names(); }};
+}  // namespace
 
 void BeSocial::reset() { onSocialNetworkChanged = nullptr; }
 

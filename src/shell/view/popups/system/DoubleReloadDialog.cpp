@@ -9,6 +9,8 @@
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/utils/ExternalInterfaceManager.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
@@ -21,6 +23,12 @@ void resetHooks() {
     DoubleReloadDialog::afterTakeOver = nullptr;
 }
 static const rt::StaticState::Join joinReset{"DoubleReloadDialog", &resetHooks};
+static const SeamList::Join joinSeam{"DoubleReloadDialog", [] {
+                                         return StaticSeamCheck()("requestUserData",
+                                                                  DoubleReloadDialog::requestUserData)(
+                                                    "afterTakeOver", DoubleReloadDialog::afterTakeOver)
+                                             .names();
+                                     }};
 
 void noTouch(rt::vector::Container& look, const char* name) {
     if (auto* o = dynamic_cast<rt::vector::InteractiveObject*>(look.getChildByName(name).get()))

@@ -11,17 +11,6 @@
 
 GameRequestTimeoutDialog::GameRequestTimeoutDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
 
-void GameRequestTimeoutDialog::install() {
-    auto& ui = ServerUiLinks::get();
-    ui.timeoutDialogVisible = [] { return getInstance()->isVisible(); };
-    ui.showTimeoutDialog = [] { open(); };
-    ui.hideTimeoutDialog = [] { getInstance()->hide(); };
-    ui.hideBusyIndicator = [] { GamePreloader::preloaderHide(); };
-    ui.doubleLoginVisible = [] { return DoubleReloadDialog::getInstance()->isVisible(); };
-    ui.showDoubleLogin = [] { DoubleReloadDialog::getInstance()->showMessage(); };
-    ui.doubleLoginReboot = [] { DoubleReloadDialog::getInstance()->reboot = true; };
-}
-
 void GameRequestTimeoutDialog::open() {
     PopupManager::addPopup<GameRequestTimeoutDialog>(false);
     PopupManager::showPopup(*getInstance());

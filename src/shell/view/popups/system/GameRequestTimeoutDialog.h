@@ -19,9 +19,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The game-server client's time-out dialog, its double-login dialog and
-    // the busy indicator's hide (start-up).
-    static void install();
     static void open();
 
     explicit GameRequestTimeoutDialog(bool flag);

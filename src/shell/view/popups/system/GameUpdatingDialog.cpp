@@ -22,10 +22,6 @@ void noTouch(const rt::vector::DisplayObjectPtr& o) {
 
 void GameUpdatingDialog::install() {
     UIContainer::registerClass(UIContainer::defineClass<GameUpdatingDialogTandrimo>());
-    auto visible = [] { return getInstance()->isVisible(); };
-    ServerUiLinks::get().gameUpdatingVisible = visible;
-    ServerUiLinks::get().showGameUpdating = [] { getInstance()->showGameUpdatingMessage(); };
-    ApplicationLinks::get().cashier.gameUpdatingVisible = visible;
 }
 
 GameUpdatingDialog::GameUpdatingDialog(bool flag, std::string qualifiedName)

@@ -45,29 +45,7 @@ void Message::showMessageSpecial(const std::string& message, const std::string& 
     showMessageYesNo(message, title, std::move(yes), std::move(no), flagSystemDialog, yesLabel, noLabel);
 }
 
-void Message::install() {
-    UIContainer::registerClass(UIContainer::defineClass<MessageTandrimo>());
-    SpinServices::get().showMessage = [](const std::string& message, const std::string& title) {
-        showMessage(message, title);
-    };
-    SlotOpenServices::get().showMessageYesNo = [](const SlotOpenServices::YesNo& box) {
-        showMessageYesNo(box.message, box.title, box.onYes, box.onNo, box.systemColors, box.yesLabel, box.noLabel);
-    };
-    SlotOpenServices::get().showMessage = [](const SlotOpenServices::Ok& box) {
-        showMessage(box.message, box.title, box.onOk, box.onClose, box.buttonToken);
-    };
-    TournamentServices::get().showMessage = [](const std::string& message, const std::string& title) {
-        showMessage(message, title);
-    };
-    SocialLinks::get().showMessage = [](const std::string& text) { showMessage(text); };
-    ServerUiLinks::get().messageVisible = [] { return getInstance()->isVisible(); };
-    ServerUiLinks::get().showMessage = [](const std::string& text, const std::string& title) {
-        showMessage(text, title);
-    };
-    TimeBonusLinks::showMessage = [](const std::string& text, const std::string& title, const std::string& button) {
-        showMessage(text, title, nullptr, nullptr, button.empty() ? "ok" : button);
-    };
-}
+void Message::install() { UIContainer::registerClass(UIContainer::defineClass<MessageTandrimo>()); }
 
 Message::Message(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName), false, "", "") {

@@ -22,6 +22,8 @@
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/FwUser.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
 #include "model/game/slots/GameModel.h"
@@ -40,6 +42,8 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"PanelSettings", &PanelSettings::reset};
+const SeamList::Join joinSeam{
+    "PanelSettings", [] { return StaticSeamCheck()("showLeaderboard", PanelSettings::showLeaderboard).names(); }};
 
 constexpr const char* SYMBOL = "Popup_dialog_PanelSettings";
 const char* const BUTTON_SYMBOLS[] = {
@@ -463,4 +467,11 @@ void PanelSettings::clickQuality() {
     tokenText(childOf(btnQuality, "settings_quality_text"), next == "low"      ? "qualityLow"
                                                             : next == "medium" ? "qualityMedium"
                                                                                : "qualityHigh");
+}
+
+void PanelSettings::setAllSounds(bool on) {
+    if (on)
+        getInstance()->allSoundsOn();
+    else
+        getInstance()->allSoundsOff();
 }

@@ -69,6 +69,8 @@ public:
     void clickNotifications() {}
     void setAssistantEnabled(int state);
     void saveVolumeSettings();
+    // The lobby status bar's switch: every sound on or off.
+    static void setAllSounds(bool on);
     virtual void allSoundsOff();
     virtual void allSoundsOn();
 

@@ -47,16 +47,14 @@ void PermissionsDialog::closeBtnHandler(rt::Event& e) {
     if (no) no();
 }
 
-void PermissionsDialog::install() {
-    PermissionsManager::showExplainer = [](PermissionsManager::Explainer which, std::function<void()> ok,
-                                           std::function<void()> no) {
-        std::shared_ptr<PermissionsDialog> d;
-        if (which == PermissionsManager::Explainer::ShareFriends)
-            d = PermissionsShareFriendsDialog::getInstance();
-        else
-            d = PermissionsJoinFriendsDialog::getInstance();
-        d->functionOK = std::move(ok);
-        d->functionNO = std::move(no);
-        d->showPopup();
-    };
+void PermissionsDialog::explain(PermissionsManager::Explainer which, std::function<void()> ok,
+                                std::function<void()> no) {
+    std::shared_ptr<PermissionsDialog> d;
+    if (which == PermissionsManager::Explainer::ShareFriends)
+        d = PermissionsShareFriendsDialog::getInstance();
+    else
+        d = PermissionsJoinFriendsDialog::getInstance();
+    d->functionOK = std::move(ok);
+    d->functionNO = std::move(no);
+    d->showPopup();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "controller/social/PermissionsManager.h"
 #include "engine/display/PopupDisplayList.h"
 
 class PermissionsDialog : public PopupDisplayList {
@@ -24,5 +25,6 @@ public:
 
     // The permission requests show these two before the network is asked
     // (PermissionsManager::showExplainer).
-    static void install();
+    // Shows that explainer; its buttons answer `ok` or `no`.
+    static void explain(PermissionsManager::Explainer which, std::function<void()> ok, std::function<void()> no);
 };

@@ -7,13 +7,14 @@
 
 void PermissionsTimeForUpdateDialog::install() {
     UIContainer::registerClass(UIContainer::defineClass<PermissionsTimeForUpdateDialogTandrimo>());
-    MobilePopups::updateDialog = [](bool critical, std::function<void()> update, std::function<void()> close) {
-        auto dialog = getInstance();
-        dialog->critical = critical;
-        dialog->functionOK = std::move(update);
-        dialog->functionNO = std::move(close);
-        dialog->showPopup();
-    };
+}
+
+void PermissionsTimeForUpdateDialog::ask(bool critical, std::function<void()> update, std::function<void()> close) {
+    auto dialog = getInstance();
+    dialog->critical = critical;
+    dialog->functionOK = std::move(update);
+    dialog->functionNO = std::move(close);
+    dialog->showPopup();
 }
 
 PermissionsTimeForUpdateDialog::PermissionsTimeForUpdateDialog(bool flag, std::string qualifiedName)

@@ -24,6 +24,8 @@ public:
     }
     // The product variant, and the phone start-up's update dialog (MobilePopups::updateDialog).
     static void install();
+    // The update prompt; a critical one offers no close.
+    static void ask(bool critical, std::function<void()> update, std::function<void()> close);
 
     explicit PermissionsTimeForUpdateDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

@@ -7,10 +7,6 @@
 
 ReconnectDialog::ReconnectDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
 
-void ReconnectDialog::install() {
-    SpinServices::get().showReconnect = [](std::function<void()> retry) { open(std::move(retry)); };
-}
-
 void ReconnectDialog::open(std::function<void()> retry) {
     // Registered by the lobby; a start without it still gets the dialog.
     PopupManager::addPopup<ReconnectDialog>(false);

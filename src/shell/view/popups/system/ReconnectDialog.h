@@ -18,8 +18,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The spin report's reconnect dialog (start-up).
-    static void install();
     // Stores the retry and opens the dialog.
     static void open(std::function<void()> retry);
 

@@ -164,6 +164,19 @@ TEST_F(HallRegistryTest, TheDefaultHallIsChosenOncePerRun) {
     EXPECT_EQ(model.currentHallData->id(), 1);
 }
 
+// The lobby's choice after a change of player: the highest default hall the level allows.
+TEST_F(HallRegistryTest, TheHallForALevelIsTheHighestDefaultHallItAllows) {
+    static GameModel* shown = nullptr;
+    GameModel model;
+    shown = &model;
+    GameMembers::install({[] { return shown; }, nullptr, nullptr, nullptr});
+    Game::initHalls();
+    Game::selectHallForLevel(6);
+    EXPECT_EQ(id(model.currentHallData), 7);
+    Game::selectHallForLevel(1);
+    EXPECT_EQ(id(model.currentHallData), 1);
+}
+
 TEST_F(HallRegistryTest, TableRowsByTypeAndRankAndPowerUpsById) {
     CommonVariables::Rooms = JsonUtil::parse(R"({"1": {"type": "default", "codeRanks": "rookie"},
                                                  "2": {"type": "default", "codeRanks": "skilled", "n": 2}})");

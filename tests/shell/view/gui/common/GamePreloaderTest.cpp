@@ -5,6 +5,7 @@
 #include "engine/user/User.h"
 #include "support/PopupFixture.h"
 #include "view/gui/common/GamePreloader.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         Framework::applicationIsReady = true;
-        GamePreloader::install();
+        SystemDialogsWiring::gamePreloader();
     }
     bool up() { return GamePreloader::getInstance()->isVisible(); }
     void seconds(double s) { run.advance(s * 1000); }

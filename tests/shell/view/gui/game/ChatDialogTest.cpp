@@ -21,6 +21,7 @@
 #include "view/gui/game/slots/ChatDialog.h"
 #include "view/popups/common/ChatBlackList.h"
 #include "view/popups/system/Message.h"
+#include "wiring/SystemDialogsWiring.h"
 
 using rt::Value;
 using rt::vector::DisplayObjectPtr;
@@ -35,6 +36,7 @@ protected:
         Settings::setSetting("CHAT_ALLOWED_FROM_LEVEL", 2);
         sound->loaded(SoundManager::COLLECTION_SOUNDS, {"click"});
         Message::install();
+        SystemDialogsWiring::message();
     }
 
     std::shared_ptr<ChatDialog> shown() {

@@ -7,6 +7,7 @@
 #include "view/gui/common/Background.h"
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/lobby/LobbyFixture.h"
+#include "wiring/LobbyWiring.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ TEST_F(BackgroundTest, OfTwoPicturesAskedTheLastStaysWhateverOrderTheyArrive) {
 
 TEST_F(BackgroundTest, APictureThatCannotBeLoadedLetsTheSceneChangeGoOn) {
     server.fault("/content/sources/Background/LobbyDay.jpg", {testserver::Fault::Kind::Fail, 0, 404, -1});
-    Lobby::installLinks();
+    LobbyWiring::scenes();
+    LobbyWiring::chooser();
     int prepared = 0;
     EventDispatcherFW::addEventListener(FwEventType::SCENE_PREPARED, [&](const FwEvent&) { ++prepared; });
     auto scene = SceneBase::create<SceneLobby>();

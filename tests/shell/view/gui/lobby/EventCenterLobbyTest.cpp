@@ -19,6 +19,7 @@
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/promos/VipPromo.h"
+#include "wiring/PromotionsWiring.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
         rt::library::ClassRegistry::registerLibrary(lib);
         promos = lib;
         Settings::OFFLINE_BEHAVIOR = true;
-        PromoManager::install();
-        EventCenterManager::install();
+        PromotionsWiring::promoManager();
+        PromotionsWiring::eventCenter();
         VipPromo::join();
     }
     std::shared_ptr<rt::library::ArtworkLibrary> promos;

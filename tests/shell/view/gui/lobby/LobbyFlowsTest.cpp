@@ -18,6 +18,7 @@
 #include "testserver/GameApiServer.h"
 #include "view/gui/lobby/LobbyFixture.h"
 #include "view/gui/lobby/LobbyTandrimo.h"
+#include "wiring/LobbyWiring.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ protected:
         SharedObjectManager::init("air.test.slots");
         GameFacade::initialize();
         Broker::updateGameServerUrl(1);
-        Lobby::installLinks();
+        LobbyWiring::scenes();
+        LobbyWiring::chooser();
         lobby = Lobby::getInstance();
         lobby->init();
         auto& ui = ServerUiLinks::get();

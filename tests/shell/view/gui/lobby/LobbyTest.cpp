@@ -28,6 +28,7 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/FacebookReloginDialog.h"
+#include "wiring/LobbyWiring.h"
 
 namespace {
 
@@ -398,7 +399,8 @@ TEST_F(LobbyTest, AClassStandingTwiceIsMadeOnceAndSaidOnceAndOneThatCannotBeMade
 
 TEST_F(LobbyTest, DisplayingTheLobbyShowsTheBordersAndEntersTheLobbyScene) {
     GameFacade::installLinks();
-    Lobby::installLinks();
+    LobbyWiring::scenes();
+    LobbyWiring::chooser();
     GameFacade::initialize();
     std::vector<std::string> asked;
     LobbyLinks::get().tryToShowPromosOnLogin = [&] { asked.push_back("login"); };

@@ -22,6 +22,7 @@
 #include "view/gui/mobile/MobilePopups.h"
 #include "view/gui/mobile/MobilePreConnectToFacebook.h"
 #include "view/gui/mobile/MobilePreloader.h"
+#include "wiring/BootWiring.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
     // The product entry on the stage, with the framework's preloader wired as
     // the program wires it and the application object's hook recording the identity.
     void start() {
-        mobile_boot::installLinks();
+        BootWiring::boot();
         mobile_boot::createApplication = [this] {
             ++applications;
             externalIdAtApplication = Framework::user().get("externalID").toString();

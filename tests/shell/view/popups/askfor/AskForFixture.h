@@ -22,6 +22,7 @@
 #include "view/popups/promos/InviteChooseFriendsPromo.h"
 #include "view/popups/promos/InvitePromos.h"
 #include "view/popups/promos/PromoClasses.h"
+#include "wiring/PromotionsWiring.h"
 
 class StoryNetwork : public FriendsNetwork {
 public:
@@ -44,7 +45,7 @@ protected:
         ASSERT_TRUE(lib->ok()) << lib->error();
         libraries.push_back(lib);
         Framework::user().set("promosHistory", rt::Value::object());
-        PromoManager::install();
+        PromotionsWiring::promoManager();
         AskForPromo::join();
         InviteChooseFriendsPromo::join();
         InviteFriendsSlotsPromo::join();

@@ -24,6 +24,7 @@
 #include "view/popups/common/DailyBonus.h"
 #include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/system/Message.h"
+#include "wiring/SystemDialogsWiring.h"
 
 using rt::Value;
 
@@ -38,6 +39,7 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         Message::install();
+        SystemDialogsWiring::message();
         GameApi::install();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(server.start());

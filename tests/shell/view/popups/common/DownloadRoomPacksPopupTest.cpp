@@ -15,6 +15,7 @@
 #include "testserver/TestServer.h"
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 #include "view/popups/system/Message.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         Message::install();
+        SystemDialogsWiring::message();
         engine->start();
         ASSERT_TRUE(server.start());
         content = std::make_unique<testserver::ContentServer>(server, files.path());

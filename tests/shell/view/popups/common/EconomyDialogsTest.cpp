@@ -52,6 +52,8 @@
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/game/slots/BuyDoneDialogSB.h"
 #include "view/popups/system/Message.h"
+#include "wiring/PromotionsWiring.h"
+#include "wiring/SystemDialogsWiring.h"
 
 using rt::Value;
 
@@ -81,6 +83,7 @@ protected:
         // running at the same time would lend its products old prices.
         storage.useAsStorageRoot();
         Message::install();
+        SystemDialogsWiring::message();
         GameApi::install();
         BuyDoneDialog::install();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
@@ -590,7 +593,7 @@ TEST_F(EconomyDialogsTest, TheMoneyBoxShowsItsValueAndOnlyItsOwnCompletedPurchas
     PopupManager::addPopup<MoneyBoxDialog>();
     auto box = MoneyBoxDialog::getInstance();
     std::vector<std::string> completed;
-    MoneyBoxDialog::install();
+    PromotionsWiring::moneyBox();
     PromoLinks::get().addMoneyBoxCompleteCallback(
         [&](const PayResultPtr& r) { completed.push_back(r->product() ? r->product()->code() : "-"); });
     PopupManager::showPopup(MoneyBoxDialog::QUALIFIED_NAME);

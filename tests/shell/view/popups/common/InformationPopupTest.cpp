@@ -5,6 +5,7 @@
 #include "support/SystemDialogFixture.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/InformationPopupTandrimo.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         InformationPopup::install();
+        SystemDialogsWiring::informationPopup();
     }
     std::shared_ptr<InformationPopup> stack() { return InformationPopup::getInstance(); }
     void toast(const std::string& text, const std::string& kind = "", const std::string& user = "") {

@@ -16,6 +16,7 @@
 #include "support/SystemDialogFixture.h"
 #include "support/TempDir.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "wiring/MachineWiring.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
         storage.useAsStorageRoot();  // the device cache of this test alone
         Settings::setSetting("LANGUAGE", "en");
         Settings::OFFLINE_BEHAVIOR = true;  // the rounds end without a report
-        TournamentWinDialog::install();
+        MachineWiring::tournamentWinDialog();
         Framework::user().setCredits(50);
     }
 

@@ -40,6 +40,8 @@
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/system/Message.h"
+#include "wiring/SocialWiring.h"
+#include "wiring/SystemDialogsWiring.h"
 
 struct FriendSpec {
     std::string id, first, last;
@@ -131,7 +133,7 @@ protected:
         network = std::make_shared<FriendsNetwork>();
         SocialNetwork::initializedNetworks()["fb"] = network;
         SocialLinks::get().makeFacebookProcessor = [this](bool) -> std::shared_ptr<SNProcessor> { return network; };
-        ViralManager::install();
+        SocialWiring::virality();
         ViralManager::init(BuiltinGameData::viralTexts());
         CommonVariables::Messages = rt::Value::array({
             rt::Value::object({{"code", "gift"}, {"type", "gift"}}),
@@ -168,7 +170,9 @@ protected:
             holder->addChild(body);
         };
         Message::install();
+        SystemDialogsWiring::message();
         InformationPopup::install();
+        SystemDialogsWiring::informationPopup();
         Message::getInstance();
         engine->start();
     }

@@ -16,6 +16,7 @@
 #include "view/popups/common/GiftCenterDialog.h"
 #include "view/popups/common/GiftCenterDialogTandrimo.h"
 #include "view/popups/common/InformationPopupTandrimo.h"
+#include "wiring/SocialWiring.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
         InviteFriends::install();
         UserInfoPopup::install();
         if (variant()) GiftCenterDialog::install();
-        GiftCenterDialog::installLinks();
+        SocialWiring::friendsDialogs();
         PopupManager::addPopup<FriendsPopup>();
         PopupManager::addPopup<InviteFriends>();
         PopupManager::addPopup<GiftCenterDialog>();

@@ -18,6 +18,7 @@
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
 #include "view/popups/game/slots/paytables/PaytableDialogRegistry.h"
 #include "view/popups/game/slots/paytables/PaytableDialogSB.h"
+#include "wiring/MachineWiring.h"
 
 using namespace slotfx;
 
@@ -114,7 +115,7 @@ TEST_F(GamePopups, PlayOnTheUnlockedPopupAsksForMachineOne) {
 
 TEST_F(GamePopups, TheBonusTaskClosesAShownPaytableThroughItsSeam) {
     PaytableDialogRegistry::currentGameId = [] { return 2; };
-    PaytableDialogRegistry::install();
+    MachineWiring::paytable();
     PaytableDialogRegistry::showPaytable();
     auto p = std::dynamic_pointer_cast<PaytableDialogSB>(PaytableDialogRegistry::members().at(2).instance());
     ASSERT_TRUE(p && p->shown());

@@ -27,6 +27,7 @@
 #include "view/popups/game/slots/NewRoomDialog.h"
 #include "view/popups/game/slots/Patterns.h"
 #include "view/popups/profile/ProfileFixture.h"
+#include "wiring/SystemDialogsWiring.h"
 
 using rt::Value;
 
@@ -169,7 +170,7 @@ TEST_F(RoomPopupsTest, TheReturnMessageHidesWithEveryPopupAndComesBackEnabled) {
     Settings::MOBILE = false;
     Settings::setSetting("APP_WIDTH", 800);
     Settings::setSetting("APP_HEIGHT", 600);
-    ReturnGameDialog::install();
+    SystemDialogsWiring::returnGameDialog();
     SceneLinks::get().showReturnGameDialog();  // as the game scene calls it up
     auto d = ReturnGameDialog::getInstance();
     ASSERT_TRUE(d->isVisible());

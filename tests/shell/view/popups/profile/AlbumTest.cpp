@@ -40,6 +40,7 @@
 #include "view/popups/common/profile/ProfilePuzzleInfo.h"
 #include "view/popups/profile/ProfileFixture.h"
 #include "view/popups/system/Message.h"
+#include "wiring/SystemDialogsWiring.h"
 
 using rt::Value;
 
@@ -84,6 +85,7 @@ protected:
         album = std::make_unique<testserver::AlbumServer>(*api);
         useContent();
         Message::install();
+        SystemDialogsWiring::message();
         CommonVariables::Halls = JsonUtil::parse(kHalls);
         Value c = Value::object();
         c.set("rio_episode1", episodeRecord("rio_episode1", 1, 0, 3));

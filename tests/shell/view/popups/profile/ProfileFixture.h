@@ -27,6 +27,7 @@
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileTandrimo.h"
+#include "wiring/SystemDialogsWiring.h"
 
 class ProfileFixture : public SystemDialogFixture {
 protected:
@@ -69,6 +70,7 @@ protected:
         own.set("gameCountry", "");
         SocialNetwork::registerUser(OWN, Framework::sharedUser());
         InformationPopup::install();
+        SystemDialogsWiring::informationPopup();
         Profile::install();
         PopupManager::addPopup<Profile>();
     }

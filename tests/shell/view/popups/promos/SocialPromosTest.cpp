@@ -27,6 +27,7 @@
 #include "view/popups/common/GiftCenterDialog.h"
 #include "view/popups/promos/SocialPromos.h"
 #include "view/popups/system/Message.h"
+#include "wiring/PromotionsWiring.h"
 
 namespace {
 
@@ -419,7 +420,7 @@ TEST_F(SocialPromosTest, TheCommunityPageOpensFromTheBannerOnlyWhenItsAddressIsS
 // In the lobby: the community record's banner, tapped where it stands in the event center.
 TEST_F(SocialPromosTest, ATapOnTheCommunityBannerInTheEventCenterOpensThePage) {
     Settings::setSetting("COMMUNITY", "https://community.example/slots");
-    EventCenterManager::install();
+    PromotionsWiring::eventCenter();
     start(list({record("community", {{"place_to_show", "level_up,"}, {"event_banner", "banner_FanPage"}})}));
     auto view = LobbyLinks::get().createEventCenterView();
     view->setY(70);

@@ -17,6 +17,7 @@
 #include "view/popups/system/DoubleReloadDialogTandrimo.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
         Framework::libraryClasses().push(LibraryClass::define(
             "Popup_dialog_ReconnectDialog", [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
         PopupManager::init();
-        ReconnectDialog::install();
+        SystemDialogsWiring::reconnectDialog();
     }
     void TearDown() override {
         SpinFixture::TearDown();
@@ -163,7 +164,7 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         DoubleReloadDialog::install();
-        GameRequestTimeoutDialog::install();
+        SystemDialogsWiring::gameRequestTimeoutDialog();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "support/SystemDialogFixture.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/MessageTandrimo.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         Message::install();
+        SystemDialogsWiring::message();
     }
     std::shared_ptr<Message> box() { return Message::getInstance(); }
     rt::vector::DisplayObjectPtr part(const char* form, const char* name) { return box()->part(form, name); }

@@ -24,6 +24,8 @@
 #include "testserver/TestServer.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/MobilePaymentsDialog.h"
+#include "wiring/EconomyWiring.h"
+#include "wiring/SystemDialogsWiring.h"
 
 using rt::Value;
 
@@ -39,6 +41,7 @@ protected:
         engine->start();
         dir.useAsStorageRoot();
         Message::install();
+        SystemDialogsWiring::message();
         // The country names, as the game data's start adds them.
         Settings::COUNTRIES_TOKENS = BuiltinGameData::countries();
         Countries::addTokensCountries();
@@ -146,7 +149,7 @@ TEST_F(MobilePaymentsTest, TheDialogHandsItsOffersToThePageOnlyWithPricePointsAn
     EXPECT_FALSE(dialog->isVisible()) << "no price points loaded yet";
     EXPECT_FALSE(shown());
 
-    Advertisement::install();
+    EconomyWiring::advertisement();
     ApplicationListeners::addListeners();
     EventDispatcherFW::dispatchEventWith(FwEventType::BILLING_MOBILE_PRICEPOINTS_LOADED);
     EXPECT_TRUE(MobilePaymentsDialog::isMobilePricepointsLoaded);

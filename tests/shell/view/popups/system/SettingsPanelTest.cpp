@@ -31,6 +31,7 @@
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/PanelSettings.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ protected:
         SystemDialogFixture::SetUp();
         engine->start();
         Message::install();
-        GamePreloader::install();
+        SystemDialogsWiring::message();
+        SystemDialogsWiring::gamePreloader();
         SocialNetwork::installLinks(SocialLinks::get());
         ASSERT_TRUE(server.start());
         GameApi::install();

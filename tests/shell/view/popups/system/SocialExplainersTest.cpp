@@ -21,6 +21,7 @@
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ protected:
         Settings::MOBILE = true;
         PermissionsJoinFriendsDialogTandrimo::install();
         Message::install();
-        GamePreloader::install();
+        SystemDialogsWiring::message();
+        SystemDialogsWiring::gamePreloader();
         SocialNetwork::installLinks(SocialLinks::get());
     }
     static rt::vector::DisplayObjectPtr partOf(UIContainer& d, const char* name) {
@@ -220,7 +222,7 @@ TEST_F(SocialExplainersTest, APermissionRequestShowsItsExplainerAndTheTapDecides
     for (const auto& c : cases) {
         SCOPED_TRACE(c.permission);
         network->asked.clear();
-        PermissionsDialog::install();
+        SystemDialogsWiring::permissionsDialog();
         std::vector<std::string> answers;
         PermissionsManager::requestPermission(c.permission,
                                               [&answers](bool granted) { answers.push_back(granted ? "yes" : "no"); });

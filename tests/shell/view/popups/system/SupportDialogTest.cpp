@@ -28,6 +28,7 @@
 #include "view/popups/system/PanelSettings.h"
 #include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/SupportDialogTandrimo.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -63,7 +64,9 @@ protected:
         SNProcessorFB::LONG_ACCESS_TOKEN = TOKEN;
         Debug::log("session ", AUTH_KEY, " token ", TOKEN);
         Message::install();
+        SystemDialogsWiring::message();
         InformationPopup::install();
+        SystemDialogsWiring::informationPopup();
         SupportDialog::install();
         dialog = std::dynamic_pointer_cast<SupportDialogTandrimo>(registered<SupportDialog>());
         ASSERT_TRUE(dialog);

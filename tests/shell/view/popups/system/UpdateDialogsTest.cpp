@@ -15,6 +15,7 @@
 #include "view/popups/system/GameUpdatingDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialogTandrimo.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -35,7 +36,9 @@ protected:
         SystemDialogFixture::SetUp();
         Settings::MOBILE = true;
         GameUpdatingDialog::install();
+        SystemDialogsWiring::gameUpdatingDialog();
         PermissionsTimeForUpdateDialog::install();
+        SystemDialogsWiring::permissionsTimeForUpdateDialog();
     }
     static rt::vector::DisplayObjectPtr partOf(UIContainer& d, const char* name) {
         auto* look = dynamic_cast<rt::vector::Container*>(d.MC.list.get());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -11,6 +12,7 @@ std::unique_ptr<BingoRoomLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"BingoRoomLinks", &BingoRoomLinks::reset};
+const SeamList::Join joinSeam{"BingoRoomLinks", &BingoRoomLinks::unfilled};
 }  // namespace
 
 BingoRoomLinks::BingoRoomLinks() {

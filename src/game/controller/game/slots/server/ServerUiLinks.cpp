@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -11,6 +12,7 @@ std::unique_ptr<ServerUiLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"ServerUiLinks", &ServerUiLinks::reset};
+const SeamList::Join joinSeam{"ServerUiLinks", &ServerUiLinks::unfilled};
 }  // namespace
 
 ServerUiLinks::ServerUiLinks() {

@@ -2,9 +2,11 @@
 
 #include "engine/debug/Debug.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 static const rt::StaticState::Join joinReset{"TournamentServices", &TournamentServices::reset};
+static const SeamList::Join joinSeam{"TournamentServices", &TournamentServices::unfilled};
 
 TournamentServices::TournamentServices() {
     showMessage = [](const std::string& message, const std::string& title) {

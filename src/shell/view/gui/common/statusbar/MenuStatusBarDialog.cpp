@@ -78,14 +78,12 @@ std::shared_ptr<MenuStatusBarDialog> MenuStatusBarDialog::getInstance() {
     return MenuStatusBarDialogTouch169::getInstance();
 }
 
-void MenuStatusBarDialog::install() {
-    BeSocial::onSocialNetworkChanged = [] {
-        // Only a menu already made has a caption to refresh.
-        auto& made = UIContainer::instances();
-        auto it = made.find(MenuStatusBarDialogTouch169::QUALIFIED_NAME);
-        if (it == made.end()) return;
-        if (auto menu = std::dynamic_pointer_cast<MenuStatusBarDialog>(it->second)) menu->onSocialNetworkChanged();
-    };
+void MenuStatusBarDialog::refreshMadeMenu() {
+    // Only a menu already made has a caption to refresh.
+    auto& made = UIContainer::instances();
+    auto it = made.find(MenuStatusBarDialogTouch169::QUALIFIED_NAME);
+    if (it == made.end()) return;
+    if (auto menu = std::dynamic_pointer_cast<MenuStatusBarDialog>(it->second)) menu->onSocialNetworkChanged();
 }
 
 MenuStatusBarDialog::MenuStatusBarDialog(bool flag, std::string qualifiedName)

@@ -24,7 +24,8 @@ public:
     // The single menu (the touch variant).
     static std::shared_ptr<MenuStatusBarDialog> getInstance();
     // The connect invitation's caption refresh (BeSocial::onSocialNetworkChanged).
-    static void install();
+    // The connect caption of the menu, when one was made.
+    static void refreshMadeMenu();
 
     explicit MenuStatusBarDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~MenuStatusBarDialog() override;

@@ -11,7 +11,6 @@
 #include "slots/game/GameView.h"
 #include "slots/game/controller/GameController.h"
 #include "slots/game/panels/control/ControlsPanelView.h"
-#include "view/popups/game/slots/paytables/PaytableDialogSB.h"
 
 GameContainer::GameContainer(bool flag) : EmptyUIContainerGpu(flag, QUALIFIED_NAME) {
     soundShow.clear();
@@ -39,14 +38,15 @@ void GameContainer::setup(std::shared_ptr<rt::AssetManager> assets, GameModel& m
     gameView_ = rt::make<GameView>(*assets_, model);
     gameController_ = std::make_unique<GameController>(model, gameView_, *assets_);
     if (dialogGpu) dialogGpu->addChild(gameView_);
-    // The paytable leaves the controls panel uncovered.
-    std::weak_ptr<GameView> view = gameView_;
-    PaytableDialogSB::controlsPanelHeight = [view] {
-        auto v = view.lock();
-        auto panel = v ? v->controlsPanelView() : nullptr;
-        return panel ? panel->panelHeight() * panel->scaleY() : 0.0;
-    };
     onResize();
+}
+
+double GameContainer::controlsPanelHeight() {
+    auto& made = UIContainer::instances();
+    auto it = made.find(QUALIFIED_NAME);
+    auto container = it == made.end() ? nullptr : std::dynamic_pointer_cast<GameContainer>(it->second);
+    auto panel = container && container->gameView_ ? container->gameView_->controlsPanelView() : nullptr;
+    return panel ? panel->panelHeight() * panel->scaleY() : 0.0;
 }
 
 void GameContainer::stopAndDestroy() {

@@ -33,6 +33,9 @@ public:
     GameController* gameController() const { return gameController_.get(); }
     GameModel* gameModel() const { return model_; }
 
+    // The open machine's controls panel, as the stage sees it; 0 while none is open.
+    static double controlsPanelHeight();
+
     void stopAndDestroy();
     void onResize() override;
     // The machine's controller reads the game facade's model while it tears

@@ -78,3 +78,9 @@ void EventCenterBannersContainer::update(const std::shared_ptr<EventBanner>& ban
         rt::tween::Tweens::to(object, FADE_SECONDS, in);
     }
 }
+
+void EventCenterBannersContainer::showView(const std::shared_ptr<rt::vector::DisplayObject>& view) {
+    auto& container = getInstance();
+    container.registrationView(std::dynamic_pointer_cast<IViewBanner>(view));
+    container.show();
+}

@@ -8,6 +8,9 @@
 
 #include "rt/tween/TweenEngine.h"
 
+namespace rt::vector {
+class DisplayObject;
+}
 class EventBanner;
 class IViewBanner;
 
@@ -17,6 +20,8 @@ public:
 
     static EventCenterBannersContainer& getInstance();
     static void reset();
+    // The lobby's banner view, registered with the one container and shown.
+    static void showView(const std::shared_ptr<rt::vector::DisplayObject>& view);
 
     const std::shared_ptr<IViewBanner>& view() const { return _view; }
     const std::shared_ptr<EventBanner>& currentBanner() const { return currentBanner_; }

@@ -4,16 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/promo/PromoLinks.h"
 #include "model/common/Settings.h"
 #include "model/promos/PromoTimer.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
-#include "view/gui/lobby/LobbyLinks.h"
 #include "view/gui/lobby/eventcenter/EventBanner.h"
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
-#include "view/gui/lobby/eventcenter/EventCenterViewDisplayList.h"
-#include "view/gui/lobby/eventcenter/FactoryEventBanner.h"
 #include "view/gui/lobby/eventcenter/IEventBannerTimed.h"
 
 namespace {
@@ -51,26 +47,6 @@ bool intervalOf(const rt::Value& v, double& out) {
 }
 
 }  // namespace
-
-void EventCenterManager::install() {
-    auto& promo = PromoLinks::get();
-    promo.eventCenterInit = [] { init(); };
-    promo.eventCenterClear = [] { clear(); };
-    promo.addEvent = [](const std::shared_ptr<EventBanner>& banner) { addEvent(banner); };
-    promo.removeEvent = [](const std::shared_ptr<EventBanner>& banner) { removeEvent(banner); };
-    promo.getEventBanner = [](const std::string&, const std::shared_ptr<IPromo>& p) {
-        return FactoryEventBanner::getEventBanner(p);
-    };
-    auto& lobby = LobbyLinks::get();
-    lobby.createEventCenterView = []() -> rt::vector::DisplayObjectPtr {
-        return std::make_shared<EventCenterViewDisplayList>();
-    };
-    lobby.registerEventCenterView = [](const rt::vector::DisplayObjectPtr& view) {
-        auto& container = EventCenterBannersContainer::getInstance();
-        container.registrationView(std::dynamic_pointer_cast<IViewBanner>(view));
-        container.show();
-    };
-}
 
 void EventCenterManager::reset() {
     State& s = state();

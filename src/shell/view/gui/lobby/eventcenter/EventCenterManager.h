@@ -14,9 +14,6 @@ class EventCenterManager {
 public:
     static constexpr int32_t DEFAULT_UPDATE_INTERVAL = 5000;
 
-    // Fills the scheduler's event-center seams (PromoLinks) and the lobby's banner view (LobbyLinks).
-    static void install();
-
     static void init();
     // Keeps only the timed banners whose window runs; the one on display stays on screen.
     static void clear();

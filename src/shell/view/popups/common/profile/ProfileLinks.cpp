@@ -5,6 +5,7 @@
 #include "ApplicationLinks.h"
 #include "engine/debug/Debug.h"
 #include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
 
 namespace {
@@ -13,6 +14,7 @@ std::unique_ptr<ProfileLinks>& instance() {
     return s;
 }
 const rt::StaticState::Join joinReset{"ProfileLinks", &ProfileLinks::reset};
+const SeamList::Join joinSeam{"ProfileLinks", &ProfileLinks::unfilled};
 }  // namespace
 
 ProfileLinks::ProfileLinks() {

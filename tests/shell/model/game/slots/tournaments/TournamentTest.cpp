@@ -19,6 +19,7 @@
 #include "support/NetWait.h"
 #include "support/TransportFixture.h"
 #include "view/popups/common/TournamentWinDialog.h"
+#include "wiring/MachineWiring.h"
 
 using rt::Value;
 
@@ -35,7 +36,7 @@ protected:
         TransportTest::SetUp();
         Debug::setEcho(false);
         Framework::user().set("authKey", "key-1");
-        TournamentWinDialog::install();
+        MachineWiring::tournamentWinDialog();
         TournamentServices::get().showMessage = [this](const std::string& m, const std::string& t) {
             messages.push_back(t.empty() ? m : t + ": " + m);
         };

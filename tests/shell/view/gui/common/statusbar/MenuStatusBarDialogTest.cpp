@@ -36,6 +36,8 @@
 #include "view/popups/system/BeSocial.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/Message.h"
+#include "wiring/LobbyWiring.h"
+#include "wiring/SystemDialogsWiring.h"
 
 namespace {
 
@@ -78,10 +80,12 @@ protected:
         SharedObjectManager::init("air.test.slots");
         GameFacade::initialize();
         Broker::updateGameServerUrl(1);
-        Lobby::installLinks();
+        LobbyWiring::scenes();
+        LobbyWiring::chooser();
         Message::install();
+        SystemDialogsWiring::message();
         SocialNetwork::installLinks(SocialLinks::get());
-        MenuStatusBarDialog::install();
+        SystemDialogsWiring::menuStatusBarDialog();
         Framework::applicationIsReady = true;
         Settings::MOBILE = true;
         Settings::setSetting("ALLOWED_LANGUAGES", "en");

@@ -21,6 +21,7 @@
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/gui/lobby/eventcenter/EventCenterViewDisplayList.h"
 #include "view/gui/lobby/eventcenter/FactoryEventBanner.h"
+#include "wiring/PromotionsWiring.h"
 
 using namespace promofx;
 using rt::Value;
@@ -61,7 +62,7 @@ protected:
         rt::library::ClassRegistry::add("Promos_banner_B", [] { return face(0x27ae60, false); });
         rt::library::ClassRegistry::add("Promos_banner_C", [] { return face(0x2980b9, false); });
         rt::library::ClassRegistry::add("Promos_banner_T", [] { return face(0x8e44ad, true); });
-        EventCenterManager::install();
+        PromotionsWiring::eventCenter();
     }
 
     // "remind", "get_email", "community" with plain banners A, B, C; "spotters" with no banner unless told.

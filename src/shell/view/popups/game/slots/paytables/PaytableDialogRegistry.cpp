@@ -7,7 +7,6 @@
 #include "engine/managers/PopupManager.h"
 #include "model/game/slots/GameModel.h"
 #include "rt/core/StaticState.h"
-#include "slots/core/tasks/SpinServices.h"
 #include "view/popups/game/slots/paytables/PaytableDialogSB.h"
 
 namespace {
@@ -70,8 +69,6 @@ void PaytableDialogRegistry::reset() { currentGameId = nullptr; }
 int PaytableDialogRegistry::memberFor(int gameId) { return members().count(gameId) ? gameId : 1; }
 
 std::string PaytableDialogRegistry::classFor(int gameId) { return members().at(memberFor(gameId)).qualifiedName; }
-
-void PaytableDialogRegistry::install() { SpinServices::get().hidePaytable = &PaytableDialogRegistry::hidePaytable; }
 
 void PaytableDialogRegistry::showPaytable() {
     const auto& member = members().at(memberFor(openGameId()));

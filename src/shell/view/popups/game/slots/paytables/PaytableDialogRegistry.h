@@ -21,8 +21,6 @@ public:
     // The open machine's id; the game facade's model when unset (tests set it).
     static inline std::function<int()> currentGameId;
     static void reset();
-    // Makes the bonus task's paytable seam close the open machine's paytable (start-up).
-    static void install();
 
     // The paytables by machine id.
     struct Member {

@@ -6,6 +6,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/display/scene/SceneElementGpu.h"
 #include "engine/display/scene/SceneGpu.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "model/generated/BuiltinFiles.h"
 #include "rt/core/StaticState.h"
@@ -17,6 +19,9 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"PaytableDialogSB", &PaytableDialogSB::reset};
+const SeamList::Join joinSeam{
+    "PaytableDialogSB",
+    [] { return StaticSeamCheck()("controlsPanelHeight", PaytableDialogSB::controlsPanelHeight).names(); }};
 }  // namespace
 
 void PaytableDialogSB::reset() { controlsPanelHeight = nullptr; }
