@@ -4,6 +4,7 @@
 
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/social/SocialNetworkPool.h"
 #include "engine/user/User.h"
@@ -99,28 +100,6 @@ rt::Point FriendGrid::pointerInContent() const {
 
 namespace friendart {
 
-rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& root, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(root.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-rt::vector::DisplayObjectPtr find(const rt::vector::DisplayObjectPtr& root, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(root.get());
-    if (!c) return nullptr;
-    if (auto direct = c->getChildByName(name)) return direct;
-    for (const auto& k : c->children())
-        if (auto deep = find(k, name)) return deep;
-    return nullptr;
-}
-
-void showIf(const rt::vector::DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
-
-void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, text);
-}
-
 void setEnabled(const rt::vector::DisplayObjectPtr& o, bool on) {
     auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(o);
     if (!io) return;
@@ -137,21 +116,9 @@ bool enabled(const rt::vector::DisplayObjectPtr& o) {
     return io && io->mouseEnabled() && io->filters().empty();
 }
 
-void noPointer(const rt::vector::DisplayObjectPtr& o) {
-    if (auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(o)) io->setMouseEnabled(false);
-    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(false);
-}
-
-void onClick(const rt::vector::DisplayObjectPtr& o, std::function<void()> run) {
-    if (!o) return;
-    if (auto* s = dynamic_cast<rt::vector::Sprite*>(o.get())) s->setButtonMode(true);
-    MouseManager::addDefaultMouseListenersForButton(o, {rt::vector::MouseEvent::CLICK});
-    o->addEventListener(rt::vector::MouseEvent::CLICK, [run = std::move(run)](rt::Event&) { run(); });
-}
-
 void hookPhoto(const rt::vector::DisplayObjectPtr& row, const std::shared_ptr<User>& user, const std::string& uid) {
-    auto holder = child(row, "photoHolder");
-    if (!holder || child(holder, "photoBody")) return;
+    auto holder = DialogArt::child(row, "photoHolder");
+    if (!holder || DialogArt::child(holder, "photoBody")) return;
     const std::string photo = user->photo();
     if (!photo.empty()) return FriendsPopupLinks::get().loadPhoto(photo, uid);
     std::weak_ptr<User> weak = user;

@@ -65,18 +65,9 @@ private:
 
 // Helpers of the friends dialogs' artwork.
 namespace friendart {
-// The first node of that name below `root`, depth first.
-rt::vector::DisplayObjectPtr find(const rt::vector::DisplayObjectPtr& root, const std::string& name);
-// A direct child.
-rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& root, const std::string& name);
-void showIf(const rt::vector::DisplayObjectPtr& o, bool on);
-void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text);
 // Normal and taking pointer input, or desaturated and ignoring it.
 void setEnabled(const rt::vector::DisplayObjectPtr& o, bool on);
 bool enabled(const rt::vector::DisplayObjectPtr& o);
-void noPointer(const rt::vector::DisplayObjectPtr& o);
-// Wires a click through the default button listeners.
-void onClick(const rt::vector::DisplayObjectPtr& o, std::function<void()> run);
 // The friend's photo into the row's "photoHolder": at once when known, else
 // after the profile brings one (the profile is asked for).
 void hookPhoto(const rt::vector::DisplayObjectPtr& row, const std::shared_ptr<User>& user, const std::string& uid);
