@@ -23,12 +23,12 @@ DialogArt::Node DialogArt::find(const Node& root, const std::string& name) {
     return nullptr;
 }
 
-DialogArt::Node DialogArt::path(const Node& root, const std::string& dotted) {
+DialogArt::Node DialogArt::path(const Node& root, const std::string& names, char separator) {
     Node at = root;
     size_t start = 0;
     while (at) {
-        const size_t dot = dotted.find('.', start);
-        at = child(at, dotted.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        const size_t dot = names.find(separator, start);
+        at = child(at, names.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
         if (dot == std::string::npos) break;
         start = dot + 1;
     }
@@ -39,9 +39,9 @@ void DialogArt::setText(const Node& field, const std::string& text) {
     if (auto* t = dynamic_cast<rt::vector::TextField*>(field.get())) t->setText(text);
 }
 
-void DialogArt::applyText(const Node& field, const rt::Value& value, bool styles, bool keepEnglishFont) {
+void DialogArt::applyText(const Node& field, const rt::Value& value, bool styles, bool remember, bool keepEnglishFont) {
     if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(field))
-        Locale::applyText(t, value, styles, true, keepEnglishFont);
+        Locale::applyText(t, value, styles, remember, keepEnglishFont);
 }
 
 void DialogArt::show(const Node& o, bool on) {
@@ -69,8 +69,8 @@ void DialogArt::setText(const GpuNode& field, const std::string& text) {
     if (auto* t = dynamic_cast<rt::TextField*>(field.get())) t->setText(text);
 }
 
-void DialogArt::applyText(const GpuNode& field, const rt::Value& value, bool styles) {
-    if (auto t = std::dynamic_pointer_cast<rt::TextField>(field)) Locale::applyText(t, value, styles);
+void DialogArt::applyText(const GpuNode& field, const rt::Value& value, bool styles, bool remember) {
+    if (auto t = std::dynamic_pointer_cast<rt::TextField>(field)) Locale::applyText(t, value, styles, remember);
 }
 
 void DialogArt::show(const GpuNode& o, bool on) {

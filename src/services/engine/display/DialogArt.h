@@ -21,8 +21,8 @@ public:
     // The first node of that name below `root`, direct children first, then
     // depth first through each child in order.
     static Node find(const Node& root, const std::string& name);
-    // The node at the end of "a.b.c" below `root`, each step a direct child.
-    static Node path(const Node& root, const std::string& dotted);
+    // The node at the end of "a.b.c" (or "a/b/c") below `root`, each step a direct child.
+    static Node path(const Node& root, const std::string& names, char separator = '.');
 
     template <class T>
     static std::shared_ptr<T> child(const Node& root, const std::string& name) {
@@ -33,14 +33,15 @@ public:
         return std::dynamic_pointer_cast<T>(find(root, name));
     }
     template <class T>
-    static std::shared_ptr<T> path(const Node& root, const std::string& dotted) {
-        return std::dynamic_pointer_cast<T>(path(root, dotted));
+    static std::shared_ptr<T> path(const Node& root, const std::string& names, char separator = '.') {
+        return std::dynamic_pointer_cast<T>(path(root, names, separator));
     }
 
     // The text as it is, into a text field.
     static void setText(const Node& field, const std::string& text);
-    // A text or token array through the localization (its font and styles).
-    static void applyText(const Node& field, const rt::Value& value, bool styles = true, bool keepEnglishFont = false);
+    // A text or token array through the localization (Locale::applyText).
+    static void applyText(const Node& field, const rt::Value& value, bool styles = true, bool remember = true,
+                          bool keepEnglishFont = false);
     static void show(const Node& o, bool on);
     // Pointer input for the node itself and, for a container, its children.
     static void setMouse(const Node& o, bool on);
@@ -51,6 +52,6 @@ public:
     using GpuNode = rt::DisplayObjectPtr;
     static GpuNode child(const GpuNode& root, const std::string& name);
     static void setText(const GpuNode& field, const std::string& text);
-    static void applyText(const GpuNode& field, const rt::Value& value, bool styles = true);
+    static void applyText(const GpuNode& field, const rt::Value& value, bool styles = true, bool remember = true);
     static void show(const GpuNode& o, bool on);
 };

@@ -8,6 +8,7 @@
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/FwEventType.h"
@@ -40,11 +41,6 @@
 #include "view/popups/system/Message.h"
 
 namespace {
-
-rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const char* name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
 
 void tokenText(const rt::vector::DisplayObjectPtr& o, const std::string& token) {
     if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) {
@@ -111,7 +107,7 @@ rt::vector::DisplayObjectPtr MenuStatusBarDialog::lookChild(const char* path) co
     std::string rest = path;
     while (at && !rest.empty()) {
         const size_t slash = rest.find('/');
-        at = childOf(at, rest.substr(0, slash).c_str());
+        at = DialogArt::child(at, rest.substr(0, slash).c_str());
         rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
     }
     return at;
@@ -221,18 +217,19 @@ void MenuStatusBarDialog::loadButton() {
     btnMusic = nullptr;
     btnSound = nullptr;
     refreshConnectCaption();
-    if (btnMobile) tokenText(childOf(btnMobile, "btnTxt"), "DOWNLOAD");
+    if (btnMobile) tokenText(DialogArt::child(btnMobile, "btnTxt"), "DOWNLOAD");
     if (btnSoundsSettings) {
-        btnMusic = childOf(btnSoundsSettings, "btnMusic");
-        btnSound = childOf(btnSoundsSettings, "btnSound");
-        btnVoice = childOf(btnSoundsSettings, "btnVoice");
-        tokenText(childOf(btnMusic, "txt"), "music");
-        tokenText(childOf(btnSound, "txt"), "soundFX");
+        btnMusic = DialogArt::child(btnSoundsSettings, "btnMusic");
+        btnSound = DialogArt::child(btnSoundsSettings, "btnSound");
+        btnVoice = DialogArt::child(btnSoundsSettings, "btnVoice");
+        tokenText(DialogArt::child(btnMusic, "txt"), "music");
+        tokenText(DialogArt::child(btnSound, "txt"), "soundFX");
     }
 }
 
 void MenuStatusBarDialog::refreshConnectCaption() {
-    if (btnConnectFacebook) tokenText(childOf(btnConnectFacebook, "btnTxt"), connected() ? "disconnect" : "connect");
+    if (btnConnectFacebook)
+        tokenText(DialogArt::child(btnConnectFacebook, "btnTxt"), connected() ? "disconnect" : "connect");
 }
 
 void MenuStatusBarDialog::doOnShow() {
@@ -333,7 +330,7 @@ void MenuStatusBarDialog::onRowClick() {
     }
     if (!(btnLeftX < p.x && p.x < btnRightX)) return;
     if (name == "btnMobile") {
-        auto* change = dynamic_cast<rt::vector::InteractiveObject*>(childOf(btnMobile, "btnChange").get());
+        auto* change = dynamic_cast<rt::vector::InteractiveObject*>(DialogArt::child(btnMobile, "btnChange").get());
         if (!change || !change->mouseEnabled()) return;
     }
     static const std::map<std::string, void (MenuStatusBarDialog::*)()> actions{
@@ -436,9 +433,9 @@ void MenuStatusBarDialog::onHide(bool fromPopupManager) {
 }
 
 void MenuStatusBarDialog::writeSoundCaptions() {
-    tokenText(childOf(btnMusic, "txt"), "music");
-    tokenText(childOf(btnVoice, "txt"), "voice");
-    tokenText(childOf(btnSound, "txt"), "soundFX");
+    tokenText(DialogArt::child(btnMusic, "txt"), "music");
+    tokenText(DialogArt::child(btnVoice, "txt"), "voice");
+    tokenText(DialogArt::child(btnSound, "txt"), "soundFX");
 }
 
 void MenuStatusBarDialog::disableButton(const rt::vector::DisplayObjectPtr& button) {
