@@ -44,6 +44,10 @@ void DialogArt::applyText(const Node& field, const rt::Value& value, bool styles
         Locale::applyText(t, value, styles, remember, keepEnglishFont);
 }
 
+void DialogArt::applyToken(const Node& field, const std::string& token) {
+    applyText(field, rt::Value::array({"t|" + token}));
+}
+
 void DialogArt::show(const Node& o, bool on) {
     if (o) o->setVisible(on);
 }

@@ -42,6 +42,8 @@ public:
     // A text or token array through the localization (Locale::applyText).
     static void applyText(const Node& field, const rt::Value& value, bool styles = true, bool remember = true,
                           bool keepEnglishFont = false);
+    // The localized text of a token ("t|token").
+    static void applyToken(const Node& field, const std::string& token);
     static void show(const Node& o, bool on);
     // Pointer input for the node itself and, for a container, its children.
     static void setMouse(const Node& o, bool on);

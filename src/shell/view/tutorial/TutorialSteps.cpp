@@ -18,13 +18,8 @@
 
 namespace {
 
-void setTokens(const std::shared_ptr<rt::vector::TextField>& field, const std::string& token) {
-    if (field) Locale::applyText(field, rt::Value::array({"t|" + token}));
-}
-
 std::shared_ptr<rt::vector::TextField> indicator() {
-    auto c = std::dynamic_pointer_cast<rt::vector::Container>(TutorialStep::skipButton);
-    return c ? std::dynamic_pointer_cast<rt::vector::TextField>(c->getChildByName("indicator")) : nullptr;
+    return DialogArt::child<rt::vector::TextField>(TutorialStep::skipButton, "indicator");
 }
 
 void fadeIn(const rt::vector::DisplayObjectPtr& clip, double delay) {
@@ -106,7 +101,7 @@ void TutorialStep1Touch169::addSkipButton() {
     if (!skipButton) return;
     skipButton->setPosition(Settings::LOBBY_WIDTH - skipButton->width() - 5,
                             Settings::APP_HEIGHT() - skipButton->height() + 10);
-    setTokens(textOf(skipButton, "skipText"), "skipTutorial");
+    DialogArt::applyToken(textOf(skipButton, "skipText"), "skipTutorial");
     makeButtonWithStates(
         skipButton, [] { skipTextClicked(); }, false);
 }
@@ -124,14 +119,14 @@ void TutorialStep1Touch169::init() {
         g.endFill();
     }
     DialogArt::setText(indicator(), "1 / 7");
-    setTokens(textOf(part("txtPlayersOnline"), "txt"), "welcome_miravoss");
+    DialogArt::applyToken(textOf(part("txtPlayersOnline"), "txt"), "welcome_miravoss");
     std::weak_ptr<TutorialStep> weak = weak_from_this();
     auto next = [weak] {
         if (auto self = weak.lock()) self->createNextStep();
     };
     if (auto play = part("btnPlay")) {
         makeButtonWithStates(play, next);
-        setTokens(textOf(play, "txt"), "play");
+        DialogArt::applyToken(textOf(play, "txt"), "play");
     }
     if (auto icon = part("icon"); icon && MC) {
         const rt::Rect b = icon->getBounds(MC.get());

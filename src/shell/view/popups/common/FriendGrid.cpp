@@ -15,6 +15,8 @@
 #include "rt/vector/Stage.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/FriendsPopupLinks.h"
+#include "view/popups/system/Message.h"
+#include "view/popups/system/PermissionsJoinFriendsDialog.h"
 
 void FriendGrid::clear() {
     if (list) list->removeFromParent();
@@ -148,6 +150,24 @@ std::string searchText(rt::vector::TextField& field, const std::string& prompt) 
         field.setSelection(field.length(), field.length());
     }
     return text;
+}
+
+void hideJoinFriendsExplainer() {
+    for (const auto& [name, instance] : UIContainer::instances())
+        if (auto d = std::dynamic_pointer_cast<PermissionsJoinFriendsDialog>(instance))
+            if (d->isVisible()) d->hide();
+}
+
+bool messageOnScreen() {
+    for (const auto& [name, instance] : UIContainer::instances())
+        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
+    return false;
+}
+
+rt::Value idsValue(const std::vector<std::string>& ids) {
+    rt::Value out = rt::Value::array();
+    for (const auto& id : ids) out.push(id);
+    return out;
 }
 
 std::vector<std::string> matching(const std::vector<std::string>& ids, const std::string& network,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/effects/ListWithScrolling.h"
+#include "rt/core/Value.h"
 #include "rt/geom/Point.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
@@ -77,6 +78,11 @@ bool nameMatches(User& user, const std::string& lowerText);
 // beside (the prompt stays in the field until the first key); the field is
 // corrected when the prompt was in it.
 std::string searchText(rt::vector::TextField& field, const std::string& prompt);
+// Hides the explainer of joining friends when it shows.
+void hideJoinFriendsExplainer();
+// Whether a message box shows.
+bool messageOnScreen();
+rt::Value idsValue(const std::vector<std::string>& ids);
 // The ids among `ids` whose known player of the network matches `lowerText`.
 std::vector<std::string> matching(const std::vector<std::string>& ids, const std::string& network,
                                   const std::string& lowerText);

@@ -65,23 +65,6 @@ bool productSendsRandomGift() {
     return p == "miravoss" || p == "tolvik" || p == "tandrimo" || p == "hesmark";
 }
 
-void hideJoinFriendsExplainer() {
-    for (const auto& [name, instance] : UIContainer::instances())
-        if (auto d = std::dynamic_pointer_cast<PermissionsJoinFriendsDialog>(instance))
-            if (d->isVisible()) d->hide();
-}
-
-bool messageOnScreen() {
-    for (const auto& [name, instance] : UIContainer::instances())
-        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
-    return false;
-}
-
-rt::Value idsValue(const std::vector<std::string>& ids) {
-    rt::Value out = rt::Value::array();
-    for (const auto& id : ids) out.push(id);
-    return out;
-}
 }  // namespace
 
 void FriendsPopup::reset() {

@@ -30,11 +30,6 @@ using namespace friendart;
 namespace {
 std::string network() { return Settings::getSetting("NETWORK").toString(); }
 
-bool messageOnScreen() {
-    for (const auto& [name, instance] : UIContainer::instances())
-        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
-    return false;
-}
 }  // namespace
 
 std::shared_ptr<InviteFriends> InviteFriends::getInstance() { return UIContainer::getInstance<InviteFriends>(); }

@@ -23,6 +23,7 @@
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/FwUser.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
 #include "model/game/slots/GameModel.h"
@@ -50,23 +51,6 @@ const char* const BUTTON_SYMBOLS[] = {
 
 void gotoFrame(const rt::vector::DisplayObjectPtr& o, int frame) {
     if (auto* clip = dynamic_cast<rt::vector::MovieClip*>(o.get())) clip->gotoAndStop(frame);
-}
-
-void tokenText(const rt::vector::DisplayObjectPtr& o, const std::string& token) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o))
-        Locale::applyText(t, rt::Value::array({"t|" + token}));
-}
-
-std::vector<std::string> splitComma(const std::string& s) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at <= s.size()) {
-        size_t end = s.find(',', at);
-        if (end == std::string::npos) end = s.size();
-        out.push_back(s.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
 }
 
 std::string lower(std::string s) {
@@ -127,7 +111,7 @@ std::vector<std::string> PanelSettings::createListButtons() {
         set = arrayNameBtnWeb;
     }
     auto drop = [&set](const char* name) { set.erase(std::remove(set.begin(), set.end(), name), set.end()); };
-    if (splitComma(Settings::ALLOWED_LANGUAGES()).size() == 1) drop("btnLanguage");
+    if (StringUtils::split(Settings::ALLOWED_LANGUAGES(), ',').size() == 1) drop("btnLanguage");
     if (Settings::COMMUNITY().empty()) drop("btnCommunity");
     return set;
 }
@@ -206,7 +190,7 @@ bool PanelSettings::callHandler(const std::string& name) {
 void PanelSettings::setConnectLabel() {
     auto label = DialogArt::child(btnConnectFacebook, "btnTxt");
     if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(label.get())) t->setMouseEnabled(false);
-    tokenText(label, SocialNetwork::isGuest() ? "loginText" : "logoutText");
+    DialogArt::applyToken(label, SocialNetwork::isGuest() ? "loginText" : "logoutText");
 }
 
 void PanelSettings::init() {
@@ -214,9 +198,9 @@ void PanelSettings::init() {
     loadButton();
     if (btnQuality && Framework::stage()) {
         const std::string q = lower(Framework::stage()->quality);
-        tokenText(DialogArt::child(btnQuality, "settings_quality_text"), q == "low"      ? "qualityLow"
-                                                                         : q == "medium" ? "qualityMedium"
-                                                                                         : "qualityHigh");
+        DialogArt::applyToken(DialogArt::child(btnQuality, "settings_quality_text"), q == "low"      ? "qualityLow"
+                                                                                     : q == "medium" ? "qualityMedium"
+                                                                                                     : "qualityHigh");
     }
     std::weak_ptr<UIContainer> weak = weak_from_this();
     auto wire = [weak](const rt::vector::DisplayObjectPtr& button, const std::string& handler) {
@@ -248,7 +232,7 @@ void PanelSettings::init() {
         }
         setConnectLabel();
     }
-    tokenText(DialogArt::child(btnCommunity, "txt"), "fanPage");
+    DialogArt::applyToken(DialogArt::child(btnCommunity, "txt"), "fanPage");
     if (!Settings::MOBILE && !fullScreenListening_) {
         fullScreenListening_ = true;
         fullScreenToken_ = EventDispatcherFW::addEventListener(rt::RuntimeStage::FULL_SCREEN, [weak](const FwEvent&) {
@@ -455,7 +439,7 @@ void PanelSettings::clickQuality() {
     const std::string q = lower(stage->quality);
     const std::string next = q == "high" ? "medium" : q == "medium" ? "low" : "high";
     stage->quality = next;
-    tokenText(DialogArt::child(btnQuality, "settings_quality_text"), next == "low"      ? "qualityLow"
-                                                                     : next == "medium" ? "qualityMedium"
-                                                                                        : "qualityHigh");
+    DialogArt::applyToken(DialogArt::child(btnQuality, "settings_quality_text"), next == "low"      ? "qualityLow"
+                                                                                 : next == "medium" ? "qualityMedium"
+                                                                                                    : "qualityHigh");
 }

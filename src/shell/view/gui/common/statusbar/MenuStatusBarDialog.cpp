@@ -21,6 +21,7 @@
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
 #include "engine/utils/GraphicUtils.h"
+#include "engine/utils/StringUtils.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
@@ -42,23 +43,10 @@
 
 namespace {
 
+// A caption: the token's text, and taps pass through to the row.
 void tokenText(const rt::vector::DisplayObjectPtr& o, const std::string& token) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) {
-        t->setMouseEnabled(false);
-        Locale::applyText(t, rt::Value::array({"t|" + token}));
-    }
-}
-
-std::vector<std::string> splitComma(const std::string& s) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at <= s.size()) {
-        size_t end = s.find(',', at);
-        if (end == std::string::npos) end = s.size();
-        out.push_back(s.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) t->setMouseEnabled(false);
+    DialogArt::applyToken(o, token);
 }
 
 bool inGame() {
@@ -103,14 +91,7 @@ bool MenuStatusBarDialog::inLobby() {
 }
 
 rt::vector::DisplayObjectPtr MenuStatusBarDialog::lookChild(const char* path) const {
-    rt::vector::DisplayObjectPtr at = MC.list;
-    std::string rest = path;
-    while (at && !rest.empty()) {
-        const size_t slash = rest.find('/');
-        at = DialogArt::child(at, rest.substr(0, slash).c_str());
-        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
-    }
-    return at;
+    return DialogArt::path(MC.list, path, '/');
 }
 
 void MenuStatusBarDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
@@ -159,7 +140,7 @@ void MenuStatusBarDialog::loadButton() {
     auto area = mcContainer();
     if (!area) return;
     array = {"btnSoundsSettings", "btnSupport", "btnFunPage"};
-    if (splitComma(Settings::ALLOWED_LANGUAGES()).size() > 1) array.push_back("btnLanguage");
+    if (StringUtils::split(Settings::ALLOWED_LANGUAGES(), ',').size() > 1) array.push_back("btnLanguage");
     if (Settings::MOBILE) {
         array.push_back("btnFacebookConnect");
     } else {

@@ -32,24 +32,6 @@ namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
-void hideJoinFriendsExplainer() {
-    for (const auto& [name, instance] : UIContainer::instances())
-        if (auto d = std::dynamic_pointer_cast<PermissionsJoinFriendsDialog>(instance))
-            if (d->isVisible()) d->hide();
-}
-
-bool messageOnScreen() {
-    for (const auto& [name, instance] : UIContainer::instances())
-        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
-    return false;
-}
-
-rt::Value idsValue(const std::vector<std::string>& ids) {
-    rt::Value out = rt::Value::array();
-    for (const auto& id : ids) out.push(id);
-    return out;
-}
-
 std::vector<std::string> allFriends() {
     std::vector<std::string> out = Friends::inAppFriends();
     const auto& rest = Friends::notInAppFriends();
@@ -171,7 +153,7 @@ void ProfilePageFriends::opening() {
     PermissionsManager::requestPermission("user_friends", [weak](bool granted) {
         auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock());
         if (!self || !granted) return;
-        hideJoinFriendsExplainer();
+        friendart::hideJoinFriendsExplainer();
         if (Friends::friendsLoaded) return self->loaded();
         playing(self->part("preloader"), true);
         if (rt::Runtime::hasCurrent() && !self->timeout_)
@@ -208,14 +190,14 @@ void ProfilePageFriends::stopLoading() {
 
 void ProfilePageFriends::loaded() {
     stopLoading();
-    hideJoinFriendsExplainer();
+    friendart::hideJoinFriendsExplainer();
     createFriendsList();
     if (MC.list) FriendsPopupLinks::get().resumePhotos();
 }
 
 void ProfilePageFriends::failed() {
     stopLoading();
-    if (!messageOnScreen()) Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
+    if (!friendart::messageOnScreen()) Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
 }
 
 void ProfilePageFriends::hide(bool fromPopupManager) {
@@ -341,7 +323,7 @@ void ProfilePageFriends::onTap() {
 void ProfilePageFriends::sendGift(const std::string& uid) {
     std::weak_ptr<UIContainer> weak = weak_from_this();
     MessageCenter::sendGift(
-        idsValue({uid}), "credits", 1,
+        friendart::idsValue({uid}), "credits", 1,
         [weak](const MessageSenderResponse& r) {
             if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->giftDone(r);
         },
@@ -365,7 +347,7 @@ void ProfilePageFriends::markSelected(const std::string& uid) {
 
 void ProfilePageFriends::inviteFriends(const std::vector<std::string>& receivers) {
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    ViralManager::invite(idsValue(receivers), nullptr, qualifiedClassName(), [weak](const ViralResponse& r) {
+    ViralManager::invite(friendart::idsValue(receivers), nullptr, qualifiedClassName(), [weak](const ViralResponse& r) {
         if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->inviteFriendDone(r);
     });
 }
