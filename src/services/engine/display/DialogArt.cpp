@@ -2,6 +2,7 @@
 
 #include "engine/classes/Locale.h"
 #include "engine/managers/MouseManager.h"
+#include "engine/utils/GraphicUtils.h"
 #include "rt/scene/Sprite.h"
 #include "rt/text/TextField.h"
 #include "rt/vector/Container.h"
@@ -55,6 +56,16 @@ void DialogArt::show(const Node& o, bool on) {
 void DialogArt::setMouse(const Node& o, bool on) {
     if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) io->setMouseEnabled(on);
     if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(on);
+}
+
+void DialogArt::setEnabled(const Node& o, bool on) {
+    auto* io = dynamic_cast<rt::vector::InteractiveObject*>(o.get());
+    if (!io) return;
+    io->setMouseEnabled(on);
+    if (on)
+        io->setFilters({});
+    else
+        io->setFilters({GraphicUtils::filterDesaturation(1, 20)});
 }
 
 void DialogArt::tap(const Node& o, std::function<void()> run) {

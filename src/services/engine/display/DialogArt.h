@@ -47,6 +47,8 @@ public:
     static void show(const Node& o, bool on);
     // Pointer input for the node itself and, for a container, its children.
     static void setMouse(const Node& o, bool on);
+    // Enabled: taking pointer input and unfiltered; disabled: ignoring it and greyed.
+    static void setEnabled(const Node& o, bool on);
     // A click handler through the default button listeners (hand cursor).
     static void tap(const Node& o, std::function<void()> run);
 

@@ -31,15 +31,6 @@ using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
 // Enabled: tappable and unfiltered; disabled: not tappable and greyed.
-void setEnabled(const DisplayObjectPtr& o, bool on) {
-    auto* io = dynamic_cast<rt::vector::InteractiveObject*>(o.get());
-    if (!io) return;
-    io->setMouseEnabled(on);
-    if (on)
-        io->setFilters({});
-    else
-        io->setFilters({GraphicUtils::filterDesaturation(1, 20)});
-}
 
 void asButton(const DisplayObjectPtr& o) {
     if (auto* s = dynamic_cast<rt::vector::Sprite*>(o.get())) s->setButtonMode(true);
@@ -271,7 +262,7 @@ DisplayObjectPtr SupportDialogTandrimo::createLineSprite(const MessageObject& me
                 if (auto self = std::static_pointer_cast<SupportDialogTandrimo>(weak.lock())) self->onIgnore(id);
             });
         } else {
-            setEnabled(ignore, false);
+            DialogArt::setEnabled(ignore, false);
             if (auto* c = dynamic_cast<Container*>(ignore.get())) c->setMouseChildren(false);
         }
     }
@@ -318,8 +309,12 @@ void SupportDialogTandrimo::onButtonSend() {
     send(message, _mailTextField ? _mailTextField->text() : "");
 }
 
-void SupportDialogTandrimo::enableBtnSend() { setEnabled(DialogArt::child(part("Support"), "btnSend"), true); }
-void SupportDialogTandrimo::disableBtnSend() { setEnabled(DialogArt::child(part("Support"), "btnSend"), false); }
+void SupportDialogTandrimo::enableBtnSend() {
+    DialogArt::setEnabled(DialogArt::child(part("Support"), "btnSend"), true);
+}
+void SupportDialogTandrimo::disableBtnSend() {
+    DialogArt::setEnabled(DialogArt::child(part("Support"), "btnSend"), false);
+}
 
 void SupportDialogTandrimo::onClickBtnCopy() {
     rt::textinput::Clipboard::setText(Framework::user().externalIDClean());

@@ -72,15 +72,7 @@ ProfileOtherPage::~ProfileOtherPage() {
 
 DisplayObjectPtr ProfileOtherPage::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 
-void ProfileOtherPage::setButtonEnabled(const DisplayObjectPtr& button, bool on) {
-    auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(button);
-    if (!io) return;
-    io->setMouseEnabled(on);
-    if (on)
-        io->setFilters({});
-    else
-        io->setFilters({GraphicUtils::filterDesaturation(1, 20)});
-}
+void ProfileOtherPage::setButtonEnabled(const DisplayObjectPtr& button, bool on) { DialogArt::setEnabled(button, on); }
 
 void ProfileOtherPage::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     UIContainerDisplayList::initialize(mc, customSprite);

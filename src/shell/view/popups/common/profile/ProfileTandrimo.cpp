@@ -99,29 +99,9 @@ ProfileTandrimo::ProfileTandrimo(bool flag, std::string qualifiedName) : Profile
     for (const auto& t : kTabs) areas_[t.page] = t.area;
 }
 
-DisplayObjectPtr ProfileTandrimo::at(const std::string& path) const {
-    auto* look = dynamic_cast<Container*>(MC.list.get());
-    DisplayObjectPtr at;
-    size_t from = 0;
-    while (look) {
-        size_t slash = path.find('/', from);
-        at = look->getChildByName(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
-        if (!at || slash == std::string::npos) return at;
-        look = dynamic_cast<Container*>(at.get());
-        from = slash + 1;
-    }
-    return nullptr;
-}
+DisplayObjectPtr ProfileTandrimo::at(const std::string& path) const { return DialogArt::path(MC.list, path, '/'); }
 
-void ProfileTandrimo::setButtonEnabled(const DisplayObjectPtr& button, bool on) {
-    auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(button);
-    if (!io) return;
-    io->setMouseEnabled(on);
-    if (on)
-        io->setFilters({});
-    else
-        io->setFilters({GraphicUtils::filterDesaturation(1, 20)});
-}
+void ProfileTandrimo::setButtonEnabled(const DisplayObjectPtr& button, bool on) { DialogArt::setEnabled(button, on); }
 
 void ProfileTandrimo::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& custom) {
     Profile::initialize(mc, custom);
