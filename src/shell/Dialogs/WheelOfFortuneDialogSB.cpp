@@ -7,6 +7,7 @@
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/NextFrameEvent.h"
@@ -33,13 +34,6 @@ constexpr double kTurn = 2 * 3.14159265358979323846;
 
 std::string digits(double v) { return rt::numberToString(std::floor(v + 0.5)); }
 
-void setText(const rt::DisplayObjectPtr& node, const std::string& text) {
-    if (auto tf = std::dynamic_pointer_cast<rt::TextField>(node)) tf->setText(text);
-}
-
-void setVisible(const rt::DisplayObjectPtr& node, bool on) {
-    if (node) node->setVisible(on);
-}
 }  // namespace
 
 // One movement of the reel at a time on the display's frame clock: from an
@@ -134,16 +128,16 @@ bool WheelOfFortuneDialogSB::initialize() {
         auto label = getDialogElement("reel|pos" + std::to_string(s) + "|tf");
         auto sector = model ? model->sector(s) : std::nullopt;
         if (!sector) Debug::error("WheelOfFortuneDialogSB - wheel 1 has no sector " + std::to_string(s));
-        setText(label, sector ? rt::numberToString((*sector)["reward"].toNumber()) : std::string());
+        DialogArt::setText(label, sector ? rt::numberToString((*sector)["reward"].toNumber()) : std::string());
     }
     const int p = spinResult_.isObject() ? spinResult_["slotNum"].toInt()
                                          : static_cast<int>(rt::Random::named("WheelOfFortuneDialogSB").uniform() * 16);
     soundFlag_ = 0;
     setAngle((p + 0.5) * sectorAngle);
-    setVisible(getDialogElement("claimMenu"), false);
-    setVisible(getDialogElement("shadow"), false);
-    setVisible(getDialogElement("arrow"), true);
-    setVisible(getDialogElement("dayRewardMenu"), true);
+    DialogArt::show(getDialogElement("claimMenu"), false);
+    DialogArt::show(getDialogElement("shadow"), false);
+    DialogArt::show(getDialogElement("arrow"), true);
+    DialogArt::show(getDialogElement("dayRewardMenu"), true);
     collectId_ = collectBtn_->addEventListener(rt::Event::TRIGGERED, [this, alive](rt::Event&) {
         if (!alive.expired()) onCollect();
     });
@@ -156,12 +150,12 @@ void WheelOfFortuneDialogSB::fillDayTrack(WheelDailyBonus& model) {
     const int count = Framework::user().get("dailyBonusCount").toInt();
     for (int i = 1; i <= 5; ++i) {
         const std::string day = "dayRewardMenu|day" + std::to_string(i);
-        setText(getDialogElement(day + "|day"), Locale::T("DAY") + " " + std::to_string(i));
+        DialogArt::setText(getDialogElement(day + "|day"), Locale::T("DAY") + " " + std::to_string(i));
         const double m = model.returnBonusByDay(i);
-        setText(getDialogElement(day + "|value"), m == 1 ? Locale::T("SPIN") : rt::numberToString(m) + "x");
-        setVisible(getDialogElement(day + "|old"), count > i - 1);
-        setVisible(getDialogElement(day + "|current"), count == i - 1);
-        setVisible(getDialogElement(day + "|next"), count < i - 1);
+        DialogArt::setText(getDialogElement(day + "|value"), m == 1 ? Locale::T("SPIN") : rt::numberToString(m) + "x");
+        DialogArt::show(getDialogElement(day + "|old"), count > i - 1);
+        DialogArt::show(getDialogElement(day + "|current"), count == i - 1);
+        DialogArt::show(getDialogElement(day + "|next"), count < i - 1);
     }
 }
 
@@ -195,8 +189,8 @@ void WheelOfFortuneDialogSB::onSpinTouch() {
     if (!model) return;
     clickBlocker_ = true;
     reultRecieved_ = false;
-    setVisible(getDialogElement("arrow"), false);
-    setVisible(getDialogElement("dayRewardMenu"), false);
+    DialogArt::show(getDialogElement("arrow"), false);
+    DialogArt::show(getDialogElement("dayRewardMenu"), false);
     if (rt::Engine* engine = rt::Engine::current()) engine->clock().add(motion_);
     const double from = angle_;
     motion_->start(from, from + sectorAngle, 1, rt::Easing::backIn(3), [this, from] {
@@ -239,19 +233,19 @@ void WheelOfFortuneDialogSB::showClaim() {
     const double R = spinResult_["reward"].toNumber(), M = spinResult_["multiply"].toNumber();
     const double V = model ? model->returnVipBonus() : 0;
     if (auto label = getDialogElement("claimMenu|btnTf")) {
-        setText(label, Locale::T("claim"));
+        DialogArt::setText(label, Locale::T("claim"));
         label->setTouchable(false);
     }
-    setText(getDialogElement("claimMenu|spinTitle"), Locale::T("spinBonus"));
-    setText(getDialogElement("claimMenu|dailyTitle"), Locale::T("dailyBonus"));
-    setText(getDialogElement("claimMenu|vipTitle"), Locale::T("vipBonus"));
-    setText(getDialogElement("claimMenu|totalTitle"), Locale::T("totalBonus"));
-    setText(getDialogElement("claimMenu|rewTf"), digits(R));
-    setText(getDialogElement("claimMenu|dailyTf"), digits(R * (M - 100) / 100));
-    setText(getDialogElement("claimMenu|vipTf"), digits(R * V));
-    setText(getDialogElement("claimMenu|totalTf"), digits(R * (M / 100 + V)));
-    setVisible(getDialogElement("shadow"), true);
-    setVisible(getDialogElement("claimMenu"), true);
+    DialogArt::setText(getDialogElement("claimMenu|spinTitle"), Locale::T("spinBonus"));
+    DialogArt::setText(getDialogElement("claimMenu|dailyTitle"), Locale::T("dailyBonus"));
+    DialogArt::setText(getDialogElement("claimMenu|vipTitle"), Locale::T("vipBonus"));
+    DialogArt::setText(getDialogElement("claimMenu|totalTitle"), Locale::T("totalBonus"));
+    DialogArt::setText(getDialogElement("claimMenu|rewTf"), digits(R));
+    DialogArt::setText(getDialogElement("claimMenu|dailyTf"), digits(R * (M - 100) / 100));
+    DialogArt::setText(getDialogElement("claimMenu|vipTf"), digits(R * V));
+    DialogArt::setText(getDialogElement("claimMenu|totalTf"), digits(R * (M / 100 + V)));
+    DialogArt::show(getDialogElement("shadow"), true);
+    DialogArt::show(getDialogElement("claimMenu"), true);
     SoundManager::play(SoundManager::COLLECTION_SOUNDS, "wheel_stop");
 }
 
@@ -259,7 +253,7 @@ void WheelOfFortuneDialogSB::onCollect() {
     if (!spinResult_.isObject() || !clickBlocker_) return;
     SoundManager::play(SoundManager::COLLECTION_SOUNDS, "slot_win", "", 0, false);
     clickBlocker_ = false;
-    setVisible(getDialogElement("shadow"), false);
+    DialogArt::show(getDialogElement("shadow"), false);
     if (WheelDailyBonus* model = GameFacade::wheelDailyBonus()) model->getReward(spinResult_["slotNum"].toInt());
     PromoManager::setPromoAsCompleted(PROMO_CODE);
     hide();

@@ -1,6 +1,7 @@
 #include "view/tutorial/TutorialStep.h"
 
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/utils/CapabilitiesFW.h"
@@ -19,9 +20,7 @@ const rt::StaticState::Join joinReset{"TutorialStep", &TutorialStep::reset};
 
 bool TutorialStep::smallScreen() { return Settings::SCREEN_TYPE == CapabilitiesFW::SCREEN_TYPE_SMALL; }
 
-rt::vector::DisplayObjectPtr TutorialStep::part(const std::string& name) {
-    return background ? background->getChildByName(name) : nullptr;
-}
+rt::vector::DisplayObjectPtr TutorialStep::part(const std::string& name) { return DialogArt::child(background, name); }
 
 std::shared_ptr<rt::vector::TextField> TutorialStep::textOf(const rt::vector::DisplayObjectPtr& clip,
                                                             const std::string& name) {

@@ -5,6 +5,7 @@
 #include "controller/game/slots/server/IServerEmulator.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/user/User.h"
@@ -17,17 +18,8 @@
 
 namespace {
 
-void setText(const std::shared_ptr<rt::vector::TextField>& field, const std::string& text) {
-    if (field) field->setText(text);
-}
-
-void setTokens(const std::shared_ptr<rt::vector::TextField>& field, const std::string& token) {
-    if (field) Locale::applyText(field, rt::Value::array({"t|" + token}));
-}
-
 std::shared_ptr<rt::vector::TextField> indicator() {
-    auto c = std::dynamic_pointer_cast<rt::vector::Container>(TutorialStep::skipButton);
-    return c ? std::dynamic_pointer_cast<rt::vector::TextField>(c->getChildByName("indicator")) : nullptr;
+    return DialogArt::child<rt::vector::TextField>(TutorialStep::skipButton, "indicator");
 }
 
 void fadeIn(const rt::vector::DisplayObjectPtr& clip, double delay) {
@@ -48,7 +40,7 @@ void TutorialStep1::addSkipButton() {
         ResourceManager::getInstance().getSourceByClass("cl_buttonSkip", LIBRARY));
     if (!skipButton) return;
     skipButton->setPosition(630, 500);
-    setText(textOf(skipButton, "skipText"), Locale::T("skipTutorial"));
+    DialogArt::setText(textOf(skipButton, "skipText"), Locale::T("skipTutorial"));
     makeButtonWithStates(
         skipButton, [] { skipTextClicked(); }, false);
 }
@@ -83,10 +75,10 @@ void TutorialStep1::init() {
         rt::tween::TweenVars pulse;
         pulse.scale(1.05).repeating(-1, true);
         rt::tween::Tweens::to(play, 1, pulse);
-        setText(textOf(play, "txt"), Locale::T("play"));
+        DialogArt::setText(textOf(play, "txt"), Locale::T("play"));
     }
-    setText(indicator(), "1 / 7");
-    setText(textOf(part("txtPlayersOnline"), "txt"), Locale::T("welcome_miravoss"));
+    DialogArt::setText(indicator(), "1 / 7");
+    DialogArt::setText(textOf(part("txtPlayersOnline"), "txt"), Locale::T("welcome_miravoss"));
     showArrowsDelayed(5000, 264, 531, 233, 1);
     drawNextStepRect(-200, 0, 1, 1);
     makeButtonWithStates(part("icon"), next);
@@ -109,7 +101,7 @@ void TutorialStep1Touch169::addSkipButton() {
     if (!skipButton) return;
     skipButton->setPosition(Settings::LOBBY_WIDTH - skipButton->width() - 5,
                             Settings::APP_HEIGHT() - skipButton->height() + 10);
-    setTokens(textOf(skipButton, "skipText"), "skipTutorial");
+    DialogArt::applyToken(textOf(skipButton, "skipText"), "skipTutorial");
     makeButtonWithStates(
         skipButton, [] { skipTextClicked(); }, false);
 }
@@ -126,15 +118,15 @@ void TutorialStep1Touch169::init() {
         g.drawRect(0, 0, 1400, 600);
         g.endFill();
     }
-    setText(indicator(), "1 / 7");
-    setTokens(textOf(part("txtPlayersOnline"), "txt"), "welcome_miravoss");
+    DialogArt::setText(indicator(), "1 / 7");
+    DialogArt::applyToken(textOf(part("txtPlayersOnline"), "txt"), "welcome_miravoss");
     std::weak_ptr<TutorialStep> weak = weak_from_this();
     auto next = [weak] {
         if (auto self = weak.lock()) self->createNextStep();
     };
     if (auto play = part("btnPlay")) {
         makeButtonWithStates(play, next);
-        setTokens(textOf(play, "txt"), "play");
+        DialogArt::applyToken(textOf(play, "txt"), "play");
     }
     if (auto icon = part("icon"); icon && MC) {
         const rt::Rect b = icon->getBounds(MC.get());
@@ -163,7 +155,7 @@ void TutorialStep2::init() {
         skipButton->setMouseEnabled(false);
     }
     if (background) background->gotoAndStop("clear");
-    setText(std::dynamic_pointer_cast<rt::vector::TextField>(part("txtLoading")), Locale::T("loading..."));
+    DialogArt::setText(std::dynamic_pointer_cast<rt::vector::TextField>(part("txtLoading")), Locale::T("loading..."));
     hideArrows(1);
     removeMC(currentStepNextRect);
 
@@ -223,7 +215,7 @@ void TutorialStep2::onRoundStarted() {
         rt::tween::Tweens::to(skipButton, 0.5, fade);
         skipButton->setMouseEnabled(true);
     }
-    setText(indicator(), "2 / 7");
+    DialogArt::setText(indicator(), "2 / 7");
     std::weak_ptr<TutorialStep> weak = weak_from_this();
     addTimeout(
         "showHint",

@@ -9,6 +9,7 @@
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/sb/SBButton.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneGpu.h"
@@ -52,10 +53,6 @@ constexpr double kPi = std::numbers::pi;
 std::string layoutText() {
     auto text = builtinFile(LobbyButtonsPanelSB::LAYOUT_FILE);
     return text ? std::string(*text) : std::string();
-}
-
-void showIf(const rt::DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
 }
 
 rt::FrameClock* frameClock() {
@@ -274,11 +271,11 @@ void LobbyButtonsPanelSB::updateHourly() {
     HourlyBonus* bonus = GameFacade::hourlyBonus();
     // Without the game facade's bonus nothing is known yet: nothing collectable, the timer left alone.
     int t = hourlyBonusAnimation_ ? 3600 : bonus ? bonus->timeToBonus() : 0;
-    showIf(hourlyCaption_, t < 0);
-    showIf(hourlyBonusBtn_, t < 0);
+    DialogArt::show(hourlyCaption_, t < 0);
+    DialogArt::show(hourlyBonusBtn_, t < 0);
     if (!playAnimation_) {
-        showIf(hourlyCoin_, t < 0);
-        showIf(rateUsBtn_, t > 0 && LobbyPanelLinks::get().isPromoCanShow("rate_us", "win_x10"));
+        DialogArt::show(hourlyCoin_, t < 0);
+        DialogArt::show(rateUsBtn_, t > 0 && LobbyPanelLinks::get().isPromoCanShow("rate_us", "win_x10"));
     }
     if (t > 0 && timer_) {
         std::string s = StringUtils::getTimeString(t).value_or("");
@@ -292,8 +289,8 @@ void LobbyButtonsPanelSB::onHourlyClick() {
     HourlyBonus* bonus = GameFacade::hourlyBonus();
     if (!bonus) return;
     if (bonus->timeToBonus() < 0) {
-        showIf(hourlyBonusBtn_, false);
-        showIf(hourlyCaption_, false);
+        DialogArt::show(hourlyBonusBtn_, false);
+        DialogArt::show(hourlyCaption_, false);
         if (timer_) timer_->setText("");
         std::weak_ptr<LobbyButtonsPanelSB> weak = weakSelf();
         bonus->collectBonus([weak] {
@@ -484,11 +481,11 @@ void LobbyButtonsPanelSB::updateGiftCounter() {
     if (disposed_ || !MC) return;
     int n = LobbyPanelLinks::get().messageCounter("gift");
     if (n <= 0) {
-        showIf(giftTxtCounter_, false);
-        showIf(giftCounterBg_, false);
+        DialogArt::show(giftTxtCounter_, false);
+        DialogArt::show(giftCounterBg_, false);
     } else {
-        showIf(giftTxtCounter_, true);
-        showIf(giftCounterBg_, true);
+        DialogArt::show(giftTxtCounter_, true);
+        DialogArt::show(giftCounterBg_, true);
         considerToast(n);
     }
     if (giftTxtCounter_) giftTxtCounter_->setText(std::to_string(std::max(n, 0)));

@@ -6,6 +6,7 @@
 #include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/sb/SBButton.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneGpu.h"
@@ -38,9 +39,6 @@ std::string layoutText() {
     return text ? std::string(*text) : std::string();
 }
 
-void showIf(const rt::DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
 }  // namespace
 
 std::shared_ptr<StatusBarLobby> StatusBarLobby::getInstance() {
@@ -179,8 +177,8 @@ void StatusBarLobby::setUpdateProgress(double value) {
 void StatusBarLobby::updateCreditBtns(const std::string& status) {
     std::string s = status.empty() ? Framework::user().get("payerStatus").toString() : status;
     bool notPayer = s == NOT_PAYER;
-    for (const auto& o : {creditsBtn_, creditsBtnTf_, bestDealBtn_, bestDealBtnTf_}) showIf(o, notPayer);
-    for (const auto& o : {shopBtn_, shopBtnTf_}) showIf(o, !notPayer);
+    for (const auto& o : {creditsBtn_, creditsBtnTf_, bestDealBtn_, bestDealBtnTf_}) DialogArt::show(o, notPayer);
+    for (const auto& o : {shopBtn_, shopBtnTf_}) DialogArt::show(o, !notPayer);
 }
 
 void StatusBarLobby::checkAllSounds() {
@@ -194,14 +192,14 @@ void StatusBarLobby::checkAllSounds() {
 }
 
 void StatusBarLobby::onButtonSoundOnClick() {
-    showIf(soundBtn_, false);
-    showIf(soundOffBtn_, true);
+    DialogArt::show(soundBtn_, false);
+    DialogArt::show(soundOffBtn_, true);
     LobbyPanelLinks::get().setAllSounds(false);
 }
 
 void StatusBarLobby::onButtonSoundOffClick() {
-    showIf(soundOffBtn_, false);
-    showIf(soundBtn_, true);
+    DialogArt::show(soundOffBtn_, false);
+    DialogArt::show(soundBtn_, true);
     LobbyPanelLinks::get().setAllSounds(true);
 }
 

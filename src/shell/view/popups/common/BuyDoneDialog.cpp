@@ -13,6 +13,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/classes/Tokens.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
@@ -23,10 +24,6 @@
 #include "view/popups/common/BuyDoneDialogTandrimo.h"
 
 namespace {
-rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
 
 // A plain number: no exponent, no trailing zeros ("1.1", "600").
 std::string plainNumber(double v) {
@@ -72,8 +69,7 @@ BuyDoneDialog::BuyDoneDialog(bool flag, std::string qualifiedName)
 BuyDoneDialog::~BuyDoneDialog() = default;
 
 rt::vector::DisplayObjectPtr BuyDoneDialog::element(const std::string& name) const {
-    auto* l = look();
-    return l ? l->getChildByName(name) : nullptr;
+    return DialogArt::child(MC.list, name);
 }
 
 void BuyDoneDialog::setFrame(const rt::vector::DisplayObjectPtr& clip, const std::string& label) const {
@@ -81,7 +77,7 @@ void BuyDoneDialog::setFrame(const rt::vector::DisplayObjectPtr& clip, const std
 }
 
 void BuyDoneDialog::setText(const rt::vector::DisplayObjectPtr& field, const std::string& text) const {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(field)) Locale::applyText(t, rt::Value(text));
+    DialogArt::applyText(field, text);
 }
 
 void BuyDoneDialog::showSuccess(const ProductPtr& product, int quantity, const rt::Value& customData) {
@@ -104,7 +100,7 @@ void BuyDoneDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     PopupDisplayList::initialize(mc, custom);
     if (!look()) return;
     auto label = element("continueText");
-    for (const char* name : {"txt", "txtColor"}) setText(childOf(label, name), Locale::T("CONTINUE"));
+    for (const char* name : {"txt", "txtColor"}) setText(DialogArt::child(label, name), Locale::T("CONTINUE"));
     if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(label.get())) {
         i->setMouseEnabled(false);
         if (auto* c = dynamic_cast<rt::vector::Container*>(i)) c->setMouseChildren(false);
@@ -149,12 +145,12 @@ void BuyDoneDialog::buildProductPack() {
     for (const ProductPtr& p : pack->products()) {
         auto line = element("txt" + StringUtils::ucfirst(p->type()));
         if (!line) continue;
-        auto plus = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(line, "txtPlus"));
+        auto plus = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(line, "txtPlus"));
         if (plus) {
             setText(plus, "+" + std::to_string(amountOf(p->total(), 1, static_cast<double>(currentQuantity_))));
             const double w = plus->textWidth() + 4;
             plus->setWidth(w);
-            if (auto icon = childOf(line, "icon")) icon->setX(w);
+            if (auto icon = DialogArt::child(line, "icon")) icon->setX(w);
             sum += w + 20;
         }
         line->setVisible(true);
@@ -170,7 +166,7 @@ void BuyDoneDialog::buildProductPack() {
             double x = bg->x();
             for (auto& line : lines) {
                 line->setX(x);
-                auto t = childOf(line, "txtPlus");
+                auto t = DialogArt::child(line, "txtPlus");
                 x += (t ? t->width() : 0) + 20;
             }
         }
@@ -197,9 +193,9 @@ void BuyDoneDialog::buildCoins() {
         auto group = element("txtWithIcon");
         if (!group) return;
         group->setVisible(true);
-        auto icon = childOf(group, "icon");
+        auto icon = DialogArt::child(group, "icon");
         setFrame(icon, type);
-        auto plus = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(group, "txtPlus"));
+        auto plus = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(group, "txtPlus"));
         if (!plus) return;
         setText(plus, "+" + std::to_string(
                                 amountOf(currentProduct_->total(), vipBonus(), static_cast<double>(currentQuantity_))));

@@ -1,15 +1,11 @@
 #include "view/popups/common/BuyRoomDialog.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 
-namespace {
-rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& in, const char* name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(in.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-}  // namespace
+namespace {}  // namespace
 
 BuyRoomDialog::BuyRoomDialog(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
@@ -19,7 +15,7 @@ void BuyRoomDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                const std::shared_ptr<rt::vector::Container>& customSprite) {
     PopupDisplayList::initialize(mc, customSprite);
     auto text = [&](const char* name, const char* token) {
-        if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(child(MC.list, name)))
+        if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(MC.list, name)))
             t->setText(Locale::T(token));
     };
     text("afterFirstPurchaseText", "afterFirstPurchase");
@@ -28,11 +24,11 @@ void BuyRoomDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     text("btnOkText2", "ok");
     // The labels lie over the button; a tap on them is the button's.
     for (const char* name : {"btnOkText1", "btnOkText2"})
-        if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(child(MC.list, name).get()))
+        if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(DialogArt::child(MC.list, name).get()))
             label->setMouseEnabled(false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
     auto on = [&](const char* name, void (BuyRoomDialog::*step)()) {
-        auto o = child(MC.list, name);
+        auto o = DialogArt::child(MC.list, name);
         if (!o) return;
         makeButton(o, false);
         o->addEventListener(rt::vector::MouseEvent::CLICK, [weak, step](rt::Event&) {
@@ -41,5 +37,5 @@ void BuyRoomDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     };
     on("arrowLeft", &BuyRoomDialog::onButtonLeftClick);
     on("arrowRight", &BuyRoomDialog::onButtonRightClick);
-    for (const char* name : {"btnClosed", "btnOk"}) makeButton(child(MC.list, name));
+    for (const char* name : {"btnClosed", "btnOk"}) makeButton(DialogArt::child(MC.list, name));
 }

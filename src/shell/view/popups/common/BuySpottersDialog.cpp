@@ -7,6 +7,7 @@
 #include "controller/kassa/KassaController.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
@@ -16,14 +17,6 @@
 #include "rt/vector/TextField.h"
 
 namespace {
-rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& in, const char* name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(in.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void setText(const rt::vector::DisplayObjectPtr& in, const char* name, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(child(in, name))) t->setText(text);
-}
 
 void toFrame(const rt::vector::DisplayObjectPtr& o, const std::string& label) {
     if (auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(o)) clip->gotoAndStop(label);
@@ -39,7 +32,7 @@ BuySpottersDialog::BuySpottersDialog(bool flag, std::string qualifiedName)
 void BuySpottersDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                    const std::shared_ptr<rt::vector::Container>& customSprite) {
     PopupDisplayList::initialize(mc, customSprite);
-    if (auto container = std::dynamic_pointer_cast<rt::vector::Container>(child(MC.list, "container"))) {
+    if (auto container = std::dynamic_pointer_cast<rt::vector::Container>(DialogArt::child(MC.list, "container"))) {
         container->removeChildren();
         const ProductPtr product = DepositsList::getProductByCode("spotter_" + item);
         for (size_t i = 0; product && i < std::size(QUANTITIES); ++i) {
@@ -51,13 +44,14 @@ void BuySpottersDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
         }
     }
     const std::string title = Locale::T(item + "SpottersTitle");
-    setText(MC.list, "txtTitle", title);
-    setText(MC.list, "txtTitleColor", title);
-    setText(MC.list, "txtNotify", Locale::T(item + "SpottersNotify"));
-    auto count = child(MC.list, "spottersCount");
+    DialogArt::setText(DialogArt::child(MC.list, "txtTitle"), title);
+    DialogArt::setText(DialogArt::child(MC.list, "txtTitleColor"), title);
+    DialogArt::setText(DialogArt::child(MC.list, "txtNotify"), Locale::T(item + "SpottersNotify"));
+    auto count = DialogArt::child(MC.list, "spottersCount");
     toFrame(count, item);
     const FwUserItem* owned = Framework::user().items().getItemByCodeAndSubcode("spotter", item);
-    setText(count, "amount", std::to_string(owned ? static_cast<long long>(owned->amount()) : 0LL));
+    DialogArt::setText(DialogArt::child(count, "amount"),
+                       std::to_string(owned ? static_cast<long long>(owned->amount()) : 0LL));
 }
 
 rt::vector::DisplayObjectPtr BuySpottersDialog::makeTile(const ProductPtr& product, int quantity) {
@@ -71,13 +65,13 @@ rt::vector::DisplayObjectPtr BuySpottersDialog::makeTile(const ProductPtr& produ
     const std::string countText =
         Locale::applyNumberSuffix(static_cast<double>(count), StringUtils::split(Locale::T("spotters"), '|'));
     for (const char* name : {"count", "countColor"}) {
-        setText(tile, name, countText);
-        if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(child(tile, name).get()))
+        DialogArt::setText(DialogArt::child(tile, name), countText);
+        if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(DialogArt::child(tile, name).get()))
             label->setMouseEnabled(false);
     }
-    setText(child(child(tile, "price"), "priceCoins"), "price",
-            std::to_string(static_cast<long long>(product->priceCoins()) * quantity));
-    toFrame(child(tile, "mcContainerImage"), item);
+    DialogArt::setText(DialogArt::path(tile, "price.priceCoins.price"),
+                       std::to_string(static_cast<long long>(product->priceCoins()) * quantity));
+    toFrame(DialogArt::child(tile, "mcContainerImage"), item);
     makeButton(tile, false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
     const std::string name = tile->name();

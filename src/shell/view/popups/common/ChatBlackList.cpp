@@ -4,6 +4,7 @@
 
 #include "Framework.h"
 #include "SocialNetwork.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/ChatManager.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/social/SocialNetworkBase.h"
@@ -17,10 +18,6 @@
 namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
-
-DisplayObjectPtr child(const std::shared_ptr<Container>& c, const char* name) {
-    return c ? c->getChildByName(name) : nullptr;
-}
 
 void pointer(const DisplayObjectPtr& o, bool on) {
     if (auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(o)) io->setMouseEnabled(on);
@@ -41,8 +38,8 @@ std::shared_ptr<Container> ChatBlackList::makeRow() {
 
 void ChatBlackList::init(const std::shared_ptr<Container>& clip) {
     clip_ = clip;
-    if (auto empty = child(clip, "emptyBlacklist")) empty->setVisible(false);
-    auto templ = child(clip, "userContainer");
+    if (auto empty = DialogArt::child(clip, "emptyBlacklist")) empty->setVisible(false);
+    auto templ = DialogArt::child(clip, "userContainer");
     if (templ) templ->setVisible(false);
     container_ = rt::vector::make<rt::vector::Sprite>();
     auto measure = makeRow();
@@ -98,7 +95,7 @@ void ChatBlackList::rebuild() {
         SocialNetworkPool::addIDToPool(id);
         if (auto user = SocialNetworkBase::getUser(id, Settings::NETWORK())) user->addUserSprite(row);
     }
-    if (auto empty = child(clip_.lock(), "emptyBlacklist")) empty->setVisible(ids_.empty());
+    if (auto empty = DialogArt::child(clip_.lock(), "emptyBlacklist")) empty->setVisible(ids_.empty());
     if (list_) list_->updateContainerHeight(y);
 }
 

@@ -7,6 +7,7 @@
 #include "Framework.h"
 #include "engine/classes/Countries.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -20,11 +21,6 @@
 namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
-
-DisplayObjectPtr childOf(const DisplayObjectPtr& o, const char* name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
 
 void gotoLook(const DisplayObjectPtr& o, const std::string& label) {
     auto* clip = dynamic_cast<rt::vector::MovieClip*>(o.get());
@@ -142,9 +138,9 @@ DisplayObjectPtr ChooseCountry::tileOf(const std::string& code) {
     if (!tile) return nullptr;
     tile->setName(code);
     gotoLook(tile, "1");
-    if (auto flag = std::dynamic_pointer_cast<Container>(childOf(tile, "flag")))
+    if (auto flag = std::dynamic_pointer_cast<Container>(DialogArt::child(tile, "flag")))
         SourcesManager::getInstance().getImage(SourcesManager::ImageTarget(flag), "countries/" + code + ".png");
-    if (auto name = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(tile, "txtName")))
+    if (auto name = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(tile, "txtName")))
         Locale::applyText(name, rt::Value::array({"t|countries_" + code}));
     if (auto* c = dynamic_cast<Container*>(tile.get())) {
         c->setMouseEnabled(true);
@@ -182,7 +178,7 @@ void ChooseCountry::createFlags(const std::vector<Entry>& countries) {
         auto tile = tileOf(c.iso3);
         if (!tile) continue;
         if (cellW <= 0) {
-            auto cell = childOf(tile, "stracher");
+            auto cell = DialogArt::child(tile, "stracher");
             cellW = cell ? cell->width() : tile->width();
             cellH = cell ? cell->height() : tile->height();
             columns = cellW > 0 ? std::max(1, static_cast<int>(std::floor(areaWidth_ / cellW))) : 1;

@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/promo/PromoManager.h"
@@ -20,18 +21,6 @@
 
 namespace {
 // Looks through the whole look, as the names sit at different depths.
-rt::vector::DisplayObjectPtr deepChild(const rt::vector::DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    if (!c) return nullptr;
-    if (auto direct = c->getChildByName(name)) return direct;
-    for (int i = 0; i < c->numChildren(); ++i)
-        if (auto found = deepChild(c->getChildAt(i), name)) return found;
-    return nullptr;
-}
-
-void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, rt::Value(text));
-}
 
 std::string plain(double n) { return std::to_string(static_cast<long long>(n)); }
 }  // namespace
@@ -40,7 +29,7 @@ DailyBonus::DailyBonus(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
 
 DailyBonus::~DailyBonus() { stopListening(); }
 
-rt::vector::DisplayObjectPtr DailyBonus::find(const char* name) const { return deepChild(MC.list, name); }
+rt::vector::DisplayObjectPtr DailyBonus::find(const char* name) const { return DialogArt::find(MC.list, name); }
 
 void DailyBonus::initialize(const rt::vector::DisplayObjectPtr& mc,
                             const std::shared_ptr<rt::vector::Container>& custom) {
@@ -58,17 +47,18 @@ void DailyBonus::initialize(const rt::vector::DisplayObjectPtr& mc,
             s->setButtonMode(true);
             s->setUseHandCursor(true);
         }
-        if (auto mark = deepChild(box, "check")) mark->setVisible(false);
+        if (auto mark = DialogArt::find(box, "check")) mark->setVisible(false);
         box->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
             if (auto self = std::static_pointer_cast<DailyBonus>(weak.lock())) self->toggleCheckbox();
         });
     }
     if (SocialNetwork::isFacebook())
-        for (const char* name : {"txtShare", "txtShareColor"}) setText(find(name), Locale::T("PostToFacebook"));
+        for (const char* name : {"txtShare", "txtShareColor"})
+            DialogArt::applyText(find(name), Locale::T("PostToFacebook"));
 }
 
 void DailyBonus::toggleCheckbox() {
-    if (auto mark = deepChild(find("dsaCheckbox"), "check")) mark->setVisible(!mark->visible());
+    if (auto mark = DialogArt::find(find("dsaCheckbox"), "check")) mark->setVisible(!mark->visible());
 }
 
 void DailyBonus::show(bool fromPopupManager) {
@@ -83,10 +73,11 @@ void DailyBonus::beforeShow() {
     const std::string name = Framework::user().firstName();
     if (!name.empty())
         for (const char* t : {"thankYouText", "thankYouTextColor"})
-            setText(find(t), name + ", " + Locale::T("thankYouForYourComingBack"));
-    for (const char* t : {"txtDailyBonus", "txtDailyBonusColor"}) setText(find(t), plain(level));
-    for (const char* t : {"txtCollectionsBonus", "txtCollectionsBonusColor"}) setText(find(t), plain(collections));
-    setText(find("txtTotalBonus"), plain(level + collections));
+            DialogArt::applyText(find(t), name + ", " + Locale::T("thankYouForYourComingBack"));
+    for (const char* t : {"txtDailyBonus", "txtDailyBonusColor"}) DialogArt::applyText(find(t), plain(level));
+    for (const char* t : {"txtCollectionsBonus", "txtCollectionsBonusColor"})
+        DialogArt::applyText(find(t), plain(collections));
+    DialogArt::applyText(find("txtTotalBonus"), plain(level + collections));
     for (const char* n : {"bgDailyBonys", "mcGirl", "mcBoy"})
         if (auto o = find(n)) o->setCacheAsBitmap(true);
     for (const char* n : {"mcArrayObject", "mcGirl", "mcBoy"})
@@ -179,7 +170,7 @@ void DailyBonus::statusBarEndAnimation() {
 
 bool DailyBonus::isCheckboxChecked() {
     auto box = find("dsaCheckbox");
-    auto mark = deepChild(box, "check");
+    auto mark = DialogArt::find(box, "check");
     return box && box->visible() && mark && mark->visible();
 }
 

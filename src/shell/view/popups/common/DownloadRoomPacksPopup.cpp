@@ -1,6 +1,7 @@
 #include "view/popups/common/DownloadRoomPacksPopup.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/AssetsPacksManager.h"
@@ -26,11 +27,8 @@ DownloadRoomPacksPopup::DownloadRoomPacksPopup(bool flag) : PopupDisplayList(fla
 DownloadRoomPacksPopup::~DownloadRoomPacksPopup() { unsubscribe(); }
 
 rt::vector::DisplayObjectPtr DownloadRoomPacksPopup::part(const char* name) const {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    if (!look) return nullptr;
-    if (auto direct = look->getChildByName(name)) return direct;
-    auto buttons = std::dynamic_pointer_cast<rt::vector::Container>(look->getChildByName("buttons"));
-    return buttons ? buttons->getChildByName(name) : nullptr;
+    if (auto direct = DialogArt::child(MC.list, name)) return direct;
+    return DialogArt::child(DialogArt::child(MC.list, "buttons"), name);
 }
 
 rt::vector::DisplayObjectPtr DownloadRoomPacksPopup::progressBar() const {

@@ -2,6 +2,7 @@
 
 #include "engine/classes/Locale.h"
 #include "engine/classes/Tokens.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "model/common/CommonVariables.h"
 #include "rt/vector/MouseEvent.h"
@@ -12,13 +13,6 @@ namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
-DisplayObjectPtr child(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-void setText(const DisplayObjectPtr& o, const std::string& text) {
-    if (auto* t = dynamic_cast<rt::vector::TextField*>(o.get())) t->setText(text);
-}
 }  // namespace
 
 EpisodeCompleteDialog::EpisodeCompleteDialog(bool flag, std::string qualifiedName)
@@ -31,9 +25,11 @@ EpisodeCompleteDialog::~EpisodeCompleteDialog() = default;
 void EpisodeCompleteDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     PopupDisplayList::initialize(mc, customSprite);
     for (const char* name : {"title", "txt2", "txtVale"})
-        if (auto* t = dynamic_cast<rt::vector::TextField*>(child(MC.list, name).get())) t->setMouseEnabled(false);
-    auto btn = child(MC.list, "btn");
-    if (auto* t = dynamic_cast<rt::vector::TextField*>(child(btn, "btnText").get())) t->setMouseEnabled(false);
+        if (auto* t = dynamic_cast<rt::vector::TextField*>(DialogArt::child(MC.list, name).get()))
+            t->setMouseEnabled(false);
+    auto btn = DialogArt::child(MC.list, "btn");
+    if (auto* t = dynamic_cast<rt::vector::TextField*>(DialogArt::child(btn, "btnText").get()))
+        t->setMouseEnabled(false);
     if (btn) {
         MouseManager::addDefaultMouseListenersForButton(btn, {rt::vector::MouseEvent::CLICK});
         std::weak_ptr<UIContainer> weak = weak_from_this();
@@ -47,15 +43,16 @@ void EpisodeCompleteDialog::show(bool fromPopupManager) {
     PopupDisplayList::show(fromPopupManager);
     if (!MC.list) return;
     episode_ = Episode::getByCode(collectionCode_);
-    auto book = child(MC.list, "book");
+    auto book = DialogArt::child(MC.list, "book");
     const rt::Value nameToken = Tokens::items.isObject() ? Tokens::items.get(episode_->hallCode()) : rt::Value();
-    setText(child(book, "txtNameRoom"), Locale::T(nameToken.isString() ? nameToken.asString() : episode_->hallCode()));
-    setText(child(book, "txtEpisode"), Locale::TEx("episode", episode_->index()));
-    if (auto holder = std::dynamic_pointer_cast<Container>(child(book, "puzzleContainer")))
+    DialogArt::setText(DialogArt::child(book, "txtNameRoom"),
+                       Locale::T(nameToken.isString() ? nameToken.asString() : episode_->hallCode()));
+    DialogArt::setText(DialogArt::child(book, "txtEpisode"), Locale::TEx("episode", episode_->index()));
+    if (auto holder = std::dynamic_pointer_cast<Container>(DialogArt::child(book, "puzzleContainer")))
         episode_->addImageTo(holder);
     const rt::Value record =
         CommonVariables::Collections.isObject() ? CommonVariables::Collections.get(collectionCode_) : rt::Value();
     const rt::Value award = record.isObject() ? record.get("award") : rt::Value();
-    setText(child(MC.list, "txtVale"),
-            "+" + (award.isNull() || award.isUndefined() ? std::string("0") : award.toString()));
+    DialogArt::setText(DialogArt::child(MC.list, "txtVale"),
+                       "+" + (award.isNull() || award.isUndefined() ? std::string("0") : award.toString()));
 }

@@ -1,12 +1,13 @@
 #include "view/popups/common/ExcellentDialog.h"
 
+#include "engine/display/DialogArt.h"
 #include "view/popups/common/FriendGrid.h"
 
 void ExcellentDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                  const std::shared_ptr<rt::vector::Container>& customSprite) {
     PopupDisplayList::initialize(mc, customSprite);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    friendart::onClick(friendart::find(MC.list, "btnContinue"), [weak] {
+    DialogArt::tap(DialogArt::find(MC.list, "btnContinue"), [weak] {
         if (auto self = weak.lock()) self->hide();
     });
 }

@@ -4,6 +4,7 @@
 
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
@@ -22,14 +23,6 @@
 #include "view/popups/system/Message.h"
 
 namespace {
-rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const char* name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, rt::Value(text));
-}
 
 void noTouch(const rt::vector::DisplayObjectPtr& o) {
     if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) i->setMouseEnabled(false);
@@ -71,10 +64,8 @@ void FreeCreditsDialog::afterConstruction() {
 rt::vector::Container* FreeCreditsDialog::look() const { return dynamic_cast<rt::vector::Container*>(MC.list.get()); }
 
 rt::vector::DisplayObjectPtr FreeCreditsDialog::part(const char* group, const char* button, const char* name) const {
-    auto* l = look();
-    if (!l) return nullptr;
-    auto o = childOf(childOf(l->getChildByName(group), button), name ? name : "");
-    return name ? o : childOf(l->getChildByName(group), button);
+    auto b = DialogArt::child(DialogArt::child(MC.list, group), button);
+    return name ? DialogArt::child(b, name) : b;
 }
 
 void FreeCreditsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
@@ -104,8 +95,9 @@ void FreeCreditsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     };
     for (const auto& g : groups)
         for (const char* button : {"btnGreen", "btnRed"}) {
-            for (const char* title : {"title", "titleDark"}) setText(part(g.name, button, title), Locale::T(g.token));
-            setText(part(g.name, button, "txtCollect"), Locale::T("collect_in"));
+            for (const char* title : {"title", "titleDark"})
+                DialogArt::applyText(part(g.name, button, title), Locale::T(g.token));
+            DialogArt::applyText(part(g.name, button, "txtCollect"), Locale::T("collect_in"));
             for (const char* name : {"value", "title", "titleDark", "txtCollect", "icon"})
                 noTouch(part(g.name, button, name));
             wire(part(g.name, button, "btn"), std::string(button) == "btnGreen" ? g.green : g.red);
@@ -117,7 +109,7 @@ void FreeCreditsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                                          {"title", "FREE_CREDITS"},
                                                          {"titleDark", "FREE_CREDITS"}};
     for (const auto& [name, token] : texts) {
-        setText(l->getChildByName(name), Locale::T(token));
+        DialogArt::applyText(l->getChildByName(name), Locale::T(token));
         noTouch(l->getChildByName(name));
     }
     if (auto u = l->getChildByName("unavailable")) u->setVisible(false);

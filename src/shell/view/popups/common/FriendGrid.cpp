@@ -4,6 +4,7 @@
 
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/social/SocialNetworkPool.h"
 #include "engine/user/User.h"
@@ -14,6 +15,8 @@
 #include "rt/vector/Stage.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/FriendsPopupLinks.h"
+#include "view/popups/system/Message.h"
+#include "view/popups/system/PermissionsJoinFriendsDialog.h"
 
 void FriendGrid::clear() {
     if (list) list->removeFromParent();
@@ -99,28 +102,6 @@ rt::Point FriendGrid::pointerInContent() const {
 
 namespace friendart {
 
-rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& root, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(root.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-rt::vector::DisplayObjectPtr find(const rt::vector::DisplayObjectPtr& root, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(root.get());
-    if (!c) return nullptr;
-    if (auto direct = c->getChildByName(name)) return direct;
-    for (const auto& k : c->children())
-        if (auto deep = find(k, name)) return deep;
-    return nullptr;
-}
-
-void showIf(const rt::vector::DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
-
-void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, text);
-}
-
 void setEnabled(const rt::vector::DisplayObjectPtr& o, bool on) {
     auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(o);
     if (!io) return;
@@ -137,21 +118,9 @@ bool enabled(const rt::vector::DisplayObjectPtr& o) {
     return io && io->mouseEnabled() && io->filters().empty();
 }
 
-void noPointer(const rt::vector::DisplayObjectPtr& o) {
-    if (auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(o)) io->setMouseEnabled(false);
-    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(false);
-}
-
-void onClick(const rt::vector::DisplayObjectPtr& o, std::function<void()> run) {
-    if (!o) return;
-    if (auto* s = dynamic_cast<rt::vector::Sprite*>(o.get())) s->setButtonMode(true);
-    MouseManager::addDefaultMouseListenersForButton(o, {rt::vector::MouseEvent::CLICK});
-    o->addEventListener(rt::vector::MouseEvent::CLICK, [run = std::move(run)](rt::Event&) { run(); });
-}
-
 void hookPhoto(const rt::vector::DisplayObjectPtr& row, const std::shared_ptr<User>& user, const std::string& uid) {
-    auto holder = child(row, "photoHolder");
-    if (!holder || child(holder, "photoBody")) return;
+    auto holder = DialogArt::child(row, "photoHolder");
+    if (!holder || DialogArt::child(holder, "photoBody")) return;
     const std::string photo = user->photo();
     if (!photo.empty()) return FriendsPopupLinks::get().loadPhoto(photo, uid);
     std::weak_ptr<User> weak = user;
@@ -181,6 +150,24 @@ std::string searchText(rt::vector::TextField& field, const std::string& prompt) 
         field.setSelection(field.length(), field.length());
     }
     return text;
+}
+
+void hideJoinFriendsExplainer() {
+    for (const auto& [name, instance] : UIContainer::instances())
+        if (auto d = std::dynamic_pointer_cast<PermissionsJoinFriendsDialog>(instance))
+            if (d->isVisible()) d->hide();
+}
+
+bool messageOnScreen() {
+    for (const auto& [name, instance] : UIContainer::instances())
+        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
+    return false;
+}
+
+rt::Value idsValue(const std::vector<std::string>& ids) {
+    rt::Value out = rt::Value::array();
+    for (const auto& id : ids) out.push(id);
+    return out;
 }
 
 std::vector<std::string> matching(const std::vector<std::string>& ids, const std::string& network,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/effects/ListWithScrolling.h"
+#include "rt/core/Value.h"
 #include "rt/geom/Point.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
@@ -65,18 +66,9 @@ private:
 
 // Helpers of the friends dialogs' artwork.
 namespace friendart {
-// The first node of that name below `root`, depth first.
-rt::vector::DisplayObjectPtr find(const rt::vector::DisplayObjectPtr& root, const std::string& name);
-// A direct child.
-rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& root, const std::string& name);
-void showIf(const rt::vector::DisplayObjectPtr& o, bool on);
-void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text);
 // Normal and taking pointer input, or desaturated and ignoring it.
 void setEnabled(const rt::vector::DisplayObjectPtr& o, bool on);
 bool enabled(const rt::vector::DisplayObjectPtr& o);
-void noPointer(const rt::vector::DisplayObjectPtr& o);
-// Wires a click through the default button listeners.
-void onClick(const rt::vector::DisplayObjectPtr& o, std::function<void()> run);
 // The friend's photo into the row's "photoHolder": at once when known, else
 // after the profile brings one (the profile is asked for).
 void hookPhoto(const rt::vector::DisplayObjectPtr& row, const std::shared_ptr<User>& user, const std::string& uid);
@@ -86,6 +78,11 @@ bool nameMatches(User& user, const std::string& lowerText);
 // beside (the prompt stays in the field until the first key); the field is
 // corrected when the prompt was in it.
 std::string searchText(rt::vector::TextField& field, const std::string& prompt);
+// Hides the explainer of joining friends when it shows.
+void hideJoinFriendsExplainer();
+// Whether a message box shows.
+bool messageOnScreen();
+rt::Value idsValue(const std::vector<std::string>& ids);
 // The ids among `ids` whose known player of the network matches `lowerText`.
 std::vector<std::string> matching(const std::vector<std::string>& ids, const std::string& network,
                                   const std::string& lowerText);

@@ -12,6 +12,7 @@
 #include "controller/viral/ViralResponse.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -64,23 +65,6 @@ bool productSendsRandomGift() {
     return p == "miravoss" || p == "tolvik" || p == "tandrimo" || p == "hesmark";
 }
 
-void hideJoinFriendsExplainer() {
-    for (const auto& [name, instance] : UIContainer::instances())
-        if (auto d = std::dynamic_pointer_cast<PermissionsJoinFriendsDialog>(instance))
-            if (d->isVisible()) d->hide();
-}
-
-bool messageOnScreen() {
-    for (const auto& [name, instance] : UIContainer::instances())
-        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
-    return false;
-}
-
-rt::Value idsValue(const std::vector<std::string>& ids) {
-    rt::Value out = rt::Value::array();
-    for (const auto& id : ids) out.push(id);
-    return out;
-}
 }  // namespace
 
 void FriendsPopup::reset() {
@@ -112,7 +96,9 @@ std::shared_ptr<rt::vector::Container> FriendsPopup::look() const {
     return std::dynamic_pointer_cast<rt::vector::Container>(MC.list);
 }
 
-rt::vector::DisplayObjectPtr FriendsPopup::part(const std::string& name) const { return find(MC.list, name); }
+rt::vector::DisplayObjectPtr FriendsPopup::part(const std::string& name) const {
+    return DialogArt::find(MC.list, name);
+}
 
 FriendGrid::Geometry FriendsPopup::geometry() const {
     FriendGrid::Geometry g;
@@ -140,29 +126,29 @@ void FriendsPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
             if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) (self.get()->*fn)();
         };
     };
-    onClick(part("btnInviteFriends"), with(&FriendsPopup::onInvite));
+    DialogArt::tap(part("btnInviteFriends"), with(&FriendsPopup::onInvite));
     for (const char* panel : {"panelSend", "panelSendInvites"}) {
-        auto block = child(part(panel), "selectBlock");
-        onClick(block, with(&FriendsPopup::selectAll));
-        showIf(child(block, "selectMark"), false);
+        auto block = DialogArt::child(part(panel), "selectBlock");
+        DialogArt::tap(block, with(&FriendsPopup::selectAll));
+        DialogArt::show(DialogArt::child(block, "selectMark"), false);
     }
-    onClick(child(part("panelSend"), "sendButton"), with(&FriendsPopup::send));
-    onClick(child(part("panelSendInvites"), "inviteButton"), [weak] {
+    DialogArt::tap(DialogArt::child(part("panelSend"), "sendButton"), with(&FriendsPopup::send));
+    DialogArt::tap(DialogArt::child(part("panelSendInvites"), "inviteButton"), [weak] {
         if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->inviteFriends(self->receivers);
     });
-    onClick(part("btnPageGiftCenter1"), [weak] {
+    DialogArt::tap(part("btnPageGiftCenter1"), [weak] {
         if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->onTab(true);
     });
-    onClick(part("btnPageGiftCenter2"), [weak] {
+    DialogArt::tap(part("btnPageGiftCenter2"), [weak] {
         if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->onTab(false);
     });
     for (const char* label : {"allFriendsText", "allFriendsTextDark", "friendsInGameText", "friendsInGameTextDark",
                               "acceptText2", "sendText2", "txtInviteFriends"})
-        noPointer(part(label));
-    onClick(part("btnX"), with(&FriendsPopup::clearSearch));
-    showIf(part("btnX"), false);
-    showIf(part("btnEdit"), false);
-    showIf(part("txtEdit"), false);
+        DialogArt::setMouse(part(label), false);
+    DialogArt::tap(part("btnX"), with(&FriendsPopup::clearSearch));
+    DialogArt::show(part("btnX"), false);
+    DialogArt::show(part("btnEdit"), false);
+    DialogArt::show(part("txtEdit"), false);
     if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"))) {
         Locale::applyText(field, prompt(), true, false);
         field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
@@ -318,30 +304,30 @@ void FriendsPopup::hidePreloader() {
 }
 
 void FriendsPopup::hideTabs() {
-    showIf(part("btnPageGiftCenter1"), false);
-    showIf(part("btnPageGiftCenter2"), false);
-    showIf(part("line"), false);
+    DialogArt::show(part("btnPageGiftCenter1"), false);
+    DialogArt::show(part("btnPageGiftCenter2"), false);
+    DialogArt::show(part("line"), false);
 }
 
 void FriendsPopup::showTabs() {
-    showIf(part("btnPageGiftCenter1"), true);
-    showIf(part("btnPageGiftCenter2"), true);
-    showIf(part("line"), true);
+    DialogArt::show(part("btnPageGiftCenter1"), true);
+    DialogArt::show(part("btnPageGiftCenter2"), true);
+    DialogArt::show(part("line"), true);
 }
 
 void FriendsPopup::updateTab(bool first) {
     auto one = part("btnPageGiftCenter1"), two = part("btnPageGiftCenter2");
-    showIf(child(one, "light"), first);
-    showIf(child(one, "dark"), !first);
-    showIf(child(one, "allFriendsText"), first);
-    showIf(child(one, "allFriendsTextDark"), !first);
-    showIf(child(two, "light"), !first);
-    showIf(child(two, "dark"), first);
-    showIf(child(two, "friendsInGameText"), !first);
-    showIf(child(two, "friendsInGameTextDark"), first);
+    DialogArt::show(DialogArt::child(one, "light"), first);
+    DialogArt::show(DialogArt::child(one, "dark"), !first);
+    DialogArt::show(DialogArt::child(one, "allFriendsText"), first);
+    DialogArt::show(DialogArt::child(one, "allFriendsTextDark"), !first);
+    DialogArt::show(DialogArt::child(two, "light"), !first);
+    DialogArt::show(DialogArt::child(two, "dark"), first);
+    DialogArt::show(DialogArt::child(two, "friendsInGameText"), !first);
+    DialogArt::show(DialogArt::child(two, "friendsInGameTextDark"), first);
     if (!isVariant()) {
-        showIf(child(one, "acceptText2"), first);
-        showIf(child(two, "sendText2"), !first);
+        DialogArt::show(DialogArt::child(one, "acceptText2"), first);
+        DialogArt::show(DialogArt::child(two, "sendText2"), !first);
     }
 }
 
@@ -367,11 +353,11 @@ void FriendsPopup::updateDialog() {
     FriendsPopupLinks::get().resumePhotos();
     grid.scrollToTop();
     const bool sending = dialogType != DIALOG_TYPE_ALL_FRIENDS;
-    if (dialogType == DIALOG_TYPE_SEND_GIFTS) setText(part("txtTitle"), Locale::T(sendGiftTitle()));
-    if (dialogType == DIALOG_TYPE_HELP_REQUEST) setText(part("txtTitle"), Locale::T("askGiftFriends"));
-    showIf(part("panelSend"), sending);
-    showIf(part("panelInvite"), !sending);
-    showIf(part("panelSendInvites"), false);
+    if (dialogType == DIALOG_TYPE_SEND_GIFTS) DialogArt::applyText(part("txtTitle"), Locale::T(sendGiftTitle()));
+    if (dialogType == DIALOG_TYPE_HELP_REQUEST) DialogArt::applyText(part("txtTitle"), Locale::T("askGiftFriends"));
+    DialogArt::show(part("panelSend"), sending);
+    DialogArt::show(part("panelInvite"), !sending);
+    DialogArt::show(part("panelSendInvites"), false);
     if (!isVariant()) {
         auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
         if (field && !field->text().empty() && field->text() != prompt()) onSearchKeyUp();
@@ -400,7 +386,7 @@ void FriendsPopup::createList(const std::string& listName, const std::vector<std
     receivers.clear();
     setMark(false);
     if (part("txtFindFriends")) {
-        showIf(part("txtFindFriends"), ids.empty());
+        DialogArt::show(part("txtFindFriends"), ids.empty());
         if (ids.empty()) return updateSendButton();
     }
     std::weak_ptr<UIContainer> weak = weak_from_this();
@@ -435,7 +421,7 @@ void FriendsPopup::buildRow(const FriendGrid::Place& p) {
     if (!row) row = ResourceManager::getInstance().getSourceByClass("cl_friendPlaceCheckBox", MOVIE_LIB_NAME());
     if (!row) return;
     showRowPick(row, picked(p.uid));
-    setText(child(row, "fullnameHolder"), user->fullName());
+    DialogArt::applyText(DialogArt::child(row, "fullnameHolder"), user->fullName());
     row->setX(p.x);
     row->setY(p.y);
     row->setName(p.uid);
@@ -450,47 +436,49 @@ void FriendsPopup::buildWideRow(const FriendGrid::Place& p, const std::shared_pt
             user->isApp() ? "cl_friendPlaceInApp" : "cl_friendPlaceNotInApp", MOVIE_LIB_NAME());
     if (!row) return;
     if (user->isApp()) {
-        setText(child(row, "txtLevel"), std::to_string(user->level()));
+        DialogArt::applyText(DialogArt::child(row, "txtLevel"), std::to_string(user->level()));
         const bool online = user->online() == 1;
         const bool inRoom = online && user->roomData().has("roomId");
         rt::Value hall = inRoom ? FriendsPopupLinks::get().getHallById(user->hallId()) : rt::Value();
         const bool joinable = inRoom && hall.isObject();
-        showIf(child(row, "onlineHolder"), online);
-        setText(find(row, "txtOnline"), Locale::T("online"));
-        auto joinHolder = child(row, "joinHolder");
-        showIf(joinHolder, joinable);
-        showIf(child(row, "btnGift"), !joinable);
-        showIf(child(row, "txtSendGift"), !joinable);
-        setText(child(row, "txtSendGift"), Locale::T("sendGift"));
+        DialogArt::show(DialogArt::child(row, "onlineHolder"), online);
+        DialogArt::applyText(DialogArt::find(row, "txtOnline"), Locale::T("online"));
+        auto joinHolder = DialogArt::child(row, "joinHolder");
+        DialogArt::show(joinHolder, joinable);
+        DialogArt::show(DialogArt::child(row, "btnGift"), !joinable);
+        DialogArt::show(DialogArt::child(row, "txtSendGift"), !joinable);
+        DialogArt::applyText(DialogArt::child(row, "txtSendGift"), Locale::T("sendGift"));
         if (joinable) {
-            setText(child(joinHolder, "txtRoomName"), Locale::T(hall.get("name").toString()));
+            DialogArt::applyText(DialogArt::child(joinHolder, "txtRoomName"), Locale::T(hall.get("name").toString()));
             for (const char* name : {"txtPlay", "txtPlay1", "txtPlay2"})
-                setText(child(joinHolder, name), Locale::T("play"));
+                DialogArt::applyText(DialogArt::child(joinHolder, name), Locale::T("play"));
             const bool allowed = hall.get("allowed_level").toNumber() <= Framework::user().level();
-            auto cost = child(joinHolder, "txtCardCost");
-            showIf(cost, allowed);
-            showIf(child(joinHolder, "txtNeedLevel"), !allowed);
+            auto cost = DialogArt::child(joinHolder, "txtCardCost");
+            DialogArt::show(cost, allowed);
+            DialogArt::show(DialogArt::child(joinHolder, "txtNeedLevel"), !allowed);
             if (allowed) {
-                setText(child(cost, "cardCost"), Locale::T("Card cost") + ":");
-                setText(child(cost, "priceCard"), hall.get("settings").get("CARD_BASE_PRICE").toString());
+                DialogArt::applyText(DialogArt::child(cost, "cardCost"), Locale::T("Card cost") + ":");
+                DialogArt::applyText(DialogArt::child(cost, "priceCard"),
+                                     hall.get("settings").get("CARD_BASE_PRICE").toString());
             } else {
-                setText(child(joinHolder, "txtNeedLevel"),
-                        StringUtils::substitute(Locale::T("Need_Level"), {hall.get("allowed_level")}));
+                DialogArt::applyText(DialogArt::child(joinHolder, "txtNeedLevel"),
+                                     StringUtils::substitute(Locale::T("Need_Level"), {hall.get("allowed_level")}));
             }
-            auto play = child(joinHolder, "btnPlay");
+            auto play = DialogArt::child(joinHolder, "btnPlay");
             if (auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(play))
                 io->setFilters(allowed ? std::vector<rt::FilterPtr>{}
                                        : std::vector<rt::FilterPtr>{GraphicUtils::filterDesaturation(1, 20)});
         }
-        if (productSendsRandomGift() && !joinable) setEnabled(child(row, "btnGift"), user->gift() != 0);
+        if (productSendsRandomGift() && !joinable) setEnabled(DialogArt::child(row, "btnGift"), user->gift() != 0);
     } else {
-        auto invite = child(row, "txtInvite");
+        auto invite = DialogArt::child(row, "txtInvite");
         if (std::dynamic_pointer_cast<rt::vector::TextField>(invite))
-            setText(invite, Locale::T("INVITE"));
+            DialogArt::applyText(invite, Locale::T("INVITE"));
         else
-            for (const char* name : {"txtInvite1", "txtInvite2"}) setText(child(invite, name), Locale::T("INVITE"));
+            for (const char* name : {"txtInvite1", "txtInvite2"})
+                DialogArt::applyText(DialogArt::child(invite, name), Locale::T("INVITE"));
     }
-    setText(child(row, "fullnameHolder"), user->fullName());
+    DialogArt::applyText(DialogArt::child(row, "fullnameHolder"), user->fullName());
     row->setX(p.x);
     row->setY(p.y);
     row->setName(p.uid);
@@ -503,17 +491,19 @@ bool FriendsPopup::picked(const std::string& uid) const {
 }
 
 void FriendsPopup::showRowPick(const rt::vector::DisplayObjectPtr& row, bool on) {
-    showIf(child(row, "checkBoxChecked"), on);
-    showIf(child(row, "checkBoxUnchecked"), !on);
+    DialogArt::show(DialogArt::child(row, "checkBoxChecked"), on);
+    DialogArt::show(DialogArt::child(row, "checkBoxUnchecked"), !on);
 }
 
 void FriendsPopup::setMark(bool on) {
     allPicked = on;
     for (const char* panel : {"panelSend", "panelSendInvites"})
-        showIf(child(child(part(panel), "selectBlock"), "selectMark"), on);
+        DialogArt::show(DialogArt::child(DialogArt::child(part(panel), "selectBlock"), "selectMark"), on);
 }
 
-void FriendsPopup::updateSendButton() { setEnabled(child(part("panelSend"), "sendButton"), !receivers.empty()); }
+void FriendsPopup::updateSendButton() {
+    setEnabled(DialogArt::child(part("panelSend"), "sendButton"), !receivers.empty());
+}
 
 void FriendsPopup::selectAll() {
     setMark(!allPicked);
@@ -583,7 +573,7 @@ void FriendsPopup::giftOrInfo(int index, const std::shared_ptr<User>& user) {
 void FriendsPopup::randomGift(const std::shared_ptr<User>& user) {
     const std::string uid = user->externalID();
     auto row = grid.content ? grid.content->getChildByName(uid) : nullptr;
-    setEnabled(child(row, "btnGift"), false);
+    setEnabled(DialogArt::child(row, "btnGift"), false);
     static const char* const currencies[] = {"credits", "boosters", "coins"};
     const auto pick = static_cast<size_t>(rt::Random::shared().uniform() * 3);
     std::weak_ptr<UIContainer> weak = weak_from_this();
@@ -592,7 +582,7 @@ void FriendsPopup::randomGift(const std::shared_ptr<User>& user) {
         [weak, user, uid](const MessageSenderResponse&) {
             auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
             if (!self || !self->grid.content || user->gift() <= 0) return;
-            if (auto r = self->grid.content->getChildByName(uid)) setEnabled(child(r, "btnGift"), true);
+            if (auto r = self->grid.content->getChildByName(uid)) setEnabled(DialogArt::child(r, "btnGift"), true);
         },
         true, false, qualifiedClassName());
 }
@@ -741,13 +731,13 @@ void FriendsPopup::onSearchKeyUp() {
     if (!field) return;
     const std::string text = searchText(*field, prompt());
     if (text.empty()) return clearSearch();
-    showIf(part("btnX"), true);
+    DialogArt::show(part("btnX"), true);
     const std::vector<std::string> found = matching(idsOf(usersListType), network(), text);
     createList(usersListType, &found);
 }
 
 void FriendsPopup::clearSearch() {
-    showIf(part("btnX"), false);
+    DialogArt::show(part("btnX"), false);
     if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
         Locale::applyText(field, prompt(), true, false);
     createList(usersListType);

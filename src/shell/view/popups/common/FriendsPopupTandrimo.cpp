@@ -1,5 +1,6 @@
 #include "view/popups/common/FriendsPopupTandrimo.h"
 
+#include "engine/display/DialogArt.h"
 #include "rt/vector/InteractiveObject.h"
 
 using namespace friendart;
@@ -25,11 +26,11 @@ void FriendsPopupTandrimo::updateTab(bool first) {
 }
 
 void FriendsPopupTandrimo::hideTabs() {
-    showIf(part("btnPageGiftCenter1"), false);
-    showIf(part("btnPageGiftCenter2"), false);
+    DialogArt::show(part("btnPageGiftCenter1"), false);
+    DialogArt::show(part("btnPageGiftCenter2"), false);
 }
 
 void FriendsPopupTandrimo::showTabs() {
-    showIf(part("btnPageGiftCenter1"), true);
-    showIf(part("btnPageGiftCenter2"), true);
+    DialogArt::show(part("btnPageGiftCenter1"), true);
+    DialogArt::show(part("btnPageGiftCenter2"), true);
 }

@@ -7,6 +7,7 @@
 #include "Framework.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -132,7 +133,7 @@ const GiftCenterDialog::Params& GiftCenterDialog::params() const {
 
 std::shared_ptr<Container> GiftCenterDialog::view() const { return std::dynamic_pointer_cast<Container>(MC.list); }
 
-DisplayObjectPtr GiftCenterDialog::part(const std::string& name) const { return find(MC.list, name); }
+DisplayObjectPtr GiftCenterDialog::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 
 std::vector<DisplayObjectPtr> GiftCenterDialog::rows() const {
     std::vector<DisplayObjectPtr> out;
@@ -145,7 +146,7 @@ void GiftCenterDialog::playClick() const { SoundManager::play(SoundManager::COLL
 
 void GiftCenterDialog::wire(const DisplayObjectPtr& o, void (GiftCenterDialog::*handler)()) {
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    onClick(o, [weak, handler] {
+    DialogArt::tap(o, [weak, handler] {
         if (auto self = std::static_pointer_cast<GiftCenterDialog>(weak.lock())) ((*self).*handler)();
     });
 }
@@ -167,36 +168,36 @@ void GiftCenterDialog::disableTextFields() {
     for (const char* name : TEXT_FIELDS)
         for (const char* holder :
              {"btnPageGiftCenter1", "btnPageGiftCenter2", "SendGiftDialog", "NoGiftDialog", "mcBackCounter"})
-            noPointer(find(part(holder), name));
-    noPointer(part("mcBackCounter"));
+            DialogArt::setMouse(DialogArt::find(part(holder), name), false);
+    DialogArt::setMouse(part("mcBackCounter"), false);
 }
 
 void GiftCenterDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     PopupDisplayList::initialize(mc, customSprite);
     if (!view()) return;
     disableTextFields();
-    showIf(part("SendGiftDialog"), true);
-    showIf(part("CollectGiftDialog"), false);
-    showIf(part("NoGiftDialog"), false);
-    showIf(part("mcBackCounter"), false);
-    setText(find(part("SendGiftDialog"), "sendTitle"), Locale::T("send_credits_title"));
+    DialogArt::show(part("SendGiftDialog"), true);
+    DialogArt::show(part("CollectGiftDialog"), false);
+    DialogArt::show(part("NoGiftDialog"), false);
+    DialogArt::show(part("mcBackCounter"), false);
+    DialogArt::applyText(DialogArt::find(part("SendGiftDialog"), "sendTitle"), Locale::T("send_credits_title"));
 
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    onClick(part("btnPageGiftCenter1"), [weak] {
+    DialogArt::tap(part("btnPageGiftCenter1"), [weak] {
         if (auto self = std::static_pointer_cast<GiftCenterDialog>(weak.lock())) self->updateCollectGiftDialog(true);
     });
     wire(part("btnPageGiftCenter2"), &GiftCenterDialog::updateSendGiftDialog);
     auto send = part("SendGiftDialog");
-    wire(find(send, "btnSend"), &GiftCenterDialog::onClickBtnSend);
-    onClick(find(send, "btnRequest"), [weak] {
+    wire(DialogArt::find(send, "btnSend"), &GiftCenterDialog::onClickBtnSend);
+    DialogArt::tap(DialogArt::find(send, "btnRequest"), [weak] {
         auto self = std::static_pointer_cast<GiftCenterDialog>(weak.lock());
         if (!self) return;
         self->playClick();
         self->requestHelp("credits");
     });
     auto empty = part("NoGiftDialog");
-    onClick(find(empty, "btnInviteAll"), [] { InviteFriends::getInstance()->showAsPopup(); });
-    wire(find(empty, "btnSendGift"), &GiftCenterDialog::onClickBtnSendGift);
+    DialogArt::tap(DialogArt::find(empty, "btnInviteAll"), [] { InviteFriends::getInstance()->showAsPopup(); });
+    wire(DialogArt::find(empty, "btnSendGift"), &GiftCenterDialog::onClickBtnSendGift);
 
     if (!messagesToken_)
         messagesToken_ = EventDispatcherFW::addEventListener(FwEventType::MESSAGES_UPDATED, [weak](const FwEvent&) {
@@ -244,10 +245,10 @@ void GiftCenterDialog::showVisibleLight(bool value) {
     const Params& p = params();
     auto accept = part("btnPageGiftCenter1"), send = part("btnPageGiftCenter2");
     auto look = [](const DisplayObjectPtr& tab, bool lit, const char* litLabel, const char* darkLabel) {
-        showIf(child(tab, "light"), lit);
-        showIf(child(tab, "dark"), !lit);
-        showIf(child(tab, litLabel), lit);
-        showIf(child(tab, darkLabel), !lit);
+        DialogArt::show(DialogArt::child(tab, "light"), lit);
+        DialogArt::show(DialogArt::child(tab, "dark"), !lit);
+        DialogArt::show(DialogArt::child(tab, litLabel), lit);
+        DialogArt::show(DialogArt::child(tab, darkLabel), !lit);
         setTapped(tab, !lit);
     };
     look(accept, value, p.acceptLit, p.acceptDark);
@@ -258,9 +259,9 @@ void GiftCenterDialog::showVisibleLight(bool value) {
 void GiftCenterDialog::updateCollectGiftDialog(bool rebuild) {
     if (!view()) return;
     showVisibleLight(true);
-    showIf(part("CollectGiftDialog"), true);
-    showIf(part("SendGiftDialog"), false);
-    showIf(part("NoGiftDialog"), false);
+    DialogArt::show(part("CollectGiftDialog"), true);
+    DialogArt::show(part("SendGiftDialog"), false);
+    DialogArt::show(part("NoGiftDialog"), false);
     if (rebuild) updateGiftList();
     bringToFront(part("btnClose"));
     bringToFront(part("mcBackCounter"));
@@ -270,9 +271,9 @@ void GiftCenterDialog::updateCollectGiftDialog(bool rebuild) {
 void GiftCenterDialog::updateSendGiftDialog() {
     if (!view()) return;
     showVisibleLight(false);
-    showIf(part("SendGiftDialog"), true);
-    showIf(part("CollectGiftDialog"), false);
-    showIf(part("NoGiftDialog"), false);
+    DialogArt::show(part("SendGiftDialog"), true);
+    DialogArt::show(part("CollectGiftDialog"), false);
+    DialogArt::show(part("NoGiftDialog"), false);
     bringToFront(part("btnClose"));
     bringToFront(part("mcBackCounter"));
     queueStatistic("user.giftDialog", rt::Value::object({{"eventId", "sendWindow"}}));
@@ -282,8 +283,8 @@ void GiftCenterDialog::updateGiftCounter() {
     if (!view()) return;
     const int count = MessageCenter::getCounter("gift");
     auto badge = part("mcBackCounter");
-    showIf(badge, count != 0);
-    if (count != 0) setText(child(badge, "txtCountGift"), std::to_string(count));
+    DialogArt::show(badge, count != 0);
+    if (count != 0) DialogArt::applyText(DialogArt::child(badge, "txtCountGift"), std::to_string(count));
 }
 
 std::vector<rt::Value> GiftCenterDialog::sortMessages() {
@@ -376,13 +377,13 @@ DisplayObjectPtr GiftCenterDialog::createLineSprite(const rt::Value& group) {
     else
         fillOne(row, group);
     if (auto user = recordOf(senderOf(group))) user->addUserSprite(row);
-    noPointer(child(row, "fullnameHolder"));
-    noPointer(child(row, "txtMessage"));
-    noPointer(child(row, "additionalText"));
+    DialogArt::setMouse(DialogArt::child(row, "fullnameHolder"), false);
+    DialogArt::setMouse(DialogArt::child(row, "txtMessage"), false);
+    DialogArt::setMouse(DialogArt::child(row, "additionalText"), false);
 
     const std::string type = group.get("type").toString();
     if (params().giftPicture && collects(type)) {
-        auto holder = std::dynamic_pointer_cast<Container>(child(row, "mcContainerImage"));
+        auto holder = std::dynamic_pointer_cast<Container>(DialogArt::child(row, "mcContainerImage"));
         const rt::Value actions = group.get("actions");
         if (holder && currencyOf(group) == FriendsPopup::COLLECTION_ITEM) {
             SourcesManager::getInstance().getImage(holder, "collection/" + actions.get("collection_code").toString() +
@@ -393,17 +394,17 @@ DisplayObjectPtr GiftCenterDialog::createLineSprite(const rt::Value& group) {
                 const double w = holder->width(), h = holder->height();
                 if (gift->width() > 0 && gift->height() > 0 && w > 0 && h > 0)
                     gift->setScale(std::min(w / gift->width(), h / gift->height()));
-                noPointer(gift);
+                DialogArt::setMouse(gift, false);
                 holder->addChild(gift);
             }
         }
     }
     const char* label = collects(type) ? "messageBtnTextAccept"
                                        : (type == "help_request" ? "messageBtnTextHelp" : "messageBtnTextRead");
-    auto accept = child(row, "btnAccept");
+    auto accept = DialogArt::child(row, "btnAccept");
     for (const char* name : params().acceptLabels) {
-        setText(child(accept, name), Locale::T(label));
-        noPointer(child(accept, name));
+        DialogArt::applyText(DialogArt::child(accept, name), Locale::T(label));
+        DialogArt::setMouse(DialogArt::child(accept, name), false);
     }
     wireRow(row, group);
     return row;
@@ -423,7 +424,7 @@ void GiftCenterDialog::fillSeveral(const DisplayObjectPtr& row, const rt::Value&
             avatar->setName("setAvatar" + std::to_string(i));
             if (avatar->width() > 0) avatar->setScale(p.avatarWidth / avatar->width());
             avatar->setPosition(p.avatarsX + static_cast<double>(i) * (p.avatarWidth + p.avatarGap), p.avatarsY);
-            noPointer(avatar);
+            DialogArt::setMouse(avatar, false);
             box->addChild(avatar);
             if (auto user = recordOf((*users)[i].toString())) user->addUserSprite(avatar);
         }
@@ -438,7 +439,8 @@ void GiftCenterDialog::fillSeveral(const DisplayObjectPtr& row, const rt::Value&
         const int others = count - 1;
         text = Locale::TEx(token, others, Locale::declOfNum(others, StringUtils::split(Locale::T("friend"), '|')));
     }
-    setText(child(row, "additionalText"), Locale::replaceTokens(text, group.get("tokensValues")));
+    DialogArt::applyText(DialogArt::child(row, "additionalText"),
+                         Locale::replaceTokens(text, group.get("tokensValues")));
 }
 
 void GiftCenterDialog::fillOne(const DisplayObjectPtr& row, const rt::Value& group) {
@@ -446,14 +448,14 @@ void GiftCenterDialog::fillOne(const DisplayObjectPtr& row, const rt::Value& gro
     row->setName(group.get("id").toString());
     const std::string type = group.get("type").toString();
     const bool collectionItem = currencyOf(group) == FriendsPopup::COLLECTION_ITEM;
-    auto ignore = child(row, "btnIgnore");
+    auto ignore = DialogArt::child(row, "btnIgnore");
     if (type == "help_request" && collectionItem) {
-        showIf(ignore, true);
+        DialogArt::show(ignore, true);
     } else {
-        showIf(ignore, false);
+        DialogArt::show(ignore, false);
         const double shift = p.ignoreShift >= 0 ? p.ignoreShift : (ignore ? ignore->width() : 0);
-        std::vector<DisplayObjectPtr> moved = {child(row, "btnAccept")};
-        if (p.shiftPicture) moved.push_back(child(row, "mcContainerImage"));
+        std::vector<DisplayObjectPtr> moved = {DialogArt::child(row, "btnAccept")};
+        if (p.shiftPicture) moved.push_back(DialogArt::child(row, "mcContainerImage"));
         for (const auto& o : moved)
             if (o) o->setX(o->x() + shift);
     }
@@ -462,14 +464,14 @@ void GiftCenterDialog::fillOne(const DisplayObjectPtr& row, const rt::Value& gro
         text = Locale::T("messageGiftSimple");
     else
         text = Locale::replaceTokens(Locale::T(group.get("tokenId").toString()), group.get("tokensValues"));
-    setText(child(row, "txtMessage"), text);
+    DialogArt::applyText(DialogArt::child(row, "txtMessage"), text);
 }
 
 void GiftCenterDialog::wireRow(const DisplayObjectPtr& row, const rt::Value& group) {
     std::weak_ptr<UIContainer> weak = weak_from_this();
     const std::string name = row->name();
     const bool collect = collects(group.get("type").toString());
-    onClick(child(row, "btnAccept"), [weak, name, collect] {
+    DialogArt::tap(DialogArt::child(row, "btnAccept"), [weak, name, collect] {
         auto self = std::static_pointer_cast<GiftCenterDialog>(weak.lock());
         if (!self) return;
         if (collect)
@@ -477,8 +479,8 @@ void GiftCenterDialog::wireRow(const DisplayObjectPtr& row, const rt::Value& gro
         else
             self->onAccept(name);
     });
-    if (auto ignore = child(row, "btnIgnore"); ignore && ignore->visible())
-        onClick(ignore, [weak, name] {
+    if (auto ignore = DialogArt::child(row, "btnIgnore"); ignore && ignore->visible())
+        DialogArt::tap(ignore, [weak, name] {
             if (auto self = std::static_pointer_cast<GiftCenterDialog>(weak.lock())) self->onIgnore(name);
         });
 }
@@ -490,19 +492,19 @@ void GiftCenterDialog::prepareDialogView(int linesCounter) {
     if (linesCounter > 0) {
         // Rows found while the empty state is up bring the accept page back.
         if (empty && empty->visible()) {
-            showIf(empty, false);
-            showIf(part("CollectGiftDialog"), true);
+            DialogArt::show(empty, false);
+            DialogArt::show(part("CollectGiftDialog"), true);
         }
         return;
     }
-    showIf(part("CollectGiftDialog"), false);
-    showIf(empty, true);
+    DialogArt::show(part("CollectGiftDialog"), false);
+    DialogArt::show(empty, true);
     const bool invite = !Friends::notInAppFriends().empty();
     const bool gift = !Friends::notGiftedFriends().empty();
-    showIf(find(empty, "btnInviteAll"), invite);
-    showIf(find(empty, "inviteFriendsText"), invite);
-    showIf(find(empty, "btnSendGift"), gift);
-    showIf(find(empty, "sendGiftText"), gift);
+    DialogArt::show(DialogArt::find(empty, "btnInviteAll"), invite);
+    DialogArt::show(DialogArt::find(empty, "inviteFriendsText"), invite);
+    DialogArt::show(DialogArt::find(empty, "btnSendGift"), gift);
+    DialogArt::show(DialogArt::find(empty, "sendGiftText"), gift);
 }
 
 bool GiftCenterDialog::helpPossible(const MessageObject& message) const {

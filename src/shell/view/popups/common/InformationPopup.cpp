@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/mobile/Statistic.h"
@@ -37,14 +38,6 @@ static const SeamList::Join joinSeam2{
     [] { return StaticSeamCheck()("openGiftCenter", InformationPopupTandrimo::openGiftCenter).names(); }};
 
 using ContainerPtr = std::shared_ptr<rt::vector::Container>;
-
-rt::vector::DisplayObjectPtr child(const ContainerPtr& toast, const char* name) {
-    return toast ? toast->getChildByName(name) : nullptr;
-}
-
-void setVisible(const rt::vector::DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
 
 // A toast's height is its background's: hidden buttons below it do not count.
 double heightOf(const ContainerPtr& toast) {
@@ -123,7 +116,7 @@ void InformationPopup::showInformationPopup(const rt::Value& message, const std:
     toast->setCacheAsBitmap(false);
     toast->setY(BASE_Y + heightOf(toast));
     toast->setAlpha(0);
-    Locale::applyText(std::dynamic_pointer_cast<rt::vector::TextField>(child(toast, "txtInformationPopup")),
+    Locale::applyText(std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(toast, "txtInformationPopup")),
                       message.isNull() ? rt::Value("") : message);
     setButtons(toast, useButton);
     prepare(toast, typeItem, idUser, forceShowing);
@@ -133,13 +126,13 @@ void InformationPopup::showInformationPopup(const rt::Value& message, const std:
 }
 
 void InformationPopup::setButtons(const ContainerPtr& toast, bool useButton) {
-    auto refill = child(toast, "btnRefillCoins"), ask = child(toast, "btnAskFriends");
-    auto refillText = std::dynamic_pointer_cast<rt::vector::TextField>(child(toast, "txtRefillCoins"));
-    auto askText = std::dynamic_pointer_cast<rt::vector::TextField>(child(toast, "txtAskFriends"));
-    auto social = std::dynamic_pointer_cast<rt::vector::MovieClip>(child(toast, "iconSocial"));
+    auto refill = DialogArt::child(toast, "btnRefillCoins"), ask = DialogArt::child(toast, "btnAskFriends");
+    auto refillText = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(toast, "txtRefillCoins"));
+    auto askText = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(toast, "txtAskFriends"));
+    auto social = std::dynamic_pointer_cast<rt::vector::MovieClip>(DialogArt::child(toast, "iconSocial"));
     for (const auto& o : {refill, ask, social ? rt::vector::DisplayObjectPtr(social) : nullptr,
                           rt::vector::DisplayObjectPtr(refillText), rt::vector::DisplayObjectPtr(askText)})
-        setVisible(o, useButton && o);
+        DialogArt::show(o, useButton && o);
     if (!useButton) return;
     Locale::applyText(refillText, rt::Value::array({"t|refillCoins"}));
     if (ask) {
@@ -147,11 +140,11 @@ void InformationPopup::setButtons(const ContainerPtr& toast, bool useButton) {
         if (social && !social->gotoAndStop(Settings::NETWORK().empty() ? "default" : Settings::NETWORK()))
             social->gotoAndStop("default");
     }
-    auto text = child(toast, "txtInformationPopup");
+    auto text = DialogArt::child(toast, "txtInformationPopup");
     bool tall = text && text->height() > TALL_TEXT;
     if (tall)
         for (const char* name : {"btnInfoPopup", "bg"})
-            if (auto o = child(toast, name)) o->setScaleY(o->scaleY() * 1.3);
+            if (auto o = DialogArt::child(toast, name)) o->setScaleY(o->scaleY() * 1.3);
     std::vector<rt::vector::DisplayObjectPtr> buttons;
     for (const auto& b : {refill, ask})
         if (b) buttons.push_back(b);
@@ -174,7 +167,7 @@ void InformationPopup::setButtons(const ContainerPtr& toast, bool useButton) {
     // The captions lie over their buttons: a tap on one must reach the button.
     for (const auto& text : {refillText, askText})
         if (text) text->setMouseEnabled(false);
-    if (auto icon = child(toast, "typeItem"); icon && (!ask || tall)) icon->setY(icon->y() + 10);
+    if (auto icon = DialogArt::child(toast, "typeItem"); icon && (!ask || tall)) icon->setY(icon->y() + 10);
     onClick(refill, [this](rt::vector::DisplayObject* b) {
         hideInformationPopup(b);
         if (openCashierCoins) openCashierCoins();
@@ -201,7 +194,7 @@ void InformationPopup::onClick(const rt::vector::DisplayObjectPtr& button,
 }
 
 std::string InformationPopup::shownText(const ContainerPtr& toast) const {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(child(toast, "txtInformationPopup"));
+    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(toast, "txtInformationPopup"));
     return field ? field->text() : std::string();
 }
 

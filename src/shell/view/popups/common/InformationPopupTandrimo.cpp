@@ -1,6 +1,7 @@
 #include "view/popups/common/InformationPopupTandrimo.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/social/SocialNetworkBase.h"
 #include "engine/social/SocialNetworkPool.h"
@@ -10,34 +11,25 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
 
-namespace {
-
-rt::vector::DisplayObjectPtr child(const std::shared_ptr<rt::vector::Container>& toast, const char* name) {
-    return toast->getChildByName(name);
-}
-
-void setVisible(const rt::vector::DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 InformationPopupTandrimo::InformationPopupTandrimo(bool flag) : InformationPopup(flag, QUALIFIED_NAME) {}
 
 void InformationPopupTandrimo::prepare(const std::shared_ptr<rt::vector::Container>& toast, const std::string& typeItem,
                                        const std::string& idUser, bool) {
-    setVisible(child(toast, "txtReturnGame"), false);
-    setVisible(child(toast, "btnReturnGame"), false);
-    onClick(child(toast, "btnClosePopup"), [this](rt::vector::DisplayObject* b) { hideInformationPopup(b); });
-    auto icon = child(toast, "typeItem");
-    auto photo = child(toast, "photoUsers");
-    auto body = child(toast, "btnInfoPopup");
-    setVisible(icon, false);
-    setVisible(photo, false);
+    DialogArt::show(DialogArt::child(toast, "txtReturnGame"), false);
+    DialogArt::show(DialogArt::child(toast, "btnReturnGame"), false);
+    onClick(DialogArt::child(toast, "btnClosePopup"),
+            [this](rt::vector::DisplayObject* b) { hideInformationPopup(b); });
+    auto icon = DialogArt::child(toast, "typeItem");
+    auto photo = DialogArt::child(toast, "photoUsers");
+    auto body = DialogArt::child(toast, "btnInfoPopup");
+    DialogArt::show(icon, false);
+    DialogArt::show(photo, false);
     if (typeItem.empty()) {
         onClick(body, [this](rt::vector::DisplayObject* b) { hideInformationPopup(b); });
     } else if (typeItem == "photo") {
-        setVisible(photo, true);
+        DialogArt::show(photo, true);
         if (photo && !idUser.empty()) {
             SocialNetworkPool::addIDToPool(idUser);
             if (auto user = SocialNetworkBase::getUser(idUser, Settings::NETWORK())) user->addUserSprite(photo);
@@ -51,9 +43,9 @@ void InformationPopupTandrimo::prepare(const std::shared_ptr<rt::vector::Contain
             });
         }
     } else if (typeItem == "return_game") {
-        auto play = child(toast, "btnReturnGame");
-        auto label = std::dynamic_pointer_cast<rt::vector::TextField>(child(toast, "txtReturnGame"));
-        setVisible(play, true);
+        auto play = DialogArt::child(toast, "btnReturnGame");
+        auto label = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(toast, "txtReturnGame"));
+        DialogArt::show(play, true);
         if (label) {
             label->setVisible(true);
             label->setMouseEnabled(false);

@@ -9,6 +9,7 @@
 #include "controller/viral/ViralManager.h"
 #include "controller/viral/ViralResponse.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -29,11 +30,6 @@ using namespace friendart;
 namespace {
 std::string network() { return Settings::getSetting("NETWORK").toString(); }
 
-bool messageOnScreen() {
-    for (const auto& [name, instance] : UIContainer::instances())
-        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
-    return false;
-}
 }  // namespace
 
 std::shared_ptr<InviteFriends> InviteFriends::getInstance() { return UIContainer::getInstance<InviteFriends>(); }
@@ -54,7 +50,9 @@ std::shared_ptr<rt::vector::Container> InviteFriends::look() const {
     return std::dynamic_pointer_cast<rt::vector::Container>(MC.list);
 }
 
-rt::vector::DisplayObjectPtr InviteFriends::part(const std::string& name) const { return find(MC.list, name); }
+rt::vector::DisplayObjectPtr InviteFriends::part(const std::string& name) const {
+    return DialogArt::find(MC.list, name);
+}
 
 std::string InviteFriends::prompt() const { return Locale::T("typeHereToSearch"); }
 
@@ -117,20 +115,20 @@ void InviteFriends::initialize(const rt::vector::DisplayObjectPtr& mc,
             if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) (self.get()->*fn)();
         };
     };
-    onClick(child(part("panelSendInvites"), "inviteButton"), [weak] {
+    DialogArt::tap(DialogArt::child(part("panelSendInvites"), "inviteButton"), [weak] {
         if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->inviteFriends(self->_receivers);
     });
-    auto block = child(part("panelSendInvites"), "selectBlock");
-    onClick(block, with(&InviteFriends::checkAll));
+    auto block = DialogArt::child(part("panelSendInvites"), "selectBlock");
+    DialogArt::tap(block, with(&InviteFriends::checkAll));
     if (auto* c = dynamic_cast<rt::vector::Container*>(block.get())) c->setMouseChildren(false);
-    showIf(child(block, "selectMark"), false);
-    onClick(child(part("backgroundSmall"), "btnClose"), [weak] {
+    DialogArt::show(DialogArt::child(block, "selectMark"), false);
+    DialogArt::tap(DialogArt::child(part("backgroundSmall"), "btnClose"), [weak] {
         if (auto self = weak.lock()) self->hide();
     });
-    onClick(part("btnX"), with(&InviteFriends::onInputFieldClean));
-    showIf(part("btnX"), false);
-    showIf(part("btnEdit"), false);
-    showIf(part("txtEdit"), false);
+    DialogArt::tap(part("btnX"), with(&InviteFriends::onInputFieldClean));
+    DialogArt::show(part("btnX"), false);
+    DialogArt::show(part("btnEdit"), false);
+    DialogArt::show(part("txtEdit"), false);
     if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"))) {
         field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
             e.stopPropagation();
@@ -167,13 +165,14 @@ void InviteFriends::updateDialog() {
     createList();
     FriendsPopupLinks::get().resumePhotos();
     grid.scrollToTop();
-    showIf(part("panelSendInvites"), true);
-    showIf(part("panelInvite"), false);
-    showIf(part("inviteTitle"), true);
-    showIf(part("txtTitle"), true);
-    showIf(part("txtFriends"), false);
-    setText(part("txt30Credits"), Locale::T("creditsAreAwarded"));
-    setText(child(child(part("panelSendInvites"), "selectBlock"), "txtSelect"), Locale::T("selectAll"));
+    DialogArt::show(part("panelSendInvites"), true);
+    DialogArt::show(part("panelInvite"), false);
+    DialogArt::show(part("inviteTitle"), true);
+    DialogArt::show(part("txtTitle"), true);
+    DialogArt::show(part("txtFriends"), false);
+    DialogArt::applyText(part("txt30Credits"), Locale::T("creditsAreAwarded"));
+    DialogArt::applyText(DialogArt::child(DialogArt::child(part("panelSendInvites"), "selectBlock"), "txtSelect"),
+                         Locale::T("selectAll"));
     if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
         Locale::applyText(field, prompt(), true, false);
     allFriendsChecked = false;
@@ -212,7 +211,7 @@ void InviteFriends::hidePreloader() {
 
 void InviteFriends::setMark(bool on) {
     allFriendsChecked = on;
-    showIf(child(child(part("panelSendInvites"), "selectBlock"), "selectMark"), on);
+    DialogArt::show(DialogArt::child(DialogArt::child(part("panelSendInvites"), "selectBlock"), "selectMark"), on);
 }
 
 void InviteFriends::createList(const std::string&, const std::vector<std::string>* customFriendsList) {
@@ -228,7 +227,7 @@ void InviteFriends::createList(const std::string&, const std::vector<std::string
     setMark(false);
     _receivers.clear();
     if (part("txtFindFriends")) {
-        showIf(part("txtFindFriends"), friendsList.empty());
+        DialogArt::show(part("txtFindFriends"), friendsList.empty());
         if (friendsList.empty()) return;
     }
     const Layout lay = layout();
@@ -259,7 +258,7 @@ void InviteFriends::buildRow(const FriendGrid::Place& p) {
     if (!row) row = ResourceManager::getInstance().getSourceByClass("cl_friendPlaceNotInAppSmall", MOVIE_LIB_NAME());
     if (!row) return;
     showTick(row, ticked(p.uid));
-    setText(child(row, "fullnameHolder"), user->fullName());
+    DialogArt::applyText(DialogArt::child(row, "fullnameHolder"), user->fullName());
     row->setName(p.uid);
     row->setX(p.x + 10);
     row->setY(p.y);
@@ -268,8 +267,8 @@ void InviteFriends::buildRow(const FriendGrid::Place& p) {
 }
 
 void InviteFriends::showTick(const rt::vector::DisplayObjectPtr& row, bool on) {
-    showIf(child(row, "checkBoxChecked"), on);
-    showIf(child(row, "checkBoxUnchecked"), !on);
+    DialogArt::show(DialogArt::child(row, "checkBoxChecked"), on);
+    DialogArt::show(DialogArt::child(row, "checkBoxUnchecked"), !on);
 }
 
 void InviteFriends::checkAll() {
@@ -342,13 +341,13 @@ void InviteFriends::onInputFieldKeyUp() {
     if (!field) return;
     const std::string text = searchText(*field, prompt());
     if (text.empty()) return onInputFieldClean();
-    showIf(part("btnX"), true);
+    DialogArt::show(part("btnX"), true);
     const std::vector<std::string> found = matching(friendsList, network(), text);
     createList("friendsAll", &found);
 }
 
 void InviteFriends::onInputFieldClean() {
-    showIf(part("btnX"), false);
+    DialogArt::show(part("btnX"), false);
     if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
         Locale::applyText(field, prompt(), true, false);
     createList();

@@ -1,8 +1,9 @@
 #include "view/popups/common/InviteFriendsTandrimo.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 
 void InviteFriendsTandrimo::updateDialog() {
     InviteFriends::updateDialog();
-    friendart::setText(part("txtWouldYouLike"), Locale::T("wouldYouLikeCreditsForFreind"));
+    DialogArt::applyText(part("txtWouldYouLike"), Locale::T("wouldYouLikeCreditsForFreind"));
 }

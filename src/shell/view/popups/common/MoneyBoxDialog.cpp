@@ -9,6 +9,7 @@
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/Statistic.h"
@@ -22,11 +23,7 @@
 #include "view/popups/common/kassa/ShopTexts.h"
 #include "view/popups/system/Message.h"
 
-namespace {
-void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, rt::Value(text));
-}
-}  // namespace
+namespace {}  // namespace
 
 ProductPtr MoneyBoxDialog::moneyBoxProduct() {
     ProductList list = DepositsList::getListByGroupAndType(Product::TYPE_GROUP_MONEYBOX, Product::TYPE_ITEM);
@@ -43,13 +40,14 @@ void MoneyBoxDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
     if (!look) return;
     const double box = Framework::user().moneyboxValue();
-    setText(look->getChildByName("oldPriceTf"), shoptexts::shortest(std::floor(box / 1000) - 0.01));
-    setText(look->getChildByName("coinsTf"), shoptexts::blanks(box));
+    DialogArt::applyText(look->getChildByName("oldPriceTf"), shoptexts::shortest(std::floor(box / 1000) - 0.01));
+    DialogArt::applyText(look->getChildByName("coinsTf"), shoptexts::blanks(box));
     ProductPtr product = moneyBoxProduct();
     if (DepositsList::loaded() && product) {
-        setText(look->getChildByName("btnTf"),
-                Locale::TEx("moneybox_btn", std::vector<rt::Value>{rt::Value(shoptexts::shortest(product->price()))}));
-        setText(look->getChildByName("txtAllAbove"), Locale::T("ABOVE_VALUES") + product->currency());
+        DialogArt::applyText(
+            look->getChildByName("btnTf"),
+            Locale::TEx("moneybox_btn", std::vector<rt::Value>{rt::Value(shoptexts::shortest(product->price()))}));
+        DialogArt::applyText(look->getChildByName("txtAllAbove"), Locale::T("ABOVE_VALUES") + product->currency());
         if (auto sale = look->getChildByName("sale")) sale->setVisible(product->currency() == "USD");
     }
     if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("btnTf").get()))

@@ -6,6 +6,7 @@
 #include "engine/billing/BillingProcessor.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/transport/HttpChecker.h"
@@ -18,19 +19,6 @@
 #include "view/popups/system/Message.h"
 
 namespace {
-rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text, bool styled = true) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) {
-        if (styled)
-            Locale::applyText(t, rt::Value(text));
-        else
-            Locale::applyText(t, rt::Value(text), false, false, true);
-    }
-}
 
 void noTouch(const rt::vector::DisplayObjectPtr& o) {
     if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) i->setMouseEnabled(false);
@@ -57,8 +45,8 @@ void NotEnoughCreditsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     noTouch(look->getChildByName("btnTf"));
     dpList_ = shoptexts::offerList("out_of_credits");
     if (dpList_.empty()) return;
-    setText(look->getChildByName("description"), Locale::T("NotEnoughCreditsDialog_desc"));
-    setText(look->getChildByName("description2"), Locale::T("ABOVE_VALUES") + dpList_.front()->currency());
+    DialogArt::applyText(look->getChildByName("description"), Locale::T("NotEnoughCreditsDialog_desc"));
+    DialogArt::applyText(look->getChildByName("description2"), Locale::T("ABOVE_VALUES") + dpList_.front()->currency());
     size_t shown = 0;
     for (; shown < dpList_.size() && shown < static_cast<size_t>(MAX_TILES); ++shown) {
         auto tile = makeTile(dpList_[shown], shown);
@@ -77,12 +65,14 @@ rt::vector::DisplayObjectPtr NotEnoughCreditsDialog::makeTile(const ProductPtr& 
     auto tile = std::static_pointer_cast<rt::vector::DisplayObject>(cls->create());
     if (!tile) return nullptr;
     Locale::localizeContainer(tile, TILE);
-    auto el = [&](const char* name) { return childOf(tile, name); };
+    auto el = [&](const char* name) { return DialogArt::child(tile, name); };
     if (auto best = el("best")) best->setVisible(p->tag() == "best_deal");
-    setText(el("coins"), shoptexts::blanks(p->amount()));
-    setText(el("btnTf"), BillingProcessor::stringCurrencyUSD(p->price(), p->currency()), false);
-    setText(el("oldPrice"), BillingProcessor::stringCurrencyUSD(p->priceOld(), p->currency()), false);
-    setText(el("saleTf"), Locale::T("SALE"));
+    DialogArt::applyText(el("coins"), shoptexts::blanks(p->amount()));
+    DialogArt::applyText(el("btnTf"), BillingProcessor::stringCurrencyUSD(p->price(), p->currency()), false, false,
+                         true);
+    DialogArt::applyText(el("oldPrice"), BillingProcessor::stringCurrencyUSD(p->priceOld(), p->currency()), false,
+                         false, true);
+    DialogArt::applyText(el("saleTf"), Locale::T("SALE"));
     noTouch(el("btnTf"));
     if (auto icon = el(index == 0 ? "icon2" : "icon1")) icon->setVisible(true);
     if (auto other = el(index == 0 ? "icon1" : "icon2")) other->setVisible(false);

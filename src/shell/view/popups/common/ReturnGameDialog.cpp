@@ -1,5 +1,6 @@
 #include "view/popups/common/ReturnGameDialog.h"
 
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/scene/SceneLinks.h"
 #include "model/common/Settings.h"
@@ -13,14 +14,6 @@ namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
-DisplayObjectPtr child(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-void setButtonEnabled(const DisplayObjectPtr& btn, bool on) {
-    if (auto* b = dynamic_cast<rt::vector::InteractiveObject*>(btn.get())) b->setMouseEnabled(on);
-    if (auto* c = dynamic_cast<Container*>(btn.get())) c->setMouseChildren(on);
-}
 }  // namespace
 
 const std::vector<std::string>& ReturnGameDialog::hiddenDuringEntrance() {
@@ -39,19 +32,19 @@ ReturnGameDialog::ReturnGameDialog(bool flag, std::string qualifiedName)
 
 void ReturnGameDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     UIContainerDisplayList::initialize(mc, customSprite);
-    auto btn = child(MC.list, "buttonAction");
+    auto btn = DialogArt::child(MC.list, "buttonAction");
     if (!btn) return;
     MouseManager::addDefaultMouseListenersForButton(btn, {rt::vector::MouseEvent::CLICK});
     std::weak_ptr<rt::vector::DisplayObject> weakBtn = btn;
     btn->addEventListener(rt::vector::MouseEvent::CLICK, [weakBtn](rt::Event&) {
-        setButtonEnabled(weakBtn.lock(), false);
+        DialogArt::setMouse(weakBtn.lock(), false);
         if (auto lobby = Lobby::getInstance()) lobby->hidePopupsAndMessages();
     });
 }
 
 void ReturnGameDialog::show(bool fromPopupManager) {
     UIContainerDisplayList::show(fromPopupManager);
-    setButtonEnabled(child(MC.list, "buttonAction"), true);
+    DialogArt::setMouse(DialogArt::child(MC.list, "buttonAction"), true);
     if (!Settings::MOBILE) playEntrance();
 }
 
@@ -59,7 +52,7 @@ void ReturnGameDialog::playEntrance() {
     auto look = MC.list;
     if (!look) return;
     for (const auto& name : hiddenDuringEntrance())
-        if (auto t = child(look, name)) t->setVisible(false);
+        if (auto t = DialogArt::child(look, name)) t->setVisible(false);
     const double x = look->x(), y = look->y(), sx = look->scaleX(), sy = look->scaleY();
     const rt::Rect b = look->getBounds(look.get());
     const double appW = Settings::getSetting("APP_WIDTH").toNumber(),
@@ -76,6 +69,6 @@ void ReturnGameDialog::playEntrance() {
             auto l = weak.lock();
             if (!l) return;
             for (const auto& name : hiddenDuringEntrance())
-                if (auto t = child(l, name)) t->setVisible(true);
+                if (auto t = DialogArt::child(l, name)) t->setVisible(true);
         }));
 }

@@ -2,6 +2,7 @@
 
 #include "ApplicationLinks.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/UIContainerData.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/promo/PromoManager.h"
@@ -9,12 +10,7 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
 
-namespace {
-rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& in, const char* name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(in.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-}  // namespace
+namespace {}  // namespace
 
 RewardsFirstBuyDialog::RewardsFirstBuyDialog(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName)) {
@@ -33,9 +29,9 @@ void RewardsFirstBuyDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     // The first-time buyer's banner asks for the form with the dialog's data.
     if (dialogData && dialogData->object.has(SHOW_BUY_BUTTON))
         needShowBtnBuy = dialogData->object.get(SHOW_BUY_BUTTON).toBool();
-    if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(child(MC.list, "txtBuyCredits").get()))
+    if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(DialogArt::child(MC.list, "txtBuyCredits").get()))
         label->setMouseEnabled(false);
-    if (auto btn = child(MC.list, "btnBuyCredits")) {
+    if (auto btn = DialogArt::child(MC.list, "btnBuyCredits")) {
         makeButton(btn, false);
         std::weak_ptr<UIContainer> weak = weak_from_this();
         btn->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
@@ -46,7 +42,8 @@ void RewardsFirstBuyDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     btnVisible = needShowBtnBuy;
     const std::string text = Locale::T(btnVisible ? "BUY_CREDITS" : "ok");
     for (const char* name : {"txtBuyCredits", "txtBuyCreditsColor"})
-        if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(child(MC.list, name))) t->setText(text);
+        if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(MC.list, name)))
+            t->setText(text);
 }
 
 void RewardsFirstBuyDialog::buy() {

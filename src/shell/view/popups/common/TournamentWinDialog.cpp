@@ -4,6 +4,7 @@
 
 #include "Framework.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -100,9 +101,7 @@ void TournamentWinDialog::onHide(bool fromPopupManager) {
 }
 
 std::string TournamentWinDialog::text(std::string_view name) const {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    auto field =
-        look ? std::dynamic_pointer_cast<rt::vector::TextField>(look->getChildByName(std::string(name))) : nullptr;
+    auto field = DialogArt::child<rt::vector::TextField>(MC.list, std::string(name));
     return field ? std::string(field->text()) : std::string();
 }
 

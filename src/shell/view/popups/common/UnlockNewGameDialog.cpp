@@ -1,15 +1,11 @@
 #include "view/popups/common/UnlockNewGameDialog.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/vector/TextField.h"
 
-namespace {
-rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& in, const char* name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(in.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-}  // namespace
+namespace {}  // namespace
 
 UnlockNewGameDialog::UnlockNewGameDialog(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName)) {
@@ -19,14 +15,14 @@ UnlockNewGameDialog::UnlockNewGameDialog(bool flag, std::string qualifiedName)
 void UnlockNewGameDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                      const std::shared_ptr<rt::vector::Container>& customSprite) {
     PopupDisplayList::initialize(mc, customSprite);
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(child(MC.list, "title")))
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(MC.list, "title")))
         t->setText(Locale::T("SHOP"));
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(child(MC.list, "text")))
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(MC.list, "text")))
         t->setText(Locale::T("refillCoins"));
     for (const char* name : {"yesText", "noText"})
-        if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(child(MC.list, name).get()))
+        if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(DialogArt::child(MC.list, name).get()))
             label->setMouseEnabled(false);
-    for (const char* name : {"yesBtn", "noBtn"}) makeButton(child(MC.list, name));
+    for (const char* name : {"yesBtn", "noBtn"}) makeButton(DialogArt::child(MC.list, name));
 }
 
 void UnlockNewGameDialog::hide(bool fromPopupManager) {

@@ -1,6 +1,7 @@
 #include "view/popups/common/UserInfoPopup.h"
 
 #include "controller/messages/MessageCenter.h"
+#include "engine/display/DialogArt.h"
 #include "engine/user/User.h"
 #include "model/common/Settings.h"
 #include "view/popups/common/FriendGrid.h"
@@ -28,7 +29,9 @@ std::string UserInfoPopup::currencyOf(const std::string& name) {
 UserInfoPopup::UserInfoPopup(bool flag, std::string qualifiedName)
     : UIContainerDisplayList(flag, std::move(qualifiedName)) {}
 
-rt::vector::DisplayObjectPtr UserInfoPopup::part(const std::string& name) const { return find(MC.list, name); }
+rt::vector::DisplayObjectPtr UserInfoPopup::part(const std::string& name) const {
+    return DialogArt::find(MC.list, name);
+}
 
 void UserInfoPopup::updateUserInfo(const std::shared_ptr<User>& user, const rt::Point& point) {
     currentUser = user;
@@ -46,25 +49,25 @@ void UserInfoPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
     }
     MC.list->setX(currentPoint.x);
     MC.list->setY(currentPoint.y);
-    noPointer(part("txtSendGift"));
+    DialogArt::setMouse(part("txtSendGift"), false);
     const bool buying =
         Settings::getSetting("NETWORK").toString() == "fb" && Settings::getSetting("BUY_GIFTS_ENABLED").toBool();
     std::weak_ptr<UIContainer> weak = weak_from_this();
     for (const char* name : BUYS) {
-        showIf(part(name), buying);
+        DialogArt::show(part(name), buying);
         if (buying)
-            onClick(part(name), [weak, currency = currencyOf(name)] {
+            DialogArt::tap(part(name), [weak, currency = currencyOf(name)] {
                 if (auto self = std::static_pointer_cast<UserInfoPopup>(weak.lock())) self->onBuy(currency);
             });
     }
-    showIf(part("txtBuyGift"), buying);
-    showIf(part("bigBg"), buying);
-    showIf(part("bigSmall"), !buying);
+    DialogArt::show(part("txtBuyGift"), buying);
+    DialogArt::show(part("bigBg"), buying);
+    DialogArt::show(part("bigSmall"), !buying);
     // The send row sits in the lower half of the tall background, or alone on the short one.
     if (auto row = part("sendRow"))
         if (auto bg = part(buying ? "bigBg" : "bigSmall")) row->setY(bg->y() + bg->height() - row->height() - 16);
     for (const char* name : SENDS)
-        onClick(part(name), [weak, currency = currencyOf(name)] {
+        DialogArt::tap(part(name), [weak, currency = currencyOf(name)] {
             auto self = std::static_pointer_cast<UserInfoPopup>(weak.lock());
             if (!self || !self->currentUser) return;
             self->sendFree(currency, true);

@@ -6,6 +6,7 @@
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
 #include "model/game/slots/vips/VipsModel.h"
@@ -13,14 +14,6 @@
 #include "rt/vector/TextField.h"
 
 namespace {
-rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, rt::Value(text));
-}
 
 rt::vector::MovieClip* clipOf(const rt::vector::DisplayObjectPtr& o) {
     return dynamic_cast<rt::vector::MovieClip*>(o.get());
@@ -50,18 +43,19 @@ void VIPDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
         for (const char* name : {"flag", "curTier", "curTierAva"})
             if (auto* c = clipOf(el(name))) c->gotoAndStop(current->id());
         const std::string name = Locale::T(current->code());
-        setText(el("curTierName"), name);
-        setText(childOf(el("flag"), "tf"), name);
+        DialogArt::applyText(el("curTierName"), name);
+        DialogArt::applyText(DialogArt::child(el("flag"), "tf"), name);
         const VipVO* next = vips->getVip(status + 1);
         const VipVO* shown = next ? next : current;
         if (auto* c = clipOf(el("nextTier"))) c->gotoAndStop(shown->id());
-        setText(el("nextTierName"), Locale::T(shown->code()));
+        DialogArt::applyText(el("nextTierName"), Locale::T(shown->code()));
         if (next) {
-            setText(el("progressTf"), whole(user.vipPoints()) + "/" + std::to_string(current->pointUpperLimit()));
+            DialogArt::applyText(el("progressTf"),
+                                 whole(user.vipPoints()) + "/" + std::to_string(current->pointUpperLimit()));
             if (auto bar = el("progress")) bar->setScaleX(vips->vipLevelProgress());
         } else {
             const std::string top = std::to_string(current->pointLowerLimit());
-            setText(el("progressTf"), top + "/" + top);
+            DialogArt::applyText(el("progressTf"), top + "/" + top);
             if (auto bar = el("progress")) bar->setScaleX(1);
         }
     } else {
@@ -74,10 +68,10 @@ void VIPDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
             if (!rows[i]) continue;
             const VipVO& row = *rows[i];
             const std::string n = std::to_string(i);
-            setText(el("tierName" + n), Locale::T(row.code()));
-            setText(el("points" + n), StringUtils::separate(std::to_string(row.pointLowerLimit()), "."));
-            setText(el("purchaseBonus" + n), "+" + std::to_string(row.purchaseBonus()) + "%");
-            setText(el("dailyBonus" + n), "+" + std::to_string(row.dailyBonus()) + "%");
+            DialogArt::applyText(el("tierName" + n), Locale::T(row.code()));
+            DialogArt::applyText(el("points" + n), StringUtils::separate(std::to_string(row.pointLowerLimit()), "."));
+            DialogArt::applyText(el("purchaseBonus" + n), "+" + std::to_string(row.purchaseBonus()) + "%");
+            DialogArt::applyText(el("dailyBonus" + n), "+" + std::to_string(row.dailyBonus()) + "%");
             if (static_cast<int>(i) != status) continue;
             for (const char* part : {"points", "purchaseBonus", "dailyBonus"})
                 if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(el(part + n)))

@@ -7,6 +7,7 @@
 #include "controller/viral/ViralManager.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/promo/PromoManager.h"
 #include "engine/user/FwUser.h"
@@ -111,11 +112,11 @@ void AskForPromo::initialize(const rt::vector::DisplayObjectPtr& mc,
     window->addChild(look);
     // The look may have come with this window's file, after the picker was handed its lists.
     handOver();
-    setText(picker_->part("txtTitle1"), Locale::T(titleToken()));
-    setText(picker_->part("txtTitle2"), Locale::T(titleToken()));
+    DialogArt::applyText(picker_->part("txtTitle1"), Locale::T(titleToken()));
+    DialogArt::applyText(picker_->part("txtTitle2"), Locale::T(titleToken()));
     if (auto item = std::dynamic_pointer_cast<rt::vector::MovieClip>(picker_->part("item")))
         item->gotoAndStop(itemFrame());
-    showIf(picker_->part("btnPage2"), true);
+    DialogArt::show(picker_->part("btnPage2"), true);
     picker_->onClose = nullptr;
 }
 

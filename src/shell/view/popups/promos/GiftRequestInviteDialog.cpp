@@ -5,6 +5,7 @@
 
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -73,7 +74,7 @@ rt::vector::DisplayObjectPtr GiftRequestInviteDialog::dataMC() {
 }
 
 rt::vector::DisplayObjectPtr GiftRequestInviteDialog::part(const std::string& name) const {
-    return find(MC.list, name);
+    return DialogArt::find(MC.list, name);
 }
 
 void GiftRequestInviteDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
@@ -87,35 +88,35 @@ void GiftRequestInviteDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
             if (auto self = std::static_pointer_cast<GiftRequestInviteDialog>(weak.lock())) run(*self);
         };
     };
-    setText(part("txtSelectAll1"), Locale::T("selectAll"));
+    DialogArt::applyText(part("txtSelectAll1"), Locale::T("selectAll"));
     auto box = part("checkbox");
     if (auto* c = dynamic_cast<rt::vector::Container*>(box.get())) c->setMouseChildren(false);
-    onClick(box, with([](GiftRequestInviteDialog& d) { d.onCheckAll(true); }));
+    DialogArt::tap(box, with([](GiftRequestInviteDialog& d) { d.onCheckAll(true); }));
     for (const char* label : {"txtSend1", "txtSend2"}) {
-        setText(part(label), Locale::T("SEND"));
-        noPointer(part(label));
+        DialogArt::applyText(part(label), Locale::T("SEND"));
+        DialogArt::setMouse(part(label), false);
     }
-    onClick(part("btnSend"), with([](GiftRequestInviteDialog& d) { d.send(); }));
+    DialogArt::tap(part("btnSend"), with([](GiftRequestInviteDialog& d) { d.send(); }));
     const std::pair<const char*, const char*> tabs[] = {{"btnPage1", "allFriends"}, {"btnPage2", "friendsInGame"}};
     for (const auto& [tab, token] : tabs) {
         auto button = part(tab);
         if (auto* c = dynamic_cast<rt::vector::Container*>(button.get())) c->setMouseChildren(false);
-        setText(child(button, "txtMessages1"), Locale::T(token));
-        setText(child(button, "txtMessages3"), Locale::T(token));
+        DialogArt::applyText(DialogArt::child(button, "txtMessages1"), Locale::T(token));
+        DialogArt::applyText(DialogArt::child(button, "txtMessages3"), Locale::T(token));
     }
-    onClick(part("btnPage1"), with([](GiftRequestInviteDialog& d) {
-                d.selectTab(1);
-                if (d.isOnlyInAppFriends) d.createFriensList(d.currentTab, false);
-                d.onCheckAll();
-            }));
-    onClick(part("btnPage2"), with([](GiftRequestInviteDialog& d) {
-                d.selectTab(2);
-                if (!d.isOnlyInAppFriends) d.createFriensList(d.currentTab, true);
-                d.onCheckAll();
-            }));
-    onClick(part("btnClose"), with([](GiftRequestInviteDialog& d) {
-                if (d.onClose) d.onClose();
-            }));
+    DialogArt::tap(part("btnPage1"), with([](GiftRequestInviteDialog& d) {
+                       d.selectTab(1);
+                       if (d.isOnlyInAppFriends) d.createFriensList(d.currentTab, false);
+                       d.onCheckAll();
+                   }));
+    DialogArt::tap(part("btnPage2"), with([](GiftRequestInviteDialog& d) {
+                       d.selectTab(2);
+                       if (!d.isOnlyInAppFriends) d.createFriensList(d.currentTab, true);
+                       d.onCheckAll();
+                   }));
+    DialogArt::tap(part("btnClose"), with([](GiftRequestInviteDialog& d) {
+                       if (d.onClose) d.onClose();
+                   }));
 }
 
 void GiftRequestInviteDialog::cutToLimit(std::vector<std::string>& list) {
@@ -192,10 +193,10 @@ void GiftRequestInviteDialog::selectTab(int page) {
     auto selected = part(page == 1 ? "btnPage1" : "btnPage2");
     auto other = part(page == 1 ? "btnPage2" : "btnPage1");
     auto look = [](const rt::vector::DisplayObjectPtr& tab, bool on) {
-        showIf(child(tab, "light"), on);
-        showIf(child(tab, "txtMessages1"), on);
-        showIf(child(tab, "dark"), !on);
-        showIf(child(tab, "txtMessages3"), !on);
+        DialogArt::show(DialogArt::child(tab, "light"), on);
+        DialogArt::show(DialogArt::child(tab, "txtMessages1"), on);
+        DialogArt::show(DialogArt::child(tab, "dark"), !on);
+        DialogArt::show(DialogArt::child(tab, "txtMessages3"), !on);
         if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(tab.get())) t->setMouseEnabled(!on);
     };
     look(selected, true);
@@ -242,7 +243,7 @@ void GiftRequestInviteDialog::buildCell(const FriendGrid::Place& p) {
     cell->setX(CELL_LEFT + p.x);
     cell->setY(p.y);
     if (auto* c = dynamic_cast<rt::vector::Container*>(cell.get())) c->setMouseChildren(false);
-    showIf(child(cell, "checkbox"), ticked(p.uid));
+    DialogArt::show(DialogArt::child(cell, "checkbox"), ticked(p.uid));
     grid.content->addChild(cell);
     SocialNetworkPool::addIDToPool(p.uid);
     if (auto user = SocialNetwork::getUser(p.uid, network())) user->addUserSprite(cell);
@@ -254,7 +255,7 @@ bool GiftRequestInviteDialog::ticked(const std::string& uid) const {
 
 void GiftRequestInviteDialog::showTick(const std::string& uid, bool on) {
     if (grid.content)
-        if (auto cell = grid.content->getChildByName(uid)) showIf(child(cell, "checkbox"), on);
+        if (auto cell = grid.content->getChildByName(uid)) DialogArt::show(DialogArt::child(cell, "checkbox"), on);
 }
 
 void GiftRequestInviteDialog::onTap() {
@@ -280,8 +281,8 @@ void GiftRequestInviteDialog::onCheckFriend(const std::string& uid) {
 }
 
 void GiftRequestInviteDialog::onCheckAll(bool click) {
-    auto mark = child(part("checkbox"), "checked");
-    if (!click) return showIf(mark, receivers.size() == currentList.size());
+    auto mark = DialogArt::child(part("checkbox"), "checked");
+    if (!click) return DialogArt::show(mark, receivers.size() == currentList.size());
     const bool tick = !(mark && mark->visible());
     if (tick) {
         for (const auto& uid : currentList) {
@@ -294,7 +295,7 @@ void GiftRequestInviteDialog::onCheckAll(bool click) {
         for (const auto& uid : receivers) showTick(uid, false);
         receivers.clear();
     }
-    showIf(mark, tick);
+    DialogArt::show(mark, tick);
 }
 
 void GiftRequestInviteDialog::send() {

@@ -5,6 +5,7 @@
 #include "SocialNetwork.h"
 #include "controller/viral/ViralManager.h"
 #include "controller/viral/ViralResponse.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/promo/PromoManager.h"
@@ -30,7 +31,7 @@ void InviteChooseFriendsPromo::afterConstruction() {
 }
 
 rt::vector::DisplayObjectPtr InviteChooseFriendsPromo::part(const std::string& name) const {
-    return find(MC.list, name);
+    return DialogArt::find(MC.list, name);
 }
 
 bool InviteChooseFriendsPromo::isConditionsFulfilled(const std::string&) {
@@ -54,19 +55,20 @@ void InviteChooseFriendsPromo::initListenersPromo() {
             if (auto self = std::static_pointer_cast<InviteChooseFriendsPromo>(weak.lock())) run(*self);
         };
     };
-    for (const char* plate : {"userLeft", "userRight"}) noPointer(child(part(plate), "nameHolder"));
-    onClick(part("userLeft"), with([](InviteChooseFriendsPromo& p) { p.clickChooseUser(true); }));
-    onClick(part("userRight"), with([](InviteChooseFriendsPromo& p) { p.clickChooseUser(false); }));
-    noPointer(part("txtSkip"));
-    noPointer(part("txtFinish"));
-    onClick(part("btnSkip"), with([](InviteChooseFriendsPromo& p) { p.clickBtnSkip(); }));
-    onClick(part("btnFinish"), with([](InviteChooseFriendsPromo& p) { p.clickBtnFinish(); }));
+    for (const char* plate : {"userLeft", "userRight"})
+        DialogArt::setMouse(DialogArt::child(part(plate), "nameHolder"), false);
+    DialogArt::tap(part("userLeft"), with([](InviteChooseFriendsPromo& p) { p.clickChooseUser(true); }));
+    DialogArt::tap(part("userRight"), with([](InviteChooseFriendsPromo& p) { p.clickChooseUser(false); }));
+    DialogArt::setMouse(part("txtSkip"), false);
+    DialogArt::setMouse(part("txtFinish"), false);
+    DialogArt::tap(part("btnSkip"), with([](InviteChooseFriendsPromo& p) { p.clickBtnSkip(); }));
+    DialogArt::tap(part("btnFinish"), with([](InviteChooseFriendsPromo& p) { p.clickBtnFinish(); }));
 }
 
 void InviteChooseFriendsPromo::showCounter() {
     const std::string text = std::to_string(inviteUsersArray.size()) + "/" + std::to_string(countUsersInContainer);
-    setText(part("countPlayers"), text);
-    setText(part("countPlayersColor"), text);
+    DialogArt::applyText(part("countPlayers"), text);
+    DialogArt::applyText(part("countPlayersColor"), text);
 }
 
 void InviteChooseFriendsPromo::fillContainer() {
@@ -105,8 +107,8 @@ void InviteChooseFriendsPromo::bind(const std::string& id, const rt::vector::Dis
 
 void InviteChooseFriendsPromo::loadNewChooseUsers() {
     if (notYetInvitedUsersArray.size() < 2) {
-        showIf(part("btnSkip"), false);
-        showIf(part("txtSkip"), false);
+        DialogArt::show(part("btnSkip"), false);
+        DialogArt::show(part("txtSkip"), false);
         return;
     }
     leftId = notYetInvitedUsersArray[0];
@@ -121,7 +123,7 @@ void InviteChooseFriendsPromo::clickChooseUser(bool left) {
     if (id.empty()) return;
     inviteUsersArray.push_back(id);
     const std::string place = "user" + std::to_string(inviteUsersArray.size());
-    if (auto slot = find(part("containerUsers"), place)) {
+    if (auto slot = DialogArt::find(part("containerUsers"), place)) {
         const std::string net = Settings::getSetting("NETWORK").toString();
         if (auto user = SocialNetwork::getUser(id, net)) user->addUserSprite(slot);
     }

@@ -12,6 +12,7 @@
 #include "engine/billing/ProductPack.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/MouseManager.h"
@@ -97,24 +98,16 @@ void OfferPromo::cancelArming() {
 }
 
 rt::vector::DisplayObjectPtr OfferPromo::find(const rt::vector::DisplayObjectPtr& in, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(in.get());
-    if (!c) return nullptr;
-    if (auto direct = c->getChildByName(name)) return direct;
-    for (int i = 0; i < c->numChildren(); ++i)
-        if (auto deep = find(c->getChildAt(i), name)) return deep;
-    return nullptr;
+    return DialogArt::find(in, name);
 }
 
 rt::vector::DisplayObjectPtr OfferPromo::part(const std::string& name) const { return find(MC.list, name); }
 
 void OfferPromo::setLabel(const std::string& name, const std::string& text) const {
-    for (const std::string& n : {name, name + "Color"})
-        if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(part(n))) t->setText(text);
+    for (const std::string& n : {name, name + "Color"}) DialogArt::setText(part(n), text);
 }
 
-void OfferPromo::showPart(const std::string& name, bool visible) const {
-    if (auto p = part(name)) p->setVisible(visible);
-}
+void OfferPromo::showPart(const std::string& name, bool visible) const { DialogArt::show(part(name), visible); }
 
 void OfferPromo::onPress(const std::string& name, std::function<void()> handler, bool standard) {
     auto button = part(name);

@@ -5,6 +5,7 @@
 
 #include "Framework.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/utils/ExternalInterfaceManager.h"
@@ -17,15 +18,6 @@
 
 namespace {
 constexpr const char* SYMBOL = "Popup_dialog_ChooseLanguageDialog";
-
-rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const char* name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void setShown(const rt::vector::DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
 
 std::vector<std::string> splitComma(const std::string& s) {
     std::vector<std::string> out;
@@ -112,9 +104,9 @@ void ChooseLanguageDialog::createLanguagesList() {
         row->setName(code);
         const bool allowed =
             std::find(allowedLanguages.begin(), allowedLanguages.end(), code) != allowedLanguages.end();
-        auto soon = childOf(row, "mcComingSoon");
+        auto soon = DialogArt::child(row, "mcComingSoon");
         if (allowed) {
-            setShown(soon, false);
+            DialogArt::show(soon, false);
             rowBox->setMouseChildren(false);
             if (auto* s = dynamic_cast<rt::vector::Sprite*>(row.get())) {
                 s->setButtonMode(true);
@@ -125,18 +117,19 @@ void ChooseLanguageDialog::createLanguagesList() {
                 if (auto self = std::static_pointer_cast<ChooseLanguageDialog>(weak.lock())) self->onClick(code);
             });
         } else {
-            setShown(soon, true);
-            if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(soon, "txtComingSoon")))
+            DialogArt::show(soon, true);
+            if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(soon, "txtComingSoon")))
                 Locale::applyText(t, Locale::T("Coming_Soon"));
-            setShown(childOf(row, "checkboxUnselect"), false);
+            DialogArt::show(DialogArt::child(row, "checkboxUnselect"), false);
             rowBox->setMouseChildren(false);
             if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(row.get())) io->setMouseEnabled(false);
         }
         for (const char* clip : {"mcFlag", "txtLanguage"})
-            if (auto* mc = dynamic_cast<rt::vector::MovieClip*>(childOf(row, clip).get())) mc->gotoAndStop(code);
-        setShown(childOf(row, "checkbox"), code == currentLanguage);
+            if (auto* mc = dynamic_cast<rt::vector::MovieClip*>(DialogArt::child(row, clip).get()))
+                mc->gotoAndStop(code);
+        DialogArt::show(DialogArt::child(row, "checkbox"), code == currentLanguage);
 
-        auto bg = childOf(row, "bg");
+        auto bg = DialogArt::child(row, "bg");
         const double rowW = row->width(), rowH = bg ? bg->height() : row->height();
         const int c = area && rowW > 0 ? static_cast<int>(std::floor(area->width() / rowW)) : 1;
         if (c < 2) {
@@ -155,10 +148,10 @@ void ChooseLanguageDialog::onClick(const std::string& code) {
     for (int i = 0; i < container->numChildren(); ++i) {
         const auto& row = container->getChildAt(i);
         if (std::find(languages.begin(), languages.end(), row->name()) != languages.end())
-            setShown(childOf(row, "checkbox"), false);
+            DialogArt::show(DialogArt::child(row, "checkbox"), false);
     }
     currentLanguage = code;
-    setShown(childOf(container->getChildByName(code), "checkbox"), true);
+    DialogArt::show(DialogArt::child(container->getChildByName(code), "checkbox"), true);
 }
 
 void ChooseLanguageDialog::onDoneClicked() {

@@ -5,23 +5,14 @@
 // Scene::WIDTH_169), centred where it first stood, on "resize".
 
 #include "view/popups/system/DoubleReloadDialog.h"
+#include "view/popups/system/FullScreenFitted.h"
 
-class DoubleReloadDialogTandrimo : public DoubleReloadDialog {
+class DoubleReloadDialogTandrimo : public FullScreenFitted<DoubleReloadDialog> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::DoubleReloadDialogTandrimo";
 
     explicit DoubleReloadDialogTandrimo(bool flag);
-    ~DoubleReloadDialogTandrimo() override;
 
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
-    void onShowFunction() override;
-    void onHide(bool fromPopupManager = false) override;
-    void onResize() override;
-
-private:
-    void fitToApplication();
-    EventToken fullScreenToken_;
-    bool listening_ = false;
-    double bgWidth0_ = -1, bgX0_ = 0;
 };

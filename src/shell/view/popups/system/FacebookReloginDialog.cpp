@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "SocialNetwork.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/MouseManager.h"
@@ -13,9 +14,7 @@
 
 FacebookReloginDialog::FacebookReloginDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
 
-FacebookReloginDialog::~FacebookReloginDialog() {
-    if (listening_) EventDispatcherFW::removeEventListener("fullScreen", fullScreenToken_);
-}
+FacebookReloginDialog::~FacebookReloginDialog() = default;
 
 void FacebookReloginDialog::show(bool fromPopupManager) {
     if (fromPopupManager) return PopupDisplayList::show(true);
@@ -31,19 +30,17 @@ void FacebookReloginDialog::hide(bool fromPopupManager) {
     // Displaced by another popup it stays open, queued behind it.
     if (fromPopupManager && PopupManager::getIndex(*this) >= 0) return;
     dialogShowed = false;
-    if (listening_) EventDispatcherFW::removeEventListener("fullScreen", fullScreenToken_);
-    listening_ = false;
+    fit_.stop();
 }
 
 rt::vector::DisplayObjectPtr FacebookReloginDialog::part(const char* name) const {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    return look ? look->getChildByName(name) : nullptr;
+    return DialogArt::child(MC.list, name);
 }
 
 void FacebookReloginDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                        const std::shared_ptr<rt::vector::Container>& custom) {
     PopupDisplayList::initialize(mc, custom);
-    bgWidth0_ = -1;
+    fit_.forget();
     auto* look = dynamic_cast<rt::vector::Container*>(mc.get());
     if (!look) return;
     for (const char* text : {"txtTitle", "txtBasic1", "txtBasic2", "txtContinue", "txtSupport"})
@@ -65,13 +62,7 @@ void FacebookReloginDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
 
 void FacebookReloginDialog::onShowFunction() {
     PopupDisplayList::onShowFunction();
-    fitToApplication();
-    if (listening_) return;
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    fullScreenToken_ = EventDispatcherFW::addEventListener("fullScreen", [weak](const FwEvent&) {
-        if (auto self = std::static_pointer_cast<FacebookReloginDialog>(weak.lock())) self->fitToApplication();
-    });
-    listening_ = true;
+    fit_.follow(*this);
 }
 
 void FacebookReloginDialog::continuePressed() {
@@ -88,25 +79,7 @@ void FacebookReloginDialog::supportPressed() {
     PopupManager::showPopup(SUPPORT_DIALOG, nullptr, true);
 }
 
-void FacebookReloginDialog::fitToApplication() {
-    realignMCAfterOrientationChanged();
-    auto bg = part("bg");
-    if (!bg || !MC.list) return;
-    const double scaleX = MC.list->scaleX() > 0 ? MC.list->scaleX() : 1;
-    bg->setWidth(Settings::APP_WIDTH() / scaleX);
-    bg->setX(-MC.list->x() / scaleX);
-}
-
 void FacebookReloginDialog::onResize() {
     PopupDisplayList::onResize();
-    if (!isVisible()) return;
-    auto bg = part("bg");
-    if (!bg) return;
-    if (bgWidth0_ < 0) {
-        bgWidth0_ = bg->width();
-        bgX0_ = bg->x();
-    }
-    const double w = std::min(Scene::width(), Scene::WIDTH_169);
-    bg->setWidth(w);
-    bg->setX(bgX0_ + (bgWidth0_ - w) / 2);
+    if (isVisible()) fit_.toStage(MC.list);
 }

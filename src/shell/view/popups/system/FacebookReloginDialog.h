@@ -8,6 +8,7 @@
 
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcher.h"
+#include "view/popups/system/BackgroundFit.h"
 
 class FacebookReloginDialog : public PopupDisplayList {
 public:
@@ -41,8 +42,5 @@ public:
 
 private:
     rt::vector::DisplayObjectPtr part(const char* name) const;
-    void fitToApplication();
-    EventToken fullScreenToken_;
-    bool listening_ = false;
-    double bgWidth0_ = -1, bgX0_ = 0;
+    BackgroundFit fit_;
 };

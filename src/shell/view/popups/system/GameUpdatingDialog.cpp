@@ -5,6 +5,7 @@
 #include "ApplicationLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -62,8 +63,7 @@ void GameUpdatingDialog::showForm(const std::string& titleText, const std::strin
 }
 
 rt::vector::DisplayObjectPtr GameUpdatingDialog::part(const char* name) const {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    return look ? look->getChildByName(name) : nullptr;
+    return DialogArt::child(MC.list, name);
 }
 
 void GameUpdatingDialog::initialize(const rt::vector::DisplayObjectPtr& mc,

@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/social/SocialLinks.h"
 #include "model/common/TimeBonusLinks.h"
@@ -14,18 +15,7 @@
 #include "slots/core/tasks/SpinServices.h"
 #include "view/popups/system/MessageTandrimo.h"
 
-namespace {
-
-void setMouse(const rt::vector::DisplayObjectPtr& o, bool on) {
-    if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) io->setMouseEnabled(on);
-    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(on);
-}
-
-void setVisible(const rt::vector::DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<Message> Message::getInstance() { return UIContainer::getInstance<Message>(); }
 
@@ -55,14 +45,11 @@ Message::Message(bool flag, std::string qualifiedName)
 }
 
 std::shared_ptr<rt::vector::Container> Message::form(const std::string& name) const {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    if (!look) return nullptr;
-    return std::dynamic_pointer_cast<rt::vector::Container>(look->getChildByName(name));
+    return DialogArt::child<rt::vector::Container>(MC.list, name);
 }
 
 rt::vector::DisplayObjectPtr Message::part(const std::string& formName, const std::string& name) const {
-    auto f = form(formName);
-    return f ? f->getChildByName(name) : nullptr;
+    return DialogArt::child(form(formName), name);
 }
 
 void Message::initialize(const rt::vector::DisplayObjectPtr& mc, const std::shared_ptr<rt::vector::Container>& custom) {
@@ -70,7 +57,7 @@ void Message::initialize(const rt::vector::DisplayObjectPtr& mc, const std::shar
     setText(YES_NO, "yesText", rt::Value::array({"t|yes"}));
     setText(YES_NO, "noText", rt::Value::array({"t|no"}));
     for (const char* label : {"okText", "yesText", "noText"})
-        for (const char* f : {SIMPLE, YES_NO}) setMouse(part(f, label), false);
+        for (const char* f : {SIMPLE, YES_NO}) DialogArt::setMouse(part(f, label), false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
     auto wire = [this, weak](const rt::vector::DisplayObjectPtr& button, bool yes) {
         if (!button) return;
@@ -102,14 +89,13 @@ void Message::initialize(const rt::vector::DisplayObjectPtr& mc, const std::shar
 }
 
 void Message::setText(const std::string& formName, const std::string& name, const rt::Value& text) {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part(formName, name));
     // A missing field is reported by the localization; the rest of the box works.
-    Locale::applyText(field, text);
+    Locale::applyText(DialogArt::child<rt::vector::TextField>(form(formName), name), text);
 }
 
 void Message::hideForms() {
-    setVisible(form(SIMPLE), false);
-    setVisible(form(YES_NO), false);
+    DialogArt::show(form(SIMPLE), false);
+    DialogArt::show(form(YES_NO), false);
 }
 
 void Message::doShowMessage(const std::string& message, const std::string& title, Callback yes, Callback no,
@@ -162,18 +148,18 @@ void Message::doShowMessageYesNo(const std::string& message, const std::string& 
     show();
 }
 
-void Message::revealSimpleForm() { setVisible(form(SIMPLE), true); }
+void Message::revealSimpleForm() { DialogArt::show(form(SIMPLE), true); }
 
 void Message::showColourButtons(bool flagSystemDialog) {
-    setVisible(part(YES_NO, "buttonYesGreen"), flagSystemDialog);
-    setVisible(part(YES_NO, "buttonNoBlue"), flagSystemDialog);
-    setVisible(part(YES_NO, "buttonYesBlue"), !flagSystemDialog);
-    setVisible(part(YES_NO, "buttonNoGreen"), !flagSystemDialog);
+    DialogArt::show(part(YES_NO, "buttonYesGreen"), flagSystemDialog);
+    DialogArt::show(part(YES_NO, "buttonNoBlue"), flagSystemDialog);
+    DialogArt::show(part(YES_NO, "buttonYesBlue"), !flagSystemDialog);
+    DialogArt::show(part(YES_NO, "buttonNoGreen"), !flagSystemDialog);
 }
 
 void Message::revealYesNoForm(bool flagSystemDialog) {
     showColourButtons(flagSystemDialog);
-    setVisible(form(YES_NO), true);
+    DialogArt::show(form(YES_NO), true);
 }
 
 void Message::show(bool fromPopupManager) {

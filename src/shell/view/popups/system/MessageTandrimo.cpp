@@ -51,15 +51,4 @@ void MessageTandrimo::onResize() {
     if (isVisible()) resizeBackground();
 }
 
-void MessageTandrimo::resizeBackground() {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    auto bg = look ? look->getChildByName("bg") : nullptr;
-    if (!bg) return;
-    if (bgWidth0_ < 0) {
-        bgWidth0_ = bg->width();
-        bgX0_ = bg->x();
-    }
-    double w = std::min(Scene::width(), Scene::WIDTH_169);
-    bg->setWidth(w);
-    bg->setX(bgX0_ + (bgWidth0_ - w) / 2);
-}
+void MessageTandrimo::resizeBackground() { fit_.toStage(MC.list); }

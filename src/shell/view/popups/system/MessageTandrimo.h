@@ -4,6 +4,7 @@
 // and body fading in, and the background "bg" as wide as the stage in design
 // units (at most Scene::WIDTH_169), centred where it first stood.
 
+#include "view/popups/system/BackgroundFit.h"
 #include "view/popups/system/Message.h"
 
 class MessageTandrimo : public Message {
@@ -31,5 +32,5 @@ protected:
 private:
     bool yesNo_ = false;
     bool flag_ = true;
-    double bgWidth0_ = -1, bgX0_ = 0;
+    BackgroundFit fit_;
 };

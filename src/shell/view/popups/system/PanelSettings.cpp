@@ -12,6 +12,7 @@
 #include "controller/messages/MessageCenter.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -22,6 +23,7 @@
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/FwUser.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/StringUtils.h"
 #include "framework/SeamCheck.h"
 #include "framework/SeamList.h"
 #include "model/common/Settings.h"
@@ -53,28 +55,6 @@ const char* const BUTTON_SYMBOLS[] = {
 
 void gotoFrame(const rt::vector::DisplayObjectPtr& o, int frame) {
     if (auto* clip = dynamic_cast<rt::vector::MovieClip*>(o.get())) clip->gotoAndStop(frame);
-}
-
-rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const char* name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void tokenText(const rt::vector::DisplayObjectPtr& o, const std::string& token) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o))
-        Locale::applyText(t, rt::Value::array({"t|" + token}));
-}
-
-std::vector<std::string> splitComma(const std::string& s) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at <= s.size()) {
-        size_t end = s.find(',', at);
-        if (end == std::string::npos) end = s.size();
-        out.push_back(s.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
 }
 
 std::string lower(std::string s) {
@@ -109,8 +89,7 @@ std::shared_ptr<rt::vector::Container> PanelSettings::look() const {
 }
 
 std::shared_ptr<rt::vector::Container> PanelSettings::mcContainer() const {
-    auto l = look();
-    return l ? std::dynamic_pointer_cast<rt::vector::Container>(l->getChildByName("mcContainer")) : nullptr;
+    return DialogArt::child<rt::vector::Container>(MC.list, "mcContainer");
 }
 
 void PanelSettings::initialize(const rt::vector::DisplayObjectPtr& mc,
@@ -136,7 +115,7 @@ std::vector<std::string> PanelSettings::createListButtons() {
         set = arrayNameBtnWeb;
     }
     auto drop = [&set](const char* name) { set.erase(std::remove(set.begin(), set.end(), name), set.end()); };
-    if (splitComma(Settings::ALLOWED_LANGUAGES()).size() == 1) drop("btnLanguage");
+    if (StringUtils::split(Settings::ALLOWED_LANGUAGES(), ',').size() == 1) drop("btnLanguage");
     if (Settings::COMMUNITY().empty()) drop("btnCommunity");
     return set;
 }
@@ -155,7 +134,7 @@ void PanelSettings::loadButton() {
         auto button = ResourceManager::getInstance().getSourceByClass(symbol, "Popup");
         if (!button) continue;
         button->setName(name);
-        auto stretcher = childOf(button, "stretcher");
+        auto stretcher = DialogArt::child(button, "stretcher");
         const double w = stretcher ? stretcher->width() : button->width();
         const double h = stretcher ? stretcher->height() : button->height();
         if (name == "btnGameCenter") {
@@ -213,9 +192,9 @@ bool PanelSettings::callHandler(const std::string& name) {
 }
 
 void PanelSettings::setConnectLabel() {
-    auto label = childOf(btnConnectFacebook, "btnTxt");
+    auto label = DialogArt::child(btnConnectFacebook, "btnTxt");
     if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(label.get())) t->setMouseEnabled(false);
-    tokenText(label, SocialNetwork::isGuest() ? "loginText" : "logoutText");
+    DialogArt::applyToken(label, SocialNetwork::isGuest() ? "loginText" : "logoutText");
 }
 
 void PanelSettings::init() {
@@ -223,9 +202,9 @@ void PanelSettings::init() {
     loadButton();
     if (btnQuality && Framework::stage()) {
         const std::string q = lower(Framework::stage()->quality);
-        tokenText(childOf(btnQuality, "settings_quality_text"), q == "low"      ? "qualityLow"
-                                                                : q == "medium" ? "qualityMedium"
-                                                                                : "qualityHigh");
+        DialogArt::applyToken(DialogArt::child(btnQuality, "settings_quality_text"), q == "low"      ? "qualityLow"
+                                                                                     : q == "medium" ? "qualityMedium"
+                                                                                                     : "qualityHigh");
     }
     std::weak_ptr<UIContainer> weak = weak_from_this();
     auto wire = [weak](const rt::vector::DisplayObjectPtr& button, const std::string& handler) {
@@ -251,13 +230,13 @@ void PanelSettings::init() {
     for (const auto& [button, handler] : table) wire(*button, handler);
     if (btnConnectFacebook) {
         if (auto* c = dynamic_cast<rt::vector::Container*>(btnConnectFacebook.get())) c->setMouseChildren(true);
-        if (auto connect = childOf(btnConnectFacebook, "btnConnect")) {
+        if (auto connect = DialogArt::child(btnConnectFacebook, "btnConnect")) {
             if (auto* s = dynamic_cast<rt::vector::Sprite*>(connect.get())) s->setButtonMode(true);
             wire(connect, "clickFacebook");
         }
         setConnectLabel();
     }
-    tokenText(childOf(btnCommunity, "txt"), "fanPage");
+    DialogArt::applyToken(DialogArt::child(btnCommunity, "txt"), "fanPage");
     if (!Settings::MOBILE && !fullScreenListening_) {
         fullScreenListening_ = true;
         fullScreenToken_ = EventDispatcherFW::addEventListener(rt::RuntimeStage::FULL_SCREEN, [weak](const FwEvent&) {
@@ -322,14 +301,14 @@ void PanelSettings::onHide(bool fromPopupManager) {
 
 void PanelSettings::onMessagesUpdated() {
     if (!look() || !btnSupport) return;
-    auto counter = childOf(btnSupport, "mcContainerCounter");
+    auto counter = DialogArt::child(btnSupport, "mcContainerCounter");
     if (!counter) return;
     if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(counter.get())) i->setMouseEnabled(false);
     if (auto* c = dynamic_cast<rt::vector::Container*>(counter.get())) c->setMouseChildren(false);
     const int n = MessageCenter::getUnreadedCounter("message");
     counter->setVisible(n > 0);
     if (n > 0)
-        if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(counter, "txtCounter")))
+        if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(counter, "txtCounter")))
             t->setText(std::to_string(n));
 }
 
@@ -464,9 +443,9 @@ void PanelSettings::clickQuality() {
     const std::string q = lower(stage->quality);
     const std::string next = q == "high" ? "medium" : q == "medium" ? "low" : "high";
     stage->quality = next;
-    tokenText(childOf(btnQuality, "settings_quality_text"), next == "low"      ? "qualityLow"
-                                                            : next == "medium" ? "qualityMedium"
-                                                                               : "qualityHigh");
+    DialogArt::applyToken(DialogArt::child(btnQuality, "settings_quality_text"), next == "low"      ? "qualityLow"
+                                                                                 : next == "medium" ? "qualityMedium"
+                                                                                                    : "qualityHigh");
 }
 
 void PanelSettings::setAllSounds(bool on) {

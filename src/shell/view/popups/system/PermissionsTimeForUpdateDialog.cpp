@@ -1,5 +1,6 @@
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "rt/vector/MouseEvent.h"
 #include "view/gui/mobile/MobilePopups.h"
@@ -30,8 +31,7 @@ void PermissionsTimeForUpdateDialog::show(bool fromPopupManager) {
 }
 
 rt::vector::DisplayObjectPtr PermissionsTimeForUpdateDialog::part(const char* name) const {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    return look ? look->getChildByName(name) : nullptr;
+    return DialogArt::child(MC.list, name);
 }
 
 void PermissionsTimeForUpdateDialog::initialize(const rt::vector::DisplayObjectPtr& mc,

@@ -9,26 +9,20 @@
 PermissionsTimeForUpdateDialogTandrimo::PermissionsTimeForUpdateDialogTandrimo(bool flag)
     : PermissionsTimeForUpdateDialog(flag, QUALIFIED_NAME) {}
 
-PermissionsTimeForUpdateDialogTandrimo::~PermissionsTimeForUpdateDialogTandrimo() {
-    if (listening_) EventDispatcherFW::removeEventListener("fullScreen", fullScreenToken_);
-}
+PermissionsTimeForUpdateDialogTandrimo::~PermissionsTimeForUpdateDialogTandrimo() = default;
 
 void PermissionsTimeForUpdateDialogTandrimo::onShowFunction() {
     PermissionsTimeForUpdateDialog::onShowFunction();
-    fitBackground();
-    placeIcon();
-    if (listening_) return;
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    fullScreenToken_ = EventDispatcherFW::addEventListener("fullScreen", [weak](const FwEvent&) {
+    fit_.follow([weak] {
         if (auto self = std::static_pointer_cast<PermissionsTimeForUpdateDialogTandrimo>(weak.lock()))
             self->fitBackground();
     });
-    listening_ = true;
+    placeIcon();
 }
 
 void PermissionsTimeForUpdateDialogTandrimo::onHide(bool fromPopupManager) {
-    if (listening_) EventDispatcherFW::removeEventListener("fullScreen", fullScreenToken_);
-    listening_ = false;
+    fit_.stop();
     PermissionsTimeForUpdateDialog::onHide(fromPopupManager);
 }
 

@@ -4,6 +4,7 @@
 // phone) it is 1100 wide, centred on the application's width. The icon stands
 // 20 units left of where the title's centred text begins.
 
+#include "view/popups/system/BackgroundFit.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 
 class PermissionsTimeForUpdateDialogTandrimo : public PermissionsTimeForUpdateDialog {
@@ -21,6 +22,5 @@ public:
 private:
     void fitBackground();
     void placeIcon();
-    EventToken fullScreenToken_;
-    bool listening_ = false;
+    BackgroundFit fit_;
 };

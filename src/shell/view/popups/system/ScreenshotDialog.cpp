@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/social/PhotoAlbum.h"
 #include "model/common/Settings.h"
@@ -16,22 +17,24 @@ ScreenshotDialog::ScreenshotDialog(bool flag, std::string qualifiedName)
     sourceClasses = {SYMBOL};
 }
 
-rt::vector::DisplayObjectPtr ScreenshotDialog::part(const std::string& name) const { return find(MC.list, name); }
+rt::vector::DisplayObjectPtr ScreenshotDialog::part(const std::string& name) const {
+    return DialogArt::find(MC.list, name);
+}
 
 void ScreenshotDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                   const std::shared_ptr<rt::vector::Container>& customSprite) {
     PopupDisplayList::initialize(mc, customSprite);
     if (!MC.list) return;
-    for (const char* name : {"txtTitle", "txtTitle2"}) setText(part(name), Locale::T("publishScreenshot"));
+    for (const char* name : {"txtTitle", "txtTitle2"}) DialogArt::applyText(part(name), Locale::T("publishScreenshot"));
     for (const char* name : {"txtPublish", "txtPublish2"}) {
-        setText(part(name), Locale::T("publish"));
-        noPointer(part(name));
+        DialogArt::applyText(part(name), Locale::T("publish"));
+        DialogArt::setMouse(part(name), false);
     }
-    setText(part("txtPromt"), Locale::T("publishScreenshotDescription"));
+    DialogArt::applyText(part("txtPromt"), Locale::T("publishScreenshotDescription"));
     auto holder = part("btnPublish");
     if (auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(holder)) io->setMouseEnabled(false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    onClick(child(holder, "btn"), [weak] {
+    DialogArt::tap(DialogArt::child(holder, "btn"), [weak] {
         if (auto self = std::static_pointer_cast<ScreenshotDialog>(weak.lock())) self->publish();
     });
 }

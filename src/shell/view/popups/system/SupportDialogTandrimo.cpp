@@ -7,6 +7,7 @@
 #include "controller/messages/MessageCenter.h"
 #include "controller/messages/MessageObject.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/UIContainerData.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/events/FwEventType.h"
@@ -29,34 +30,7 @@ const rt::StaticState::Join joinReset{"SupportDialogTandrimo", &SupportDialogTan
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
-DisplayObjectPtr childOf(const DisplayObjectPtr& o, const char* name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void setShown(const DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
-
-void passTaps(const DisplayObjectPtr& o) {
-    if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) io->setMouseEnabled(false);
-    if (auto* c = dynamic_cast<Container*>(o.get())) c->setMouseChildren(false);
-}
-
-void setText(const DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, rt::Value(text), false);
-}
-
 // Enabled: tappable and unfiltered; disabled: not tappable and greyed.
-void setEnabled(const DisplayObjectPtr& o, bool on) {
-    auto* io = dynamic_cast<rt::vector::InteractiveObject*>(o.get());
-    if (!io) return;
-    io->setMouseEnabled(on);
-    if (on)
-        io->setFilters({});
-    else
-        io->setFilters({GraphicUtils::filterDesaturation(1, 20)});
-}
 
 void asButton(const DisplayObjectPtr& o) {
     if (auto* s = dynamic_cast<rt::vector::Sprite*>(o.get())) s->setButtonMode(true);
@@ -90,10 +64,7 @@ SupportDialogTandrimo::~SupportDialogTandrimo() {
 
 std::shared_ptr<Container> SupportDialogTandrimo::look() const { return std::dynamic_pointer_cast<Container>(MC.list); }
 
-DisplayObjectPtr SupportDialogTandrimo::part(const char* name) const {
-    auto l = look();
-    return l ? l->getChildByName(name) : nullptr;
-}
+DisplayObjectPtr SupportDialogTandrimo::part(const char* name) const { return DialogArt::child(look(), name); }
 
 std::string SupportDialogTandrimo::messageText(const MessageObject& message) {
     if (message.code() == "message_custom") return message.tokensValues().get("message").toString();
@@ -133,26 +104,26 @@ void SupportDialogTandrimo::initialize(const DisplayObjectPtr& mc, const std::sh
     for (const char* tab : {"btnPage1", "btnPage2"}) {
         auto b = part(tab);
         if (auto* c = dynamic_cast<Container*>(b.get()))
-            for (const auto& child : c->children()) passTaps(child);
+            for (const auto& child : c->children()) DialogArt::setMouse(child, false);
     }
-    for (const char* label : {"txtUserID"}) passTaps(part(label));
-    for (const char* page : {"NoMessages", "MessagesList", "Message", "Support"}) setShown(part(page), false);
-    passTaps(childOf(part("Support"), "txtSend1"));
-    passTaps(childOf(part("Support"), "txtSend2"));
-    passTaps(childOf(childOf(part("Message"), "btnBack"), "txtBack1"));
-    passTaps(childOf(childOf(part("Message"), "btnBack"), "txtBack2"));
-    passTaps(part("mcBackCounter"));
+    for (const char* label : {"txtUserID"}) DialogArt::setMouse(part(label), false);
+    for (const char* page : {"NoMessages", "MessagesList", "Message", "Support"}) DialogArt::show(part(page), false);
+    DialogArt::setMouse(DialogArt::child(part("Support"), "txtSend1"), false);
+    DialogArt::setMouse(DialogArt::child(part("Support"), "txtSend2"), false);
+    DialogArt::setMouse(DialogArt::child(DialogArt::child(part("Message"), "btnBack"), "txtBack1"), false);
+    DialogArt::setMouse(DialogArt::child(DialogArt::child(part("Message"), "btnBack"), "txtBack2"), false);
+    DialogArt::setMouse(part("mcBackCounter"), false);
     setUnreadedMessagesCount(0);
 
     destroyFields();
     auto form = part("Support");
-    if (auto donor = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(form, "message"))) {
+    if (auto donor = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(form, "message"))) {
         donor->setText("");
         _messageTextField = std::make_unique<SoftboardTextfield>(donor, SoftboardTextfield::SOFT_KEYBOARD_TYPE_DEFAULT,
                                                                  SoftboardTextfield::RETURN_KEY_LABEL_NEXT);
         _messageTextField->setText("");
     }
-    if (auto donor = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(form, "mail"))) {
+    if (auto donor = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(form, "mail"))) {
         donor->setText("");
         _mailTextField = std::make_unique<SoftboardTextfield>(donor, SoftboardTextfield::SOFT_KEYBOARD_TYPE_EMAIL,
                                                               SoftboardTextfield::RETURN_KEY_LABEL_GO, false);
@@ -161,11 +132,11 @@ void SupportDialogTandrimo::initialize(const DisplayObjectPtr& mc, const std::sh
 
     onClick(part("btnPage1"), &SupportDialogTandrimo::showMessagesList);
     onClick(part("btnPage2"), &SupportDialogTandrimo::showSupport);
-    onClick(childOf(part("Message"), "btnBack"), &SupportDialogTandrimo::showMessagesList);
-    onClick(childOf(form, "btnSend"), &SupportDialogTandrimo::onButtonSend);
+    onClick(DialogArt::child(part("Message"), "btnBack"), &SupportDialogTandrimo::showMessagesList);
+    onClick(DialogArt::child(form, "btnSend"), &SupportDialogTandrimo::onButtonSend);
     onClick(part("btnCopy"), &SupportDialogTandrimo::onClickBtnCopy);
 
-    setText(part("txtUserID"), Locale::T("txtUserID") + " " + Framework::user().externalIDClean());
+    DialogArt::applyText(part("txtUserID"), Locale::T("txtUserID") + " " + Framework::user().externalIDClean(), false);
 
     if (!messagesToken_) {
         std::weak_ptr<UIContainer> weak = weak_from_this();
@@ -209,12 +180,12 @@ void SupportDialogTandrimo::closeBtnHandler(rt::Event& e) {
 void SupportDialogTandrimo::showFirstPage(int value) {
     auto tabLook = [this](const char* tab, const char* prefix, bool active) {
         auto b = part(tab);
-        setShown(childOf(b, "light"), active);
-        setShown(childOf(b, "dark"), !active);
+        DialogArt::show(DialogArt::child(b, "light"), active);
+        DialogArt::show(DialogArt::child(b, "dark"), !active);
         const std::string p = prefix;
-        setShown(childOf(b, (p + "1").c_str()), active);
-        setShown(childOf(b, (p + "2").c_str()), active);
-        setShown(childOf(b, (p + "3").c_str()), !active);
+        DialogArt::show(DialogArt::child(b, (p + "1").c_str()), active);
+        DialogArt::show(DialogArt::child(b, (p + "2").c_str()), active);
+        DialogArt::show(DialogArt::child(b, (p + "3").c_str()), !active);
     };
     tabLook("btnPage1", "txtMessages", value == 1);
     tabLook("btnPage2", "txtSupport", value == 2);
@@ -225,19 +196,19 @@ void SupportDialogTandrimo::showFirstPage(int value) {
 void SupportDialogTandrimo::showSupport() {
     if (!look()) return;
     showFirstPage(2);
-    for (const char* page : {"NoMessages", "MessagesList", "Message"}) setShown(part(page), false);
-    setShown(part("Support"), true);
+    for (const char* page : {"NoMessages", "MessagesList", "Message"}) DialogArt::show(part(page), false);
+    DialogArt::show(part("Support"), true);
 }
 
 void SupportDialogTandrimo::showMessagesList() {
     if (!look()) return;
     showFirstPage(1);
-    setShown(part("Message"), false);
-    setShown(part("Support"), false);
+    DialogArt::show(part("Message"), false);
+    DialogArt::show(part("Support"), false);
     const bool any = MessageCenter::getCounter(MESSAGE_TYPE) > 0;
     if (any) updateMessagesList();
-    setShown(part("MessagesList"), any);
-    setShown(part("NoMessages"), !any);
+    DialogArt::show(part("MessagesList"), any);
+    DialogArt::show(part("NoMessages"), !any);
     setUnreadedMessagesCount(MessageCenter::getUnreadedCounter(MESSAGE_TYPE));
 }
 
@@ -269,12 +240,12 @@ DisplayObjectPtr SupportDialogTandrimo::createLineSprite(const MessageObject& me
     row->setScaleX(0.5);
     row->setScaleY(0.5);
     row->setName(std::to_string(message.id()));
-    setText(childOf(row, "txtMessage"), messageText(message));
-    passTaps(childOf(row, "txtMessage"));
-    auto accept = childOf(row, "btnAccept");
+    DialogArt::applyText(DialogArt::child(row, "txtMessage"), messageText(message), false);
+    DialogArt::setMouse(DialogArt::child(row, "txtMessage"), false);
+    auto accept = DialogArt::child(row, "btnAccept");
     for (const char* label : {"txtBtnAccept1", "txtBtnAccept2"}) {
-        setText(childOf(accept, label), Locale::T("messageBtnTextRead"));
-        passTaps(childOf(accept, label));
+        DialogArt::applyText(DialogArt::child(accept, label), Locale::T("messageBtnTextRead"), false);
+        DialogArt::setMouse(DialogArt::child(accept, label), false);
     }
     std::weak_ptr<UIContainer> weak = weak_from_this();
     const int32_t id = message.id();
@@ -284,14 +255,14 @@ DisplayObjectPtr SupportDialogTandrimo::createLineSprite(const MessageObject& me
             if (auto self = std::static_pointer_cast<SupportDialogTandrimo>(weak.lock())) self->onAccept(id);
         });
     }
-    if (auto ignore = childOf(row, "btnIgnore")) {
+    if (auto ignore = DialogArt::child(row, "btnIgnore")) {
         if (read) {
             asButton(ignore);
             ignore->addEventListener(rt::vector::MouseEvent::CLICK, [weak, id](rt::Event&) {
                 if (auto self = std::static_pointer_cast<SupportDialogTandrimo>(weak.lock())) self->onIgnore(id);
             });
         } else {
-            setEnabled(ignore, false);
+            DialogArt::setEnabled(ignore, false);
             if (auto* c = dynamic_cast<Container*>(ignore.get())) c->setMouseChildren(false);
         }
     }
@@ -301,11 +272,11 @@ DisplayObjectPtr SupportDialogTandrimo::createLineSprite(const MessageObject& me
 void SupportDialogTandrimo::onAccept(int32_t id) {
     MessageCenter::MessagePtr message = MessageCenter::getMessage(id);
     if (!message || !look()) return;
-    for (const char* page : {"NoMessages", "MessagesList", "Support"}) setShown(part(page), false);
+    for (const char* page : {"NoMessages", "MessagesList", "Support"}) DialogArt::show(part(page), false);
     auto page = part("Message");
-    setShown(page, true);
-    setText(childOf(page, "txtBody"), messageText(*message));
-    setText(childOf(page, "txtDate"), StringUtils::getDateTimeString(message->added()));
+    DialogArt::show(page, true);
+    DialogArt::applyText(DialogArt::child(page, "txtBody"), messageText(*message), false);
+    DialogArt::applyText(DialogArt::child(page, "txtDate"), StringUtils::getDateTimeString(message->added()), false);
     MessageCenter::readMessage(id);
     message->readed(1);
 }
@@ -324,7 +295,7 @@ void SupportDialogTandrimo::onIgnore(int32_t id) {
 void SupportDialogTandrimo::setUnreadedMessagesCount(int value) {
     auto badge = part("mcBackCounter");
     if (!badge) return;
-    setText(childOf(badge, "txtCountGift"), std::to_string(value));
+    DialogArt::applyText(DialogArt::child(badge, "txtCountGift"), std::to_string(value), false);
     badge->setVisible(value > 0);
 }
 
@@ -338,8 +309,12 @@ void SupportDialogTandrimo::onButtonSend() {
     send(message, _mailTextField ? _mailTextField->text() : "");
 }
 
-void SupportDialogTandrimo::enableBtnSend() { setEnabled(childOf(part("Support"), "btnSend"), true); }
-void SupportDialogTandrimo::disableBtnSend() { setEnabled(childOf(part("Support"), "btnSend"), false); }
+void SupportDialogTandrimo::enableBtnSend() {
+    DialogArt::setEnabled(DialogArt::child(part("Support"), "btnSend"), true);
+}
+void SupportDialogTandrimo::disableBtnSend() {
+    DialogArt::setEnabled(DialogArt::child(part("Support"), "btnSend"), false);
+}
 
 void SupportDialogTandrimo::onClickBtnCopy() {
     rt::textinput::Clipboard::setText(Framework::user().externalIDClean());

@@ -5,6 +5,7 @@
 // player sees it.
 
 #include "AskForFixture.h"
+#include "engine/display/DialogArt.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(InvitePromosTest, TwoThreeAndTwentyCandidates) {
         EXPECT_FALSE(finishEnabled());
         // The window's look goes when it hides: its parts are held to read them after.
         auto counter = gamePart("countPlayers"), counterTwin = gamePart("countPlayersColor");
-        auto firstPlace = friendart::find(gamePart("containerUsers"), "user1");
+        auto firstPlace = DialogArt::find(gamePart("containerUsers"), "user1");
         for (int i = 0; i < c.picks; ++i) {
             ASSERT_TRUE(game()->isVisible()) << "pick " << i;
             ASSERT_TRUE(network->invites.empty());

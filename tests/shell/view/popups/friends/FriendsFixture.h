@@ -19,6 +19,7 @@
 #include "controller/messages/MessageSender.h"
 #include "controller/social/PermissionsManager.h"
 #include "controller/viral/ViralManager.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/social/Friends.h"
 #include "engine/social/SNProcessor.h"
@@ -278,7 +279,7 @@ protected:
     std::string messageText() {
         auto m = Message::getInstance();
         if (!m->isVisible()) return "";
-        return textOf(friendart::find(m->MC.list, "txtBasic"));
+        return textOf(DialogArt::find(m->MC.list, "txtBasic"));
     }
     size_t sent() const { return set.mail.sent().size(); }
     std::vector<std::string> sentTo() const {

@@ -6,6 +6,7 @@
 
 #include "ApplicationLinks.h"
 #include "FriendsFixture.h"
+#include "engine/display/DialogArt.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/PopupManager.h"
@@ -72,7 +73,7 @@ protected:
         settle();
     }
     rt::vector::DisplayObjectPtr part(const std::string& name) { return dialog->part(name); }
-    rt::vector::DisplayObjectPtr page(const char* page, const char* name) { return friendart::find(part(page), name); }
+    rt::vector::DisplayObjectPtr page(const char* page, const char* name) { return DialogArt::find(part(page), name); }
     std::vector<std::string> rowNames() {
         std::vector<std::string> out;
         for (const auto& r : dialog->rows()) out.push_back(r->name());
@@ -447,7 +448,7 @@ TEST_F(GiftCenterTest, TheSendPageSendsToPresetReceiversOrOpensTheFriendsPopupAn
                          : (std::string(c.button) == "btnSend" ? FriendsPopup::DIALOG_TYPE_SEND_GIFTS
                                                                : FriendsPopup::DIALOG_TYPE_HELP_REQUEST));
         EXPECT_FALSE(dialog->isVisible());
-        tap(friendart::child(friends->look(), "btnClose"));
+        tap(DialogArt::child(friends->look(), "btnClose"));
         frames(40);
         settle();
         EXPECT_FALSE(friends->isVisible());

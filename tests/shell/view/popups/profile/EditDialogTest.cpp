@@ -3,6 +3,7 @@
 // five fields sent at every closing, the gender picker and the visibility
 // drop-down.
 
+#include "engine/display/DialogArt.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/core/Json.h"
 #include "rt/input/Keyboard.h"
@@ -238,14 +239,14 @@ TEST_F(EditDialogTest, InJapaneseTheTextFieldsAreLockedButEveryFieldIsStored) {
 TEST_F(EditDialogTest, TheGenderPickerSlidesOpenAndAChoiceIsStoredOnClosing) {
     open();
     EXPECT_EQ(textOf(part("genderTxt")), Locale::T("gender"));
-    EXPECT_FALSE(friendart::find(part("genderBg"), "label")->visible());
+    EXPECT_FALSE(DialogArt::find(part("genderBg"), "label")->visible());
     ProfileFixture::tap(part("btnGenderNotActiv"));
     frames(30);
     ASSERT_TRUE(part("editGender")->visible());
     EXPECT_DOUBLE_EQ(part("genderBg")->y(), 15);
     ProfileFixture::tap(part("female"));
     EXPECT_EQ(textOf(part("genderTxt")), Locale::T("female"));
-    EXPECT_DOUBLE_EQ(friendart::find(part("genderBg"), "label")->y(), 53);
+    EXPECT_DOUBLE_EQ(DialogArt::find(part("genderBg"), "label")->y(), 53);
     frames(30);
     EXPECT_FALSE(part("editGender")->visible()) << "closed after the slide";
     EXPECT_DOUBLE_EQ(part("genderBg")->y(), -82);
@@ -258,46 +259,46 @@ TEST_F(EditDialogTest, TheVisibilityIsSentAtOnceAndTheDropDownClosesOnPressesOut
     auto combo = dialog()->visibility();
     ASSERT_TRUE(combo);
     auto cb = part("cbVisibility");
-    EXPECT_EQ(textOf(friendart::child(cb, "label")), Locale::T("public"));
-    EXPECT_DOUBLE_EQ(friendart::child(cb, "list")->y(), -140);
+    EXPECT_EQ(textOf(DialogArt::child(cb, "label")), Locale::T("public"));
+    EXPECT_DOUBLE_EQ(DialogArt::child(cb, "list")->y(), -140);
     // Open, then a press outside closes it.
-    ProfileFixture::tap(friendart::child(cb, "btnShow"));
+    ProfileFixture::tap(DialogArt::child(cb, "btnShow"));
     frames(30);
     EXPECT_TRUE(combo->isOpen());
-    EXPECT_DOUBLE_EQ(friendart::child(cb, "list")->y(), 0);
+    EXPECT_DOUBLE_EQ(DialogArt::child(cb, "list")->y(), 0);
     tapGround();
     frames(30);
     EXPECT_FALSE(combo->isOpen());
-    EXPECT_DOUBLE_EQ(friendart::child(cb, "list")->y(), -140);
+    EXPECT_DOUBLE_EQ(DialogArt::child(cb, "list")->y(), -140);
     // A press inside ends the watch: a later outside press leaves it open.
-    ProfileFixture::tap(friendart::child(cb, "btnShow"));
+    ProfileFixture::tap(DialogArt::child(cb, "btnShow"));
     frames(30);
-    ProfileFixture::tap(friendart::child(cb, "label"));
+    ProfileFixture::tap(DialogArt::child(cb, "label"));
     tapGround();
     frames(30);
     EXPECT_TRUE(combo->isOpen());
     // A choice: marked, shown, sent at once, stored from the answer.
-    ProfileFixture::tap(friendart::child(friendart::child(cb, "list"), "btn1"));
+    ProfileFixture::tap(DialogArt::child(DialogArt::child(cb, "list"), "btn1"));
     answered("setProfileState", 1);
     EXPECT_FALSE(combo->isOpen());
-    EXPECT_EQ(textOf(friendart::child(cb, "label")), Locale::T("friends"));
+    EXPECT_EQ(textOf(DialogArt::child(cb, "label")), Locale::T("friends"));
     EXPECT_TRUE(combo->items()[1].selected());
     EXPECT_FALSE(combo->items()[0].selected());
     EXPECT_EQ(profiles->states(KEY), std::vector<int>{2});
     EXPECT_EQ(Framework::user().publicProfile(), 2);
     // An answer that is no visibility leaves it; the same entry is sent again.
     api->answer("game", "setProfileState", "true");
-    ProfileFixture::tap(friendart::child(cb, "btnShow"));
+    ProfileFixture::tap(DialogArt::child(cb, "btnShow"));
     frames(30);
-    ProfileFixture::tap(friendart::child(friendart::child(cb, "list"), "btn1"));
+    ProfileFixture::tap(DialogArt::child(DialogArt::child(cb, "list"), "btn1"));
     answered("setProfileState", 2);
     EXPECT_EQ(Framework::user().publicProfile(), 2);
-    ProfileFixture::tap(friendart::child(cb, "btnShow"));
+    ProfileFixture::tap(DialogArt::child(cb, "btnShow"));
     frames(30);
-    ProfileFixture::tap(friendart::child(friendart::child(cb, "list"), "btn2"));
+    ProfileFixture::tap(DialogArt::child(DialogArt::child(cb, "list"), "btn2"));
     answered("setProfileState", 3);
     EXPECT_EQ(Framework::user().publicProfile(), 2) << "the scripted answer is no state";
-    EXPECT_EQ(textOf(friendart::child(cb, "label")), Locale::T("onlyMe"));
+    EXPECT_EQ(textOf(DialogArt::child(cb, "label")), Locale::T("onlyMe"));
 }
 
 TEST_F(EditDialogTest, TheEditDialogOnScreen) {
@@ -305,7 +306,7 @@ TEST_F(EditDialogTest, TheEditDialogOnScreen) {
     Framework::user().set("gameAge", "29");
     Framework::user().set("gameSex", 1);
     open();
-    ProfileFixture::tap(friendart::child(part("cbVisibility"), "btnShow"));
+    ProfileFixture::tap(DialogArt::child(part("cbVisibility"), "btnShow"));
     frames(40);
     EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "profile_edit_dialog"));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/display/DialogArt.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/vector/MovieClip.h"
 #include "support/DemoLibrary.h"
@@ -130,7 +131,7 @@ TEST_F(FriendsPageTest, TheFriendsTabShowsPlayersFirstWithTheirTilesAndInviteAll
     EXPECT_EQ(textOf(child(grid().content->getChildByName("n1|fb"), "btnText")), Locale::T("INVITE"));
     EXPECT_TRUE(std::find(photos.begin(), photos.end(), "f1|fb") != photos.end()) << "photos drawn";
     // Another tab hides the page.
-    FriendsFixture::tap(friendart::find(ProfileTandrimo::getInstance()->MC.list, "btnProfile"));
+    FriendsFixture::tap(DialogArt::find(ProfileTandrimo::getInstance()->MC.list, "btnProfile"));
     EXPECT_FALSE(page()->isVisible());
 }
 
@@ -335,7 +336,7 @@ TEST_F(FriendsPageTest, APageHiddenDuringTheLoadBuildsNothingWhenTheFriendsArriv
     network->load = FriendsNetwork::Load::Silent;
     open();
     ASSERT_TRUE(page()->isVisible());
-    FriendsFixture::tap(friendart::find(ProfileTandrimo::getInstance()->MC.list, "btnProfile"));
+    FriendsFixture::tap(DialogArt::find(ProfileTandrimo::getInstance()->MC.list, "btnProfile"));
     EXPECT_FALSE(page()->isVisible());
     EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY);
     quiet();

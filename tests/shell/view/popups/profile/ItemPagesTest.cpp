@@ -3,6 +3,7 @@
 // the spotters' level lock, no spotter items, the buy buttons and the counts
 // refreshed before and after the page exists.
 
+#include "engine/display/DialogArt.h"
 #include "engine/user/FwUserBingoBoosters.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/utils/StringUtils.h"
@@ -143,10 +144,10 @@ TEST_F(ItemPagesTest, BoosterKindsAndOwnedBoostersWithoutAnItemClipAreSkipped) {
     settle();
     boosters()->createProfilePowerUps();
     auto clip = [&](int id) { return boosters()->part("mcPowerUp" + std::to_string(id)); };
-    EXPECT_EQ(textOf(friendart::find(clip(1), "counter")), "4");
-    EXPECT_EQ(textOf(friendart::find(clip(3), "counter")), "0") << "a kind the player has none of";
-    EXPECT_EQ(textOf(friendart::child(clip(3), "txt_name")), Locale::T("powerup_coins_title"));
-    EXPECT_FALSE(friendart::child(clip(1), "chance")->visible());
+    EXPECT_EQ(textOf(DialogArt::find(clip(1), "counter")), "4");
+    EXPECT_EQ(textOf(DialogArt::find(clip(3), "counter")), "0") << "a kind the player has none of";
+    EXPECT_EQ(textOf(DialogArt::child(clip(3), "txt_name")), Locale::T("powerup_coins_title"));
+    EXPECT_FALSE(DialogArt::child(clip(1), "chance")->visible());
     EXPECT_FALSE(clip(2));
     // The own profile buys boosters at the cashier's boosters tab.
     ASSERT_TRUE(shows(boosters()->part("btnBuyBoosters")));

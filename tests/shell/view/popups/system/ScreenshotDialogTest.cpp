@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SocialNetwork.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/social/PhotoAlbum.h"
@@ -109,7 +110,7 @@ TEST_F(ScreenshotDialogTest, PublishSendsTheDescriptionADashAndTheWebAddressAndC
     auto field = std::dynamic_pointer_cast<rt::vector::TextField>(dialog->part("txtPromt"));
     ASSERT_TRUE(field);
     field->setText("My best spin");
-    tap(friendart::child(dialog->part("btnPublish"), "btn"));
+    tap(DialogArt::child(dialog->part("btnPublish"), "btn"));
     EXPECT_FALSE(dialog->isVisible());
     ASSERT_EQ(network->uploads.size(), 1u);
     EXPECT_EQ(network->uploads[0], "My best spin - https://play.velmaran.test/");
@@ -124,7 +125,7 @@ TEST_F(ScreenshotDialogTest, CloseAndAFailedCapturePublishNothing) {
     // Without a picture (the capture failed) Publish only closes.
     open();
     dialog->picture.reset();
-    tap(friendart::child(dialog->part("btnPublish"), "btn"));
+    tap(DialogArt::child(dialog->part("btnPublish"), "btn"));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(network->uploads.empty());
     EXPECT_FALSE(PhotoAlbum::getInstance().inProgress());
@@ -137,7 +138,7 @@ TEST_F(ScreenshotDialogTest, TheConfirmationClosesOnContinue) {
     settle();
     ASSERT_TRUE(ok->isVisible());
     EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "excellent_dialog"));
-    tap(friendart::find(ok->MC.list, "btnContinue"));
+    tap(DialogArt::find(ok->MC.list, "btnContinue"));
     EXPECT_FALSE(ok->isVisible());
 }
 

@@ -5,6 +5,7 @@
 
 #include "Framework.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -16,16 +17,6 @@
 #include "view/gui/common/statusbar/HintDialogTandrimo.h"
 
 namespace {
-
-rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const char* name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void noTaps(const rt::vector::DisplayObjectPtr& o) {
-    if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) i->setMouseEnabled(false);
-    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(false);
-}
 
 // The kind a row gives: nullopt leaves the one in place.
 struct Row {
@@ -94,7 +85,7 @@ HintDialog::~HintDialog() {
 void HintDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                             const std::shared_ptr<rt::vector::Container>& customSprite) {
     UIContainerDisplayList::initialize(mc, customSprite);
-    noTaps(MC.list);
+    DialogArt::setMouse(MC.list, false);
     if (dialogList) {
         dialogList->setMouseEnabled(false);
         dialogList->setMouseChildren(false);
@@ -134,18 +125,18 @@ void HintDialog::initHint(const std::string& kind, const std::string& message,
     if (!art || !button) return;
     auto bubble = ResourceManager::getInstance().getSourceByClass("cl_hintStatusBar" + kind, MOVIE_LIB_NAME());
     if (!bubble) return;
-    noTaps(bubble);
+    DialogArt::setMouse(bubble, false);
     bubble->setName(BUBBLE_NAME);
     const rt::Rect b = button->getBounds(art);
     const double x = b.x + (b.width - bubble->width()) / 2;
     const double y = kind.rfind("Up", 0) == 0 ? b.y : b.y + b.height;
-    if (auto pointer = childOf(bubble, "piptikMC")) pointer->setX(bubble->width() / 2);
-    if (auto text = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(bubble, "txtHintStatusBar"))) {
+    if (auto pointer = DialogArt::child(bubble, "piptikMC")) pointer->setX(bubble->width() / 2);
+    if (auto text = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(bubble, "txtHintStatusBar"))) {
         if (ifTxtMessage)
             text->setText(message);
         else
             Locale::applyText(text, rt::Value::array({"t|" + message}));
-        if (auto bg = childOf(bubble, "bg")) text->setY(bg->y() + (bg->height() - text->height() - 7) / 2);
+        if (auto bg = DialogArt::child(bubble, "bg")) text->setY(bg->y() + (bg->height() - text->height() - 7) / 2);
     }
     bubble->setPosition(x, y + 20);
     bubble->setAlpha(0);

@@ -8,6 +8,7 @@
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/FwEventType.h"
@@ -20,6 +21,7 @@
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
 #include "engine/utils/GraphicUtils.h"
+#include "engine/utils/StringUtils.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
@@ -41,28 +43,10 @@
 
 namespace {
 
-rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const char* name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
+// A caption: the token's text, and taps pass through to the row.
 void tokenText(const rt::vector::DisplayObjectPtr& o, const std::string& token) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) {
-        t->setMouseEnabled(false);
-        Locale::applyText(t, rt::Value::array({"t|" + token}));
-    }
-}
-
-std::vector<std::string> splitComma(const std::string& s) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at <= s.size()) {
-        size_t end = s.find(',', at);
-        if (end == std::string::npos) end = s.size();
-        out.push_back(s.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) t->setMouseEnabled(false);
+    DialogArt::applyToken(o, token);
 }
 
 bool inGame() {
@@ -105,14 +89,7 @@ bool MenuStatusBarDialog::inLobby() {
 }
 
 rt::vector::DisplayObjectPtr MenuStatusBarDialog::lookChild(const char* path) const {
-    rt::vector::DisplayObjectPtr at = MC.list;
-    std::string rest = path;
-    while (at && !rest.empty()) {
-        const size_t slash = rest.find('/');
-        at = childOf(at, rest.substr(0, slash).c_str());
-        rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
-    }
-    return at;
+    return DialogArt::path(MC.list, path, '/');
 }
 
 void MenuStatusBarDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
@@ -161,7 +138,7 @@ void MenuStatusBarDialog::loadButton() {
     auto area = mcContainer();
     if (!area) return;
     array = {"btnSoundsSettings", "btnSupport", "btnFunPage"};
-    if (splitComma(Settings::ALLOWED_LANGUAGES()).size() > 1) array.push_back("btnLanguage");
+    if (StringUtils::split(Settings::ALLOWED_LANGUAGES(), ',').size() > 1) array.push_back("btnLanguage");
     if (Settings::MOBILE) {
         array.push_back("btnFacebookConnect");
     } else {
@@ -219,18 +196,19 @@ void MenuStatusBarDialog::loadButton() {
     btnMusic = nullptr;
     btnSound = nullptr;
     refreshConnectCaption();
-    if (btnMobile) tokenText(childOf(btnMobile, "btnTxt"), "DOWNLOAD");
+    if (btnMobile) tokenText(DialogArt::child(btnMobile, "btnTxt"), "DOWNLOAD");
     if (btnSoundsSettings) {
-        btnMusic = childOf(btnSoundsSettings, "btnMusic");
-        btnSound = childOf(btnSoundsSettings, "btnSound");
-        btnVoice = childOf(btnSoundsSettings, "btnVoice");
-        tokenText(childOf(btnMusic, "txt"), "music");
-        tokenText(childOf(btnSound, "txt"), "soundFX");
+        btnMusic = DialogArt::child(btnSoundsSettings, "btnMusic");
+        btnSound = DialogArt::child(btnSoundsSettings, "btnSound");
+        btnVoice = DialogArt::child(btnSoundsSettings, "btnVoice");
+        tokenText(DialogArt::child(btnMusic, "txt"), "music");
+        tokenText(DialogArt::child(btnSound, "txt"), "soundFX");
     }
 }
 
 void MenuStatusBarDialog::refreshConnectCaption() {
-    if (btnConnectFacebook) tokenText(childOf(btnConnectFacebook, "btnTxt"), connected() ? "disconnect" : "connect");
+    if (btnConnectFacebook)
+        tokenText(DialogArt::child(btnConnectFacebook, "btnTxt"), connected() ? "disconnect" : "connect");
 }
 
 void MenuStatusBarDialog::doOnShow() {
@@ -331,7 +309,7 @@ void MenuStatusBarDialog::onRowClick() {
     }
     if (!(btnLeftX < p.x && p.x < btnRightX)) return;
     if (name == "btnMobile") {
-        auto* change = dynamic_cast<rt::vector::InteractiveObject*>(childOf(btnMobile, "btnChange").get());
+        auto* change = dynamic_cast<rt::vector::InteractiveObject*>(DialogArt::child(btnMobile, "btnChange").get());
         if (!change || !change->mouseEnabled()) return;
     }
     static const std::map<std::string, void (MenuStatusBarDialog::*)()> actions{
@@ -434,9 +412,9 @@ void MenuStatusBarDialog::onHide(bool fromPopupManager) {
 }
 
 void MenuStatusBarDialog::writeSoundCaptions() {
-    tokenText(childOf(btnMusic, "txt"), "music");
-    tokenText(childOf(btnVoice, "txt"), "voice");
-    tokenText(childOf(btnSound, "txt"), "soundFX");
+    tokenText(DialogArt::child(btnMusic, "txt"), "music");
+    tokenText(DialogArt::child(btnVoice, "txt"), "voice");
+    tokenText(DialogArt::child(btnSound, "txt"), "soundFX");
 }
 
 void MenuStatusBarDialog::disableButton(const rt::vector::DisplayObjectPtr& button) {

@@ -6,6 +6,7 @@
 #include "GameApi.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -40,20 +41,6 @@ using rt::vector::DisplayObjectPtr;
 using rt::vector::MouseEvent;
 
 const rt::StaticState::Join joinReset{"ChatDialog", &ChatDialog::reset};
-
-DisplayObjectPtr child(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> childAs(const DisplayObjectPtr& o, const std::string& name) {
-    return std::dynamic_pointer_cast<T>(child(o, name));
-}
-
-void visible(const DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
 
 void pointer(const DisplayObjectPtr& o, bool self, bool children) {
     if (auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(o)) io->setMouseEnabled(self);
@@ -110,7 +97,7 @@ void ChatDialog::reset() {
 
 std::string ChatDialog::prompt() const { return Locale::T("typeToChat"); }
 
-DisplayObjectPtr ChatDialog::part(const std::string& name) const { return child(MC.list, name); }
+DisplayObjectPtr ChatDialog::part(const std::string& name) const { return DialogArt::child(MC.list, name); }
 
 void ChatDialog::onClick(const DisplayObjectPtr& o, std::function<void(rt::Event&)> fn) {
     if (!o) return;
@@ -130,9 +117,9 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
     auto panel = std::dynamic_pointer_cast<Container>(MC.list);
     if (!panel) return;
     if (ResourceManager::localizeContainer) ResourceManager::localizeContainer(panel, "Chat_cl_Chat", "");
-    chat_ = childAs<Container>(panel, "chat");
+    chat_ = DialogArt::child<Container>(panel, "chat");
     chatContainer_ = chat_ ? std::dynamic_pointer_cast<Container>(chat_->getChildByName("chatContainer")) : nullptr;
-    input_ = childAs<rt::vector::TextField>(panel, "inputField");
+    input_ = DialogArt::child<rt::vector::TextField>(panel, "inputField");
     auto fields = part("chatFields");
 
     setUpSettings();
@@ -142,15 +129,15 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
     if (shortCuts_) {
         pointer(shortCuts_, false, true);
         panel->addChild(shortCuts_);
-        auto rows = child(shortCuts_, "container");
+        auto rows = DialogArt::child(shortCuts_, "container");
         if (rows) shortCutsCount_ = static_cast<int>(std::lround(rows->height() / SHORT_CUTS_PLACE_HEIGHT));
     }
 
     for (const char* name : {"buttonSend", "inputField", "inputBackground", "buttonChatSettings", "buttonShortCuts"})
-        visible(part(name), true);
-    for (const char* name : {"buttonShortCutsDis", "buttonChatSettingsDis"}) visible(part(name), false);
+        DialogArt::show(part(name), true);
+    for (const char* name : {"buttonShortCutsDis", "buttonChatSettingsDis"}) DialogArt::show(part(name), false);
     if (auto history = part("btnHistory")) {
-        pointer(child(history, "txtHistory"), false, false);
+        pointer(DialogArt::child(history, "txtHistory"), false, false);
         std::weak_ptr<UIContainer> weak = weak_from_this();
         onClick(history, [weak](rt::Event&) {
             if (auto self = weak.lock()) self->hide();
@@ -167,27 +154,27 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
         if (overlay) overlay->setPosition(OVERLAYS_X, top);
     chatWidth_ = chat_ ? chat_->width() : 0;
     chatHeight_ = chat_ ? chat_->height() : 0;
-    if (auto t = childAs<rt::vector::TextField>(child(child(settings_, "FontSizeSelector"), "NormalTextButton"),
-                                                "FontSizeNormal")) {
+    if (auto t = DialogArt::child<rt::vector::TextField>(
+            DialogArt::child(DialogArt::child(settings_, "FontSizeSelector"), "NormalTextButton"), "FontSizeNormal")) {
         auto f = t->defaultTextFormat();
         f.size = normalTextSize * 2;
         t->setDefaultTextFormat(f);
         t->setTextFormat(f);
     }
-    if (auto t = childAs<rt::vector::TextField>(child(child(settings_, "FontSizeSelector"), "SmallTextButtton"),
-                                                "FontSizeSmall")) {
+    if (auto t = DialogArt::child<rt::vector::TextField>(
+            DialogArt::child(DialogArt::child(settings_, "FontSizeSelector"), "SmallTextButtton"), "FontSizeSmall")) {
         auto f = t->defaultTextFormat();
         f.size = smallTextSize * 2;
         t->setDefaultTextFormat(f);
         t->setTextFormat(f);
     }
 
-    visible(settings_, false);
-    visible(child(fields, "textDescriptorLogin"), false);
-    visible(child(fields, "textDescriptorCommon"), false);
+    DialogArt::show(settings_, false);
+    DialogArt::show(DialogArt::child(fields, "textDescriptorLogin"), false);
+    DialogArt::show(DialogArt::child(fields, "textDescriptorCommon"), false);
     setUpUserActions();
 
-    visible(smiles_, false);
+    DialogArt::show(smiles_, false);
     dictionary_ = initSmilesDictionary();
 
     if (input_) {
@@ -196,7 +183,7 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
     }
     rt::vector::ElementFormat format;
     format.fontDescription.fontName = MESSAGE_FONT;
-    if (auto common = childAs<rt::vector::TextField>(fields, "textDescriptorCommon"))
+    if (auto common = DialogArt::child<rt::vector::TextField>(fields, "textDescriptorCommon"))
         format.color = common->textColor();
     if (chatContainer_) {
         chatContainer_->removeChildren();
@@ -205,8 +192,8 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
         chatContainer_->addChild(engine_);
     }
 
-    visible(shortCuts_, false);
-    pointer(child(shortCuts_, "container"), false, false);
+    DialogArt::show(shortCuts_, false);
+    pointer(DialogArt::child(shortCuts_, "container"), false, false);
 
     // The three lists: messages, emoticons, shortcut phrases.
     auto listOver = [](const std::shared_ptr<Container>& parent, double y, double w, double h,
@@ -231,10 +218,10 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
         setUpSmileButtons();
     }
     if (shortCuts_) {
-        auto stretcher = child(shortCuts_, "stratcher");
+        auto stretcher = DialogArt::child(shortCuts_, "stratcher");
         shortCutsList_ =
             listOver(shortCuts_, 10, stretcher ? stretcher->width() : 0, stretcher ? stretcher->height() - 10 : 0,
-                     childAs<Container>(shortCuts_, "container"), SHORT_CUTS_PLACE_HEIGHT);
+                     DialogArt::child<Container>(shortCuts_, "container"), SHORT_CUTS_PLACE_HEIGHT);
         if (shortCutsList_) {
             std::weak_ptr<UIContainer> weak = weak_from_this();
             shortCutsList_->onClickHandler = [weak] {
@@ -267,7 +254,7 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
         auto focusInput = [self](rt::Event& e) {
             auto d = self();
             if (!d) return;
-            visible(d->smiles_, false);
+            DialogArt::show(d->smiles_, false);
             d->removePrompt();
             const int end = d->input_->length();
             d->input_->setSelection(end, end);
@@ -284,7 +271,7 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
     onClick(part("buttonSend"), [self](rt::Event&) {
         if (auto d = self()) {
             d->sendInput();
-            visible(d->settings_, false);
+            DialogArt::show(d->settings_, false);
         }
     });
     onClick(part("buttonShortCuts"), [self](rt::Event& e) {
@@ -300,8 +287,8 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
     });
     panel->addEventListener(MouseEvent::ROLL_OUT, [self](rt::Event&) {
         if (auto d = self()) {
-            visible(d->userActions_, false);
-            visible(d->settings_, false);
+            DialogArt::show(d->userActions_, false);
+            DialogArt::show(d->settings_, false);
         }
     });
     if (engine_) {
@@ -353,8 +340,8 @@ void ChatDialog::setUpSettings() {
     if (!settings_ || !panel) return;
     pointer(settings_, true, true);
     panel->addChild(settings_);
-    auto blockList = childAs<Container>(settings_, "BlockList");
-    if (auto empty = childAs<rt::vector::TextField>(blockList, "emptyBlacklist"))
+    auto blockList = DialogArt::child<Container>(settings_, "BlockList");
+    if (auto empty = DialogArt::child<rt::vector::TextField>(blockList, "emptyBlacklist"))
         empty->setText(Locale::T("emptyBlacklist"));
     blackList_ = std::make_unique<ChatBlackList>();
     if (blockList) {
@@ -363,15 +350,15 @@ void ChatDialog::setUpSettings() {
     }
     std::weak_ptr<UIContainer> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<ChatDialog>(weak.lock()); };
-    auto selector = childAs<Container>(settings_, "FontSizeSelector");
-    onClick(child(settings_, "SupportButton"), [self](rt::Event&) {
+    auto selector = DialogArt::child<Container>(settings_, "FontSizeSelector");
+    onClick(DialogArt::child(settings_, "SupportButton"), [self](rt::Event&) {
         EventDispatcherFW::dispatchEventWith(FwEventType::MAIN_APP_SHOW_SUPPORT);
         if (auto d = self()) d->moveToDefault();
     });
-    onClick(child(settings_, "BlockListButton"), [self](rt::Event&) {
+    onClick(DialogArt::child(settings_, "BlockListButton"), [self](rt::Event&) {
         auto d = self();
         if (!d) return;
-        visible(child(d->settings_, "FontSizeSelector"), false);
+        DialogArt::show(DialogArt::child(d->settings_, "FontSizeSelector"), false);
         if (d->blackList_) d->blackList_->show();
         std::weak_ptr<UIContainer> again = d->weak_from_this();
         ChatManager::getIgnoredUsers(idExternalForBlockReport, [again](const rt::Value& answer) {
@@ -385,11 +372,11 @@ void ChatDialog::setUpSettings() {
             }
         });
     });
-    onClick(child(settings_, "FontSizeButton"), [self](rt::Event&) {
+    onClick(DialogArt::child(settings_, "FontSizeButton"), [self](rt::Event&) {
         auto d = self();
         if (!d) return;
         if (d->blackList_) d->blackList_->hide();
-        visible(child(d->settings_, "FontSizeSelector"), true);
+        DialogArt::show(DialogArt::child(d->settings_, "FontSizeSelector"), true);
     });
     if (selector) {
         pointer(selector, true, true);
@@ -411,15 +398,15 @@ void ChatDialog::setUpUserActions() {
     panel->addChild(userActions_);
     userActions_->setVisible(false);
     for (const char* name : {"buttonUserActionsBlockHour", "buttonUserActionsBlockDay", "buttonUserActionsBlockMonth"})
-        visible(child(userActions_, name), false);
-    for (const char* name : {"PAGE", "IGNORE", "REPORT"}) pointer(child(userActions_, name), false, false);
-    onClick(child(userActions_, "buttonMovePageUser"), [](rt::Event&) {
+        DialogArt::show(DialogArt::child(userActions_, name), false);
+    for (const char* name : {"PAGE", "IGNORE", "REPORT"}) pointer(DialogArt::child(userActions_, name), false, false);
+    onClick(DialogArt::child(userActions_, "buttonMovePageUser"), [](rt::Event&) {
         if (auto profile = Profile::getInstance()) profile->clickUserPhotoHolder(rt::Value(idExternalForBlockReport));
     });
-    pointer(child(userActions_, "buttonMovePageUser_gray"), false, false);
-    onClick(child(userActions_, "buttonUserActionsIgnore"),
+    pointer(DialogArt::child(userActions_, "buttonMovePageUser_gray"), false, false);
+    onClick(DialogArt::child(userActions_, "buttonUserActionsIgnore"),
             [](rt::Event&) { ChatManager::ignoreUser(idExternalForBlockReport); });
-    onClick(child(userActions_, "buttonUserActionsReport"), [](rt::Event&) {
+    onClick(DialogArt::child(userActions_, "buttonUserActionsReport"), [](rt::Event&) {
         ChatManager::reportUser(idExternalForBlockReport, idExternalForBlockReportMessageId,
                                 [](const rt::Value&) { Message::showMessage(Locale::T("chatReportedMessage")); });
     });
@@ -514,7 +501,7 @@ void ChatDialog::addMessages(const rt::Value& data) {
     if (!members) return;
     rt::Value records = rt::Value::object();
     rt::Value nickFormat;
-    if (auto login = childAs<rt::vector::TextField>(part("chatFields"), "textDescriptorLogin"))
+    if (auto login = DialogArt::child<rt::vector::TextField>(part("chatFields"), "textDescriptorLogin"))
         nickFormat = ChatEngine::textFormatValue(login->defaultTextFormat());
     for (const auto& [key, record] : *members) {
         if (!record.isObject()) continue;
@@ -562,10 +549,10 @@ void ChatDialog::onStageClick(rt::Event& e) {
     if (up && up->name() == "mainMask") up = up->parent();
     if (up && up->name() == "listWithScrolling") return;
     endInput();
-    visible(smiles_, false);
-    visible(userActions_, false);
-    visible(shortCuts_, false);
-    visible(chat_, true);
+    DialogArt::show(smiles_, false);
+    DialogArt::show(userActions_, false);
+    DialogArt::show(shortCuts_, false);
+    DialogArt::show(chat_, true);
     if (!isVisibleObject(settings_)) moveToDefault();
 }
 
@@ -586,12 +573,12 @@ void ChatDialog::onNickClick(rt::Event& e) {
     auto user = SocialNetworkBase::getUser(id, bar == std::string::npos ? "" : id.substr(bar + 1));
     const int state = user ? user->get("publicProfile").toInt() : 0;
     const bool open = user && (state == 1 || (state == 2 && Friends::isFriend(id)));
-    auto button = child(userActions_, "buttonMovePageUser");
-    auto grey = child(userActions_, "buttonMovePageUser_gray");
-    visible(button, open || !grey);
-    if (!open && grey) visible(button, false);
-    visible(grey, !open);
-    visible(child(userActions_, "PAGE"), true);
+    auto button = DialogArt::child(userActions_, "buttonMovePageUser");
+    auto grey = DialogArt::child(userActions_, "buttonMovePageUser_gray");
+    DialogArt::show(button, open || !grey);
+    if (!open && grey) DialogArt::show(button, false);
+    DialogArt::show(grey, !open);
+    DialogArt::show(DialogArt::child(userActions_, "PAGE"), true);
     if (auto panel = std::dynamic_pointer_cast<Container>(MC.list)) panel->addChild(userActions_);
     userActions_->setVisible(true);
     const double x = (chat_ ? chat_->x() : 0) + 50;
@@ -608,7 +595,7 @@ void ChatDialog::highlightShortCut(int row) {
     if (!shortCutsList_) return;
     auto rows = shortCutsList_->itemsContainer;
     for (int n = 1; n <= shortCutsCount_; ++n) {
-        auto t = childAs<rt::vector::TextField>(rows, "chatShortCutText" + std::to_string(n));
+        auto t = DialogArt::child<rt::vector::TextField>(rows, "chatShortCutText" + std::to_string(n));
         if (!t) continue;
         t->setTextColor(n - 1 == row ? SHORT_CUT_OVER_COLOR : 0);
     }
@@ -621,7 +608,7 @@ void ChatDialog::onShortCutTap() {
     if (!stage) return;
     const double y = rows->globalToLocal(rt::Point(stage->mouseX(), stage->mouseY())).y;
     const int n = static_cast<int>(std::floor(y / SHORT_CUTS_PLACE_HEIGHT)) + 1;
-    if (auto t = childAs<rt::vector::TextField>(rows, "chatShortCutText" + std::to_string(n)))
+    if (auto t = DialogArt::child<rt::vector::TextField>(rows, "chatShortCutText" + std::to_string(n)))
         input_->setText(t->text());
     sendInput();
 }
@@ -629,17 +616,17 @@ void ChatDialog::onShortCutTap() {
 void ChatDialog::toggleShortCuts() {
     if (!shortCuts_) return;
     shortCuts_->setVisible(!shortCuts_->visible());
-    visible(chat_, !shortCuts_->visible());
-    visible(smiles_, false);
-    visible(settings_, false);
+    DialogArt::show(chat_, !shortCuts_->visible());
+    DialogArt::show(smiles_, false);
+    DialogArt::show(settings_, false);
 }
 
 void ChatDialog::toggleSmiles() {
     if (!smiles_) return;
     smiles_->setVisible(!smiles_->visible());
-    visible(chat_, !smiles_->visible());
-    visible(shortCuts_, false);
-    visible(settings_, false);
+    DialogArt::show(chat_, !smiles_->visible());
+    DialogArt::show(shortCuts_, false);
+    DialogArt::show(settings_, false);
 }
 
 void ChatDialog::toggleSettings() {
@@ -653,7 +640,7 @@ void ChatDialog::toggleSettings() {
     settings_->setScale(scale);
     settings_->setVisible(true);
     if (blackList_) blackList_->hide();
-    visible(child(settings_, "FontSizeSelector"), true);
+    DialogArt::show(DialogArt::child(settings_, "FontSizeSelector"), true);
 }
 
 void ChatDialog::onSmileClick(const std::string& code) {
@@ -661,8 +648,8 @@ void ChatDialog::onSmileClick(const std::string& code) {
     removePrompt();
     input_->setText(input_->text() + code);
     sendInput();
-    visible(smiles_, false);
-    visible(chat_, true);
+    DialogArt::show(smiles_, false);
+    DialogArt::show(chat_, true);
 }
 
 void ChatDialog::onBlockUser(const DisplayObject& button) {
@@ -684,7 +671,7 @@ void ChatDialog::onBlockUser(const DisplayObject& button) {
 
 void ChatDialog::chooseFontSize(int id) {
     setFontSize(id == 1 ? normalTextSize : smallTextSize);
-    visible(settings_, false);
+    DialogArt::show(settings_, false);
     currentFontSizeID = id;
     Framework::user().set("chatFont", id);
     GameApi::callGame(GameApi::GAME__SET_CHAT_FONT, rt::Value::object({{"chatFont", id}}));
@@ -707,9 +694,9 @@ void ChatDialog::setFontSize(double size) {
 void ChatDialog::setFontColor() {
     if (!engine_) return;
     auto fields = part("chatFields");
-    if (auto common = childAs<rt::vector::TextField>(fields, "textDescriptorCommon"))
+    if (auto common = DialogArt::child<rt::vector::TextField>(fields, "textDescriptorCommon"))
         engine_->setFontColor(common->textColor());
-    if (auto login = childAs<rt::vector::TextField>(fields, "textDescriptorLogin"))
+    if (auto login = DialogArt::child<rt::vector::TextField>(fields, "textDescriptorLogin"))
         engine_->setNickNameFontColor(login->textColor());
 }
 

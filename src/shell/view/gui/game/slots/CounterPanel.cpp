@@ -5,6 +5,7 @@
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -27,18 +28,6 @@ using rt::tween::TweenVars;
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
-DisplayObjectPtr child(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-rt::vector::TextField* textField(const DisplayObjectPtr& o) { return dynamic_cast<rt::vector::TextField*>(o.get()); }
-void setText(const DisplayObjectPtr& o, const std::string& text) {
-    if (auto* t = textField(o)) t->setText(text);
-}
-void setMouse(const DisplayObjectPtr& o, bool on) {
-    if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) io->setMouseEnabled(on);
-    if (auto* c = dynamic_cast<Container*>(o.get())) c->setMouseChildren(on);
-}
 void setAnimationLayerMouse(bool on) {
     if (AnimationsPrimary::container) AnimationsPrimary::container->setMouseChildren(on);
 }
@@ -52,11 +41,11 @@ CounterPanel::~CounterPanel() {
     cancelTimers();
 }
 
-DisplayObjectPtr CounterPanel::part(const std::string& name) const { return child(counterPanelMC, name); }
+DisplayObjectPtr CounterPanel::part(const std::string& name) const { return DialogArt::child(counterPanelMC, name); }
 
 void CounterPanel::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     UIContainerDisplayList::initialize(mc, customSprite);
-    counterPanelMC = child(MC.list, "counterPanelMC");
+    counterPanelMC = DialogArt::child(MC.list, "counterPanelMC");
     // The timer set stays: a roll-over started while hidden must still be cancelled by the next hide.
     wirePatternsButton();
     setCacheAsBitmap(true);
@@ -110,8 +99,8 @@ void CounterPanel::showClearState() {
     clearBingoLeftText();
     if (!counterPanelMC) return;
     clearTextCardsCounter();
-    setMouse(part("playersCounter"), false);
-    setMouse(part("cardsCounter"), false);
+    DialogArt::setMouse(part("playersCounter"), false);
+    DialogArt::setMouse(part("cardsCounter"), false);
     auto holder = std::dynamic_pointer_cast<Container>(part("iconPatternsContainer"));
     if (!holder) return;
     holder->removeChildren();
@@ -136,19 +125,19 @@ void CounterPanel::updatePlayersAndCardCountText() {
         clearTextCardsCounter();
         return;
     }
-    setText(part("playersCounter"), std::to_string(players));
-    setText(part("cardsCounter"), std::to_string(cards));
+    DialogArt::setText(part("playersCounter"), std::to_string(players));
+    DialogArt::setText(part("cardsCounter"), std::to_string(cards));
 }
 
 void CounterPanel::clearTextCardsCounter() {
-    setText(part("playersCounter"), "");
-    setText(part("cardsCounter"), "");
+    DialogArt::setText(part("playersCounter"), "");
+    DialogArt::setText(part("cardsCounter"), "");
 }
 
-void CounterPanel::clearBingoLeftText() { setText(child(part("bingosLeft"), "bingosLeft"), ""); }
+void CounterPanel::clearBingoLeftText() { DialogArt::setText(DialogArt::child(part("bingosLeft"), "bingosLeft"), ""); }
 
 void CounterPanel::showBingosLeft() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(child(part("bingosLeft"), "bingosLeft"));
+    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(part("bingosLeft"), "bingosLeft"));
     if (field) Locale::applyText(field, rt::Value::array({"tex|bingosLeft^" + std::to_string(tweenValue)}));
 }
 
@@ -202,7 +191,7 @@ void CounterPanel::showAnimationCoins(const std::string& animationName, const rt
     }
     GameModel* model = GameFacade::model();
     const double scale = model && model->cardsIds().size() > 1 ? 0.5 : 0.75;
-    setMouse(anim, true);
+    DialogArt::setMouse(anim, true);
     anim->setScaleX(scale);
     anim->setScaleY(scale);
     anim->setAlpha(1);
@@ -227,7 +216,7 @@ void CounterPanel::showAnimationCoins(const std::string& animationName, const rt
 
     std::weak_ptr<UIContainer> weak = weak_from_this();
     for (const auto& coin : coins) {
-        setMouse(coin, true);
+        DialogArt::setMouse(coin, true);
         std::weak_ptr<rt::vector::DisplayObject> weakCoin = coin;
         auto touched = std::make_shared<bool>(false);
         coin->addEventListener(rt::vector::MouseEvent::ROLL_OVER, [weak, weakCoin, touched](rt::Event&) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "model/common/Settings.h"
 #include "rt/time/Easing.h"
@@ -33,8 +34,7 @@ DisplayObjectPtr slidingPart(const UIContainerDisplayList& panel) {
 }  // namespace
 
 DisplayObjectPtr GamePanelsCallerTouch169::button(const std::string& name) const {
-    auto* look = dynamic_cast<Container*>(MC.list.get());
-    return look ? look->getChildByName(name) : nullptr;
+    return DialogArt::child(MC.list, name);
 }
 
 void GamePanelsCallerTouch169::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {

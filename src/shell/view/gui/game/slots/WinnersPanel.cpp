@@ -3,6 +3,7 @@
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/ResourceManager.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
@@ -18,11 +19,6 @@ using rt::tween::Tweens;
 using rt::tween::TweenVars;
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
-
-DisplayObjectPtr child(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
 
 // A timeline that still runs, or a fresh one: a finished timeline takes no more steps.
 rt::tween::Timeline& running(rt::tween::TimelinePtr& line) {
@@ -44,8 +40,8 @@ WinnersPanel::~WinnersPanel() {
     if (captionsTimeline) captionsTimeline->kill();
 }
 
-DisplayObjectPtr WinnersPanel::panelMC() const { return child(MC.list, "winnersPanelMC"); }
-DisplayObjectPtr WinnersPanel::area() const { return child(panelMC(), "winnersContainer"); }
+DisplayObjectPtr WinnersPanel::panelMC() const { return DialogArt::child(MC.list, "winnersPanelMC"); }
+DisplayObjectPtr WinnersPanel::area() const { return DialogArt::child(panelMC(), "winnersContainer"); }
 
 void WinnersPanel::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     UIContainerDisplayList::initialize(mc, customSprite);
@@ -54,8 +50,8 @@ void WinnersPanel::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<
     if (auto a = area()) superWinners->setPosition(a->x(), a->y());
     superWinners->setVisible(false);
     panel->addChild(superWinners);
-    panelAllowedChat = child(panel, "panelAllowedChat");
-    buttonDelimiter = child(panel, "buttonDelimiter");
+    panelAllowedChat = DialogArt::child(panel, "panelAllowedChat");
+    buttonDelimiter = DialogArt::child(panel, "buttonDelimiter");
     _state = "";
     if (entriesTimeline) entriesTimeline->kill();
     if (captionsTimeline) captionsTimeline->kill();
@@ -116,7 +112,7 @@ void WinnersPanel::update(bool animate) {
 }
 
 void WinnersPanel::setTitle(const char* token) {
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(child(panelMC(), "playerTitle")))
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(panelMC(), "playerTitle")))
         Locale::applyText(field, rt::Value::array({std::string("t|") + token}));
 }
 

@@ -1,6 +1,7 @@
 #include "view/gui/lobby/eventcenter/EventBannerDisplayList.h"
 
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -72,10 +73,7 @@ void EventBannerDisplayList::onArtLoaded(bool ready) {
     artArrived();
 }
 
-rt::vector::DisplayObjectPtr EventBannerDisplayList::counters() const {
-    auto box = std::dynamic_pointer_cast<rt::vector::Container>(art_);
-    return box ? box->getChildByName(COUNTERS) : nullptr;
-}
+rt::vector::DisplayObjectPtr EventBannerDisplayList::counters() const { return DialogArt::child(art_, COUNTERS); }
 
 int EventBannerDisplayList::timeLeft() const {
     auto promo = promoInstance();

@@ -12,6 +12,7 @@
 #include "engine/billing/ProductFactory.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -40,37 +41,7 @@ namespace {
 using rt::vector::DisplayObjectPtr;
 using Tweens = rt::tween::Tweens;
 
-DisplayObjectPtr childOf(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
 // "a.b.c": each name a child of the one before.
-DisplayObjectPtr path(const DisplayObjectPtr& root, const std::string& names) {
-    DisplayObjectPtr at = root;
-    size_t from = 0;
-    while (at) {
-        const size_t dot = names.find('.', from);
-        at = childOf(at, names.substr(from, dot == std::string::npos ? std::string::npos : dot - from));
-        if (dot == std::string::npos) break;
-        from = dot + 1;
-    }
-    return at;
-}
-
-void visible(const DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
-
-void setText(const DisplayObjectPtr& o, const rt::Value& text, bool styles = true, bool keepEnglishFont = false) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o))
-        Locale::applyText(t, text, styles, true, keepEnglishFont);
-}
-
-void noPointer(const DisplayObjectPtr& o) {
-    if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) i->setMouseEnabled(false);
-    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(false);
-}
 
 // The object takes the pointer as a whole.
 void wholePointer(const DisplayObjectPtr& o, bool handCursor = true) {
@@ -148,7 +119,7 @@ std::function<std::shared_ptr<Kassa>()> Kassa::weakSelf() {
     return [weak] { return std::static_pointer_cast<Kassa>(weak.lock()); };
 }
 
-DisplayObjectPtr Kassa::element(const std::string& name) const { return path(MC.list, name); }
+DisplayObjectPtr Kassa::element(const std::string& name) const { return DialogArt::path(MC.list, name); }
 
 // ---- tabs -------------------------------------------------------------------
 
@@ -206,9 +177,9 @@ void Kassa::prepareDefaults() {
     for (const char* name :
          {"bgKassa", "homePage.btnCredits", "homePage.btnCoins", "homePage.btnBoosters", "homePage.btnFreeCredits"})
         cache(element(name));
-    visible(element("homePage.btnFreeCredits.localeTxtFreeCredits"), true);
-    visible(element("homePage.btnFreeCredits.localeTxtFreeKreds"), false);
-    visible(element("userBoosters.txtBoostersJP"), false);
+    DialogArt::show(element("homePage.btnFreeCredits.localeTxtFreeCredits"), true);
+    DialogArt::show(element("homePage.btnFreeCredits.localeTxtFreeKreds"), false);
+    DialogArt::show(element("userBoosters.txtBoostersJP"), false);
     hideAll();
 }
 
@@ -216,23 +187,23 @@ void Kassa::hideAll() {
     if (!MC.list) return;
     for (const char* name : {"saleCorner", "container", "btnHome", "homePage", "freePage", "userBoosters",
                              "redeemGiftCard", "payMobile", "HintPowerUp", "mcCounterStatusBar"})
-        visible(element(name), false);
+        DialogArt::show(element(name), false);
     if (auto* c = dynamic_cast<rt::vector::Container*>(element("container").get())) c->removeChildren();
 }
 
-void Kassa::initListeners() {
+void Kassa::wireHome(bool withHandCursor) {
     auto self = weakSelf();
     if (auto home = element("btnHome")) {
         MouseManager::addDefaultMouseListenersForButton(home, {rt::vector::MouseEvent::CLICK});
-        handCursor(home);
+        if (withHandCursor) handCursor(home);
         home->addEventListener(rt::vector::MouseEvent::CLICK, [self](rt::Event&) {
             if (auto k = self()) k->goHome();
         });
     }
-    for (const char* label :
-         {"homePage.btnCredits.localeTxtCredits", "homePage.btnCoins.localeTxtCoins",
-          "homePage.btnBoosters.localeTxtBoosters", "payMobile.txtPayMobile", "redeemGiftCard.txtRedeemGiftCard"})
-        noPointer(element(label));
+}
+
+void Kassa::wireTabs() {
+    auto self = weakSelf();
     struct Tab {
         const char* button;
         const char* tab;
@@ -249,16 +220,10 @@ void Kassa::initListeners() {
             Statistic::registerDepositRequestElementCode(code);
         });
     }
-    addStateListeners(element("homePage.btnFreeCredits"), [self] {
-        if (SocialNetwork::isGuest()) {
-            SocialNetwork::dispatchEventWith(
-                std::string(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK));
-            return;
-        }
-        if (auto k = self(); k && DepositsList::loaded()) k->updateKassa(TYPE_FREE);
-    });
-    visible(element("homePage.btnFreeCredits.UnavailableTXT"), false);
-    visible(element("homePage.btnFreeCredits.UnavailableMC"), false);
+}
+
+void Kassa::wirePayments() {
+    auto self = weakSelf();
     if (auto pay = element("payMobile.btnPayMobile"))
         pay->addEventListener(rt::vector::MouseEvent::CLICK, [self](rt::Event&) {
             if (auto k = self()) k->onPayMobileClicked();
@@ -267,6 +232,27 @@ void Kassa::initListeners() {
         card->addEventListener(rt::vector::MouseEvent::CLICK, [self](rt::Event&) {
             if (auto k = self()) k->onRedeemGiftCardClicked();
         });
+}
+
+void Kassa::initListeners() {
+    wireHome(true);
+    for (const char* label :
+         {"homePage.btnCredits.localeTxtCredits", "homePage.btnCoins.localeTxtCoins",
+          "homePage.btnBoosters.localeTxtBoosters", "payMobile.txtPayMobile", "redeemGiftCard.txtRedeemGiftCard"})
+        DialogArt::setMouse(element(label), false);
+    wireTabs();
+    auto self = weakSelf();
+    addStateListeners(element("homePage.btnFreeCredits"), [self] {
+        if (SocialNetwork::isGuest()) {
+            SocialNetwork::dispatchEventWith(
+                std::string(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK));
+            return;
+        }
+        if (auto k = self(); k && DepositsList::loaded()) k->updateKassa(TYPE_FREE);
+    });
+    DialogArt::show(element("homePage.btnFreeCredits.UnavailableTXT"), false);
+    DialogArt::show(element("homePage.btnFreeCredits.UnavailableMC"), false);
+    wirePayments();
     initPageFreeCredits();
 }
 
@@ -301,7 +287,7 @@ void Kassa::goHome() {
 }
 
 void Kassa::showCurrentState() {
-    visible(element("btnHome"), true);
+    DialogArt::show(element("btnHome"), true);
     if (_selectedTab == TYPE_CREDITS)
         preBuildCreditsPage();
     else if (_selectedTab == TYPE_COINS)
@@ -346,8 +332,8 @@ void Kassa::writeTitle(const std::string& text, const std::string& frame) {
     if (auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(title)) {
         clip->gotoAndStop(frame);
     } else {
-        setText(title, rt::Value(text));
-        setText(element("txtTitleColor"), rt::Value(text));
+        DialogArt::applyText(title, rt::Value(text));
+        DialogArt::applyText(element("txtTitleColor"), rt::Value(text));
     }
 }
 
@@ -363,30 +349,30 @@ namespace {
 void hidePageElements(Kassa& k) {
     for (const char* name :
          {"saleCorner", "container", "homePage", "freePage", "userBoosters", "redeemGiftCard", "payMobile"})
-        visible(k.element(name), false);
+        DialogArt::show(k.element(name), false);
 }
 }  // namespace
 
 void Kassa::preBuildHomesPage() {
     hidePageElements(*this);
     writeTitle(Locale::T("SHOP"), "shop");
-    visible(element("homePage"), true);
-    visible(element("btnHome"), false);
+    DialogArt::show(element("homePage"), true);
+    DialogArt::show(element("btnHome"), false);
     const bool sale = saleOn();
     const std::string currency = saleCurrency();
-    visible(element("homePage.btnCredits.saleTape"), sale && currency == TYPE_CREDITS);
-    visible(element("homePage.btnBoosters.saleTape"), sale && currency == TYPE_BOOSTERS);
+    DialogArt::show(element("homePage.btnCredits.saleTape"), sale && currency == TYPE_CREDITS);
+    DialogArt::show(element("homePage.btnBoosters.saleTape"), sale && currency == TYPE_BOOSTERS);
     if (KassaController::isGiftCardAllowed()) placeGiftCard(REDEEM_GUFT_CARD_X);
-    visible(element("mcCounterStatusBar"), Settings::MOBILE);
+    DialogArt::show(element("mcCounterStatusBar"), Settings::MOBILE);
     if (Settings::MOBILE) updateCounterStatusBar(false);
 }
 
 void Kassa::preBuildCreditsPage() {
     hidePageElements(*this);
     writeTitle(Locale::T("CREDITS"), "credits");
-    visible(element("container"), true);
-    visible(element("btnHome"), true);
-    visible(element("saleCorner"), saleOn() && saleCurrency() == TYPE_CREDITS);
+    DialogArt::show(element("container"), true);
+    DialogArt::show(element("btnHome"), true);
+    DialogArt::show(element("saleCorner"), saleOn() && saleCurrency() == TYPE_CREDITS);
     const bool card = KassaController::isGiftCardAllowed();
     if (card && KassaController::isMobilePaymentsAllowed()) {
         placeGiftCard(220);
@@ -394,38 +380,38 @@ void Kassa::preBuildCreditsPage() {
     } else if (card) {
         placeGiftCard(324);
     }
-    visible(element("mcCounterStatusBar"), Settings::MOBILE);
+    DialogArt::show(element("mcCounterStatusBar"), Settings::MOBILE);
     if (Settings::MOBILE) updateCounterStatusBar(false);
 }
 
 void Kassa::preBuildCoinsPage() {
     hidePageElements(*this);
     writeTitle(Locale::T("COINS"), "coins");
-    visible(element("container"), true);
-    visible(element("btnHome"), true);
-    visible(element("saleCorner"), saleOn() && saleCurrency() == TYPE_COINS);
+    DialogArt::show(element("container"), true);
+    DialogArt::show(element("btnHome"), true);
+    DialogArt::show(element("saleCorner"), saleOn() && saleCurrency() == TYPE_COINS);
     if (KassaController::isGiftCardAllowed()) placeGiftCard(REDEEM_GUFT_CARD_X);
-    visible(element("mcCounterStatusBar"), Settings::MOBILE);
+    DialogArt::show(element("mcCounterStatusBar"), Settings::MOBILE);
     if (Settings::MOBILE) updateCounterStatusBar(false);
 }
 
 void Kassa::preBuildBoostersPage() {
     hidePageElements(*this);
     writeTitle(StringUtils::toUpperCase(Locale::T("boosters1")), "boosters");
-    visible(element("container"), true);
-    visible(element("btnHome"), true);
-    visible(element("userBoosters"), true);
-    visible(element("mcCounterStatusBar"), false);
+    DialogArt::show(element("container"), true);
+    DialogArt::show(element("btnHome"), true);
+    DialogArt::show(element("userBoosters"), true);
+    DialogArt::show(element("mcCounterStatusBar"), false);
     createUsersBoosters();
 }
 
 void Kassa::preBuildFreePage() {
     hidePageElements(*this);
     writeTitle(StringUtils::toUpperCase(Locale::T("free")), "free");
-    visible(element("freePage"), true);
-    visible(element("btnHome"), true);
+    DialogArt::show(element("freePage"), true);
+    DialogArt::show(element("btnHome"), true);
     if (KassaController::isGiftCardAllowed()) placeGiftCard(REDEEM_GUFT_CARD_X);
-    visible(element("mcCounterStatusBar"), false);
+    DialogArt::show(element("mcCounterStatusBar"), false);
 }
 
 // ---- buttons of the web build ------------------------------------------------
@@ -442,16 +428,16 @@ void Kassa::onRedeemGiftCardClicked() {
 void Kassa::initPageFreeCredits() {
     auto ask = element("freePage.askFriends");
     if (ask) {
-        visible(childOf(ask, "UnavailableTXT"), false);
-        visible(childOf(ask, "UnavailableMC"), false);
+        DialogArt::show(DialogArt::child(ask, "UnavailableTXT"), false);
+        DialogArt::show(DialogArt::child(ask, "UnavailableMC"), false);
         wholePointer(ask);
         addStateListeners(ask, [] { EconomyLinks::get().showPromo("ask_for_credits"); });
     }
     if (auto offers = element("freePage.offers")) {
         wholePointer(offers);
         if (!Project::isA("miravoss", "tolvik", "tandrimo", "hesmark")) {
-            visible(childOf(offers, "UnavailableTXT"), false);
-            visible(childOf(offers, "UnavailableMC"), false);
+            DialogArt::show(DialogArt::child(offers, "UnavailableTXT"), false);
+            DialogArt::show(DialogArt::child(offers, "UnavailableMC"), false);
             addStateListeners(offers, [] { KassaController::earnCredits(); });
         } else {
             addStateListeners(offers);
@@ -459,15 +445,15 @@ void Kassa::initPageFreeCredits() {
     }
     if (auto share = element("freePage.shareOnFacebook")) {
         const bool facebook = SocialNetwork::isFacebook();
-        visible(childOf(share, "txtLocale"), facebook);
-        visible(childOf(share, "txtPost"), !facebook);
+        DialogArt::show(DialogArt::child(share, "txtLocale"), facebook);
+        DialogArt::show(DialogArt::child(share, "txtPost"), !facebook);
         share->setVisible(true);
-        visible(childOf(share, "UnavailableTXT"), true);
-        visible(childOf(share, "UnavailableMC"), true);
-        setText(childOf(share, "countCredits"), rt::Value("1"));
+        DialogArt::show(DialogArt::child(share, "UnavailableTXT"), true);
+        DialogArt::show(DialogArt::child(share, "UnavailableMC"), true);
+        DialogArt::applyText(DialogArt::child(share, "countCredits"), rt::Value("1"));
         addStateListeners(share);
     }
-    visible(element("freePage.btnLike"), false);
+    DialogArt::show(element("freePage.btnLike"), false);
 }
 
 // ---- counters -----------------------------------------------------------------
@@ -537,7 +523,7 @@ void Kassa::createUsersBoosters() {
         if (!row.isObject()) continue;
         const int id = static_cast<int>(row.get("id").toNumber());
         const std::string code = row.get("code").toString();
-        auto clip = childOf(holder, "mcPowerUp" + std::to_string(id));
+        auto clip = DialogArt::child(holder, "mcPowerUp" + std::to_string(id));
         if (!clip) continue;
         wholePointer(clip, false);
         std::weak_ptr<rt::vector::DisplayObject> weakClip = clip;
@@ -551,11 +537,13 @@ void Kassa::createUsersBoosters() {
         });
         const FwUserBingoBooster* owned = Framework::user().bingoBoosters().getBingoBoosterByCode(code);
         const int amount = owned ? owned->amount() : 0;
-        if (auto count = std::dynamic_pointer_cast<rt::vector::TextField>(path(clip, "CountPowerUp.countMC.Count")))
+        if (auto count =
+                std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::path(clip, "CountPowerUp.countMC.Count")))
             count->setText(std::to_string(amount));
-        setText(childOf(clip, "txt_name"), rt::Value::array({rt::Value("t|powerup_" + code + "_title")}));
+        DialogArt::applyText(DialogArt::child(clip, "txt_name"),
+                             rt::Value::array({rt::Value("t|powerup_" + code + "_title")}));
         updateBoosters[id] = amount;
-        if (boosterChanceHidden) visible(childOf(clip, "chance"), false);
+        if (boosterChanceHidden) DialogArt::show(DialogArt::child(clip, "chance"), false);
     }
 }
 
@@ -563,13 +551,14 @@ void Kassa::showInfoPowerUp(const std::string& code, bool show, double x, double
     auto hint = element("HintPowerUp");
     if (!hint) return;
     if (show) {
-        setText(childOf(hint, "NamePowerUp"), rt::Value(Locale::T("powerup_" + code + "_title")));
-        setText(childOf(hint, "DescriptionPowerUp"), rt::Value(Locale::T("powerup_" + code + "_description")));
+        DialogArt::applyText(DialogArt::child(hint, "NamePowerUp"), rt::Value(Locale::T("powerup_" + code + "_title")));
+        DialogArt::applyText(DialogArt::child(hint, "DescriptionPowerUp"),
+                             rt::Value(Locale::T("powerup_" + code + "_description")));
         hint->setPosition(x, y);
     }
-    noPointer(hint);
-    noPointer(childOf(hint, "NamePowerUp"));
-    noPointer(childOf(hint, "DescriptionPowerUp"));
+    DialogArt::setMouse(hint, false);
+    DialogArt::setMouse(DialogArt::child(hint, "NamePowerUp"), false);
+    DialogArt::setMouse(DialogArt::child(hint, "DescriptionPowerUp"), false);
     hint->setVisible(show);
 }
 
@@ -585,7 +574,7 @@ void Kassa::updateUsersBoosters(bool) {
     const auto& owned = Framework::user().bingoBoosters().list;
     for (const auto& booster : owned) {
         if (!booster) continue;
-        auto clip = childOf(holder, "mcPowerUp" + std::to_string(booster->id()));
+        auto clip = DialogArt::child(holder, "mcPowerUp" + std::to_string(booster->id()));
         if (!clip) continue;
         const int before = updateBoosters.count(booster->id()) ? updateBoosters[booster->id()] : 0;
         if (before != booster->amount())
@@ -605,8 +594,8 @@ void Kassa::updateBoostersCounters() {
     BoosterCount entry = updateBoostersAnimation.front();
     updateBoostersAnimation.pop_front();
     auto mc = entry.mc.lock();
-    auto countMC = path(mc, "CountPowerUp.countMC");
-    auto count = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(countMC, "Count"));
+    auto countMC = DialogArt::path(mc, "CountPowerUp.countMC");
+    auto count = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(countMC, "Count"));
     if (!mc || !countMC) {
         updateBoostersCounters();
         return;
@@ -724,16 +713,18 @@ DisplayObjectPtr Kassa::tileBase(const ProductPtr& p) {
         return nullptr;
     }
     tile->setName(p->code());
-    for (const char* name : {"mostPopular", "bestDeal", "freeCount", "doublePack"}) visible(childOf(tile, name), false);
-    setText(path(tile, "freeCount.txt"), rt::Value(std::to_string(std::llround(p->percents() * 100)) + "%"));
-    visible(childOf(tile, "bestDeal"), p->tag() == "best_deal");
-    visible(childOf(tile, "mostPopular"), p->tag() == "most_popular");
+    for (const char* name : {"mostPopular", "bestDeal", "freeCount", "doublePack"})
+        DialogArt::show(DialogArt::child(tile, name), false);
+    DialogArt::applyText(DialogArt::path(tile, "freeCount.txt"),
+                         rt::Value(std::to_string(std::llround(p->percents() * 100)) + "%"));
+    DialogArt::show(DialogArt::child(tile, "bestDeal"), p->tag() == "best_deal");
+    DialogArt::show(DialogArt::child(tile, "mostPopular"), p->tag() == "most_popular");
     return tile;
 }
 
 void Kassa::finishTile(const DisplayObjectPtr& tile, const ProductPtr& p, const std::string& tab, int position) {
-    noPointer(childOf(tile, "count"));
-    noPointer(childOf(tile, "countColor"));
+    DialogArt::setMouse(DialogArt::child(tile, "count"), false);
+    DialogArt::setMouse(DialogArt::child(tile, "countColor"), false);
     wholePointer(tile);
     tile->setCacheAsBitmap(true);
     auto self = weakSelf();
@@ -743,23 +734,25 @@ void Kassa::finishTile(const DisplayObjectPtr& tile, const ProductPtr& p, const 
         auto t = weakTile.lock();
         if (k && t) k->clickElemKassa(t);
     });
-    if (auto image = std::dynamic_pointer_cast<rt::vector::MovieClip>(childOf(tile, "mcContainerImage")))
+    if (auto image = std::dynamic_pointer_cast<rt::vector::MovieClip>(DialogArt::child(tile, "mcContainerImage")))
         image->gotoAndStop(tab + std::to_string(position));
     createdElements[p->code()] = tile;
 }
 
 void Kassa::writeTilePrice(const DisplayObjectPtr& tile, Product& p, const std::string& kind) {
-    auto price = childOf(tile, "price");
-    for (const char* name : {"priceReal", "priceCoins", "priceCredits"}) visible(childOf(price, name), false);
+    auto price = DialogArt::child(tile, "price");
+    for (const char* name : {"priceReal", "priceCoins", "priceCredits"})
+        DialogArt::show(DialogArt::child(price, name), false);
     if (kind == Kassa::TYPE_CREDITS) {
-        visible(childOf(price, "priceCredits"), true);
-        setText(path(price, "priceCredits.price"), rt::Value(std::to_string(std::llround(p.price()))));
+        DialogArt::show(DialogArt::child(price, "priceCredits"), true);
+        DialogArt::applyText(DialogArt::path(price, "priceCredits.price"),
+                             rt::Value(std::to_string(std::llround(p.price()))));
     } else if (kind == Kassa::TYPE_COINS || p.price() == 0) {
-        visible(childOf(price, "priceCoins"), true);
-        setText(path(price, "priceCoins.price"), rt::Value(std::to_string(p.priceCoins())));
+        DialogArt::show(DialogArt::child(price, "priceCoins"), true);
+        DialogArt::applyText(DialogArt::path(price, "priceCoins.price"), rt::Value(std::to_string(p.priceCoins())));
     } else {
-        auto real = childOf(price, "priceReal");
-        visible(real, true);
+        auto real = DialogArt::child(price, "priceReal");
+        DialogArt::show(real, true);
         BillingProcessor::applyPrice(real, p, false, false);
     }
 }
@@ -770,27 +763,30 @@ DisplayObjectPtr Kassa::createElem(const ProductPtr& p, const std::string& tab, 
     auto tile = tileBase(p);
     if (!tile) return nullptr;
     const std::string total = StringUtils::formatInt(p->total());
-    if (p->percents() == 0) {
-        for (const char* name : {"redLine", "priceSale", "priceRealSale", "priceRealSaleColor"})
-            visible(childOf(tile, name), false);
-        for (const char* name : {"count", "countColor"}) {
-            visible(childOf(tile, name), true);
-            setText(childOf(tile, name), rt::Value(total), false, true);
-        }
+    // A text and, where the art has one under it, its "Color" layer.
+    auto layers = [this](const std::string& name) {
+        return colourLayers ? std::vector<std::string>{name, name + "Color"} : std::vector<std::string>{name};
+    };
+    const bool sale = p->percents() != 0;
+    for (const char* name : {"redLine", "priceSale"}) DialogArt::show(DialogArt::child(tile, name), sale);
+    for (const auto& name : layers("priceRealSale")) DialogArt::show(DialogArt::child(tile, name), sale);
+    for (const auto& name : layers("count")) DialogArt::show(DialogArt::child(tile, name), !sale);
+    if (!sale) {
+        for (const auto& name : layers("count"))
+            DialogArt::applyText(DialogArt::child(tile, name), rt::Value(total), false, true, true);
     } else {
-        for (const char* name : {"redLine", "priceSale", "priceRealSale", "priceRealSaleColor", "freeCount"})
-            visible(childOf(tile, name), true);
-        for (const char* name : {"count", "countColor"}) visible(childOf(tile, name), false);
-        setText(childOf(tile, "priceSale"), rt::Value(StringUtils::formatInt(p->amount())));
-        setText(childOf(tile, "priceRealSale"), rt::Value(total));
-        setText(childOf(tile, "priceRealSaleColor"), rt::Value(total));
-        auto sale = std::dynamic_pointer_cast<rt::vector::TextField>(childOf(tile, "priceSale"));
-        if (auto line = childOf(tile, "redLine"); line && sale) {
-            const double w = sale->textWidth();
+        DialogArt::show(DialogArt::child(tile, "freeCount"), true);
+        DialogArt::applyText(DialogArt::child(tile, "priceSale"), rt::Value(StringUtils::formatInt(p->amount())));
+        for (const auto& name : layers("priceRealSale"))
+            DialogArt::applyText(DialogArt::child(tile, name), rt::Value(total));
+        auto oldPrice = DialogArt::child<rt::vector::TextField>(tile, "priceSale");
+        if (auto line = DialogArt::child(tile, "redLine"); line && oldPrice) {
+            const double w = oldPrice->textWidth();
             line->setWidth(w);
             line->setX(92 - (w + 4) / 2);
         }
     }
+    dressTile(tile);
     writeTilePrice(tile, *p, kind);
     finishTile(tile, p, tab, position);
     return tile;

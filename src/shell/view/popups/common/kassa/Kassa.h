@@ -149,8 +149,17 @@ protected:
     static void writeTilePrice(const rt::vector::DisplayObjectPtr& tile, Product& product, const std::string& kind);
     void finishTile(const rt::vector::DisplayObjectPtr& tile, const ProductPtr& product, const std::string& tab,
                     int position);
+    // What a variant adds to a fresh tile before its price is written.
+    virtual void dressTile(const rt::vector::DisplayObjectPtr& tile) {}
+    // The home button (with the hand cursor or without), the three product tabs, and the phone and gift-card
+    // payments.
+    void wireHome(bool handCursor);
+    void wireTabs();
+    void wirePayments();
 
     bool boosterChanceHidden = true;
+    // The tiles' count and sale texts have a "Color" layer under them.
+    bool colourLayers = true;
     std::string _selectedTab;
     std::string _currentTab;
 

@@ -5,6 +5,7 @@
 #include "controller/kassa/EconomyLinks.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "model/common/Settings.h"
@@ -17,14 +18,6 @@
 namespace {
 using rt::vector::DisplayObjectPtr;
 
-DisplayObjectPtr childOf(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void setText(const DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, rt::Value(text));
-}
 }  // namespace
 
 KassaGift::KassaGift(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
@@ -39,9 +32,9 @@ void KassaGift::afterConstruction() {
 }
 
 DisplayObjectPtr KassaGift::element(const std::string& name) const {
-    auto look = childOf(MC.list, "KassaPopupMC");
-    auto inside = childOf(look, name);
-    return inside ? inside : childOf(MC.list, name);
+    auto look = DialogArt::child(MC.list, "KassaPopupMC");
+    auto inside = DialogArt::child(look, name);
+    return inside ? inside : DialogArt::child(MC.list, name);
 }
 
 void KassaGift::showKassaGift(const std::string& tab) {
@@ -81,8 +74,8 @@ void KassaGift::prepare() {
                         : _currentTab == Kassa::TYPE_BOOSTERS ? "BUY_BOOSTERS_GIFT"
                                                               : nullptr;
     if (token) {
-        setText(element("txtBuyProduct"), Locale::T(token));
-        setText(element("txtBuyProductColor"), Locale::T(token));
+        DialogArt::applyText(element("txtBuyProduct"), Locale::T(token));
+        DialogArt::applyText(element("txtBuyProductColor"), Locale::T(token));
     }
     if (_currentTab == Kassa::TYPE_CREDITS && tape)
         tape->setVisible(EconomyLinks::get().promoActive("sale") &&
@@ -109,7 +102,7 @@ void KassaGift::fillGrid() {
         tile->setAlpha(0);
         tile->setX(static_cast<double>(i % 3) * PITCH_X + PITCH_X / 2);
         tile->setY(std::floor(static_cast<double>(i) / 3) * PITCH_Y + PITCH_Y / 2);
-        if (auto image = std::dynamic_pointer_cast<rt::vector::MovieClip>(childOf(tile, "mcContainerImage")))
+        if (auto image = std::dynamic_pointer_cast<rt::vector::MovieClip>(DialogArt::child(tile, "mcContainerImage")))
             image->gotoAndStop(_currentTab + std::to_string(i));
         tile->setCacheAsBitmap(true);
         container->addChild(tile);

@@ -18,14 +18,12 @@ public:
 
     explicit KassaTandrimo(bool flag);
 
-    rt::vector::DisplayObjectPtr createElem(const ProductPtr& product, const std::string& tab,
-                                            const std::string& priceKind = "real", int position = 0) override;
     void showInfoPowerUp(const std::string& code, bool visible, double x = 0, double y = 0) override;
 
 protected:
     void prepareDefaults() override;
     void initListeners() override;
-    void createUsersBoosters() override;
+    void dressTile(const rt::vector::DisplayObjectPtr& tile) override;
 
 private:
     void applyLayout();

@@ -9,6 +9,7 @@
 #include "controller/kassa/KassaController.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
@@ -23,18 +24,6 @@
 #include "view/popups/system/Message.h"
 
 namespace {
-rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) Locale::applyText(t, rt::Value(text));
-}
-
-void visible(const rt::vector::DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
 
 rt::vector::DisplayObjectPtr symbol(const std::string& name) {
     LibraryClassPtr cls = Framework::libraryClasses().getClassByName(name);
@@ -64,7 +53,7 @@ void ShopDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     dpList_ = shoptexts::offerList("kassa");
     if (dpList_.empty()) return;
     fillVip(*look);
-    setText(look->getChildByName("txtAllAbove"), Locale::T("ABOVE_VALUES") + dpList_.front()->currency());
+    DialogArt::applyText(look->getChildByName("txtAllAbove"), Locale::T("ABOVE_VALUES") + dpList_.front()->currency());
     auto container = std::dynamic_pointer_cast<rt::vector::Container>(look->getChildByName("container"));
     if (!container) return;
     size_t shown = 0;
@@ -80,8 +69,8 @@ void ShopDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
 
 void ShopDialog::fillVip(rt::vector::Container& look) {
     auto flag = look.getChildByName("vipFlag");
-    visible(flag, Settings::VIP_ALLOWED);
-    visible(look.getChildByName("vipDescription"), false);
+    DialogArt::show(flag, Settings::VIP_ALLOWED);
+    DialogArt::show(look.getChildByName("vipDescription"), false);
     auto* clip = dynamic_cast<rt::vector::MovieClip*>(flag.get());
     if (clip) clip->stop();
     if (!Settings::VIP_ALLOWED) return;
@@ -90,35 +79,35 @@ void ShopDialog::fillVip(rt::vector::Container& look) {
     const int status = Framework::user().vipStatus();
     if (const VipVO* row = vips->getVip(status)) {
         if (clip) clip->gotoAndStop(row->id());
-        setText(childOf(flag, "tf"), Locale::T(row->code()));
+        DialogArt::applyText(DialogArt::child(flag, "tf"), Locale::T(row->code()));
     }
     if (const VipVO* next = vips->getVip(status + 1)) {
         auto description = look.getChildByName("vipDescription");
-        visible(description, true);
-        setText(description,
-                Locale::TEx("shop_vip_description", std::vector<rt::Value>{rt::Value(vips->pointsToNextLevel()),
-                                                                           rt::Value(Locale::T(next->code()))}));
+        DialogArt::show(description, true);
+        DialogArt::applyText(description, Locale::TEx("shop_vip_description",
+                                                      std::vector<rt::Value>{rt::Value(vips->pointsToNextLevel()),
+                                                                             rt::Value(Locale::T(next->code()))}));
     }
 }
 
 rt::vector::DisplayObjectPtr ShopDialog::makeTile(const ProductPtr& p) {
     auto tile = symbol(TILE);
     if (!tile) return nullptr;
-    auto el = [&](const char* name) { return childOf(tile, name); };
-    setText(el("coins"), shoptexts::blanks(p->amount()));
-    setText(el("price"), shoptexts::shortest(p->price()));
-    setText(el("oldPrice"), shoptexts::shortest(p->priceOld()));
-    setText(el("currency"), p->currency());
-    setText(el("btnTf"), Locale::T("BUY"));
+    auto el = [&](const char* name) { return DialogArt::child(tile, name); };
+    DialogArt::applyText(el("coins"), shoptexts::blanks(p->amount()));
+    DialogArt::applyText(el("price"), shoptexts::shortest(p->price()));
+    DialogArt::applyText(el("oldPrice"), shoptexts::shortest(p->priceOld()));
+    DialogArt::applyText(el("currency"), p->currency());
+    DialogArt::applyText(el("btnTf"), Locale::T("BUY"));
     if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(el("btnTf").get())) label->setMouseEnabled(false);
     if (!(p->priceOld() != 0) || std::isnan(p->priceOld())) {
-        visible(el("oldPrice"), false);
-        visible(el("redline"), false);
+        DialogArt::show(el("oldPrice"), false);
+        DialogArt::show(el("redline"), false);
     }
     const std::string& tag = p->tag();
-    visible(el("normalBg"), tag != "best_deal" && tag != "most_popular");
-    visible(el("popularBg"), tag == "most_popular");
-    visible(el("bestBg"), tag == "best_deal");
+    DialogArt::show(el("normalBg"), tag != "best_deal" && tag != "most_popular");
+    DialogArt::show(el("popularBg"), tag == "most_popular");
+    DialogArt::show(el("bestBg"), tag == "best_deal");
     const char* badge = tag == "best_deal"      ? "Popup_dialog_best_icon"
                         : tag == "most_popular" ? "Popup_dialog_popular_icon"
                                                 : nullptr;
@@ -127,15 +116,16 @@ rt::vector::DisplayObjectPtr ShopDialog::makeTile(const ProductPtr& p) {
             b->setY(BADGE_Y);
             static_cast<rt::vector::Container*>(tile.get())->addChild(b);
         }
-    visible(el("vipBonus"), p->vipPoints() > 0);
+    DialogArt::show(el("vipBonus"), p->vipPoints() > 0);
     if (p->vipPoints() > 0)
-        setText(el("vipBonus"), "+ " + StringUtils::separate(std::to_string(p->vipPoints()), ",") + " VIP");
+        DialogArt::applyText(el("vipBonus"),
+                             "+ " + StringUtils::separate(std::to_string(p->vipPoints()), ",") + " VIP");
     const std::vector<std::string> parts = StringUtils::split(p->code(), '_');
     int picture = 0;
     if (parts.size() > 2 && !parts[2].empty() && parts[2].find_first_not_of("0123456789") == std::string::npos &&
         parts[2].size() < 3)
         picture = std::stoi(parts[2]);
-    for (int i = 1; i <= 6; ++i) visible(el(("icon_" + std::to_string(i)).c_str()), i == picture);
+    for (int i = 1; i <= 6; ++i) DialogArt::show(el(("icon_" + std::to_string(i)).c_str()), i == picture);
     if (auto btn = el("btn")) {
         makeButton(btn, false);
         std::weak_ptr<UIContainer> weak = weak_from_this();

@@ -1,6 +1,7 @@
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/MouseEvent.h"
@@ -13,17 +14,7 @@ LeaderboardPopup::LeaderboardPopup(bool flag, std::string qualifiedName)
 
 rt::vector::DisplayObjectPtr LeaderboardPopup::childAt(const rt::vector::DisplayObjectPtr& from,
                                                        const std::string& path) {
-    rt::vector::DisplayObjectPtr at = from;
-    size_t start = 0;
-    while (at) {
-        auto* c = dynamic_cast<rt::vector::Container*>(at.get());
-        if (!c) return nullptr;
-        const size_t slash = path.find('/', start);
-        at = c->getChildByName(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) return at;
-        start = slash + 1;
-    }
-    return nullptr;
+    return DialogArt::path(from, path, '/');
 }
 
 rt::vector::DisplayObjectPtr LeaderboardPopup::part(const std::string& path) const { return childAt(MC.list, path); }
@@ -35,8 +26,7 @@ std::string LeaderboardPopup::textOf(const std::string& path) const {
 
 void LeaderboardPopup::put(const rt::vector::DisplayObjectPtr& in, const std::string& name, const std::string& text,
                            bool styles) {
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(childAt(in, name)))
-        Locale::applyText(field, rt::Value(text), styles, styles);
+    DialogArt::applyText(childAt(in, name), text, styles, styles);
 }
 
 void LeaderboardPopup::twin(const rt::vector::DisplayObjectPtr& in, const std::string& name, const std::string& text) {

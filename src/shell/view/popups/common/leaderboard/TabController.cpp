@@ -1,16 +1,11 @@
 #include "view/popups/common/leaderboard/TabController.h"
 
+#include "engine/display/DialogArt.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 
 namespace {
-void showPart(const rt::vector::DisplayObjectPtr& tab, const char* name, bool visible) {
-    auto* c = dynamic_cast<rt::vector::Container*>(tab.get());
-    if (!c) return;
-    if (auto part = c->getChildByName(name)) part->setVisible(visible);
-}
-
 void asButton(const rt::vector::DisplayObjectPtr& tab, bool on) {
     if (auto* s = dynamic_cast<rt::vector::Sprite*>(tab.get())) {
         s->setButtonMode(on);
@@ -25,7 +20,7 @@ TabController& TabController::addTab(const rt::vector::DisplayObjectPtr& tab, co
     tabs_.push_back({tab, value, std::move(onSelect), std::move(clips), false});
     asButton(tab, true);
     if (auto* s = dynamic_cast<rt::vector::Sprite*>(tab.get())) s->setMouseEnabled(true);
-    showPart(tab, "stateDisabled", false);
+    DialogArt::show(DialogArt::child(tab, "stateDisabled"), false);
     std::weak_ptr<TabController> weak = weak_from_this();
     const rt::vector::DisplayObject* key = tab.get();
     tab->addEventListener(rt::vector::MouseEvent::CLICK, [weak, key](rt::Event&) {
@@ -48,9 +43,9 @@ TabData* TabController::find(const rt::vector::DisplayObject* tab) {
 
 void TabController::look(TabData& t, bool selected) {
     const bool on = selected && !t.disabled;
-    showPart(t.tab, "stateOn", on);
-    showPart(t.tab, "stateOff", !selected && !t.disabled);
-    showPart(t.tab, "stateDisabled", t.disabled);
+    DialogArt::show(DialogArt::child(t.tab, "stateOn"), on);
+    DialogArt::show(DialogArt::child(t.tab, "stateOff"), !selected && !t.disabled);
+    DialogArt::show(DialogArt::child(t.tab, "stateDisabled"), t.disabled);
     asButton(t.tab, !selected && !t.disabled);
 }
 

@@ -1,6 +1,7 @@
 #include "view/popups/common/profile/ComboBox.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "rt/tween/Tweens.h"
 #include "rt/vector/MouseEvent.h"
@@ -11,37 +12,15 @@
 namespace {
 using rt::vector::DisplayObjectPtr;
 
-DisplayObjectPtr childOf(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<rt::vector::Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void setText(const DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) t->setText(text);
-}
-
-void showIf(const DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
-
-void onClick(const DisplayObjectPtr& o, std::function<void()> run) {
-    if (!o) return;
-    if (auto* s = dynamic_cast<rt::vector::Sprite*>(o.get())) {
-        s->setButtonMode(true);
-        s->setUseHandCursor(true);
-    }
-    MouseManager::addDefaultMouseListenersForButton(o, {rt::vector::MouseEvent::CLICK});
-    o->addEventListener(rt::vector::MouseEvent::CLICK, [run = std::move(run)](rt::Event&) { run(); });
-}
 }  // namespace
 
 std::shared_ptr<ComboBox> ComboBox::create(const DisplayObjectPtr& display) {
     std::shared_ptr<ComboBox> box(new ComboBox(display));
     std::weak_ptr<ComboBox> weak = box;
-    onClick(box->child("btnShow"), [weak] {
+    DialogArt::tap(box->child("btnShow"), [weak] {
         if (auto b = weak.lock()) b->open();
     });
-    onClick(box->child("btnHide"), [weak] {
+    DialogArt::tap(box->child("btnHide"), [weak] {
         if (auto b = weak.lock()) b->close();
     });
     return box;
@@ -49,20 +28,20 @@ std::shared_ptr<ComboBox> ComboBox::create(const DisplayObjectPtr& display) {
 
 ComboBox::ComboBox(DisplayObjectPtr display) : display_(std::move(display)) {
     if (auto list = child("list")) list->setY(CLOSED_Y);
-    showIf(child("btnHide"), false);
-    showIf(child("btnShow"), true);
+    DialogArt::show(child("btnHide"), false);
+    DialogArt::show(child("btnShow"), true);
 }
 
 ComboBox::~ComboBox() { unwatchStage(); }
 
-DisplayObjectPtr ComboBox::child(const char* name) const { return childOf(display_, name); }
+DisplayObjectPtr ComboBox::child(const char* name) const { return DialogArt::child(display_, name); }
 
 void ComboBox::init(int current, const std::vector<Entry>& entries) {
     items_.clear();
     auto list = child("list");
     std::weak_ptr<ComboBox> weak = weak_from_this();
     for (size_t i = 0; i < entries.size(); ++i) {
-        auto button = childOf(list, "btn" + std::to_string(i));
+        auto button = DialogArt::child(list, "btn" + std::to_string(i));
         if (!button) continue;
         if (auto* c = dynamic_cast<rt::vector::Container*>(button.get())) {
             c->setMouseEnabled(true);
@@ -70,17 +49,17 @@ void ComboBox::init(int current, const std::vector<Entry>& entries) {
         }
         items_.emplace_back(static_cast<int>(i), entries[i].first, entries[i].second, button);
         ComboboxItem& item = items_.back();
-        setText(childOf(button, "label"), item.text());
+        DialogArt::setText(DialogArt::child(button, "label"), item.text());
         item.setSelected(false);
         const size_t at = items_.size() - 1;
-        onClick(button, [weak, at] {
+        DialogArt::tap(button, [weak, at] {
             if (auto b = weak.lock()) b->choose(at);
         });
     }
     for (auto& item : items_)
         if (item.value == current) {
             item.setSelected(true);
-            setText(child("label"), item.text());
+            DialogArt::setText(child("label"), item.text());
         }
 }
 
@@ -95,8 +74,8 @@ void ComboBox::slide(double y) {
 
 void ComboBox::open() {
     open_ = true;
-    showIf(child("btnHide"), true);
-    showIf(child("btnShow"), false);
+    DialogArt::show(child("btnHide"), true);
+    DialogArt::show(child("btnShow"), false);
     slide(OPEN_Y);
     watchStage();
 }
@@ -104,15 +83,15 @@ void ComboBox::open() {
 void ComboBox::close() {
     open_ = false;
     unwatchStage();
-    showIf(child("btnHide"), false);
-    showIf(child("btnShow"), true);
+    DialogArt::show(child("btnHide"), false);
+    DialogArt::show(child("btnShow"), true);
     slide(CLOSED_Y);
 }
 
 void ComboBox::choose(size_t index) {
     if (index >= items_.size()) return;
     for (size_t i = 0; i < items_.size(); ++i) items_[i].setSelected(i == index);
-    setText(child("label"), items_[index].text());
+    DialogArt::setText(child("label"), items_[index].text());
     const int value = items_[index].value;
     close();
     if (callback_) callback_(value);

@@ -6,6 +6,7 @@
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/social/Friends.h"
 #include "engine/social/SocialNetworkEvents.h"
@@ -62,10 +63,7 @@ std::shared_ptr<User> Profile::ownUser() { return SocialNetwork::ownUser(); }
 
 bool Profile::isOwn(const std::shared_ptr<User>& user) { return !user || user.get() == &Framework::user(); }
 
-rt::vector::DisplayObjectPtr Profile::part(const std::string& name) const {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    return look ? look->getChildByName(name) : nullptr;
-}
+rt::vector::DisplayObjectPtr Profile::part(const std::string& name) const { return DialogArt::child(MC.list, name); }
 
 void Profile::hide(bool fromPopupManager) {
     hideAll();

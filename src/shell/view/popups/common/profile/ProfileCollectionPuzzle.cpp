@@ -5,6 +5,7 @@
 
 #include "engine/classes/Locale.h"
 #include "engine/classes/Tokens.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -36,11 +37,6 @@ using rt::vector::DisplayObjectPtr;
 const double kRightX[] = {649, 657, 663};
 const double kLeftX[] = {152, 144, 138};
 const double kScales[] = {1, 0.9, 0.8};
-
-DisplayObjectPtr child(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
 
 double randomAngle() {
     return MathUtils::rand(static_cast<int>(-ProfileCollectionPuzzle::MAX_STICKER_ANGLE),
@@ -74,35 +70,29 @@ void ProfileCollectionPuzzle::setData(const std::string& hallCode, const std::st
 }
 
 DisplayObjectPtr ProfileCollectionPuzzle::part(const std::string& path) const {
-    DisplayObjectPtr at = MC.list;
-    size_t from = 0;
-    while (at) {
-        const size_t slash = path.find('/', from);
-        at = child(at, path.substr(from, slash == std::string::npos ? slash : slash - from));
-        if (slash == std::string::npos) return at;
-        from = slash + 1;
-    }
-    return nullptr;
+    return DialogArt::path(MC.list, path, '/');
 }
 
 void ProfileCollectionPuzzle::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     PopupDisplayList::initialize(mc, customSprite);
-    container_ = std::dynamic_pointer_cast<Container>(child(MC.list, "container"));
-    picture_ = std::dynamic_pointer_cast<Container>(child(container_, "puzzleContainer"));
-    stickers_ = std::dynamic_pointer_cast<Container>(child(container_, "stickersContainer"));
-    border_ = child(container_, "imageBorder");
-    shadow_ = child(container_, "centerShadow");
+    container_ = std::dynamic_pointer_cast<Container>(DialogArt::child(MC.list, "container"));
+    picture_ = std::dynamic_pointer_cast<Container>(DialogArt::child(container_, "puzzleContainer"));
+    stickers_ = std::dynamic_pointer_cast<Container>(DialogArt::child(container_, "stickersContainer"));
+    border_ = DialogArt::child(container_, "imageBorder");
+    shadow_ = DialogArt::child(container_, "centerShadow");
     if (picture_) {
         picture_->setMouseEnabled(false);
         picture_->setMouseChildren(false);
     }
-    info_ = std::make_unique<ProfilePuzzleInfo>(std::dynamic_pointer_cast<Container>(child(MC.list, "infoDialog")));
-    soon_ = std::make_unique<EpisodeSoonDialog>(std::dynamic_pointer_cast<Container>(child(MC.list, "soonDialog")));
-    locked_ =
-        std::make_unique<EpisodeLockedDialog>(std::dynamic_pointer_cast<Container>(child(MC.list, "lockedDialog")));
+    info_ = std::make_unique<ProfilePuzzleInfo>(
+        std::dynamic_pointer_cast<Container>(DialogArt::child(MC.list, "infoDialog")));
+    soon_ = std::make_unique<EpisodeSoonDialog>(
+        std::dynamic_pointer_cast<Container>(DialogArt::child(MC.list, "soonDialog")));
+    locked_ = std::make_unique<EpisodeLockedDialog>(
+        std::dynamic_pointer_cast<Container>(DialogArt::child(MC.list, "lockedDialog")));
     std::weak_ptr<UIContainer> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<ProfileCollectionPuzzle>(weak.lock()); };
-    if (auto btn = child(MC.list, "btnInfo")) {
+    if (auto btn = DialogArt::child(MC.list, "btnInfo")) {
         MouseManager::addDefaultMouseListenersForButton(btn, {rt::vector::MouseEvent::CLICK});
         btn->addEventListener(rt::vector::MouseEvent::CLICK, [self](rt::Event&) {
             if (auto s = self()) s->onInfo();
@@ -114,13 +104,13 @@ void ProfileCollectionPuzzle::initialize(const DisplayObjectPtr& mc, const std::
     }
     for (const char* side : {"btnEpisodeRight", "btnEpisodeLeft"})
         for (int i = 1; i <= EPISODES; ++i) {
-            auto mark = child(MC.list, side + std::to_string(i));
+            auto mark = DialogArt::child(MC.list, side + std::to_string(i));
             if (!mark) continue;
             if (auto* s = dynamic_cast<rt::vector::Sprite*>(mark.get())) {
                 s->setButtonMode(true);
                 s->setUseHandCursor(true);
             }
-            if (auto* lock = dynamic_cast<rt::vector::InteractiveObject*>(child(mark, "lock").get()))
+            if (auto* lock = dynamic_cast<rt::vector::InteractiveObject*>(DialogArt::child(mark, "lock").get()))
                 lock->setMouseEnabled(false);
             MouseManager::addDefaultMouseListenersForButton(mark, {rt::vector::MouseEvent::CLICK});
             const std::string name = mark->name();
@@ -141,7 +131,8 @@ void ProfileCollectionPuzzle::show(bool fromPopupManager) {
         bool locked = i >= 2 && !episodes[i - 1]->isOpened();
         if (!collectionItem_.empty() && i == current + 1) locked = true;
         for (const char* side : {"btnEpisodeRight", "btnEpisodeLeft"})
-            if (auto lock = child(child(MC.list, side + std::to_string(i)), "lock")) lock->setVisible(locked);
+            if (auto lock = DialogArt::child(DialogArt::child(MC.list, side + std::to_string(i)), "lock"))
+                lock->setVisible(locked);
     }
     if (current > 0) showEpisode(current, false);
     if (container_) {
@@ -189,8 +180,8 @@ void ProfileCollectionPuzzle::placeBookmarks(int current, bool animate) {
         }
     };
     for (int i = 1; i <= EPISODES; ++i) {
-        auto right = child(MC.list, "btnEpisodeRight" + std::to_string(i));
-        auto left = child(MC.list, "btnEpisodeLeft" + std::to_string(i));
+        auto right = DialogArt::child(MC.list, "btnEpisodeRight" + std::to_string(i));
+        auto left = DialogArt::child(MC.list, "btnEpisodeLeft" + std::to_string(i));
         if (i < current) {
             put(right, false, kRightX[0], 1);
             put(left, true, kLeftX[current - i], kScales[current - i]);
@@ -222,9 +213,9 @@ void ProfileCollectionPuzzle::showEpisode(int n, bool animate) {
         picture_->setFilters({});
     }
     const rt::Value nameToken = Tokens::items.isObject() ? Tokens::items.get(hallCode_) : rt::Value();
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(child(MC.list, "txtNameRoom")))
+    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(MC.list, "txtNameRoom")))
         Locale::applyText(t, rt::Value::array({"t|" + (nameToken.isString() ? nameToken.asString() : hallCode_)}));
-    if (auto* t = dynamic_cast<rt::vector::TextField*>(child(MC.list, "txtEpisode").get()))
+    if (auto* t = dynamic_cast<rt::vector::TextField*>(DialogArt::child(MC.list, "txtEpisode").get()))
         t->setText(Locale::TEx("episode", n));
     if (picture_) episode->addImageTo(picture_);
     if (episode->isComplete() && collectionItem_.empty()) {
@@ -274,7 +265,7 @@ void ProfileCollectionPuzzle::stick(int n, bool isNew) {
             s->setUseHandCursor(true);
             s->setMouseChildren(false);
         }
-        if (auto holder = std::dynamic_pointer_cast<Container>(child(sticker, "container")))
+        if (auto holder = std::dynamic_pointer_cast<Container>(DialogArt::child(sticker, "container")))
             episode->addImagePartTo(holder, n);
         std::weak_ptr<UIContainer> weak = weak_from_this();
         std::weak_ptr<rt::vector::DisplayObject> weakSticker = sticker;
@@ -355,7 +346,7 @@ void ProfileCollectionPuzzle::caption() {
     auto text = ResourceManager::getInstance().getSourceByClass("sticker_animationText", MOVIE_LIB_NAME());
     auto layer = std::dynamic_pointer_cast<Container>(AnimationsPopups::container);
     if (!text || !layer) return;
-    if (auto field = child(text, "txtLocale")) Locale::addClipToLocalization(field);
+    if (auto field = DialogArt::child(text, "txtLocale")) Locale::addClipToLocalization(field);
     text->setX((Settings::LOBBY_WIDTH - text->width()) / 2);
     text->setY(348);
     text->setAlpha(0);

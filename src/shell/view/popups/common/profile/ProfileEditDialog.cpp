@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "GameApi.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/social/SocialNetworkUtils.h"
 #include "engine/user/User.h"
@@ -64,7 +65,7 @@ std::optional<int> ProfileEditDialog::visibilityOf(const rt::Value& v) {
 
 ProfileEditDialog::ProfileEditDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
 
-DisplayObjectPtr ProfileEditDialog::part(const std::string& name) const { return friendart::find(MC.list, name); }
+DisplayObjectPtr ProfileEditDialog::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 
 double ProfileEditDialog::custom(const char* name, double fallback) const {
     auto params = dialogParameters();
@@ -83,24 +84,24 @@ void ProfileEditDialog::initialize(const DisplayObjectPtr& mc, const std::shared
     auto self = [weak] { return std::static_pointer_cast<ProfileEditDialog>(weak.lock()); };
     for (int f = 0; f < 4; ++f) {
         const Field field = static_cast<Field>(f);
-        friendart::onClick(part(std::string("btnX") + fieldName(f)), [self, field] {
+        DialogArt::tap(part(std::string("btnX") + fieldName(f)), [self, field] {
             if (auto s = self()) s->clearField(field);
         });
         wireField(field);
     }
-    friendart::onClick(part("btnGenderNotActiv"), [self] {
+    DialogArt::tap(part("btnGenderNotActiv"), [self] {
         if (auto s = self()) s->showGenderPicker();
     });
-    friendart::onClick(part("btnHideGender"), [self] {
+    DialogArt::tap(part("btnHideGender"), [self] {
         if (auto s = self()) s->hideGenderPicker();
     });
-    friendart::onClick(part("male"), [self] {
+    DialogArt::tap(part("male"), [self] {
         if (auto s = self()) s->chooseGender(2);
     });
-    friendart::onClick(part("female"), [self] {
+    DialogArt::tap(part("female"), [self] {
         if (auto s = self()) s->chooseGender(1);
     });
-    friendart::onClick(part("photoHolder"), [] {
+    DialogArt::tap(part("photoHolder"), [] {
         if (auto profile = Profile::getInstance()) profile->showChooseAvatar();
     });
     if (auto status = std::dynamic_pointer_cast<TextField>(part("statusHolder"))) {
@@ -154,7 +155,7 @@ void ProfileEditDialog::show(bool fromPopupManager) {
 }
 
 void ProfileEditDialog::setGenderLabel(int value) {
-    auto label = part("genderBg") ? friendart::find(part("genderBg"), "label") : nullptr;
+    auto label = part("genderBg") ? DialogArt::find(part("genderBg"), "label") : nullptr;
     auto text = std::dynamic_pointer_cast<TextField>(part("genderTxt"));
     const char* token = value == 1 ? "t|female" : value == 2 ? "t|male" : "t|gender";
     if (text) Locale::applyText(text, rt::Value::array({token}));
@@ -167,7 +168,7 @@ void ProfileEditDialog::setGenderLabel(int value) {
 void ProfileEditDialog::opening() {
     User& own = Framework::user();
     setGenderLabel(own.gameSex());
-    friendart::showIf(part("editGender"), false);
+    DialogArt::show(part("editGender"), false);
     const bool jp = isJapanese();
     for (int f : {0, 2, 3}) {
         auto field = std::dynamic_pointer_cast<TextField>(part(fieldName(f)));
@@ -175,7 +176,7 @@ void ProfileEditDialog::opening() {
             field->setMouseEnabled(!jp);
             field->setType(jp ? TextField::DYNAMIC : TextField::INPUT);
         }
-        friendart::showIf(part(std::string("btnX") + fieldName(f)), !jp);
+        DialogArt::show(part(std::string("btnX") + fieldName(f)), !jp);
     }
     if (jp) {
         for (int f : {2, 3})
@@ -248,7 +249,7 @@ void ProfileEditDialog::clearField(Field f) {
 
 void ProfileEditDialog::showGenderPicker() {
     auto bg = part("genderBg");
-    friendart::showIf(part("editGender"), true);
+    DialogArt::show(part("editGender"), true);
     if (!bg) return;
     rt::tween::Tweens::killTweensOf(bg.get());
     bg->setY(custom("genderBgYFrom", -82));
@@ -259,7 +260,7 @@ void ProfileEditDialog::showGenderPicker() {
 
 void ProfileEditDialog::hideGenderPicker() {
     auto bg = part("genderBg");
-    if (!bg) return friendart::showIf(part("editGender"), false);
+    if (!bg) return DialogArt::show(part("editGender"), false);
     rt::tween::Tweens::killTweensOf(bg.get());
     bg->setY(custom("genderBgYTo", 15));
     rt::tween::TweenVars vars;
@@ -267,7 +268,7 @@ void ProfileEditDialog::hideGenderPicker() {
     std::weak_ptr<UIContainer> weak = weak_from_this();
     vars.onComplete = [weak] {
         if (auto s = std::static_pointer_cast<ProfileEditDialog>(weak.lock()))
-            friendart::showIf(s->part("editGender"), false);
+            DialogArt::show(s->part("editGender"), false);
     };
     rt::tween::Tweens::to(bg, SLIDE_SECONDS, std::move(vars));
 }

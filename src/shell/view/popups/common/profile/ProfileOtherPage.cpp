@@ -12,6 +12,7 @@
 #include "controller/messages/MessageSenderResponse.h"
 #include "engine/classes/Locale.h"
 #include "engine/classes/Tokens.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
@@ -36,9 +37,6 @@
 #include "view/popups/system/Message.h"
 
 namespace {
-using friendart::child;
-using friendart::setText;
-using friendart::showIf;
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
@@ -72,17 +70,9 @@ ProfileOtherPage::~ProfileOtherPage() {
     if (brokerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_CHANGED, brokerToken_);
 }
 
-DisplayObjectPtr ProfileOtherPage::part(const std::string& name) const { return friendart::find(MC.list, name); }
+DisplayObjectPtr ProfileOtherPage::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 
-void ProfileOtherPage::setButtonEnabled(const DisplayObjectPtr& button, bool on) {
-    auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(button);
-    if (!io) return;
-    io->setMouseEnabled(on);
-    if (on)
-        io->setFilters({});
-    else
-        io->setFilters({GraphicUtils::filterDesaturation(1, 20)});
-}
+void ProfileOtherPage::setButtonEnabled(const DisplayObjectPtr& button, bool on) { DialogArt::setEnabled(button, on); }
 
 void ProfileOtherPage::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     UIContainerDisplayList::initialize(mc, customSprite);
@@ -91,31 +81,31 @@ void ProfileOtherPage::initialize(const DisplayObjectPtr& mc, const std::shared_
     if (auto* root = profile ? dynamic_cast<Container*>(profile->MC.list.get()) : nullptr) root->addChild(MC.list);
     for (const char* label :
          {"addFriendsTxtLocale", "likeTxtLocale", "giveCreditsTxtLocale", "giveGiftsTxtLocale", "loinTxtLocale"})
-        friendart::noPointer(part(label));
+        DialogArt::setMouse(part(label), false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
     auto with = [weak](void (ProfileOtherPage::*fn)()) {
         return [weak, fn] {
             if (auto self = std::static_pointer_cast<ProfileOtherPage>(weak.lock())) (self.get()->*fn)();
         };
     };
-    friendart::onClick(part("addRfiend"), [] {});
-    friendart::onClick(part("btnLike"), with(&ProfileOtherPage::like));
-    friendart::onClick(part("btnGiveGifts"), with(&ProfileOtherPage::giveGift));
-    friendart::onClick(part("btnJoin"), with(&ProfileOtherPage::join));
-    friendart::onClick(part("btnBuyGifts"), with(&ProfileOtherPage::buyGift));
+    DialogArt::tap(part("addRfiend"), [] {});
+    DialogArt::tap(part("btnLike"), with(&ProfileOtherPage::like));
+    DialogArt::tap(part("btnGiveGifts"), with(&ProfileOtherPage::giveGift));
+    DialogArt::tap(part("btnJoin"), with(&ProfileOtherPage::join));
+    DialogArt::tap(part("btnBuyGifts"), with(&ProfileOtherPage::buyGift));
     const bool canBuy = SocialNetwork::isFacebook() && Settings::getSetting("BUY_GIFTS_ENABLED").toBool();
     setButtonEnabled(part("btnBuyGifts"), canBuy);
     if (auto later = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(part("btnLikeLater")))
         later->setMouseEnabled(false);
     if (auto bubble = part("bubleGifts")) {
         bubble->setVisible(false);
-        auto items = child(bubble, "buble");
+        auto items = DialogArt::child(bubble, "buble");
         for (const char* kind : {"credits", "coins", "boosters"}) {
             const std::string k = kind;
-            friendart::onClick(child(items, kind), [weak, k] {
+            DialogArt::tap(DialogArt::child(items, kind), [weak, k] {
                 auto self = std::static_pointer_cast<ProfileOtherPage>(weak.lock());
                 if (!self) return;
-                showIf(self->part("bubleGifts"), false);
+                DialogArt::show(self->part("bubleGifts"), false);
                 if (self->giftMode_ == BTN_BUY_GIFTS) return ProfileLinks::get().showKassaGift(k);
                 if (!Profile::currentUser) return;
                 std::weak_ptr<UIContainer> w = self;
@@ -133,13 +123,13 @@ void ProfileOtherPage::initialize(const DisplayObjectPtr& mc, const std::shared_
 void ProfileOtherPage::show(bool fromPopupManager) {
     UIContainerDisplayList::show(fromPopupManager);
     if (!MC.list) return;
-    showIf(part("pageOtherProfile"), true);
-    showIf(part("bubleGifts"), false);
+    DialogArt::show(part("pageOtherProfile"), true);
+    DialogArt::show(part("bubleGifts"), false);
     std::string lang = Settings::getSetting("LANGUAGE").toString();
     const bool jp = (lang.empty() ? "en" : lang) == "jp";
     auto info = part("userInfo");
-    showIf(child(info, "bgStatus"), !jp);
-    showIf(child(info, "statusHolder"), !jp);
+    DialogArt::show(DialogArt::child(info, "bgStatus"), !jp);
+    DialogArt::show(DialogArt::child(info, "statusHolder"), !jp);
 }
 
 void ProfileOtherPage::hide(bool fromPopupManager) {
@@ -171,23 +161,23 @@ void ProfileOtherPage::drawPlayer() {
                     100;
         bar->setScaleX(scale);
     }
-    setText(part("userMoney"), number(user->coins()));
-    setText(part("userCredits"), number(user->credits()));
-    setText(part("userPowerUps"), std::to_string(user->powerUpsCount()));
-    setText(part("level"), std::to_string(user->level()));
+    DialogArt::applyText(part("userMoney"), number(user->coins()));
+    DialogArt::applyText(part("userCredits"), number(user->credits()));
+    DialogArt::applyText(part("userPowerUps"), std::to_string(user->powerUpsCount()));
+    DialogArt::applyText(part("level"), std::to_string(user->level()));
     // That player's distance to the next level, from the row of that player's level.
     const LevelVO* row = levels.row(user->level());
     const long long distance = row ? static_cast<long long>(row->ratingUpperLimit() - user->rating()) : 0;
-    setText(part("txtXP"), Locale::T("next_in") + std::to_string(distance));
-    showIf(part("userOnline"), false);
-    showIf(part("playingRoomInfo"), false);
+    DialogArt::applyText(part("txtXP"), Locale::T("next_in") + std::to_string(distance));
+    DialogArt::show(part("userOnline"), false);
+    DialogArt::show(part("playingRoomInfo"), false);
     setButtonEnabled(part("addRfiend"), false);
     setButtonEnabled(part("btnGiveGifts"), false);
     setButtonEnabled(part("btnJoin"), false);
     if (!gifted(user->externalID())) setButtonEnabled(part("btnGiveGifts"), true);
     hall_.reset();
     if (user->online() == 1) {
-        showIf(part("userOnline"), true);
+        DialogArt::show(part("userOnline"), true);
         if (user->hallId() > 0) {
             GameModel* model = GameFacade::model();
             Game::HallPtr found = !inLobby() && model ? model->currentHallData : Game::getHallById(user->hallId());
@@ -199,20 +189,22 @@ void ProfileOtherPage::drawPlayer() {
                     hall_->setRoom_id(static_cast<int>(room.get("roomId").toNumber()));
                 hall_->setBroker_id(user->brokerId());
                 auto block = part("playingRoomInfo");
-                setText(child(block, "nameRoom"), Locale::T(Tokens::items.get(hall_->code()).toString()));
-                showIf(block, true);
-                auto cost = child(block, "txtCardCost");
+                DialogArt::applyText(DialogArt::child(block, "nameRoom"),
+                                     Locale::T(Tokens::items.get(hall_->code()).toString()));
+                DialogArt::show(block, true);
+                auto cost = DialogArt::child(block, "txtCardCost");
                 if (hall_->allowed_level() <= Framework::user().level()) {
                     setButtonEnabled(part("btnJoin"), true);
-                    showIf(cost, true);
-                    setText(child(cost, "cardCost"), Locale::T("Card cost") + ":");
-                    setText(child(cost, "priceCard"), hall_->settings().get("CARD_BASE_PRICE").toString());
-                    showIf(child(block, "txtNeedLevel"), false);
+                    DialogArt::show(cost, true);
+                    DialogArt::applyText(DialogArt::child(cost, "cardCost"), Locale::T("Card cost") + ":");
+                    DialogArt::applyText(DialogArt::child(cost, "priceCard"),
+                                         hall_->settings().get("CARD_BASE_PRICE").toString());
+                    DialogArt::show(DialogArt::child(block, "txtNeedLevel"), false);
                 } else {
-                    showIf(cost, false);
-                    showIf(child(block, "txtNeedLevel"), true);
-                    setText(child(block, "txtNeedLevel"),
-                            StringUtils::substitute(Locale::T("Need_Level"), {hall_->allowed_level()}));
+                    DialogArt::show(cost, false);
+                    DialogArt::show(DialogArt::child(block, "txtNeedLevel"), true);
+                    DialogArt::applyText(DialogArt::child(block, "txtNeedLevel"),
+                                         StringUtils::substitute(Locale::T("Need_Level"), {hall_->allowed_level()}));
                 }
             }
         }
@@ -222,18 +214,18 @@ void ProfileOtherPage::drawPlayer() {
 
 void ProfileOtherPage::updateLikes() {
     const std::shared_ptr<User> user = Profile::currentUser;
-    showIf(part("userLike"), false);
+    DialogArt::show(part("userLike"), false);
     if (!user) return;
     const rt::Value likes = user->likes();
     if (!likes.isObject() || !likes.has("likesCount")) return;
-    showIf(part("userLike"), true);
-    setText(part("likesCount"), number(likes.get("likesCount").toNumber()));
+    DialogArt::show(part("userLike"), true);
+    DialogArt::applyText(part("likesCount"), number(likes.get("likesCount").toNumber()));
     if (!likes.has("updated")) return;
     const int minutes = minutesSince(likes.get("updated").toNumber(), Time::serverUnixTime());
     const bool may = minutes < 0 || minutes > LIKE_WAIT_MINUTES;
-    showIf(part("btnLike"), may);
-    showIf(part("likeTxtLocale"), may);
-    if (!may) setText(part("txtLikeTimer"), std::to_string(LIKE_WAIT_MINUTES - minutes));
+    DialogArt::show(part("btnLike"), may);
+    DialogArt::show(part("likeTxtLocale"), may);
+    if (!may) DialogArt::applyText(part("txtLikeTimer"), std::to_string(LIKE_WAIT_MINUTES - minutes));
 }
 
 void ProfileOtherPage::like() {

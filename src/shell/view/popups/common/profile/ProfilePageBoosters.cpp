@@ -2,6 +2,7 @@
 
 #include "Framework.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/user/FwUserBingoBooster.h"
 #include "engine/user/FwUserBingoBoosters.h"
@@ -13,9 +14,6 @@
 #include "view/popups/common/profile/ProfileLinks.h"
 
 namespace {
-using friendart::child;
-using friendart::setText;
-using friendart::showIf;
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
@@ -32,17 +30,17 @@ bool showsOwnPlayer() { return !Profile::currentUser || Profile::currentUser == 
 
 ProfilePageBoosters::ProfilePageBoosters(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
 
-DisplayObjectPtr ProfilePageBoosters::part(const std::string& name) const { return friendart::find(MC.list, name); }
+DisplayObjectPtr ProfilePageBoosters::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 
 void ProfilePageBoosters::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     UIContainerDisplayList::initialize(mc, customSprite);
     if (!MC.list) return;
     auto profile = Profile::getInstance();
     if (auto* root = profile ? dynamic_cast<Container*>(profile->MC.list.get()) : nullptr) root->addChild(MC.list);
-    friendart::noPointer(part("txtBuyBoosters"));
-    friendart::noPointer(part("txtBuyBoostersColor"));
+    DialogArt::setMouse(part("txtBuyBoosters"), false);
+    DialogArt::setMouse(part("txtBuyBoostersColor"), false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    friendart::onClick(part("btnBuyBoosters"), [weak] {
+    DialogArt::tap(part("btnBuyBoosters"), [weak] {
         if (auto self = std::static_pointer_cast<ProfilePageBoosters>(weak.lock())) self->buyBoosters();
     });
 }
@@ -50,9 +48,10 @@ void ProfilePageBoosters::initialize(const DisplayObjectPtr& mc, const std::shar
 void ProfilePageBoosters::show(bool fromPopupManager) {
     UIContainerDisplayList::show(fromPopupManager);
     if (!MC.list) return;
-    showIf(part("pageBoosters"), true);
+    DialogArt::show(part("pageBoosters"), true);
     const bool own = showsOwnPlayer();
-    for (const char* name : {"btnBuyBoosters", "txtBuyBoosters", "txtBuyBoostersColor"}) showIf(part(name), own);
+    for (const char* name : {"btnBuyBoosters", "txtBuyBoosters", "txtBuyBoostersColor"})
+        DialogArt::show(part(name), own);
 }
 
 void ProfilePageBoosters::buyBoosters() {
@@ -65,18 +64,20 @@ void ProfilePageBoosters::createProfilePowerUps() {
     if (!page) return;
     for (const rt::Value& kind : rowsOf(CommonVariables::PowerUps)) {
         if (!kind.isObject()) continue;
-        auto clip = child(page, "mcPowerUp" + kind.get("id").toString());
+        auto clip = DialogArt::child(page, "mcPowerUp" + kind.get("id").toString());
         if (!clip) continue;
         const std::string code = kind.get("code").toString();
-        setText(child(child(clip, "countMC"), "counter"), "0");
-        setText(child(clip, "txt_name"), Locale::T("powerup_" + code + "_title"));
-        showIf(child(clip, "chance"), false);
+        DialogArt::applyText(DialogArt::child(DialogArt::child(clip, "countMC"), "counter"), "0");
+        DialogArt::applyText(DialogArt::child(clip, "txt_name"), Locale::T("powerup_" + code + "_title"));
+        DialogArt::show(DialogArt::child(clip, "chance"), false);
     }
     const std::shared_ptr<User> shown = Profile::currentUser ? Profile::currentUser : Framework::sharedUser();
     if (!shown) return;
     for (const auto& booster : shown->bingoBoosters().list) {
         if (!booster) continue;
-        auto clip = child(page, "mcPowerUp" + std::to_string(booster->id()));
-        if (clip) setText(child(child(clip, "countMC"), "counter"), std::to_string(booster->amount()));
+        auto clip = DialogArt::child(page, "mcPowerUp" + std::to_string(booster->id()));
+        if (clip)
+            DialogArt::applyText(DialogArt::child(DialogArt::child(clip, "countMC"), "counter"),
+                                 std::to_string(booster->amount()));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "Framework.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/effects/ListWithScrollingHorisontal.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -25,15 +26,6 @@ namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
-DisplayObjectPtr child(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-
-void setText(const DisplayObjectPtr& o, const std::string& text) {
-    if (auto* t = dynamic_cast<rt::vector::TextField*>(o.get())) t->setText(text);
-}
-
 // A bar's share of a total; nothing at all for a total of 0.
 double share(int held, int total) { return total > 0 ? std::clamp(static_cast<double>(held) / total, 0.0, 1.0) : 0; }
 
@@ -49,7 +41,7 @@ void ProfilePageCollectionTandrimo::initialize(const DisplayObjectPtr& mc,
                                                const std::shared_ptr<Container>& customSprite) {
     ProfilePageCollection::initialize(mc, customSprite);
     ROOM_WIDTH = static_cast<int>(kRoomWidth);
-    page_ = std::dynamic_pointer_cast<Container>(child(MC.list, "pageCollection"));
+    page_ = std::dynamic_pointer_cast<Container>(DialogArt::child(MC.list, "pageCollection"));
     tabCollections_ =
         page_ ? std::dynamic_pointer_cast<Container>(page_->getChildByName("collectionElemRoomSubject")) : nullptr;
     tabItems_ = page_ ? std::dynamic_pointer_cast<Container>(page_->getChildByName("collectionElemSubject")) : nullptr;
@@ -124,25 +116,26 @@ void ProfilePageCollectionTandrimo::createElemCollectionHalls() {
         auto cell = resources.getSourceByClass("CollectionHolder", MOVIE_LIB_NAME());
         if (!cell) continue;
         cell->setName(hall->code());
-        auto progressMC = child(cell, "progressMC");
-        auto bar = child(progressMC, "progress");
+        auto progressMC = DialogArt::child(cell, "progressMC");
+        auto bar = DialogArt::child(progressMC, "progress");
         if (bar) bar->setScaleX(0);
         totalAll += getTotalCollectionsItemsCount(hall->code());
-        if (auto holder = std::dynamic_pointer_cast<Container>(child(cell, "mcImageHalls")))
+        if (auto holder = std::dynamic_pointer_cast<Container>(DialogArt::child(cell, "mcImageHalls")))
             SourcesManager::getInstance().getImage(SourcesManager::ImageTarget(holder), "halls" + hall->code() + ".png",
                                                    false, true);
-        auto text = child(progressMC, "progressTxt");
+        auto text = DialogArt::child(progressMC, "progressTxt");
         if (isOpen(hall)) {
             lastOpen_ = static_cast<int>(i);
             const int held = getOpenCollectionItemsCount(hall->code());
             const int count = getCollectionsItemsCount(hall->code());
-            setText(text, std::to_string(held) + " / " + std::to_string(count));
+            DialogArt::setText(text, std::to_string(held) + " / " + std::to_string(count));
             if (bar) bar->setScaleX(share(held, count));
             heldAll += held;
         } else {
             if (auto* clip = dynamic_cast<rt::vector::MovieClip*>(cell.get()))
                 clip->gotoAndStop(std::string("disabled"));
-            if (auto pic = child(cell, "mcImageHalls")) pic->setFilters({GraphicUtils::colorize(0x6a5a7a, 1)});
+            if (auto pic = DialogArt::child(cell, "mcImageHalls"))
+                pic->setFilters({GraphicUtils::colorize(0x6a5a7a, 1)});
             if (auto* t = dynamic_cast<rt::vector::TextField*>(text.get())) {
                 auto format = t->defaultTextFormat();
                 if (format.size) format.size = *format.size - 2;
@@ -163,10 +156,12 @@ void ProfilePageCollectionTandrimo::createElemCollectionHalls() {
         tabCollections_->addChild(cell);
     }
     if (page_) {
-        auto total = child(page_, "totalProgress");
-        setText(child(total, "progressTxt"),
-                Locale::TEx("OverallCollectedStickers", std::to_string(heldAll) + " / " + std::to_string(totalAll)));
-        if (auto mask = child(child(total, "progress"), "progressMask")) mask->setScaleX(share(heldAll, totalAll));
+        auto total = DialogArt::child(page_, "totalProgress");
+        DialogArt::setText(
+            DialogArt::child(total, "progressTxt"),
+            Locale::TEx("OverallCollectedStickers", std::to_string(heldAll) + " / " + std::to_string(totalAll)));
+        if (auto mask = DialogArt::child(DialogArt::child(total, "progress"), "progressMask"))
+            mask->setScaleX(share(heldAll, totalAll));
     }
     if (list_) {
         list_->updateContainerWidth(2 * indentItems + static_cast<double>(hallsWork.size()) * kRoomWidth);
@@ -203,7 +198,7 @@ void ProfilePageCollectionTandrimo::showLockAnimation(const std::string& hallCod
     using rt::tween::TweenVars;
     rt::tween::Tweens::to(cell, 0.1,
                           TweenVars().brightness(1.3).repeating(9, true).withOverwrite(rt::tween::Overwrite::None));
-    if (auto lock = child(cell, "lock")) {
+    if (auto lock = DialogArt::child(cell, "lock")) {
         auto steps = rt::tween::Tweens::timeline();
         steps->to(lock, 0.1, TweenVars().scale(1.25))
             .to(lock, 0.1, TweenVars().rotation(10))

@@ -11,6 +11,7 @@
 #include "controller/viral/ViralManager.h"
 #include "controller/viral/ViralResponse.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -28,31 +29,8 @@
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 
 namespace {
-using friendart::child;
-using friendart::noPointer;
-using friendart::onClick;
-using friendart::setText;
-using friendart::showIf;
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
-
-void hideJoinFriendsExplainer() {
-    for (const auto& [name, instance] : UIContainer::instances())
-        if (auto d = std::dynamic_pointer_cast<PermissionsJoinFriendsDialog>(instance))
-            if (d->isVisible()) d->hide();
-}
-
-bool messageOnScreen() {
-    for (const auto& [name, instance] : UIContainer::instances())
-        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
-    return false;
-}
-
-rt::Value idsValue(const std::vector<std::string>& ids) {
-    rt::Value out = rt::Value::array();
-    for (const auto& id : ids) out.push(id);
-    return out;
-}
 
 std::vector<std::string> allFriends() {
     std::vector<std::string> out = Friends::inAppFriends();
@@ -75,7 +53,7 @@ void look(const DisplayObjectPtr& tile, bool selected) {
 }
 
 void playing(const DisplayObjectPtr& o, bool on) {
-    showIf(o, on);
+    DialogArt::show(o, on);
     if (auto* clip = dynamic_cast<rt::vector::MovieClip*>(o.get())) {
         if (on)
             clip->play();
@@ -111,7 +89,7 @@ ProfilePageFriends::~ProfilePageFriends() {
     grid_.clear();
 }
 
-DisplayObjectPtr ProfilePageFriends::part(const std::string& name) const { return friendart::find(MC.list, name); }
+DisplayObjectPtr ProfilePageFriends::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 
 std::string ProfilePageFriends::placeholder() const { return Locale::T("typeHereToSearch"); }
 
@@ -125,17 +103,17 @@ void ProfilePageFriends::initialize(const DisplayObjectPtr& mc, const std::share
             if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) (self.get()->*fn)();
         };
     };
-    noPointer(part("btnAddFriendsText"));
-    noPointer(part("noFriends"));
-    onClick(part("btnUp"), with(&ProfilePageFriends::scrollUp));
-    onClick(part("btnDown"), with(&ProfilePageFriends::scrollDown));
+    DialogArt::setMouse(part("btnAddFriendsText"), false);
+    DialogArt::setMouse(part("noFriends"), false);
+    DialogArt::tap(part("btnUp"), with(&ProfilePageFriends::scrollUp));
+    DialogArt::tap(part("btnDown"), with(&ProfilePageFriends::scrollDown));
     if (auto* block = dynamic_cast<rt::vector::Sprite*>(part("searchBlock").get())) {
         block->setButtonMode(true);
         block->setUseHandCursor(true);
     }
-    showIf(part("btnX"), false);
-    onClick(part("btnX"), with(&ProfilePageFriends::clearSearch));
-    onClick(part("btnAddFriends"), [weak] {
+    DialogArt::show(part("btnX"), false);
+    DialogArt::tap(part("btnX"), with(&ProfilePageFriends::clearSearch));
+    DialogArt::tap(part("btnAddFriends"), [weak] {
         if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock()))
             self->inviteFriends(Friends::notInAppFriends());
     });
@@ -170,12 +148,12 @@ void ProfilePageFriends::show(bool fromPopupManager) {
 }
 
 void ProfilePageFriends::opening() {
-    showIf(part("noFriends"), false);
+    DialogArt::show(part("noFriends"), false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
     PermissionsManager::requestPermission("user_friends", [weak](bool granted) {
         auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock());
         if (!self || !granted) return;
-        hideJoinFriendsExplainer();
+        friendart::hideJoinFriendsExplainer();
         if (Friends::friendsLoaded) return self->loaded();
         playing(self->part("preloader"), true);
         if (rt::Runtime::hasCurrent() && !self->timeout_)
@@ -212,14 +190,14 @@ void ProfilePageFriends::stopLoading() {
 
 void ProfilePageFriends::loaded() {
     stopLoading();
-    hideJoinFriendsExplainer();
+    friendart::hideJoinFriendsExplainer();
     createFriendsList();
     if (MC.list) FriendsPopupLinks::get().resumePhotos();
 }
 
 void ProfilePageFriends::failed() {
     stopLoading();
-    if (!messageOnScreen()) Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
+    if (!friendart::messageOnScreen()) Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
 }
 
 void ProfilePageFriends::hide(bool fromPopupManager) {
@@ -260,7 +238,7 @@ void ProfilePageFriends::createFriendsList(const std::vector<std::string>* ids) 
         grid_.list->itemsContainerBounds = rt::Rect(0, 0, g.width, g.height);
         grid_.list->updateContainerHeight(height);
     }
-    showIf(part("noFriends"), tiles_.empty());
+    DialogArt::show(part("noFriends"), tiles_.empty());
     for (const char* name : {"btnUp", "btnDown"})
         if (auto o = page->getChildByName(name)) page->addChild(o);
 }
@@ -273,8 +251,8 @@ void ProfilePageFriends::buildTile(const FriendGrid::Place& p) {
         tile = resources.getSourceByClass("SnoutItem_Invite50", MOVIE_LIB_NAME());
         if (!tile) return;
         look(tile, false);
-        setText(child(tile, "title"), Locale::T("allFriends"));
-        setText(child(tile, "btnText"), Locale::T("INVITE"));
+        DialogArt::applyText(DialogArt::child(tile, "title"), Locale::T("allFriends"));
+        DialogArt::applyText(DialogArt::child(tile, "btnText"), Locale::T("INVITE"));
     } else {
         auto& users = SocialNetwork::Users();
         auto it = users.find(p.uid);
@@ -285,17 +263,17 @@ void ProfilePageFriends::buildTile(const FriendGrid::Place& p) {
             if (!tile) tile = resources.getSourceByClass("SnoutItem_SendGift", MOVIE_LIB_NAME());
             if (!tile) return;
             look(tile, contains(Friends::giftedFriends(), p.uid));
-            setText(child(tile, "btnText"), Locale::T("sendGift"));
+            DialogArt::applyText(DialogArt::child(tile, "btnText"), Locale::T("sendGift"));
         } else {
             tile = resources.getSourceByClass("SnoutItem_Invite", MOVIE_LIB_NAME());
             if (!tile) return;
             look(tile, contains(invited_, p.uid));
-            setText(child(tile, "btnText"), Locale::T("INVITE"));
+            DialogArt::applyText(DialogArt::child(tile, "btnText"), Locale::T("INVITE"));
         }
         tile->setName(p.uid);
     }
     tile->setCacheAsBitmap(true);
-    noPointer(tile);
+    DialogArt::setMouse(tile, false);
     tile->setPosition(p.x, p.y);
     grid_.content->addChild(tile);
     // On the grid first: the photo queue finds the tile by its name there.
@@ -345,7 +323,7 @@ void ProfilePageFriends::onTap() {
 void ProfilePageFriends::sendGift(const std::string& uid) {
     std::weak_ptr<UIContainer> weak = weak_from_this();
     MessageCenter::sendGift(
-        idsValue({uid}), "credits", 1,
+        friendart::idsValue({uid}), "credits", 1,
         [weak](const MessageSenderResponse& r) {
             if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->giftDone(r);
         },
@@ -369,7 +347,7 @@ void ProfilePageFriends::markSelected(const std::string& uid) {
 
 void ProfilePageFriends::inviteFriends(const std::vector<std::string>& receivers) {
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    ViralManager::invite(idsValue(receivers), nullptr, qualifiedClassName(), [weak](const ViralResponse& r) {
+    ViralManager::invite(friendart::idsValue(receivers), nullptr, qualifiedClassName(), [weak](const ViralResponse& r) {
         if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->inviteFriendDone(r);
     });
 }
@@ -405,14 +383,14 @@ void ProfilePageFriends::searchKeyUp() {
     if (!field) return;
     const std::string text = friendart::searchText(*field, placeholder());
     if (text.empty()) return clearSearch();
-    showIf(part("btnX"), true);
+    DialogArt::show(part("btnX"), true);
     const std::vector<std::string> found = friendart::matching(allFriends(), network(), text);
     createFriendsList(&found);
 }
 
 void ProfilePageFriends::clearSearch() {
     if (!MC.list) return;
-    showIf(part("btnX"), false);
+    DialogArt::show(part("btnX"), false);
     if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
         Locale::applyText(field, placeholder(), true, false);
     createFriendsList();

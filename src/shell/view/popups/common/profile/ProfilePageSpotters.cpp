@@ -2,6 +2,7 @@
 
 #include "Framework.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/user/FwUserItem.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/user/User.h"
@@ -14,8 +15,6 @@
 #include "view/popups/common/profile/ProfileLinks.h"
 
 namespace {
-using friendart::setText;
-using friendart::showIf;
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 }  // namespace
@@ -27,7 +26,7 @@ int ProfilePageSpotters::spotters(const std::string& kind) {
 
 ProfilePageSpotters::ProfilePageSpotters(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
 
-DisplayObjectPtr ProfilePageSpotters::part(const std::string& name) const { return friendart::find(MC.list, name); }
+DisplayObjectPtr ProfilePageSpotters::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 
 void ProfilePageSpotters::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     UIContainerDisplayList::initialize(mc, customSprite);
@@ -35,17 +34,17 @@ void ProfilePageSpotters::initialize(const DisplayObjectPtr& mc, const std::shar
     if (!MC.list) return;
     auto profile = Profile::getInstance();
     if (auto* root = profile ? dynamic_cast<Container*>(profile->MC.list.get()) : nullptr) root->addChild(MC.list);
-    friendart::noPointer(part("countDaub"));
-    friendart::noPointer(part("countBingo"));
-    for (const char* name : {"txtDaub", "txtDaubColor"}) setText(part(name), Locale::T("daubSpotters"));
-    for (const char* name : {"txtBingo", "txtBingoColor"}) setText(part(name), Locale::T("bingoSpotters"));
+    DialogArt::setMouse(part("countDaub"), false);
+    DialogArt::setMouse(part("countBingo"), false);
+    for (const char* name : {"txtDaub", "txtDaubColor"}) DialogArt::applyText(part(name), Locale::T("daubSpotters"));
+    for (const char* name : {"txtBingo", "txtBingoColor"}) DialogArt::applyText(part(name), Locale::T("bingoSpotters"));
     updateCounters();
 }
 
 void ProfilePageSpotters::show(bool fromPopupManager) {
     UIContainerDisplayList::show(fromPopupManager);
     if (!MC.list) return;
-    showIf(part("pageSpotters"), true);
+    DialogArt::show(part("pageSpotters"), true);
     const bool own = !Profile::currentUser || Profile::currentUser == Framework::sharedUser();
     for (const char* name : {"btnDaub", "btnBingo"}) {
         auto* button = dynamic_cast<rt::vector::Sprite*>(part(name).get());
@@ -57,8 +56,8 @@ void ProfilePageSpotters::show(bool fromPopupManager) {
         wired_ = true;
         for (const char* kind : {"daub", "bingo"}) {
             const std::string item = kind;
-            friendart::onClick(part(item == "daub" ? "btnDaub" : "btnBingo"),
-                               [item] { ProfileLinks::get().showBuySpotters(item); });
+            DialogArt::tap(part(item == "daub" ? "btnDaub" : "btnBingo"),
+                           [item] { ProfileLinks::get().showBuySpotters(item); });
         }
     }
     updateCounters();
@@ -71,15 +70,15 @@ void ProfilePageSpotters::applyLock() {
         setting.isNumber() || setting.isString() ? setting.toNumber() > Framework::user().level() : false;
     for (const char* name : {"otherMC", "txtDaub", "txtDaubColor", "txtBingo", "txtBingoColor", "txtBaubSpottersNotify",
                              "txtBingoSpottersNotify", "countDaub", "countBingo", "btnDaub", "btnBingo"})
-        showIf(part(name), !locked);
+        DialogArt::show(part(name), !locked);
     for (const char* name : {"txtUnlockFromLevel", "txtUnlockFromLevelColor"}) {
-        showIf(part(name), locked);
-        if (locked) setText(part(name), StringUtils::substitute(Locale::T("unlockFromLevel"), {setting}));
+        DialogArt::show(part(name), locked);
+        if (locked) DialogArt::applyText(part(name), StringUtils::substitute(Locale::T("unlockFromLevel"), {setting}));
     }
 }
 
 void ProfilePageSpotters::updateCounters() {
     if (!MC.list) return;
-    setText(part("countDaub"), std::to_string(spotters("daub")));
-    setText(part("countBingo"), std::to_string(spotters("bingo")));
+    DialogArt::applyText(part("countDaub"), std::to_string(spotters("daub")));
+    DialogArt::applyText(part("countBingo"), std::to_string(spotters("bingo")));
 }

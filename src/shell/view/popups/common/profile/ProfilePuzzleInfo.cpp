@@ -1,6 +1,7 @@
 #include "view/popups/common/profile/ProfilePuzzleInfo.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "model/common/CommonVariables.h"
 #include "rt/vector/MouseEvent.h"
@@ -9,7 +10,7 @@
 
 namespace {
 rt::vector::MovieClip* anim(const std::shared_ptr<rt::vector::Container>& clip) {
-    return clip ? dynamic_cast<rt::vector::MovieClip*>(clip->getChildByName("anim").get()) : nullptr;
+    return DialogArt::child<rt::vector::MovieClip>(clip, "anim").get();
 }
 }  // namespace
 

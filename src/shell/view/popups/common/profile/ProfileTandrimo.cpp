@@ -6,6 +6,7 @@
 #include "GameApi.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/controls/ToggleButtonEvent.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/social/SocialNetworkEvents.h"
@@ -39,14 +40,6 @@ const Tab kTabs[] = {{Profile::PAGE_PROFILE, "btnProfile", "tabProfileArea"},
                      {Profile::PAGE_AVATARS, "btnAvatars", "tabAvatarsArea"},
                      {Profile::PAGE_FRIENDS, "btnFriends", "tabFriendsArea"},
                      {Profile::PAGE_ACHIEVEMENTS, "btnAchievements", "tabAchievementsArea"}};
-
-void setText(const DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(o)) t->setText(text);
-}
-
-void setVisible(const DisplayObjectPtr& o, bool on) {
-    if (o) o->setVisible(on);
-}
 
 // An integer state 0, 1 or 2 from a number or an integer text; nothing else.
 std::optional<int> stateOf(const rt::Value& v) {
@@ -106,29 +99,9 @@ ProfileTandrimo::ProfileTandrimo(bool flag, std::string qualifiedName) : Profile
     for (const auto& t : kTabs) areas_[t.page] = t.area;
 }
 
-DisplayObjectPtr ProfileTandrimo::at(const std::string& path) const {
-    auto* look = dynamic_cast<Container*>(MC.list.get());
-    DisplayObjectPtr at;
-    size_t from = 0;
-    while (look) {
-        size_t slash = path.find('/', from);
-        at = look->getChildByName(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
-        if (!at || slash == std::string::npos) return at;
-        look = dynamic_cast<Container*>(at.get());
-        from = slash + 1;
-    }
-    return nullptr;
-}
+DisplayObjectPtr ProfileTandrimo::at(const std::string& path) const { return DialogArt::path(MC.list, path, '/'); }
 
-void ProfileTandrimo::setButtonEnabled(const DisplayObjectPtr& button, bool on) {
-    auto io = std::dynamic_pointer_cast<rt::vector::InteractiveObject>(button);
-    if (!io) return;
-    io->setMouseEnabled(on);
-    if (on)
-        io->setFilters({});
-    else
-        io->setFilters({GraphicUtils::filterDesaturation(1, 20)});
-}
+void ProfileTandrimo::setButtonEnabled(const DisplayObjectPtr& button, bool on) { DialogArt::setEnabled(button, on); }
 
 void ProfileTandrimo::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& custom) {
     Profile::initialize(mc, custom);
@@ -173,12 +146,12 @@ void ProfileTandrimo::show(bool fromPopupManager) {
 
 void ProfileTandrimo::hideAll() {
     if (!MC.list) return;
-    for (const char* name : {"pageProfile", "comingSoon"}) setVisible(at(name), false);
+    for (const char* name : {"pageProfile", "comingSoon"}) DialogArt::show(at(name), false);
     if (auto avatars = ProfilePageChooseAvatar::getInstance(); avatars && avatars->isVisible()) avatars->hide();
     if (auto album = ProfilePageCollection::getInstance(); album && album->isVisible()) album->hide();
     if (auto friends = ProfilePageFriends::getInstance(); friends && friends->isVisible()) friends->hide();
     if (auto other = ProfileOtherPage::getInstance(); other && other->isVisible()) other->hide();
-    for (const auto& t : kTabs) setVisible(at(t.area), false);
+    for (const auto& t : kTabs) DialogArt::show(at(t.area), false);
 }
 
 void ProfileTandrimo::selectTab(const std::string& page) {
@@ -190,11 +163,11 @@ void ProfileTandrimo::selectTab(const std::string& page) {
 void ProfileTandrimo::showPage(const std::string& page) {
     const std::string before = currentPage;
     Profile::showPage(page);
-    if (auto it = areas_.find(page); it != areas_.end()) setVisible(at(it->second), true);
+    if (auto it = areas_.find(page); it != areas_.end()) DialogArt::show(at(it->second), true);
     hideProfilePreloader();
     if (page == PAGE_COLLECTIONS || page == PAGE_ACHIEVEMENTS) {
         selectTab(page);
-        setVisible(at("comingSoon"), true);
+        DialogArt::show(at("comingSoon"), true);
     } else if (page == PAGE_AVATARS) {
         selectTab(page);
         ProfilePageChooseAvatar::getInstance()->show();
@@ -208,7 +181,7 @@ void ProfileTandrimo::showPage(const std::string& page) {
     } else {
         currentPage = PAGE_PROFILE;
         selectTab(PAGE_PROFILE);
-        setVisible(at("pageProfile"), true);
+        DialogArt::show(at("pageProfile"), true);
         if (isOwn(currentUser)) {
             drawProfile(currentUser ? currentUser : ownUser());
         } else {
@@ -226,19 +199,19 @@ void ProfileTandrimo::drawProfile(const std::shared_ptr<User>& user) {
     if (!user || !MC.list) return;
     const bool own = isOwn(user);
     if (const auto* row = rowOf(user->publicProfile()))
-        setText(at("pageProfile/visibilityPanel/btnText"), Locale::T(row->label));
-    setVisible(at("pageProfile/visibilityPanel"), false);
+        DialogArt::setText(at("pageProfile/visibilityPanel/btnText"), Locale::T(row->label));
+    DialogArt::show(at("pageProfile/visibilityPanel"), false);
     auto country = at("pageProfile/btnChooseCountry");
     setButtonEnabled(country, own);
     const bool countries = Settings::getSetting("USE_COUNTRIES").toBool();
-    setVisible(country, countries);
-    setVisible(at("pageProfile/countryFlagHolder"), countries);
-    setVisible(at("tabProfileArea"), true);
-    setVisible(at("pageProfile"), true);
-    setText(at("pageProfile/progressXPMC/level"), std::to_string(user->level()));
-    setText(at("pageProfile/totalCreditsValue"), formatTotal(user->credits()));
-    setText(at("pageProfile/totalWinValue"), formatTotal(user->get("totalWin").toNumber()));
-    setText(at("pageProfile/biggestWinValue"), formatTotal(user->get("maxWin").toNumber()));
+    DialogArt::show(country, countries);
+    DialogArt::show(at("pageProfile/countryFlagHolder"), countries);
+    DialogArt::show(at("tabProfileArea"), true);
+    DialogArt::show(at("pageProfile"), true);
+    DialogArt::setText(at("pageProfile/progressXPMC/level"), std::to_string(user->level()));
+    DialogArt::setText(at("pageProfile/totalCreditsValue"), formatTotal(user->credits()));
+    DialogArt::setText(at("pageProfile/totalWinValue"), formatTotal(user->get("totalWin").toNumber()));
+    DialogArt::setText(at("pageProfile/biggestWinValue"), formatTotal(user->get("maxWin").toNumber()));
     const LevelsModel& levels = LevelsModel::getInstance();
     const LevelVO* row = levels.row(user->level());
     if (auto bar = at("pageProfile/progressXPMC/progressXP")) {
@@ -253,7 +226,7 @@ void ProfileTandrimo::drawProfile(const std::shared_ptr<User>& user) {
     // Another player's distance is that player's own, from the row of that player's level.
     const int distance =
         own ? levels.ratingToNextLevel() : (row ? static_cast<int>(row->ratingUpperLimit() - user->rating()) : 0);
-    setText(at("pageProfile/progressXPMC/txtXP"), Locale::T("next_in") + std::to_string(distance));
+    DialogArt::setText(at("pageProfile/progressXPMC/txtXP"), Locale::T("next_in") + std::to_string(distance));
 }
 
 void ProfileTandrimo::toggleVisibility() {
@@ -261,22 +234,22 @@ void ProfileTandrimo::toggleVisibility() {
     setButtonEnabled(button, false);
     const int next = nextVisibility(Framework::user().publicProfile());
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    GameApi::callGame(GameApi::GAME__SET_PROFILE_STATE, rt::Value::object({{"state", next}}),
-                      [weak, next](const rt::Value& answer) {
-                          // Only a state of the table is stored; anything else (the offline
-                          // empty answer too) leaves the toggle as it was.
-                          auto state = stateOf(answer);
-                          if (!state) return;
-                          Framework::user().setPublicProfile(*state);
-                          auto self = std::static_pointer_cast<ProfileTandrimo>(weak.lock());
-                          if (!self) return;
-                          if (const auto* row = rowOf(*state))
-                              setText(self->at("pageProfile/visibilityPanel/btnText"), Locale::T(row->label));
-                          if (const auto* row = rowOf(next))
-                              InformationPopup::getInstance()->showInformationPopup(Locale::T(row->toast));
-                          rt::Runtime::current().setTimeout(1000, [weak] {
-                              if (auto s = std::static_pointer_cast<ProfileTandrimo>(weak.lock()))
-                                  s->setButtonEnabled(s->at("pageProfile/visibilityPanel/btn"), true);
-                          });
-                      });
+    GameApi::callGame(
+        GameApi::GAME__SET_PROFILE_STATE, rt::Value::object({{"state", next}}), [weak, next](const rt::Value& answer) {
+            // Only a state of the table is stored; anything else (the offline
+            // empty answer too) leaves the toggle as it was.
+            auto state = stateOf(answer);
+            if (!state) return;
+            Framework::user().setPublicProfile(*state);
+            auto self = std::static_pointer_cast<ProfileTandrimo>(weak.lock());
+            if (!self) return;
+            if (const auto* row = rowOf(*state))
+                DialogArt::setText(self->at("pageProfile/visibilityPanel/btnText"), Locale::T(row->label));
+            if (const auto* row = rowOf(next))
+                InformationPopup::getInstance()->showInformationPopup(Locale::T(row->toast));
+            rt::Runtime::current().setTimeout(1000, [weak] {
+                if (auto s = std::static_pointer_cast<ProfileTandrimo>(weak.lock()))
+                    s->setButtonEnabled(s->at("pageProfile/visibilityPanel/btn"), true);
+            });
+        });
 }

@@ -8,6 +8,7 @@
 #include "IFwApplication.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/sb/SBButton.h"
 #include "engine/utils/StringUtils.h"
 #include "model/game/slots/ScenarioManager.h"
@@ -19,11 +20,7 @@
 #include "slots/utils/TextFieldAnim.h"
 #include "view/popups/common/BuyDoneDialog.h"
 
-namespace {
-void setText(const rt::DisplayObjectPtr& o, const std::string& text) {
-    if (auto t = std::dynamic_pointer_cast<rt::TextField>(o)) Locale::applyText(t, rt::Value(text));
-}
-}  // namespace
+namespace {}  // namespace
 
 BuyDoneDialogSB::BuyDoneDialogSB(bool flag) : UIContainerSB(flag, QUALIFIED_NAME, true, false, true) {}
 
@@ -77,12 +74,12 @@ bool BuyDoneDialogSB::initialize() {
     count_ = std::make_unique<TextFieldAnim>(credits, COUNT_SECONDS, 0);
     count_->setTextNumber(0);
     count_->setText(std::to_string(amount()));
-    setText(
+    DialogArt::applyText(
         getDialogElement("vip"),
         "+ " + StringUtils::separate(std::to_string(currentProduct_ ? currentProduct_->vipPoints() : 0), ",") + " VIP");
-    setText(getDialogElement("title"), Locale::T("ThankYouDialog_title"));
-    setText(getDialogElement("desc"), Locale::T("creditsAdded"));
-    setText(getDialogElement("btnTf"), Locale::T("OK"));
+    DialogArt::applyText(getDialogElement("title"), Locale::T("ThankYouDialog_title"));
+    DialogArt::applyText(getDialogElement("desc"), Locale::T("creditsAdded"));
+    DialogArt::applyText(getDialogElement("btnTf"), Locale::T("OK"));
     if (auto label = getDialogElement("btnTf")) label->setTouchable(false);
 
     auto root = std::dynamic_pointer_cast<rt::Sprite>(MC.gpu);

@@ -5,6 +5,7 @@
 #include "controller/viral/Virality.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -24,15 +25,9 @@ namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
-DisplayObjectPtr child(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
-rt::vector::TextField* textField(const DisplayObjectPtr& o) { return dynamic_cast<rt::vector::TextField*>(o.get()); }
 // A text and its "Color" twin always read the same.
 void setTwins(const DisplayObjectPtr& parent, const std::string& name, const std::string& text) {
-    for (const std::string& n : {name, name + "Color"})
-        if (auto* t = textField(child(parent, n))) t->setText(text);
+    for (const std::string& n : {name, name + "Color"}) DialogArt::setText(DialogArt::child(parent, n), text);
 }
 }  // namespace
 
@@ -50,7 +45,7 @@ void NewRoomDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr
     std::weak_ptr<UIContainer> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<NewRoomDialog>(weak.lock()); };
     for (const char* name : {"btnEnterNewRoom", "btnStayHere"}) {
-        auto btn = child(MC.list, name);
+        auto btn = DialogArt::child(MC.list, name);
         if (!btn) continue;
         MouseManager::addDefaultMouseListenersForButton(btn, {rt::vector::MouseEvent::CLICK});
         const bool enter = std::string(name) == "btnEnterNewRoom";
@@ -58,10 +53,10 @@ void NewRoomDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr
             if (auto d = self()) enter ? d->enterNewRoom() : d->stayInCurrentRoom();
         });
     }
-    auto box = child(child(MC.list, "newRoomConteiner"), "checkBoxMC");
-    auto mark = child(box, "checked");
+    auto box = DialogArt::child(DialogArt::child(MC.list, "newRoomConteiner"), "checkBoxMC");
+    auto mark = DialogArt::child(box, "checked");
     if (mark) mark->setVisible(false);
-    if (auto checkbox = child(box, "checkbox")) {
+    if (auto checkbox = DialogArt::child(box, "checkbox")) {
         if (auto* s = dynamic_cast<rt::vector::Sprite*>(checkbox.get())) {
             s->setButtonMode(true);
             s->setUseHandCursor(true);
@@ -73,18 +68,20 @@ void NewRoomDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr
     }
     if (CapabilitiesFW::isIOS()) setTwins(box, "shareText2", Locale::T("shareText"));
     for (const std::string n : {"shareText2", "shareText2Color"})
-        if (auto* t = textField(child(box, n))) t->setWidth(t->textWidth() + 10);
-    if (auto container = child(MC.list, "newRoomConteiner"); container && box) {
+        if (auto t = DialogArt::child<rt::vector::TextField>(box, n)) t->setWidth(t->textWidth() + 10);
+    if (auto container = DialogArt::child(MC.list, "newRoomConteiner"); container && box) {
         box->setX((container->getBounds(container.get()).width - box->getBounds(box.get()).width) / 2 - 20);
     }
     for (const char* n : {"shareText2", "shareText2Color"})
-        if (auto* t = textField(child(box, n))) t->setMouseEnabled(false);
+        if (auto t = DialogArt::child<rt::vector::TextField>(box, n)) t->setMouseEnabled(false);
     for (const char* n : {"txtStayHere", "txtStayHereColor"})
-        if (auto* t = textField(child(child(MC.list, "btnStayHere"), n))) t->setMouseEnabled(false);
+        if (auto t = DialogArt::child<rt::vector::TextField>(DialogArt::child(MC.list, "btnStayHere"), n))
+            t->setMouseEnabled(false);
     for (const char* n : {"newRoomText", "newRoomTextColor"})
-        if (auto* t = textField(child(MC.list, n))) t->setMouseEnabled(false);
+        if (auto t = DialogArt::child<rt::vector::TextField>(MC.list, n)) t->setMouseEnabled(false);
     for (const char* n : {"shareText", "shareTextColor"})
-        if (auto* t = textField(child(child(MC.list, "newRoomConteiner"), n))) t->setMouseEnabled(false);
+        if (auto t = DialogArt::child<rt::vector::TextField>(DialogArt::child(MC.list, "newRoomConteiner"), n))
+            t->setMouseEnabled(false);
 }
 
 void NewRoomDialog::show(bool fromPopupManager) {
@@ -96,24 +93,24 @@ void NewRoomDialog::show(bool fromPopupManager) {
         return;
     }
     if (!MC.list) return;
-    auto container = child(MC.list, "newRoomConteiner");
+    auto container = DialogArt::child(MC.list, "newRoomConteiner");
     for (const char* n : {"girlNewRoom", "boyNewRoom"})
-        if (auto c = child(MC.list, n)) {
+        if (auto c = DialogArt::child(MC.list, n)) {
             c->setVisible(false);
             c->setCacheAsBitmap(true);
         }
     if (container) container->setCacheAsBitmap(true);
     const std::string hallName = newHall->name().isString() ? Locale::T(newHall->name().asString()) : "";
     setTwins(container, "roomName", Locale::TEx("roomName", hallName));
-    if (auto preview = std::dynamic_pointer_cast<Container>(child(MC.list, "roomPreview")))
+    if (auto preview = std::dynamic_pointer_cast<Container>(DialogArt::child(MC.list, "roomPreview")))
         SourcesManager::getInstance().getImage(preview, "halls" + newHall->code() + ".png");
-    auto anim = std::dynamic_pointer_cast<rt::vector::MovieClip>(child(MC.list, "animationRoom"));
+    auto anim = std::dynamic_pointer_cast<rt::vector::MovieClip>(DialogArt::child(MC.list, "animationRoom"));
     if (anim) anim->gotoAndStop(1);
     SoundManager::play(SoundManager::COLLECTION_SOUNDS, "popup_new_level");
     if (anim) anim->gotoAndPlay(1);
     completeAnimBg();
     auto glint = [this](const char* name, double x0, double y0, double x1, double y1, double delay) {
-        auto g = child(MC.list, name);
+        auto g = DialogArt::child(MC.list, name);
         if (!g) return;
         g->setX(x0);
         g->setY(y0);
@@ -126,13 +123,13 @@ void NewRoomDialog::show(bool fromPopupManager) {
 
 void NewRoomDialog::completeAnimBg() {
     for (const char* n : {"girlNewRoom", "boyNewRoom"})
-        if (auto c = child(MC.list, n)) c->setVisible(true);
+        if (auto c = DialogArt::child(MC.list, n)) c->setVisible(true);
 }
 
 void NewRoomDialog::share() {
     if (SocialNetwork::isGuest() || !MC.list || !newHall) return;
-    auto box = child(child(MC.list, "newRoomConteiner"), "checkBoxMC");
-    auto mark = child(box, "checked");
+    auto box = DialogArt::child(DialogArt::child(MC.list, "newRoomConteiner"), "checkBoxMC");
+    auto mark = DialogArt::child(box, "checked");
     if (!box || !box->visible() || !mark || !mark->visible()) return;
     Virality::publishNewRoom(newHall->code(), newHall->name().isString() ? newHall->name().asString() : "",
                              qualifiedClassName());

@@ -4,6 +4,7 @@
 #include "GameApi.h"
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -19,10 +20,6 @@ namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
-DisplayObjectPtr child(const DisplayObjectPtr& o, const std::string& name) {
-    auto* c = dynamic_cast<Container*>(o.get());
-    return c ? c->getChildByName(name) : nullptr;
-}
 const char* const kValentineEvents[] = {"FIRST_TXT", "SECOND_TXT", "THIRD_TXT"};
 
 std::shared_ptr<HallData> currentHall() {
@@ -46,13 +43,13 @@ void Patterns::showPatternsDialod(const std::string& page) {
 void Patterns::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
     PopupDisplayList::initialize(mc, customSprite);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    if (auto btn = child(MC.list, "btnContinue")) {
+    if (auto btn = DialogArt::child(MC.list, "btnContinue")) {
         MouseManager::addDefaultMouseListenersForButton(btn, {rt::vector::MouseEvent::CLICK});
         btn->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
             if (auto self = weak.lock()) self->hide();
         });
     }
-    if (auto area = child(child(MC.list, "pinkCheckBox"), "MaskBtnCheck")) {
+    if (auto area = DialogArt::child(DialogArt::child(MC.list, "pinkCheckBox"), "MaskBtnCheck")) {
         if (auto* s = dynamic_cast<rt::vector::Sprite*>(area.get())) {
             s->setButtonMode(true);
             s->setUseHandCursor(true);
@@ -61,7 +58,7 @@ void Patterns::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Cont
         area->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
             auto self = std::static_pointer_cast<Patterns>(weak.lock());
             if (!self || !self->MC.list) return;
-            auto mark = child(child(self->MC.list, "pinkCheckBox"), "Check");
+            auto mark = DialogArt::child(DialogArt::child(self->MC.list, "pinkCheckBox"), "Check");
             if (!mark) return;
             mark->setVisible(!mark->visible());
             self->setPatternsState(mark->visible() ? 1 : 0);
@@ -72,21 +69,22 @@ void Patterns::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Cont
 void Patterns::show(bool fromPopupManager) {
     PopupDisplayList::show(fromPopupManager);
     if (!MC.list) return;
-    auto holder = std::dynamic_pointer_cast<Container>(child(MC.list, "container"));
+    auto holder = std::dynamic_pointer_cast<Container>(DialogArt::child(MC.list, "container"));
     if (holder) holder->removeChildren();
-    if (auto text = child(MC.list, "winningPattersText")) text->setVisible(true);
+    if (auto text = DialogArt::child(MC.list, "winningPattersText")) text->setVisible(true);
     if (holder)
         if (auto picture = ResourceManager::getInstance().getSourceByClass(PICTURE, MOVIE_LIB_NAME()))
             holder->addChild(picture);
     auto hall = currentHall();
     const int ways = hall ? hall->room_settings().bingoLinesCount() : 0;
-    if (auto* t = dynamic_cast<rt::vector::TextField*>(child(child(MC.list, "titleMC"), "waysToWin").get()))
+    if (auto* t = dynamic_cast<rt::vector::TextField*>(
+            DialogArt::child(DialogArt::child(MC.list, "titleMC"), "waysToWin").get()))
         t->setText(Locale::TEx("waysToWin", ways));
 }
 
 void Patterns::onShowFunction() {
     PopupDisplayList::onShowFunction();
-    if (auto mark = child(child(MC.list, "pinkCheckBox"), "Check"))
+    if (auto mark = DialogArt::child(DialogArt::child(MC.list, "pinkCheckBox"), "Check"))
         mark->setVisible(Framework::user().get("needShowPatterns").toBool());
 }
 
@@ -101,9 +99,9 @@ void Patterns::setPatternsState(int state) {
 }
 
 DisplayObjectPtr Patterns::valentineAnimation() const {
-    auto holder = std::dynamic_pointer_cast<Container>(child(MC.list, "container"));
+    auto holder = std::dynamic_pointer_cast<Container>(DialogArt::child(MC.list, "container"));
     if (!holder || holder->numChildren() == 0) return nullptr;
-    return child(holder->getChildAt(0), "valentinePatternsAnimation");
+    return DialogArt::child(holder->getChildAt(0), "valentinePatternsAnimation");
 }
 
 void Patterns::initDispatchListeners() {
@@ -128,7 +126,7 @@ void Patterns::stopListening() {
 void Patterns::updateText(int which) {
     if (!MC.list) return;
     auto anim = valentineAnimation();
-    auto* t = dynamic_cast<rt::vector::TextField*>(child(anim, "valentinePatternsTxt").get());
+    auto* t = dynamic_cast<rt::vector::TextField*>(DialogArt::child(anim, "valentinePatternsTxt").get());
     if (!t) return;
     auto hall = currentHall();
     t->setText(Locale::TEx("valentinePatternsTxt" + std::to_string(which),
@@ -142,12 +140,13 @@ void Patterns::playValentineAnimation() {
 
 void Patterns::removeDispatchListener() {
     stopListening();
-    if (auto holder = std::dynamic_pointer_cast<Container>(child(MC.list, "container"))) holder->removeChildren();
+    if (auto holder = std::dynamic_pointer_cast<Container>(DialogArt::child(MC.list, "container")))
+        holder->removeChildren();
 }
 
 void Patterns::hide(bool fromPopupManager) {
     auto hall = currentHall();
-    auto holder = std::dynamic_pointer_cast<Container>(child(MC.list, "container"));
+    auto holder = std::dynamic_pointer_cast<Container>(DialogArt::child(MC.list, "container"));
     // Only the speed hall's picture is dropped on hide; the others wait for the next show.
     if (MC.list && hall && hall->subtype() == HallData::SUBTYPE_SPEED && holder && holder->numChildren() > 0)
         removeDispatchListener();

@@ -5,6 +5,7 @@
 #include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/user/User.h"
 #include "rt/core/Runtime.h"
@@ -35,12 +36,11 @@ int SpinTestDialog::readInt(const std::string& text) {
 }
 
 rt::vector::DisplayObjectPtr SpinTestDialog::element(const std::string& name) const {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    return look ? look->getChildByName(name) : nullptr;
+    return DialogArt::child(MC.list, name);
 }
 
 std::shared_ptr<rt::vector::TextField> SpinTestDialog::field(const std::string& name) const {
-    return std::dynamic_pointer_cast<rt::vector::TextField>(element(name));
+    return DialogArt::child<rt::vector::TextField>(MC.list, name);
 }
 
 void SpinTestDialog::initialize(const rt::vector::DisplayObjectPtr& mc,

@@ -5,6 +5,7 @@
 
 #include "Framework.h"
 #include "GameFacade.h"
+#include "engine/display/DialogArt.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/user/User.h"
 #include "model/game/slots/GameModel.h"
@@ -41,21 +42,11 @@ void BaseState::stopTimers() {
 }
 
 DisplayObjectPtr BaseState::child(const DisplayObjectPtr& from, const std::string& path) {
-    DisplayObjectPtr at = from;
-    size_t start = 0;
-    while (at) {
-        auto* c = dynamic_cast<Container*>(at.get());
-        const size_t slash = path.find('/', start);
-        const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        at = c ? c->getChildByName(name) : nullptr;
-        if (slash == std::string::npos) return at;
-        start = slash + 1;
-    }
-    return nullptr;
+    return DialogArt::path(from, path, '/');
 }
 
 void BaseState::setText(const DisplayObjectPtr& from, const std::string& path, const std::string& text) {
-    if (auto* t = dynamic_cast<rt::vector::TextField*>(child(from, path).get())) t->setText(text);
+    DialogArt::setText(child(from, path), text);
 }
 
 std::shared_ptr<Container> BaseState::symbol(const std::string& name, const std::string& library) {
