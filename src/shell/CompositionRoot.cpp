@@ -7,6 +7,7 @@
 #include "FrameworkLinks.h"
 #include "GameApi.h"
 #include "GameFacade.h"
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "application.h"
 #include "controller/game/slots/server/BingoRoomLinks.h"
@@ -73,7 +74,6 @@
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/BuyDoneDialog.h"
 #include "view/popups/common/BuySpottersDialog.h"
-#include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/GiftCenterDialog.h"
 #include "view/popups/common/InformationPopup.h"
@@ -81,45 +81,21 @@
 #include "view/popups/common/MoneyBoxDialog.h"
 #include "view/popups/common/ReturnGameDialog.h"
 #include "view/popups/common/TournamentWinDialog.h"
-#include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/kassa/Kassa.h"
 #include "view/popups/common/kassa/KassaGift.h"
-#include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileLinks.h"
 #include "view/popups/common/profile/ProfilePageSpotters.h"
-#include "view/popups/promos/AskForPromos.h"
-#include "view/popups/promos/BoosterOffers.h"
-#include "view/popups/promos/CrossPromos.h"
-#include "view/popups/promos/ExclusiveStarterPackPromo.h"
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
-#include "view/popups/promos/InviteChooseFriendsPromo.h"
-#include "view/popups/promos/InvitePromos.h"
-#include "view/popups/promos/MoneyBoxPromo.h"
-#include "view/popups/promos/MultiPackOffers.h"
-#include "view/popups/promos/NoticePromos.h"
-#include "view/popups/promos/OutOfCreditsPromo.h"
-#include "view/popups/promos/RatingPrompts.h"
-#include "view/popups/promos/RewardsCollectFirstBuyPromo.h"
-#include "view/popups/promos/SaleOffers.h"
 #include "view/popups/promos/SocialPromos.h"
-#include "view/popups/promos/SpecialOffers.h"
-#include "view/popups/promos/SurveyPromo.h"
-#include "view/popups/promos/VideoSpotsPromo.h"
 #include "view/popups/promos/VipOffers.h"
-#include "view/popups/promos/VipPromo.h"
-#include "view/popups/promos/WheelDailyBonusPromo.h"
-#include "view/popups/system/ChooseLanguageDialog.h"
-#include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/GameUpdatingDialog.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/PanelSettings.h"
 #include "view/popups/system/PermissionsDialog.h"
-#include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
 #include "view/popups/system/ScreenshotDialog.h"
-#include "view/popups/system/SupportDialog.h"
 #include "view/tutorial/Tutorial.h"
 
 void CompositionRoot::wire(std::function<void()> createApplication) {
@@ -164,17 +140,17 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
         else
             Debug::warn("SetupLinks::registerApplicationFont - no font class " + name);
     };
+    // The product's variants in their bases' places, before any dialog is made.
+    ProductVariants::install();
     // The system dialogs and the busy indicator behind the seams that waited
     // for them: the message box (SpinServices, SlotOpenServices,
     // TournamentServices, SocialLinks, ServerUiLinks), the reconnect dialog
     // (SpinServices), the time-out and double-login dialogs (ServerUiLinks),
-    // the double-login dialog's product variant, the toast (SceneLinks), the
-    // tournament win dialog (TournamentServices), the busy indicator
-    // (SlotOpenServices, ServerUiLinks).
+    // the toast (SceneLinks), the tournament win dialog (TournamentServices),
+    // the busy indicator (SlotOpenServices, ServerUiLinks).
     Message::install();
     ReconnectDialog::install();
     GameRequestTimeoutDialog::install();
-    DoubleReloadDialog::install();
     InformationPopup::install();
     ReturnGameDialog::install();
     TournamentWinDialog::install();
@@ -205,43 +181,8 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     PromoLinks::get().depositsLoaded = [] { return DepositsList::loaded(); };
     // The lobby's event center: the scheduler's banners (PromoLinks) and the lobby's banner view (LobbyLinks).
     EventCenterManager::install();
-    // The promotions that open a dialog the game has (PromoClasses).
-    OutOfCreditsPromo::join();
-    WheelDailyBonusPromo::join();
-    MoneyBoxPromo::join();
-    VipPromo::join();
-    VideoSpotsPromo::join();
-    // The offers' windows, named here so the program keeps them.
-    FirstTimeBuyerSpecialPromo::join();
-    RewardsCollectFirstBuyPromo::join();
-    ExclusiveStarterPackPromo::join();
-    SpecialForAllPromo::join();
-    SpecialForNonBuyersPromo::join();
-    SpecialOffer30DaysPromo::join();
-    SpecialForBuyers2Promo::join();
-    ManualComboPackSimplePromo::join();
-    LifeTimePromo::join();
-    VipBecomePromo::join();
-    FacebookOwnPromo::join();
-    // The promotions that ask friends for help and invite them (PromoClasses).
-    AskForPromo::join();
-    InviteChooseFriendsPromo::join();
-    InviteFriendsSlotsPromo::join();
-    // The multi-pack, sale and booster offers (their files are named by nothing else).
-    joinMultiPackOffers();
-    joinSaleOffers();
-    joinBoosterOffers();
-    // The rating, slot-fun and bonus-link prompts.
-    joinRatingPrompts();
-    // The purchase survey.
-    joinSurveyPromo();
-    // The social-network, community and gift-center promotions; the menu buttons wait while
-    // the host page's like prompt is up (ApplicationLinks::promotions).
-    joinSocialPromos();
+    // The menu buttons wait while the host page's like prompt is up (ApplicationLinks::promotions).
     ApplicationLinks::get().promotions.likePromoVisible = [] { return LikePromo::getInstance()->isVisible(); };
-    // The cross-promotions and the notices.
-    joinCrossPromos();
-    joinNoticePromos();
     BillingLinks& billing = BillingLinks::get();
     billing.updateBillingService = [] { BillingProcessor::updateBillingService(); };
     billing.applyPrice = [](const rt::vector::DisplayObjectPtr& label, Product& product,
@@ -270,16 +211,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     Notifications::install();
     // The update dialogs: the game server's and the menu's questions about the
     // updating dialog (ServerUiLinks, ApplicationLinks::cashier) and the phone
-    // start-up's update prompt (MobilePopups::updateDialog), with their product variants.
+    // start-up's update prompt (MobilePopups::updateDialog).
     GameUpdatingDialog::install();
     PermissionsTimeForUpdateDialog::install();
-    // The support dialog's product variant.
-    SupportDialog::install();
-    // The friends explainer's product variant.
-    PermissionsJoinFriendsDialogTandrimo::install();
-    // The language chooser's product variant, and the settings panel's mute
-    // behind the lobby status bar's switch (LobbyPanelLinks).
-    ChooseLanguageDialog::install();
+    // The settings panel's mute behind the lobby status bar's switch (LobbyPanelLinks).
     // The lobby status bar's best-deal button asks the life-time offer (LobbyPanelLinks).
     LobbyPanelLinks::get().lifeTimePromoCanShow = [] { return LifeTimePromo::getInstance()->canShow(); };
     LobbyPanelLinks::get().setAllSounds = [](bool on) {
@@ -288,15 +223,11 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
         else
             PanelSettings::getInstance()->allSoundsOff();
     };
-    // The profile popup's product variant (Profile::getInstance).
-    Profile::install();
     // The status-bar menu's connect caption after the connect invitation's change (BeSocial).
     MenuStatusBarDialog::install();
     // The phone's orientation workaround (ApplicationLinks::phone).
     ApplicationLinks::get().phone.applyAmazonOrientationFix = &AmazonOrientationFix::apply;
-    // The purchase results' product variant (BuyDoneDialog::getInstance), and
-    // the machine's popups by name, the out-of-credits offer among them (SpinServices).
-    BuyDoneDialog::install();
+    // The machine's popups by name, the out-of-credits offer among them (SpinServices).
     // The money-box promotion's completion callback (PromoLinks).
     MoneyBoxDialog::install();
     // The purchase controller's coin purchases end in the success dialog (EconomyLinks).
@@ -306,11 +237,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // After a purchase of spotters the profile's spotters page shows the new counts (EconomyLinks).
     EconomyLinks::get().updateSpotterCounters = [] { ProfilePageSpotters::getInstance()->updateCounters(); };
     SpinServices::get().showPopup = [](std::string_view popup) { PopupManager::showPopup(std::string(popup)); };
-    // The cashier's product variant (Kassa::getInstance) and its openers: the
-    // host page's menu (ApplicationLinks::cashier), the out-of-coins toast's
-    // refill (InformationPopup) and the friend info's gift (FriendsPopupLinks);
-    // its promotions: the first-time buyer's offer, "sale", "ask_for_credits" (EconomyLinks).
-    Kassa::install();
+    // The cashier's openers: the host page's menu (ApplicationLinks::cashier),
+    // the out-of-coins toast's refill (InformationPopup) and the friend info's
+    // gift (FriendsPopupLinks); its promotions: the first-time buyer's offer,
+    // "sale", "ask_for_credits" (EconomyLinks).
     ApplicationLinks::get().cashier.updateKassa = [](const std::string& tab) {
         Kassa::getInstance()->updateKassa(tab);
     };
@@ -331,16 +261,10 @@ void CompositionRoot::wire(std::function<void()> createApplication) {
     // texts (GameData::initViralManager, before GameData::init runs) and the
     // chunked sending's app request (MessageSender).
     ViralManager::install();
-    // The friends dialogs' product variants, and the web menu's invitation
-    // (ApplicationLinks::mail).
-    FriendsPopup::install();
-    InviteFriends::install();
-    UserInfoPopup::install();
+    // The web menu's invitation (ApplicationLinks::mail).
     ApplicationLinks::get().mail.showInviteFriends = [] { InviteFriends::getInstance()->showAsPopup(); };
-    // The gift center's variant and its openers: the lobby's gift button
-    // (LobbyPanelLinks), the gift toasts (InformationPopupTandrimo) and the web
-    // menu (ApplicationLinks::mail).
-    GiftCenterDialog::install();
+    // The gift center's openers: the lobby's gift button (LobbyPanelLinks),
+    // the gift toasts (InformationPopupTandrimo) and the web menu (ApplicationLinks::mail).
     GiftCenterDialog::installLinks();
     // The profile's pages (ProfileLinks): the other player's gift goes through
     // the gift center for that player; the gift cashier and the cashier are

@@ -7,6 +7,7 @@
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/NextFrameEvent.h"
@@ -27,6 +28,10 @@
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
 #include "view/gui/lobby/eventcenter/IViewBanner.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{WheelOfFortuneDialogSB::QUALIFIED_NAME,
+                                            [] { return UIContainerSB::getInstance<WheelOfFortuneDialogSB>(); }};
 
 namespace {
 constexpr double kTurn = 2 * 3.14159265358979323846;

@@ -45,7 +45,6 @@
 #include "view/gui/lobby/EventCenterContainer.h"
 #include "view/gui/lobby/LobbyContainer.h"
 #include "view/gui/lobby/LobbyLinks.h"
-#include "view/gui/lobby/LobbyTandrimo.h"
 
 namespace {
 
@@ -66,8 +65,7 @@ void stackPanel(const LobbyLinks::Panel& panel, rt::Sprite& root) {
 }  // namespace
 
 std::shared_ptr<Lobby> Lobby::getInstance() {
-    // The product lobby's maker; the resource configuration registers it in the lobby's place.
-    UIContainer::defineClass<LobbyTandrimo>();
+    // The product lobby joins from its own file; the resource configuration registers it in the lobby's place.
     return std::dynamic_pointer_cast<Lobby>(
         UIContainer::getInstance(QUALIFIED_NAME, [] { return UIContainer::Ptr(new Lobby(true)); }));
 }

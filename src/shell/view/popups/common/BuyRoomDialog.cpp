@@ -1,8 +1,13 @@
 #include "view/popups/common/BuyRoomDialog.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{BuyRoomDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<BuyRoomDialog>(); }};
 
 namespace {
 rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& in, const char* name) {

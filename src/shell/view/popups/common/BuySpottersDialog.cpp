@@ -7,6 +7,7 @@
 #include "controller/kassa/KassaController.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
@@ -14,6 +15,10 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{BuySpottersDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<BuySpottersDialog>(); }};
 
 namespace {
 rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& in, const char* name) {

@@ -7,6 +7,7 @@
 #include "Framework.h"
 #include "engine/classes/Countries.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -16,6 +17,10 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ChooseCountry::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ChooseCountry>(); }};
 
 namespace {
 using rt::vector::Container;

@@ -58,8 +58,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant in the base's place.
-    static void install();
     // The openers' seams: the lobby's gift button, the gift toasts, the web menu.
     static void installLinks();
 

@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/mobile/Statistic.h"
@@ -13,14 +14,16 @@
 #include "rt/tween/Tweens.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/common/InformationPopupTandrimo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{InformationPopup::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<InformationPopup>(); }};
 
 namespace {
 
 void resetHooks() {
     InformationPopup::openCashierCoins = nullptr;
     InformationPopup::showAskForCoins = nullptr;
-    InformationPopupTandrimo::openGiftCenter = nullptr;
 }
 
 static const rt::StaticState::Join joinReset{"InformationPopup", &resetHooks};
@@ -48,7 +51,6 @@ std::shared_ptr<InformationPopup> InformationPopup::getInstance() {
 }
 
 void InformationPopup::install() {
-    UIContainer::registerClass(UIContainer::defineClass<InformationPopupTandrimo>());
     SceneLinks::get().showInformationPopup = [](const std::string& text) {
         if (auto stack = getInstance()) stack->showInformationPopup(rt::Value(text));
     };

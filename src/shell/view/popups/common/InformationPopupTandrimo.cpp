@@ -6,9 +6,16 @@
 #include "engine/social/SocialNetworkPool.h"
 #include "engine/user/User.h"
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
+
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{InformationPopupTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<InformationPopupTandrimo>};
+static const rt::StaticState::Join joinReset{"InformationPopupTandrimo",
+                                             [] { InformationPopupTandrimo::openGiftCenter = nullptr; }};
 
 namespace {
 

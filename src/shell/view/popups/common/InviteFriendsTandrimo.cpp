@@ -2,6 +2,10 @@
 
 #include "engine/classes/Locale.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{InviteFriendsTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<InviteFriendsTandrimo>};
+
 void InviteFriendsTandrimo::updateDialog() {
     InviteFriends::updateDialog();
     friendart::setText(part("txtWouldYouLike"), Locale::T("wouldYouLikeCreditsForFreind"));

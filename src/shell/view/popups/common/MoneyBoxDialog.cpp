@@ -9,6 +9,7 @@
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/Statistic.h"
@@ -21,6 +22,10 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/common/kassa/ShopTexts.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{MoneyBoxDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<MoneyBoxDialog>(); }};
 
 namespace {
 void setText(const rt::vector::DisplayObjectPtr& o, const std::string& text) {

@@ -6,6 +6,7 @@
 #include "engine/billing/BillingProcessor.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/transport/HttpChecker.h"
@@ -16,6 +17,10 @@
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/kassa/ShopTexts.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{NotEnoughCreditsDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<NotEnoughCreditsDialog>(); }};
 
 namespace {
 rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const std::string& name) {

@@ -2,12 +2,17 @@
 
 #include "ApplicationLinks.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/UIContainerData.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/promo/PromoManager.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{RewardsFirstBuyDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<RewardsFirstBuyDialog>(); }};
 
 namespace {
 rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& in, const char* name) {

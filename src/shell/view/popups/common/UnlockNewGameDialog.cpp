@@ -1,8 +1,13 @@
 #include "view/popups/common/UnlockNewGameDialog.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{UnlockNewGameDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<UnlockNewGameDialog>(); }};
 
 namespace {
 rt::vector::DisplayObjectPtr child(const rt::vector::DisplayObjectPtr& in, const char* name) {

@@ -12,48 +12,51 @@
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/promos/PromoClasses.h"
 
-void InviteFriendsSlotsPromo::join() {
-    PromoClasses::join("InviteFriendsSlotsPromo", [] { return promoInstanceOf<InviteFriendsSlotsPromo>(); });
-    PromoClasses::join("InvitePromo", [] { return promoInstanceOf<InvitePromo>(); });
-}
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinInviteFriendsSlotsPromo {
+    "InviteFriendsSlotsPromo", [] { return promoInstanceOf<InviteFriendsSlotsPromo>( };
+    const PromoClasses::Join joinInvitePromo {
+        "InvitePromo", [] { return promoInstanceOf<InvitePromo>( };
+    }  // namespace
 
-InviteListeningPromo::~InviteListeningPromo() { stopListening(); }
+    InviteListeningPromo::~InviteListeningPromo() { stopListening(); }
 
-void InviteListeningPromo::stopListening() {
-    if (token_) EventDispatcherFW::removeEventListener(SocialNetworkEvents::FRIENDS_INVITE_DONE, token_);
-    token_ = EventToken();
-}
-
-void InviteListeningPromo::listenAndOpen() {
-    if (!token_) {
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        token_ =
-            EventDispatcherFW::addEventListener(SocialNetworkEvents::FRIENDS_INVITE_DONE, [weak](const FwEvent& e) {
-                auto self = std::static_pointer_cast<InviteListeningPromo>(weak.lock());
-                // A failed or cancelled invitation invited nobody: keep waiting for one that did.
-                if (!self || !ViralResponse::fromSocial(e.data).success()) return;
-                self->stopListening();
-                PromoManager::setPromoAsCompleted(self->code());
-            });
+    void InviteListeningPromo::stopListening() {
+        if (token_) EventDispatcherFW::removeEventListener(SocialNetworkEvents::FRIENDS_INVITE_DONE, token_);
+        token_ = EventToken();
     }
-    InviteFriends::getInstance()->showAsPopup();
-}
 
-void InviteFriendsSlotsPromo::showPromo() {
-    listenAndOpen();
-    EmptyPromo::showPromo();
-}
+    void InviteListeningPromo::listenAndOpen() {
+        if (!token_) {
+            std::weak_ptr<UIContainer> weak = weak_from_this();
+            token_ =
+                EventDispatcherFW::addEventListener(SocialNetworkEvents::FRIENDS_INVITE_DONE, [weak](const FwEvent& e) {
+                    auto self = std::static_pointer_cast<InviteListeningPromo>(weak.lock());
+                    // A failed or cancelled invitation invited nobody: keep waiting for one that did.
+                    if (!self || !ViralResponse::fromSocial(e.data).success()) return;
+                    self->stopListening();
+                    PromoManager::setPromoAsCompleted(self->code());
+                });
+        }
+        InviteFriends::getInstance()->showAsPopup();
+    }
 
-int InvitePromo::minBingoCount() const {
-    return _promoData ? _promoData->getCustomInteger("minBingoCount", MIN_BINGO_DEFAULT) : MIN_BINGO_DEFAULT;
-}
+    void InviteFriendsSlotsPromo::showPromo() {
+        listenAndOpen();
+        EmptyPromo::showPromo();
+    }
 
-bool InvitePromo::isConditionsFulfilled(const std::string&) {
-    return SocialNetwork::hasPermission("user_friends") && Framework::user().bingoCount() > minBingoCount() &&
-           !Friends::notInAppFriends().empty();
-}
+    int InvitePromo::minBingoCount() const {
+        return _promoData ? _promoData->getCustomInteger("minBingoCount", MIN_BINGO_DEFAULT) : MIN_BINGO_DEFAULT;
+    }
 
-void InvitePromo::showPromo() {
-    EmptyPromo::showPromo();
-    if (isConditionsFulfilled("")) listenAndOpen();
-}
+    bool InvitePromo::isConditionsFulfilled(const std::string&) {
+        return SocialNetwork::hasPermission("user_friends") && Framework::user().bingoCount() > minBingoCount() &&
+               !Friends::notInAppFriends().empty();
+    }
+
+    void InvitePromo::showPromo() {
+        EmptyPromo::showPromo();
+        if (isConditionsFulfilled("")) listenAndOpen();
+    }

@@ -8,6 +8,10 @@
 #include "model/common/Settings.h"
 #include "rt/vector/TextField.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{DoubleReloadDialogTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<DoubleReloadDialogTandrimo>};
+
 DoubleReloadDialogTandrimo::DoubleReloadDialogTandrimo(bool flag) : DoubleReloadDialog(flag, QUALIFIED_NAME) {}
 
 DoubleReloadDialogTandrimo::~DoubleReloadDialogTandrimo() {

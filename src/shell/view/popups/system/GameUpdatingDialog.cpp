@@ -5,6 +5,7 @@
 #include "ApplicationLinks.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -12,7 +13,10 @@
 #include "model/common/Settings.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/system/GameUpdatingDialogTandrimo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{GameUpdatingDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<GameUpdatingDialog>(); }};
 
 namespace {
 void noTouch(const rt::vector::DisplayObjectPtr& o) {
@@ -21,7 +25,6 @@ void noTouch(const rt::vector::DisplayObjectPtr& o) {
 }  // namespace
 
 void GameUpdatingDialog::install() {
-    UIContainer::registerClass(UIContainer::defineClass<GameUpdatingDialogTandrimo>());
     auto visible = [] { return getInstance()->isVisible(); };
     ServerUiLinks::get().gameUpdatingVisible = visible;
     ServerUiLinks::get().showGameUpdating = [] { getInstance()->showGameUpdatingMessage(); };

@@ -6,6 +6,10 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "model/common/Settings.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{GameUpdatingDialogTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<GameUpdatingDialogTandrimo>};
+
 GameUpdatingDialogTandrimo::GameUpdatingDialogTandrimo(bool flag) : GameUpdatingDialog(flag, QUALIFIED_NAME) {}
 
 GameUpdatingDialogTandrimo::~GameUpdatingDialogTandrimo() {

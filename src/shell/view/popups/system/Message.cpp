@@ -12,7 +12,6 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 #include "slots/core/tasks/SpinServices.h"
-#include "view/popups/system/MessageTandrimo.h"
 
 namespace {
 
@@ -46,7 +45,6 @@ void Message::showMessageSpecial(const std::string& message, const std::string& 
 }
 
 void Message::install() {
-    UIContainer::registerClass(UIContainer::defineClass<MessageTandrimo>());
     SpinServices::get().showMessage = [](const std::string& message, const std::string& title) {
         showMessage(message, title);
     };

@@ -22,7 +22,7 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant, and the phone start-up's update dialog (MobilePopups::updateDialog).
+    // The phone start-up's update dialog (MobilePopups::updateDialog).
     static void install();
 
     explicit PermissionsTimeForUpdateDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);

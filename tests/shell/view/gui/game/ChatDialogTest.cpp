@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ProductVariants.h"
 #include "engine/classes/Locale.h"
 #include "engine/managers/ChatManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -35,6 +36,7 @@ protected:
         Settings::setSetting("CHAT_ALLOWED_FROM_LEVEL", 2);
         sound->loaded(SoundManager::COLLECTION_SOUNDS, {"click"});
         Message::install();
+        ProductVariants::install(Message::QUALIFIED_NAME);
     }
 
     std::shared_ptr<ChatDialog> shown() {

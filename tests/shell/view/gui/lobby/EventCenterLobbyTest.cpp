@@ -18,7 +18,6 @@
 #include "view/gui/lobby/eventcenter/EventBanner.h"
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
-#include "view/popups/promos/VipPromo.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ protected:
         Settings::OFFLINE_BEHAVIOR = true;
         PromoManager::install();
         EventCenterManager::install();
-        VipPromo::join();
     }
     std::shared_ptr<rt::library::ArtworkLibrary> promos;
 };

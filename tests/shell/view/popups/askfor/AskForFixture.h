@@ -45,9 +45,6 @@ protected:
         libraries.push_back(lib);
         Framework::user().set("promosHistory", rt::Value::object());
         PromoManager::install();
-        AskForPromo::join();
-        InviteChooseFriendsPromo::join();
-        InviteFriendsSlotsPromo::join();
         PopupManager::addPopup<InviteFriends>();
         PopupManager::addPopup<ExcellentDialog>();
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GameApi.h"
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/messages/MessageSender.h"
@@ -168,7 +169,9 @@ protected:
             holder->addChild(body);
         };
         Message::install();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         InformationPopup::install();
+        ProductVariants::install(InformationPopup::QUALIFIED_NAME);
         Message::getInstance();
         engine->start();
     }

@@ -6,6 +6,7 @@
 
 #include "ApplicationLinks.h"
 #include "FriendsFixture.h"
+#include "ProductVariants.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/PopupManager.h"
@@ -26,10 +27,10 @@ protected:
     void SetUp() override {
         FriendsFixture::SetUp();
         Framework::userRegistered = true;
-        FriendsPopup::install();
-        InviteFriends::install();
-        UserInfoPopup::install();
-        if (variant()) GiftCenterDialog::install();
+        ProductVariants::install(FriendsPopup::QUALIFIED_NAME);
+        ProductVariants::install(InviteFriends::QUALIFIED_NAME);
+        ProductVariants::install(UserInfoPopup::QUALIFIED_NAME);
+        if (variant()) ProductVariants::install(GiftCenterDialog::QUALIFIED_NAME);
         GiftCenterDialog::installLinks();
         PopupManager::addPopup<FriendsPopup>();
         PopupManager::addPopup<InviteFriends>();

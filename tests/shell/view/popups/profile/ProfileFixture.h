@@ -10,6 +10,7 @@
 #include <string>
 
 #include "GameApi.h"
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "engine/social/Friends.h"
 #include "engine/social/SocialLinks.h"
@@ -69,7 +70,8 @@ protected:
         own.set("gameCountry", "");
         SocialNetwork::registerUser(OWN, Framework::sharedUser());
         InformationPopup::install();
-        Profile::install();
+        ProductVariants::install(InformationPopup::QUALIFIED_NAME);
+        ProductVariants::install(Profile::QUALIFIED_NAME);
         PopupManager::addPopup<Profile>();
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "ApplicationListeners.h"
 #include "GameApi.h"
 #include "IFwApplication.h"
+#include "ProductVariants.h"
 #include "engine/billing/Advertisement.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
@@ -47,6 +48,7 @@ protected:
         engine->start();
         dir.useAsStorageRoot();
         Message::install();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         // The country names, as the game data's start adds them.
         Settings::COUNTRIES_TOKENS = BuiltinGameData::countries();
         Countries::addTokensCountries();

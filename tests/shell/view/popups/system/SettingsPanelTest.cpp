@@ -5,6 +5,7 @@
 
 #include "GameApi.h"
 #include "GameFacade.h"
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "controller/messages/MessageCenter.h"
@@ -57,6 +58,7 @@ protected:
         SystemDialogFixture::SetUp();
         engine->start();
         Message::install();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         GamePreloader::install();
         SocialNetwork::installLinks(SocialLinks::get());
         ASSERT_TRUE(server.start());
@@ -389,7 +391,7 @@ TEST_F(SettingsPanelTest, TheAssistantFollowsTheReplyAndTheQualityCycles) {
 }
 
 TEST_F(SettingsPanelTest, TheLanguageButtonOpensTheChooserAndHidesThePanel) {
-    ChooseLanguageDialog::install();
+    ProductVariants::install(ChooseLanguageDialog::QUALIFIED_NAME);
     auto chooser = registered<ChooseLanguageDialog>();
     Settings::MOBILE = false;
     open(panel);

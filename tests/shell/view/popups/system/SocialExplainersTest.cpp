@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "controller/social/PermissionsManager.h"
 #include "engine/debug/Debug.h"
@@ -40,8 +41,9 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         Settings::MOBILE = true;
-        PermissionsJoinFriendsDialogTandrimo::install();
+        ProductVariants::install(PermissionsJoinFriendsDialog::QUALIFIED_NAME);
         Message::install();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         GamePreloader::install();
         SocialNetwork::installLinks(SocialLinks::get());
     }

@@ -5,6 +5,7 @@
 
 #include "ApplicationListeners.h"
 #include "GameApi.h"
+#include "ProductVariants.h"
 #include "controller/messages/MessageCenter.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/UIContainerData.h"
@@ -63,8 +64,10 @@ protected:
         SNProcessorFB::LONG_ACCESS_TOKEN = TOKEN;
         Debug::log("session ", AUTH_KEY, " token ", TOKEN);
         Message::install();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         InformationPopup::install();
-        SupportDialog::install();
+        ProductVariants::install(InformationPopup::QUALIFIED_NAME);
+        ProductVariants::install(SupportDialog::QUALIFIED_NAME);
         dialog = std::dynamic_pointer_cast<SupportDialogTandrimo>(registered<SupportDialog>());
         ASSERT_TRUE(dialog);
         MessageCenter::init();

@@ -12,6 +12,9 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{KassaTandrimo::QUALIFIED_NAME, &UIContainer::make<KassaTandrimo>};
+
 namespace {
 using rt::vector::DisplayObjectPtr;
 

@@ -9,6 +9,7 @@
 #include "controller/kassa/KassaController.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
@@ -21,6 +22,10 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/common/kassa/ShopTexts.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ShopDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ShopDialog>(); }};
 
 namespace {
 rt::vector::DisplayObjectPtr childOf(const rt::vector::DisplayObjectPtr& o, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "Framework.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/user/FwUserItem.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/user/User.h"
@@ -12,6 +13,10 @@
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileLinks.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ProfilePageSpotters::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ProfilePageSpotters>(); }};
 
 namespace {
 using friendart::setText;

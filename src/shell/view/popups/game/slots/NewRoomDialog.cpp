@@ -5,6 +5,7 @@
 #include "controller/viral/Virality.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -19,6 +20,10 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
 #include "view/gui/lobby/Lobby.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{NewRoomDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<NewRoomDialog>(); }};
 
 namespace {
 using rt::vector::Container;

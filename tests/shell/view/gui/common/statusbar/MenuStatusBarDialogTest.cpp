@@ -7,6 +7,7 @@
 
 #include "FontAssets.h"
 #include "GameFacade.h"
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "controller/game/slots/server/Broker.h"
 #include "controller/messages/MessageCenter.h"
@@ -80,6 +81,7 @@ protected:
         Broker::updateGameServerUrl(1);
         Lobby::installLinks();
         Message::install();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         SocialNetwork::installLinks(SocialLinks::get());
         MenuStatusBarDialog::install();
         Framework::applicationIsReady = true;
