@@ -30,13 +30,24 @@ const std::vector<ProductVariants::Row>& ProductVariants::rows() {
     return table;
 }
 
+namespace {
+LibraryClassPtr defined(const ProductVariants::Row& row) {
+    return LibraryClass::define(row.variant, LibraryClass::joined(row.variant));
+}
+}  // namespace
+
 void ProductVariants::install() {
-    for (const Row& row : rows()) Framework::libraryClasses().push(LibraryClass::define(row.variant));
+    for (const Row& row : rows()) Framework::libraryClasses().push(defined(row));
 }
 
 void ProductVariants::install(const std::string& base) {
     for (const Row& row : rows())
-        if (base == row.base) Framework::libraryClasses().push(LibraryClass::define(row.variant));
+        if (base == row.base) Framework::libraryClasses().push(defined(row));
+}
+
+void ProductVariants::define(const std::string& base) {
+    for (const Row& row : rows())
+        if (base == row.base) defined(row);
 }
 
 std::string ProductVariants::variantOf(const std::string& base) {

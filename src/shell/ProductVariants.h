@@ -1,8 +1,9 @@
 #pragma once
 // The product's choice of variants: which class stands for which base in
-// this product. Each variant joins the class list's makers from its own file
+// this product. Each variant joins with its maker from its own file
 // (LibraryClass::Join), so no base names its variant; this table is the one
-// place that pairs them. A base's getInstance finds a variant registered
+// place that pairs them, and a variant is in its base's place only once
+// installed from here. A base's getInstance finds a variant registered
 // under its qualified name plus the product suffix; the status-bar menu asks
 // variantOf for its touch variant.
 
@@ -22,6 +23,9 @@ public:
     static void install();
     // Registers the variant of one base; nothing for a base without a row.
     static void install(const std::string& base);
+    // Gives the variant of one base its maker without registering it (the
+    // resource configuration registers the product lobby by name).
+    static void define(const std::string& base);
     // The class that stands for a base in this product: its variant, else the base itself.
     static std::string variantOf(const std::string& base);
 };

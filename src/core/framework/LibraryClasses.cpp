@@ -11,23 +11,22 @@ std::map<std::string, std::shared_ptr<LibraryClass>>& defined() {
 }
 
 // Not reset: the joins are made once, at static initialisation.
-std::map<std::string, std::function<std::shared_ptr<void>()>>& joined() {
+std::map<std::string, std::function<std::shared_ptr<void>()>>& joins() {
     static std::map<std::string, std::function<std::shared_ptr<void>()>> all;
     return all;
-}
-
-std::function<std::shared_ptr<void>()> joinedMaker(const std::string& qualifiedName) {
-    auto it = joined().find(qualifiedName);
-    return it == joined().end() ? nullptr : it->second;
 }
 }  // namespace
 
 LibraryClass::Join::Join(const char* qualifiedName, std::function<std::shared_ptr<void>()> create) {
-    joined()[qualifiedName] = std::move(create);
+    joins()[qualifiedName] = std::move(create);
+}
+
+std::function<std::shared_ptr<void>()> LibraryClass::joined(const std::string& qualifiedName) {
+    auto it = joins().find(qualifiedName);
+    return it == joins().end() ? nullptr : it->second;
 }
 
 LibraryClassPtr LibraryClass::define(const std::string& qualifiedName, std::function<std::shared_ptr<void>()> create) {
-    if (!create) create = joinedMaker(qualifiedName);
     auto& all = defined();
     auto it = all.find(qualifiedName);
     if (it != all.end()) {
@@ -44,8 +43,7 @@ LibraryClassPtr LibraryClass::define(const std::string& qualifiedName, std::func
 LibraryClassPtr LibraryClass::find(const std::string& qualifiedName) {
     auto& all = defined();
     auto it = all.find(qualifiedName);
-    if (it != all.end()) return it->second;
-    return joined().count(qualifiedName) ? define(qualifiedName) : nullptr;
+    return it == all.end() ? nullptr : it->second;
 }
 
 void LibraryClass::reset() { defined().clear(); }

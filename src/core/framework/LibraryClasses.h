@@ -3,8 +3,8 @@
 // and skinned artwork are found: a class is a `LibraryClass` record (its name
 // and how to make one). Classes the program knows are defined once with
 // `LibraryClass::define`, which is the lookup that registering a bare name uses.
-// A class joins with its maker from its own file (`LibraryClass::Join`), so a
-// definition by name, before or after the reset, finds the maker.
+// A class joins with its maker from its own file (`LibraryClass::Join`); the
+// table that chooses it defines it with that maker.
 
 #include <functional>
 #include <map>
@@ -21,16 +21,16 @@ struct LibraryClass {
     // first class; a first definition without a maker takes the later one's.
     static std::shared_ptr<const LibraryClass> define(const std::string& qualifiedName,
                                                       std::function<std::shared_ptr<void>()> create = {});
-    // The class of that name: defined, else defined now from its join; null for neither.
     static std::shared_ptr<const LibraryClass> find(const std::string& qualifiedName);
     // No class defined (a fresh run defines them again at start-up); the joins stay.
     static void reset();
 
-    // A class's maker, joined once from the class's own file at static
-    // initialisation; a definition of that name without a maker takes it.
+    // A class's maker, joined once from the class's own file at static initialisation.
     struct Join {
         Join(const char* qualifiedName, std::function<std::shared_ptr<void>()> create);
     };
+    // The maker joined under that name, or an empty one.
+    static std::function<std::shared_ptr<void>()> joined(const std::string& qualifiedName);
 };
 
 using LibraryClassPtr = std::shared_ptr<const LibraryClass>;

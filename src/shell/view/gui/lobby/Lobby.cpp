@@ -5,6 +5,7 @@
 #include "GameApi.h"
 #include "GameFacade.h"
 #include "IFwApplication.h"
+#include "ProductVariants.h"
 #include "controller/game/slots/server/Broker.h"
 #include "controller/game/slots/server/IHttpServer.h"
 #include "controller/game/slots/server/IRequestProvider.h"
@@ -65,7 +66,8 @@ void stackPanel(const LobbyLinks::Panel& panel, rt::Sprite& root) {
 }  // namespace
 
 std::shared_ptr<Lobby> Lobby::getInstance() {
-    // The product lobby joins from its own file; the resource configuration registers it in the lobby's place.
+    // The product lobby's maker; the resource configuration registers it in the lobby's place.
+    ProductVariants::define(QUALIFIED_NAME);
     return std::dynamic_pointer_cast<Lobby>(
         UIContainer::getInstance(QUALIFIED_NAME, [] { return UIContainer::Ptr(new Lobby(true)); }));
 }

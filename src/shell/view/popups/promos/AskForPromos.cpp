@@ -19,174 +19,170 @@
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
-const PromoClasses::Join joinAskForCoinsPromo {
-    "AskForCoinsPromo", [] { return promoInstanceOf<AskForCoinsPromo>( };
-    const PromoClasses::Join joinAskForCreditsPromo {
-        "AskForCreditsPromo", [] { return promoInstanceOf<AskForCreditsPromo>( };
-        const PromoClasses::Join joinAskForBoostersPromo {
-            "AskForBoostersPromo", [] { return promoInstanceOf<AskForBoostersPromo>( };
-        }  // namespace
+const PromoClasses::Join joinAskForCoinsPromo{"AskForCoinsPromo", &promoInstanceOf<AskForCoinsPromo>};
+const PromoClasses::Join joinAskForCreditsPromo{"AskForCreditsPromo", &promoInstanceOf<AskForCreditsPromo>};
+const PromoClasses::Join joinAskForBoostersPromo{"AskForBoostersPromo", &promoInstanceOf<AskForBoostersPromo>};
+}  // namespace
 
-        using namespace friendart;
+using namespace friendart;
 
-        AskForPromo::AskForPromo(bool flag, std::string qualifiedName)
-            : PromoPopup(flag, std::move(qualifiedName)), picker_(GiftRequestInviteDialog::getInstance()) {}
+AskForPromo::AskForPromo(bool flag, std::string qualifiedName)
+    : PromoPopup(flag, std::move(qualifiedName)), picker_(GiftRequestInviteDialog::getInstance()) {}
 
-        void AskForPromo::afterConstruction() {
-            PromoPopup::afterConstruction();
-            // The picker's look and cell come in the window's own file when the library is not loaded yet.
-            sourceClasses.push_back(GiftRequestInviteDialog::SYMBOL);
-            sourceClasses.push_back(GiftRequestInviteDialog::CELL_SYMBOL);
-        }
+void AskForPromo::afterConstruction() {
+    PromoPopup::afterConstruction();
+    // The picker's look and cell come in the window's own file when the library is not loaded yet.
+    sourceClasses.push_back(GiftRequestInviteDialog::SYMBOL);
+    sourceClasses.push_back(GiftRequestInviteDialog::CELL_SYMBOL);
+}
 
-        AskForPromo::~AskForPromo() {
-            cancelArming();
-            stopWaitingForFriends();
-        }
+AskForPromo::~AskForPromo() {
+    cancelArming();
+    stopWaitingForFriends();
+}
 
-        bool AskForPromo::isConditionsFulfilled(const std::string&) {
-            picker_->prepareFriendsLists(GiftRequestInviteDialog::FRIENDS_NOT_HELP_REQUESTED);
-            return ownCondition();
-        }
+bool AskForPromo::isConditionsFulfilled(const std::string&) {
+    picker_->prepareFriendsLists(GiftRequestInviteDialog::FRIENDS_NOT_HELP_REQUESTED);
+    return ownCondition();
+}
 
-        void AskForPromo::handOver() {
-            std::weak_ptr<UIContainer> weak = weak_from_this();
-            picker_->updateDialog(GiftRequestInviteDialog::FRIENDS_NOT_HELP_REQUESTED,
-                                  [weak](std::vector<std::string>& receivers) {
-                                      if (auto self = std::static_pointer_cast<AskForPromo>(weak.lock()))
-                                          self->doSend(receivers);
-                                  });
-        }
+void AskForPromo::handOver() {
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    picker_->updateDialog(GiftRequestInviteDialog::FRIENDS_NOT_HELP_REQUESTED,
+                          [weak](std::vector<std::string>& receivers) {
+                              if (auto self = std::static_pointer_cast<AskForPromo>(weak.lock()))
+                                  self->doSend(receivers);
+                          });
+}
 
-        void AskForPromo::showPromo() {
-            if (!isConditionsFulfilled("")) return;
-            handOver();
-            PromoPopup::showPromo();
-        }
+void AskForPromo::showPromo() {
+    if (!isConditionsFulfilled("")) return;
+    handOver();
+    PromoPopup::showPromo();
+}
 
-        void AskForPromo::showPromoPopup() {
-            std::weak_ptr<UIContainer> weak = weak_from_this();
-            PermissionsManager::requestPermission("user_friends", [weak](bool granted) {
-                auto self = std::static_pointer_cast<AskForPromo>(weak.lock());
-                if (!self) return;
-                if (!granted) {
-                    InformationPopup::getInstance()->showInformationPopup(Locale::T("giftCenterNoUsersToSendHelp"));
-                    return;
-                }
-                // A preparation that fails leaves this waiting for the next one that finishes.
-                if (!self->friendsToken_)
-                    self->friendsToken_ = EventDispatcherFW::addEventListener(
-                        GiftRequestInviteDialog::EVENT_FRIENDS_LOADED, [weak](const FwEvent&) {
-                            if (auto s = std::static_pointer_cast<AskForPromo>(weak.lock())) s->onFriendsPrepared();
-                        });
-                self->picker_->prepareFriendsLists(GiftRequestInviteDialog::FRIENDS_NOT_HELP_REQUESTED);
-            });
-        }
-
-        void AskForPromo::stopWaitingForFriends() {
-            if (friendsToken_)
-                EventDispatcherFW::removeEventListener(GiftRequestInviteDialog::EVENT_FRIENDS_LOADED, friendsToken_);
-            friendsToken_ = EventToken();
-        }
-
-        void AskForPromo::onFriendsPrepared() {
-            stopWaitingForFriends();
-            if (picker_->getFriendsCount() > 0) {
-                handOver();
-                PromoPopup::showPromoPopup();
-                return;
-            }
-            ViralManager::publishStory("need", kind(), nullptr, false, qualifiedClassName());
+void AskForPromo::showPromoPopup() {
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    PermissionsManager::requestPermission("user_friends", [weak](bool granted) {
+        auto self = std::static_pointer_cast<AskForPromo>(weak.lock());
+        if (!self) return;
+        if (!granted) {
             InformationPopup::getInstance()->showInformationPopup(Locale::T("giftCenterNoUsersToSendHelp"));
+            return;
         }
+        // A preparation that fails leaves this waiting for the next one that finishes.
+        if (!self->friendsToken_)
+            self->friendsToken_ = EventDispatcherFW::addEventListener(
+                GiftRequestInviteDialog::EVENT_FRIENDS_LOADED, [weak](const FwEvent&) {
+                    if (auto s = std::static_pointer_cast<AskForPromo>(weak.lock())) s->onFriendsPrepared();
+                });
+        self->picker_->prepareFriendsLists(GiftRequestInviteDialog::FRIENDS_NOT_HELP_REQUESTED);
+    });
+}
 
-        void AskForPromo::initialize(const rt::vector::DisplayObjectPtr& mc,
-                                     const std::shared_ptr<rt::vector::Container>& customSprite) {
-            PromoPopup::initialize(mc, customSprite);
-            auto window = std::dynamic_pointer_cast<rt::vector::Container>(MC.list);
-            auto look = picker_->dataMC();
-            if (!window) return;
-            if (!look) return Debug::warn("AskForPromo - the friends picker has no look");
-            while (window->numChildren() > 0) window->removeChildAt(0);
-            look->setPosition(0, 0);
-            look->setScaleX(1);
-            look->setScaleY(1);
-            look->setVisible(true);
-            window->addChild(look);
-            // The look may have come with this window's file, after the picker was handed its lists.
-            handOver();
-            setText(picker_->part("txtTitle1"), Locale::T(titleToken()));
-            setText(picker_->part("txtTitle2"), Locale::T(titleToken()));
-            if (auto item = std::dynamic_pointer_cast<rt::vector::MovieClip>(picker_->part("item")))
-                item->gotoAndStop(itemFrame());
-            showIf(picker_->part("btnPage2"), true);
-            picker_->onClose = nullptr;
-        }
+void AskForPromo::stopWaitingForFriends() {
+    if (friendsToken_)
+        EventDispatcherFW::removeEventListener(GiftRequestInviteDialog::EVENT_FRIENDS_LOADED, friendsToken_);
+    friendsToken_ = EventToken();
+}
 
-        void AskForPromo::onShowFunction() {
-            PromoPopup::onShowFunction();
-            Debug::log("AskForPromo - the window of " + code() + " is shown");
-            cancelArming();
-            if (!rt::Runtime::hasCurrent()) return;
-            run_ = &rt::Runtime::current();
-            std::weak_ptr<UIContainer> weak = weak_from_this();
-            armTimer_ = run_->setTimeout(CLOSE_ARMING_MS, [weak] {
-                auto self = std::static_pointer_cast<AskForPromo>(weak.lock());
-                if (!self) return;
-                self->armTimer_ = 0;
-                if (!self->isVisible()) return;
-                self->picker_->onClose = [weak] {
-                    if (auto s = std::static_pointer_cast<AskForPromo>(weak.lock())) s->hidePopup();
-                };
-            });
-        }
+void AskForPromo::onFriendsPrepared() {
+    stopWaitingForFriends();
+    if (picker_->getFriendsCount() > 0) {
+        handOver();
+        PromoPopup::showPromoPopup();
+        return;
+    }
+    ViralManager::publishStory("need", kind(), nullptr, false, qualifiedClassName());
+    InformationPopup::getInstance()->showInformationPopup(Locale::T("giftCenterNoUsersToSendHelp"));
+}
 
-        bool AskForPromo::closeArmed() const { return armTimer_ == 0 && picker_->onClose && isVisible(); }
+void AskForPromo::initialize(const rt::vector::DisplayObjectPtr& mc,
+                             const std::shared_ptr<rt::vector::Container>& customSprite) {
+    PromoPopup::initialize(mc, customSprite);
+    auto window = std::dynamic_pointer_cast<rt::vector::Container>(MC.list);
+    auto look = picker_->dataMC();
+    if (!window) return;
+    if (!look) return Debug::warn("AskForPromo - the friends picker has no look");
+    while (window->numChildren() > 0) window->removeChildAt(0);
+    look->setPosition(0, 0);
+    look->setScaleX(1);
+    look->setScaleY(1);
+    look->setVisible(true);
+    window->addChild(look);
+    // The look may have come with this window's file, after the picker was handed its lists.
+    handOver();
+    setText(picker_->part("txtTitle1"), Locale::T(titleToken()));
+    setText(picker_->part("txtTitle2"), Locale::T(titleToken()));
+    if (auto item = std::dynamic_pointer_cast<rt::vector::MovieClip>(picker_->part("item")))
+        item->gotoAndStop(itemFrame());
+    showIf(picker_->part("btnPage2"), true);
+    picker_->onClose = nullptr;
+}
 
-        void AskForPromo::hidePopup() {
-            picker_->onClose = nullptr;
-            Debug::log("AskForPromo - the window of " + code() + " is closed");
-            hide();
-        }
+void AskForPromo::onShowFunction() {
+    PromoPopup::onShowFunction();
+    Debug::log("AskForPromo - the window of " + code() + " is shown");
+    cancelArming();
+    if (!rt::Runtime::hasCurrent()) return;
+    run_ = &rt::Runtime::current();
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    armTimer_ = run_->setTimeout(CLOSE_ARMING_MS, [weak] {
+        auto self = std::static_pointer_cast<AskForPromo>(weak.lock());
+        if (!self) return;
+        self->armTimer_ = 0;
+        if (!self->isVisible()) return;
+        self->picker_->onClose = [weak] {
+            if (auto s = std::static_pointer_cast<AskForPromo>(weak.lock())) s->hidePopup();
+        };
+    });
+}
 
-        void AskForPromo::cancelArming() {
-            if (armTimer_ != 0 && run_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_)
-                run_->clearTimer(armTimer_);
-            armTimer_ = 0;
-        }
+bool AskForPromo::closeArmed() const { return armTimer_ == 0 && picker_->onClose && isVisible(); }
 
-        void AskForPromo::hide(bool fromPopupManager) {
-            cancelArming();
-            picker_->onClose = nullptr;
-            PromoPopup::hide(fromPopupManager);
-        }
+void AskForPromo::hidePopup() {
+    picker_->onClose = nullptr;
+    Debug::log("AskForPromo - the window of " + code() + " is closed");
+    hide();
+}
 
-        void AskForPromo::doSend(std::vector<std::string> & receivers) {
-            rt::Value to = rt::Value::array();
-            for (const auto& id : receivers) to.push(id);
-            receivers.clear();
-            std::weak_ptr<UIContainer> weak = weak_from_this();
-            MessageCenter::sendHelpRequest(
-                to, kind(), 1,
-                [weak](const MessageSenderResponse& r) {
-                    if (auto self = std::static_pointer_cast<AskForPromo>(weak.lock())) self->onSent(r);
-                },
-                true, true, qualifiedClassName());
-        }
+void AskForPromo::cancelArming() {
+    if (armTimer_ != 0 && run_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_)
+        run_->clearTimer(armTimer_);
+    armTimer_ = 0;
+}
 
-        void AskForPromo::onSent(const MessageSenderResponse& result) {
-            if (isVisible()) hide();
-            const auto* reached = result.receivers.items();
-            // Only a request that reached somebody has done what the promotion asked.
-            if (!completesAfterSending() || !result.succeeded() || !reached || reached->empty()) return;
-            PromoManager::setPromoAsCompleted(code());
-        }
+void AskForPromo::hide(bool fromPopupManager) {
+    cancelArming();
+    picker_->onClose = nullptr;
+    PromoPopup::hide(fromPopupManager);
+}
 
-        int AskForBoostersPromo::maxBoostersCount() const {
-            return _promoData ? _promoData->getCustomInteger("maxBoostersCount", MAX_BOOSTERS_DEFAULT)
-                              : MAX_BOOSTERS_DEFAULT;
-        }
+void AskForPromo::doSend(std::vector<std::string>& receivers) {
+    rt::Value to = rt::Value::array();
+    for (const auto& id : receivers) to.push(id);
+    receivers.clear();
+    std::weak_ptr<UIContainer> weak = weak_from_this();
+    MessageCenter::sendHelpRequest(
+        to, kind(), 1,
+        [weak](const MessageSenderResponse& r) {
+            if (auto self = std::static_pointer_cast<AskForPromo>(weak.lock())) self->onSent(r);
+        },
+        true, true, qualifiedClassName());
+}
 
-        bool AskForBoostersPromo::ownCondition() {
-            return Framework::user().powerUpsCount() < maxBoostersCount() && picker()->getFriendsCount() > 0;
-        }
+void AskForPromo::onSent(const MessageSenderResponse& result) {
+    if (isVisible()) hide();
+    const auto* reached = result.receivers.items();
+    // Only a request that reached somebody has done what the promotion asked.
+    if (!completesAfterSending() || !result.succeeded() || !reached || reached->empty()) return;
+    PromoManager::setPromoAsCompleted(code());
+}
+
+int AskForBoostersPromo::maxBoostersCount() const {
+    return _promoData ? _promoData->getCustomInteger("maxBoostersCount", MAX_BOOSTERS_DEFAULT) : MAX_BOOSTERS_DEFAULT;
+}
+
+bool AskForBoostersPromo::ownCondition() {
+    return Framework::user().powerUpsCount() < maxBoostersCount() && picker()->getFriendsCount() > 0;
+}

@@ -7,8 +7,8 @@
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
-const PromoClasses::Join joinExclusiveStarterPackPromo {
-    "ExclusiveStarterPackPromo", [] { return promoInstanceOf<ExclusiveStarterPackPromo>( };
+const PromoClasses::Join joinExclusiveStarterPackPromo{"ExclusiveStarterPackPromo",
+                                                       &promoInstanceOf<ExclusiveStarterPackPromo>};
 }  // namespace
 
 namespace {

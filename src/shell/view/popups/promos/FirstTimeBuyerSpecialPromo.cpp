@@ -22,8 +22,8 @@
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
-const PromoClasses::Join joinFirstTimeBuyerSpecialPromo {
-    "FirstTimeBuyerSpecialPromo", [] { return promoInstanceOf<FirstTimeBuyerSpecialPromo>( };
+const PromoClasses::Join joinFirstTimeBuyerSpecialPromo{"FirstTimeBuyerSpecialPromo",
+                                                        &promoInstanceOf<FirstTimeBuyerSpecialPromo>};
 }  // namespace
 
 namespace {

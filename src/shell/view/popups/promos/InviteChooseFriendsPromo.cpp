@@ -16,8 +16,8 @@
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
-const PromoClasses::Join joinInviteChooseFriendsPromo {
-    "InviteChooseFriendsPromo", [] { return promoInstanceOf<InviteChooseFriendsPromo>( };
+const PromoClasses::Join joinInviteChooseFriendsPromo{"InviteChooseFriendsPromo",
+                                                      &promoInstanceOf<InviteChooseFriendsPromo>};
 }  // namespace
 
 using namespace friendart;

@@ -14,49 +14,48 @@
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
-const PromoClasses::Join joinInviteFriendsSlotsPromo {
-    "InviteFriendsSlotsPromo", [] { return promoInstanceOf<InviteFriendsSlotsPromo>( };
-    const PromoClasses::Join joinInvitePromo {
-        "InvitePromo", [] { return promoInstanceOf<InvitePromo>( };
-    }  // namespace
+const PromoClasses::Join joinInviteFriendsSlotsPromo{"InviteFriendsSlotsPromo",
+                                                     &promoInstanceOf<InviteFriendsSlotsPromo>};
+const PromoClasses::Join joinInvitePromo{"InvitePromo", &promoInstanceOf<InvitePromo>};
+}  // namespace
 
-    InviteListeningPromo::~InviteListeningPromo() { stopListening(); }
+InviteListeningPromo::~InviteListeningPromo() { stopListening(); }
 
-    void InviteListeningPromo::stopListening() {
-        if (token_) EventDispatcherFW::removeEventListener(SocialNetworkEvents::FRIENDS_INVITE_DONE, token_);
-        token_ = EventToken();
+void InviteListeningPromo::stopListening() {
+    if (token_) EventDispatcherFW::removeEventListener(SocialNetworkEvents::FRIENDS_INVITE_DONE, token_);
+    token_ = EventToken();
+}
+
+void InviteListeningPromo::listenAndOpen() {
+    if (!token_) {
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        token_ =
+            EventDispatcherFW::addEventListener(SocialNetworkEvents::FRIENDS_INVITE_DONE, [weak](const FwEvent& e) {
+                auto self = std::static_pointer_cast<InviteListeningPromo>(weak.lock());
+                // A failed or cancelled invitation invited nobody: keep waiting for one that did.
+                if (!self || !ViralResponse::fromSocial(e.data).success()) return;
+                self->stopListening();
+                PromoManager::setPromoAsCompleted(self->code());
+            });
     }
+    InviteFriends::getInstance()->showAsPopup();
+}
 
-    void InviteListeningPromo::listenAndOpen() {
-        if (!token_) {
-            std::weak_ptr<UIContainer> weak = weak_from_this();
-            token_ =
-                EventDispatcherFW::addEventListener(SocialNetworkEvents::FRIENDS_INVITE_DONE, [weak](const FwEvent& e) {
-                    auto self = std::static_pointer_cast<InviteListeningPromo>(weak.lock());
-                    // A failed or cancelled invitation invited nobody: keep waiting for one that did.
-                    if (!self || !ViralResponse::fromSocial(e.data).success()) return;
-                    self->stopListening();
-                    PromoManager::setPromoAsCompleted(self->code());
-                });
-        }
-        InviteFriends::getInstance()->showAsPopup();
-    }
+void InviteFriendsSlotsPromo::showPromo() {
+    listenAndOpen();
+    EmptyPromo::showPromo();
+}
 
-    void InviteFriendsSlotsPromo::showPromo() {
-        listenAndOpen();
-        EmptyPromo::showPromo();
-    }
+int InvitePromo::minBingoCount() const {
+    return _promoData ? _promoData->getCustomInteger("minBingoCount", MIN_BINGO_DEFAULT) : MIN_BINGO_DEFAULT;
+}
 
-    int InvitePromo::minBingoCount() const {
-        return _promoData ? _promoData->getCustomInteger("minBingoCount", MIN_BINGO_DEFAULT) : MIN_BINGO_DEFAULT;
-    }
+bool InvitePromo::isConditionsFulfilled(const std::string&) {
+    return SocialNetwork::hasPermission("user_friends") && Framework::user().bingoCount() > minBingoCount() &&
+           !Friends::notInAppFriends().empty();
+}
 
-    bool InvitePromo::isConditionsFulfilled(const std::string&) {
-        return SocialNetwork::hasPermission("user_friends") && Framework::user().bingoCount() > minBingoCount() &&
-               !Friends::notInAppFriends().empty();
-    }
-
-    void InvitePromo::showPromo() {
-        EmptyPromo::showPromo();
-        if (isConditionsFulfilled("")) listenAndOpen();
-    }
+void InvitePromo::showPromo() {
+    EmptyPromo::showPromo();
+    if (isConditionsFulfilled("")) listenAndOpen();
+}

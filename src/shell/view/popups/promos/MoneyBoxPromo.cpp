@@ -7,8 +7,7 @@
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
-const PromoClasses::Join joinMoneyBoxPromo {
-    "MoneyBoxPromo", [] { return promoInstanceOf<MoneyBoxPromo>( };
+const PromoClasses::Join joinMoneyBoxPromo{"MoneyBoxPromo", &promoInstanceOf<MoneyBoxPromo>};
 }  // namespace
 
 bool MoneyBoxPromo::isConditionsFulfilled(const std::string&) { return true; }

@@ -15,8 +15,8 @@
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
-const PromoClasses::Join joinRewardsCollectFirstBuyPromo {
-    "RewardsCollectFirstBuyPromo", [] { return promoInstanceOf<RewardsCollectFirstBuyPromo>( };
+const PromoClasses::Join joinRewardsCollectFirstBuyPromo{"RewardsCollectFirstBuyPromo",
+                                                         &promoInstanceOf<RewardsCollectFirstBuyPromo>};
 }  // namespace
 
 namespace {

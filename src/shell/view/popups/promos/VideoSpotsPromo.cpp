@@ -8,8 +8,7 @@
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
-const PromoClasses::Join joinVideoSpotsPromo {
-    "VideoSpotsPromo", [] { return promoInstanceOf<VideoSpotsPromo>( };
+const PromoClasses::Join joinVideoSpotsPromo{"VideoSpotsPromo", &promoInstanceOf<VideoSpotsPromo>};
 }  // namespace
 
 namespace {

@@ -13,8 +13,7 @@
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
-const PromoClasses::Join joinWheelDailyBonusPromo {
-    "WheelDailyBonusPromo", [] { return promoInstanceOf<WheelDailyBonusPromo>( };
+const PromoClasses::Join joinWheelDailyBonusPromo{"WheelDailyBonusPromo", &promoInstanceOf<WheelDailyBonusPromo>};
 }  // namespace
 
 bool WheelDailyBonusPromo::isConditionsFulfilled(const std::string&) {

@@ -82,10 +82,10 @@ bool connected() { return Framework::user().get("isSocialNetworkConnected").toBo
 std::shared_ptr<MenuStatusBarDialog> MenuStatusBarDialog::getInstance() {
     // The product's variant, joined from its own file; the base only where none stands for it.
     const std::string name = ProductVariants::variantOf(QUALIFIED_NAME);
-    LibraryClassPtr cls = LibraryClass::find(name);
-    if (!cls || !cls->create) return UIContainer::getInstance<MenuStatusBarDialog>();
+    auto make = LibraryClass::joined(name);
+    if (!make) return UIContainer::getInstance<MenuStatusBarDialog>();
     return std::dynamic_pointer_cast<MenuStatusBarDialog>(
-        UIContainer::getInstance(name, [cls] { return std::static_pointer_cast<UIContainer>(cls->create()); }));
+        UIContainer::getInstance(name, [make] { return std::static_pointer_cast<UIContainer>(make()); }));
 }
 
 void MenuStatusBarDialog::install() {
