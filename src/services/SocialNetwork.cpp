@@ -10,6 +10,8 @@
 #include "engine/mobile/ApplicationExtended.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/social/Friends.h"
+#include "engine/social/SNProcessorFB.h"
+#include "engine/social/SNProcessorFBMobile.h"
 #include "engine/social/SocialLinks.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/social/SocialNetworkPool.h"
@@ -113,6 +115,10 @@ void SocialNetwork::installLinks(SocialLinks& links) {
     };
     links.applicationIsReady = [] { return Framework::applicationIsReady; };
     links.fullscreenModeOff = [] { Framework::fullscreenModeOff(); };
+    links.makeFacebookProcessor = [](bool web) -> std::shared_ptr<SNProcessor> {
+        if (web) return SNProcessorFB::getInstance();
+        return SNProcessorFBMobile::getInstance();
+    };
     // The latency probes pick their game server by the player's network.
     Ping::isFacebook = [] { return SocialNetworkBase::isFacebook(); };
 }

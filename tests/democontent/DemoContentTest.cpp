@@ -14,6 +14,7 @@
 #include "Font_BigNoodleTitling.h"
 #include "Framework.h"
 #include "FrameworkGpu.h"
+#include "ProductVariants.h"
 #include "democontent/CardFaces.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
@@ -305,7 +306,7 @@ TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
     };
     // The product's variants, as the program makes them.
     Settings::setSetting("PNAME", "tandrimo");
-    DoubleReloadDialog::install();
+    ProductVariants::install(DoubleReloadDialog::QUALIFIED_NAME);
     add((DoubleReloadDialog*)nullptr);
     ASSERT_TRUE(std::dynamic_pointer_cast<DoubleReloadDialogTandrimo>(popups[0]));
     add((ReconnectDialog*)nullptr);
@@ -329,8 +330,8 @@ TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
     // loaded movie's classes join the library classes.
     Settings::OFFLINE_BEHAVIOR = true;
     Framework::installLinks();
-    Message::install();
     SystemDialogsWiring::message();
+    ProductVariants::install(Message::QUALIFIED_NAME);
     auto box = Message::getInstance();
     ASSERT_TRUE(std::dynamic_pointer_cast<MessageTandrimo>(box));
     EXPECT_FALSE(box->MC.list) << "no artwork yet";

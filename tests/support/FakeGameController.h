@@ -16,12 +16,12 @@
 #include "rt/core/Runtime.h"
 #include "slots/bonus/IBonusView.h"
 #include "slots/core/managers/TaskManager.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/core/tasks/TaskCheckResultSpin.h"
 #include "slots/core/tasks/TaskFreeGameStart.h"
 #include "slots/core/tasks/TaskStartSpin.h"
 #include "slots/core/tasks/TaskStopSpin.h"
 #include "slots/core/tasks/TaskWait.h"
-#include "slots/game/controller/IGameController.h"
 
 namespace slotfx {
 

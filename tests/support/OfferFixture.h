@@ -35,12 +35,9 @@ class OfferFixture : public PromoFixture {
 protected:
     void SetUp() override {
         PromoFixture::SetUp();
-        for (auto join :
-             {&FirstTimeBuyerSpecialPromo::join, &RewardsCollectFirstBuyPromo::join, &ExclusiveStarterPackPromo::join,
-              &SpecialForAllPromo::join, &SpecialForNonBuyersPromo::join, &SpecialOffer30DaysPromo::join,
-              &SpecialForBuyers2Promo::join, &ManualComboPackSimplePromo::join, &LifeTimePromo::join,
-              &VipBecomePromo::join, &FacebookOwnPromo::join})
-            join();
+        // The offers join from their own files; these two take their names back from the stand-ins.
+        PromoClasses::join("LifeTimePromo", &promoInstanceOf<LifeTimePromo>);
+        PromoClasses::join("VipBecomePromo", &promoInstanceOf<VipBecomePromo>);
         dir.useAsStorageRoot();
         FontAssets::init();
         Settings::GAME_TOKENS = BuiltinGameData::gameTokens();

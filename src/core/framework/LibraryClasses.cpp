@@ -9,7 +9,22 @@ std::map<std::string, std::shared_ptr<LibraryClass>>& defined() {
     static std::map<std::string, std::shared_ptr<LibraryClass>> all;
     return all;
 }
+
+// Not reset: the joins are made once, at static initialisation.
+std::map<std::string, std::function<std::shared_ptr<void>()>>& joins() {
+    static std::map<std::string, std::function<std::shared_ptr<void>()>> all;
+    return all;
+}
 }  // namespace
+
+LibraryClass::Join::Join(const char* qualifiedName, std::function<std::shared_ptr<void>()> create) {
+    joins()[qualifiedName] = std::move(create);
+}
+
+std::function<std::shared_ptr<void>()> LibraryClass::joined(const std::string& qualifiedName) {
+    auto it = joins().find(qualifiedName);
+    return it == joins().end() ? nullptr : it->second;
+}
 
 LibraryClassPtr LibraryClass::define(const std::string& qualifiedName, std::function<std::shared_ptr<void>()> create) {
     auto& all = defined();

@@ -3,6 +3,8 @@
 // and skinned artwork are found: a class is a `LibraryClass` record (its name
 // and how to make one). Classes the program knows are defined once with
 // `LibraryClass::define`, which is the lookup that registering a bare name uses.
+// A class joins with its maker from its own file (`LibraryClass::Join`); the
+// table that chooses it defines it with that maker.
 
 #include <functional>
 #include <map>
@@ -20,8 +22,15 @@ struct LibraryClass {
     static std::shared_ptr<const LibraryClass> define(const std::string& qualifiedName,
                                                       std::function<std::shared_ptr<void>()> create = {});
     static std::shared_ptr<const LibraryClass> find(const std::string& qualifiedName);
-    // No class defined (a fresh run defines them again at start-up).
+    // No class defined (a fresh run defines them again at start-up); the joins stay.
     static void reset();
+
+    // A class's maker, joined once from the class's own file at static initialisation.
+    struct Join {
+        Join(const char* qualifiedName, std::function<std::shared_ptr<void>()> create);
+    };
+    // The maker joined under that name, or an empty one.
+    static std::function<std::shared_ptr<void>()> joined(const std::string& qualifiedName);
 };
 
 using LibraryClassPtr = std::shared_ptr<const LibraryClass>;

@@ -8,6 +8,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/NextFrameEvent.h"
@@ -28,6 +29,10 @@
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
 #include "view/gui/lobby/eventcenter/IViewBanner.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{WheelOfFortuneDialogSB::QUALIFIED_NAME,
+                                            [] { return UIContainerSB::getInstance<WheelOfFortuneDialogSB>(); }};
 
 namespace {
 constexpr double kTurn = 2 * 3.14159265358979323846;

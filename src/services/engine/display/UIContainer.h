@@ -64,7 +64,13 @@ public:
     // Defines a class in the program's class list with a maker getInstance can use.
     template <class T>
     static LibraryClassPtr defineClass() {
-        return LibraryClass::define(T::QUALIFIED_NAME, [] { return std::static_pointer_cast<void>(Ptr(new T(true))); });
+        return LibraryClass::define(T::QUALIFIED_NAME, &make<T>);
+    }
+    // The maker a class joins the class list with, from its own file:
+    // `static const LibraryClass::Join joinClass{T::QUALIFIED_NAME, &UIContainer::make<T>};`
+    template <class T>
+    static std::shared_ptr<void> make() {
+        return std::static_pointer_cast<void>(Ptr(new T(true)));
     }
     // The map shared by the vector and the GPU dialogs.
     static std::map<std::string, Ptr>& instances();

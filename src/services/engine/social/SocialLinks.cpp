@@ -2,8 +2,6 @@
 
 #include "engine/debug/Debug.h"
 #include "engine/social/SNProcessor.h"
-#include "engine/social/SNProcessorFB.h"
-#include "engine/social/SNProcessorFBMobile.h"
 #include "engine/user/FwUserVO.h"
 #include "engine/user/User.h"
 #include "framework/SeamCheck.h"
@@ -35,10 +33,7 @@ SocialLinks::SocialLinks() {
     };
     applicationIsReady = [] { return false; };
     fullscreenModeOff = [] {};
-    makeFacebookProcessor = [](bool web) -> std::shared_ptr<SNProcessor> {
-        if (web) return SNProcessorFB::getInstance();
-        return SNProcessorFBMobile::getInstance();
-    };
+    makeFacebookProcessor = [](bool) { return std::shared_ptr<SNProcessor>(); };
     showMessage = [](const std::string&) {};
 }
 
@@ -56,6 +51,7 @@ std::vector<std::string> SocialLinks::unfilled() {
     const SocialLinks standIn;
     return SeamCheck<SocialLinks>(get(), standIn)("ownUser", &SocialLinks::ownUser)("callGame", &SocialLinks::callGame)(
                "callGeneral", &SocialLinks::callGeneral)("applicationIsReady", &SocialLinks::applicationIsReady)(
-               "fullscreenModeOff", &SocialLinks::fullscreenModeOff)("showMessage", &SocialLinks::showMessage)
+               "fullscreenModeOff", &SocialLinks::fullscreenModeOff)(
+               "makeFacebookProcessor", &SocialLinks::makeFacebookProcessor)("showMessage", &SocialLinks::showMessage)
         .names();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // What the social layer needs of parts above it. The top level
 // (`SocialNetwork::installLinks`, run by the composition root) wires the own
-// player, the game API and full screen, the message box its own hook; the
-// Facebook processors are `SNProcessorFB` (web, standalone) and
-// `SNProcessorFBMobile` (phones). Until then the own player is a lone one,
-// calls are logged and dropped, and no message shows.
+// player, the game API, full screen and the Facebook processors
+// (`SNProcessorFB` on the web and standalone, `SNProcessorFBMobile` on
+// phones), the message box its own hook. Until then the own player is a lone
+// one, calls are logged and dropped, Facebook answers as the inert base
+// processor and no message shows.
 // reset() restores the defaults.
 
 #include <functional>
@@ -32,7 +33,7 @@ public:
     std::function<bool()> applicationIsReady;
     // `fullscreenModeOff` of `Framework`.
     std::function<void()> fullscreenModeOff;
-    // The Facebook processor: web (true) or phone (false); tests replace it.
+    // The Facebook processor: web (true) or phone (false); null for the inert base one.
     std::function<std::shared_ptr<SNProcessor>(bool web)> makeFacebookProcessor;
     // `showMessage` of `Message`; the default records the texts.
     std::function<void(const std::string& text)> showMessage;

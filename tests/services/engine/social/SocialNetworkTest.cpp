@@ -50,7 +50,11 @@ TEST_F(SocialNetworkTest, ProcessorsAreMadeOncePerCodeAndTheFacebookOneFollowsTh
 }
 
 TEST_F(SocialNetworkTest, TheFacebookProcessorIsThePhoneOneOnPhonesAndHoldsCallsOnTheWebUntilItsLogin) {
-    SocialLinks::reset();  // the real processors
+    SocialLinks::reset();  // the inert base processor until the services fill the seam
+    EXPECT_FALSE(std::dynamic_pointer_cast<SNProcessorFB>(SocialNetwork::getSNProcesor("fb")));
+    SocialNetwork::reset();
+    SocialNetworkBase::reset();
+    SocialNetwork::installLinks(SocialLinks::get());  // the real processors
     auto phone = SocialNetwork::getSNProcesor("fb");
     EXPECT_TRUE(std::dynamic_pointer_cast<SNProcessorFBMobile>(phone));
     EXPECT_TRUE(phone->ready());

@@ -14,6 +14,7 @@
 #include "GameApi.h"
 #include "IFwApplication.h"
 #include "MailFixture.h"
+#include "ProductVariants.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "controller/messages/Notifications.h"
 #include "support/ReferenceImage.h"
@@ -171,8 +172,8 @@ class NotificationBoxTest : public SystemDialogFixture {
 protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
-        Message::install();
         SystemDialogsWiring::message();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         GameApi::install();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(set.start());

@@ -18,11 +18,10 @@
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/gui/lobby/eventcenter/IEventBannerTimed.h"
 #include "view/popups/promos/CrossPromos.h"
+#include "view/popups/promos/DialogPromo.h"
 #include "view/popups/promos/MoneyBoxPromo.h"
 #include "view/popups/promos/NoticePromos.h"
-#include "view/popups/promos/OutOfCreditsPromo.h"
 #include "view/popups/promos/VideoSpotsPromo.h"
-#include "view/popups/promos/VipPromo.h"
 #include "view/popups/promos/WheelDailyBonusPromo.h"
 #include "wiring/PromotionsWiring.h"
 
@@ -34,19 +33,10 @@ constexpr const char* NOT_ENOUGH_CREDITS = "view.popups.common::NotEnoughCredits
 constexpr const char* MONEY_BOX = "view.popups.common::MoneyBoxDialog";
 constexpr const char* VIP = "view.popups.common::VIPDialog";
 
-void joinAll() {
-    OutOfCreditsPromo::join();
-    WheelDailyBonusPromo::join();
-    MoneyBoxPromo::join();
-    VipPromo::join();
-    VideoSpotsPromo::join();
-}
-
 class WindowlessPromosTest : public PromoFixture {
 protected:
     void SetUp() override {
         PromoFixture::SetUp();
-        joinAll();
         for (const char* name : {NOT_ENOUGH_CREDITS, MONEY_BOX, VIP, WheelOfFortuneDialogSB::QUALIFIED_NAME})
             PopupManager::addPopup(name, [n = std::string(name)] { return PlaceholderDialog::getInstance(n); });
     }
@@ -187,14 +177,17 @@ TEST_F(WindowlessPromosTest, TheServersFixtureListMakesTheFiveAndTheirBanners) {
     ASSERT_TRUE(fixture.isObject());
     // The notices' records make their own window classes, as the program joins them, over the
     // fixture's windowless stand-ins of the same names.
-    joinCrossPromos();
-    joinNoticePromos();
+    PromoClasses::join("RemindPromo", &promoInstanceOf<RemindPromo>);
+    PromoClasses::join("GetEmailPromo", &promoInstanceOf<GetEmailPromo>);
+    PromoClasses::join("SpottersPromo", &promoInstanceOf<SpottersPromo>);
     start(fixture);
-    EXPECT_TRUE(std::dynamic_pointer_cast<OutOfCreditsPromo>(PromoManager::getPromoInstanceByCode("out_of_credits")));
+    EXPECT_EQ(PromoManager::getPromoInstanceByCode("out_of_credits"),
+              std::static_pointer_cast<IPromo>(DialogPromo::getInstance(DialogPromo::OUT_OF_CREDITS)));
     EXPECT_TRUE(
         std::dynamic_pointer_cast<WheelDailyBonusPromo>(PromoManager::getPromoInstanceByCode("wheel_daily_bonus")));
     EXPECT_TRUE(std::dynamic_pointer_cast<MoneyBoxPromo>(PromoManager::getPromoInstanceByCode("money_box")));
-    EXPECT_TRUE(std::dynamic_pointer_cast<VipPromo>(PromoManager::getPromoInstanceByCode("vip")));
+    EXPECT_EQ(PromoManager::getPromoInstanceByCode("vip"),
+              std::static_pointer_cast<IPromo>(DialogPromo::getInstance(DialogPromo::VIP)));
     EXPECT_TRUE(std::dynamic_pointer_cast<VideoSpotsPromo>(PromoManager::getPromoInstanceByCode("video_spots")));
     // The list's offers are made only where their windows' classes are joined.
     for (const auto& code : PromoManager::activeCodes()) EXPECT_TRUE(fixture.has(code)) << code;
@@ -224,7 +217,6 @@ TEST_F(OutOfCreditsRoad, TheNotEnoughCreditsDialogOpensOnceAsThePromotion) {
     using namespace slotfx;
     Settings::OFFLINE_BEHAVIOR = true;
     PromotionsWiring::promoManager();
-    joinAll();
     PopupManager::addPopup(NOT_ENOUGH_CREDITS, [] { return PlaceholderDialog::getInstance(NOT_ENOUGH_CREDITS); });
     CommonVariables::Promo =
         PromoFixture::list({PromoFixture::record("out_of_credits", {{"place_to_show", "out_of_credits"}})});
@@ -237,7 +229,7 @@ TEST_F(OutOfCreditsRoad, TheNotEnoughCreditsDialogOpensOnceAsThePromotion) {
     EXPECT_EQ(std::dynamic_pointer_cast<PlaceholderDialog>(PlaceholderDialog::getInstance(NOT_ENOUGH_CREDITS))
                   ->showRequests(),
               1);
-    EXPECT_EQ(OutOfCreditsPromo::getInstance()->placeFromPopupShowed(), "out_of_credits");
+    EXPECT_EQ(DialogPromo::getInstance(DialogPromo::OUT_OF_CREDITS)->placeFromPopupShowed(), "out_of_credits");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
 #include "slots/bonus/IBonusView.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/core/tasks/SpinServices.h"
-#include "slots/game/controller/IGameController.h"
 
 void TaskBonusGame::start() {
     Task::start();

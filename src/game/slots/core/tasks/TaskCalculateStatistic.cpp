@@ -11,7 +11,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "slots/core/ICombinationEngine.h"
-#include "slots/game/controller/IGameController.h"
+#include "slots/core/tasks/IGameController.h"
 
 namespace {
 int64_t wholeOf(const rt::Value& v) {

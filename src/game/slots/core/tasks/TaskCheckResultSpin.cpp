@@ -7,13 +7,13 @@
 #include "model/game/slots/GameModel.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/managers/TaskManager.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/core/tasks/TaskBonusGame.h"
 #include "slots/core/tasks/TaskRespin.h"
 #include "slots/core/tasks/TaskRewind.h"
 #include "slots/core/tasks/TaskSendResult.h"
 #include "slots/core/tasks/TaskShowSpinReward.h"
 #include "slots/core/tasks/TaskSlider.h"
-#include "slots/game/controller/IGameController.h"
 
 namespace {
 rt::Value intList(std::span<const int> v) {

@@ -1,7 +1,7 @@
 #include "slots/core/tasks/TaskFreeGameStart.h"
 
 #include "model/game/slots/GameModel.h"
-#include "slots/game/controller/IGameController.h"
+#include "slots/core/tasks/IGameController.h"
 
 void TaskFreeGameStart::start() {
     Task::start();

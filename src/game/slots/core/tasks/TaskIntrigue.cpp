@@ -1,8 +1,8 @@
 #include "slots/core/tasks/TaskIntrigue.h"
 
 #include "model/game/slots/GameModel.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/core/tasks/SpinServices.h"
-#include "slots/game/controller/IGameController.h"
 
 void TaskIntrigue::start() {
     Task::start();

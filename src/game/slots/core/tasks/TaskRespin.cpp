@@ -1,8 +1,8 @@
 #include "slots/core/tasks/TaskRespin.h"
 
 #include "model/game/slots/GameModel.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/core/tasks/SpinServices.h"
-#include "slots/game/controller/IGameController.h"
 
 double TaskRespin::firstStopDelay() const {
     const GameModel& model = game()->gameModel();

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "model/game/slots/GameModel.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/core/tasks/SpinServices.h"
-#include "slots/game/controller/IGameController.h"
 
 void TaskRewind::start() {
     Task::start();

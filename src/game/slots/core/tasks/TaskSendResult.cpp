@@ -11,11 +11,11 @@
 #include "model/game/slots/ScenarioManager.h"
 #include "rt/core/Json.h"
 #include "slots/core/managers/TaskManager.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/core/tasks/SpinReportQueue.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/core/tasks/TaskShowSpinReward.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
-#include "slots/game/controller/IGameController.h"
 
 namespace {
 // How much of an answer that confirms nothing goes to the log.

@@ -7,9 +7,9 @@
 #include "engine/events/ApplicationEventType.h"
 #include "model/game/slots/GameModel.h"
 #include "slots/core/managers/TaskManager.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/core/tasks/TaskFreeGameStart.h"
-#include "slots/game/controller/IGameController.h"
 
 void TaskShowSpinReward::start() {
     Task::start();

@@ -2,7 +2,7 @@
 
 #include "Framework.h"
 #include "engine/events/ApplicationEventType.h"
-#include "slots/game/controller/IGameController.h"
+#include "slots/core/tasks/IGameController.h"
 
 void TaskStartSpin::start() {
     Task::start();

@@ -3,8 +3,8 @@
 #include "model/game/slots/GameModel.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/managers/TaskManager.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/core/tasks/TaskIntrigue.h"
-#include "slots/game/controller/IGameController.h"
 
 void TaskStopSpin::start() {
     Task::start();

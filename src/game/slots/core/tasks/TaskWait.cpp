@@ -10,9 +10,9 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/ScenarioManager.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/core/tasks/SpinReportQueue.h"
 #include "slots/core/tasks/SpinServices.h"
-#include "slots/game/controller/IGameController.h"
 
 void TaskWait::start() {
     Task::start();

@@ -14,7 +14,6 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "model/game/slots/ScenarioManager.h"
-#include "model/game/slots/SlotConfigRegistry.h"
 #include "rt/engine/Engine.h"
 #include "rt/input/KeyboardEvent.h"
 #include "slots/animation/AnimationParser.h"
@@ -232,23 +231,13 @@ void GameController::slideReel(int reelId, int direct) {
     if (fieldController_) fieldController_->startSlide(reelId, direct);
 }
 
-double GameController::bigWinFactorOf(int gameId) {
-    const SlotConfig* c = SlotConfigRegistry::getConfigById(gameId);
-    return c ? c->bigWin : 10;
-}
-
-double GameController::bigWinFactor() const { return bigWinFactorOf(model_.currentGameId()); }
-
-bool GameController::isBigWin(const GameModel& model) {
-    double stake = model.currentBet();
-    return stake > 0 && model.lastWin() / stake >= bigWinFactorOf(model.currentGameId());
-}
+double GameController::bigWinFactor() const { return BigWin::factorOf(model_.currentGameId()); }
 
 void GameController::showWinRewards(const std::vector<LineResult>& lines, bool isAnimated, bool canShowBigWin) {
     SoundHook::play("slot_win");
     if (fieldController_) fieldController_->showWinLines(lines, isAnimated);
     if (controlsPanelController_) controlsPanelController_->update();
-    bool big = isBigWin(model_);
+    bool big = BigWin::is(model_);
     view_->playWinAnimation(machineName(), big);
     if (canShowBigWin && big) showBigWin();
 }

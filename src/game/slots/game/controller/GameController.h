@@ -23,8 +23,9 @@
 #include "rt/time/FrameClock.h"
 #include "slots/animation/skeletal/SkeletalAnimation.h"
 #include "slots/core/managers/TaskManager.h"
+#include "slots/core/tasks/IGameController.h"
 #include "slots/game/GameView.h"
-#include "slots/game/controller/IGameController.h"
+#include "slots/game/controller/BigWin.h"
 #include "slots/game/gamefield/FieldController.h"
 #include "slots/game/gamefield/FieldView.h"
 #include "slots/utils/TextFieldAnim.h"
@@ -42,7 +43,7 @@ class GambleGameView;
 
 class GameController : public IGameController {
 public:
-    static constexpr double BIG_WIN_DELAY = 0.8333333333333334;
+    static constexpr double BIG_WIN_DELAY = BigWin::DELAY;
     // From the splash's start until its number has counted up, shown and shrunk away.
     static constexpr double BIG_WIN_SECONDS = BIG_WIN_DELAY + 1.9333 + 0.1;
     static constexpr double AUTO_HOLD_SPINS = 9999;
@@ -129,9 +130,6 @@ public:
     void endBigWin();
     // The machine's big-win factor (10 unless its configuration sets another).
     double bigWinFactor() const;
-    static double bigWinFactorOf(int gameId);
-    // The model's last win divided by its stake reaches the machine's factor.
-    static bool isBigWin(const GameModel& model);
 
 private:
     void onStopReel(const FwEvent& e);

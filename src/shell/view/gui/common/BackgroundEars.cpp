@@ -3,12 +3,17 @@
 #include <cmath>
 
 #include "Framework.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 #include "view/gui/common/Background.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{BackgroundEars::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<BackgroundEars>(); }};
 
 namespace {
 

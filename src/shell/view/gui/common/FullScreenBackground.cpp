@@ -1,9 +1,14 @@
 #include "view/gui/common/FullScreenBackground.h"
 
+#include "engine/display/DialogClasses.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{FullScreenBackground::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<FullScreenBackground>(); }};
 
 namespace {
 

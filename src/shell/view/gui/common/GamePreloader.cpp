@@ -5,6 +5,7 @@
 
 #include "Framework.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/user/User.h"
@@ -13,6 +14,10 @@
 #include "rt/core/StaticState.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{GamePreloader::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<GamePreloader>(); }};
 
 static const rt::StaticState::Join joinReset{"GamePreloader", &GamePreloader::reset};
 

@@ -5,6 +5,7 @@
 #include "GameApi.h"
 #include "GameFacade.h"
 #include "IFwApplication.h"
+#include "ProductVariants.h"
 #include "controller/game/slots/server/Broker.h"
 #include "controller/game/slots/server/IHttpServer.h"
 #include "controller/game/slots/server/IRequestProvider.h"
@@ -41,7 +42,6 @@
 #include "view/gui/lobby/EventCenterContainer.h"
 #include "view/gui/lobby/LobbyContainer.h"
 #include "view/gui/lobby/LobbyLinks.h"
-#include "view/gui/lobby/LobbyTandrimo.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void stackPanel(const LobbyLinks::Panel& panel, rt::Sprite& root) {
 
 std::shared_ptr<Lobby> Lobby::getInstance() {
     // The product lobby's maker; the resource configuration registers it in the lobby's place.
-    UIContainer::defineClass<LobbyTandrimo>();
+    ProductVariants::define(QUALIFIED_NAME);
     return std::dynamic_pointer_cast<Lobby>(
         UIContainer::getInstance(QUALIFIED_NAME, [] { return UIContainer::Ptr(new Lobby(true)); }));
 }

@@ -1,266 +1,189 @@
 #include "view/gui/lobby/LobbyDialogs.h"
 
-#include <type_traits>
-
-#include "Dialogs/WheelOfFortuneDialogSB.h"
-#include "engine/display/layoutbuilder/UIContainerSB.h"
-#include "view/gui/common/AnimationsPopups.h"
-#include "view/gui/common/AnimationsPrimary.h"
-#include "view/gui/common/BackgroundEars.h"
-#include "view/gui/common/FullScreenBackground.h"
-#include "view/gui/common/GamePreloader.h"
-#include "view/gui/common/statusbar/HintDialog.h"
-#include "view/gui/common/statusbar/MenuStatusBarDialog.h"
-#include "view/popups/common/BuyDoneDialog.h"
-#include "view/popups/common/BuyFailedDialog.h"
-#include "view/popups/common/BuyRoomDialog.h"
-#include "view/popups/common/BuySpottersDialog.h"
-#include "view/popups/common/ChooseCountry.h"
-#include "view/popups/common/CongratulationDialog.h"
-#include "view/popups/common/DownloadRoomPacksPopup.h"
-#include "view/popups/common/DownloadSlotDialog.h"
-#include "view/popups/common/EpisodeCompleteDialog.h"
-#include "view/popups/common/ExcellentDialog.h"
-#include "view/popups/common/FreeCreditsDialog.h"
-#include "view/popups/common/FriendsPopup.h"
-#include "view/popups/common/GiftCenterDialog.h"
-#include "view/popups/common/GotCollectionDialog.h"
-#include "view/popups/common/InformationPopup.h"
-#include "view/popups/common/InviteFriends.h"
-#include "view/popups/common/MoneyBoxDialog.h"
-#include "view/popups/common/NewGameUnlockedDialog.h"
-#include "view/popups/common/NotEnoughCreditsDialog.h"
-#include "view/popups/common/ReturnGameDialog.h"
-#include "view/popups/common/RewardsFirstBuyDialog.h"
-#include "view/popups/common/TournamentWinDialog.h"
-#include "view/popups/common/UnlockNewGameDialog.h"
-#include "view/popups/common/UserInfoPopup.h"
-#include "view/popups/common/VIPDialog.h"
-#include "view/popups/common/WelcomeDialog.h"
-#include "view/popups/common/kassa/Kassa.h"
-#include "view/popups/common/kassa/KassaGift.h"
-#include "view/popups/common/kassa/ShopDialog.h"
-#include "view/popups/common/leaderboard/CountryInfoDialog.h"
-#include "view/popups/common/leaderboard/FriendsInfoDialog.h"
-#include "view/popups/common/leaderboard/LeaderBoard.h"
-#include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
-#include "view/popups/common/leaderboard/NationsInfoDialog.h"
-#include "view/popups/common/leaderboard/TopBingos.h"
-#include "view/popups/common/leaderboard/TopNations.h"
-#include "view/popups/common/leaderboard/WorldInfoDialog.h"
-#include "view/popups/common/profile/Profile.h"
-#include "view/popups/common/profile/ProfileCollectionPuzzle.h"
-#include "view/popups/common/profile/ProfileEditDialog.h"
-#include "view/popups/common/profile/ProfileOtherPage.h"
-#include "view/popups/common/profile/ProfilePageBoosters.h"
-#include "view/popups/common/profile/ProfilePageCollection.h"
-#include "view/popups/common/profile/ProfilePageFriends.h"
-#include "view/popups/common/profile/ProfilePageSpotters.h"
-#include "view/popups/game/slots/FreespinsResultDialogSB.h"
-#include "view/popups/game/slots/FreespinsStartDialogSB.h"
-#include "view/popups/game/slots/GameUnlockedDialogSB.h"
-#include "view/popups/game/slots/NewRoomDialog.h"
-#include "view/popups/game/slots/Patterns.h"
-#include "view/popups/game/slots/RewardsDialog.h"
-#include "view/popups/game/slots/SpinResultTestDialog.h"
-#include "view/popups/game/slots/SpinTestDialog.h"
-#include "view/popups/system/ChooseLanguageDialog.h"
-#include "view/popups/system/DoubleReloadDialog.h"
-#include "view/popups/system/FacebookReloginDialog.h"
-#include "view/popups/system/GameRequestTimeoutDialog.h"
-#include "view/popups/system/GameUpdatingDialog.h"
-#include "view/popups/system/MobilePaymentsDialog.h"
-#include "view/popups/system/PanelSettings.h"
-#include "view/popups/system/PermissionsJoinFriendsDialog.h"
-#include "view/popups/system/PermissionsShareFriendsDialog.h"
-#include "view/popups/system/PermissionsTimeForUpdateDialog.h"
-#include "view/popups/system/ReconnectDialog.h"
-#include "view/popups/system/ScreenshotDialog.h"
-#include "view/popups/system/SetupFlagConfirmDialog.h"
-#include "view/popups/system/SupportDialog.h"
-#include "view/popups/system/ThankYouDialog.h"
+#include "ProductVariants.h"
+#include "engine/display/DialogClasses.h"
+#include "view/gui/lobby/PlaceholderDialog.h"
 
 namespace {
 
-template <class T>
-LobbyDialogs::Entry real() {
-    if constexpr (std::is_base_of_v<UIContainerSB, T>)
-        return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainerSB::getInstance<T>()); }, true};
-    else
-        return {T::QUALIFIED_NAME, [] { return UIContainer::Ptr(UIContainer::getInstance<T>()); }, true};
+enum class Kind {
+    dialog,
+    // Its product variant is registered before the instance is made.
+    withVariant,
+    // A room panel that gives no instance in this product: nothing is made, and that is no fault.
+    switchedOff,
+};
+
+struct Row {
+    const char* qualifiedName;
+    Kind kind = Kind::dialog;
+};
+
+// A row's entry: the maker its class joined with (DialogClasses), else a placeholder under its name.
+LobbyDialogs::Entry entryOf(const Row& row) {
+    const std::string name = row.qualifiedName;
+    if (row.kind == Kind::switchedOff) return {name, [] { return UIContainer::Ptr(); }, false, true};
+    const DialogClasses::Maker* joined = DialogClasses::find(name);
+    if (!joined) return {name, [name] { return PlaceholderDialog::getInstance(name); }};
+    if (row.kind == Kind::withVariant)
+        return {name,
+                [name, make = *joined] {
+                    ProductVariants::install(name);
+                    return make();
+                },
+                true};
+    return {name, *joined, true};
 }
 
-// A dialog whose product variant comes with its class.
-template <class T>
-LobbyDialogs::Entry withVariant() {
-    return {T::QUALIFIED_NAME,
-            [] {
-                T::install();
-                return UIContainer::Ptr(T::getInstance());
-            },
-            true};
-}
-
-// The menu is registered under its base's name; the touch variant is the instance.
-LobbyDialogs::Entry menu() {
-    return {MenuStatusBarDialog::QUALIFIED_NAME, [] { return UIContainer::Ptr(MenuStatusBarDialog::getInstance()); },
-            true};
-}
-
-// A room panel that gives no instance in this product: nothing is made, and that is no fault.
-LobbyDialogs::Entry switchedOff(const char* qualifiedName) {
-    return {qualifiedName, [] { return UIContainer::Ptr(); }, false, true};
+std::vector<LobbyDialogs::Entry> entriesOf(std::initializer_list<Row> rows) {
+    std::vector<LobbyDialogs::Entry> out;
+    for (const Row& row : rows) out.push_back(entryOf(row));
+    return out;
 }
 
 }  // namespace
 
 const std::vector<LobbyDialogs::Entry>& LobbyDialogs::dialogList() {
-    static const std::vector<Entry> list{
-        real<VIPDialog>(),
-        real<DownloadSlotDialog>(),
-        real<ShopDialog>(),
-        real<SpinTestDialog>(),
-        real<SpinResultTestDialog>(),
-        real<UnlockNewGameDialog>(),
-        real<NewGameUnlockedDialog>(),
-        real<WheelOfFortuneDialogSB>(),
-        real<MoneyBoxDialog>(),
-        real<FreespinsStartDialogSB>(),
-        real<FreespinsResultDialogSB>(),
-        real<GameUnlockedDialogSB>(),
-        real<BackgroundEars>(),
-        real<WelcomeDialog>(),
-        real<ReconnectDialog>(),
-        real<AnimationsPrimary>(),
-        real<AnimationsPopups>(),
-        real<FullScreenBackground>(),
-        switchedOff("view.gui.game::CounterPanel"),
-        switchedOff("view.gui.game::ChatDialog"),
-        switchedOff("view.gui.game::WinnersPanel"),
-        real<NotEnoughCreditsDialog>(),
-        withVariant<SupportDialog>(),
-        switchedOff("view.gui.game::GamePanelsCaller"),
-        real<FriendsPopup>(),
-        real<InviteFriends>(),
-        real<RewardsDialog>(),
-        real<RewardsFirstBuyDialog>(),
-        real<UserInfoPopup>(),
-        withVariant<GiftCenterDialog>(),
-        real<BuyRoomDialog>(),
-        real<GameUpdatingDialog>(),
-        real<GameRequestTimeoutDialog>(),
-        real<GotCollectionDialog>(),
-        withVariant<Kassa>(),
-        real<KassaGift>(),
-        real<PanelSettings>(),
-        real<CongratulationDialog>(),
-        real<SetupFlagConfirmDialog>(),
-        real<MobilePaymentsDialog>(),
-        real<NewRoomDialog>(),
-        real<Profile>(),
-        withVariant<HintDialog>(),
-        real<ChooseCountry>(),
-        real<ProfileEditDialog>(),
-        menu(),
-        withVariant<BuyDoneDialog>(),
-        real<BuyFailedDialog>(),
-        real<InformationPopup>(),
-        real<ProfilePageBoosters>(),
-        withVariant<ProfilePageCollection>(),
-        real<ProfileOtherPage>(),
-        real<ProfilePageSpotters>(),
-        real<ProfilePageFriends>(),
-        real<ProfileCollectionPuzzle>(),
-        real<EpisodeCompleteDialog>(),
-        real<ReturnGameDialog>(),
-        real<ChooseLanguageDialog>(),
-        real<ScreenshotDialog>(),
-        real<DownloadRoomPacksPopup>(),
-        real<FreeCreditsDialog>(),
-        real<BuySpottersDialog>(),
-        real<ExcellentDialog>(),
-        real<GamePreloader>(),
-        real<PermissionsJoinFriendsDialog>(),
-        real<PermissionsShareFriendsDialog>(),
-        real<PermissionsTimeForUpdateDialog>(),
-        real<LeaderBoard>(),
-        real<TopNations>(),
-        real<TopBingos>(),
-        real<LeaguesInfoDialog>(),
-        real<FriendsInfoDialog>(),
-        real<CountryInfoDialog>(),
-        real<NationsInfoDialog>(),
-        real<WorldInfoDialog>(),
-        real<NotEnoughCreditsDialog>(),
-    };
+    static const std::vector<Entry> list = entriesOf({
+        {"view.popups.common::VIPDialog"},
+        {"view.popups.common::DownloadSlotDialog"},
+        {"view.popups.common.kassa::ShopDialog"},
+        {"view.popups.game.slots::SpinTestDialog"},
+        {"view.popups.game.slots::SpinResultTestDialog"},
+        {"view.popups.common::UnlockNewGameDialog"},
+        {"view.popups.common::NewGameUnlockedDialog"},
+        {"Dialogs::WheelOfFortuneDialogSB"},
+        {"view.popups.common::MoneyBoxDialog"},
+        {"view.popups.game.slots::FreespinsStartDialogSB"},
+        {"view.popups.game.slots::FreespinsResultDialogSB"},
+        {"view.popups.game.slots::GameUnlockedDialogSB"},
+        {"view.gui.common::BackgroundEars"},
+        {"view.popups.common::WelcomeDialog"},
+        {"view.popups.system::ReconnectDialog"},
+        {"view.gui.common::AnimationsPrimary"},
+        {"view.gui.common::AnimationsPopups"},
+        {"view.gui.common::FullScreenBackground"},
+        {"view.gui.game::CounterPanel", Kind::switchedOff},
+        {"view.gui.game::ChatDialog", Kind::switchedOff},
+        {"view.gui.game::WinnersPanel", Kind::switchedOff},
+        {"view.popups.common::NotEnoughCreditsDialog"},
+        {"view.popups.system::SupportDialog", Kind::withVariant},
+        {"view.gui.game::GamePanelsCaller", Kind::switchedOff},
+        {"view.popups.common::FriendsPopup"},
+        {"view.popups.common::InviteFriends"},
+        {"view.popups.common::RewardsDialog"},
+        {"view.popups.common::RewardsFirstBuyDialog"},
+        {"view.popups.common::UserInfoPopup"},
+        {"view.popups.common::GiftCenterDialog", Kind::withVariant},
+        {"view.popups.common::BuyRoomDialog"},
+        {"view.popups.system::GameUpdatingDialog"},
+        {"view.popups.system::GameRequestTimeoutDialog"},
+        {"view.popups.common::GotCollectionDialog"},
+        {"view.popups.common.kassa::Kassa", Kind::withVariant},
+        {"view.popups.common.kassa::KassaGift"},
+        {"view.popups.system::PanelSettings"},
+        {"view.popups.common::CongratulationDialog"},
+        {"view.popups.system::SetupFlagConfirmDialog"},
+        {"view.popups.system::MobilePaymentsDialog"},
+        {"view.popups.game::NewRoomDialog"},
+        {"view.popups.common.profile::Profile"},
+        {"view.gui.common.statusbar::HintDialog", Kind::withVariant},
+        {"view.popups.common::ChooseCountry"},
+        {"view.popups.common.profile::ProfileEditDialog"},
+        {"view.gui.common.statusbar::MenuStatusBarDialog"},
+        {"view.popups.common::BuyDoneDialog", Kind::withVariant},
+        {"view.popups.common::BuyFailedDialog"},
+        {"view.popups.common::InformationPopup"},
+        {"view.popups.common.profile::ProfilePageBoosters"},
+        {"view.popups.common.profile::ProfilePageCollection", Kind::withVariant},
+        {"view.popups.common.profile::ProfileOtherPage"},
+        {"view.popups.common.profile::ProfilePageSpotters"},
+        {"view.popups.common.profile::ProfilePageFriends"},
+        {"view.popups.common.profile::ProfileCollectionPuzzle"},
+        {"view.popups.common::EpisodeCompleteDialog"},
+        {"view.popups.common::ReturnGameDialog"},
+        {"view.popups.system::ChooseLanguageDialog"},
+        {"view.popups.system::ScreenshotDialog"},
+        {"view.popups.common::DownloadRoomPacksPopup"},
+        {"view.popups.common::FreeCreditsDialog"},
+        {"view.popups.common::BuySpottersDialog"},
+        {"view.popups.common::ExcellentDialog"},
+        {"view.gui.common::GamePreloader"},
+        {"view.popups.system::PermissionsJoinFriendsDialog"},
+        {"view.popups.system::PermissionsShareFriendsDialog"},
+        {"view.popups.system::PermissionsTimeForUpdateDialog"},
+        {"view.popups.common.leaderboard::LeaderBoard"},
+        {"view.popups.common.leaderboard::TopNations"},
+        {"view.popups.common.leaderboard::TopBingos"},
+        {"view.popups.common.leaderboard::LeaguesInfoDialog"},
+        {"view.popups.common.leaderboard::FriendsInfoDialog"},
+        {"view.popups.common.leaderboard::CountryInfoDialog"},
+        {"view.popups.common.leaderboard::NationsInfoDialog"},
+        {"view.popups.common.leaderboard::WorldInfoDialog"},
+        {"view.popups.common::NotEnoughCreditsDialog"},
+    });
     return list;
 }
 
 const std::vector<LobbyDialogs::Entry>& LobbyDialogs::popupRegistrations() {
-    static const std::vector<Entry> list{
-        real<TournamentWinDialog>(),
-        real<VIPDialog>(),
-        real<DownloadSlotDialog>(),
-        real<ShopDialog>(),
-        real<SpinTestDialog>(),
-        real<SpinResultTestDialog>(),
-        real<UnlockNewGameDialog>(),
-        real<NewGameUnlockedDialog>(),
-        real<GameUnlockedDialogSB>(),
-        real<WheelOfFortuneDialogSB>(),
-        real<MoneyBoxDialog>(),
-        real<FreespinsStartDialogSB>(),
-        real<FreespinsResultDialogSB>(),
-        real<WelcomeDialog>(),
-        real<ReconnectDialog>(),
-        withVariant<GiftCenterDialog>(),
-        real<PanelSettings>(),
-        real<Patterns>(),
-        real<NewRoomDialog>(),
-        real<GotCollectionDialog>(),
-        real<NotEnoughCreditsDialog>(),
-        real<GameUpdatingDialog>(),
-        real<GameRequestTimeoutDialog>(),
-        withVariant<SupportDialog>(),
-        real<FriendsPopup>(),
-        real<InviteFriends>(),
-        real<CongratulationDialog>(),
-        real<SetupFlagConfirmDialog>(),
-        real<FreeCreditsDialog>(),
-        real<RewardsDialog>(),
-        real<RewardsFirstBuyDialog>(),
-        real<ChooseCountry>(),
-        real<Profile>(),
-        menu(),
-        real<MobilePaymentsDialog>(),
-        withVariant<Kassa>(),
-        real<KassaGift>(),
-        real<ProfileEditDialog>(),
-        real<ProfileCollectionPuzzle>(),
-        real<EpisodeCompleteDialog>(),
-        real<ChooseLanguageDialog>(),
-        real<DownloadRoomPacksPopup>(),
-        real<BuyRoomDialog>(),
-        real<BuySpottersDialog>(),
-        // Its product variant comes with its class.
-        {DoubleReloadDialog::QUALIFIED_NAME,
-         [] {
-             DoubleReloadDialog::install();
-             return UIContainer::Ptr(DoubleReloadDialog::getInstance());
-         },
-         true},
-        real<FacebookReloginDialog>(),
-        real<ExcellentDialog>(),
-        real<LeaderBoard>(),
-        real<TopNations>(),
-        real<TopBingos>(),
-        real<LeaguesInfoDialog>(),
-        real<FriendsInfoDialog>(),
-        real<CountryInfoDialog>(),
-        real<WorldInfoDialog>(),
-        real<NationsInfoDialog>(),
-        real<ThankYouDialog>(),
-    };
+    static const std::vector<Entry> list = entriesOf({
+        {"view.popups.common::TournamentWinDialog"},
+        {"view.popups.common::VIPDialog"},
+        {"view.popups.common::DownloadSlotDialog"},
+        {"view.popups.common.kassa::ShopDialog"},
+        {"view.popups.game.slots::SpinTestDialog"},
+        {"view.popups.game.slots::SpinResultTestDialog"},
+        {"view.popups.common::UnlockNewGameDialog"},
+        {"view.popups.common::NewGameUnlockedDialog"},
+        {"view.popups.game.slots::GameUnlockedDialogSB"},
+        {"Dialogs::WheelOfFortuneDialogSB"},
+        {"view.popups.common::MoneyBoxDialog"},
+        {"view.popups.game.slots::FreespinsStartDialogSB"},
+        {"view.popups.game.slots::FreespinsResultDialogSB"},
+        {"view.popups.common::WelcomeDialog"},
+        {"view.popups.system::ReconnectDialog"},
+        {"view.popups.common::GiftCenterDialog", Kind::withVariant},
+        {"view.popups.system::PanelSettings"},
+        {"view.popups.game::Patterns"},
+        {"view.popups.game::NewRoomDialog"},
+        {"view.popups.common::GotCollectionDialog"},
+        {"view.popups.common::NotEnoughCreditsDialog"},
+        {"view.popups.system::GameUpdatingDialog"},
+        {"view.popups.system::GameRequestTimeoutDialog"},
+        {"view.popups.system::SupportDialog", Kind::withVariant},
+        {"view.popups.common::FriendsPopup"},
+        {"view.popups.common::InviteFriends"},
+        {"view.popups.common::CongratulationDialog"},
+        {"view.popups.system::SetupFlagConfirmDialog"},
+        {"view.popups.common::FreeCreditsDialog"},
+        {"view.popups.common::RewardsDialog"},
+        {"view.popups.common::RewardsFirstBuyDialog"},
+        {"view.popups.common::ChooseCountry"},
+        {"view.popups.common.profile::Profile"},
+        {"view.gui.common.statusbar::MenuStatusBarDialog"},
+        {"view.popups.system::MobilePaymentsDialog"},
+        {"view.popups.common.kassa::Kassa", Kind::withVariant},
+        {"view.popups.common.kassa::KassaGift"},
+        {"view.popups.common.profile::ProfileEditDialog"},
+        {"view.popups.common.profile::ProfileCollectionPuzzle"},
+        {"view.popups.common::EpisodeCompleteDialog"},
+        {"view.popups.system::ChooseLanguageDialog"},
+        {"view.popups.common::DownloadRoomPacksPopup"},
+        {"view.popups.common::BuyRoomDialog"},
+        {"view.popups.common::BuySpottersDialog"},
+        {"view.popups.system::DoubleReloadDialog", Kind::withVariant},
+        {"view.popups.system::FacebookReloginDialog"},
+        {"view.popups.common::ExcellentDialog"},
+        {"view.popups.common.leaderboard::LeaderBoard"},
+        {"view.popups.common.leaderboard::TopNations"},
+        {"view.popups.common.leaderboard::TopBingos"},
+        {"view.popups.common.leaderboard::LeaguesInfoDialog"},
+        {"view.popups.common.leaderboard::FriendsInfoDialog"},
+        {"view.popups.common.leaderboard::CountryInfoDialog"},
+        {"view.popups.common.leaderboard::WorldInfoDialog"},
+        {"view.popups.common.leaderboard::NationsInfoDialog"},
+        {"view.popups.system::ThankYouDialog"},
+    });
     return list;
 }
 

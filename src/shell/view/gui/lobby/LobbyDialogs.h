@@ -1,9 +1,10 @@
 #pragma once
 // The product lobby's tables: the dialogs made one per frame during the
 // start (in order; one class stands twice) and the classes registered with
-// the popup queue (in order). An entry names the class by its qualified name
-// and makes (or gives) its one instance; a class the program does not have
-// is a PlaceholderDialog under that name.
+// the popup queue (in order). The tables are names and options; an entry
+// makes (or gives) its one instance through the maker its class joined
+// from its own file (DialogClasses); a class the program does not have is a
+// PlaceholderDialog under that name.
 
 #include <functional>
 #include <string>

@@ -11,6 +11,9 @@
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/popups/system/FacebookReloginDialog.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{LobbyTandrimo::QUALIFIED_NAME, &UIContainer::make<LobbyTandrimo>};
+
 namespace {
 
 // The made instance of a dialog by short name, or null; makes none.

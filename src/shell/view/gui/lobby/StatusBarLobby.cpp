@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Framework.h"
+#include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
@@ -24,7 +25,6 @@
 #include "rt/engine/Engine.h"
 #include "rt/scene/Quad.h"
 #include "rt/time/FrameClock.h"
-#include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
 
 namespace {
@@ -225,7 +225,8 @@ void StatusBarLobby::onResizeStatusBar() {
     MC->setY(-Scene::offsetY() / scale);
 }
 
-void StatusBarLobby::logOutToLobby() { Lobby::getInstance()->logOut(true); }
+// The lobby it sits in fills the log-out (Lobby::installLinks).
+void StatusBarLobby::logOutToLobby() { ServerUiLinks::get().logOut(true); }
 
 void StatusBarLobby::onShopClick() {
     PopupManager::showPopup(SHOP_DIALOG);

@@ -14,6 +14,7 @@
 #include "engine/classes/Tokens.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
@@ -21,7 +22,9 @@
 #include "model/game/slots/vips/VipsModel.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/common/BuyDoneDialogTandrimo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{BuyDoneDialog::QUALIFIED_NAME, [] { return BuyDoneDialog::getInstance(); }};
 
 namespace {
 
@@ -44,8 +47,6 @@ bool plainPart(const std::string& part) {
            part.find('\\') == std::string::npos;
 }
 }  // namespace
-
-void BuyDoneDialog::install() { UIContainer::registerClass(UIContainer::defineClass<BuyDoneDialogTandrimo>()); }
 
 double BuyDoneDialog::playerVipFactor() {
     if (!Settings::VIP_ALLOWED) return 1;

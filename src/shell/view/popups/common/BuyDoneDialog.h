@@ -30,8 +30,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant for getInstance (the lobby's dialog set-up).
-    static void install();
 
     // The player's VIP purchase factor.
     static double playerVipFactor();

@@ -2,6 +2,10 @@
 
 #include "engine/utils/StringUtils.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{BuyDoneDialogTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<BuyDoneDialogTandrimo>};
+
 BuyDoneDialogTandrimo::BuyDoneDialogTandrimo(bool flag) : BuyDoneDialog(flag, QUALIFIED_NAME) {}
 
 void BuyDoneDialogTandrimo::showSuccess(const ProductPtr& product, int quantity, const rt::Value& customData) {

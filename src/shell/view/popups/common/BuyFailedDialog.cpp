@@ -2,9 +2,14 @@
 
 #include "engine/billing/BillingProcessor.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{BuyFailedDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<BuyFailedDialog>(); }};
 
 BuyFailedDialog::BuyFailedDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
 

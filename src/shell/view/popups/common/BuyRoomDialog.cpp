@@ -2,10 +2,13 @@
 
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 
-namespace {}  // namespace
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{BuyRoomDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<BuyRoomDialog>(); }};
 
 BuyRoomDialog::BuyRoomDialog(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};

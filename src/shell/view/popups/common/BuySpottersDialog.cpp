@@ -8,6 +8,7 @@
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
@@ -15,6 +16,10 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{BuySpottersDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<BuySpottersDialog>(); }};
 
 namespace {
 

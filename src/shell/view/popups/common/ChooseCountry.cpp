@@ -8,6 +8,7 @@
 #include "engine/classes/Countries.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -17,6 +18,10 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ChooseCountry::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ChooseCountry>(); }};
 
 namespace {
 using rt::vector::Container;

@@ -4,6 +4,7 @@
 #include "SocialNetwork.h"
 #include "controller/viral/Virality.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/user/User.h"
@@ -13,6 +14,10 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/leaderboard/PlaceMarks.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{CongratulationDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<CongratulationDialog>(); }};
 
 namespace {
 const char* const kStates[] = {"user", "country", "userMoveUp", "countryMoveUp", "battle"};

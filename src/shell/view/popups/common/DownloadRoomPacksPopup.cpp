@@ -2,6 +2,7 @@
 
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/AssetsPacksManager.h"
@@ -10,6 +11,10 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{DownloadRoomPacksPopup::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<DownloadRoomPacksPopup>(); }};
 
 namespace {
 std::map<std::string, std::string> gPacks;

@@ -1,7 +1,12 @@
 #include "view/popups/common/DownloadSlotDialog.h"
 
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "rt/vector/MouseEvent.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{DownloadSlotDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<DownloadSlotDialog>(); }};
 
 DownloadSlotDialog::DownloadSlotDialog(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName)) {}

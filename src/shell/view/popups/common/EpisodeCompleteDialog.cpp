@@ -3,11 +3,16 @@
 #include "engine/classes/Locale.h"
 #include "engine/classes/Tokens.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "model/common/CommonVariables.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/profile/Episode.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{EpisodeCompleteDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<EpisodeCompleteDialog>(); }};
 
 namespace {
 using rt::vector::Container;

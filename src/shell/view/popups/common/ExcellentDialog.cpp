@@ -1,7 +1,12 @@
 #include "view/popups/common/ExcellentDialog.h"
 
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "view/popups/common/FriendGrid.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ExcellentDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ExcellentDialog>(); }};
 
 void ExcellentDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                  const std::shared_ptr<rt::vector::Container>& customSprite) {

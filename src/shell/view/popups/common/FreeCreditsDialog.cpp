@@ -5,6 +5,7 @@
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
@@ -21,6 +22,10 @@
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/DailyBonus.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{FreeCreditsDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<FreeCreditsDialog>(); }};
 
 namespace {
 

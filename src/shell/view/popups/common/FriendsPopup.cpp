@@ -13,6 +13,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -35,12 +36,15 @@
 #include "rt/vector/TextField.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/popups/common/FriendsPopupLinks.h"
-#include "view/popups/common/FriendsPopupTandrimo.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{FriendsPopup::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<FriendsPopup>(); }};
 
 using namespace friendart;
 
@@ -74,8 +78,6 @@ void FriendsPopup::reset() {
 }
 
 std::shared_ptr<FriendsPopup> FriendsPopup::getInstance() { return UIContainer::getInstance<FriendsPopup>(); }
-
-void FriendsPopup::install() { UIContainer::registerClass(UIContainer::defineClass<FriendsPopupTandrimo>()); }
 
 FriendsPopup::FriendsPopup(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
     for (const char* symbol : CLASSES) sourceClasses.push_back(symbol);

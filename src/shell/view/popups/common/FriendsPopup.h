@@ -41,8 +41,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant in the base's place.
-    static void install();
     static void reset();
 
     explicit FriendsPopup(bool flag, std::string qualifiedName = QUALIFIED_NAME);

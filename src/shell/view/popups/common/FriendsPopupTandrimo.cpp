@@ -3,6 +3,10 @@
 #include "engine/display/DialogArt.h"
 #include "rt/vector/InteractiveObject.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{FriendsPopupTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<FriendsPopupTandrimo>};
+
 using namespace friendart;
 
 FriendGrid::Geometry FriendsPopupTandrimo::geometry() const {

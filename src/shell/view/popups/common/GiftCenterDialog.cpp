@@ -8,6 +8,7 @@
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -29,10 +30,12 @@
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/FriendsPopup.h"
-#include "view/popups/common/GiftCenterDialogTandrimo.h"
-#include "view/popups/common/InformationPopupTandrimo.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{GiftCenterDialog::QUALIFIED_NAME,
+                                            [] { return GiftCenterDialog::getInstance(); }};
 
 using namespace friendart;
 using rt::vector::Container;
@@ -103,8 +106,6 @@ void setTapped(const DisplayObjectPtr& o, bool on) {
 std::shared_ptr<GiftCenterDialog> GiftCenterDialog::getInstance() {
     return UIContainer::getInstance<GiftCenterDialog>();
 }
-
-void GiftCenterDialog::install() { UIContainer::registerClass(UIContainer::defineClass<GiftCenterDialogTandrimo>()); }
 
 void GiftCenterDialog::open(const std::string& tab) { getInstance()->openTab(tab); }
 

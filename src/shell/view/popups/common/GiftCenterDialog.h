@@ -58,8 +58,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant in the base's place.
-    static void install();
     // The one gift center on that tab.
     static void open(const std::string& tab);
     // The same for chosen receivers; `onSent` runs once the gift went.

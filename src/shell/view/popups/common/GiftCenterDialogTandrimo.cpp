@@ -1,5 +1,9 @@
 #include "view/popups/common/GiftCenterDialogTandrimo.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{GiftCenterDialogTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<GiftCenterDialogTandrimo>};
+
 const GiftCenterDialog::Params& GiftCenterDialogTandrimo::params() const {
     static const Params p = [] {
         Params v;

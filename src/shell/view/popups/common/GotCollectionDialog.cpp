@@ -1,10 +1,15 @@
 #include "view/popups/common/GotCollectionDialog.h"
 
 #include "controller/viral/Virality.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/social/SocialNetworkBase.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "view/popups/common/profile/ProfilePageCollection.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{GotCollectionDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<GotCollectionDialog>(); }};
 
 void GotCollectionDialog::onContinueClick() { hide(); }
 

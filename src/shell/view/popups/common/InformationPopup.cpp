@@ -4,6 +4,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/mobile/Statistic.h"
@@ -16,14 +17,16 @@
 #include "rt/tween/Tweens.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/common/InformationPopupTandrimo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{InformationPopup::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<InformationPopup>(); }};
 
 namespace {
 
 void resetHooks() {
     InformationPopup::openCashierCoins = nullptr;
     InformationPopup::showAskForCoins = nullptr;
-    InformationPopupTandrimo::openGiftCenter = nullptr;
 }
 
 static const rt::StaticState::Join joinReset{"InformationPopup", &resetHooks};
@@ -33,9 +36,6 @@ static const SeamList::Join joinSeam{"InformationPopup", [] {
                                                     "showAskForCoins", InformationPopup::showAskForCoins)
                                              .names();
                                      }};
-static const SeamList::Join joinSeam2{
-    "InformationPopupTandrimo",
-    [] { return StaticSeamCheck()("openGiftCenter", InformationPopupTandrimo::openGiftCenter).names(); }};
 
 using ContainerPtr = std::shared_ptr<rt::vector::Container>;
 
@@ -56,7 +56,6 @@ void InformationPopup::showText(const std::string& text) {
 }
 
 void InformationPopup::install() {
-    UIContainer::registerClass(UIContainer::defineClass<InformationPopupTandrimo>());
     // Reached by its short name too (Framework::applyDialogFunctionForInstance).
     Framework::ClassMethods methods;
     methods.getInstance = [] { return std::static_pointer_cast<void>(getInstance()); };

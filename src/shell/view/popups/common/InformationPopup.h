@@ -35,7 +35,7 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant for getInstance and the toast the scenes show (start-up).
+    // The toast the scenes show (start-up).
     static void install();
     // What the refill and ask-friends buttons open: the cashier's "coins" tab
     // and the promotion "ask_for_coins"; nothing until those are installed.

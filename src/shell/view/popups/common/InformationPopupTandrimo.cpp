@@ -6,12 +6,22 @@
 #include "engine/social/SocialNetworkBase.h"
 #include "engine/social/SocialNetworkPool.h"
 #include "engine/user/User.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
+#include "rt/core/StaticState.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
 
-namespace {}  // namespace
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{InformationPopupTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<InformationPopupTandrimo>};
+static const rt::StaticState::Join joinReset{"InformationPopupTandrimo",
+                                             [] { InformationPopupTandrimo::openGiftCenter = nullptr; }};
+static const SeamList::Join joinSeam{
+    "InformationPopupTandrimo",
+    [] { return StaticSeamCheck()("openGiftCenter", InformationPopupTandrimo::openGiftCenter).names(); }};
 
 InformationPopupTandrimo::InformationPopupTandrimo(bool flag) : InformationPopup(flag, QUALIFIED_NAME) {}
 

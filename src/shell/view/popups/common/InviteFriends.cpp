@@ -10,6 +10,7 @@
 #include "controller/viral/ViralResponse.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -22,8 +23,11 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/InformationPopup.h"
-#include "view/popups/common/InviteFriendsTandrimo.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{InviteFriends::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<InviteFriends>(); }};
 
 using namespace friendart;
 
@@ -33,8 +37,6 @@ std::string network() { return Settings::getSetting("NETWORK").toString(); }
 }  // namespace
 
 std::shared_ptr<InviteFriends> InviteFriends::getInstance() { return UIContainer::getInstance<InviteFriends>(); }
-
-void InviteFriends::install() { UIContainer::registerClass(UIContainer::defineClass<InviteFriendsTandrimo>()); }
 
 InviteFriends::InviteFriends(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
     sourceClasses = {"FriendsPopup_dialog_InviteFriends", "FriendsPopup_cl_friendPlaceNotInAppSmall",

@@ -29,7 +29,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    static void install();
 
     explicit InviteFriends(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~InviteFriends() override;

@@ -10,6 +10,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/mobile/Statistic.h"
@@ -23,7 +24,9 @@
 #include "view/popups/common/kassa/ShopTexts.h"
 #include "view/popups/system/Message.h"
 
-namespace {}  // namespace
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{MoneyBoxDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<MoneyBoxDialog>(); }};
 
 ProductPtr MoneyBoxDialog::moneyBoxProduct() {
     ProductList list = DepositsList::getListByGroupAndType(Product::TYPE_GROUP_MONEYBOX, Product::TYPE_ITEM);

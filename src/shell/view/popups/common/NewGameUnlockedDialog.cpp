@@ -4,12 +4,17 @@
 
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "model/game/slots/HallManager.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{NewGameUnlockedDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<NewGameUnlockedDialog>(); }};
 
 // The hall registry asks the popup queue for this dialog by that name.
 static_assert(std::string_view(HallManager::UNLOCKED_DIALOG) == NewGameUnlockedDialog::QUALIFIED_NAME);

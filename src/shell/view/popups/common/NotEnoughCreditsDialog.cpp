@@ -7,6 +7,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/transport/HttpChecker.h"
@@ -17,6 +18,10 @@
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/kassa/ShopTexts.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{NotEnoughCreditsDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<NotEnoughCreditsDialog>(); }};
 
 namespace {
 

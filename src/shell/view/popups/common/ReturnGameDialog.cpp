@@ -1,6 +1,7 @@
 #include "view/popups/common/ReturnGameDialog.h"
 
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/scene/SceneLinks.h"
 #include "model/common/Settings.h"
@@ -9,6 +10,10 @@
 #include "rt/vector/InteractiveObject.h"
 #include "rt/vector/MouseEvent.h"
 #include "view/gui/lobby/Lobby.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ReturnGameDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ReturnGameDialog>(); }};
 
 namespace {
 using rt::vector::Container;

@@ -3,6 +3,7 @@
 #include "ApplicationLinks.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/UIContainerData.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/promo/PromoManager.h"
@@ -10,7 +11,9 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
 
-namespace {}  // namespace
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{RewardsFirstBuyDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<RewardsFirstBuyDialog>(); }};
 
 RewardsFirstBuyDialog::RewardsFirstBuyDialog(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName)) {

@@ -5,6 +5,7 @@
 #include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -14,6 +15,10 @@
 #include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{TournamentWinDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<TournamentWinDialog>(); }};
 
 namespace {
 std::deque<std::shared_ptr<TournamentModel>>& waiting() {

@@ -2,10 +2,13 @@
 
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/vector/TextField.h"
 
-namespace {}  // namespace
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{UnlockNewGameDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<UnlockNewGameDialog>(); }};
 
 UnlockNewGameDialog::UnlockNewGameDialog(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName)) {

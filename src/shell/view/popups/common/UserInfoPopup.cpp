@@ -2,12 +2,16 @@
 
 #include "controller/messages/MessageCenter.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/user/User.h"
 #include "model/common/Settings.h"
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/FriendsPopupLinks.h"
-#include "view/popups/common/UserInfoPopupTandrimo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{UserInfoPopup::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<UserInfoPopup>(); }};
 
 using namespace friendart;
 
@@ -17,8 +21,6 @@ const char* const BUYS[] = {"btnBuyCredits", "btnBuyCoins", "btnBuyBoosters"};
 }  // namespace
 
 std::shared_ptr<UserInfoPopup> UserInfoPopup::getInstance() { return UIContainer::getInstance<UserInfoPopup>(); }
-
-void UserInfoPopup::install() { UIContainer::registerClass(UIContainer::defineClass<UserInfoPopupTandrimo>()); }
 
 std::string UserInfoPopup::currencyOf(const std::string& name) {
     if (name.find("Boosters") != std::string::npos) return "boosters";

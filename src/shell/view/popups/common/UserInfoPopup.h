@@ -22,7 +22,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    static void install();
     // "boosters", "coins" or "credits", by the button's name.
     static std::string currencyOf(const std::string& buttonName);
 

@@ -7,11 +7,16 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
 #include "model/game/slots/vips/VipsModel.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{VIPDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<VIPDialog>(); }};
 
 namespace {
 

@@ -2,11 +2,16 @@
 
 #include "ApplicationLinks.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/InteractiveObject.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{WelcomeDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<WelcomeDialog>(); }};
 
 WelcomeDialog::WelcomeDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
 

@@ -18,13 +18,14 @@
 #include "view/popups/promos/GiftRequestInviteDialog.h"
 #include "view/popups/promos/PromoClasses.h"
 
-using namespace friendart;
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinAskForCoinsPromo{"AskForCoinsPromo", &promoInstanceOf<AskForCoinsPromo>};
+const PromoClasses::Join joinAskForCreditsPromo{"AskForCreditsPromo", &promoInstanceOf<AskForCreditsPromo>};
+const PromoClasses::Join joinAskForBoostersPromo{"AskForBoostersPromo", &promoInstanceOf<AskForBoostersPromo>};
+}  // namespace
 
-void AskForPromo::join() {
-    PromoClasses::join("AskForCoinsPromo", [] { return promoInstanceOf<AskForCoinsPromo>(); });
-    PromoClasses::join("AskForCreditsPromo", [] { return promoInstanceOf<AskForCreditsPromo>(); });
-    PromoClasses::join("AskForBoostersPromo", [] { return promoInstanceOf<AskForBoostersPromo>(); });
-}
+using namespace friendart;
 
 AskForPromo::AskForPromo(bool flag, std::string qualifiedName)
     : PromoPopup(flag, std::move(qualifiedName)), picker_(GiftRequestInviteDialog::getInstance()) {}

@@ -21,9 +21,6 @@ class AskForPromo : public PromoPopup {
 public:
     static constexpr double CLOSE_ARMING_MS = 1000;
 
-    // Makes the three classes known to the scheduler (PromoClasses).
-    static void join();
-
     AskForPromo(bool flag, std::string qualifiedName);
     ~AskForPromo() override;
 

@@ -18,19 +18,20 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/promos/PromoClasses.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinBuyDoublePackPromo{"BuyDoublePackPromo", &promoInstanceOf<BuyDoublePackPromo>};
+const PromoClasses::Join joinBuyBoostersPromo{"BuyBoostersPromo", &promoInstanceOf<BuyBoostersPromo>};
+const PromoClasses::Join joinDoubleCreditsAndUnlimitedBoostersPromo{
+    "DoubleCreditsAndUnlimitedBoostersPromo", &promoInstanceOf<DoubleCreditsAndUnlimitedBoostersPromo>};
+}  // namespace
+
 namespace {
 
 std::string symbolOf(const std::string& qualifiedName) {
     return "Promos_dialog_" + qualifiedName.substr(qualifiedName.rfind("::") + 2);
 }
 }  // namespace
-
-void joinBoosterOffers() {
-    PromoClasses::join("BuyDoublePackPromo", [] { return promoInstanceOf<BuyDoublePackPromo>(); });
-    PromoClasses::join("BuyBoostersPromo", [] { return promoInstanceOf<BuyBoostersPromo>(); });
-    PromoClasses::join("DoubleCreditsAndUnlimitedBoostersPromo",
-                       [] { return promoInstanceOf<DoubleCreditsAndUnlimitedBoostersPromo>(); });
-}
 
 void openCashierForPromo(const std::string& tab) {
     ApplicationLinks::get().cashier.updateKassa(tab);

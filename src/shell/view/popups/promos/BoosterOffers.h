@@ -111,6 +111,3 @@ protected:
     void setUp() override;
     void onPurchaseDone(const ProductPtr& bought) override;
 };
-
-// The booster and double-value offers join the promotion classes.
-void joinBoosterOffers();

@@ -7,6 +7,13 @@
 #include "model/promos/PromoData.h"
 #include "view/popups/promos/PromoClasses.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinCrossPdrPromo{"CrossPdrPromo", &promoInstanceOf<CrossPdrPromo>};
+const PromoClasses::Join joinCrossVelmaranPromo{"CrossVelmaranPromo", &promoInstanceOf<CrossVelmaranPromo>};
+const PromoClasses::Join joinPlayMobilePromo{"PlayMobilePromo", &promoInstanceOf<PlayMobilePromo>};
+}  // namespace
+
 namespace {
 template <class T>
 std::shared_ptr<T> selfOf(const std::weak_ptr<UIContainer>& weak) {
@@ -66,10 +73,4 @@ void PlayMobilePromo::openStore(const std::string& store) {
     const std::string url = settingOf(_promoData, store);
     if (!url.empty()) Http::navigateToUrl(url);
     hide();
-}
-
-void joinCrossPromos() {
-    PromoClasses::join("CrossPdrPromo", &promoInstanceOf<CrossPdrPromo>);
-    PromoClasses::join("CrossVelmaranPromo", &promoInstanceOf<CrossVelmaranPromo>);
-    PromoClasses::join("PlayMobilePromo", &promoInstanceOf<PlayMobilePromo>);
 }

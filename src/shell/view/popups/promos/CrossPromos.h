@@ -74,6 +74,3 @@ public:
 protected:
     void setUp() override;
 };
-
-// Joins the three classes to PromoClasses (from the composition root).
-void joinCrossPromos();

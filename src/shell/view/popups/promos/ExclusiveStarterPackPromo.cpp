@@ -5,6 +5,12 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/promos/PromoClasses.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinExclusiveStarterPackPromo{"ExclusiveStarterPackPromo",
+                                                       &promoInstanceOf<ExclusiveStarterPackPromo>};
+}  // namespace
+
 namespace {
 
 std::string rawAmount(const rt::Value& v) {
@@ -51,8 +57,4 @@ void ExclusiveStarterPackPromo::onPurchaseDone(const ProductPtr& bought) {
     hide();
     stopListeningForCompletion();
     PromoManager::setPromoAsCompleted(CODE, {}, bought->record());
-}
-
-void ExclusiveStarterPackPromo::join() {
-    PromoClasses::join("ExclusiveStarterPackPromo", [] { return promoInstanceOf<ExclusiveStarterPackPromo>(); });
 }

@@ -11,8 +11,6 @@
 
 class ExclusiveStarterPackPromo : public OfferPromo {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::ExclusiveStarterPackPromo";
     static constexpr const char* CODE = "exclusive_starter_pack";
     static constexpr const char* SYMBOL = "Promos_dialog_ExclusiveStarterPackPromo";

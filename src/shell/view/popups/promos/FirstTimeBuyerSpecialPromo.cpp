@@ -20,6 +20,12 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/promos/PromoClasses.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinFirstTimeBuyerSpecialPromo{"FirstTimeBuyerSpecialPromo",
+                                                        &promoInstanceOf<FirstTimeBuyerSpecialPromo>};
+}  // namespace
+
 namespace {
 
 void write(const rt::vector::DisplayObjectPtr& tile, const char* name, const std::string& text) {
@@ -169,10 +175,6 @@ void FirstTimeBuyerSpecialPromo::onPurchaseDone(const ProductPtr& bought) {
     if (group != STARTER_GROUP && !(bought->type() == Product::TYPE_CREDITS && firstGroup)) return;
     stopListeningForCompletion();
     PromoManager::setPromoAsCompleted(CODE, {}, bought->record());
-}
-
-void FirstTimeBuyerSpecialPromo::join() {
-    PromoClasses::join("FirstTimeBuyerSpecialPromo", [] { return promoInstanceOf<FirstTimeBuyerSpecialPromo>(); });
 }
 
 bool FirstTimeBuyerSpecialPromo::applies() {

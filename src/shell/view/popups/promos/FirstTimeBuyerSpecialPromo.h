@@ -15,8 +15,6 @@
 
 class FirstTimeBuyerSpecialPromo : public OfferPromo {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::FirstTimeBuyerSpecialPromo";
     static constexpr const char* CODE = "first_time_buyer_special";
     static constexpr const char* SYMBOL = "Promos_dialog_FirstTimeBuyerSpecialPromo";

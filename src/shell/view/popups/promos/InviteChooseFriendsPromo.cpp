@@ -15,11 +15,13 @@
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/promos/PromoClasses.h"
 
-using namespace friendart;
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinInviteChooseFriendsPromo{"InviteChooseFriendsPromo",
+                                                      &promoInstanceOf<InviteChooseFriendsPromo>};
+}  // namespace
 
-void InviteChooseFriendsPromo::join() {
-    PromoClasses::join("InviteChooseFriendsPromo", [] { return promoInstanceOf<InviteChooseFriendsPromo>(); });
-}
+using namespace friendart;
 
 InviteChooseFriendsPromo::InviteChooseFriendsPromo(bool flag, std::string qualifiedName)
     : PromoPopup(flag, std::move(qualifiedName)) {}

@@ -30,8 +30,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // Makes the class known to the scheduler (PromoClasses).
-    static void join();
 
     explicit InviteChooseFriendsPromo(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

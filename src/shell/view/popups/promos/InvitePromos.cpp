@@ -12,10 +12,12 @@
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/promos/PromoClasses.h"
 
-void InviteFriendsSlotsPromo::join() {
-    PromoClasses::join("InviteFriendsSlotsPromo", [] { return promoInstanceOf<InviteFriendsSlotsPromo>(); });
-    PromoClasses::join("InvitePromo", [] { return promoInstanceOf<InvitePromo>(); });
-}
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinInviteFriendsSlotsPromo{"InviteFriendsSlotsPromo",
+                                                     &promoInstanceOf<InviteFriendsSlotsPromo>};
+const PromoClasses::Join joinInvitePromo{"InvitePromo", &promoInstanceOf<InvitePromo>};
+}  // namespace
 
 InviteListeningPromo::~InviteListeningPromo() { stopListening(); }
 

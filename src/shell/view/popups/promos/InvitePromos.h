@@ -43,8 +43,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // Makes both windowless classes known to the scheduler (PromoClasses).
-    static void join();
 
     explicit InviteFriendsSlotsPromo(bool flag) : InviteListeningPromo(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }

@@ -5,9 +5,10 @@
 #include "engine/promo/PromoManager.h"
 #include "view/popups/promos/PromoClasses.h"
 
-void MoneyBoxPromo::join() {
-    PromoClasses::join("MoneyBoxPromo", [] { return promoInstanceOf<MoneyBoxPromo>(); });
-}
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinMoneyBoxPromo{"MoneyBoxPromo", &promoInstanceOf<MoneyBoxPromo>};
+}  // namespace
 
 bool MoneyBoxPromo::isConditionsFulfilled(const std::string&) { return true; }
 

@@ -14,8 +14,6 @@ public:
     static constexpr const char* CODE = "money_box";
     static constexpr const char* DIALOG = "view.popups.common::MoneyBoxDialog";
     static constexpr const char* GROUP = "money_box";
-    // Makes the class known to the scheduler (PromoClasses).
-    static void join();
 
     explicit MoneyBoxPromo(bool flag) : EmptyPromo(flag, QUALIFIED_NAME) {}
     template <class T = MoneyBoxPromo>

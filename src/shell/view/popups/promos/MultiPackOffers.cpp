@@ -18,6 +18,13 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/promos/PromoClasses.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinManualComboPackPromo{"ManualComboPackPromo", &promoInstanceOf<ManualComboPackPromo>};
+const PromoClasses::Join joinBoostersSuperPackPromo{"BoostersSuperPackPromo", &promoInstanceOf<BoostersSuperPackPromo>};
+const PromoClasses::Join joinHumpDaySalePromo{"HumpDaySalePromo", &promoInstanceOf<HumpDaySalePromo>};
+}  // namespace
+
 namespace {
 
 constexpr const char* PACK = "pack_";
@@ -39,12 +46,6 @@ const Product* booster(const Product& boosters, const std::string& code) {
     return it == b->notRandom()->end() ? nullptr : it->second.get();
 }
 }  // namespace
-
-void joinMultiPackOffers() {
-    PromoClasses::join("ManualComboPackPromo", [] { return promoInstanceOf<ManualComboPackPromo>(); });
-    PromoClasses::join("BoostersSuperPackPromo", [] { return promoInstanceOf<BoostersSuperPackPromo>(); });
-    PromoClasses::join("HumpDaySalePromo", [] { return promoInstanceOf<HumpDaySalePromo>(); });
-}
 
 MultiPackOffer::MultiPackOffer(bool flag, std::string qualifiedName, std::string group, std::string type,
                                std::string busyAction)

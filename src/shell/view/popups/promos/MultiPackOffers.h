@@ -108,6 +108,3 @@ public:
 protected:
     void fillPacks(const ProductList& list) override;
 };
-
-// The multi-pack offers join the promotion classes.
-void joinMultiPackOffers();

@@ -34,6 +34,16 @@
 #include "view/popups/promos/PromoClasses.h"
 #include "view/popups/system/Message.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinUnlockEpisodePromo{"UnlockEpisodePromo", &promoInstanceOf<UnlockEpisodePromo>};
+const PromoClasses::Join joinSpottersPromo{"SpottersPromo", &promoInstanceOf<SpottersPromo>};
+const PromoClasses::Join joinGetEmailPromo{"GetEmailPromo", &promoInstanceOf<GetEmailPromo>};
+const PromoClasses::Join joinPushNotificationPermissionPromo{"PushNotificationPermissionPromo",
+                                                             &promoInstanceOf<PushNotificationPermissionPromo>};
+const PromoClasses::Join joinRemindPromo{"RemindPromo", &promoInstanceOf<RemindPromo>};
+}  // namespace
+
 namespace {
 template <class T>
 std::shared_ptr<T> selfOf(const std::weak_ptr<UIContainer>& weak) {
@@ -370,12 +380,4 @@ void RemindPromo::updateCountdown() {
     auto counters = part("counters");
     for (size_t i = 0; i < 3 && i < parts.size(); ++i)
         if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(find(counters, fields[i]))) t->setText(parts[i]);
-}
-
-void joinNoticePromos() {
-    PromoClasses::join("UnlockEpisodePromo", &promoInstanceOf<UnlockEpisodePromo>);
-    PromoClasses::join("SpottersPromo", &promoInstanceOf<SpottersPromo>);
-    PromoClasses::join("GetEmailPromo", &promoInstanceOf<GetEmailPromo>);
-    PromoClasses::join("PushNotificationPermissionPromo", &promoInstanceOf<PushNotificationPermissionPromo>);
-    PromoClasses::join("RemindPromo", &promoInstanceOf<RemindPromo>);
 }

@@ -160,6 +160,3 @@ protected:
 private:
     EventToken tickToken_;
 };
-
-// Joins the five classes to PromoClasses (from the composition root).
-void joinNoticePromos();

@@ -3,16 +3,29 @@
 #include <cctype>
 #include <map>
 
+#include "rt/core/StaticState.h"
+
 namespace {
-std::map<std::string, PromoClasses::Maker>& makers() {
-    static std::map<std::string, PromoClasses::Maker> m;
+using Makers = std::map<std::string, PromoClasses::Maker>;
+
+Makers& joined() {
+    static Makers m;
     return m;
 }
+
+Makers& standIns() {
+    static Makers m;
+    return m;
+}
+
+const rt::StaticState::Join joinReset{"PromoClasses", &PromoClasses::reset};
 }  // namespace
 
-PromoClasses::Join::Join(const char* className, Maker make) { join(className, std::move(make)); }
+PromoClasses::Join::Join(const char* className, Maker make) { joined()[className] = std::move(make); }
 
-void PromoClasses::join(const std::string& className, Maker make) { makers()[className] = std::move(make); }
+void PromoClasses::join(const std::string& className, Maker make) { standIns()[className] = std::move(make); }
+
+void PromoClasses::reset() { standIns().clear(); }
 
 std::string PromoClasses::classNameOf(const std::string& code) {
     std::string out;
@@ -29,6 +42,9 @@ std::string PromoClasses::classNameOf(const std::string& code) {
 }
 
 const PromoClasses::Maker* PromoClasses::find(const std::string& className) {
-    auto it = makers().find(className);
-    return it == makers().end() ? nullptr : &it->second;
+    for (Makers* makers : {&standIns(), &joined()}) {
+        auto it = makers->find(className);
+        if (it != makers->end()) return &it->second;
+    }
+    return nullptr;
 }

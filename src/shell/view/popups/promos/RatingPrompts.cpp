@@ -20,6 +20,14 @@
 #include "view/popups/system/Message.h"
 #include "view/popups/system/ThankYouDialog.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinRateUsPromo{"RateUsPromo", &promoInstanceOf<RateUsPromo>};
+const PromoClasses::Join joinSlotFunPromo{"SlotFunPromo", &promoInstanceOf<SlotFunPromo>};
+const PromoClasses::Join joinBonusLinkRateUsPromo{"BonusLinkRateUsPromo", &promoInstanceOf<BonusLinkRateUsPromo>};
+const PromoClasses::Join joinBonusLinkSharePromo{"BonusLinkSharePromo", &promoInstanceOf<BonusLinkSharePromo>};
+}  // namespace
+
 namespace {
 void greyed(const rt::vector::DisplayObjectPtr& button, bool grey) {
     if (!button) return;
@@ -219,11 +227,4 @@ void BonusLinkSharePromo::setUp() {
         onPress(name, [weak] {
             if (auto self = selfOf<BonusLinkSharePromo>(weak)) self->hide();
         });
-}
-
-void joinRatingPrompts() {
-    PromoClasses::join("RateUsPromo", &promoInstanceOf<RateUsPromo>);
-    PromoClasses::join("SlotFunPromo", &promoInstanceOf<SlotFunPromo>);
-    PromoClasses::join("BonusLinkRateUsPromo", &promoInstanceOf<BonusLinkRateUsPromo>);
-    PromoClasses::join("BonusLinkSharePromo", &promoInstanceOf<BonusLinkSharePromo>);
 }

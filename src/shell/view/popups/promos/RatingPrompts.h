@@ -128,6 +128,3 @@ public:
 protected:
     void setUp() override;
 };
-
-// Joins the four classes to PromoClasses (from the composition root).
-void joinRatingPrompts();

@@ -13,6 +13,12 @@
 #include "view/gui/common/FlyCoins.h"
 #include "view/popups/promos/PromoClasses.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinRewardsCollectFirstBuyPromo{"RewardsCollectFirstBuyPromo",
+                                                         &promoInstanceOf<RewardsCollectFirstBuyPromo>};
+}  // namespace
+
 namespace {
 
 int32_t amountOf(const rt::Value& bonus, const char* key) {
@@ -127,8 +133,4 @@ void RewardsCollectFirstBuyPromo::endStep() {
         self->hide();
     });
     refreshUser();
-}
-
-void RewardsCollectFirstBuyPromo::join() {
-    PromoClasses::join("RewardsCollectFirstBuyPromo", [] { return promoInstanceOf<RewardsCollectFirstBuyPromo>(); });
 }

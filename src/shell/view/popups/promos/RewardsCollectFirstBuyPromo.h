@@ -12,8 +12,6 @@
 
 class RewardsCollectFirstBuyPromo : public OfferPromo {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::RewardsCollectFirstBuyPromo";
     static constexpr const char* CODE = "rewards_collect_first_buy";
     static constexpr const char* SYMBOL = "Promos_dialog_RewardsCollectFirstBuyPromo";

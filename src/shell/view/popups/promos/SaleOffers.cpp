@@ -23,6 +23,12 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/popups/promos/PromoClasses.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinSurprizeSalePromo{"SurprizeSalePromo", &promoInstanceOf<SurprizeSalePromo>};
+const PromoClasses::Join joinSalePromo{"SalePromo", &promoInstanceOf<SalePromo>};
+}  // namespace
+
 namespace {
 
 const char* const BOX_PREFIXES[] = {"", "surprize_pack_small_", "surprize_pack_medium_", "surprize_pack_big_"};
@@ -43,11 +49,6 @@ double number(const rt::Value& v, double fallback = 0) {
     return std::isfinite(n) ? n : fallback;
 }
 }  // namespace
-
-void joinSaleOffers() {
-    PromoClasses::join("SurprizeSalePromo", [] { return promoInstanceOf<SurprizeSalePromo>(); });
-    PromoClasses::join("SalePromo", [] { return promoInstanceOf<SalePromo>(); });
-}
 
 // ---- the surprise sale ----
 

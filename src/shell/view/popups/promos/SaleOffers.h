@@ -117,6 +117,3 @@ private:
     rt::Runtime* run_ = nullptr;
     rt::TimerId waitTimer_ = 0;
 };
-
-// The surprise sale and the sale window join the promotion classes.
-void joinSaleOffers();

@@ -22,6 +22,17 @@
 #include "view/popups/promos/PromoClasses.h"
 #include "view/popups/system/Message.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinConnectToFacebookRewardPromo{"ConnectToFacebookRewardPromo",
+                                                          &promoInstanceOf<ConnectToFacebookRewardPromo>};
+const PromoClasses::Join joinConnectToFacebookPromo{"ConnectToFacebookPromo", &promoInstanceOf<ConnectToFacebookPromo>};
+const PromoClasses::Join joinLikePromo{"LikePromo", &promoInstanceOf<LikePromo>};
+const PromoClasses::Join joinCommunityPromo{"CommunityPromo", &promoInstanceOf<CommunityPromo>};
+const PromoClasses::Join joinGiftCenterPromo{"GiftCenterPromo", &promoInstanceOf<GiftCenterPromo>};
+const PromoClasses::Join joinReceivedGiftPromo{"ReceivedGiftPromo", &promoInstanceOf<ReceivedGiftPromo>};
+}  // namespace
+
 namespace {
 
 template <class T>
@@ -211,13 +222,4 @@ bool ReceivedGiftPromo::isConditionsFulfilled(const std::string&) { return Messa
 void ReceivedGiftPromo::showPromo() {
     EmptyPromo::showPromo();
     if (isConditionsFulfilled("")) GiftCenterDialog::getInstance()->openTab(GiftCenterDialog::COLLECT_GIFT);
-}
-
-void joinSocialPromos() {
-    PromoClasses::join("ConnectToFacebookRewardPromo", &promoInstanceOf<ConnectToFacebookRewardPromo>);
-    PromoClasses::join("ConnectToFacebookPromo", &promoInstanceOf<ConnectToFacebookPromo>);
-    PromoClasses::join("LikePromo", &promoInstanceOf<LikePromo>);
-    PromoClasses::join("CommunityPromo", &promoInstanceOf<CommunityPromo>);
-    PromoClasses::join("GiftCenterPromo", &promoInstanceOf<GiftCenterPromo>);
-    PromoClasses::join("ReceivedGiftPromo", &promoInstanceOf<ReceivedGiftPromo>);
 }

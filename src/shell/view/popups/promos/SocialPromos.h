@@ -168,6 +168,3 @@ public:
     // Opens the collecting page if they still wait; never completes.
     void showPromo() override;
 };
-
-// Joins the six classes to PromoClasses (from the composition root).
-void joinSocialPromos();

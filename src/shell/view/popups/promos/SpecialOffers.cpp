@@ -16,6 +16,18 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/promos/PromoClasses.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinSpecialForAllPromo{"SpecialForAllPromo", &promoInstanceOf<SpecialForAllPromo>};
+const PromoClasses::Join joinSpecialForNonBuyersPromo{"SpecialForNonBuyersPromo",
+                                                      &promoInstanceOf<SpecialForNonBuyersPromo>};
+const PromoClasses::Join joinManualComboPackSimplePromo{"ManualComboPackSimplePromo",
+                                                        &promoInstanceOf<ManualComboPackSimplePromo>};
+const PromoClasses::Join joinSpecialForBuyers2Promo{"SpecialForBuyers2Promo", &promoInstanceOf<SpecialForBuyers2Promo>};
+const PromoClasses::Join joinSpecialOffer30DaysPromo{"SpecialOffer30DaysPromo",
+                                                     &promoInstanceOf<SpecialOffer30DaysPromo>};
+}  // namespace
+
 namespace {
 
 std::string symbolOf(const std::string& qualifiedName) {
@@ -221,24 +233,4 @@ void SpecialOffer30DaysPromo::onPurchaseDone(const ProductPtr& bought) {
     hide();
     stopListeningForCompletion();
     PromoManager::setPromoAsCompleted(CODE, {}, bought->record());
-}
-
-void SpecialForAllPromo::join() {
-    PromoClasses::join("SpecialForAllPromo", [] { return promoInstanceOf<SpecialForAllPromo>(); });
-}
-
-void SpecialForNonBuyersPromo::join() {
-    PromoClasses::join("SpecialForNonBuyersPromo", [] { return promoInstanceOf<SpecialForNonBuyersPromo>(); });
-}
-
-void ManualComboPackSimplePromo::join() {
-    PromoClasses::join("ManualComboPackSimplePromo", [] { return promoInstanceOf<ManualComboPackSimplePromo>(); });
-}
-
-void SpecialForBuyers2Promo::join() {
-    PromoClasses::join("SpecialForBuyers2Promo", [] { return promoInstanceOf<SpecialForBuyers2Promo>(); });
-}
-
-void SpecialOffer30DaysPromo::join() {
-    PromoClasses::join("SpecialOffer30DaysPromo", [] { return promoInstanceOf<SpecialOffer30DaysPromo>(); });
 }

@@ -37,8 +37,6 @@ protected:
 
 class SpecialForAllPromo : public PackOffer {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SpecialForAllPromo";
     static constexpr const char* CODE = "special_for_all";
 
@@ -60,8 +58,6 @@ protected:
 
 class SpecialForNonBuyersPromo : public PackOffer {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SpecialForNonBuyersPromo";
     static constexpr const char* CODE = "special_for_non_buyers";
 
@@ -82,8 +78,6 @@ protected:
 
 class ManualComboPackSimplePromo : public PackOffer {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::ManualComboPackSimplePromo";
     static constexpr const char* CODE = "manual_combo_pack_simple";
 
@@ -103,8 +97,6 @@ protected:
 
 class SpecialForBuyers2Promo : public PackOffer {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SpecialForBuyers2Promo";
     static constexpr const char* CODE = "special_for_buyers_2";
     static constexpr int ITEMS = 5;
@@ -128,8 +120,6 @@ protected:
 
 class SpecialOffer30DaysPromo : public OfferPromo {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SpecialOffer30DaysPromo";
     static constexpr const char* CODE = "special_offer_30_days";
     static constexpr const char* PRODUCT = "special_offer_30_days";

@@ -19,6 +19,11 @@
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/promos/PromoClasses.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinSurveyPromo{"SurveyPromo", &promoInstanceOf<SurveyPromo>};
+}  // namespace
+
 namespace {
 struct Remembered {
     std::string product, price;
@@ -141,5 +146,3 @@ void SurveyPromo::send() {
     PromoManager::setPromoAsCompleted(CODE);
     hide();
 }
-
-void joinSurveyPromo() { PromoClasses::join("SurveyPromo", &promoInstanceOf<SurveyPromo>); }

@@ -52,6 +52,3 @@ protected:
 private:
     std::string messageText() const;
 };
-
-// Joins the survey to PromoClasses (from the composition root).
-void joinSurveyPromo();

@@ -6,9 +6,10 @@
 #include "model/promos/PromoData.h"
 #include "view/popups/promos/PromoClasses.h"
 
-void VideoSpotsPromo::join() {
-    PromoClasses::join("VideoSpotsPromo", [] { return promoInstanceOf<VideoSpotsPromo>(); });
-}
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinVideoSpotsPromo{"VideoSpotsPromo", &promoInstanceOf<VideoSpotsPromo>};
+}  // namespace
 
 namespace {
 constexpr const char* ITEM_CODES[] = {"credits", "boosters", "coins"};

@@ -11,9 +11,6 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::VideoSpotsPromo";
     static constexpr const char* CODE = "video_spots";
 
-    // Makes the class known to the scheduler (PromoClasses).
-    static void join();
-
     explicit VideoSpotsPromo(bool flag) : EmptyPromo(flag, QUALIFIED_NAME) {}
     template <class T = VideoSpotsPromo>
     static std::shared_ptr<T> getInstance() {

@@ -15,6 +15,13 @@
 #include "view/gui/lobby/StatusBarLobby.h"
 #include "view/popups/promos/PromoClasses.h"
 
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinLifeTimePromo{"LifeTimePromo", &promoInstanceOf<LifeTimePromo>};
+const PromoClasses::Join joinVipBecomePromo{"VipBecomePromo", &promoInstanceOf<VipBecomePromo>};
+const PromoClasses::Join joinFacebookOwnPromo{"FacebookOwnPromo", &promoInstanceOf<FacebookOwnPromo>};
+}  // namespace
+
 namespace {
 
 void updateCreditBtns(const std::string& status) {
@@ -163,15 +170,3 @@ void FacebookOwnPromo::onPurchaseDone(const ProductPtr& bought) {
 }
 
 void FacebookOwnPromo::onSelectDontShowAgain() { PromoManager::setPromoDontShowAgain(CODE); }
-
-void LifeTimePromo::join() {
-    PromoClasses::join("LifeTimePromo", [] { return promoInstanceOf<LifeTimePromo>(); });
-}
-
-void VipBecomePromo::join() {
-    PromoClasses::join("VipBecomePromo", [] { return promoInstanceOf<VipBecomePromo>(); });
-}
-
-void FacebookOwnPromo::join() {
-    PromoClasses::join("FacebookOwnPromo", [] { return promoInstanceOf<FacebookOwnPromo>(); });
-}

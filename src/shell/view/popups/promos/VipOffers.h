@@ -12,8 +12,6 @@
 
 class LifeTimePromo : public OfferPromo {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::LifeTimePromo";
     static constexpr const char* CODE = "life_time";
     static constexpr const char* PRODUCT = "life_time_pack";
@@ -44,8 +42,6 @@ private:
 
 class VipBecomePromo : public OfferPromo {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::VipBecomePromo";
     static constexpr const char* CODE = "vip_become";
     static constexpr const char* PRODUCT = "vip_pack";
@@ -70,8 +66,6 @@ private:
 
 class FacebookOwnPromo : public OfferPromo {
 public:
-    // Makes the class known to the scheduler by its code (the composition root).
-    static void join();
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::FacebookOwnPromo";
     static constexpr const char* CODE = "facebook_own";
     static constexpr const char* PRODUCT = "promo_pack";

@@ -11,9 +11,10 @@
 #include "engine/utils/Time.h"
 #include "view/popups/promos/PromoClasses.h"
 
-void WheelDailyBonusPromo::join() {
-    PromoClasses::join("WheelDailyBonusPromo", [] { return promoInstanceOf<WheelDailyBonusPromo>(); });
-}
+// Each promotion class of this file joins the scheduler's classes (PromoClasses).
+namespace {
+const PromoClasses::Join joinWheelDailyBonusPromo{"WheelDailyBonusPromo", &promoInstanceOf<WheelDailyBonusPromo>};
+}  // namespace
 
 bool WheelDailyBonusPromo::isConditionsFulfilled(const std::string&) {
     // The device clock in whole seconds stands in while the server clock reads 0.

@@ -11,8 +11,6 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::WheelDailyBonusPromo";
     static constexpr const char* CODE = "wheel_daily_bonus";
     static constexpr double WAIT_SECONDS = 86400;
-    // Makes the class known to the scheduler (PromoClasses).
-    static void join();
 
     explicit WheelDailyBonusPromo(bool flag) : EmptyPromo(flag, QUALIFIED_NAME) {}
     template <class T = WheelDailyBonusPromo>

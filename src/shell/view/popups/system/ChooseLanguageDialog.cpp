@@ -6,6 +6,7 @@
 #include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/utils/ExternalInterfaceManager.h"
@@ -14,7 +15,10 @@
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/system/ChooseLanguageDialogTandrimo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ChooseLanguageDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ChooseLanguageDialog>(); }};
 
 namespace {
 constexpr const char* SYMBOL = "Popup_dialog_ChooseLanguageDialog";
@@ -31,10 +35,6 @@ std::vector<std::string> splitComma(const std::string& s) {
     return out;
 }
 }  // namespace
-
-void ChooseLanguageDialog::install() {
-    UIContainer::registerClass(UIContainer::defineClass<ChooseLanguageDialogTandrimo>());
-}
 
 ChooseLanguageDialog::ChooseLanguageDialog(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName)) {

@@ -24,8 +24,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant in the base's place.
-    static void install();
 
     explicit ChooseLanguageDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

@@ -3,6 +3,10 @@
 #include "engine/classes/Locale.h"
 #include "rt/vector/TextField.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{ChooseLanguageDialogTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<ChooseLanguageDialogTandrimo>};
+
 ChooseLanguageDialogTandrimo::ChooseLanguageDialogTandrimo(bool flag) : ChooseLanguageDialog(flag, QUALIFIED_NAME) {}
 
 void ChooseLanguageDialogTandrimo::initialize(const rt::vector::DisplayObjectPtr& mc,

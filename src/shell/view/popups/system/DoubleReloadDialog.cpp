@@ -4,6 +4,7 @@
 #include "controller/game/slots/server/IHttpServer.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/MouseManager.h"
@@ -15,7 +16,10 @@
 #include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/system/DoubleReloadDialogTandrimo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{DoubleReloadDialog::QUALIFIED_NAME,
+                                            [] { return DoubleReloadDialog::getInstance(); }};
 
 namespace {
 void resetHooks() {
@@ -35,10 +39,6 @@ void noTouch(rt::vector::Container& look, const char* name) {
         o->setMouseEnabled(false);
 }
 }  // namespace
-
-void DoubleReloadDialog::install() {
-    UIContainer::registerClass(UIContainer::defineClass<DoubleReloadDialogTandrimo>());
-}
 
 void DoubleReloadDialog::onDoubleWindow() {
     auto dialog = getInstance();

@@ -22,8 +22,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant for getInstance (start-up).
-    static void install();
     // The second window's opener ("FwEventType::FRAMEWORK_DOUBLE_WINDOW"):
     // unless shown, `reboot` on, the dialog opened and the request watchdog stopped.
     static void onDoubleWindow();

@@ -4,6 +4,10 @@
 #include "engine/display/DialogArt.h"
 #include "rt/vector/TextField.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{DoubleReloadDialogTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<DoubleReloadDialogTandrimo>};
+
 DoubleReloadDialogTandrimo::DoubleReloadDialogTandrimo(bool flag) : FullScreenFitted(flag, QUALIFIED_NAME) {}
 
 void DoubleReloadDialogTandrimo::initialize(const rt::vector::DisplayObjectPtr& mc,

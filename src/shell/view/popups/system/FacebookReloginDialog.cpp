@@ -4,6 +4,7 @@
 
 #include "SocialNetwork.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/MouseManager.h"
@@ -11,6 +12,10 @@
 #include "engine/social/SNProcessor.h"
 #include "model/common/Settings.h"
 #include "rt/vector/MouseEvent.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{FacebookReloginDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<FacebookReloginDialog>(); }};
 
 FacebookReloginDialog::FacebookReloginDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
 

@@ -1,6 +1,7 @@
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 
 #include "controller/game/slots/server/ServerUiLinks.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/utils/ExternalInterfaceManager.h"
@@ -8,6 +9,10 @@
 #include "rt/vector/MouseEvent.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/popups/system/DoubleReloadDialog.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{GameRequestTimeoutDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<GameRequestTimeoutDialog>(); }};
 
 GameRequestTimeoutDialog::GameRequestTimeoutDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
 

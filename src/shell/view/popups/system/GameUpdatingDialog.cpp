@@ -6,6 +6,7 @@
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -13,17 +14,16 @@
 #include "model/common/Settings.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/system/GameUpdatingDialogTandrimo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{GameUpdatingDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<GameUpdatingDialog>(); }};
 
 namespace {
 void noTouch(const rt::vector::DisplayObjectPtr& o) {
     if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) i->setMouseEnabled(false);
 }
 }  // namespace
-
-void GameUpdatingDialog::install() {
-    UIContainer::registerClass(UIContainer::defineClass<GameUpdatingDialogTandrimo>());
-}
 
 GameUpdatingDialog::GameUpdatingDialog(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName)) {

@@ -21,9 +21,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant, and the game server's and the menu's questions
-    // (ServerUiLinks::gameUpdatingVisible, showGameUpdating; ApplicationLinks::cashier.gameUpdatingVisible).
-    static void install();
 
     explicit GameUpdatingDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

@@ -13,7 +13,6 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 #include "slots/core/tasks/SpinServices.h"
-#include "view/popups/system/MessageTandrimo.h"
 
 namespace {}  // namespace
 
@@ -34,8 +33,6 @@ void Message::showMessageSpecial(const std::string& message, const std::string& 
                                  bool flagSystemDialog, const std::string& yesLabel, const std::string& noLabel) {
     showMessageYesNo(message, title, std::move(yes), std::move(no), flagSystemDialog, yesLabel, noLabel);
 }
-
-void Message::install() { UIContainer::registerClass(UIContainer::defineClass<MessageTandrimo>()); }
 
 Message::Message(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName), false, "", "") {

@@ -35,9 +35,6 @@ public:
     static void showMessageSpecial(const std::string& message, const std::string& title = "", Callback yes = nullptr,
                                    Callback no = nullptr, bool flagSystemDialog = true,
                                    const std::string& yesLabel = "", const std::string& noLabel = "");
-    // The product variant for getInstance, and the box behind every seam that
-    // waits for it (start-up).
-    static void install();
 
     explicit Message(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

@@ -5,6 +5,9 @@
 #include "engine/display/scene/Scene.h"
 #include "rt/tween/Tweens.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{MessageTandrimo::QUALIFIED_NAME, &UIContainer::make<MessageTandrimo>};
+
 MessageTandrimo::MessageTandrimo(bool flag) : Message(flag, QUALIFIED_NAME) {}
 
 void MessageTandrimo::initialize(const rt::vector::DisplayObjectPtr& mc,

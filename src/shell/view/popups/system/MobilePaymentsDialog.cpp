@@ -6,6 +6,7 @@
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Countries.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/user/User.h"
 #include "engine/utils/ExternalInterfaceManager.h"
@@ -13,6 +14,10 @@
 #include "engine/utils/ObjectUtils.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{MobilePaymentsDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<MobilePaymentsDialog>(); }};
 
 namespace {
 const rt::StaticState::Join joinReset{"MobilePaymentsDialog", &MobilePaymentsDialog::reset};

@@ -13,6 +13,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -41,6 +42,10 @@
 #include "rt/vector/TextField.h"
 #include "view/gui/lobby/StatusBarLobby.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{PanelSettings::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<PanelSettings>(); }};
 
 namespace {
 const rt::StaticState::Join joinReset{"PanelSettings", &PanelSettings::reset};

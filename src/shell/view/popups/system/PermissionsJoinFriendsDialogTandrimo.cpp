@@ -1,5 +1,5 @@
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 
-void PermissionsJoinFriendsDialogTandrimo::install() {
-    UIContainer::registerClass(UIContainer::defineClass<PermissionsJoinFriendsDialogTandrimo>());
-}
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{PermissionsJoinFriendsDialogTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<PermissionsJoinFriendsDialogTandrimo>};

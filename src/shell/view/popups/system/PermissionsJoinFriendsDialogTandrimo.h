@@ -10,8 +10,6 @@ public:
     static std::shared_ptr<PermissionsJoinFriendsDialog> getInstance() {
         return PermissionsJoinFriendsDialog::getInstance();
     }
-    // The product variant for the base's getInstance.
-    static void install();
 
     explicit PermissionsJoinFriendsDialogTandrimo(bool flag) : PermissionsJoinFriendsDialog(flag, QUALIFIED_NAME) {}
 };

@@ -1,14 +1,14 @@
 #include "view/popups/system/PermissionsTimeForUpdateDialog.h"
 
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "rt/vector/MouseEvent.h"
 #include "view/gui/mobile/MobilePopups.h"
-#include "view/popups/system/PermissionsTimeForUpdateDialogTandrimo.h"
 
-void PermissionsTimeForUpdateDialog::install() {
-    UIContainer::registerClass(UIContainer::defineClass<PermissionsTimeForUpdateDialogTandrimo>());
-}
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{PermissionsTimeForUpdateDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<PermissionsTimeForUpdateDialog>(); }};
 
 void PermissionsTimeForUpdateDialog::ask(bool critical, std::function<void()> update, std::function<void()> close) {
     auto dialog = getInstance();

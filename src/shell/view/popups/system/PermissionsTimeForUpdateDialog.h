@@ -22,8 +22,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant, and the phone start-up's update dialog (MobilePopups::updateDialog).
-    static void install();
     // The update prompt; a critical one offers no close.
     static void ask(bool critical, std::function<void()> update, std::function<void()> close);
 

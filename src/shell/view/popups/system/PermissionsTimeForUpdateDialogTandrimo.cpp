@@ -6,6 +6,10 @@
 #include "rt/engine/RuntimeStage.h"
 #include "rt/vector/TextField.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{PermissionsTimeForUpdateDialogTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<PermissionsTimeForUpdateDialogTandrimo>};
+
 PermissionsTimeForUpdateDialogTandrimo::PermissionsTimeForUpdateDialogTandrimo(bool flag)
     : PermissionsTimeForUpdateDialog(flag, QUALIFIED_NAME) {}
 

@@ -1,9 +1,14 @@
 #include "view/popups/system/ReconnectDialog.h"
 
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/vector/MouseEvent.h"
 #include "slots/core/tasks/SpinServices.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ReconnectDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ReconnectDialog>(); }};
 
 ReconnectDialog::ReconnectDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
 

@@ -4,11 +4,16 @@
 
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/social/PhotoAlbum.h"
 #include "model/common/Settings.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/FriendGrid.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ScreenshotDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ScreenshotDialog>(); }};
 
 using namespace friendart;
 

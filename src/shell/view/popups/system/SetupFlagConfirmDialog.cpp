@@ -2,10 +2,15 @@
 
 #include "Framework.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/user/User.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/ChooseCountry.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{SetupFlagConfirmDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<SetupFlagConfirmDialog>(); }};
 
 SetupFlagConfirmDialog::SetupFlagConfirmDialog(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {
     rootFolder = "popups";

@@ -3,15 +3,16 @@
 #include <optional>
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/UIContainerData.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/core/Json.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/PanelSettings.h"
-#include "view/popups/system/SupportDialogTandrimo.h"
 #include "view/popups/system/SupportReport.h"
 
-void SupportDialog::install() { UIContainer::registerClass(UIContainer::defineClass<SupportDialogTandrimo>()); }
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{SupportDialog::QUALIFIED_NAME, [] { return SupportDialog::getInstance(); }};
 
 SupportDialog::SupportDialog(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {}
 

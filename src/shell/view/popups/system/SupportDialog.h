@@ -21,8 +21,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant in the base's place (start-up).
-    static void install();
 
     explicit SupportDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

@@ -24,6 +24,10 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/common/InformationPopup.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{SupportDialogTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<SupportDialogTandrimo>};
+
 namespace {
 const rt::StaticState::Join joinReset{"SupportDialogTandrimo", &SupportDialogTandrimo::reset};
 

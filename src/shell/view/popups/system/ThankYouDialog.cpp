@@ -1,11 +1,16 @@
 #include "view/popups/system/ThankYouDialog.h"
 
+#include "engine/display/DialogClasses.h"
 #include "engine/display/UIContainerData.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 #include "view/popups/system/SupportReport.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ThankYouDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ThankYouDialog>(); }};
 
 namespace {
 constexpr const char* SYMBOL = "Popup_dialog_ThankYouDialog";

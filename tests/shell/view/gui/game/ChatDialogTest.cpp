@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ProductVariants.h"
 #include "engine/classes/Locale.h"
 #include "engine/managers/ChatManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -35,8 +36,8 @@ protected:
         Settings::MOBILE = false;
         Settings::setSetting("CHAT_ALLOWED_FROM_LEVEL", 2);
         sound->loaded(SoundManager::COLLECTION_SOUNDS, {"click"});
-        Message::install();
         SystemDialogsWiring::message();
+        ProductVariants::install(Message::QUALIFIED_NAME);
     }
 
     std::shared_ptr<ChatDialog> shown() {

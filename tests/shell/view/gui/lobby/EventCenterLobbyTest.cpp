@@ -18,7 +18,6 @@
 #include "view/gui/lobby/eventcenter/EventBanner.h"
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
-#include "view/popups/promos/VipPromo.h"
 #include "wiring/PromotionsWiring.h"
 
 namespace {
@@ -34,7 +33,6 @@ protected:
         Settings::OFFLINE_BEHAVIOR = true;
         PromotionsWiring::promoManager();
         PromotionsWiring::eventCenter();
-        VipPromo::join();
     }
     std::shared_ptr<rt::library::ArtworkLibrary> promos;
 };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "GameFacade.h"
+#include "ProductVariants.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/PopupManager.h"
@@ -177,7 +178,7 @@ TEST_F(LobbyTest, EveryPopupIsRegisteredInTheFinishingFrame) {
     const auto& regs = LobbyDialogs::popupRegistrations();
     ASSERT_EQ(regs.size(), 56u);
     // The application registers the product's variant at start.
-    DoubleReloadDialog::install();
+    ProductVariants::install(DoubleReloadDialog::QUALIFIED_NAME);
     lobby->initializeDialogs();
     frames(76);
     EXPECT_FALSE(PopupManager::check("view.popups.common::VIPDialog"));

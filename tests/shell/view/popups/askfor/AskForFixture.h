@@ -46,9 +46,6 @@ protected:
         libraries.push_back(lib);
         Framework::user().set("promosHistory", rt::Value::object());
         PromotionsWiring::promoManager();
-        AskForPromo::join();
-        InviteChooseFriendsPromo::join();
-        InviteFriendsSlotsPromo::join();
         PopupManager::addPopup<InviteFriends>();
         PopupManager::addPopup<ExcellentDialog>();
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameApi.h"
+#include "ProductVariants.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/transport/TransportLinks.h"
@@ -38,8 +39,8 @@ class BonusDialogsTest : public SystemDialogFixture {
 protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
-        Message::install();
         SystemDialogsWiring::message();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         GameApi::install();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(server.start());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProductVariants.h"
 #include "content/PackWriter.h"
 #include "engine/managers/AssetsPacksManager.h"
 #include "rt/vector/Stage.h"
@@ -23,8 +24,8 @@ class DownloadRoomPacksPopupTest : public SystemDialogFixture {
 protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
-        Message::install();
         SystemDialogsWiring::message();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         engine->start();
         ASSERT_TRUE(server.start());
         content = std::make_unique<testserver::ContentServer>(server, files.path());

@@ -15,6 +15,7 @@
 #include "FrameworkGpu.h"
 #include "GameApi.h"
 #include "GameFacade.h"
+#include "ProductVariants.h"
 #include "controller/kassa/KassaController.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
@@ -82,10 +83,10 @@ protected:
         // A storage of its own: the catalogue's device copy of another test
         // running at the same time would lend its products old prices.
         storage.useAsStorageRoot();
-        Message::install();
         SystemDialogsWiring::message();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         GameApi::install();
-        BuyDoneDialog::install();
+        ProductVariants::install(BuyDoneDialog::QUALIFIED_NAME);
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(server.start());
         api = std::make_unique<testserver::GameApiServer>(server);

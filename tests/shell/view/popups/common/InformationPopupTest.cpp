@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ProductVariants.h"
 #include "engine/scene/SceneLinks.h"
 #include "support/ReferenceImage.h"
 #include "support/SystemDialogFixture.h"
@@ -15,6 +16,7 @@ protected:
         SystemDialogFixture::SetUp();
         InformationPopup::install();
         SystemDialogsWiring::informationPopup();
+        ProductVariants::install(InformationPopup::QUALIFIED_NAME);
     }
     std::shared_ptr<InformationPopup> stack() { return InformationPopup::getInstance(); }
     void toast(const std::string& text, const std::string& kind = "", const std::string& user = "") {

@@ -12,6 +12,7 @@
 #include "ApplicationLinks.h"
 #include "FrameworkGpu.h"
 #include "GameApi.h"
+#include "ProductVariants.h"
 #include "controller/kassa/EconomyLinks.h"
 #include "controller/kassa/KassaController.h"
 #include "engine/billing/DepositsList.h"
@@ -87,7 +88,7 @@ protected:
     }
     // The cashier (the product's variant unless `base`) registered with the queue.
     std::shared_ptr<Kassa> cashier(bool variant = true) {
-        if (variant) Kassa::install();
+        if (variant) ProductVariants::install(Kassa::QUALIFIED_NAME);
         PopupManager::addPopup(Kassa::QUALIFIED_NAME, [] { return UIContainer::Ptr(Kassa::getInstance()); });
         PopupManager::addPopup(KassaGift::QUALIFIED_NAME, [] { return UIContainer::Ptr(KassaGift::getInstance()); });
         return Kassa::getInstance();

@@ -5,6 +5,7 @@
 // test hall registry, the panel's rows, sends and buys.
 
 #include "FriendsFixture.h"
+#include "ProductVariants.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/managers/PopupManager.h"
 #include "support/ReferenceImage.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         FriendsFixture::SetUp();
         Settings::setSetting("PNAME", std::string(product));
-        if (std::string(product) == "tandrimo") UserInfoPopup::install();
+        if (std::string(product) == "tandrimo") ProductVariants::install(UserInfoPopup::QUALIFIED_NAME);
         PopupManager::addPopup<FriendsPopup>();
         popup = FriendsPopup::getInstance();
         FriendsPopupLinks::get().getHallById = [this](int id) { return id == 7 ? hall : rt::Value(); };

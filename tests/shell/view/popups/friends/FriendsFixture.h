@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GameApi.h"
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/messages/MessageSender.h"
@@ -170,10 +171,10 @@ protected:
             body->graphics().endFill();
             holder->addChild(body);
         };
-        Message::install();
         SystemDialogsWiring::message();
-        InformationPopup::install();
+        ProductVariants::install(InformationPopup::QUALIFIED_NAME);
         SystemDialogsWiring::informationPopup();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         Message::getInstance();
         engine->start();
     }

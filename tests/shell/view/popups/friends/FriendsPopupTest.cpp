@@ -4,6 +4,7 @@
 // the search, the all-friends mode's rows and actions, the status refresh.
 
 #include "FriendsFixture.h"
+#include "ProductVariants.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/PopupManager.h"
 #include "support/ReferenceImage.h"
@@ -16,8 +17,8 @@ class FriendsPopupTest : public FriendsFixture {
 protected:
     void SetUp() override {
         FriendsFixture::SetUp();
-        FriendsPopup::install();
-        UserInfoPopup::install();
+        ProductVariants::install(FriendsPopup::QUALIFIED_NAME);
+        ProductVariants::install(UserInfoPopup::QUALIFIED_NAME);
         PopupManager::addPopup<FriendsPopup>();
         popup = FriendsPopup::getInstance();
         EventDispatcherFW::addEventListener(FriendsPopup::SEND_COMPLETED, [this](const FwEvent&) { ++completed; });
@@ -332,7 +333,7 @@ TEST_F(FriendsPopupTest, SearchMatchesFirstAndLastNamesInLatinAndCyrillicWithThe
 }
 
 TEST_F(FriendsPopupTest, TheStatusRefreshUpdatesTheRowsOfFriendsWithTheApp) {
-    FriendsPopup::install();
+    ProductVariants::install(FriendsPopup::QUALIFIED_NAME);
     friendsAre(many(2));
     ASSERT_TRUE(loadFriends());
     openSend();

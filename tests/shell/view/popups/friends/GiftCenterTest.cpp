@@ -6,6 +6,7 @@
 
 #include "ApplicationLinks.h"
 #include "FriendsFixture.h"
+#include "ProductVariants.h"
 #include "engine/display/DialogArt.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/events/FwEventType.h"
@@ -28,10 +29,10 @@ protected:
     void SetUp() override {
         FriendsFixture::SetUp();
         Framework::userRegistered = true;
-        FriendsPopup::install();
-        InviteFriends::install();
-        UserInfoPopup::install();
-        if (variant()) GiftCenterDialog::install();
+        ProductVariants::install(FriendsPopup::QUALIFIED_NAME);
+        ProductVariants::install(InviteFriends::QUALIFIED_NAME);
+        ProductVariants::install(UserInfoPopup::QUALIFIED_NAME);
+        if (variant()) ProductVariants::install(GiftCenterDialog::QUALIFIED_NAME);
         SocialWiring::friendsDialogs();
         PopupManager::addPopup<FriendsPopup>();
         PopupManager::addPopup<InviteFriends>();

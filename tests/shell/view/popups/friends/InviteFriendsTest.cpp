@@ -4,6 +4,7 @@
 // the product variant's look.
 
 #include "FriendsFixture.h"
+#include "ProductVariants.h"
 #include "engine/managers/PopupManager.h"
 #include "support/ReferenceImage.h"
 #include "view/popups/common/InviteFriendsTandrimo.h"
@@ -14,7 +15,7 @@ class InviteFriendsTest : public FriendsFixture {
 protected:
     void SetUp() override {
         FriendsFixture::SetUp();
-        if (variant) InviteFriends::install();
+        if (variant) ProductVariants::install(InviteFriends::QUALIFIED_NAME);
         PopupManager::addPopup<InviteFriends>();
     }
     std::shared_ptr<InviteFriends> dialog() { return InviteFriends::getInstance(); }

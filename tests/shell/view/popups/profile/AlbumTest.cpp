@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ProductVariants.h"
 #include "engine/classes/Tokens.h"
 #include "engine/effects/ListWithScrollingHorisontal.h"
 #include "engine/events/FwEventType.h"
@@ -84,8 +85,8 @@ protected:
         ProfileFixture::SetUp();
         album = std::make_unique<testserver::AlbumServer>(*api);
         useContent();
-        Message::install();
         SystemDialogsWiring::message();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         CommonVariables::Halls = JsonUtil::parse(kHalls);
         Value c = Value::object();
         c.set("rio_episode1", episodeRecord("rio_episode1", 1, 0, 3));
@@ -96,11 +97,11 @@ protected:
         CommonVariables::Collections = c;
         Tokens::items = Value::object({{"rio", "hall_rio"}});
         Game::initHalls();
-        ProfilePageCollection::install();
+        ProductVariants::install(ProfilePageCollection::QUALIFIED_NAME);
         PopupManager::addPopup<ProfileCollectionPuzzle>();
         PopupManager::addPopup<EpisodeCompleteDialog>();
         PopupManager::addPopup<GotCollectionDialog>();
-        BuyDoneDialog::install();
+        ProductVariants::install(BuyDoneDialog::QUALIFIED_NAME);
         AnimationsPopups::getInstance()->show();
     }
     void useContent() {

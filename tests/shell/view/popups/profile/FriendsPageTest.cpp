@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ProductVariants.h"
 #include "engine/display/DialogArt.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/vector/MovieClip.h"
@@ -26,7 +27,7 @@ protected:
         libraries.push_back(lib);
         Framework::user().set("isApp", true);
         Framework::user().set("publicProfile", 1);
-        Profile::install();
+        ProductVariants::install(Profile::QUALIFIED_NAME);
         PopupManager::addPopup<Profile>();
     }
     std::shared_ptr<ProfilePageFriends> page() { return ProfilePageFriends::getInstance(); }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "GameApi.h"
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "engine/social/Friends.h"
 #include "engine/social/SocialLinks.h"
@@ -71,7 +72,8 @@ protected:
         SocialNetwork::registerUser(OWN, Framework::sharedUser());
         InformationPopup::install();
         SystemDialogsWiring::informationPopup();
-        Profile::install();
+        ProductVariants::install(Profile::QUALIFIED_NAME);
+        ProductVariants::install(InformationPopup::QUALIFIED_NAME);
         PopupManager::addPopup<Profile>();
     }
     void TearDown() override {

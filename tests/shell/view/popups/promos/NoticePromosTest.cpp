@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "Framework.h"
+#include "ProductVariants.h"
 #include "engine/classes/Tokens.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/managers/PopupManager.h"
@@ -49,8 +50,11 @@ protected:
             libraries.push_back(lib);
         }
         // After the promotions' fixture, whose stand-ins take some of these names.
-        joinCrossPromos();
-        joinNoticePromos();
+        for (const auto& [name, make] :
+             {std::pair<const char*, PromoClasses::Maker>{"RemindPromo", &promoInstanceOf<RemindPromo>},
+              {"GetEmailPromo", &promoInstanceOf<GetEmailPromo>},
+              {"SpottersPromo", &promoInstanceOf<SpottersPromo>}})
+            PromoClasses::join(name, make);
         rt::UrlOpener::setOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -355,7 +359,7 @@ TEST_F(NoticePromosTest, SpottersShowOnlyToAPlayerWithoutEitherSpotter) {
 }
 
 TEST_F(NoticePromosTest, GetSpottersOpensTheProfileInFrontAndTheWindowComesBackAfterIt) {
-    Profile::install();
+    ProductVariants::install(Profile::QUALIFIED_NAME);
     PopupManager::addPopup<Profile>();
     auto spotters = SpottersPromo::getInstance();
     open(*spotters, *spotters);

@@ -36,7 +36,8 @@ protected:
             ASSERT_TRUE(lib->ok()) << name << ": " << lib->error();
             libraries.push_back(lib);
         }
-        joinRatingPrompts();
+        // The real rating prompt over the promotions fixture's stand-in of that name.
+        PromoClasses::join("RateUsPromo", &promoInstanceOf<RateUsPromo>);
         PopupManager::addPopup(ThankYouDialog::QUALIFIED_NAME, [] { return ThankYouDialog::getInstance(); });
         rt::UrlOpener::setOpener([this](const std::string& url) {
             opened.push_back(url);

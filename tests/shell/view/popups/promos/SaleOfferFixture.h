@@ -19,9 +19,8 @@ class SaleOfferFixture : public OfferFixture {
 protected:
     void SetUp() override {
         OfferFixture::SetUp();
-        joinMultiPackOffers();
-        joinSaleOffers();
-        joinBoosterOffers();
+        // The real sale window over the promotions fixture's stand-in of that name.
+        PromoClasses::join("SalePromo", &promoInstanceOf<SalePromo>);
         server.serveStatic("/content", testsupport::contentDir());
         ApplicationLinks::get().cashier.updateKassa = [this](const std::string& tab) { kassaTabs.push_back(tab); };
     }

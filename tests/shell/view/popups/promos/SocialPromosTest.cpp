@@ -54,7 +54,7 @@ protected:
             libraries.push_back(lib);
         }
         // The real classes in place of the promotions fixture's stand-ins of the same names.
-        joinSocialPromos();
+        PromoClasses::join("CommunityPromo", &promoInstanceOf<CommunityPromo>);
         PopupManager::addPopup<GiftCenterDialog>();
         rt::UrlOpener::setOpener([this](const std::string& url) {
             opened.push_back(url);

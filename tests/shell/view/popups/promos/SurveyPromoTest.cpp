@@ -27,7 +27,6 @@ protected:
         auto lib = testsupport::registerDemoLibrary("Messages");
         ASSERT_TRUE(lib->ok()) << lib->error();
         messages = lib;
-        joinSurveyPromo();
         start(list({record("survey", {{"place_to_show", "purchase_failed,purchase_dismissed,"}})}));
     }
     void open() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ProductVariants.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -163,7 +164,7 @@ protected:
     using SystemDialogFixture::textOf;
     void SetUp() override {
         SystemDialogFixture::SetUp();
-        DoubleReloadDialog::install();
+        ProductVariants::install(DoubleReloadDialog::QUALIFIED_NAME);
         SystemDialogsWiring::gameRequestTimeoutDialog();
     }
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ProductVariants.h"
 #include "engine/classes/Locale.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         engine->start();
-        ChooseLanguageDialog::install();
+        ProductVariants::install(ChooseLanguageDialog::QUALIFIED_NAME);
         dialog = registered<ChooseLanguageDialog>();
     }
     void open() {

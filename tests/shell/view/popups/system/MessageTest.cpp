@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ProductVariants.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/social/SocialLinks.h"
 #include "model/common/TimeBonusLinks.h"
@@ -18,8 +19,8 @@ class MessageTest : public SystemDialogFixture {
 protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
-        Message::install();
         SystemDialogsWiring::message();
+        ProductVariants::install(Message::QUALIFIED_NAME);
     }
     std::shared_ptr<Message> box() { return Message::getInstance(); }
     rt::vector::DisplayObjectPtr part(const char* form, const char* name) { return box()->part(form, name); }

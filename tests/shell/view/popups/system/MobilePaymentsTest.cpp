@@ -6,6 +6,8 @@
 #include "ApplicationLinks.h"
 #include "ApplicationListeners.h"
 #include "GameApi.h"
+#include "IFwApplication.h"
+#include "ProductVariants.h"
 #include "engine/billing/Advertisement.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
@@ -40,8 +42,8 @@ protected:
         SystemDialogFixture::SetUp();
         engine->start();
         dir.useAsStorageRoot();
-        Message::install();
         SystemDialogsWiring::message();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         // The country names, as the game data's start adds them.
         Settings::COUNTRIES_TOKENS = BuiltinGameData::countries();
         Countries::addTokensCountries();

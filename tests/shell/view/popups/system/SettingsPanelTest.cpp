@@ -5,6 +5,7 @@
 
 #include "GameApi.h"
 #include "GameFacade.h"
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "controller/messages/MessageCenter.h"
@@ -57,9 +58,9 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         engine->start();
-        Message::install();
         SystemDialogsWiring::message();
         SystemDialogsWiring::gamePreloader();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         SocialNetwork::installLinks(SocialLinks::get());
         ASSERT_TRUE(server.start());
         GameApi::install();
@@ -391,7 +392,7 @@ TEST_F(SettingsPanelTest, TheAssistantFollowsTheReplyAndTheQualityCycles) {
 }
 
 TEST_F(SettingsPanelTest, TheLanguageButtonOpensTheChooserAndHidesThePanel) {
-    ChooseLanguageDialog::install();
+    ProductVariants::install(ChooseLanguageDialog::QUALIFIED_NAME);
     auto chooser = registered<ChooseLanguageDialog>();
     Settings::MOBILE = false;
     open(panel);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "controller/social/PermissionsManager.h"
 #include "engine/debug/Debug.h"
@@ -41,10 +42,10 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         Settings::MOBILE = true;
-        PermissionsJoinFriendsDialogTandrimo::install();
-        Message::install();
+        ProductVariants::install(PermissionsJoinFriendsDialog::QUALIFIED_NAME);
         SystemDialogsWiring::message();
         SystemDialogsWiring::gamePreloader();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         SocialNetwork::installLinks(SocialLinks::get());
     }
     static rt::vector::DisplayObjectPtr partOf(UIContainer& d, const char* name) {

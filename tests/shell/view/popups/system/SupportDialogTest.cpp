@@ -5,6 +5,7 @@
 
 #include "ApplicationListeners.h"
 #include "GameApi.h"
+#include "ProductVariants.h"
 #include "controller/messages/MessageCenter.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/UIContainerData.h"
@@ -63,11 +64,11 @@ protected:
         Framework::user().set("externalID", "4242|fb");
         SNProcessorFB::LONG_ACCESS_TOKEN = TOKEN;
         Debug::log("session ", AUTH_KEY, " token ", TOKEN);
-        Message::install();
         SystemDialogsWiring::message();
-        InformationPopup::install();
+        ProductVariants::install(InformationPopup::QUALIFIED_NAME);
         SystemDialogsWiring::informationPopup();
-        SupportDialog::install();
+        ProductVariants::install(SupportDialog::QUALIFIED_NAME);
+        ProductVariants::install(Message::QUALIFIED_NAME);
         dialog = std::dynamic_pointer_cast<SupportDialogTandrimo>(registered<SupportDialog>());
         ASSERT_TRUE(dialog);
         MessageCenter::init();

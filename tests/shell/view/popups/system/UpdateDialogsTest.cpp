@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ApplicationLinks.h"
+#include "ProductVariants.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/platform/HostPage.h"
@@ -35,10 +36,10 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         Settings::MOBILE = true;
-        GameUpdatingDialog::install();
         SystemDialogsWiring::gameUpdatingDialog();
-        PermissionsTimeForUpdateDialog::install();
+        ProductVariants::install(PermissionsTimeForUpdateDialog::QUALIFIED_NAME);
         SystemDialogsWiring::permissionsTimeForUpdateDialog();
+        ProductVariants::install(GameUpdatingDialog::QUALIFIED_NAME);
     }
     static rt::vector::DisplayObjectPtr partOf(UIContainer& d, const char* name) {
         auto* look = dynamic_cast<rt::vector::Container*>(d.MC.list.get());

@@ -13,7 +13,7 @@
 #include "model/game/slots/GameModel.h"
 #include "rt/engine/Engine.h"
 #include "rt/input/TouchEvent.h"
-#include "slots/game/controller/GameController.h"
+#include "slots/game/controller/BigWin.h"
 #include "slots/game/controller/SoundHook.h"
 
 namespace {
@@ -209,12 +209,12 @@ void ControlsPanelView::updateWin() {
         else
             win_->setEmpty();
     };
-    if (GameController::isBigWin(model_)) {
+    if (BigWin::is(model_)) {
         // The count waits for the big-win number; it ends with the panel.
         std::weak_ptr<bool> alive = alive_;
         if (auto e = rt::Engine::current())
             e->clock().delayCall(
-                GameController::BIG_WIN_DELAY,
+                BigWin::DELAY,
                 [alive, step] {
                     if (!alive.expired()) step();
                 },

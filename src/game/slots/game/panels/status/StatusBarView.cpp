@@ -16,7 +16,7 @@
 #include "rt/engine/Engine.h"
 #include "rt/tween/Tweens.h"
 #include "slots/core/tasks/SpinServices.h"
-#include "slots/game/controller/GameController.h"
+#include "slots/game/controller/BigWin.h"
 #include "slots/game/controller/SoundHook.h"
 
 namespace {
@@ -109,11 +109,11 @@ void StatusBarView::setUpdateProgress(double v) {
 void StatusBarView::startCredits(double target) {
     if (!credits_ || disposed_) return;
     std::string to = std::to_string(std::floor(target));
-    if (GameController::isBigWin(model_)) {
+    if (BigWin::is(model_)) {
         std::weak_ptr<bool> alive = alive_;
         if (auto c = frameClock())
             c->delayCall(
-                GameController::BIG_WIN_DELAY,
+                BigWin::DELAY,
                 [this, alive, to] {
                     if (!alive.expired() && credits_ && !disposed_) credits_->setText(to);
                 },

@@ -6,6 +6,7 @@
 #include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -14,7 +15,9 @@
 #include "rt/tween/Tweens.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
-#include "view/gui/common/statusbar/HintDialogTandrimo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{HintDialog::QUALIFIED_NAME, [] { return HintDialog::getInstance(); }};
 
 namespace {
 
@@ -50,8 +53,6 @@ const std::map<std::string, Row>& rows() {
 }  // namespace
 
 std::shared_ptr<HintDialog> HintDialog::getInstance() { return UIContainer::getInstance<HintDialog>(); }
-
-void HintDialog::install() { UIContainer::registerClass(UIContainer::defineClass<HintDialogTandrimo>()); }
 
 const std::vector<std::string>& HintDialog::symbols() {
     static const std::vector<std::string> names{"StatusBar_dialog_HintDialog", "StatusBar_cl_hintStatusBar",

@@ -22,8 +22,6 @@ public:
 
     // The product variant's instance.
     static std::shared_ptr<HintDialog> getInstance();
-    // Registers the product variant's maker (start-up).
-    static void install();
 
     explicit HintDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~HintDialog() override;

@@ -4,6 +4,9 @@
 #include "model/game/slots/GameModel.h"
 #include "rt/vector/Container.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{HintDialogTandrimo::QUALIFIED_NAME, &UIContainer::make<HintDialogTandrimo>};
+
 void HintDialogTandrimo::prepare(const rt::vector::DisplayObjectPtr& button) {
     HintDialog::prepare(button);
     if (!button) return;

@@ -5,10 +5,12 @@
 
 #include "Framework.h"
 #include "GameFacade.h"
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/FwEventType.h"
@@ -32,7 +34,6 @@
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Stage.h"
 #include "rt/vector/TextField.h"
-#include "view/gui/common/statusbar/MenuStatusBarDialogTouch169.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/gui/lobby/StatusBarLobby.h"
@@ -40,6 +41,10 @@
 #include "view/popups/game/slots/paytables/PaytableDialogRegistry.h"
 #include "view/popups/system/BeSocial.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{MenuStatusBarDialog::QUALIFIED_NAME,
+                                            [] { return MenuStatusBarDialog::getInstance(); }};
 
 namespace {
 
@@ -59,13 +64,18 @@ bool connected() { return Framework::user().get("isSocialNetworkConnected").toBo
 }  // namespace
 
 std::shared_ptr<MenuStatusBarDialog> MenuStatusBarDialog::getInstance() {
-    return MenuStatusBarDialogTouch169::getInstance();
+    // The product's variant, joined from its own file; the base only where none stands for it.
+    const std::string name = ProductVariants::variantOf(QUALIFIED_NAME);
+    auto make = LibraryClass::joined(name);
+    if (!make) return UIContainer::getInstance<MenuStatusBarDialog>();
+    return std::dynamic_pointer_cast<MenuStatusBarDialog>(
+        UIContainer::getInstance(name, [make] { return std::static_pointer_cast<UIContainer>(make()); }));
 }
 
 void MenuStatusBarDialog::refreshMadeMenu() {
     // Only a menu already made has a caption to refresh.
     auto& made = UIContainer::instances();
-    auto it = made.find(MenuStatusBarDialogTouch169::QUALIFIED_NAME);
+    auto it = made.find(ProductVariants::variantOf(QUALIFIED_NAME));
     if (it == made.end()) return;
     if (auto menu = std::dynamic_pointer_cast<MenuStatusBarDialog>(it->second)) menu->onSocialNetworkChanged();
 }

@@ -6,6 +6,10 @@
 #include "model/common/Settings.h"
 #include "view/gui/lobby/StatusBarLobby.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{MenuStatusBarDialogTouch169::QUALIFIED_NAME,
+                                          &UIContainer::make<MenuStatusBarDialogTouch169>};
+
 const std::vector<std::string>& MenuStatusBarDialogTouch169::rowSymbols() {
     static const std::vector<std::string> rows{
         "btnCrossMenuVelmaran", "btnFullscreen", "btnFacebook",       "btnFunPage",

@@ -13,6 +13,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -34,8 +35,10 @@
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/common/kassa/KassaTandrimo.h"
 #include "view/popups/system/MobilePaymentsDialog.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{Kassa::QUALIFIED_NAME, [] { return Kassa::getInstance(); }};
 
 namespace {
 using rt::vector::DisplayObjectPtr;
@@ -93,8 +96,6 @@ std::shared_ptr<Kassa> Kassa::getInstance() {
     }
     return UIContainer::getInstance<Kassa>();
 }
-
-void Kassa::install() { UIContainer::registerClass(UIContainer::defineClass<KassaTandrimo>()); }
 
 Kassa::Kassa(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
     boosterValue_ = std::make_shared<rt::TweenableValue>();

@@ -49,8 +49,6 @@ public:
 
     // The cashier the A/B group names, else this class (or its registered product variant).
     static std::shared_ptr<Kassa> getInstance();
-    // Registers the product variant in the class list (KassaTandrimo).
-    static void install();
 
     explicit Kassa(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~Kassa() override;

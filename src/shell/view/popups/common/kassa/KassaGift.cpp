@@ -6,6 +6,7 @@
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "model/common/Settings.h"
@@ -14,6 +15,10 @@
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/kassa/Kassa.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{KassaGift::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<KassaGift>(); }};
 
 namespace {
 using rt::vector::DisplayObjectPtr;

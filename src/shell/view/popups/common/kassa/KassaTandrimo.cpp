@@ -6,6 +6,8 @@
 #include "framework/ApplicationDimensions.h"
 #include "rt/vector/TextField.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{KassaTandrimo::QUALIFIED_NAME, &UIContainer::make<KassaTandrimo>};
 using rt::vector::DisplayObjectPtr;
 
 std::shared_ptr<KassaTandrimo> KassaTandrimo::getInstance() { return UIContainer::getInstance<KassaTandrimo>(); }

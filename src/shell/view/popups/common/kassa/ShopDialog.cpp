@@ -10,6 +10,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
@@ -22,6 +23,10 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/common/kassa/ShopTexts.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ShopDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ShopDialog>(); }};
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "engine/classes/Countries.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/social/Friends.h"
@@ -15,6 +16,10 @@
 #include "view/popups/common/leaderboard/TopBingos.h"
 #include "view/popups/common/leaderboard/TopNations.h"
 #include "view/popups/system/SetupFlagConfirmDialog.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{LeaderBoard::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<LeaderBoard>(); }};
 
 void LeaderBoard::initialize(const rt::vector::DisplayObjectPtr& mc,
                              const std::shared_ptr<rt::vector::Container>& customSprite) {

@@ -1,6 +1,11 @@
 #include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
 
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{LeaguesInfoDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<LeaguesInfoDialog>(); }};
 
 void LeaguesInfoDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                    const std::shared_ptr<rt::vector::Container>& customSprite) {

@@ -5,6 +5,7 @@
 #include "Framework.h"
 #include "GameApi.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -18,6 +19,10 @@
 #include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
 #include "view/popups/common/leaderboard/PlaceMarks.h"
 #include "view/popups/common/leaderboard/WorldInfoDialog.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{TopBingos::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<TopBingos>(); }};
 
 namespace {
 constexpr double DAY = 86400;

@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -16,6 +17,10 @@
 #include "view/popups/common/leaderboard/NationsInfoDialog.h"
 #include "view/popups/common/leaderboard/PlaceMarks.h"
 #include "view/popups/common/profile/Profile.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{TopNations::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<TopNations>(); }};
 
 namespace {
 void passTapsInside(const rt::vector::DisplayObjectPtr& o) {

@@ -7,6 +7,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/social/Friends.h"
 #include "engine/social/SocialNetworkEvents.h"
@@ -17,7 +18,10 @@
 #include "rt/core/StaticState.h"
 #include "rt/textinput/Clipboard.h"
 #include "view/popups/common/InformationPopup.h"
-#include "view/popups/common/profile/ProfileTandrimo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{Profile::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<Profile>(); }};
 
 namespace {
 const rt::StaticState::Join joinReset{"Profile", &Profile::reset};
@@ -45,8 +49,6 @@ int allowedLevel() {
 void Profile::reset() { currentUser.reset(); }
 
 std::shared_ptr<Profile> Profile::getInstance() { return UIContainer::getInstance<Profile>(); }
-
-void Profile::install() { UIContainer::registerClass(UIContainer::defineClass<ProfileTandrimo>()); }
 
 Profile::Profile(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
     for (const char* symbol :

@@ -43,8 +43,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product variant for getInstance (start-up).
-    static void install();
     static void reset();
 
     explicit Profile(bool flag, std::string qualifiedName = QUALIFIED_NAME);

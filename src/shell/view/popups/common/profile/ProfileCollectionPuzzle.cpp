@@ -6,6 +6,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/classes/Tokens.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -27,6 +28,10 @@
 #include "view/popups/common/profile/EpisodeLockedDialog.h"
 #include "view/popups/common/profile/EpisodeSoonDialog.h"
 #include "view/popups/common/profile/ProfilePuzzleInfo.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ProfileCollectionPuzzle::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ProfileCollectionPuzzle>(); }};
 
 namespace {
 using rt::tween::Tweens;

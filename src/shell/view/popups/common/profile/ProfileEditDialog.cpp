@@ -4,6 +4,7 @@
 #include "GameApi.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/social/SocialNetworkUtils.h"
 #include "engine/user/User.h"
@@ -17,6 +18,10 @@
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/profile/ComboBox.h"
 #include "view/popups/common/profile/Profile.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ProfileEditDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ProfileEditDialog>(); }};
 
 namespace {
 using rt::vector::Container;

@@ -13,6 +13,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/classes/Tokens.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
@@ -35,6 +36,10 @@
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileLinks.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ProfileOtherPage::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ProfileOtherPage>(); }};
 
 namespace {
 using rt::vector::Container;

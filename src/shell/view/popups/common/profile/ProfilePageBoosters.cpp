@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/mobile/Statistic.h"
 #include "engine/user/FwUserBingoBooster.h"
 #include "engine/user/FwUserBingoBoosters.h"
@@ -12,6 +13,10 @@
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileLinks.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ProfilePageBoosters::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ProfilePageBoosters>(); }};
 
 namespace {
 using rt::vector::Container;

@@ -8,6 +8,7 @@
 #include "IFwApplication.h"
 #include "engine/billing/ProductFactory.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
@@ -20,8 +21,11 @@
 #include "view/popups/common/GotCollectionDialog.h"
 #include "view/popups/common/profile/Episode.h"
 #include "view/popups/common/profile/Profile.h"
-#include "view/popups/common/profile/ProfilePageCollectionTandrimo.h"
 #include "view/popups/system/Message.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ProfilePageCollection::QUALIFIED_NAME,
+                                            [] { return ProfilePageCollection::getInstance(); }};
 
 namespace {
 // Falsy answers: what the game API gives at once while offline, or a refusal.
@@ -43,10 +47,6 @@ long long integer(const rt::Value& v) {
 
 std::shared_ptr<ProfilePageCollection> ProfilePageCollection::getInstance() {
     return UIContainer::getInstance<ProfilePageCollection>();
-}
-
-void ProfilePageCollection::install() {
-    UIContainer::registerClass(UIContainer::defineClass<ProfilePageCollectionTandrimo>());
 }
 
 ProfilePageCollection::ProfilePageCollection(bool flag, std::string qualifiedName)

@@ -29,8 +29,6 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    // The product page for getInstance (start-up).
-    static void install();
     // The one collection whose purchase may complete the current hall's album
     // (empty: none, as in this product).
     static inline std::string completingCollectionCode;

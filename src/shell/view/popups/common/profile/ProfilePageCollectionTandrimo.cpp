@@ -22,6 +22,10 @@
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileCollectionPuzzle.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{ProfilePageCollectionTandrimo::QUALIFIED_NAME,
+                                          &UIContainer::make<ProfilePageCollectionTandrimo>};
+
 namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;

@@ -12,6 +12,7 @@
 #include "controller/viral/ViralResponse.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -27,6 +28,10 @@
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ProfilePageFriends::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ProfilePageFriends>(); }};
 
 namespace {
 using rt::vector::Container;

@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/user/FwUserItem.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/user/User.h"
@@ -13,6 +14,10 @@
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileLinks.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{ProfilePageSpotters::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<ProfilePageSpotters>(); }};
 
 namespace {
 using rt::vector::Container;

@@ -26,6 +26,9 @@
 #include "view/popups/common/profile/ProfilePageCollection.h"
 #include "view/popups/common/profile/ProfilePageFriends.h"
 
+// The product's variant joins the class list here; ProductVariants chooses it.
+static const LibraryClass::Join joinClass{ProfileTandrimo::QUALIFIED_NAME, &UIContainer::make<ProfileTandrimo>};
+
 namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;

@@ -2,12 +2,17 @@
 
 #include <cstdio>
 
+#include "engine/display/DialogClasses.h"
 #include "engine/display/sb/SBButton.h"
 #include "model/game/slots/GameModel.h"
 #include "model/generated/BuiltinFiles.h"
 #include "rt/text/TextField.h"
 #include "slots/utils/TextFieldAnim.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{FreespinsResultDialogSB::QUALIFIED_NAME,
+                                            [] { return UIContainerSB::getInstance<FreespinsResultDialogSB>(); }};
 
 std::string FreespinsResultDialogSB::dialog_freegames_result_sb() {
     auto f = builtinFile("layout_dialog_freegames_result.json");

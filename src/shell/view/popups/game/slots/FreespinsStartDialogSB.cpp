@@ -2,11 +2,16 @@
 
 #include "Framework.h"
 #include "GameFacade.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/display/sb/SBButton.h"
 #include "model/game/slots/GameModel.h"
 #include "model/generated/BuiltinFiles.h"
 #include "rt/core/StaticState.h"
 #include "rt/text/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{FreespinsStartDialogSB::QUALIFIED_NAME,
+                                            [] { return UIContainerSB::getInstance<FreespinsStartDialogSB>(); }};
 
 namespace {
 const rt::StaticState::Join joinReset{"FreespinsStartDialogSB", &FreespinsStartDialogSB::reset};

@@ -1,9 +1,14 @@
 #include "view/popups/game/slots/GameUnlockedDialogSB.h"
 
+#include "engine/display/DialogClasses.h"
 #include "engine/display/sb/SBButton.h"
 #include "model/game/slots/HallManager.h"
 #include "model/generated/BuiltinFiles.h"
 #include "rt/event/Event.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{GameUnlockedDialogSB::QUALIFIED_NAME,
+                                            [] { return UIContainerSB::getInstance<GameUnlockedDialogSB>(); }};
 
 std::string GameUnlockedDialogSB::game_unlocked_dialog_sb() {
     auto f = builtinFile("layout_game_unlocked_dialog.json");

@@ -6,6 +6,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -20,6 +21,10 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
 #include "view/gui/lobby/Lobby.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{NewRoomDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<NewRoomDialog>(); }};
 
 namespace {
 using rt::vector::Container;

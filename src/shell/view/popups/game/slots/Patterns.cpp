@@ -5,6 +5,7 @@
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -15,6 +16,10 @@
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{Patterns::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<Patterns>(); }};
 
 namespace {
 using rt::vector::Container;

@@ -7,6 +7,7 @@
 #include "controller/common/AchievementsManagerSlots.h"
 #include "engine/classes/achievements/Achievement.h"
 #include "engine/classes/achievements/AchievementCounter.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/FwEventType.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -20,6 +21,10 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "view/popups/game/slots/rewards/RewardStates.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{RewardsDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<RewardsDialog>(); }};
 
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;

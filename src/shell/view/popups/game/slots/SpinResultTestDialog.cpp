@@ -2,12 +2,17 @@
 
 #include "GameFacade.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogClasses.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallModel.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/MouseEvent.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{SpinResultTestDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<SpinResultTestDialog>(); }};
 
 namespace {
 struct Memory {

@@ -6,11 +6,16 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/DialogClasses.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/user/User.h"
 #include "rt/core/Runtime.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/MouseEvent.h"
+
+// Joins the dialogs by name, as the lobby's lists make them.
+static const DialogClasses::Join joinDialog{SpinTestDialog::QUALIFIED_NAME,
+                                            [] { return UIContainer::getInstance<SpinTestDialog>(); }};
 
 namespace {
 const char* const kInputs[] = {"spinsInputLbl", "betInputLbl", "credsInputLbl"};

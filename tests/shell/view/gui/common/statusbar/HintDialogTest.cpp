@@ -5,6 +5,7 @@
 
 #include "FontAssets.h"
 #include "GameFacade.h"
+#include "ProductVariants.h"
 #include "engine/classes/Locale.h"
 #include "model/game/slots/GameModel.h"
 #include "model/generated/BuiltinGameData.h"
@@ -35,7 +36,7 @@ protected:
         ASSERT_TRUE(lib->ok()) << lib->error();
         library = lib;
         GameFacade::initialize();
-        HintDialog::install();
+        ProductVariants::install(HintDialog::QUALIFIED_NAME);
         hint = HintDialog::getInstance();
         strip = box("bar", "PRIMARY", 1, 0x2a0a4a, 0, 0, 854, 104);
         // The buttons of a bar across the top, and a tourney button lower down.

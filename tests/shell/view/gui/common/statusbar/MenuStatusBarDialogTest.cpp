@@ -7,6 +7,7 @@
 
 #include "FontAssets.h"
 #include "GameFacade.h"
+#include "ProductVariants.h"
 #include "SocialNetwork.h"
 #include "controller/game/slots/server/Broker.h"
 #include "controller/messages/MessageCenter.h"
@@ -82,8 +83,8 @@ protected:
         Broker::updateGameServerUrl(1);
         LobbyWiring::scenes();
         LobbyWiring::chooser();
-        Message::install();
         SystemDialogsWiring::message();
+        ProductVariants::install(Message::QUALIFIED_NAME);
         SocialNetwork::installLinks(SocialLinks::get());
         SystemDialogsWiring::menuStatusBarDialog();
         Framework::applicationIsReady = true;
