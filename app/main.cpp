@@ -74,7 +74,8 @@ struct Flags {
 void usage(FILE* out) {
     std::fprintf(out,
                  "Usage: slots [options]\n"
-                 "  --headless        render off screen, no window\n"
+                 "  --headless        off screen, no window: only the frames read (screenshots,\n"
+                 "                    hashes, times) are painted, the others only walked\n"
                  "  --frames N        stop after N frames\n"
                  "  --data-dir DIR    keep settings, caches and logs under DIR\n"
                  "  --screenshot FILE write the last frame as PNG (1 frame unless --frames)\n"

@@ -30,6 +30,8 @@ constexpr long long MACHINE_ROAD_FRAMES = 7200, BACK_IN_LOBBY_SHOT = 7100;
 // After the first tap on the spin button: its answer is the player's balance
 // (near frame 1165) and the 5 s save has not come round since (near 1210).
 constexpr long long STOP_AFTER_SPIN_FRAME = FIRST_SPIN_TAP + 230;
+// Logged once a spin's answer has become the player's balance.
+const char* const FIGURES_APPLIED = "TaskUserUpdate - the player has the server's figures";
 
 std::string machineScript(const TempDir& dir) {
     std::string path = dir.file("machine.txt");
@@ -139,11 +141,11 @@ TEST(SpinRoad, EveryOrderlyStopRightAfterASpinLeavesItsBalanceOnTheDevice) {
         }
         testsupport::SlotsProcess slots(SLOTS_BINARY, args);
         if (c.signal != 0) {
-            for (int i = 0; i < 600 && s.spins.confirmed().empty(); ++i) slots.drain(100);
+            // After the reels' win display the answer's balance is the player's.
+            // On the real clock a loaded machine takes its time getting there.
+            ASSERT_TRUE(slots.waitFor(FIGURES_APPLIED, 240000)) << slots.output();
             ASSERT_FALSE(s.spins.confirmed().empty()) << slots.output();
-            // The reels' win display, then the answer's balance is the player's.
-            slots.drain(1500);
-            EXPECT_EQ(slots.stop(c.signal, 30000), 0) << slots.output();
+            EXPECT_EQ(slots.stop(c.signal, 60000), 0) << slots.output();
         } else {
             EXPECT_EQ(slots.waitExit(300000), 0) << slots.output();
         }

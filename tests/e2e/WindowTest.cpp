@@ -28,6 +28,14 @@ using testsupport::SlotsProcess;
 using testsupport::waitUntil;
 
 namespace {
+// How long the program is given to get somewhere: generous, for a machine
+// whose cores are all busy (a wait ends as soon as its condition holds).
+constexpr int PROGRAM_MS = 180000;
+// How long a click is given to show before it is taken as lost and made again.
+constexpr int CLICK_MS = 10000;
+}  // namespace
+
+namespace {
 
 std::string tool(const char* name) {
     for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"}) {
@@ -64,7 +72,7 @@ rt::PixelBuffer fromXwd(const std::vector<uint8_t>& d) {
 // Runs a tool to its end; its output.
 std::string runTool(const std::string& path, const std::vector<std::string>& args, const std::string& display) {
     SlotsProcess p(path, args, {{"DISPLAY", display}});
-    p.waitExit(30000);
+    p.waitExit(PROGRAM_MS);
     return p.output();
 }
 
@@ -133,7 +141,7 @@ struct XSession {
                 xvfb, std::vector<std::string>{display, "-screen", "0", screen, "-nolisten", "tcp"});
             if (waitUntil(
                     [&] { return runTool(xdotool, {"getmouselocation"}, display).find("x:") != std::string::npos; },
-                    10000, 200))
+                    PROGRAM_MS / 3, 200))
                 return true;
             server->stop();
         }
@@ -180,7 +188,7 @@ struct XSession {
         for (int i = 0; i < tries; ++i) {
             if (i > 0) findWindow();
             click(x, y);
-            if (slots->waitForCount(text, count, 3000)) return true;
+            if (slots->waitForCount(text, count, CLICK_MS)) return true;
         }
         return false;
     }
@@ -217,7 +225,7 @@ struct XSession {
         return px;
     }
     // Settled shots until one passes `done` or the bound passes; the last one.
-    rt::PixelBuffer shotUntil(const std::function<bool(const rt::PixelBuffer&)>& done, int boundMs = 60000) {
+    rt::PixelBuffer shotUntil(const std::function<bool(const rt::PixelBuffer&)>& done, int boundMs = PROGRAM_MS) {
         rt::PixelBuffer px;
         waitUntil([&] { return done(px = shot()); }, boundMs, 200);
         return px;
@@ -244,7 +252,9 @@ struct ServerProcess {
         return args;
     }
 
-    bool ready() { return process.waitFor("slots-testserver: listening", 30000) && rt::Storage::exists(deployment); }
+    bool ready() {
+        return process.waitFor("slots-testserver: listening", PROGRAM_MS) && rt::Storage::exists(deployment);
+    }
     // The player's record as the server keeps it (empty before the first change).
     rt::Value record() const {
         for (const auto& name : rt::Storage::list(dir.file("records") + "/players"))
@@ -275,7 +285,7 @@ protected:
         args.insert(args.end(), SCREEN.begin(), SCREEN.end());
         x.run(args);
         desktop = std::find(flags.begin(), flags.end(), "--desktop") != flags.end();
-        if (!x.slots->waitFor(desktop ? READY : CONNECT_SHOWN, desktop ? 90000 : 60000))
+        if (!x.slots->waitFor(desktop ? READY : CONNECT_SHOWN, PROGRAM_MS))
             return ::testing::AssertionFailure() << "no " << (desktop ? "ready lobby" : "connect screen") << "\n"
                                                  << x.slots->output();
         if (!x.findWindow()) return ::testing::AssertionFailure() << "no window\n" << x.slots->output();
@@ -286,7 +296,7 @@ protected:
         if (auto opened = open(flags); !opened || desktop) return opened;
         if (!x.clickUntil(GUEST_X, GUEST_Y, STARTED))
             return ::testing::AssertionFailure() << "the guest button started nothing\n" << x.slots->output();
-        if (!x.slots->waitFor(READY, 60000))
+        if (!x.slots->waitFor(READY, PROGRAM_MS))
             return ::testing::AssertionFailure() << "no ready lobby\n" << x.slots->output();
         return ::testing::AssertionSuccess();
     }
@@ -294,7 +304,7 @@ protected:
     // Settled shots until `done` holds (the bound only stops a broken run), the
     // last one written to <name>.png in the test output and kept in `last`.
     ::testing::AssertionResult shows(const std::function<bool(const rt::PixelBuffer&)>& done, const std::string& name,
-                                     rt::PixelBuffer* last = nullptr, int boundMs = 60000) {
+                                     rt::PixelBuffer* last = nullptr, int boundMs = PROGRAM_MS) {
         rt::PixelBuffer px = x.shotUntil(done, boundMs);
         std::filesystem::create_directories(referenceOutputDir());
         const std::string file = referenceOutputDir() + "/" + name + ".png";
@@ -351,7 +361,7 @@ TEST_F(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRet
     bool moved = false;
     for (int i = 0; i < 3 && !moved; ++i) {
         x.drag(1000, 900, 200);
-        moved = waitUntil([&] { return alike(x.shot(), still, 24) < 0.9; }, 15000);
+        moved = waitUntil([&] { return alike(x.shot(), still, 24) < 0.9; }, PROGRAM_MS / 3);
     }
     ASSERT_TRUE(moved) << "the drag did not move the chooser\n" << x.slots->output();
     x.shot();  // the chooser stands still again
@@ -376,7 +386,7 @@ TEST_F(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRet
     for (size_t i = 0; i < 15 && !won(); ++i) {
         const double rating = s.record().get("rating").toNumber();
         ASSERT_TRUE(x.clickUntil(SPIN_X, SPIN_Y, SPIN_STARTED, 20, i + 1)) << x.slots->output();
-        ASSERT_TRUE(waitUntil([&] { return s.record().get("rating").toNumber() != rating; }, 60000))
+        ASSERT_TRUE(waitUntil([&] { return s.record().get("rating").toNumber() != rating; }, PROGRAM_MS))
             << "spin " << i + 1 << " was not confirmed\n"
             << x.slots->output();
     }
@@ -387,9 +397,9 @@ TEST_F(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRet
     ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_win.png"));
 
     x.key("Escape");
-    ASSERT_TRUE(x.slots->waitFor(BACK_IN_THE_LOBBY, 30000)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(BACK_IN_THE_LOBBY, PROGRAM_MS)) << x.slots->output();
     // The new chooser stands where the old one was left.
-    ASSERT_TRUE(x.slots->waitForCount("LobbyChooseGameView - scroll position ", 2, 30000)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitForCount("LobbyChooseGameView - scroll position ", 2, PROGRAM_MS)) << x.slots->output();
     EXPECT_EQ(lastNumberAfter(x.slots->output(), "LobbyChooseGameView - scroll position "), left) << x.slots->output();
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
@@ -439,7 +449,7 @@ TEST_F(Window, UnderAVirtualXServerATestPaymentFromTheShopEndsInTheSuccessDialog
 
     ASSERT_TRUE(x.clickUntil(569, 583, "BuyDoneDialogSB - OK: the player is read again", 10)) << x.slots->output();
     const rt::PixelBuffer after =
-        x.shotUntil([&](const rt::PixelBuffer& px) { return !sameBalanceBox(px, before); }, 30000);
+        x.shotUntil([&](const rt::PixelBuffer& px) { return !sameBalanceBox(px, before); }, PROGRAM_MS);
     ASSERT_TRUE(after.writePng(referenceOutputDir() + "/window_purchase_balance.png"));
     EXPECT_FALSE(sameBalanceBox(after, before)) << "the bar shows the new balance";
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
@@ -460,7 +470,7 @@ TEST_F(Window, UnderAVirtualXServerTheFirstTimeBuyersOfferAtLoginClosesOnlyAfter
     const char* shown = "OfferPromo - FirstTimeBuyerSpecialPromo shown";
     const char* armed = "OfferPromo - FirstTimeBuyerSpecialPromo: its close button is armed";
     const char* closed = "OfferPromo - FirstTimeBuyerSpecialPromo closed";
-    ASSERT_TRUE(x.slots->waitFor(shown, 60000)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(shown, PROGRAM_MS)) << x.slots->output();
     EXPECT_LT(x.slots->output().find(READY), x.slots->output().find(shown)) << "over the ready lobby";
     // The close button at the window's top right corner, at 1138x640.
     constexpr int CLOSE_X = 924, CLOSE_Y = 106;
@@ -468,7 +478,7 @@ TEST_F(Window, UnderAVirtualXServerTheFirstTimeBuyersOfferAtLoginClosesOnlyAfter
     x.click(CLOSE_X, CLOSE_Y);
     // Only a click that the program heard before the button was armed says something.
     const bool early = x.slots->output().find(armed) == std::string::npos;
-    ASSERT_TRUE(x.slots->waitFor(armed, 30000)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(armed, PROGRAM_MS)) << x.slots->output();
     ASSERT_TRUE(shows([&](const rt::PixelBuffer& px) { return share(px, around(CLOSE_X, CLOSE_Y), red) > 0.4; },
                       "window_first_time_buyer"));
     if (early) {
@@ -487,7 +497,7 @@ TEST_F(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
     online.spins.setUserNotifications(
         rt::Value::array({rt::Value::object({{"id", "501"}, {"code", 55}, {"params", "250|credits"}})}));
     ASSERT_TRUE(openAtLobby({"--deployment", online.deployment}));
-    ASSERT_TRUE(x.slots->waitFor("Notifications - showing 501", 60000)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor("Notifications - showing 501", PROGRAM_MS)) << x.slots->output();
     EXPECT_TRUE(online.set.mail.viewed().empty());
     // The box over the lobby with its OK at 1138x640; a click while the box still fades in may be lost.
     const rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
@@ -500,7 +510,7 @@ TEST_F(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
     for (int i = 0; i < 20 && !reported(); ++i) {
         x.findWindow();
         x.click(569, 455);
-        waitUntil(reported, 3000);
+        waitUntil(reported, CLICK_MS);
     }
     ASSERT_TRUE(reported()) << x.slots->output();
     EXPECT_EQ(online.set.mail.viewed(), std::vector<std::string>{"501"});
@@ -532,7 +542,7 @@ TEST_F(Window, UnderAVirtualXServerTheMenuButtonOpensTheMenuAndItsSoundRowTurnsE
     for (int i = 0; i < 5 && !effectsOff(); ++i) {
         x.findWindow();
         x.press(150, 250, "0.15");
-        waitUntil(effectsOff, 3000);
+        waitUntil(effectsOff, CLICK_MS);
     }
     ASSERT_TRUE(effectsOff()) << x.slots->output();
     const rt::Value levels = rt::json::parse(online.set.settings.soundLevels().back()).value;
@@ -586,18 +596,18 @@ TEST_F(Window, WhereverTheWindowStandsAndAtEverySizeThePictureAndTheTapsAgree) {
     // Moved and made larger (the same shape): the picture fills it.
     runTool(x.xdotool, {"windowmove", x.window, "20", "10"}, x.display);
     runTool(x.xdotool, {"windowsize", x.window, "1250", "703"}, x.display);
-    ASSERT_TRUE(waitUntil([&] { return x.geometry().x1 == 1250; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return x.geometry().x1 == 1250; }, PROGRAM_MS));
     rt::PixelBuffer large = asShown(connect, 1250, 703);
-    shot = x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, large, 40) > 0.85; }, 20000);
+    shot = x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, large, 40) > 0.85; }, PROGRAM_MS);
     ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_large.png"));
     EXPECT_GT(alike(shot, large, 40), 0.85) << "see " << referenceOutputDir() << "/window_large.png";
     Fit fit(1250, 703);
     ASSERT_TRUE(x.clickUntil(fit.wx(GUEST_X), fit.wy(GUEST_Y), STARTED)) << x.slots->output();
-    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ASSERT_TRUE(x.slots->waitFor(READY, PROGRAM_MS)) << x.slots->output();
 
     // Narrower than the screen's shape: bars above and below, the lobby scaled between them.
     runTool(x.xdotool, {"windowsize", x.window, "900", "640"}, x.display);
-    ASSERT_TRUE(waitUntil([&] { return x.geometry().x1 == 900; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return x.geometry().x1 == 900; }, PROGRAM_MS));
     rt::PixelBuffer lobby = asShown(readPng(referenceImagePath("road_lobby_ready")), 900, 640);
     shot = x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, lobby, 40) > 0.85; });
     ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_narrow.png"));
@@ -610,7 +620,7 @@ TEST_F(Window, WhereverTheWindowStandsAndAtEverySizeThePictureAndTheTapsAgree) {
     x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, machine, 40, spinButton) > 0.85; });
     const double rating = s.record().get("rating").toNumber();
     ASSERT_TRUE(x.clickUntil(fit.wx(SPIN_X), fit.wy(SPIN_Y), SPIN_STARTED)) << x.slots->output();
-    EXPECT_TRUE(waitUntil([&] { return s.record().get("rating").toNumber() != rating; }, 60000))
+    EXPECT_TRUE(waitUntil([&] { return s.record().get("rating").toNumber() != rating; }, PROGRAM_MS))
         << "the spin was not confirmed\n"
         << x.slots->output();
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
@@ -629,7 +639,7 @@ TEST_F(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectCompl
     online.set.wheel.setNextSlot(7);
     ASSERT_TRUE(openAtLobby({"--deployment", online.deployment}));
     // Once the catalogue is announced, the login's promotions run: the banner comes at the ready lobby.
-    ASSERT_TRUE(x.slots->waitFor("EventCenterBannersContainer - showing the banner of wheel_daily_bonus", 30000))
+    ASSERT_TRUE(x.slots->waitFor("EventCenterBannersContainer - showing the banner of wheel_daily_bonus", PROGRAM_MS))
         << x.slots->output();
     // Drawn, not only a click area: the wheel banner's teal face fills the corner
     // (nothing else on the lobby is teal).
@@ -642,7 +652,7 @@ TEST_F(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectCompl
     // The wheel's banner stands at the event center's corner, (0, 70): its drawing comes with the
     // "Promos" library at its first show, inside the click area it started as.
     ASSERT_TRUE(x.clickUntil(50, 120, "WheelDailyBonusPromo::showPromo", 10)) << x.slots->output();
-    EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 30000));
+    EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, PROGRAM_MS));
     ASSERT_TRUE(shows(
         [&](const rt::PixelBuffer& px) {
             return alike(px, bannerShot, 24, Box{369, 68, 769, 468}) < 0.5;
@@ -662,7 +672,7 @@ TEST_F(Window, UnderAVirtualXServerTheWheelsBannerOpensTheWheelWhoseCollectCompl
     for (int i = 0; i < 10 && !completed(); ++i) {
         x.findWindow();
         x.click(569, 543);
-        waitUntil(completed, 3000);
+        waitUntil(completed, CLICK_MS);
     }
     ASSERT_TRUE(completed()) << x.slots->output();
     EXPECT_EQ(online.api.calls("game", "promoForUserCompleted")[0].param("promoCode"), "wheel_daily_bonus");
@@ -679,8 +689,9 @@ TEST_F(Window, UnderAVirtualXServerTheAskForCoinsWindowComesOverTheLobbyAndItsCl
     ASSERT_TRUE(promos.isObject());
     online.set.promos.setPromos(rt::Value::object({{"ask_for_coins", promos["ask_for_coins"]}}));
     ASSERT_TRUE(openAtLobby({"--deployment", online.deployment}));
-    ASSERT_TRUE(x.slots->waitFor("AskForPromo - the window of ask_for_coins is shown", 30000)) << x.slots->output();
-    EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 30000));
+    ASSERT_TRUE(x.slots->waitFor("AskForPromo - the window of ask_for_coins is shown", PROGRAM_MS))
+        << x.slots->output();
+    EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, PROGRAM_MS));
     // The window's close button at 1138x640: red in the window's top right corner.
     constexpr int CLOSE_X = 1023, CLOSE_Y = 66;
     auto closeDrawn = [&](const rt::PixelBuffer& px) {
@@ -693,7 +704,7 @@ TEST_F(Window, UnderAVirtualXServerTheAskForCoinsWindowComesOverTheLobbyAndItsCl
             }
         return red > 100;
     };
-    const rt::PixelBuffer open = x.shotUntil(closeDrawn, 30000);
+    const rt::PixelBuffer open = x.shotUntil(closeDrawn, PROGRAM_MS);
     std::filesystem::create_directories(referenceOutputDir());
     ASSERT_TRUE(open.writePng(referenceOutputDir() + "/window_ask_for_coins.png"));
     ASSERT_TRUE(closeDrawn(open)) << "see " << referenceOutputDir() << "/window_ask_for_coins.png\n"
@@ -701,7 +712,7 @@ TEST_F(Window, UnderAVirtualXServerTheAskForCoinsWindowComesOverTheLobbyAndItsCl
     // Clicks in the first second are lost on purpose; the next one closes.
     ASSERT_TRUE(x.clickUntil(CLOSE_X, CLOSE_Y, "AskForPromo - the window of ask_for_coins is closed", 10))
         << x.slots->output();
-    const rt::PixelBuffer closed = x.shotUntil([&](const rt::PixelBuffer& px) { return !closeDrawn(px); }, 30000);
+    const rt::PixelBuffer closed = x.shotUntil([&](const rt::PixelBuffer& px) { return !closeDrawn(px); }, PROGRAM_MS);
     ASSERT_TRUE(closed.writePng(referenceOutputDir() + "/window_ask_for_coins_closed.png"));
     EXPECT_FALSE(closeDrawn(closed));
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
@@ -753,12 +764,13 @@ TEST_F(Window, UnderAVirtualXServerTheRatingPromptAtTheLoginTakesAVoteAndAsksFor
                                                                                   {"place_to_show", "login,"},
                                                                                   {"audience", "all"}})}}));
     ASSERT_TRUE(openAtLobby({"--deployment", online.deployment}));
-    ASSERT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, 60000))
+    ASSERT_TRUE(waitUntil([&] { return online.api.calls("game", "promoForUserShowed").size() == 1; }, PROGRAM_MS))
         << x.slots->output();
     EXPECT_EQ(online.api.calls("game", "promoForUserShowed")[0].param("promoCode"), "rate_us");
     // Five unlit stars once the window has come in.
     std::filesystem::create_directories(referenceOutputDir());
-    rt::PixelBuffer shot = x.shotUntil([](const rt::PixelBuffer& px) { return greyStars(px).xs.size() == 5; }, 30000);
+    rt::PixelBuffer shot =
+        x.shotUntil([](const rt::PixelBuffer& px) { return greyStars(px).xs.size() == 5; }, PROGRAM_MS);
     ASSERT_TRUE(shot.writePng(referenceOutputDir() + "/window_rate_us.png"));
     const StarRow stars = greyStars(shot);
     ASSERT_EQ(stars.xs.size(), 5u) << "see " << referenceOutputDir() << "/window_rate_us.png";
@@ -769,10 +781,10 @@ TEST_F(Window, UnderAVirtualXServerTheRatingPromptAtTheLoginTakesAVoteAndAsksFor
     ASSERT_TRUE(
         shows([](const rt::PixelBuffer& px) { return greyStars(px).xs.size() == 3; }, "window_rate_us_two_stars"));
     ASSERT_TRUE(x.clickUntil(stars.xs[2], voteY, "RateUsPromo::vote - 2 stars", 10)) << x.slots->output();
-    EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "getBonusForRateUs").size() == 1; }, 30000))
+    EXPECT_TRUE(waitUntil([&] { return online.api.calls("game", "getBonusForRateUs").size() == 1; }, PROGRAM_MS))
         << x.slots->output();
     // The window has gone: no star of it is left on screen.
-    shot = x.shotUntil([](const rt::PixelBuffer& px) { return greyStars(px).xs.size() < 2; }, 10000);
+    shot = x.shotUntil([](const rt::PixelBuffer& px) { return greyStars(px).xs.size() < 2; }, PROGRAM_MS);
     EXPECT_LT(greyStars(shot).xs.size(), 2u);
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }

@@ -172,7 +172,53 @@ void Engine::frame(double seconds) {
     clock_->advanceTime(seconds);
     stage_->advanceTime(seconds);
     if (vector_) vector_->advanceTime(seconds);
-    render();
+    if (paintsFrames())
+        render();
+    else
+        walk();
+}
+
+std::shared_ptr<void> Engine::readFrames() {
+    auto handle = std::make_shared<char>(0);
+    readers_.push_back(handle);
+    return handle;
+}
+
+bool Engine::paintsFrames() {
+    std::erase_if(readers_, [](const std::weak_ptr<void>& r) { return r.expired(); });
+    return !headless_ || paintEveryFrame_ || !readers_.empty();
+}
+
+namespace {
+// Takes the commands and keeps none.
+class NoRenderer : public Renderer {
+public:
+    NoRenderer(int width, int height) : width_(width), height_(height) {}
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void begin(uint32_t) override {}
+    void setClip(const std::optional<Rect>&) override {}
+    void draw(const DrawQuad&) override {}
+    void end() override {}
+
+private:
+    int width_, height_;
+};
+}  // namespace
+
+void Engine::walk() {
+    auto start = std::chrono::steady_clock::now();
+    // The nodes' own upkeep while drawn (a scroller placing its items, a text
+    // laid out) runs as on a painted frame; filters and the vector layer wait
+    // for a frame that is read. The last painted record stays what the
+    // target holds, so the next paint compares with it.
+    NoRenderer none(renderer_->width(), renderer_->height());
+    Painter painter(none);
+    painter.setWalkOnly(true);
+    painter.drawNode(*stage_, stageMatrix());
+    renderer_->dropDeadTextures();
+    ++framesDrawn_;
+    lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Engine::render() {
@@ -194,13 +240,15 @@ void Engine::render() {
     lastRenderMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+Matrix Engine::stageMatrix() const {
+    if (viewport_.isEmpty() || stage_->stageWidth() <= 0 || stage_->stageHeight() <= 0) return Matrix();
+    return Matrix::translation(viewport_.x, viewport_.y) *
+           Matrix::scaling(viewport_.width / stage_->stageWidth(), viewport_.height / stage_->stageHeight());
+}
+
 void Engine::drawInto(Renderer& target) {
     Painter painter(target);
-    Matrix m;
-    if (!viewport_.isEmpty() && stage_->stageWidth() > 0 && stage_->stageHeight() > 0)
-        m = Matrix::translation(viewport_.x, viewport_.y) *
-            Matrix::scaling(viewport_.width / stage_->stageWidth(), viewport_.height / stage_->stageHeight());
-    painter.drawNode(*stage_, m);
+    painter.drawNode(*stage_, stageMatrix());
     if (vector_) vector_->render(target);
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/core/Runtime.h"
 #include "rt/engine/PointerMapping.h"
@@ -79,8 +80,10 @@ public:
     // Full screen of the window; false when the window refuses (off screen: nothing to do, true).
     bool setFullScreen(bool on);
 
-    // One frame by hand: clock, "enterFrame", drawing.
+    // One frame by hand: clock, "enterFrame", drawing (or, off screen with
+    // nobody reading the frames, the walk alone).
     void frame(double seconds);
+    // Paints the trees now where they changed since the last painted frame.
     void render();
     // The stage and the vector layer's quads into another renderer, which the
     // caller begins and ends; the vector layer is not drawn again when unchanged.
@@ -102,6 +105,13 @@ public:
     uint64_t framesPainted() const { return framesPainted_; }
     // Rasterises every frame whatever changed (to compare with the drawing skipped).
     void setPaintEveryFrame(bool on) { paintEveryFrame_ = on; }
+    // Off screen only the frames someone reads are painted: while a handle
+    // from here lives, every frame is (where it changed), for a reader of the
+    // renderer's pixels or of the frame's cost. The other frames are walked:
+    // the trees advance and keep their hit areas, nothing is rasterised or
+    // composed. A window paints every frame that changed.
+    std::shared_ptr<void> readFrames();
+    bool paintsFrames();
 
     // Window events: quit, resize, device reset, mouse, fingers and keys.
     void handleSdlEvent(const SDL_Event& event);
@@ -114,6 +124,9 @@ private:
     void key(bool down, int32_t sdlKey, uint16_t mods);
     void finger(int type, int64_t fingerId, float x, float y);
     void pointerDown(const PointerMapping::Place& at, int id);
+    // A frame nobody reads: the GPU tree walked as for drawing, nothing painted.
+    void walk();
+    Matrix stageMatrix() const;
 
     Runtime& runtime_;
     bool headless_;
@@ -131,6 +144,7 @@ private:
     uint64_t framesDrawn_ = 0;
     uint64_t framesPainted_ = 0;
     bool paintEveryFrame_ = false;
+    std::vector<std::weak_ptr<void>> readers_;
     // The last frame painted was not seen whole (a device reset, an exposed window).
     bool repaint_ = true;
     std::unique_ptr<class FrameRecord> last_, next_;

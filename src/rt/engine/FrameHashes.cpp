@@ -26,10 +26,15 @@ uint64_t FrameHashes::hash(const PixelBuffer& px) {
 
 void FrameHashes::record(Runtime& runtime, Engine& engine) {
     frames_.clear();
+    reading_ = engine.readFrames();
+    hashedPainted_ = 0;
     sub_ = runtime.onFrame([this, &runtime, &engine](double) {
-        PixelBuffer px;
-        uint64_t h = engine.renderer().readPixels(px) ? hash(px) : 0;
-        frames_.emplace_back(runtime.frameCount(), h);
+        if (frames_.empty() || engine.framesPainted() != hashedPainted_) {
+            PixelBuffer px;
+            lastHash_ = engine.renderer().readPixels(px) ? hash(px) : 0;
+            hashedPainted_ = engine.framesPainted();
+        }
+        frames_.emplace_back(runtime.frameCount(), lastHash_);
     });
 }
 

@@ -3,6 +3,7 @@
 // apart frame by frame. Lines "<frame> <hash>" (hash as 16 hex digits).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ class PixelBuffer;
 
 class FrameHashes {
 public:
-    // Follows the engine's frames from now on (heard after it has drawn).
+    // Follows the engine's frames from now on (heard after it has drawn);
+    // every frame is painted while it records.
     void record(Runtime& runtime, Engine& engine);
     const std::vector<std::pair<uint64_t, uint64_t>>& frames() const { return frames_; }
     std::string text() const;
@@ -29,6 +31,10 @@ public:
 private:
     std::vector<std::pair<uint64_t, uint64_t>> frames_;
     Subscription sub_;
+    std::shared_ptr<void> reading_;
+    // The last frame painted and its hash: a frame not painted again shows the same pixels.
+    uint64_t hashedPainted_ = 0;
+    uint64_t lastHash_ = 0;
 };
 
 }  // namespace rt

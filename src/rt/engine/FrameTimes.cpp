@@ -43,6 +43,7 @@ FrameTimes::Frame FrameTimes::measure(Engine& engine, uint64_t frame) {
 
 void FrameTimes::record(Runtime& runtime, Engine& engine) {
     frames_.clear();
+    reading_ = engine.readFrames();
     painted_ = engine.framesPainted();
     composed_ = engine.vectorLayer() ? engine.vectorLayer()->compositions() : 0;
     sub_ = runtime.onFrame([this, &runtime, &engine](double) {

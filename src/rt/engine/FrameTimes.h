@@ -10,6 +10,7 @@
 // frame (walk, rasterising and the vector layer together).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ public:
         int painted = 0, composed = 0;
     };
 
-    // Follows the engine's frames from now on (heard after it has drawn).
+    // Follows the engine's frames from now on (heard after it has drawn);
+    // every frame is painted while it records.
     void record(Runtime& runtime, Engine& engine);
     // One frame: the engine's last render and a walk of its tree now.
     static Frame measure(Engine& engine, uint64_t frame);
@@ -42,6 +44,7 @@ public:
 private:
     std::vector<Frame> frames_;
     Subscription sub_;
+    std::shared_ptr<void> reading_;
     uint64_t painted_ = 0, composed_ = 0;
 };
 

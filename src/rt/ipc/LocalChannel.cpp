@@ -1,6 +1,7 @@
 #include "rt/ipc/LocalChannel.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -136,7 +137,9 @@ void LocalChannel::closeClient(size_t i) {
 
 void LocalChannel::poll() {
     if (listenFd_ < 0) return;
-    for (;;) {
+    // A look before each accept: an accept with nobody waiting still costs
+    // the kernel a socket file, and this runs on every pass of the loop.
+    for (pollfd ready{listenFd_, POLLIN, 0}; ::poll(&ready, 1, 0) > 0 && (ready.revents & POLLIN);) {
         int c = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (c < 0) break;
         if (!sameUser(c)) {

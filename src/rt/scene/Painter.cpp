@@ -45,7 +45,7 @@ void Painter::drawChild(DisplayObject& child, const Matrix& parentMatrix, double
         clipped = true;
     }
     if (!clipped || !clips_.back().isEmpty()) {
-        if (child.filter())
+        if (child.filter() && !walkOnly_)
             drawFiltered(child, m, alpha);
         else
             child.render(*this, m, alpha);

@@ -34,6 +34,8 @@ public:
                      const std::string* label = nullptr);
 
     Renderer& renderer() { return renderer_; }
+    // Walks the tree without filter passes (the commands go nowhere).
+    void setWalkOnly(bool on) { walkOnly_ = on; }
     int drawCount() const { return drawCount_; }
 
 private:
@@ -46,6 +48,7 @@ private:
     std::string blend_ = "normal";
     Matrix base_;  // maps the root's coordinates to target pixels
     int drawCount_ = 0;
+    bool walkOnly_ = false;
 };
 
 }  // namespace rt

@@ -240,6 +240,7 @@ bool Stage::textInput(const std::string& utf8) {
 }
 
 void Stage::advanceTime(double) {
+    ++framesUnseen_;
     std::vector<DisplayObjectPtr> clips, listeners;
     for (auto& k : children()) collect(*k, clips, listeners);
     if (hasEventListener(Event::ENTER_FRAME)) listeners.push_back(self());
@@ -377,9 +378,13 @@ void Stage::render(Renderer& renderer) {
     if (!anything) return;
     bool fresh =
         !texture_ || texture_->data()->pixels.width() != width_ || texture_->data()->pixels.height() != height_;
+    // After frames nobody looked at, what changed on the way is not tracked:
+    // the picture is composed whole, as if it were the first.
+    bool unseen = framesUnseen_ > 1;
+    framesUnseen_ = 0;
     if (fresh || drawnRevision_ != revision()) {
         drawnRevision_ = revision();
-        lastComposed_ = compose(fresh);
+        lastComposed_ = compose(fresh || unseen);
         if (!lastComposed_.empty()) ++compositions_;
         if (fresh) {
             texture_ = Texture::fromPixels(canvas_.toPixels());

@@ -49,7 +49,8 @@ public:
     // The list composed at stage size (transparent where nothing is drawn).
     PixelBuffer drawToPixels();
     // How many pictures render() composed, and the rectangles the last one
-    // composed again (the whole stage for the first and after a resize).
+    // composed again (the whole stage for the first, after a resize and after
+    // frames it did not compose: a frame nobody read).
     uint64_t compositions() const override { return compositions_; }
     const std::vector<IntRect>& lastComposed() const { return lastComposed_; }
 
@@ -84,6 +85,9 @@ private:
     std::vector<VectorPainter::Part> drawn_;
     std::vector<IntRect> lastComposed_;
     uint64_t compositions_ = 0;
+    // Frames advanced since the picture was last looked at: more than one,
+    // and the frames between changed what they would have composed.
+    int framesUnseen_ = 0;
 };
 
 }  // namespace rt::vector

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "rt/scene/Image.h"
 #include "rt/scene/Quad.h"
 #include "rt/scene/RenderTexture.h"
+#include "rt/vector/GlowFilter.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/Stage.h"
@@ -40,10 +43,11 @@ TEST(Engine, ATweenHalfwayThroughOnTheVirtualClock) {
     EXPECT_NEAR(q->x(), 40, 1.5);  // a stopped engine neither moves nor draws
 }
 
-// A frame whose commands are the last one's is not rasterised again; a
-// change of either tree is, and shows.
+// While the frames are read, a frame whose commands are the last one's is
+// not rasterised again; a change of either tree is, and shows.
 TEST(Engine, AStillSceneIsPaintedOnceAndAChangeAgain) {
     Headless h;
+    auto reading = h.engine.readFrames();
     auto q = make<Quad>(10, 10, 0xffffff);
     h.engine.stage().addChild(q);
     auto layer = vector::make<vector::Stage>(100, 50);
@@ -85,6 +89,118 @@ TEST(Engine, AStillSceneIsPaintedOnceAndAChangeAgain) {
     }
     EXPECT_EQ(layer->compositions(), composed + 1);
     h.engine.setVectorLayer(nullptr);
+}
+
+namespace {
+bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
+    return a.width() == b.width() && a.height() == b.height() && a.byteSize() == b.byteSize() &&
+           std::equal(a.data(), a.data() + a.byteSize(), b.data());
+}
+
+// Both trees with something moving every frame: a GPU quad, vector sprites
+// crossing one another and a glowing one, so that what a frame composes
+// again depends on the frame before.
+struct MovingScene {
+    std::shared_ptr<Quad> quad = make<Quad>(10, 10, 0x00ff00);
+    std::shared_ptr<vector::Stage> layer = vector::make<vector::Stage>(100, 50);
+    std::shared_ptr<vector::Sprite> runner = box(0xff0000, 8), still = box(0x0000ff, 20), glow = box(0xffff00, 6);
+    Subscription mover;
+    bool moving = true;
+
+    static std::shared_ptr<vector::Sprite> box(uint32_t colour, double side) {
+        auto s = vector::make<vector::Sprite>();
+        s->graphics().beginFill(colour, 0.75);
+        s->graphics().drawRect(0, 0, side, side);
+        s->graphics().endFill();
+        return s;
+    }
+    explicit MovingScene(Headless& h) {
+        quad->setTouchable(true);
+        h.engine.stage().addChild(quad);
+        still->setPosition(40, 15);
+        glow->setFilters({std::make_shared<vector::GlowFilter>()});
+        for (const auto& s : {still, runner, glow}) layer->addChild(s);
+        h.engine.setVectorLayer(layer.get());
+        // Before the engine's own frame, so each frame draws the step just made.
+        mover = h.runtime.onFrame([this, &h](double) {
+            if (!moving) return;
+            double f = static_cast<double>(h.runtime.frameCount());
+            quad->setX(std::fmod(f * 3, 90));
+            runner->setPosition(std::fmod(f * 2.5, 92), 20 + std::fmod(f, 7));
+            glow->setPosition(80 - std::fmod(f * 1.5, 70), 8);
+        });
+        h.engine.start();
+    }
+};
+}  // namespace
+
+// Off screen with nobody reading, frames are walked: the clock, the tweens and
+// the hit areas go on, nothing is rasterised or composed; a reader's handle
+// makes each frame painted again, and a picture taken then is the frame.
+TEST(Engine, OffScreenOnlyTheFramesSomeoneReadsArePainted) {
+    Headless h;
+    MovingScene scene(h);
+    h.runtime.advance(500);
+    EXPECT_GE(h.engine.framesDrawn(), 29u);
+    EXPECT_EQ(h.engine.framesPainted(), 0u);
+    EXPECT_EQ(scene.layer->compositions(), 0u);
+    Point atQuad(scene.quad->x() + 5, 5), atRunner(scene.runner->x() + 4, scene.runner->y() + 4);
+    EXPECT_EQ(h.engine.stage().hitTest(atQuad), scene.quad.get());
+    EXPECT_EQ(scene.layer->getObjectsUnderPoint(atRunner).back(), scene.runner);
+
+    auto reading = h.engine.readFrames();
+    h.runtime.advance(20);
+    EXPECT_GE(h.engine.framesPainted(), 1u);
+    PixelBuffer painted;
+    ASSERT_TRUE(h.engine.renderer().readPixels(painted));
+    EXPECT_TRUE(samePixels(h.engine.drawToPixels(), painted));
+
+    // Walked frames leave the target's picture as the record it was painted from:
+    // a reader after them, with the scene still by then, gets the scene as it is.
+    reading.reset();
+    const uint64_t before = h.engine.framesPainted();
+    h.runtime.advance(100);
+    EXPECT_EQ(h.engine.framesPainted(), before);
+    scene.moving = false;
+    h.runtime.advance(20);
+    reading = h.engine.readFrames();
+    h.runtime.advance(20);
+    EXPECT_GT(h.engine.framesPainted(), before);
+    ASSERT_TRUE(h.engine.renderer().readPixels(painted));
+    EXPECT_TRUE(samePixels(h.engine.drawToPixels(), painted));
+}
+
+// A frame read after frames nobody read is the frame of a run that painted
+// every frame: no damage is carried over from a frame that was not composed.
+TEST(Engine, AFrameReadAfterWalkedFramesIsTheFramePaintedEveryFrame) {
+    const uint64_t reads[] = {3, 4, 17, 40, 41, 75};
+    std::vector<PixelBuffer> everyFrame, onlyRead;
+    {
+        Headless h;
+        auto reading = h.engine.readFrames();
+        MovingScene scene(h);
+        Subscription look = h.runtime.onFrame([&](double) {
+            if (std::find(std::begin(reads), std::end(reads), h.runtime.frameCount()) == std::end(reads)) return;
+            PixelBuffer px;
+            ASSERT_TRUE(h.engine.renderer().readPixels(px));
+            everyFrame.push_back(px);
+        });
+        h.runtime.advance(80 * 1000.0 / 60);
+    }
+    {
+        Headless h;
+        MovingScene scene(h);
+        Subscription look = h.runtime.onFrame([&](double) {
+            if (std::find(std::begin(reads), std::end(reads), h.runtime.frameCount()) != std::end(reads))
+                onlyRead.push_back(h.engine.drawToPixels());
+        });
+        h.runtime.advance(80 * 1000.0 / 60);
+        EXPECT_EQ(h.engine.framesPainted(), 0u);
+    }
+    ASSERT_EQ(everyFrame.size(), std::size(reads));
+    ASSERT_EQ(onlyRead.size(), std::size(reads));
+    for (size_t i = 0; i < std::size(reads); ++i)
+        EXPECT_TRUE(samePixels(everyFrame[i], onlyRead[i])) << "frame " << reads[i];
 }
 
 TEST(Engine, RootOnTheFirstFrameAndScreenshots) {

@@ -45,5 +45,7 @@ void TaskUserUpdate::apply(const rt::Value& answer) {
 void TaskUserUpdate::start() {
     Task::start();
     apply(dataObj);
+    Debug::log("TaskUserUpdate - the player has the server's figures: credits " +
+               rt::numberToString(Framework::user().credits()));
     finish();
 }
