@@ -59,10 +59,10 @@ bool same(const SpinPays::Line& want, const SpinPays::Line& got, int spin) {
     const bool equal = want.index == got.index && want.group == got.group && want.rew == got.rew &&
                        want.bonus == got.bonus && want.bRew == got.bRew && want.respinCount == got.respinCount &&
                        want.respinRews == got.respinRews;
-    EXPECT_TRUE(equal) << "spin " << spin << ", line " << want.index << " (" << got.index << "): group "
-                       << want.group << " (" << got.group << "), pay " << want.rew << " (" << got.rew << "), wheel "
-                       << want.bonus << " " << want.bRew << " (" << got.bonus << " " << got.bRew << "), respins "
-                       << want.respinCount << " (" << got.respinCount << ")";
+    EXPECT_TRUE(equal) << "spin " << spin << ", line " << want.index << " (" << got.index << "): group " << want.group
+                       << " (" << got.group << "), pay " << want.rew << " (" << got.rew << "), wheel " << want.bonus
+                       << " " << want.bRew << " (" << got.bonus << " " << got.bRew << "), respins " << want.respinCount
+                       << " (" << got.respinCount << ")";
     return equal;
 }
 
@@ -77,8 +77,24 @@ TEST(SpinEvaluation, WholeSpinGivesWhatEachLineCheckGivesSpinForSpin) {
         {8, {}, 7394672589453572774ull},
         {9, {}, 10436387569614224656ull},
         {12, {}, 3310109298485240693ull},
-        {14, {{0, 20}, {1, 30}, {2, 40}, {3, 50}, {4, 60}, {5, 70}, {6, 80}, {7, 90}, {8, 20}, {9, 30}, {10, 40},
-              {11, 50}, {12, 60}, {13, 70}, {14, 80}, {15, 90}}, 17594570602745334567ull},
+        {14,
+         {{0, 20},
+          {1, 30},
+          {2, 40},
+          {3, 50},
+          {4, 60},
+          {5, 70},
+          {6, 80},
+          {7, 90},
+          {8, 20},
+          {9, 30},
+          {10, 40},
+          {11, 50},
+          {12, 60},
+          {13, 70},
+          {14, 80},
+          {15, 90}},
+         17594570602745334567ull},
         {19, {}, 7394672589453572774ull},
     };
     constexpr int kSpins = 20000;
