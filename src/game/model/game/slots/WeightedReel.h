@@ -84,10 +84,10 @@ private:
     std::vector<Bucket> buckets_;
     std::vector<BitBucket> bits_;  // the same buckets for drawBits
     unsigned shift_ = 63;          // k >> shift_ is k's bucket
-    std::vector<double> sums_;  // the running sums
-    double unitBuckets_ = 0;    // 2^k: buckets per unit of u
-    double scale_ = 0;          // buckets per unit of r
-    double lastBucket_ = 0;     // buckets_.size() - 1
+    std::vector<double> sums_;     // the running sums
+    double unitBuckets_ = 0;       // 2^k: buckets per unit of u
+    double scale_ = 0;             // buckets per unit of r
+    double lastBucket_ = 0;        // buckets_.size() - 1
     double total_ = 0;
     int lastPositive_ = 0;
 };
