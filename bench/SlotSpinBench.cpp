@@ -1,5 +1,5 @@
-// The payout simulation's inner loop: one draw and the check of every line of a
-// 5-reel, 3-row, 20-line machine, for one machine of every engine type.
+// The payout simulation's inner loop: one draw and the evaluation of every line
+// of a 5-reel, 3-row, 20-line machine, for one machine of every engine type.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
+#include "slots/core/SpinPays.h"
 #include "support/SlotBenchMachine.h"
 
 namespace {
@@ -28,16 +29,12 @@ void BM_SpinDrawAndCheckLines(benchmark::State& state) {
     ICombinationEngine& engine = hall->combinationEngine();
     double pays = 0;
     int64_t wins = 0;
+    SpinPays spin;
     for (auto _ : state) {
         model.nextSpinResult(true);
-        const auto& grid = model.spinResultSymbolsIds();
-        for (int l = 0; l < 20; ++l)
-            if (auto r = engine.checkLine(l, grid, model)) {
-                // What the payout simulation counts: the line, its wheel, its respins.
-                pays += r->rew + r->bRew;
-                for (const auto& e : r->respins) pays += e.rew;
-                ++wins;
-            }
+        // What the payout simulation counts: the lines, their wheels, their respins.
+        pays += engine.evaluateSpin(model.spinResultSymbolsIds(), model, 20, spin);
+        wins += static_cast<int64_t>(spin.lines().size());
     }
     // `pays` feeds a counter, so the loop cannot drop it (and DoNotOptimize on a
     // double can garble it under GCC: google/benchmark issue 903).

@@ -35,6 +35,7 @@
 #include "model/game/slots/GameModel.h"
 #include "slots/core/LineResult.h"
 #include "slots/core/QuietLines.h"
+#include "slots/core/SpinPays.h"
 
 class ICombinationEngine {
 public:
@@ -49,6 +50,16 @@ public:
             return evaluateKnown(lineIndex, grid, model);
         }
         return evaluateLine(lineIndex, grid, model);
+    }
+
+    // Lines 0 .. lines-1 of `grid` into `out` (cleared first): what that many
+    // checkLine calls give, with the same draws in the same order. Returns the
+    // spin's pay (SpinPays::pay). The payout simulation's path.
+    virtual double evaluateSpin(std::span<const int> grid, GameModel& model, int lines, SpinPays& out) {
+        out.clear();
+        for (int l = 0; l < lines; ++l)
+            if (auto r = checkLine(l, grid, model)) out.add(l, *r);
+        return out.pay();
     }
 
     // Whether the current spin shows a near win on a selected line: the cells of

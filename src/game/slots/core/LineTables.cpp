@@ -350,6 +350,7 @@ void LineTables::yieldByMarks(uint8_t gridMarks) {
 //              from its pairs by the rule's match.
 //   each line  more than 64 groups: each line's summary on its own.
 void LineTables::summarizeGrid(std::span<const int> grid) {
+    gridQuiet_ = false;
     gridShort_ = grid.size() < gridSize_;
     if (gridShort_) {
         // Let the summary refuse them.
@@ -577,6 +578,7 @@ void LineTables::summarizeFolded(const int* g) {
         const uint64_t may = foldFlip_ ? (some & ~kYieldBit) | (~every & kYieldBit) : some;
         if (!may) {
             std::fill(quiet_.word, quiet_.word + lines, 0);
+            gridQuiet_ = true;
             return;
         }
     } else if (cellPairs_) {  // pair c is cell c

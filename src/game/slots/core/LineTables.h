@@ -231,6 +231,9 @@ public:
         if (l >= lineCount_) return false;
         return direct_ ? quiet_.word[l] == 0 : !((yield_[l / 64] >> (l % 64)) & 1);
     }
+    // After quiet() on the model's grid buffer: every line of it surely
+    // yields nothing (told from its reels alone). False: ask line by line.
+    bool gridQuiet() const { return gridQuiet_; }
     // The lowest complete group of a summary, or -1.
     int firstOf(const Summary& s) const { return s.first; }
     // The marks of an id.
@@ -357,6 +360,7 @@ private:
     std::vector<uint64_t> lineComplete_;  // lines x words (unused when direct_)
     std::vector<uint8_t> lineBad_;        // per line: it does not fit the grid
     bool gridShort_ = false;
+    bool gridQuiet_ = false;       // see gridQuiet()
     std::vector<uint64_t> yield_;  // per line, a bit: it may yield something
     // The work on the model's grid buffer, by its stamp: per line number, 0
     // when the line is quiet on the current grid; all ones for the numbers of

@@ -22,6 +22,9 @@ public:
     TableEngine(const TableEngine&) = delete;  // quiet_ points into tables_
     TableEngine& operator=(const TableEngine&) = delete;
 
+    // The grid worked out once, then only the lines that may yield evaluated.
+    double evaluateSpin(std::span<const int> grid, GameModel& model, int lines, SpinPays& out) final;
+
 protected:
     TableEngine() { quiet_ = &tables_.quietLines(); }
 

@@ -39,9 +39,10 @@ void drawStops(const HallModel::SpinTables& t, rt::Random& random, std::vector<i
     const size_t weighted = t.weighted;
     int* o = out.data();
     size_t r = 0;
-    for (; r < weighted; ++r) o[r] = reels[r].drawUniform(rng.uniform());
+    // The bits of rt::Random::uniform's u, compared as integers.
+    for (; r < weighted; ++r) o[r] = reels[r].drawBits(rng.nextU64() >> 11);
     for (; r < n; ++r) {
-        rng.uniform();  // a reel without weights still takes its draw
+        rng.nextU64();  // a reel without weights still takes its draw
         o[r] = 0;
     }
     random = rng;

@@ -17,6 +17,7 @@ WeightedReel::WeightedReel(const std::vector<double>& weights) {
     total_ = sum;
     if (!(total_ > 0) || !std::isfinite(total_) || n >= (1u << 30)) {
         buckets_.push_back(Bucket{inf, 0, -inf, {0, 0}});  // holds no r: all go to the search
+        bits_.push_back(BitBucket{-1, -1, {0, 0}});
         return;
     }
     // next[j]: the first stop after j of positive weight (j itself if none).
@@ -44,6 +45,28 @@ WeightedReel::WeightedReel(const std::vector<double>& weights) {
         buckets_[b] =
             Bucket{p ? sums_[p - 1] : -inf, sums_[p], sums_[q], {static_cast<uint32_t>(p), static_cast<uint32_t>(q)}};
     }
+    // drawUniform's buckets by k: bucket b holds the k of [b, b + 1) x 2^shift_.
+    shift_ = 53;
+    for (size_t c = count; c > 1; c /= 2) --shift_;
+    bits_.resize(count);
+    for (size_t b = 0; b < count; ++b) {
+        const int64_t lo = static_cast<int64_t>(b) << shift_, hi = ((static_cast<int64_t>(b) + 1) << shift_) - 1;
+        const Bucket& d = buckets_[b];
+        bits_[b] = BitBucket{lastAtMost(lo, hi, d.mid), lastAtMost(lo, hi, d.to), {d.stop[0], d.stop[1]}};
+    }
+}
+
+int64_t WeightedReel::lastAtMost(int64_t lo, int64_t hi, double bound) const {
+    auto r = [this](int64_t k) { return static_cast<double>(k) * 0x1.0p-53 * total_; };
+    if (!(r(lo) <= bound)) return lo - 1;
+    while (lo < hi) {  // r(lo) <= bound
+        const int64_t mid = lo + (hi - lo + 1) / 2;
+        if (r(mid) <= bound)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
 }
 
 int WeightedReel::search(double r) const {

@@ -31,6 +31,16 @@ public:
         return search(r);
     }
 
+    // The same for the 53 bits k of such a u (u = k x 2^-53): integer compares
+    // against each bucket's bounds in k, which give the same stop, since r
+    // grows with k.
+    int drawBits(uint64_t k) const {
+        const BitBucket& b = bits_[static_cast<size_t>(k >> shift_)];
+        const int64_t x = static_cast<int64_t>(k);
+        if (x <= b.to) return static_cast<int>(b.stop[x > b.mid]);
+        return search(static_cast<double>(k) * 0x1.0p-53 * total_);
+    }
+
     double total() const { return total_; }
     size_t size() const { return sums_.size(); }
 
@@ -44,6 +54,15 @@ private:
         double from, mid, to;
         uint32_t stop[2];
     };
+
+    // A bucket by the 53 bits of u: the last k whose r is at most `mid`
+    // (first stop) and `to` (second stop); beyond `to`, the search.
+    struct BitBucket {
+        int64_t mid, to;
+        uint32_t stop[2];
+    };
+    // The last k of [lo, hi] whose r is at most `bound`, or lo - 1.
+    int64_t lastAtMost(int64_t lo, int64_t hi, double bound) const;
 
     // A bucket index for any x: NaN and below the table give the first bucket,
     // past it (rounding, r past the total, no buckets) the last.
@@ -63,10 +82,12 @@ private:
     // 2^k over [0, total], 4 to 8 per stop, then one for r = total (or a
     // single one that holds no r, without a usable total).
     std::vector<Bucket> buckets_;
-    std::vector<double> sums_;  // the running sums
-    double unitBuckets_ = 0;    // 2^k: buckets per unit of u
-    double scale_ = 0;          // buckets per unit of r
-    double lastBucket_ = 0;     // buckets_.size() - 1
+    std::vector<BitBucket> bits_;  // the same buckets for drawBits
+    unsigned shift_ = 63;          // k >> shift_ is k's bucket
+    std::vector<double> sums_;     // the running sums
+    double unitBuckets_ = 0;       // 2^k: buckets per unit of u
+    double scale_ = 0;             // buckets per unit of r
+    double lastBucket_ = 0;        // buckets_.size() - 1
     double total_ = 0;
     int lastPositive_ = 0;
 };

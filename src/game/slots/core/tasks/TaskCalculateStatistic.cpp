@@ -11,6 +11,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "slots/core/ICombinationEngine.h"
+#include "slots/core/SpinPays.h"
 #include "slots/core/tasks/IGameController.h"
 
 namespace {
@@ -116,26 +117,26 @@ bool TaskCalculateStatistic::spinOnce() {
     const std::vector<int>& grid = model.spinResultSymbolsIds();
     const double bet = static_cast<double>(bet_);
     double spinWin = 0;  // whole credits: each addition keeps the whole part
-    for (int l = 0, lines = engine ? model.currentLines() : 0; l < lines; ++l) {
-        auto r = engine->checkLine(l, grid, model);
-        if (!r) continue;
-        if (r->bonus) {
+    spin_.clear();
+    if (engine) engine->evaluateSpin(grid, model, model.currentLines(), spin_);
+    for (const SpinPays::Line& r : spin_.lines()) {
+        if (r.bonus) {
             Tally& t = tally(kBonus);
             t.count += 1;
-            t.rew += r->bRew * bet;
-            win_ += r->bRew * bet;
-            spinWin = std::trunc(spinWin + r->bRew * bet);
+            t.rew += r.bRew * bet;
+            win_ += r.bRew * bet;
+            spinWin = std::trunc(spinWin + r.bRew * bet);
         }
-        if (r->hasGroup()) {
-            Tally& t = tally(r->group);
+        if (r.group != 0) {
+            Tally& t = tally(r.group);
             t.count += 1;
-            t.rew += r->rew * bet;
-            win_ += r->rew * bet;
-            spinWin = std::trunc(spinWin + r->rew * bet);
+            t.rew += r.rew * bet;
+            win_ += r.rew * bet;
+            spinWin = std::trunc(spinWin + r.rew * bet);
         }
-        if (r->respinCount > 0) {
-            for (const auto& e : r->respins) win_ += e.rew * bet;
-            respins_ += r->respinCount;
+        if (r.respinCount > 0) {
+            for (double rew : r.respinRews) win_ += rew * bet;
+            respins_ += r.respinCount;
         }
     }
     currentCredits_ = currentCredits_ - bet_ + static_cast<int64_t>(spinWin);

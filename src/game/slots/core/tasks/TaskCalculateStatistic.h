@@ -18,6 +18,7 @@
 
 #include "rt/core/Runtime.h"
 #include "rt/core/Value.h"
+#include "slots/core/SpinPays.h"
 #include "slots/core/tasks/Task.h"
 
 class TaskCalculateStatistic : public Task {
@@ -74,6 +75,7 @@ private:
     double win_ = 0;
     int64_t respins_ = 0;
     std::vector<Tally> res_;  // in the order first met
+    SpinPays spin_;           // the current spin's paying lines
     bool ended_ = false;
     std::string result_;
     rt::Subscription frames_;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "model/game/slots/WeightedReel.h"
@@ -113,6 +115,24 @@ TEST(WeightedStopTable, EveryPathGivesTheRunningSumSearchAnswer) {
             ASSERT_EQ(reel.drawUniform(u), expected) << "u " << u << " of " << w.size() << " stops";
             ASSERT_EQ(reel.draw(u), expected) << "u " << u;
         }
+        // The draw by the bits k of u = k x 2^-53: every edge of 2^12 buckets
+        // (the tables here), the k beside every running sum, random ones.
+        constexpr int64_t kTop = int64_t{1} << 53;
+        std::vector<int64_t> ks = {0, 1, kTop - 1};
+        for (int64_t j = 1; j < (1 << 12); ++j) ks.insert(ks.end(), {(j << 41) - 1, j << 41});
+        sum = 0;
+        for (double x : w) {
+            sum += x > 0 ? x : 0;
+            if (!(total > 0)) break;
+            const auto near = static_cast<int64_t>(std::min(sum / total, 1.0) * 0x1.0p53);
+            for (int64_t d = -2; d <= 2; ++d) ks.push_back(std::clamp<int64_t>(near + d, 0, kTop - 1));
+        }
+        for (int i = 0; i < 500; ++i) ks.push_back(static_cast<int64_t>(g.nextU64() >> 11));
+        for (int64_t k : ks) {
+            const double u = static_cast<double>(k) * 0x1.0p-53;
+            ASSERT_EQ(reel.drawBits(static_cast<uint64_t>(k)), slotfx::runningSumStop(w, u * total))
+                << "k " << k << " of " << w.size() << " stops";
+        }
         // draw() takes any u; only drawUniform needs [0, 1).
         for (double u : {-0.5, 1.0, 1.5, kNaN, inf}) ASSERT_EQ(reel.draw(u), slotfx::runningSumStop(w, u * total));
     }
@@ -126,6 +146,8 @@ TEST(WeightedStopTable, AStripLongerThanTheTableHoldsStillGivesTheSearchAnswer) 
     for (int i = 0; i < 300; ++i) {
         const double u = g.uniform();
         ASSERT_EQ(reel.drawUniform(u), slotfx::runningSumStop(w, u * reel.total())) << "u " << u;
+        const uint64_t k = g.nextU64() >> 11;
+        ASSERT_EQ(reel.drawBits(k), slotfx::runningSumStop(w, static_cast<double>(k) * 0x1.0p-53 * reel.total()));
         const double r = g.uniform() * reel.total();
         ASSERT_EQ(reel.stopAt(r), slotfx::runningSumStop(w, r)) << "r " << r;
     }
