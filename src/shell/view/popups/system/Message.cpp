@@ -35,7 +35,8 @@ void Message::showMessageSpecial(const std::string& message, const std::string& 
 }
 
 void Message::showLoadFailed(const std::string& popup) {
-    if (popup == QUALIFIED_NAME || popup == MessageTandrimo::QUALIFIED_NAME) return;
+    // The box itself or its product variant: its short name is the box's.
+    if (instanceNameOf(popup) == instanceNameOf(QUALIFIED_NAME)) return;
     showMessage(Locale::T("failedToLoadData"), Locale::T("error"));
 }
 
