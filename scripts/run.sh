@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and plays the game against the local game server
 # (slots-testserver on a free loopback port, its records under the data
-# folder), which ends with the game. Without a display it plays a short road
+# folder; in a window with its promotions, and test payments always), which
+# ends with the game. Without a display it plays a short road
 # headless and keeps three screenshots.
 #
 #   ./scripts/run.sh [--offline] [slots flags...]
@@ -68,7 +69,13 @@ trap cleanup EXIT
 # Ctrl-C reaches the game too; once it has ended, the server goes with the script.
 trap 'exit 130' INT TERM
 
-"$testserver" --port 0 --data "$records" --write-deployment "$work/deployment.json" >"$records/server.log" 2>&1 &
+# The whole product in a window: promotions, the event center's banners, the
+# daily wheel, mail and test payments. The headless road keeps to its taps,
+# which a login offer would cover.
+server_flags=(--allow-test-payments)
+if [ "$headless" = 0 ]; then server_flags+=(--promos); fi
+"$testserver" --port 0 --data "$records" --write-deployment "$work/deployment.json" "${server_flags[@]}" \
+  >"$records/server.log" 2>&1 &
 server=$!
 for _ in $(seq 300); do
   [ -s "$work/deployment.json" ] && break

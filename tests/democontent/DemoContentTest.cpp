@@ -38,18 +38,23 @@
 #include "rt/res/TextureAtlas.h"
 #include "rt/scene/Image.h"
 #include "rt/text/BitmapFont.h"
+#include "rt/vector/Container.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "slots/game/gamefield/FieldView.h"
 #include "support/SourceTree.h"
 #include "view/popups/common/DownloadSlotDialog.h"
+#include "view/popups/common/GiftCenterDialogTandrimo.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
 #include "view/popups/common/WelcomeDialog.h"
 #include "view/popups/game/slots/SpinResultTestDialog.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
+#include "view/popups/system/BeSocial.h"
+#include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/DoubleReloadDialogTandrimo.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/MessageTandrimo.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "view/popups/system/SupportDialogTandrimo.h"
 #include "wiring/SystemDialogsWiring.h"
 
 namespace {
@@ -293,6 +298,15 @@ TEST_F(DemoContentTest, ArtworkLibrariesCarryTheSymbolsTheProductLooksUp) {
     for (const char* generic : {"Dialogs_DialogFrame", "Dialogs_CloseButton", "Dialogs_ModalBackdrop"})
         EXPECT_TRUE(libs["Dialogs"]->getDefinition(generic)) << generic;
     EXPECT_TRUE(libs["Messages"]->getDefinition("Messages_dialog_Message"));
+    // A picture loaded into the photo frame takes the frame's own size, however the frame is scaled.
+    auto frame = libs["Dialogs"]->getDefinition("Dialogs_PhotoHolderSprite");
+    ASSERT_TRUE(frame);
+    auto photo = std::dynamic_pointer_cast<rt::vector::Container>(frame->create().object);
+    ASSERT_TRUE(photo);
+    auto stretcher = photo->getChildByName("stretcher");
+    ASSERT_TRUE(stretcher);
+    photo->setScale(1.5);
+    EXPECT_DOUBLE_EQ(stretcher->width(), photo->width() / 1.5);
 }
 
 // The program registers no popup library at start: a popup fetches its own
@@ -316,6 +330,11 @@ TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
     add((WelcomeDialog*)nullptr);
     add((NewGameUnlockedDialog*)nullptr);
     add((DownloadSlotDialog*)nullptr);
+    // The lobby's connect invitation, gift center, support channel and language chooser, with the rows they fetch.
+    popups.push_back(UIContainer::getInstance<BeSocial>());  // not one of the queue's
+    add((GiftCenterDialogTandrimo*)nullptr);
+    add((SupportDialogTandrimo*)nullptr);
+    add((ChooseLanguageDialog*)nullptr);
     auto& s = SourcesManager::getInstance();
     for (const auto& p : popups) {
         ASSERT_TRUE(p);
@@ -324,6 +343,8 @@ TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
         auto asset = h ? std::dynamic_pointer_cast<MovieAsset>(h->assetLoader()) : nullptr;
         ASSERT_TRUE(asset && asset->library()) << movie;
         EXPECT_TRUE(asset->library()->getDefinition(p->classReference)) << movie << " lacks " << p->classReference;
+        for (const auto& symbol : p->sourceClasses)
+            EXPECT_TRUE(asset->library()->getDefinition(symbol)) << movie << " lacks " << symbol;
     }
 
     // As in the program: popups' movies come from the application folder, and a

@@ -455,6 +455,44 @@ TEST_F(Window, UnderAVirtualXServerATestPaymentFromTheShopEndsInTheSuccessDialog
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
 
+// The play command's server (scripts/run.sh: promotions and test payments) on
+// a new player's first start in the phone build: the login offer shows over
+// the ready lobby; GIFTS opens the gift center, whose ACCEPT has the server
+// credit the two gifts; a pack bought from the shop asks the store stand-in's
+// sheet, whose Buy has the server credit the pack and the success dialog show.
+TEST_F(Window, UnderAVirtualXServerThePlayCommandsServerOffersAtLoginGivesGiftsAndSellsThroughTheStoreSheet) {
+    ServerProcess s({"--promos", "--allow-test-payments"});
+    ASSERT_TRUE(s.ready()) << s.process.output();
+    ASSERT_TRUE(openAtLobby({"--deployment", s.deployment}));
+    const char* armed = "OfferPromo - FirstTimeBuyerSpecialPromo: its close button is armed";
+    ASSERT_TRUE(x.slots->waitFor(armed, 60000)) << x.slots->output();
+    // The offer's close button at the window's top right corner, at 1138x640.
+    ASSERT_TRUE(x.clickUntil(924, 106, "OfferPromo - FirstTimeBuyerSpecialPromo closed", 5)) << x.slots->output();
+    // The record is written at its first change; until then a new player holds 10000.
+    const double kept = s.record().get("credits").toNumber(), start = std::isfinite(kept) ? kept : 10000;
+
+    // GIFTS, then the row's ACCEPT: two gifts of 1000 credits.
+    ASSERT_TRUE(x.clickUntil(190, 590, "GiftCenterDialog - the accept page shows 1 row")) << x.slots->output();
+    std::filesystem::create_directories(referenceOutputDir());
+    ASSERT_TRUE(x.shot().writePng(referenceOutputDir() + "/window_gift_center.png"));
+    ASSERT_TRUE(x.clickUntil(895, 181, "GiftCenterDialog - collected 2000 credits", 10)) << x.slots->output();
+    ASSERT_TRUE(waitUntil([&] { return s.record().get("credits").toNumber() == start + 2000; }, 30000))
+        << "the server credits the gifts: " << s.record().get("credits").toNumber();
+    ASSERT_TRUE(x.clickUntil(995, 55, "GiftCenterDialog - closed", 5)) << x.slots->output();
+
+    // The bar's buy button, the shop's first pack, and Buy on the store's sheet.
+    const double beforePurchase = s.record().get("credits").toNumber();
+    ASSERT_TRUE(x.clickUntil(760, 37, "ShopDialog - showing 2 packs")) << x.slots->output();
+    ASSERT_TRUE(x.clickUntil(892, 141, "BillingServiceNative - asking the store for ", 10)) << x.slots->output();
+    // The sheet's blue Buy button, drawn by the runtime over the game.
+    auto blue = [](int r, int g, int b) { return b > 200 && b > r + 100 && g > 90 && g < 140; };
+    ASSERT_TRUE(shows([&](const rt::PixelBuffer& px) { return share(px, around(600, 450, 10, 4), blue) > 0.6; },
+                      "window_store_sheet"));
+    ASSERT_TRUE(x.clickUntil(713, 429, "BuyDoneDialogSB - showing the purchase of ", 10)) << x.slots->output();
+    EXPECT_GT(s.record().get("credits").toNumber(), beforePurchase) << "the server credits the pack";
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
 // Online with the first-time buyer's offer scheduled at "login": it shows over
 // the ready lobby; a click on its close button within its first second leaves
 // it open, one after the button is armed closes it.

@@ -252,6 +252,42 @@ void DemoContent::popupsOneToAFile(const LibraryMaker& lib, const std::string& l
     for (const auto& name : names) put("artwork/popups/" + name + ".art", lib.zipOf({library + "_dialog_" + name}));
 }
 
+void DemoContent::everyPopupItsMovie() {
+    // What a popup of the big "Popup" library fetches beside its own symbol
+    // (its sourceClasses); the smaller libraries' dialogs take every part of theirs.
+    const std::map<std::string, std::vector<std::string>> extras{
+        {"GiftCenterDialog", {"Popup_mcMessageLine", "Popup_mcMessageLine2", "Popup_mc_avatar", "Popup_mc_gift"}},
+        {"SupportDialog", {"Popup_mc_SupportMessageLine", "Popup_mc_SupportMessageLineReaded"}},
+        {"ChooseLanguageDialog", {"Popup_cl_languageRow"}},
+        {"ChooseCountry", {"Popup_cl_countriesContainer", "Popup_mcFlagHolder", "Popup_MCFlag"}},
+        {"ChooseAvatar", {"Popup_cl_avatarsContainer"}},
+        {"Patterns", {"Popup_cl_variants_default_bingo", "Popup_cl_variants_speed_bingo"}},
+        {"PanelSettings",
+         {"Popup_btnVoice", "Popup_btnMusic", "Popup_btnNotifications", "Popup_btnSound", "Popup_btnFullscreen",
+          "Popup_btnQuality", "Popup_btnSupport", "Popup_btnAssistant", "Popup_btnLanguage", "Popup_btnFacebook",
+          "Popup_btnRateUs", "Popup_btnGameCenter", "Popup_btnCommunity"}},
+    };
+    for (const auto& [library, lib] : popupLibraries_) {
+        const std::string prefix = library + "_dialog_";
+        const std::vector<std::string> names = lib.symbolNames();
+        for (const auto& symbol : names) {
+            if (symbol.rfind(prefix, 0) != 0) continue;
+            const std::string popup = symbol.substr(prefix.size());
+            const std::string path = "artwork/popups/" + popup + ".art";
+            if (files_.count(path)) continue;
+            std::vector<std::string> wanted{symbol};
+            if (library == "Popup") {
+                if (auto it = extras.find(popup); it != extras.end())
+                    wanted.insert(wanted.end(), it->second.begin(), it->second.end());
+            } else {
+                for (const auto& part : names)
+                    if (part.find("_dialog_") == std::string::npos) wanted.push_back(part);
+            }
+            put(path, lib.zipOf(wanted));
+        }
+    }
+}
+
 const PixelBuffer& DemoContent::keep(const std::string& name, PixelBuffer p) {
     images_.emplace_back(name, std::move(p));
     return images_.back().second;
@@ -1362,8 +1398,15 @@ void DemoContent::libraries() {
         holder.roundRect(3, 3, 114, 114, 16, pal::GOLD);
         holder.roundRect(9, 9, 102, 102, 12, pal::NIGHT);
         std::string h = lib.addImage("PhotoHolderSprite", keep("artwork/Dialogs_PhotoHolderSprite", holder.pixels()));
+        // The "stretcher" gives a picture loaded into the frame its size in the
+        // frame's own units, however the frame is scaled into its holder.
+        Value stretcher = Value::object(
+            {{"type", "shape"},
+             {"name", "stretcher"},
+             {"graphics", Value::array({Value::array({"beginFill", 0x000000, 0}),
+                                        Value::array({"drawRect", 0, 0, 120, 120}), Value::array({"endFill"})})}});
         lib.addSymbol("Dialogs_PhotoHolderSprite",
-                      Value::object({{"children", Value::array({LibraryMaker::bitmap(h)})}}));
+                      Value::object({{"children", Value::array({LibraryMaker::bitmap(h), stretcher})}}));
         rewardsDialogsArt(lib);
         put("artwork/Dialogs.art", lib.zip());
     }
@@ -1551,6 +1594,7 @@ void DemoContent::libraries() {
                        LibraryMaker::text("txtSupport", "SUPPORT", 330, 314, 220, 48, title, 36, pal::CREAM)})}}));
         returnGameArt(lib, title, body);
         put("artwork/Messages.art", lib.zip());
+        popupLibraries_.emplace_back("Messages", lib);
         popupsOneToAFile(lib, "Messages",
                          {"Message", "DoubleReloadDialog", "GameRequestTimeoutDialog", "GameUpdatingDialog",
                           "MobilePaymentsDialog"});
@@ -1976,6 +2020,7 @@ void DemoContent::libraries() {
                                                                                   40, title, 36, pal::CREAM)}))})}}));
         }
         put("artwork/Popup.art", lib.zip());
+        popupLibraries_.emplace_back("Popup", lib);
         {
             // The status-bar menu fetches its dialog with every row it may list.
             std::vector<std::string> menu{"Popup_dialog_MenuStatusBarDialogTouch169"};
@@ -2480,6 +2525,7 @@ void DemoContent::profileLibrary() {
         manifest_["images"].push(path);
     }
     put("artwork/Profile.art", lib.zip());
+    popupLibraries_.emplace_back("Profile", lib);
     // Fetched by the popup on its first showing, with its pages' symbols.
     put("artwork/popups/Profile.art",
         lib.zipOf({"Profile_dialog_Profile", "Profile_dialog_ProfilePageChooseAvatar", "Profile_SnoutItem",
@@ -2792,6 +2838,7 @@ void DemoContent::friendsLibrary() {
                                                  iconButton("btnSendBoosters", 180, booster)}))})}}));
 
     put("artwork/FriendsPopup.art", lib.zip());
+    popupLibraries_.emplace_back("FriendsPopup", lib);
     manifest_["libraries"].push("FriendsPopup");
     // A friend's photo, as the social network serves it.
     const uint32_t faces[] = {pal::WARM, pal::GREEN, pal::LILAC, pal::RED};
@@ -2963,6 +3010,7 @@ bool DemoContent::make(std::string& error) {
     gamePanelsLibrary();
     leaderboardLibrary();
     mobileDialogs();
+    everyPopupItsMovie();
     sounds();
     if (!fonts(error)) return false;
     packs();

@@ -13,12 +13,11 @@
 
 #include "content/SkeletalBundleWriter.h"
 #include "democontent/EmojiArt.h"
+#include "democontent/LibraryMaker.h"
 #include "rt/core/Value.h"
 #include "rt/render/PixelBuffer.h"
 
 namespace democontent {
-
-class LibraryMaker;
 
 class DemoContent {
 public:
@@ -61,6 +60,10 @@ private:
     // artwork/popups/<name>.art for each dialog "<library>_dialog_<name>": a
     // popup whose class is not loaded fetches its own file.
     void popupsOneToAFile(const LibraryMaker& lib, const std::string& library, const std::vector<std::string>& names);
+    // Every dialog of the kept libraries that has no movie of its own yet gets
+    // one: its symbol and the rows and parts it fetches with it.
+    void everyPopupItsMovie();
+    std::vector<std::pair<std::string, LibraryMaker>> popupLibraries_;
     void statusBars();
     void controls();
     void gameContainer();

@@ -24,6 +24,7 @@ public:
                           const std::string& font, double size, uint32_t color, const std::string& align = "center");
 
     rt::Bytes zip() const;
+    std::vector<std::string> symbolNames() const { return symbols_.keys(); }
     // A library of only these symbols, the symbols they place and the images
     // they show: what one popup fetches on its own.
     rt::Bytes zipOf(const std::vector<std::string>& classNames) const;

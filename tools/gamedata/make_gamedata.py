@@ -919,6 +919,19 @@ SHOP_TOKENS = {
 TOKENS.update({k: v for k, v in SHOP_TOKENS.items() if k not in TOKENS})
 # The first-purchase rewards and the small purchase dialogs.
 PURCHASE_DIALOG_TOKENS = {
+    # The desktop store stand-in's confirmation and the desktop build's test payment.
+    "store_confirm_title": ["Confirm your purchase", "Confirmez votre achat", "Confirma tu compra",
+                            "Conferma l'acquisto", "Kauf bestätigen", "購入の確認", "Confirme sua compra",
+                            "Подтвердите покупку"],
+    "test_payment_title": ["Test payment", "Paiement test", "Pago de prueba", "Pagamento di prova", "Testzahlung",
+                           "テスト決済", "Pagamento de teste", "Тестовый платёж"],
+    "test_payment_question": ["Do you really want to make a test payment?",
+                              "Voulez-vous vraiment effectuer un paiement test ?",
+                              "¿Seguro que quieres hacer un pago de prueba?",
+                              "Vuoi davvero effettuare un pagamento di prova?",
+                              "Möchtest du wirklich eine Testzahlung ausführen?", "本当にテスト決済を行いますか？",
+                              "Deseja mesmo fazer um pagamento de teste?",
+                              "Вы действительно хотите совершить тестовый платёж?"],
     "SHOP": ["SHOP", "BOUTIQUE", "TIENDA", "NEGOZIO", "SHOP", "ショップ", "LOJA", "МАГАЗИН"],
     "afterFirstPurchase": ["Your first purchase unlocked a new room!", "Votre premier achat a débloqué une salle !",
                            "¡Tu primera compra desbloqueó una sala!", "Il tuo primo acquisto ha sbloccato una sala!",

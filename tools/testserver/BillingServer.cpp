@@ -6,6 +6,7 @@
 
 #include "rt/codec/Md5.h"
 #include "rt/core/Json.h"
+#include "rt/io/Storage.h"
 #include "testserver/Encoding.h"
 
 namespace testserver {
@@ -78,6 +79,12 @@ void BillingServer::answerWebConfirmations(const std::string& body) {
 std::vector<std::multimap<std::string, std::string>> BillingServer::webConfirmations() const {
     std::lock_guard<std::mutex> lock(mu_);
     return web_;
+}
+
+std::string BillingServer::fixtureStoreKey(const std::string& fixturesDir) {
+    auto text = rt::Storage::readText(fixturesDir + "/billing.json");
+    rt::json::ParseResult r = text ? rt::json::parse(*text) : rt::json::ParseResult{};
+    return r.ok && r.value.isObject() && r.value.get("storeKey").isString() ? r.value.get("storeKey").toString() : "";
 }
 
 void BillingServer::setStoreKey(const std::string& key) {

@@ -63,6 +63,9 @@ public:
     // The web confirmations received, their form fields in order.
     std::vector<std::multimap<std::string, std::string>> webConfirmations() const;
     void setStoreKey(const std::string& key);
+    // The store key of the game's phone build, as the fixtures keep it
+    // (fixtures/billing.json, "storeKey"); "" when the file does not say.
+    static std::string fixtureStoreKey(const std::string& fixturesDir = GameApiServer::defaultFixturesDir());
     // Store records credited so far.
     int storeCredited() const { return storeCredited_; }
     // Test payments credited so far.

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <cmath>
+
 #include "rt/codec/Amf3Writer.h"
 #include "rt/core/Json.h"
 
@@ -178,7 +180,15 @@ std::string MailServer::answer(const std::string& action, const httplib::Request
             auto it = find(id);
             const bool handled = it != box.end() && !(action == "handle_messages" && held_.count(id));
             out.set(id, handled);
-            if (handled) box.erase(it);
+            if (!handled) continue;
+            // A gift of credits collected is the player's: the record's balance takes it.
+            const std::string type = it->get("type").toString();
+            const rt::Value actions = it->get("actions");
+            if ((type == "gift" || type == "help_response") && actions.get("currency").toString() == "credits") {
+                const double amount = actions.get("amount").toNumber();
+                if (std::isfinite(amount) && amount > 0 && amount <= 1e9) account_.addCredits(amount);
+            }
+            box.erase(it);
         }
         return amf(out);
     }

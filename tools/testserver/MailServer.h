@@ -6,6 +6,7 @@
 //   get_messages       the player's records, oldest first (an array)
 //   handle_message     {<id>: true} and the record leaves the box; {<id>: false} when unknown
 //   handle_messages    {<id>: true | false} for each of "message_ids" (false for one told to hold)
+//                      (a collected gift or help answer of credits adds its amount to the account)
 //   ignore_message     {result: true} and the record leaves the box; an error object when unknown
 //   read_message       {result: true} and the record's "readed" becomes 1; an error object when unknown
 //   send_message       {<receiver>: true} for each of "to" (false for one told to refuse); kept for a look

@@ -146,6 +146,12 @@ std::string ServerSet::deployment() const {
                                                   {"CHAT_URL", chat.url()}}));
 }
 
+void ServerSet::welcomeWithMail(std::vector<rt::Value> messages) {
+    for (const auto& m : messages) mail.put(playerKey(), m);
+    std::lock_guard<std::mutex> lock(guests_mu_);
+    welcomeMail_ = std::move(messages);
+}
+
 std::string ServerSet::playerKey() const {
     std::string key = setup.authRecord().get("authKey").toString();
     return key.empty() ? std::string("player") : key;
@@ -245,6 +251,8 @@ void ServerSet::switchGuest(const std::string& eid) {
             for (const auto& [device, k] : guests_) taken = taken || k == current;
             key = taken ? guestKey(eid) : current;
             guests_[eid] = key;
+            if (taken)
+                for (const auto& m : welcomeMail_) mail.put(key, m);
             if (records_) {
                 rt::Value kept = rt::Value::object();
                 for (const auto& [device, k] : guests_) kept.set(device, k);

@@ -101,6 +101,10 @@ public:
     ChatServer chat;
     std::unique_ptr<ContentServer> content;
 
+    // Messages every player finds in the mail box: the current one now, and
+    // each new device's guest when it first comes.
+    void welcomeWithMail(std::vector<rt::Value> messages);
+
     // The tutorial state "saveTutorialState" last kept (its JSON text; empty before any).
     std::string tutorialState() const;
 
@@ -128,6 +132,7 @@ private:
     std::mutex guests_mu_;
     std::map<std::string, std::string> guests_;  // device id -> auth key
     std::map<std::string, rt::Value> inMemory_;  // records by auth key, without PlayerRecords
+    std::vector<rt::Value> welcomeMail_;
 };
 
 }  // namespace testserver

@@ -52,7 +52,9 @@ void usage(FILE* out, const Flags& defaults) {
                  "  --fixtures DIR          the game API's answers (default %s)\n"
                  "  --content DIR           the content server's files at /content/ (default %s)\n"
                  "  --static DIR            also serve the files under DIR at /\n"
-                 "  --allow-test-payments   credit the billing endpoint's test payments\n"
+                 "  --allow-test-payments   credit the billing endpoint's test payments and the\n"
+                 "                          store records the phone build's store stand-in signs\n"
+                 "                          (the key in the fixtures' billing.json)\n"
                  "  --promos                answer the promo list of the fixtures' promos.json\n"
                  "  --help                  show this text\n",
                  defaults.fixtures.c_str(), defaults.content.empty() ? "none" : defaults.content.c_str());
@@ -186,6 +188,7 @@ int main(int argc, char** argv) {
     testserver::ServerSet set(testserver::ServerSet::Options{f.fixtures, f.content, salt, records.get()});
     if (!f.staticRoot.empty()) set.server.serveStatic("/", f.staticRoot);
     set.billing.allowTestPayments(f.testPayments);
+    if (f.testPayments) set.billing.setStoreKey(testserver::BillingServer::fixtureStoreKey(f.fixtures));
     if (f.promos) {
         rt::Value list = testserver::PromoServer::fixtureList(f.fixtures);
         if (list.isNil()) {
@@ -194,8 +197,8 @@ int main(int argc, char** argv) {
         }
         set.promos.setPromos(list);
     }
-    // The player finds a few messages in the mail box.
-    for (const auto& message : testserver::MailServer::demoMessages()) set.mail.put(set.playerKey(), message);
+    // Every player finds a few messages in the mail box.
+    set.welcomeWithMail(testserver::MailServer::demoMessages());
     if (!set.start(f.port)) {
         std::fprintf(stderr, "slots-testserver: cannot listen on 127.0.0.1 port %d\n", f.port);
         return 1;

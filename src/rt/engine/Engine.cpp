@@ -128,6 +128,8 @@ Engine::Engine(Runtime& runtime, const Options& o)
         }
     }
     if (!renderer_) renderer_ = std::make_unique<SoftwareRenderer>(o.width, o.height);
+    router_.setSystemLayer(&system_);
+    system_.setSize(renderer_->width(), renderer_->height());
     liveEngines().push_back(this);
 }
 
@@ -250,6 +252,7 @@ void Engine::drawInto(Renderer& target) {
     Painter painter(target);
     painter.drawNode(*stage_, stageMatrix());
     if (vector_) vector_->render(target);
+    system_.draw(painter, target.width(), target.height());
 }
 
 PixelBuffer Engine::drawToPixels(double scale) {
@@ -263,6 +266,7 @@ PixelBuffer Engine::drawToPixels(double scale) {
     Painter painter(off);
     painter.drawNode(*stage_, Matrix::scaling(scale, scale));
     if (vector_ && scale == 1) vector_->render(off);
+    if (scale == 1) system_.draw(painter, w, h);
     off.end();
     off.readPixels(out);
     return out;
@@ -352,6 +356,11 @@ void Engine::pollEvents() {
 void Engine::key(bool down, int32_t sdlKey, uint16_t mods) {
     uint32_t code = Keyboard::fromSdl(sdlKey);
     uint32_t ch = (sdlKey >= 32 && sdlKey < 127) ? static_cast<uint32_t>(sdlKey) : 0;
+    // A system sheet keeps the keys while it is up.
+    if (system_.active()) {
+        if (down) system_.keyDown(code);
+        return;
+    }
     // A focused vector text field keeps its editing keys.
     if (down && vector_ && vector_->keyDown(code, (mods & KMOD_CTRL) != 0, (mods & KMOD_SHIFT) != 0)) return;
     KeyboardEvent ev(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, code, ch, (mods & KMOD_CTRL) != 0,
@@ -418,6 +427,7 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 int w = renderer_->width(), h = renderer_->height();
                 if (w > 0 && h > 0) stage_->setSize(w, h);
+                system_.setSize(w, h);
                 if (w > 0 && h > 0)
                     dispatchEventWith(WINDOW_RESIZED, false, Value::object({{"width", w}, {"height", h}}));
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -449,7 +459,7 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             mouse(PointerEvent::Type::Move, e.motion.x, e.motion.y);
             break;
         case SDL_MOUSEWHEEL:
-            if (vector_) {
+            if (vector_ && !system_.active()) {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
                 float lx = static_cast<float>(mx), ly = static_cast<float>(my);
@@ -460,7 +470,7 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             }
             break;
         case SDL_TEXTINPUT:
-            if (vector_) vector_->textInput(e.text.text);
+            if (vector_ && !system_.active()) vector_->textInput(e.text.text);
             break;
         case SDL_KEYDOWN: key(true, e.key.keysym.sym, e.key.keysym.mod); break;
         case SDL_KEYUP: key(false, e.key.keysym.sym, e.key.keysym.mod); break;

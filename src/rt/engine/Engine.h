@@ -11,6 +11,7 @@
 
 #include "rt/core/Runtime.h"
 #include "rt/engine/PointerMapping.h"
+#include "rt/engine/SystemLayer.h"
 #include "rt/event/EventDispatcher.h"
 #include "rt/input/InputRouter.h"
 #include "rt/input/TouchProcessor.h"
@@ -71,6 +72,8 @@ public:
 
     void setVectorLayer(VectorLayer* layer);
     VectorLayer* vectorLayer() const { return vector_; }
+    // What the runtime draws over everything (the store stand-in's sheet): modal while it holds a panel.
+    SystemLayer& systemLayer() { return system_; }
 
     // Where the stage is drawn in the target, in target pixels; empty draws it at (0, 0) unscaled.
     void setViewport(const Rect& viewport) { viewport_ = viewport; }
@@ -137,6 +140,7 @@ private:
     TouchProcessor touches_;
     InputRouter router_;
     VectorLayer* vector_ = nullptr;
+    SystemLayer system_;
     Subscription frameSub_;
     Subscription pollSub_;
     std::function<DisplayObjectPtr()> rootFactory_;

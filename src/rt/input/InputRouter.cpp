@@ -14,6 +14,15 @@ bool InputRouter::vectorObjectUnderPointer() const { return vector_ && vector_->
 void InputRouter::pointer(const PointerEvent& e, const Point& s) {
     x_ = e.x;
     y_ = e.y;
+    if (system_ && system_->objectUnderPoint(e.x, e.y)) {
+        // Under a system sheet the game hears nothing; a press it had is let go.
+        if (e.type == PointerEvent::Type::Down) {
+            touches_.cancelAll();
+            presses_.clear();
+        }
+        system_->pointer(e);
+        return;
+    }
     // The shield decides where the vector layer is hit, in its own coordinates.
     bool onVector = vector_ && vector_->objectUnderPoint(e.x, e.y);
     if (vector_) vector_->pointer(e);

@@ -3,7 +3,8 @@
 // the GPU tree: while the shield is active the GPU tree gets a pointer event
 // only where no vector object is hit, except the moves and the release of a
 // press that began on the bare stage, which reach it wherever they happen.
-// Each touch id keeps its own press. The two layers have their own
+// Each touch id keeps its own press. A system layer (what the runtime draws
+// over the game) that claims a point takes the event alone. The two layers have their own
 // coordinates: the event's x, y are the vector layer's, and the GPU tree hears
 // the point given beside them (the same point when none is given).
 
@@ -21,6 +22,7 @@ public:
     explicit InputRouter(TouchProcessor& touches) : touches_(touches) {}
 
     void setVectorLayer(PointerLayer* layer) { vector_ = layer; }
+    void setSystemLayer(PointerLayer* layer) { system_ = layer; }
     PointerLayer* vectorLayer() const { return vector_; }
     void setShieldActive(bool on);
     bool shieldActive() const { return shield_; }
@@ -41,6 +43,7 @@ public:
 private:
     TouchProcessor& touches_;
     PointerLayer* vector_ = nullptr;
+    PointerLayer* system_ = nullptr;
     bool shield_ = false;
     // Touch ids whose press began on the bare stage, and whether it has moved since.
     std::map<int, bool> presses_;

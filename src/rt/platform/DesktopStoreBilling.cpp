@@ -1,12 +1,15 @@
 #include "rt/platform/DesktopStoreBilling.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "rt/codec/Md5.h"
 #include "rt/core/Json.h"
+#include "rt/core/Log.h"
 #include "rt/core/Random.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/Value.h"
+#include "rt/engine/Engine.h"
 #include "rt/io/Storage.h"
 #include "rt/platform/NativeServices.h"
 
@@ -67,12 +70,47 @@ void DesktopStoreBilling::loadProducts(const std::vector<std::string>& ids) {
 
 bool DesktopStoreBilling::makePurchase(const std::string& productId, int quantity) {
     note("makePurchase " + productId);
-    Outcome outcome = Outcome::Cancel;
     if (!outcomes_.empty()) {
-        outcome = outcomes_.front();
+        const Outcome outcome = outcomes_.front();
         outcomes_.pop_front();
+        if (outcome == Outcome::RefuseStart) return false;
+        settle(productId, quantity, outcome);
+        return true;
     }
-    if (outcome == Outcome::RefuseStart) return false;
+    if (sheet()) return false;  // one purchase at a time, as a store's sheet takes one
+    Engine* engine = Engine::current();
+    if (!engine) {
+        Log::warn("DesktopStoreBilling - no screen to ask on; the purchase of " + productId + " is cancelled");
+        settle(productId, quantity, Outcome::Cancel);
+        return true;
+    }
+    note("confirm " + productId);
+    std::weak_ptr<bool> alive = alive_;
+    sheet_ = StoreSheet::open(engine->systemLayer(), wordsFor(productId, quantity),
+                              [this, alive, productId, quantity](bool buy) {
+                                  auto on = alive.lock();
+                                  if (!on || !*on) return;
+                                  note(std::string(buy ? "bought " : "declined ") + productId);
+                                  settle(productId, quantity, buy ? Outcome::Approve : Outcome::Cancel);
+                              });
+    return true;
+}
+
+StoreSheet::Words DesktopStoreBilling::wordsFor(const std::string& productId, int quantity) const {
+    if (describer_) return describer_(productId, quantity);
+    StoreSheet::Words words;
+    words.product = quantity > 1 ? productId + " x" + std::to_string(quantity) : productId;
+    double price = 0.99;
+    std::string currency = "USD";
+    for (const auto& p : products_)
+        if (p.id == productId) price = p.price, currency = p.currency;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %s", price * quantity, currency.c_str());
+    words.price = text;
+    return words;
+}
+
+void DesktopStoreBilling::settle(const std::string& productId, int quantity, Outcome outcome) {
     Purchase p;
     p.productId = productId;
     p.quantity = quantity;
@@ -102,7 +140,6 @@ bool DesktopStoreBilling::makePurchase(const std::string& productId, int quantit
             emit(Report{Event::PurchaseCancelled, {}, {p}, "1", ""});
             break;
     }
-    return true;
 }
 
 void DesktopStoreBilling::finishPurchase(const Purchase& purchase) { note("finishPurchase " + purchase.productId); }

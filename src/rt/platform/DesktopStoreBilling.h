@@ -2,8 +2,13 @@
 // The store stand-in of the desktop and the tests. Every outcome comes on a
 // later loop turn. A test gives the store's products (by default any id is a
 // product in "USD" at 0.99) and scripts each purchase's outcome in turn
-// (approved, cancelled, failed, deferred, refused start; cancelled when none
-// is scripted). An approved purchase gets a unique transaction id and a
+// (approved, cancelled, failed, deferred, refused start). A purchase with no
+// outcome scripted asks the player as a store does: its confirmation sheet
+// (`StoreSheet`) comes over the game on the engine's system layer, Buy
+// approves and Cancel (or the back key) cancels; with no engine to draw on
+// it is cancelled. The sheet's words and the product's name and price come
+// from the describer the game gives (its catalogue and its language), else
+// the store's own English and the store's price. An approved purchase gets a unique transaction id and a
 // signature with the key the set-up was given (MD5 of the record's text and
 // the key). Purchases not consumed yet are kept, owner-only, in
 // "<storage root>/store_purchases.json", so the next run's restore finds
@@ -11,12 +16,14 @@
 // services' journal ("storeBilling.<operation>[ argument]").
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "rt/platform/StoreBillingService.h"
+#include "rt/platform/StoreSheet.h"
 
 namespace rt {
 
@@ -40,6 +47,15 @@ public:
     void restorePurchases() override;
     void setListener(Listener listener) override { listener_ = std::move(listener); }
 
+    // What the confirmation says about a product bought `quantity` times.
+    using Describer = std::function<StoreSheet::Words(const std::string& productId, int quantity)>;
+    void setDescriber(Describer describer) { describer_ = std::move(describer); }
+    // The confirmation on screen, or null.
+    std::shared_ptr<StoreSheet> sheet() const {
+        auto s = sheet_.lock();
+        return s && s->waiting() ? s : nullptr;
+    }
+
     // Test controls.
     void setSupported(bool on) { supported_ = on; }
     void setProducts(std::vector<Product> products);
@@ -52,6 +68,8 @@ public:
 
 private:
     void emit(Report report);
+    void settle(const std::string& productId, int quantity, Outcome outcome);
+    StoreSheet::Words wordsFor(const std::string& productId, int quantity) const;
     void load();
     void save();
     std::string path() const;
@@ -64,6 +82,8 @@ private:
     std::deque<Outcome> outcomes_;
     std::vector<Purchase> unconsumed_;
     Listener listener_;
+    Describer describer_;
+    std::weak_ptr<StoreSheet> sheet_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int serial_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "controller/social/PermissionsManager.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/PopupDisplayList.h"
 #include "engine/scene/SceneLinks.h"
 #include "engine/social/SocialLinks.h"
 #include "model/common/TimeBonusLinks.h"
@@ -56,6 +57,7 @@ void SystemDialogsWiring::message() {
     ServerUiLinks::get().showMessage = [](const std::string& text, const std::string& title) {
         Message::showMessage(text, title);
     };
+    PopupDisplayList::lookMissing = &Message::showLoadFailed;
     TimeBonusLinks::showMessage = [](const std::string& text, const std::string& title, const std::string& button) {
         Message::showMessage(text, title, nullptr, nullptr, button.empty() ? "ok" : button);
     };

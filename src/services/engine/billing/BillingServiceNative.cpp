@@ -1,9 +1,12 @@
 #include "engine/billing/BillingServiceNative.h"
 
+#include <cstdio>
+
 #include "Framework.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/BillingServiceAndroid.h"
 #include "engine/billing/DepositsList.h"
+#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -11,10 +14,12 @@
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "model/common/SettingsMobile.h"
 #include "model/common/Urls.h"
 #include "rt/core/Runtime.h"
+#include "rt/platform/DesktopStoreBilling.h"
 #include "rt/platform/NativeServices.h"
 
 using Store = rt::StoreBillingService;
@@ -59,6 +64,8 @@ void BillingServiceNative::init() {
         if (auto on = alive.lock(); on && *on) onStore(r);
     });
     s.setServiceType(serviceType_);
+    // The desktop's stand-in asks the player itself, in the game's words.
+    if (auto* desktop = rt::NativeServices::desktopStoreBilling()) desktop->setDescriber(&sheetWords);
     if (serviceType_ == BillingServiceAndroid::SERVICE_TYPE)
         s.setUp(SettingsMobile::PUBLIC_KEY());
     else if (serviceType_ == "apple")
@@ -68,6 +75,27 @@ void BillingServiceNative::init() {
 }
 
 void BillingServiceNative::update() { loadItemDetails(); }
+
+rt::StoreSheet::Words BillingServiceNative::sheetWords(const std::string& storeProductId, int quantity) {
+    rt::StoreSheet::Words w;
+    w.heading = Locale::T("store_confirm_title");
+    w.buy = Locale::T("BUY");
+    w.cancel = Locale::T("CANCEL");
+    ProductPtr p = DepositsList::getProductByCode(withoutPrefix(storeProductId));
+    if (!p) {
+        w.product = storeProductId;
+        return w;
+    }
+    std::string lang = Settings::getSetting("LANGUAGE").toString();
+    std::string title = p->getTitle(lang.empty() ? "en" : lang);
+    if (title.empty() || title == "No title") title = StringUtils::formatInt(p->total()) + " " + Locale::T("credits");
+    w.product = quantity > 1 ? title + " x" + std::to_string(quantity) : title;
+    char price[48];
+    std::snprintf(price, sizeof price, "%.2f", p->price());
+    const std::string dollar = BillingProcessor::stringCurrencyUSD(*p);
+    w.price = dollar.empty() ? std::string(price) + " " + p->currency() : dollar + price;
+    return w;
+}
 
 std::vector<std::string> BillingServiceNative::productIds() const {
     std::vector<std::string> ids;
@@ -156,6 +184,7 @@ void BillingServiceNative::requestBuy(const ProductPtr& product, int quantity) {
     newRequest(product, quantity);
     if (!product) return;
     const std::string id = storeId(*product);
+    Debug::log("BillingServiceNative - asking the store for " + id);
     if (!store().makePurchase(id, quantity)) {
         const std::string text = "The store did not start the purchase of " + id + "; the product may be invalid";
         Debug::warn("BillingServiceNative: " + text);

@@ -24,6 +24,7 @@
 #include "engine/billing/BillingService.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/platform/StoreBillingService.h"
+#include "rt/platform/StoreSheet.h"
 
 class BillingServiceNative : public BillingService {
 public:
@@ -50,6 +51,10 @@ public:
 protected:
     explicit BillingServiceNative(std::string serviceType);
     void init() override;
+    // What the desktop store stand-in's confirmation says of a store product:
+    // the catalogue's title and price in the player's language, with the
+    // words of its tokens.
+    static rt::StoreSheet::Words sheetWords(const std::string& storeProductId, int quantity);
 
 private:
     friend class BillingService;

@@ -9,8 +9,20 @@
 #include "engine/events/FwEventType.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "framework/SeamCheck.h"
+#include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/StaticState.h"
+
+namespace {
+const rt::StaticState::Join joinReset{"PopupDisplayList", &PopupDisplayList::reset};
+const SeamList::Join joinSeam{"PopupDisplayList", &PopupDisplayList::unfilled};
+}  // namespace
+
+void PopupDisplayList::reset() { lookMissing = nullptr; }
+
+std::vector<std::string> PopupDisplayList::unfilled() { return StaticSeamCheck()("lookMissing", lookMissing).names(); }
 
 PopupDisplayList::PopupDisplayList(bool flag, std::string qualifiedName, bool doCast, std::string showEffect,
                                    std::string hideEffect)
@@ -103,6 +115,7 @@ void PopupDisplayList::onCastDone() {
     bool handed = !_fromPopupManager && PopupManager::check(*this);
     UIContainerDisplayList::show(_fromPopupManager);
     if (handed) return;
+    if (!MC.list && !loadingInProgress) return giveUpShowing();
     if (!wasVisible && !onShowEffect.empty()) {
         std::weak_ptr<UIContainer> weak = weak_from_this();
         applyEffect(onShowEffect, [weak] {
@@ -205,6 +218,22 @@ bool PopupDisplayList::onSourceLoaded() {
 void PopupDisplayList::onSourceNotLoaded() {
     Debug::error("Can't show " + qualifiedClassName() + ". Movie not loaded.");
     PopupManager::removePopupFromDisplayList(*this);
+    if (showAfterLoading && lookMissing) lookMissing(qualifiedClassName());
+}
+
+void PopupDisplayList::giveUpShowing() {
+    // The missing class has been reported (once per popup) by the look's making.
+    if (dialogList) {
+        dialogList->setVisible(false);
+        Scene::hideChild(dialogList->name());
+    }
+    EventDispatcherFW::dispatchEventWith(FwEventType::MAIN_APP_HIDE_PRELOADER,
+                                         rt::Value::object({{"action", "LOAD_POPUP_MOVIE"}}));
+    // Out of the queue, the hide announced (the queue goes on), and the cast let go once the queue is empty.
+    PopupManager::removePopupFromDisplayList(*this);
+    UIContainer::hide(true);
+    onHideFunction();
+    if (lookMissing) lookMissing(qualifiedClassName());
 }
 
 void PopupDisplayList::onResize() {

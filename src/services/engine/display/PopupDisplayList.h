@@ -6,7 +6,14 @@
 // attempts in a row; a movie that does not arrive, or arrives without the
 // popup's class, is tried again while attempts remain and otherwise given up
 // with a logged error, the popup leaving the queue so the next one shows.
+//
+// A popup whose look cannot be made (its class missing from the movie that
+// came, or no movie) never stays on screen as a bare backdrop: it leaves the
+// stage and the queue, the cast and the busy indicator's movie action go, and
+// `lookMissing` tells the player (the message box of a failed load, filled
+// by the wiring); the class's absence is reported once per popup.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +66,12 @@ public:
 
     bool isCurrentlyVisible() const { return _isCurrentlyVisible; }
 
+    // How the player hears that a popup could not be shown (the popup's
+    // qualified class name); nothing until the wiring fills it.
+    static inline std::function<void(const std::string&)> lookMissing;
+    static void reset();
+    static std::vector<std::string> unfilled();
+
 protected:
     void afterConstruction() override;
 
@@ -66,6 +79,8 @@ private:
     // Plays a named effect of FwEffects on the look; without a look the completion runs at once.
     void applyEffect(const std::string& effect, std::function<void()> done);
     std::string movieFile() const;
+    // The show found no look: off the stage and out of the queue, and the player told.
+    void giveUpShowing();
     bool _isCurrentlyVisible = false;
     bool _fromPopupManager = false;
     bool waitingForCast_ = false;

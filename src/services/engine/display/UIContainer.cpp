@@ -1,5 +1,7 @@
 #include "engine/display/UIContainer.h"
 
+#include <algorithm>
+
 #include "Framework.h"
 #include "engine/debug/Debug.h"
 #include "engine/debug/Exception.h"
@@ -179,8 +181,12 @@ double UIContainer::scale() const {
     UIParametersPtr p = dialogParameters();
     if (!p) return 1;
     bool small = Settings::SCREEN_TYPE == "screen_type_small";
-    if (landscape()) return small ? p->scaleSmall : p->scale;
-    return small ? p->scaleSmallVertical : p->scaleVertical;
+    double s = landscape() ? (small ? p->scaleSmall : p->scale) : (small ? p->scaleSmallVertical : p->scaleVertical);
+    // A dialog of a known size never grows past the design screen, so its edges and close button stay on it.
+    const double W = Scene::WIDTH_169, H = Settings::APP_HEIGHT();
+    if (p->width > 0 && W > 0) s = std::min(s, W / p->width);
+    if (p->height > 0 && H > 0) s = std::min(s, H / p->height);
+    return s;
 }
 
 std::string UIContainer::MOVIE_LIB_NAME() const { return ResourcesConfig::DEFAULT_RESOURCE(); }

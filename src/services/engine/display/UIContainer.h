@@ -114,7 +114,8 @@ public:
     virtual UIParametersPtr dialogParameters() const;
     virtual void setDialogParameters(UIParametersPtr p);
     virtual bool interactive() const { return true; }
-    // The record's scale for the orientation and screen type.
+    // The record's scale for the orientation and screen type, at most what
+    // fits a dialog of the record's size into the design screen.
     virtual double scale() const;
     double getScale() const { return scale(); }
     virtual std::string MOVIE_LIB_NAME() const;

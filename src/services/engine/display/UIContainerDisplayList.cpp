@@ -168,8 +168,9 @@ void UIContainerDisplayList::initMC(const rt::vector::DisplayObjectPtr& mc,
 
 void UIContainerDisplayList::startInitialize() {
     std::string symbol = MOVIE_LIB_NAME() + "_dialog_" + INSTANCE_NAME;
-    LibraryClassPtr cls =
-        getSkinnedClassReference(symbol, SKIN_MODIFIER(), "UIContainerDisplayList::__constructor - class not found");
+    LibraryClassPtr cls = getSkinnedClassReference(
+        symbol, SKIN_MODIFIER(), lookFaultReported_ ? "" : "UIContainerDisplayList::__constructor - class not found");
+    if (!cls) lookFaultReported_ = true;
     if (!cls || !cls->create) return;
     // Artwork classes make display objects of the vector list.
     auto look = std::static_pointer_cast<rt::vector::DisplayObject>(cls->create());

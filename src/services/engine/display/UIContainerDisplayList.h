@@ -65,5 +65,6 @@ private:
     void beforeOrientaionChange();
     void onOrientationChanged();
     std::string lookClassName_;
+    bool lookFaultReported_ = false;  // a missing class is reported once per dialog
     EventToken beforeOrientationToken_, orientationToken_;
 };

@@ -10,7 +10,9 @@
 #include "engine/billing/BillingService.h"
 #include "engine/billing/BillingServiceDebug.h"
 #include "engine/billing/ProductFactory.h"
+#include "engine/classes/Locale.h"
 #include "engine/events/FwEventType.h"
+#include "model/generated/BuiltinGameData.h"
 #include "rt/engine/RuntimeStage.h"
 #include "support/TestApplication.h"
 #include "support/TransportFixture.h"
@@ -171,10 +173,12 @@ TEST_F(BillingProcessorTest, TestPaymentsAnsweredNoOrYesWithAndWithoutTestPaymen
     std::vector<std::string> asked;
     BillingLinks::get().askYesNo = [&](const std::string& text, const std::string& title, const std::string& y,
                                        const std::string& n, std::function<void()> onYes, std::function<void()> onNo) {
-        asked.push_back(title + "/" + y + "/" + n);
-        EXPECT_EQ(text, BillingServiceDebug::QUESTION);
+        asked.push_back(text + "/" + title + "/" + y + "/" + n);
         (yes ? onYes : onNo)();
     };
+    // Asked in the player's language.
+    Locale::setGameTokens(BuiltinGameData::gameTokens());
+    Settings::setSetting("LANGUAGE", "en");
     struct Case {
         const char* name;
         bool yes, allowed;
@@ -202,8 +206,12 @@ TEST_F(BillingProcessorTest, TestPaymentsAnsweredNoOrYesWithAndWithoutTestPaymen
         EXPECT_DOUBLE_EQ(spins.player().credits, c.credits);
         EXPECT_EQ(server.received(testserver::BillingServer::PATH).size(), c.sent);
     }
-    EXPECT_EQ(asked.back(),
-              std::string(BillingServiceDebug::TITLE) + "/" + BillingServiceDebug::YES + "/" + BillingServiceDebug::NO);
+    EXPECT_EQ(asked.back(), "Do you really want to make a test payment?/Test payment/YES/NO");
+    Settings::setSetting("LANGUAGE", "ru");
+    yes = false;
+    BillingProcessor::requestBuy(credits, 1);
+    ASSERT_TRUE(pumpUntil(run, [&] { return asked.size() == 4; }));
+    EXPECT_EQ(asked.back(), "Вы действительно хотите совершить тестовый платёж?/Тестовый платёж/ДА/НЕТ");
     const auto sent = server.received(testserver::BillingServer::PATH).back();
     EXPECT_EQ(sent.param("product_id"), "2");
     EXPECT_EQ(sent.param("quantity"), "2");

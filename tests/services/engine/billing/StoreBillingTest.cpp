@@ -15,15 +15,19 @@
 #include "engine/billing/DepositsList.h"
 #include "engine/billing/ProductFactory.h"
 #include "engine/billing/Tiers.h"
+#include "engine/classes/Locale.h"
 #include "engine/events/FwEventType.h"
 #include "engine/user/User.h"
 #include "model/common/SettingsMobile.h"
+#include "model/generated/BuiltinGameData.h"
 #include "model/generated/MobileSettingsData.h"
 #include "rt/core/Json.h"
+#include "rt/engine/Engine.h"
 #include "rt/io/Storage.h"
 #include "rt/platform/DesktopStoreBilling.h"
 #include "rt/platform/NativeJournal.h"
 #include "rt/platform/NativeServices.h"
+#include "support/Tap.h"
 #include "support/TempDir.h"
 #include "support/TransportFixture.h"
 #include "testserver/BillingServer.h"
@@ -50,7 +54,9 @@ protected:
         ASSERT_FALSE(SettingsMobile::PUBLIC_KEY().empty());
         spins = std::make_unique<testserver::SpinResultServer>(*api);
         billing = std::make_unique<testserver::BillingServer>(server, *spins);
-        billing->setStoreKey(SettingsMobile::PUBLIC_KEY());
+        // The key the play command's server checks with (slots-testserver --allow-test-payments).
+        ASSERT_EQ(testserver::BillingServer::fixtureStoreKey(), SettingsMobile::PUBLIC_KEY());
+        billing->setStoreKey(testserver::BillingServer::fixtureStoreKey());
         tiers = std::make_shared<Tiers>();
         Value table = Value::object();
         for (int id : {2, 3, 8})
@@ -168,6 +174,48 @@ TEST_F(StoreBillingTest, EachStoreOutcomeEndsInItsReport) {
         EXPECT_TRUE(store().unconsumed().empty()) << "consumed once credited";
     }
     EXPECT_EQ(billing->storeCredited(), 1);
+}
+
+// Unscripted, the stand-in asks the player on the screen in the game's words
+// and language: Buy has the server credit the pack, Cancel dismisses it.
+TEST_F(StoreBillingTest, AnUnscriptedPurchaseIsAnsweredOnTheStandInsSheetInThePlayersLanguage) {
+    rt::Engine::Options o;
+    o.width = 1138;
+    o.height = 640;
+    rt::Engine engine(run, o);
+    engine.start();
+    Locale::setGameTokens(BuiltinGameData::gameTokens());
+    Settings::setSetting("LANGUAGE", "de");
+    struct Case {
+        const char* name;
+        bool buy;
+        std::vector<std::string> expected;
+        double creditsAdded;
+    };
+    const Case cases[] = {
+        {"Buy", true, {"DONE credits_2 x1 undefined"}, 27500},
+        {"Cancel", false, {"DISMISSED credits_2 x1 101"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reported.clear();
+        const double before = spins->player().credits;
+        BillingProcessor::requestBuy(credits);
+        ASSERT_TRUE(pumpUntil(run, [&] { return store().sheet() != nullptr; }));
+        auto sheet = store().sheet();
+        EXPECT_EQ(sheet->words().heading, "Kauf bestätigen");
+        EXPECT_EQ(sheet->words().buy, "KAUFEN");
+        EXPECT_EQ(sheet->words().cancel, "ABBRECHEN");
+        EXPECT_EQ(sheet->words().price, "$2.99") << "the catalogue's price, as the shop shows it";
+        EXPECT_FALSE(sheet->words().product.empty());
+        const rt::Rect r = c.buy ? sheet->buyBounds() : sheet->cancelBounds();
+        sheet.reset();
+        testsupport::tapScreen(engine, {r.x + r.width / 2, r.y + r.height / 2});
+        ASSERT_TRUE(pumpUntil(run, [&] { return reported.size() == c.expected.size() && settled(); }));
+        EXPECT_EQ(reported, c.expected);
+        EXPECT_DOUBLE_EQ(spins->player().credits, before + c.creditsAdded);
+        EXPECT_FALSE(engine.systemLayer().active());
+    }
 }
 
 // The store service is never ready: a later catalogue parse does not reach it.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FontAssets.h"
+#include "engine/debug/Debug.h"
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/vector/TextField.h"
 #include "support/PopupFixture.h"
@@ -76,6 +77,39 @@ TEST_F(PopupDisplayListTest, ASkinChangeDropsTheClassLeftAndNamesTheNewMovie) {
     EXPECT_EQ(a->movieName, "CreditsForYou");
     EXPECT_EQ(a->sourceClasses, (Names{"Dialogs_dialog_CreditsForYou", "Dialogs_dialog_CreditsForYou_xmas",
                                        "Dialogs_dialog_CreditsForYou"}));
+}
+
+// A popup whose look cannot be made never stays as a bare backdrop over the
+// lobby: whether its movie never came or came without its class, it leaves
+// the stage and the queue, the cast goes, the player is told each time, the
+// missing class is reported once, and the queue goes on.
+TEST_F(PopupDisplayListTest, APopupWhoseLookCannotBeMadeLeavesTheSceneAndSaysSo) {
+    std::vector<std::string> told;
+    PopupDisplayList::lookMissing = [&](const std::string& popup) { told.push_back(shortName(popup)); };
+    auto a = registered<PopupA>();
+    auto d = registered<PopupD>();  // no artwork for its row
+    d->show();
+    EXPECT_EQ(queueShort(), (Names{"ChooseAvatar"})) << "waiting for its movie";
+    // The movie fails for good.
+    d->loadingAttempts = PopupDisplayList::MAX_LOADING_ATTEMPTS;
+    d->onMovieLoaded(nullptr, SourceHandler::STATUS_FAILED);
+    // A movie that came without the class, shown by the queue.
+    d->show(true);
+    frames(2);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(queue().empty());
+    EXPECT_FALSE(Scene::inCast()) << "the lobby is not left darkened";
+    EXPECT_EQ(told, (Names{"ChooseAvatar", "ChooseAvatar"}));
+    d->show(true);
+    const std::string log = Debug::getAllLog("\n");
+    size_t reports = 0;
+    for (size_t at = log.find("class not found Dialogs_dialog_ChooseAvatar"); at != std::string::npos;
+         at = log.find("class not found Dialogs_dialog_ChooseAvatar", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 1u);
+    a->show();
+    settle();
+    EXPECT_TRUE(a->isVisible()) << "the queue goes on";
 }
 
 // The demo content's dialog frame as the look of a popup over the lobby: the

@@ -104,6 +104,10 @@ TEST_F(UIContainerTest, TheLookIsCentredAndFittedByTheRecordAtEachStageWidth) {
         {"fitted in portrait, width first", 640, 960, UIParameters().setFitInScreen(true), 0, 0, 426.0 + 2 / 3.0, 320},
         {"portrait takes the vertical scale", 640, 960, UIParameters().setScale(3).setScaleVertical(0.5), 0, 0, 200,
          150},
+        // 800 x 600 at 1.5 would run off the bottom: it takes the screen's height and stays centred.
+        {"a dialog of a known size never grows past the design screen", 1138, 640,
+         UIParameters().setCentered(true).setWidth(800).setHeight(600).setScale(1.5), (854 - 800 * 640 / 600.0) / 2, 0,
+         400 * 640 / 600.0, 320},
     };
     Scene::WIDTH_169 = 1138;
     Scene::HEIGHT_169 = 640;

@@ -305,7 +305,8 @@ void LobbyButtonsPanelSB::onHourlyClick() {
 
 void LobbyButtonsPanelSB::onGiftClick() {
     auto& links = LobbyPanelLinks::get();
-    if (Settings::NETWORK() == "gst") {
+    // A guest collects the gifts that wait; with none, the invitation to connect.
+    if (Settings::NETWORK() == "gst" && (!links.messageCounter || links.messageCounter("gift") == 0)) {
         EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK);
         return;
     }

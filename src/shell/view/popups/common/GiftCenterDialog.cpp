@@ -7,6 +7,7 @@
 #include "Framework.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
+#include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
 #include "engine/effects/ListWithScrolling.h"
@@ -152,11 +153,16 @@ void GiftCenterDialog::wire(const DisplayObjectPtr& o, void (GiftCenterDialog::*
     });
 }
 
+bool GiftCenterDialog::guestMustConnect() {
+    if (!SocialNetwork::isGuest()) return false;
+    EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK);
+    return true;
+}
+
 void GiftCenterDialog::openTab(const std::string& tabName) {
-    if (SocialNetwork::isGuest()) {
-        EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK);
-        return;
-    }
+    // A guest collects what waits; sending and asking need the network's friends.
+    const bool collecting = tabName != SEND_GIFT && MessageCenter::getCounter("gift") > 0;
+    if (!collecting && guestMustConnect()) return;
     currentTab = tabName;
     PopupManager::showPopup(*this);
 }
@@ -235,10 +241,12 @@ void GiftCenterDialog::onShowFunction() {
 
 void GiftCenterDialog::hide(bool fromPopupManager) {
     _receivers = rt::Value::array();
+    const bool shown = view() != nullptr;
     PopupDisplayList::hide(fromPopupManager);
     if (!view()) {
         container_.reset();
         list_.reset();
+        if (shown) Debug::log("GiftCenterDialog - closed");
     }
 }
 
@@ -351,6 +359,8 @@ void GiftCenterDialog::updateGiftList() {
     const auto groups = sortMessages();
     for (size_t i = 0; i < groups.size(); ++i) setLineMessageData(groups[i], static_cast<int>(i));
     prepareDialogView(static_cast<int>(groups.size()));
+    Debug::log("GiftCenterDialog - the accept page shows " + std::to_string(groups.size()) + " row" +
+               (groups.size() == 1 ? "" : "s"));
 }
 
 void GiftCenterDialog::setLineMessageData(const rt::Value& group, int index) {
@@ -574,6 +584,7 @@ void GiftCenterDialog::onCollect(const std::string& rowName) {
         if (!currency.empty() && amount > 0) {
             User& own = Framework::user();
             if (currency == "credits") own.setCredits(own.credits() + static_cast<double>(amount));
+            Debug::log("GiftCenterDialog - collected " + std::to_string(amount) + " " + currency);
             queueStatistic("bonus.messages", rt::Value::object({{"eid", own.externalID()},
                                                                 {"bonusName", "messages"},
                                                                 {"bonus", static_cast<double>(amount)},
@@ -606,6 +617,7 @@ void GiftCenterDialog::onIgnore(const std::string& rowName) {
 
 void GiftCenterDialog::onClickBtnSend() {
     playClick();
+    if (guestMustConnect()) return;
     giftCurrency = "credits";
     rt::Value to = _receivers;
     _receivers = rt::Value::array();
@@ -623,6 +635,7 @@ void GiftCenterDialog::requestHelp(const std::string& currency) {
     // Every use asks for credits, whatever the caller named.
     (void)currency;
     helpCurrency = "credits";
+    if (guestMustConnect()) return;
     rt::Value to = _receivers;
     _receivers = rt::Value::array();
     if (to.size() == 0) {

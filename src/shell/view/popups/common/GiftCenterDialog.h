@@ -73,6 +73,8 @@ public:
     void hide(bool fromPopupManager = false) override;
     void onShowFunction() override;
 
+    // A guest opens only the accept page, and only while something waits;
+    // anything else asks a guest to connect first.
     void openTab(const std::string& tabName = SEND_GIFT);
     // The next send or help request of the send page goes to these players.
     void setReceivers(const rt::Value& receivers);
@@ -117,6 +119,8 @@ protected:
     void wire(const rt::vector::DisplayObjectPtr& o, void (GiftCenterDialog::*handler)());
 
 private:
+    // A guest is sent to the connect prompt (true); a player of the network goes on.
+    static bool guestMustConnect();
     void fillSeveral(const rt::vector::DisplayObjectPtr& row, const rt::Value& group);
     void fillOne(const rt::vector::DisplayObjectPtr& row, const rt::Value& group);
     void wireRow(const rt::vector::DisplayObjectPtr& row, const rt::Value& group);

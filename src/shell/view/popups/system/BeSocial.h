@@ -1,6 +1,6 @@
 #pragma once
 // Invites a guest to log in with the social network. Built on first use and
-// not registered with the popup queue. Its Facebook button, offline, shows
+// not registered with the popup queue; its look comes with its own movie. Its Facebook button, offline, shows
 // the connection message and the dialog stays; online, it changes the
 // network to "fb" (the busy indicator's "CHANGE_NETWORK") and hides.
 
@@ -22,7 +22,6 @@ public:
     explicit BeSocial(bool flag);
 
     std::string MOVIE_LIB_NAME() const override { return "Popup"; }
-    void showPopup(int showType = 1) override { show(); }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void facebookPressed();

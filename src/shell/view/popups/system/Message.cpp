@@ -34,6 +34,12 @@ void Message::showMessageSpecial(const std::string& message, const std::string& 
     showMessageYesNo(message, title, std::move(yes), std::move(no), flagSystemDialog, yesLabel, noLabel);
 }
 
+void Message::showLoadFailed(const std::string& popup) {
+    // The box itself or its product variant: its short name is the box's.
+    if (instanceNameOf(popup) == instanceNameOf(QUALIFIED_NAME)) return;
+    showMessage(Locale::T("failedToLoadData"), Locale::T("error"));
+}
+
 Message::Message(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName), false, "", "") {
     onShowEffect.clear();
@@ -97,11 +103,9 @@ void Message::hideForms() {
 
 void Message::doShowMessage(const std::string& message, const std::string& title, Callback yes, Callback no,
                             const std::string& okLabel) {
-    if (!MC.list) startInitialize();  // the artwork came after the box was made
-    if (!MC.list) {
+    if (!buildLook()) {
         // The artwork is still on its way: the message shows when it arrives.
         pending_ = [this, message, title, yes, no, okLabel] { doShowMessage(message, title, yes, no, okLabel); };
-        startMovieLoading(false);
         return;
     }
     ++serial_;
@@ -118,12 +122,10 @@ void Message::doShowMessage(const std::string& message, const std::string& title
 
 void Message::doShowMessageYesNo(const std::string& message, const std::string& title, Callback yes, Callback no,
                                  bool flagSystemDialog, const std::string& yesLabel, const std::string& noLabel) {
-    if (!MC.list) startInitialize();
-    if (!MC.list) {
+    if (!buildLook()) {
         pending_ = [this, message, title, yes, no, flagSystemDialog, yesLabel, noLabel] {
             doShowMessageYesNo(message, title, yes, no, flagSystemDialog, yesLabel, noLabel);
         };
-        startMovieLoading(false);
         return;
     }
     ++serial_;
@@ -143,6 +145,16 @@ void Message::doShowMessageYesNo(const std::string& message, const std::string& 
     no_ = std::move(no);
     revealYesNoForm(flagSystemDialog);
     show();
+}
+
+bool Message::buildLook() {
+    if (MC.list) return true;
+    // Built once its movie's class is there (it may have come after the box
+    // was made); until then the one download runs, asked for once.
+    if (getSkinnedClassReference(MOVIE_LIB_NAME() + "_dialog_" + INSTANCE_NAME, SKIN_MODIFIER())) startInitialize();
+    if (MC.list) return true;
+    if (!loadingInProgress) startMovieLoading(false);
+    return false;
 }
 
 void Message::revealSimpleForm() { DialogArt::show(form(SIMPLE), true); }

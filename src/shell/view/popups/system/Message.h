@@ -32,6 +32,9 @@ public:
     static void showMessageYesNo(const std::string& message, const std::string& title = "", Callback yes = nullptr,
                                  Callback no = nullptr, bool flagSystemDialog = true, const std::string& yesLabel = "",
                                  const std::string& noLabel = "");
+    // The message of a failed load, for a popup that could not be shown
+    // (never for the box itself, which has no other way to speak).
+    static void showLoadFailed(const std::string& popup);
     static void showMessageSpecial(const std::string& message, const std::string& title = "", Callback yes = nullptr,
                                    Callback no = nullptr, bool flagSystemDialog = true,
                                    const std::string& yesLabel = "", const std::string& noLabel = "");
@@ -67,6 +70,8 @@ protected:
     void setText(const std::string& formName, const std::string& name, const rt::Value& text);
 
 private:
+    // The look, built now when its class is loaded, else fetched; false while it is not there.
+    bool buildLook();
     void answer(bool yes);
     Callback yes_, no_;
     unsigned serial_ = 0;            // one per message shown

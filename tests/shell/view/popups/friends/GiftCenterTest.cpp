@@ -517,7 +517,7 @@ TEST_F(GiftCenterTest, TabsSwitchPagesAndTheEmptyStateOffersWhatTheFriendsAllow)
     }
 }
 
-TEST_F(GiftCenterTest, EveryOpenerOpensItsPageAndAGuestGetsTheConnectPromptInstead) {
+TEST_F(GiftCenterTest, EveryOpenerOpensItsPageAndAGuestCollectsButIsAskedToConnectToSend) {
     mail({gift(1, "f1|fb")});
     struct Case {
         const char* name;
@@ -541,12 +541,32 @@ TEST_F(GiftCenterTest, EveryOpenerOpensItsPageAndAGuestGetsTheConnectPromptInste
     int prompts = 0;
     EventDispatcherFW::addEventListener(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK,
                                         [&prompts](const FwEvent&) { ++prompts; });
+    // A guest: what waits is collected without the network; sending and asking need its friends.
     Settings::setSetting("NETWORK", "gst");
+    dialog->currentTab = "SendGift";
+    dialog->openTab("SendGift");
+    settle();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(prompts, 1);
+    open();  // the gift waiting since the start
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(face(), "accept");
+    EXPECT_EQ(prompts, 1);
+    tap(part("btnPageGiftCenter2"));
+    quiet();
+    tap(child(part("SendGiftDialog"), "btnSend"));
+    tap(child(part("SendGiftDialog"), "btnRequest"));
+    quiet();
+    EXPECT_EQ(prompts, 3) << "the send page's buttons ask to connect";
+    EXPECT_FALSE(FriendsPopup::getInstance()->isVisible());
+    dialog->hide();
+    settle();
+    set.mail.clear(KEY);
+    MessageCenter::removeMessage(1);
     dialog->openTab("CollectGift");
     settle();
-    EXPECT_EQ(prompts, 1);
-    EXPECT_EQ(dialog->currentTab, "SendGift");
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isVisible()) << "nothing to collect";
+    EXPECT_EQ(prompts, 4);
 }
 
 // The base dialog, without the product's variant registered.
