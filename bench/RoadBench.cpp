@@ -52,7 +52,7 @@ std::vector<std::string> args(const TempDir& data, long long frames, const std::
             "--frames",   std::to_string(frames), "--data-dir", data.path(), "--input",  script};
 }
 
-// The lobby is ready near frame 420; its first tile (machine 1) at (57, 90)
+// The lobby is ready near frame 155; its first tile (machine 1) at (57, 90)
 // opens the machine at once on the virtual clock; the spin button is at (568, 580).
 const char* const FIRST_TILE = "tap 57 90";
 
@@ -124,7 +124,7 @@ double runFrames(long long frames) {
 // Two runs that differ only by frames at rest on the last screen: their time
 // apart over the frames apart is one frame's cost.
 void BM_FrameAtTheReadyScreen(benchmark::State& state) {
-    const long long shortRun = 600, longRun = 1200;  // the lobby is ready near frame 420
+    const long long shortRun = 600, longRun = 1200;  // the lobby is ready near frame 155
     for (auto _ : state) {
         double a = runFrames(shortRun), b = runFrames(longRun);
         if (a < 0 || b < 0) {
