@@ -74,8 +74,7 @@ TEST_F(ApplicationStartTest, AnOfflineStartGoesOnPastTheProfileWithoutWaitingFor
     boot(false);
     startApplication();
     const double started = run->now();
-    ASSERT_TRUE(runUntil([this] { return std::find(shown.begin(), shown.end(), 75) != shown.end(); }))
-        << shownText();
+    ASSERT_TRUE(runUntil([this] { return std::find(shown.begin(), shown.end(), 75) != shown.end(); })) << shownText();
     EXPECT_LT(run->now() - started, FWapplication::LOAD_INFO_TIMEOUT_MS / 2);
 }
 
