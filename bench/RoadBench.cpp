@@ -52,7 +52,7 @@ std::vector<std::string> args(const TempDir& data, long long frames, const std::
             "--frames",   std::to_string(frames), "--data-dir", data.path(), "--input",  script};
 }
 
-// The lobby is ready near frame 420; its first tile (machine 1) at (57, 90)
+// The lobby is ready near frame 155; its first tile (machine 1) at (57, 90)
 // opens the machine at once on the virtual clock; the spin button is at (568, 580).
 const char* const FIRST_TILE = "tap 57 90";
 
@@ -112,6 +112,32 @@ void BM_ColdStartToReady(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToReady)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The real road on the wall clock, offline from an empty folder: exec, the
+// connect screen, the guest button pressed once it is up, to the ready lobby;
+// the start's designed waits are counted here.
+void BM_RealRoadOfflineToReady(benchmark::State& state) {
+    std::string binary = slotsBinary();
+    if (::access(binary.c_str(), X_OK) != 0) {
+        state.SkipWithError(("no slots program at " + binary).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        TempDir data;
+        std::vector<std::string> a = args(data, 100000);
+        a.erase(std::find(a.begin(), a.end(), "--virtual-clock"));
+        auto t0 = std::chrono::steady_clock::now();
+        testsupport::SlotsProcess slots(binary, a);
+        if (!slots.waitFor(READY, 60000)) {
+            state.SkipWithError("the road did not reach the ready point");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        slots.stop();
+    }
+    state.SetLabel("wall clock, offline, empty folder");
+}
+BENCHMARK(BM_RealRoadOfflineToReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // The time of a whole run of n frames (start included).
 double runFrames(long long frames) {
     TempDir data;
@@ -124,7 +150,7 @@ double runFrames(long long frames) {
 // Two runs that differ only by frames at rest on the last screen: their time
 // apart over the frames apart is one frame's cost.
 void BM_FrameAtTheReadyScreen(benchmark::State& state) {
-    const long long shortRun = 600, longRun = 1200;  // the lobby is ready near frame 420
+    const long long shortRun = 600, longRun = 1200;  // the lobby is ready near frame 155
     for (auto _ : state) {
         double a = runFrames(shortRun), b = runFrames(longRun);
         if (a < 0 || b < 0) {

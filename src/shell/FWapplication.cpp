@@ -330,12 +330,17 @@ void FWapplication::ASSocialNetworkInit() {
         this);
     SocialNetwork::loadInfo();
     clearTimer(loadInfoTimeout_);
-    loadInfoTimeout_ = rt::Runtime::current().setTimeout(LOAD_INFO_TIMEOUT_MS, [self] {
-        if (auto app = self.lock()) {
-            app->loadInfoTimeout_ = 0;
-            app->checkTutorialNeedToShow();
-        }
-    });
+    if (!HttpChecker::connectionAvailable()) {
+        // Offline no profile answer can come: waiting out the fall-back only delays the lobby.
+        checkTutorialNeedToShow();
+    } else {
+        loadInfoTimeout_ = rt::Runtime::current().setTimeout(LOAD_INFO_TIMEOUT_MS, [self] {
+            if (auto app = self.lock()) {
+                app->loadInfoTimeout_ = 0;
+                app->checkTutorialNeedToShow();
+            }
+        });
+    }
     if (rt::HostPage::available())
         ExternalInterfaceManager::addCallback("onUpdateMessageCenter", [self](const std::vector<rt::Value>& args) {
             if (auto app = self.lock(); app && !args.empty()) app->onUpdateMessageCenter(args[0].toString());

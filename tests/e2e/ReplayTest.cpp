@@ -21,13 +21,13 @@ struct Shot {
     uint64_t frame;
     const char* reference;
 };
-// Frames the road is sure to be on each screen by (the guest button is pressed after frame 60, the lobby
-// is ready near frame 420).
+// Frames the road is on each screen at (the guest button is pressed after frame 60; offline the start
+// goes on at once, so the preloader shows 70 % at frame 72 and the lobby is ready near frame 155).
 // Then, offline, the first tile opens the machine (shown by frame 900) and a
 // tap on spin starts no spin: a message says the connection is missing.
 const Shot SHOTS[] = {{2, "road_splash"},
                       {50, "road_connect_screen"},
-                      {200, "road_preloader_after_guest"},
+                      {72, "road_preloader_after_guest"},
                       {static_cast<uint64_t>(AT_THE_LOBBY), "road_lobby_ready"},
                       {900, "road_machine"},
                       {1400, "road_offline_message"}};

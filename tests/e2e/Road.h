@@ -50,7 +50,7 @@ inline const char* const BACK_IN_THE_LOBBY = "LobbyChooseGameController - back i
 constexpr int TILE_X = 57, TILE_Y = 90;
 constexpr int SPIN_X = 568, SPIN_Y = 580;
 constexpr int AUTOSTOP_X = 812, AUTOSTOP_Y = 580;
-// Frames enough for the road to the ready lobby (it is ready near frame 420).
+// Frames enough for the road to the ready lobby (it is ready near frame 155).
 constexpr long long ROAD_FRAMES = 600;
 constexpr long long AT_THE_LOBBY = 560;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FWapplication.h"
 #include "GameFacade.h"
 #include "StartFixture.h"
 #include "controller/common/AchievementsManagerSlots.h"
@@ -66,6 +67,15 @@ TEST_F(ApplicationStartTest, AnOfflineFirstStartReachesTheReadyLobbyInTheStagesO
     EXPECT_TRUE(Lobby::getInstance()->isVisible());
     EXPECT_TRUE(Lobby::getInstance()->dialogsInitialiazed);
     EXPECT_EQ(requests("getUserData"), 0u);  // offline: no record asked for
+}
+
+// Offline no profile answer can come, so the start does not wait out the profile's fall-back.
+TEST_F(ApplicationStartTest, AnOfflineStartGoesOnPastTheProfileWithoutWaitingForItsFallBack) {
+    boot(false);
+    startApplication();
+    const double started = run->now();
+    ASSERT_TRUE(runUntil([this] { return std::find(shown.begin(), shown.end(), 75) != shown.end(); })) << shownText();
+    EXPECT_LT(run->now() - started, FWapplication::LOAD_INFO_TIMEOUT_MS / 2);
 }
 
 TEST_F(ApplicationStartTest, AnOnlineStartAsksForTheRecordAndRefreshesItThroughTheBroker) {

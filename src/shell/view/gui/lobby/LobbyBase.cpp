@@ -9,6 +9,7 @@
 #include "engine/events/NextFrameEvent.h"
 #include "engine/managers/PopupManager.h"
 #include "model/common/LoadingProgress.h"
+#include "rt/core/Runtime.h"
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/AnimationsPrimary.h"
 #include "view/gui/lobby/LobbyLinks.h"
@@ -43,18 +44,32 @@ void LobbyBase::init() {
 void LobbyBase::onBackKeyPressed(const FwEvent&) {}
 
 void LobbyBase::framedDialogsInitialization() {
+    if (makingDialogs_) return;  // the frame's batch takes the next one itself
     std::weak_ptr<LobbyBase> weak = weakSelf();
     if (!dialogsForInitialization.empty()) {
-        LobbyDialogs::Entry next = dialogsForInitialization.front();
-        dialogsForInitialization.erase(dialogsForInitialization.begin());
-        NextFrameEvent([weak, next] {
-            if (auto self = weak.lock()) self->deferredDialogInitialization(next);
+        NextFrameEvent([weak] {
+            if (auto self = weak.lock()) self->makeDialogsForAFrame();
         });
     } else {
         NextFrameEvent([weak] {
             if (auto self = weak.lock()) self->initializeDialogsFinish();
         });
     }
+}
+
+// One dialog a frame made the start wait about a second: a frame makes as many as fit its budget.
+void LobbyBase::makeDialogsForAFrame() {
+    const rt::Runtime& run = rt::Runtime::current();
+    const double from = run.now();
+    makingDialogs_ = true;
+    while (!dialogsForInitialization.empty()) {
+        LobbyDialogs::Entry next = dialogsForInitialization.front();
+        dialogsForInitialization.erase(dialogsForInitialization.begin());
+        deferredDialogInitialization(next);
+        if (run.now() - from >= DIALOGS_MS_A_FRAME) break;
+    }
+    makingDialogs_ = false;
+    framedDialogsInitialization();
 }
 
 void LobbyBase::deferredDialogInitialization(const LobbyDialogs::Entry& dialog) {

@@ -24,6 +24,8 @@ public:
     // Classes still to be made, taken from the front.
     std::vector<LobbyDialogs::Entry> dialogsForInitialization;
     int dialogsForInitializationCount = 0;
+    // The runtime time a frame may spend making the list's dialogs (the virtual clock makes them all in one).
+    static constexpr double DIALOGS_MS_A_FRAME = 8;
 
     virtual void preloadAssets() {}
     virtual void initializeDialogs();
@@ -53,5 +55,7 @@ private:
     std::set<std::string> made_;
     std::set<std::string> toldTwice_;
     std::vector<std::string> madeOrder_;
+    bool makingDialogs_ = false;
     std::weak_ptr<LobbyBase> weakSelf();
+    void makeDialogsForAFrame();
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The product lobby's tables: the dialogs made one per frame during the
+// The product lobby's tables: the dialogs made within a frame budget during the
 // start (in order; one class stands twice) and the classes registered with
 // the popup queue (in order). The tables are names and options; an entry
 // makes (or gives) its one instance through the maker its class joined

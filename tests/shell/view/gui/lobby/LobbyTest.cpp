@@ -128,7 +128,8 @@ TEST_F(LobbyTest, AFailedSourceShowsTheMessageOnceAfterTheLastBatchAndTheRetrySt
     EXPECT_EQ(initialized, 1);
 }
 
-TEST_F(LobbyTest, DialogsAreMadeOnePerFrameAndTheEndIsAnnouncedTwoFramesAfterTheLast) {
+// The virtual clock does not move inside a frame, so its budget makes the whole list in the first frame.
+TEST_F(LobbyTest, DialogsAreMadeWithinAFramesBudgetAndTheEndIsAnnouncedTwoFramesAfterTheLast) {
     auto lobby = Lobby::getInstance();
     const auto& list = LobbyDialogs::dialogList();
     ASSERT_EQ(list.size(), 76u);
@@ -140,11 +141,9 @@ TEST_F(LobbyTest, DialogsAreMadeOnePerFrameAndTheEndIsAnnouncedTwoFramesAfterThe
     while (initialized == 0 && frame < 200) {
         frames(1);
         ++frame;
-        if (frame <= 76) {
-            EXPECT_EQ(static_cast<int>(progress.size()), frame);
-        }
+        EXPECT_EQ(progress.size(), 76u);
     }
-    EXPECT_EQ(frame, 78);
+    EXPECT_EQ(frame, 3);
     ASSERT_EQ(progress.size(), 76u);
     EXPECT_EQ(progress.front(), 90);
     EXPECT_EQ(progress.back(), 99);
@@ -180,7 +179,7 @@ TEST_F(LobbyTest, EveryPopupIsRegisteredInTheFinishingFrame) {
     // The application registers the product's variant at start.
     ProductVariants::install(DoubleReloadDialog::QUALIFIED_NAME);
     lobby->initializeDialogs();
-    frames(76);
+    frames(1);
     EXPECT_FALSE(PopupManager::check("view.popups.common::VIPDialog"));
     frames(1);
     for (const auto& entry : regs) {
