@@ -201,7 +201,7 @@ std::string MailServer::answer(const std::string& action, const httplib::Request
     // notificationViewed
     std::vector<std::string> ids = splitComma(param(req, "notificationId"));
     for (const auto& id : ids) viewed_.push_back(id);
-    account_.removeUserNotifications(ids);
+    account_.removeUserNotifications(player, ids);
     return amf(rt::Value::object({{"result", true}}));
 }
 

@@ -5,6 +5,7 @@
 #include "Framework.h"
 #include "engine/billing/BillingLinks.h"
 #include "engine/billing/BillingProcessor.h"
+#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/transport/Http.h"
 #include "engine/user/User.h"
@@ -19,7 +20,7 @@ void BillingServiceDebug::requestBuy(const ProductPtr& product, int quantity) {
                (product ? product->code() : std::string("nothing")));
     std::weak_ptr<PayResult> asked = payResult_;
     links.askYesNo(
-        QUESTION, TITLE, YES, NO,
+        Locale::T(QUESTION), Locale::T(TITLE), Locale::T(YES), Locale::T(NO),
         [this, asked] {
             if (auto result = asked.lock()) send(result);
         },

@@ -10,7 +10,9 @@
 #include "engine/billing/BillingService.h"
 #include "engine/billing/BillingServiceDebug.h"
 #include "engine/billing/ProductFactory.h"
+#include "engine/classes/Locale.h"
 #include "engine/events/FwEventType.h"
+#include "model/generated/BuiltinGameData.h"
 #include "rt/engine/RuntimeStage.h"
 #include "support/TestApplication.h"
 #include "support/TransportFixture.h"
@@ -42,6 +44,9 @@ protected:
             });
         product = ProductFactory::createProduct(
             Value::object({{"type", "credits"}, {"code", "credits_1"}, {"id", 41}, {"price", 0.99}}));
+        // The built-in tokens, as the program starts with.
+        Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
+        Locale::setGameTokens(Settings::GAME_TOKENS);
     }
     void TearDown() override {
         Framework::reset();
@@ -171,8 +176,7 @@ TEST_F(BillingProcessorTest, TestPaymentsAnsweredNoOrYesWithAndWithoutTestPaymen
     std::vector<std::string> asked;
     BillingLinks::get().askYesNo = [&](const std::string& text, const std::string& title, const std::string& y,
                                        const std::string& n, std::function<void()> onYes, std::function<void()> onNo) {
-        asked.push_back(title + "/" + y + "/" + n);
-        EXPECT_EQ(text, BillingServiceDebug::QUESTION);
+        asked.push_back(text + "/" + title + "/" + y + "/" + n);
         (yes ? onYes : onNo)();
     };
     struct Case {
@@ -202,13 +206,42 @@ TEST_F(BillingProcessorTest, TestPaymentsAnsweredNoOrYesWithAndWithoutTestPaymen
         EXPECT_DOUBLE_EQ(spins.player().credits, c.credits);
         EXPECT_EQ(server.received(testserver::BillingServer::PATH).size(), c.sent);
     }
-    EXPECT_EQ(asked.back(),
-              std::string(BillingServiceDebug::TITLE) + "/" + BillingServiceDebug::YES + "/" + BillingServiceDebug::NO);
+    EXPECT_EQ(asked.back(), "Do you really want to make a test payment?/Test payment/YES/NO");
     const auto sent = server.received(testserver::BillingServer::PATH).back();
     EXPECT_EQ(sent.param("product_id"), "2");
     EXPECT_EQ(sent.param("quantity"), "2");
     EXPECT_EQ(sent.param("ak"), "key-1");
     EXPECT_EQ(BillingProcessor::billingService()->payResult()->error.isUndefined(), true);
+}
+
+// The test payment's question is asked in the player's language.
+TEST_F(BillingProcessorTest, TheTestPaymentsQuestionIsInThePlayersLanguage) {
+    Settings::STANDALONE = true;
+    BillingProcessor::updateBillingService();
+    ProductPtr credits = ProductFactory::createProduct(
+        Value::object({{"type", "credits"}, {"code", "credits_2"}, {"id", 2}, {"price", 1.99}}));
+    std::string asked;
+    BillingLinks::get().askYesNo = [&](const std::string& text, const std::string& title, const std::string& y,
+                                       const std::string& n, std::function<void()>, std::function<void()> onNo) {
+        asked = text + "/" + title + "/" + y + "/" + n;
+        onNo();
+    };
+    struct Case {
+        const char* language;
+        const char* asked;
+    };
+    const Case cases[] = {
+        {"en", "Do you really want to make a test payment?/Test payment/YES/NO"},
+        {"de", "Möchtest du wirklich eine Testzahlung ausführen?/Testzahlung/JA/NEIN"},
+        {"ru", "Вы действительно хотите совершить тестовый платёж?/Тестовый платёж/ДА/НЕТ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Settings::setSetting("LANGUAGE", c.language);
+        asked.clear();
+        BillingProcessor::requestBuy(credits);
+        EXPECT_EQ(asked, c.asked);
+    }
 }
 
 }  // namespace
