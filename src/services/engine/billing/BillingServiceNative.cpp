@@ -261,7 +261,8 @@ void BillingServiceNative::handleReply(int serial, const rt::Value& reply) {
         (error.isObject() && error.get("code").toString() == ERROR_TRANSACTION_EXISTS)) {
         // The reply must be about the record sent: consuming what it names
         // instead would take a purchase never credited and keep this one waiting.
-        const std::string named = answer.get("productCode").toString();
+        const rt::Value code = answer.get("productCode");
+        const std::string named = code.isNil() ? std::string() : code.toString();
         ProductPtr product = DepositsList::getProductByCode(named);
         if (!product || product != DepositsList::getProductByCode(withoutPrefix(v.record.productId))) {
             replyForAnotherProduct(v, named);
