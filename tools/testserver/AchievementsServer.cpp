@@ -17,7 +17,8 @@ std::string param(const httplib::Request& req, const char* name) {
 rt::Value AchievementsServer::decodeCounters(const std::string& text) {
     auto packed = rt::base64::decode(text);
     if (!packed) return nullptr;
-    auto json = rt::zlib::inflate(*packed);
+    // Small records: a bomb stops at 1 MB.
+    auto json = rt::zlib::inflate(*packed, size_t{1} << 20);
     if (!json) return nullptr;
     auto parsed = rt::json::parse(std::string(json.bytes.begin(), json.bytes.end()));
     return parsed.ok ? parsed.value : rt::Value::null();

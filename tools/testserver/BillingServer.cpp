@@ -51,8 +51,9 @@ Reply BillingServer::handle(const httplib::Request& req) {
         return Reply{
             200, rt::json::stringify(rt::Value::object({{"status", "success"}, {"payment_id", param("payment_id")}}))};
     }
-    if (param("ak").empty()) return Reply{200, error("100", "No auth key")};
-    if (req.has_param("purchase")) return storeRecord(param("purchase"));
+    const std::string key = param("ak");
+    if (key.empty()) return Reply{200, error("100", "No auth key")};
+    if (req.has_param("purchase")) return storeRecord(key, param("purchase"));
     if (!testPayments_) return Reply{200, error("100", "Test payments are not allowed")};
     const std::string id = param("product_id");
     const rt::Value quantityValue(param("quantity"));
@@ -61,9 +62,9 @@ Reply BillingServer::handle(const httplib::Request& req) {
     if (const auto* entries = catalogue_.items())
         for (const auto& entry : *entries) {
             if (entry.get("id").toString() != id || id.empty()) continue;
-            player_.addCredits(creditsOf(entry) * quantity);
+            player_.addCredits(key, creditsOf(entry) * quantity);
             ++credited_;
-            noteCredited(id);
+            noteCredited(key, id);
             return Reply{200,
                          rt::json::stringify(rt::Value::object(
                              {{"status", "success"}, {"productCode", entry.get("code")}, {"quantity", quantity}}))};
@@ -92,7 +93,7 @@ void BillingServer::setStoreKey(const std::string& key) {
     storeKey_ = key;
 }
 
-Reply BillingServer::storeRecord(const std::string& purchase) {
+Reply BillingServer::storeRecord(const std::string& ak, const std::string& purchase) {
     const rt::json::ParseResult parsed = rt::json::parse(purchase);
     const rt::Value record = parsed.ok ? parsed.value : rt::Value();
     if (!record.isObject()) return Reply{200, error("100", "The purchase is no record")};
@@ -108,35 +109,33 @@ Reply BillingServer::storeRecord(const std::string& purchase) {
     const std::string signedText = productId + "|" + transaction + "|" + std::to_string(quantity);
     if (key.empty() || transaction.empty() || record.get("signature").toString() != rt::md5::hex(signedText + key))
         return Reply{200, error("100", "The purchase's signature does not check")};
-    rt::Value entry;
-    if (const auto* entries = catalogue_.items())
-        for (const auto& e : *entries) {
-            const std::string code = e.get("code").toString();
-            if (!code.empty() && productId.size() >= code.size() &&
-                productId.compare(productId.size() - code.size(), code.size(), code) == 0)
-                entry = e;
-        }
+    const rt::Value entry = entryOfStoreId(productId);
     if (!entry.isObject()) return Reply{200, error("100", "Unknown product " + productId)};
-    {
+    const double credits = creditsOf(entry) * quantity;
+    // The id and the credit go into the player's record in one step, and so in one write.
+    const bool credited = player_.book().update(ak, [&](PlayerBook::Account& a) {
         std::lock_guard<std::mutex> lock(mu_);
-        if (!transactions_.insert(transaction).second) {
-            rt::Value repeat = rt::Value::object(
-                {{"error", rt::Value::object({{"code", "106"}, {"message", "Transaction already credited"}})},
-                 {"productCode", entry.get("code")},
-                 {"quantity", quantity}});
-            return Reply{200, rt::json::stringify(repeat)};
-        }
+        if (a.transactions.count(transaction) || !transactions_.insert(transaction).second) return false;
+        a.transactions.insert(transaction);
+        a.player.credits += credits;
+        return true;
+    });
+    if (!credited) {
+        rt::Value repeat = rt::Value::object(
+            {{"error", rt::Value::object({{"code", "106"}, {"message", "Transaction already credited"}})},
+             {"productCode", entry.get("code")},
+             {"quantity", quantity}});
+        return Reply{200, rt::json::stringify(repeat)};
     }
-    player_.addCredits(creditsOf(entry) * quantity);
     ++storeCredited_;
-    noteCredited(entry.get("id").toString());
+    noteCredited(ak, entry.get("id").toString());
     return Reply{200, rt::json::stringify(rt::Value::object(
                           {{"status", "success"}, {"productCode", entry.get("code")}, {"quantity", quantity}}))};
 }
 
-void BillingServer::noteCredited(const std::string& id) {
+void BillingServer::noteCredited(const std::string& key, const std::string& id) {
     std::lock_guard<std::mutex> lock(mu_);
-    creditedIds_.insert(id);
+    creditedIds_[key].insert(id);
 }
 
 rt::Value BillingServer::entryOf(const std::string& code) const {
@@ -146,11 +145,19 @@ rt::Value BillingServer::entryOf(const std::string& code) const {
     return rt::Value();
 }
 
+rt::Value BillingServer::entryOfStoreId(const std::string& productId) const {
+    if (rt::Value entry = entryOf(productId); entry.isObject()) return entry;
+    const size_t dot = productId.rfind('.');
+    return dot == std::string::npos ? rt::Value() : entryOf(productId.substr(dot + 1));
+}
+
 void BillingServer::serveGameActions(GameApiServer& api) {
     api.handleAction("game", "checkDeposit", [this](const httplib::Request& req) {
         const std::string id = req.has_param("productId") ? req.get_param_value("productId") : "";
+        const std::string key = req.has_param("ak") ? req.get_param_value("ak") : "";
         std::lock_guard<std::mutex> lock(mu_);
-        if (!creditedIds_.count(id)) return error("0", "No deposit of " + id);
+        auto mine = creditedIds_.find(key);
+        if (mine == creditedIds_.end() || !mine->second.count(id)) return error("0", "No deposit of " + id);
         return rt::json::stringify(rt::Value::object({{"status", "completed"}, {"productId", id}}));
     });
     for (const char* action : {"buyBoosterByCoins", "buyProductByCoins", "buyDauberByCoins"}) {
@@ -160,7 +167,9 @@ void BillingServer::serveGameActions(GameApiServer& api) {
     api.handleAction("game", "convertCreditsToCoins", [this](const httplib::Request& req) {
         const double credits = rt::Value(req.has_param("credits") ? req.get_param_value("credits") : "").toNumber();
         if (!std::isfinite(credits) || credits <= 0 || credits > 1e12) return std::string("false");
-        return std::string(player_.convertCredits(credits, std::floor(credits / CREDITS_PER_COIN)) ? "true" : "false");
+        const std::string key = req.has_param("ak") ? req.get_param_value("ak") : "";
+        return std::string(player_.convertCredits(key, credits, std::floor(credits / CREDITS_PER_COIN)) ? "true"
+                                                                                                        : "false");
     });
 }
 
@@ -182,8 +191,9 @@ std::string BillingServer::buyWithCoins(const httplib::Request& req, const std::
         const double amount = data.get("amount").toNumber();
         boosters = std::isfinite(amount) && amount > 0 ? amount : 1;
     }
-    if (!player_.spendCoins(priceCoins * quantity, boosters)) return error(NOT_ENOUGH_COINS, "Not enough coins");
-    const SpinResultServer::Player p = player_.player();
+    const std::string key = req.has_param("ak") ? req.get_param_value("ak") : "";
+    if (!player_.spendCoins(key, priceCoins * quantity, boosters)) return error(NOT_ENOUGH_COINS, "Not enough coins");
+    const SpinResultServer::Player p = player_.player(key);
     if (action == "buyBoosterByCoins")
         return rt::json::stringify(rt::Value::object({{"boosters", p.boosters}, {"coins", p.coins}}));
     if (spotters)

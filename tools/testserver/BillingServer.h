@@ -1,8 +1,8 @@
 #pragma once
 // The game's billing endpoint ("api.billing.php") on a TestServer, in its
 // test-payment form: {ak, product_id, quantity} credits the product of the
-// server's catalogue (fixtures/game/depositData.json) to the player's record
-// in SpinResultServer, and answers {status: "success", productCode, quantity}.
+// server's catalogue (fixtures/game/depositData.json) to the record of that
+// auth key in SpinResultServer, and answers {status: "success", productCode, quantity}.
 // Test payments are refused ({error: {code: "100"}}) unless they are allowed.
 // The web build's confirmation (the pay dialog's answer posted as it stands,
 // with its "payment_id") is answered {status: "success", payment_id} while
@@ -14,12 +14,16 @@
 // "productId|transactionId|quantity" followed by the store key the test sets
 // (`setStoreKey`; none set: every store record is refused). A transaction id
 // is credited once; a repeat answers {error: {code: "106"}, productCode,
-// quantity}. A store id may carry a prefix before the catalogue's code.
+// quantity}. The ids credited are kept in the player's record, written with
+// the credit, so a server on the same records folder knows them too. A store
+// id is the catalogue's code, whole or behind a store prefix ending in "."
+// ("com.example.slots.credits_2"); an id that only ends like a code names no
+// product.
 //
 // `serveGameActions` adds the game actions of the shop on a GameApiServer:
 // "checkDeposit" ({status: "completed"} once a product of that id was
-// credited, else an error record), and the purchases with coins from the
-// record: "buyBoosterByCoins" {code} (the boosters' coin price; answers the
+// credited to the player, else an error record), and the purchases with coins
+// from the player's record: "buyBoosterByCoins" {code} (the boosters' coin price; answers the
 // boosters and coins left), "buyProductByCoins" {product_code, quantity}
 // ({success: true, account}), "buyDauberByCoins" {code} ({success: true}),
 // each by the server's catalogue, an unknown code or too few coins an error
@@ -75,9 +79,11 @@ private:
     Reply handle(const httplib::Request& req);
     // The catalogue entry of a code, or undefined.
     rt::Value entryOf(const std::string& code) const;
+    // The catalogue entry a store id names, or undefined.
+    rt::Value entryOfStoreId(const std::string& productId) const;
     std::string buyWithCoins(const httplib::Request& req, const std::string& action);
-    void noteCredited(const std::string& id);
-    Reply storeRecord(const std::string& purchase);
+    void noteCredited(const std::string& key, const std::string& id);
+    Reply storeRecord(const std::string& key, const std::string& purchase);
 
     TestServer& server_;
     SpinResultServer& player_;
@@ -85,10 +91,10 @@ private:
     std::atomic<bool> testPayments_{false};
     std::atomic<int> credited_{0};
     mutable std::mutex mu_;
-    std::set<std::string> creditedIds_;
+    std::map<std::string, std::set<std::string>> creditedIds_;  // by auth key
     std::string webAnswer_;
     std::vector<std::multimap<std::string, std::string>> web_;
-    std::set<std::string> transactions_;
+    std::set<std::string> transactions_;  // credited since the start, to any player
     std::string storeKey_;
     std::atomic<int> storeCredited_{0};
 };

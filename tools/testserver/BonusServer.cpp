@@ -38,28 +38,18 @@ void BonusServer::setNow(double seconds) {
 void BonusServer::setLastTime(const std::string& action, double seconds) {
     {
         std::lock_guard<std::mutex> lock(mu_);
-        bonuses_.at(action).last = seconds;
+        bonuses_.at(action);  // a known action
     }
-    changed();
+    player_.book().update("", [&](PlayerBook::Account& a) {
+        a.lastBonus[action] = seconds;
+        return true;
+    });
 }
 
-void BonusServer::setOnChange(std::function<void()> onChange) {
-    std::lock_guard<std::mutex> lock(mu_);
-    onChange_ = std::move(onChange);
-}
-
-void BonusServer::changed() {
-    std::function<void()> f;
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        f = onChange_;
-    }
-    if (f) f();
-}
-
-double BonusServer::lastTime(const std::string& action) const {
-    std::lock_guard<std::mutex> lock(mu_);
-    return bonuses_.at(action).last;
+double BonusServer::lastTime(const std::string& action, const std::string& key) const {
+    const PlayerBook::Account a = player_.book().read(key);
+    auto it = a.lastBonus.find(action);
+    return it == a.lastBonus.end() ? 0 : it->second;
 }
 
 void BonusServer::setAmount(const std::string& action, double credits) {
@@ -83,29 +73,39 @@ int BonusServer::paid(const std::string& action) const {
 }
 
 rt::Value BonusServer::answer(const std::string& action, const std::string& authKey) {
-    double t = 0, pay = 0, amount = 0, collections = 0;
-    std::string field;
+    Bonus b;
+    double t = 0, collections = 0;
     {
         std::lock_guard<std::mutex> lock(mu_);
-        Bonus& b = bonuses_.at(action);
+        b = bonuses_.at(action);
         if (b.refused || authKey.empty())
             return rt::Value::object(
                 {{"error", rt::Value::object({{"code", REFUSAL_CODE}, {"message", "Bonus refused"}})}});
         t = now();
-        const double passed = t - b.last;
-        if (b.strict ? passed <= b.interval : passed < b.interval)
-            return rt::Value::object({{"bonus", 0}, {b.field, b.last}});
-        b.last = t;
-        ++b.paid;
-        pay = b.amount + (action == DAILY ? collectionsBonus_ : 0);
-        amount = b.amount;
         collections = collectionsBonus_;
-        field = b.field;
     }
-    // Paid outside this object's lock: the record's listener reads the bonuses' times.
-    rt::Value result = rt::Value::object({{"bonus", amount}, {"credits", player_.addCredits(pay)}, {field, t}});
+    const double pay = b.amount + (action == DAILY ? collections : 0);
+    double last = 0, credits = 0;
+    // Checked and paid in one step on the player's record: two collections at once pay once.
+    const bool paid = player_.book().update(authKey, [&](PlayerBook::Account& a) {
+        double& l = a.lastBonus[action];
+        const double passed = t - l;
+        if (b.strict ? passed <= b.interval : passed < b.interval) {
+            last = l;
+            return false;
+        }
+        l = t;
+        a.player.credits += pay;
+        credits = a.player.credits;
+        return true;
+    });
+    if (!paid) return rt::Value::object({{"bonus", 0}, {b.field, last}});
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        ++bonuses_.at(action).paid;
+    }
+    rt::Value result = rt::Value::object({{"bonus", b.amount}, {"credits", credits}, {b.field, t}});
     if (action == DAILY) result.set("collectionsBonus", collections);
-    changed();
     return result;
 }
 

@@ -43,7 +43,7 @@ rt::Value BrokerServer::addBroker(int id, const std::string& path) {
     }
     for (const char* name : kNames) {
         std::string n = name;
-        server_.on(path + n, [this, id, n](const httplib::Request&) { return answerOf(id, n); });
+        server_.on(path + n, [this, id, n](const httplib::Request& req) { return answerOf(id, n, req); });
     }
     return rt::Value::object({{"host", "127.0.0.1:" + std::to_string(server_.port())}, {"path", path}});
 }
@@ -92,17 +92,17 @@ std::vector<Received> BrokerServer::requests(int brokerId, const std::string& re
     return server_.received(path + requestName);
 }
 
-Reply BrokerServer::answerOf(int brokerId, const std::string& name) {
+Reply BrokerServer::answerOf(int brokerId, const std::string& name, const httplib::Request& req) {
     {
         std::lock_guard<std::mutex> lock(mu_);
         if (silent_.count(name)) return Reply{200, "{}", "application/json", SILENT_MS};
     }
     if (name == "logOut") return Reply{200, R"({"logOut":1})", "application/json"};
-    return userData(brokerId);
+    return userData(brokerId, req.has_param("CSID") ? req.get_param_value("CSID") : std::string());
 }
 
-Reply BrokerServer::userData(int brokerId) {
-    SpinResultServer::Player p = spins_ ? spins_->player() : SpinResultServer::Player{};
+Reply BrokerServer::userData(int brokerId, const std::string& key) {
+    SpinResultServer::Player p = spins_ ? spins_->player(key) : SpinResultServer::Player{};
     rt::Value user = rt::Value::object({{"credits", p.credits},
                                         {"rating", p.rating},
                                         {"level", p.level},

@@ -1,7 +1,8 @@
 #pragma once
 // The broker game server on a TestServer: each broker is a path prefix that
-// answers "getUserData" and "updateUserData" from the player record the
-// SpinResultServer keeps for spins (or a default one), and "logOut". On the
+// answers "getUserData" and "updateUserData" from the record the
+// SpinResultServer keeps for spins of the request's auth key ("CSID"; or a
+// default one), and "logOut". On the
 // game API it answers "updateUsersBroker" (moves the player, answers {id}) and
 // "brokerState" (the states it is given, in turn). A request name can be left
 // unanswered, until the server stops, to trip the client's watchdog.
@@ -37,8 +38,8 @@ public:
     std::vector<Received> requests(int brokerId, const std::string& requestName) const;
 
 private:
-    Reply userData(int brokerId);
-    Reply answerOf(int brokerId, const std::string& name);
+    Reply userData(int brokerId, const std::string& key);
+    Reply answerOf(int brokerId, const std::string& name, const httplib::Request& req);
     TestServer& server_;
     GameApiServer& api_;
     const SpinResultServer* spins_;

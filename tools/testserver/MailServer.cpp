@@ -186,7 +186,7 @@ std::string MailServer::answer(const std::string& action, const httplib::Request
             const rt::Value actions = it->get("actions");
             if ((type == "gift" || type == "help_response") && actions.get("currency").toString() == "credits") {
                 const double amount = actions.get("amount").toNumber();
-                if (std::isfinite(amount) && amount > 0 && amount <= 1e9) account_.addCredits(amount);
+                if (std::isfinite(amount) && amount > 0 && amount <= 1e9) account_.addCredits(player, amount);
             }
             box.erase(it);
         }
@@ -211,7 +211,7 @@ std::string MailServer::answer(const std::string& action, const httplib::Request
     // notificationViewed
     std::vector<std::string> ids = splitComma(param(req, "notificationId"));
     for (const auto& id : ids) viewed_.push_back(id);
-    account_.removeUserNotifications(ids);
+    account_.removeUserNotifications(player, ids);
     return amf(rt::Value::object({{"result", true}}));
 }
 

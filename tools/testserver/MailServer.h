@@ -1,7 +1,7 @@
 #pragma once
 // The game server's mail on a GameApiServer: one mailbox per player (by the
-// request's auth key) that a test fills, and the account's notifications of
-// a SpinResultServer. Answers are AMF 3, the form the game server answers in.
+// request's auth key) that a test fills, and each account's notifications
+// in a SpinResultServer. Answers are AMF 3, the form the game server answers in.
 //
 //   get_messages       the player's records, oldest first (an array)
 //   handle_message     {<id>: true} and the record leaves the box; {<id>: false} when unknown

@@ -22,7 +22,8 @@ std::string amf(const rt::Value& v) {
 rt::Value decodeRecords(const std::string& p) {
     auto packed = rt::base64::decode(p);
     if (!packed) return nullptr;
-    auto json = rt::zlib::inflate(*packed);
+    // Small records: a bomb stops at 1 MB.
+    auto json = rt::zlib::inflate(*packed, size_t{1} << 20);
     if (!json) return nullptr;
     auto parsed = rt::json::parse(std::string(json.bytes.begin(), json.bytes.end()));
     return parsed.ok ? parsed.value : rt::Value();

@@ -81,7 +81,10 @@ ServerSet::ServerSet(Options options)
     // The game data names the broker above, and the configuration this set's
     // content server (its port is known once the set listens).
     api.handleAction("setup", "getGameData", [this](const httplib::Request& req) {
-        rt::Value answer = setup.gameDataAnswer(param(req, "loadUserAuthData") == "true", req.has_param("ak"));
+        const bool withAuth = param(req, "loadUserAuthData") == "true";
+        const std::string key = withAuth || param(req, "ak").empty() ? guestOf(param(req, "eid")) : param(req, "ak");
+        rt::Value answer = setup.gameDataAnswer(withAuth, req.has_param("ak"), key);
+        if (withAuth) answer["userAuthData"].set("authKey", key);
         answer["gameData"].set("brokers", broker.brokersTable());
         // The promo list at the start is the one "loadPromos" answers later.
         if (rt::Value list = promos.promos(); list.isObject() && !list.keys().empty())
@@ -99,8 +102,7 @@ ServerSet::ServerSet(Options options)
     });
     api.handleAction("setup", "loadUserAuthData", [this](const httplib::Request& req) {
         const std::string eid = param(req, "eid");
-        switchGuest(eid);
-        return rt::json::stringify(setup.authAnswer(eid, param(req, "vendor")));
+        return rt::json::stringify(setup.authAnswer(eid, param(req, "vendor"), guestOf(eid)));
     });
     api.handleAction("game", "getUsersData", [this](const httplib::Request& req) {
         return rt::json::stringify(usersData(param(req, "users")));
@@ -122,10 +124,10 @@ ServerSet::ServerSet(Options options)
         });
     }
     if (records_) {
-        restore();
-        spins.setOnChange([this] { save(); });
-        bonuses.setOnChange([this] { save(); });
+        spins.book().setLoader([this](const std::string& key) { return load(key); });
+        spins.book().setOnChange([this](const std::string& key) { save(key); });
     }
+    spins.book().setOwnKey(playerKey());
 }
 
 ServerSet::~ServerSet() { stop(); }
@@ -157,9 +159,15 @@ std::string ServerSet::playerKey() const {
     return key.empty() ? std::string("player") : key;
 }
 
-rt::Value ServerSet::recordOf(const SpinResultServer::Player& p, const BonusServer& bonuses) {
+rt::Value ServerSet::recordOf(const PlayerBook::Account& account) {
+    const PlayerBook::Player& p = account.player;
     rt::Value last = rt::Value::object();
-    for (const char* action : kBonusActions) last.set(action, bonuses.lastTime(action));
+    for (const char* action : kBonusActions) {
+        auto it = account.lastBonus.find(action);
+        last.set(action, it == account.lastBonus.end() ? 0.0 : it->second);
+    }
+    rt::Value transactions = rt::Value::array();
+    for (const auto& id : account.transactions) transactions.push(id);
     return rt::Value::object({{"credits", p.credits},
                               {"rating", p.rating},
                               {"level", p.level},
@@ -170,11 +178,13 @@ rt::Value ServerSet::recordOf(const SpinResultServer::Player& p, const BonusServ
                               {"maxWin", p.maxWin},
                               {"coins", p.coins},
                               {"boosters", p.boosters},
-                              {"bonuses", last}});
+                              {"bonuses", last},
+                              {"transactions", transactions}});
 }
 
-bool ServerSet::readRecord(const rt::Value& record, SpinResultServer::Player& out, std::string& why) {
-    SpinResultServer::Player p;
+bool ServerSet::readRecord(const rt::Value& record, PlayerBook::Account& out, std::string& why) {
+    PlayerBook::Account account;
+    PlayerBook::Player& p = account.player;
     double level = 0, vipStatus = 0;
     struct Field {
         const char* name;
@@ -215,12 +225,31 @@ bool ServerSet::readRecord(const rt::Value& record, SpinResultServer::Player& ou
         why = "\"bonuses\" is not an object";
         return false;
     }
-    for (const char* action : kBonusActions)
-        if (last.isObject() && last.has(action) && !finiteAtLeast(last.get(action), 0)) {
+    for (const char* action : kBonusActions) {
+        if (!last.isObject() || !last.has(action)) continue;
+        if (!finiteAtLeast(last.get(action), 0)) {
             why = std::string("the last collection of ") + action + " is not a time";
             return false;
         }
-    out = p;
+        account.lastBonus[action] = last.get(action).toNumber();
+    }
+    // Records written before the store transactions were kept have none.
+    rt::Value transactions = record.get("transactions");
+    if (!transactions.isNil()) {
+        const auto* ids = transactions.items();
+        if (!ids) {
+            why = "\"transactions\" is not a list";
+            return false;
+        }
+        for (const auto& id : *ids) {
+            if (!id.isString() || id.asString().empty()) {
+                why = "a store transaction is not a text";
+                return false;
+            }
+            account.transactions.insert(id.asString());
+        }
+    }
+    out = account;
     return true;
 }
 
@@ -234,53 +263,48 @@ std::string ServerSet::guestKey(const std::string& eid) {
     return key;
 }
 
-void ServerSet::switchGuest(const std::string& eid) {
-    if (eid.empty()) return;
-    const std::string current = playerKey();
-    std::string key;
-    {
-        std::lock_guard<std::mutex> lock(guests_mu_);
-        if (guests_.empty() && records_)
-            if (auto kept = records_->load(
-                    "guests", [](const rt::Value& r, std::string&) { return r.isObject(); }, false))
-                for (const auto& [device, k] : *kept->members()) guests_[device] = k.toString();
-        if (auto it = guests_.find(eid); it != guests_.end()) {
-            key = it->second;
-        } else {
-            bool taken = false;
-            for (const auto& [device, k] : guests_) taken = taken || k == current;
-            key = taken ? guestKey(eid) : current;
-            guests_[eid] = key;
-            if (taken)
-                for (const auto& m : welcomeMail_) mail.put(key, m);
-            if (records_) {
-                rt::Value kept = rt::Value::object();
-                for (const auto& [device, k] : guests_) kept.set(device, k);
-                records_->save("guests", kept);
-            }
-        }
-    }
-    if (key == current) return;
-    if (!records_) inMemory_[current] = recordOf(spins.player(), bonuses);
-    // Nothing is written while the record changes hands: each step would
-    // write a mix of the two players.
-    switching_ = true;
-    rt::Value auth = setup.authRecord();
-    auth.set("authKey", key);
-    setup.setAuthRecord(auth);
-    spins.setPlayer(SpinResultServer::Player{});
-    for (const char* action : kBonusActions) bonuses.setLastTime(action, 0);
+void ServerSet::loadGuests() {
+    if (guestsLoaded_) return;
+    guestsLoaded_ = true;
+    if (!records_) return;
+    if (auto kept = records_->load(
+            "guests", [](const rt::Value& r, std::string&) { return r.isObject(); }, false))
+        for (const auto& [device, k] : *kept->members())
+            if (k.isString() && !k.asString().empty()) guests_[device] = k.asString();
+}
+
+std::string ServerSet::guestOf(const std::string& eid) {
+    const std::string own = playerKey();
+    if (eid.empty()) return own;
+    std::lock_guard<std::mutex> lock(guests_mu_);
+    loadGuests();
+    if (auto it = guests_.find(eid); it != guests_.end()) return it->second;
+    const auto taken = [this](const std::string& key) {
+        for (const auto& [device, k] : guests_)
+            if (k == key) return true;
+        return false;
+    };
+    std::string key = own;
+    // Two devices never share a key, even when their ids hash alike.
+    for (int n = 0; taken(key); ++n) key = guestKey(n == 0 ? eid : eid + "#" + std::to_string(n));
+    guests_[eid] = key;
+    // A new device's guest finds the welcome mail the own player had.
+    if (key != own)
+        for (const auto& m : welcomeMail_) mail.put(key, m);
     if (records_) {
-        restore();
-    } else if (auto it = inMemory_.find(key); it != inMemory_.end()) {
-        SpinResultServer::Player p;
-        std::string why;
-        if (readRecord(it->second, p, why)) spins.setPlayer(p);
-        rt::Value last = it->second.get("bonuses");
-        for (const char* action : kBonusActions)
-            if (last.isObject() && last.has(action)) bonuses.setLastTime(action, last.get(action).toNumber());
+        rt::Value kept = rt::Value::object();
+        for (const auto& [device, k] : guests_) kept.set(device, k);
+        if (!records_->save("guests", kept))
+            std::fprintf(stderr, "slots-testserver: the guests %s could not be written\n",
+                         records_->pathOf("guests").c_str());
     }
-    switching_ = false;
+    return key;
+}
+
+std::map<std::string, std::string> ServerSet::guests() {
+    std::lock_guard<std::mutex> lock(guests_mu_);
+    loadGuests();
+    return guests_;
 }
 
 rt::Value ServerSet::usersData(const std::string& ids) const {
@@ -301,23 +325,26 @@ rt::Value ServerSet::usersData(const std::string& ids) const {
     return out;
 }
 
-void ServerSet::restore() {
-    SpinResultServer::Player p;
+std::optional<PlayerBook::Account> ServerSet::load(const std::string& key) {
+    PlayerBook::Account account;
     auto record =
-        records_->load(playerKey(), [&p](const rt::Value& r, std::string& why) { return readRecord(r, p, why); });
-    if (!record) return;
-    spins.setPlayer(p);
-    rt::Value last = record->get("bonuses");
-    for (const char* action : kBonusActions)
-        if (last.isObject() && last.has(action)) bonuses.setLastTime(action, last.get(action).toNumber());
+        records_->load(key, [&account](const rt::Value& r, std::string& why) { return readRecord(r, account, why); });
+    if (!record) return std::nullopt;
+    return account;
 }
 
-void ServerSet::save() {
-    if (switching_) return;
-    // The record is read under the lock, so each write holds at least what the one before it held.
-    std::lock_guard<std::mutex> lock(saving_);
-    const std::string key = playerKey();
-    if (!records_->save(key, recordOf(spins.player(), bonuses)))
+void ServerSet::save(const std::string& key) {
+    if (key.empty()) return;
+    std::shared_ptr<std::mutex> mine;
+    {
+        std::lock_guard<std::mutex> lock(saving_);
+        auto& m = savingByKey_[key];
+        if (!m) m = std::make_shared<std::mutex>();
+        mine = m;
+    }
+    // The record is read under its lock, so each write holds at least what the one before it held.
+    std::lock_guard<std::mutex> lock(*mine);
+    if (!records_->save(key, recordOf(spins.book().read(key))))
         std::fprintf(stderr, "slots-testserver: the record %s could not be written\n", records_->pathOf(key).c_str());
 }
 

@@ -1,21 +1,27 @@
 #pragma once
 // Every server of the player's road on one loopback port: the setup and game
-// API, the game server's record of the player (spins), one broker, the time
+// API, the game server's records of the players (spins), one broker, the time
 // bonuses, the promotions, the daily wheel, statistics, the social network's
 // Graph API, the mail box, the player's settings, the support inbox, the
 // viral actions, the profile, the achievements, the leaderboards' prizes, the room chat and the static content.
 // The end-to-end tests run it in process; `slots-testserver` runs it alone.
 //
 // The setup server's game configuration names this set's content server, so a
-// build that downloads its start packs (the desktop) finds them here. With a
-// PlayerRecords the player's record (balance, level, VIP values, money box,
-// the bonuses' last collections) is read back at start and written after each
-// change; without, it lives in memory.
+// build that downloads its start packs (the desktop) finds them here.
+//
+// Each device ("eid" of "loadUserAuthData") plays as its own guest, with a
+// record of its own under its auth key (SpinResultServer's book): the first
+// device the record the set started with, every other one a fresh record.
+// With a PlayerRecords each player's record (balance, level, VIP values,
+// money box, the bonuses' last collections, the store transactions credited)
+// is read back when the player first comes (the own one at start) and written
+// after each change, and the devices' keys are kept in players/guests.json;
+// without, they live in memory.
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "rt/core/Value.h"
@@ -71,11 +77,15 @@ public:
     // The deployment file's JSON that points the program at this set.
     std::string deployment() const;
 
-    // The key the player's record is kept under (the authorisation's auth key).
+    // The key the own player's record is kept under (the authorisation's auth key).
     std::string playerKey() const;
-    static rt::Value recordOf(const SpinResultServer::Player& p, const BonusServer& bonuses);
+    // The auth key of the device `eid`'s guest (the own key for the first device and for none).
+    std::string guestOf(const std::string& eid);
+    // The devices met and their guests' keys (device id -> auth key).
+    std::map<std::string, std::string> guests();
+    static rt::Value recordOf(const PlayerBook::Account& account);
     // A stored record taken whole, or not at all (`why` says what is wrong).
-    static bool readRecord(const rt::Value& record, SpinResultServer::Player& p, std::string& why);
+    static bool readRecord(const rt::Value& record, PlayerBook::Account& account, std::string& why);
 
     TestServer server;
     GameApiServer api;
@@ -113,13 +123,12 @@ public:
     static std::string avatarPath(int n);
 
 private:
-    void restore();
-    void save();
-    // The device `eid` plays as its own guest: the first device the record
-    // this set started with, every other one a fresh record of its own.
-    void switchGuest(const std::string& eid);
+    std::optional<PlayerBook::Account> load(const std::string& key);
+    void save(const std::string& key);
     // The authorisation key of a new device's guest.
     static std::string guestKey(const std::string& eid);
+    // Reads players/guests.json once; under guests_mu_.
+    void loadGuests();
     // The players that "getUsersData" asks for, one entry each.
     rt::Value usersData(const std::string& ids) const;
 
@@ -128,10 +137,11 @@ private:
     std::string tutorialState_;
     PlayerRecords* records_;
     std::mutex saving_;
-    std::atomic<bool> switching_{false};
+    // One write at a time per record, so each holds at least what the one before it held.
+    std::map<std::string, std::shared_ptr<std::mutex>> savingByKey_;
     std::mutex guests_mu_;
+    bool guestsLoaded_ = false;
     std::map<std::string, std::string> guests_;  // device id -> auth key
-    std::map<std::string, rt::Value> inMemory_;  // records by auth key, without PlayerRecords
     std::vector<rt::Value> welcomeMail_;
 };
 

@@ -41,11 +41,12 @@ SetupServer::SetupServer(GameApiServer& api, SpinResultServer* player, const std
         return rt::json::stringify(rt::Value::object({{"VERSIONS_INFO", own}}));
     });
     api.handleAction("setup", "getGameData", [this](const httplib::Request& req) {
-        return rt::json::stringify(gameDataAnswer(param(req, "loadUserAuthData") == "true", req.has_param("ak")));
+        return rt::json::stringify(
+            gameDataAnswer(param(req, "loadUserAuthData") == "true", req.has_param("ak"), param(req, "ak")));
     });
     if (!player_)
         api.handleAction("setup", "getUserData",
-                         [this](const httplib::Request&) { return rt::json::stringify(userRecord()); });
+                         [this](const httplib::Request&) { return rt::json::stringify(userRecord("")); });
 }
 
 void SetupServer::usePartialGameData(bool partial) {
@@ -75,22 +76,23 @@ rt::Value SetupServer::versionsOf(const std::string& vendor) const {
     return row.isObject() ? row.deepCopy() : rt::Value();
 }
 
-rt::Value SetupServer::authAnswer(const std::string& eid, const std::string& vendor) const {
+rt::Value SetupServer::authAnswer(const std::string& eid, const std::string& vendor, const std::string& authKey) const {
     std::lock_guard<std::mutex> lock(mu_);
     rt::Value answer = authAnswer_.deepCopy();
     if (!eid.empty()) answer.get("userAuthData").set("idExternal", eid);
+    if (!authKey.empty()) answer.get("userAuthData").set("authKey", authKey);
     rt::Value initial = answer.get("INITIAL_SETTINGS");
     if (rt::Value own = versionsOf(vendor); !own.isNil() && initial.isObject()) initial.set("VERSIONS_INFO", own);
     return answer;
 }
 
-rt::Value SetupServer::userRecord() const {
-    if (player_) return player_->userData();
+rt::Value SetupServer::userRecord(const std::string& key) const {
+    if (player_) return player_->userData(key);
     std::lock_guard<std::mutex> lock(mu_);
     return userFixture_.deepCopy();
 }
 
-rt::Value SetupServer::gameDataAnswer(bool withAuth, bool withUser) const {
+rt::Value SetupServer::gameDataAnswer(bool withAuth, bool withUser, const std::string& userKey) const {
     rt::Value answer = rt::Value::object();
     {
         std::lock_guard<std::mutex> lock(mu_);
@@ -99,7 +101,7 @@ rt::Value SetupServer::gameDataAnswer(bool withAuth, bool withUser) const {
         answer.set("gameTokens", gameTokens_.deepCopy());
         if (withAuth) answer.set("userAuthData", authAnswer_.get("userAuthData").deepCopy());
     }
-    if (withUser) answer.set("userData", userRecord());
+    if (withUser) answer.set("userData", userRecord(userKey));
     return answer;
 }
 

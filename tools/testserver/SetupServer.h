@@ -5,8 +5,8 @@
 // configuration (fixtures/game_config.json), the game data and tokens of
 // fixtures/setup/getGameData.json (or the partial tables of
 // fixtures/game_data_partial.json), and, when asked, the authorisation record
-// and the user record. "getUserData" is the player record of a SpinResultServer
-// when one is given, else fixtures/setup/getUserData.json; "getClientVersions"
+// and the user record. "getUserData" is the record of the request's auth key
+// in a SpinResultServer when one is given, else fixtures/setup/getUserData.json; "getClientVersions"
 // is its fixture for the vendor that fixture names, and for another vendor
 // ("vendor" of the request) that vendor's row of fixtures/setup/clientVersions.json;
 // the authorisation's initial settings carry the same limits. Failing an
@@ -35,11 +35,13 @@ public:
     // The game configuration "getGameData" carries.
     void setGameConfig(const rt::Value& config);
 
-    rt::Value authAnswer(const std::string& eid, const std::string& vendor = "") const;
-    rt::Value gameDataAnswer(bool withAuth, bool withUser) const;
+    // `authKey`, when given, is the record's key instead of the fixture's.
+    rt::Value authAnswer(const std::string& eid, const std::string& vendor = "", const std::string& authKey = "") const;
+    // The user record is the one of `userKey` ("" the own one).
+    rt::Value gameDataAnswer(bool withAuth, bool withUser, const std::string& userKey = "") const;
 
 private:
-    rt::Value userRecord() const;
+    rt::Value userRecord(const std::string& key) const;
     // A vendor's own limits; null where the fixture answers (its own vendor, or none asked).
     rt::Value versionsOf(const std::string& vendor) const;
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "rt/codec/Amf3Writer.h"
 #include "rt/codec/Base64.h"
@@ -12,66 +11,54 @@
 
 namespace testserver {
 
+namespace {
+std::string param(const httplib::Request& req, const char* name) {
+    return req.has_param(name) ? req.get_param_value(name) : std::string();
+}
+std::string amf(const rt::Value& v) {
+    rt::Bytes bytes = rt::amf3::write(v).bytes;
+    return std::string(bytes.begin(), bytes.end());
+}
+}  // namespace
+
 SpinResultServer::SpinResultServer(GameApiServer& api) {
-    api.handleAction("game", "processSpinResult", [this](const httplib::Request& req) {
-        rt::Value a = answer(req.has_param("data") ? req.get_param_value("data") : std::string(),
-                             req.has_param("ak") ? req.get_param_value("ak") : std::string());
-        rt::Bytes bytes = rt::amf3::write(a).bytes;
-        return std::string(bytes.begin(), bytes.end());
+    api.handleAction("game", "processSpinResult",
+                     [this](const httplib::Request& req) { return amf(answer(param(req, "data"), param(req, "ak"))); });
+    api.handleAction("game", "unsealMoneybox", [this](const httplib::Request& req) {
+        const std::string key = param(req, "ak");
+        if (key.empty()) return amf(error("100", "No auth key"));
+        return amf(unsealMoneybox(key));
     });
-    const auto amf = [](const rt::Value& v) {
-        rt::Bytes bytes = rt::amf3::write(v).bytes;
-        return std::string(bytes.begin(), bytes.end());
-    };
-    api.handleAction("game", "unsealMoneybox", [this, amf](const httplib::Request& req) {
-        if (!req.has_param("ak") || req.get_param_value("ak").empty()) return amf(error("100", "No auth key"));
-        return amf(unsealMoneybox());
-    });
-    api.handleAction("game", "getActiveScenario", [this, amf](const httplib::Request&) {
+    api.handleAction("game", "getActiveScenario", [this](const httplib::Request&) {
         std::lock_guard<std::mutex> lock(mu_);
         return amf(rt::Value::object({{"data", activeScenarios_}}));
     });
-    api.handleAction("setup", "getUserData", [this](const httplib::Request&) {
-        rt::Bytes bytes = rt::amf3::write(userData()).bytes;
-        return std::string(bytes.begin(), bytes.end());
+    api.handleAction("setup", "getUserData",
+                     [this](const httplib::Request& req) { return amf(userData(param(req, "ak"))); });
+}
+
+void SpinResultServer::setPlayer(const Player& p) { setPlayer("", p); }
+
+void SpinResultServer::setPlayer(const std::string& key, const Player& p) {
+    book_.update(key, [&p](PlayerBook::Account& a) {
+        a.player = p;
+        return true;
     });
 }
 
-void SpinResultServer::setPlayer(const Player& p) {
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        player_ = p;
-    }
-    changed();
-}
+SpinResultServer::Player SpinResultServer::player() const { return book_.read().player; }
 
-void SpinResultServer::setOnChange(std::function<void()> onChange) {
-    std::lock_guard<std::mutex> lock(mu_);
-    onChange_ = std::move(onChange);
-}
+SpinResultServer::Player SpinResultServer::player(const std::string& key) const { return book_.read(key).player; }
 
-void SpinResultServer::changed() {
-    std::function<void()> f;
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        f = onChange_;
-    }
-    if (f) f();
-}
+double SpinResultServer::addCredits(double amount) { return addCredits("", amount); }
 
-SpinResultServer::Player SpinResultServer::player() const {
-    std::lock_guard<std::mutex> lock(mu_);
-    return player_;
-}
-
-double SpinResultServer::addCredits(double amount) {
+double SpinResultServer::addCredits(const std::string& key, double amount) {
     double credits = 0;
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        player_.credits += amount;
-        credits = player_.credits;
-    }
-    changed();
+    book_.update(key, [&](PlayerBook::Account& a) {
+        a.player.credits += amount;
+        credits = a.player.credits;
+        return true;
+    });
     return credits;
 }
 
@@ -80,38 +67,33 @@ void SpinResultServer::setActiveScenarios(const rt::Value& scenarios) {
     activeScenarios_ = scenarios;
 }
 
-rt::Value SpinResultServer::unsealMoneybox() {
+rt::Value SpinResultServer::unsealMoneybox(const std::string& key) {
     double credits = 0;
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        player_.credits += player_.moneyboxValue;
-        player_.moneyboxValue = 0;
-        credits = player_.credits;
-    }
-    changed();
+    book_.update(key, [&](PlayerBook::Account& a) {
+        a.player.credits += a.player.moneyboxValue;
+        a.player.moneyboxValue = 0;
+        credits = a.player.credits;
+        return true;
+    });
     return rt::Value::object({{"moneyBoxValue", 0}, {"credits", credits}});
 }
 
-bool SpinResultServer::spendCoins(double coins, double boosters) {
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        if (!(coins >= 0) || player_.coins < coins) return false;
-        player_.coins -= coins;
-        player_.boosters += boosters;
-    }
-    changed();
-    return true;
+bool SpinResultServer::spendCoins(const std::string& key, double coins, double boosters) {
+    return book_.update(key, [&](PlayerBook::Account& a) {
+        if (!(coins >= 0) || a.player.coins < coins) return false;
+        a.player.coins -= coins;
+        a.player.boosters += boosters;
+        return true;
+    });
 }
 
-bool SpinResultServer::convertCredits(double credits, double coins) {
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        if (!(credits > 0) || player_.credits < credits) return false;
-        player_.credits -= credits;
-        player_.coins += coins;
-    }
-    changed();
-    return true;
+bool SpinResultServer::convertCredits(const std::string& key, double credits, double coins) {
+    return book_.update(key, [&](PlayerBook::Account& a) {
+        if (!(credits > 0) || a.player.credits < credits) return false;
+        a.player.credits -= credits;
+        a.player.coins += coins;
+        return true;
+    });
 }
 
 void SpinResultServer::setLevels(std::vector<double> lowerLimits) {
@@ -134,9 +116,9 @@ int SpinResultServer::repeats() const {
     return repeats_;
 }
 
-rt::Value SpinResultServer::userData() const {
-    std::lock_guard<std::mutex> lock(mu_);
-    const Player& p = player_;
+rt::Value SpinResultServer::userData(const std::string& key) const {
+    const PlayerBook::Account a = book_.read(key);
+    const Player& p = a.player;
     rt::Value record = rt::Value::object({{"account", rt::Value::object({{"credits", p.credits},
                                                                          {"rating", p.rating},
                                                                          {"level", p.level},
@@ -147,33 +129,35 @@ rt::Value SpinResultServer::userData() const {
                                                                          {"maxWin", p.maxWin},
                                                                          {"coins", p.coins},
                                                                          {"boosters", p.boosters}})}});
-    if (!notifications_.isNil()) record.get("account").set("userNotifications", notifications_.deepCopy());
+    if (!a.notifications.isNil()) record.get("account").set("userNotifications", a.notifications.deepCopy());
     return record;
 }
 
 void SpinResultServer::setUserNotifications(const rt::Value& records) {
-    std::lock_guard<std::mutex> lock(mu_);
-    notifications_ = records.deepCopy();
+    const rt::Value copy = records.deepCopy();
+    book_.update("", [&copy](PlayerBook::Account& a) {
+        a.notifications = copy;
+        return true;
+    });
 }
 
-rt::Value SpinResultServer::userNotifications() const {
-    std::lock_guard<std::mutex> lock(mu_);
-    return notifications_.deepCopy();
-}
+rt::Value SpinResultServer::userNotifications() const { return book_.read().notifications.deepCopy(); }
 
-int SpinResultServer::removeUserNotifications(const std::vector<std::string>& ids) {
-    std::lock_guard<std::mutex> lock(mu_);
-    const auto* items = notifications_.items();
-    if (!items) return 0;
-    rt::Value kept = rt::Value::array();
+int SpinResultServer::removeUserNotifications(const std::string& key, const std::vector<std::string>& ids) {
     int gone = 0;
-    for (const auto& n : *items) {
-        if (std::find(ids.begin(), ids.end(), n.get("id").toString()) != ids.end())
-            ++gone;
-        else
-            kept.push(n);
-    }
-    notifications_ = kept;
+    book_.update(key, [&](PlayerBook::Account& a) {
+        const auto* items = a.notifications.items();
+        if (!items) return false;
+        rt::Value kept = rt::Value::array();
+        for (const auto& n : *items) {
+            if (std::find(ids.begin(), ids.end(), n.get("id").toString()) != ids.end())
+                ++gone;
+            else
+                kept.push(n);
+        }
+        a.notifications = kept;
+        return gone > 0;
+    });
     return gone;
 }
 
@@ -191,22 +175,16 @@ int SpinResultServer::rank(const std::vector<double>& limits, double value, int 
 
 std::vector<SpinResultServer::Confirmed> SpinResultServer::confirmed() const {
     std::lock_guard<std::mutex> lock(mu_);
-    return confirmed_;
+    return {confirmed_.begin(), confirmed_.end()};
 }
 
 rt::Value SpinResultServer::error(const char* code, const char* message) {
     return rt::Value::object({{"error", rt::Value::object({{"code", code}, {"message", message}})}});
 }
 
-rt::Value SpinResultServer::answer(const std::string& data, const std::string& player) {
-    bool applied = false;
-    rt::Value result = apply(data, player, applied);
-    // The record is kept before the client hears of the spin.
-    if (applied) changed();
-    return result;
-}
+rt::Value SpinResultServer::answer(const std::string& data, const std::string& player) { return apply(data, player); }
 
-rt::Value SpinResultServer::apply(const std::string& data, const std::string& player, bool& applied) {
+rt::Value SpinResultServer::apply(const std::string& data, const std::string& player) {
     auto bytes = rt::base64::decode(data);
     if (!bytes) return error(BAD_REPORT, "Bad spin report");
     auto parsed = rt::json::parse(std::string(bytes->begin(), bytes->end()));
@@ -215,42 +193,53 @@ rt::Value SpinResultServer::apply(const std::string& data, const std::string& pl
         return error(BAD_REPORT, "Bad spin report");
     double bet = r["bet"].toNumber(), win = r["win"].toNumber();
     if (!std::isfinite(bet) || !std::isfinite(win) || bet <= 0 || win < 0) return error(BAD_REPORT, "Bad spin report");
-
-    std::lock_guard<std::mutex> lock(mu_);
     // A retry sends the same report again; a later session's spin of the same
     // number reports another balance, so it is a new spin.
-    std::optional<std::pair<std::string, std::string>> key;
-    if (r["spinNumber"].isNumber()) key.emplace(player, data);
-    if (key) {
-        if (auto it = applied_.find(*key); it != applied_.end()) {
-            ++repeats_;
-            return it->second;
+    const bool numbered = r["spinNumber"].isNumber();
+    rt::Value result;
+    // The record is changed and kept (the book's listener) before the client hears of the spin.
+    book_.update(player, [&](PlayerBook::Account& a) {
+        std::lock_guard<std::mutex> lock(mu_);
+        auto& mine = applied_[player];
+        if (numbered)
+            for (const auto& [sent, answered] : mine)
+                if (sent == data) {
+                    ++repeats_;
+                    result = answered;
+                    return false;
+                }
+        ++reports_;
+        last_ = r;
+        Player& p = a.player;
+        if (p.credits < bet) {
+            result = error(NO_CREDITS, "Not enough credits");
+            return false;
         }
-    }
-    ++reports_;
-    last_ = r;
-    Player& p = player_;
-    if (p.credits < bet) return error(NO_CREDITS, "Not enough credits");
-    p.credits = p.credits - bet + win;
-    p.rating += bet;
-    if (!levels_.empty()) p.level = std::max(p.level, rank(levels_, p.rating, 1));
-    p.vipPoints += bet * VIP_SHARE;
-    if (!vipStatuses_.empty()) p.vipStatus = std::max(p.vipStatus, rank(vipStatuses_, p.vipPoints, 0));
-    p.moneyboxValue = std::floor(p.moneyboxValue + MONEYBOX_SHARE * bet);
-    p.totalWin += win;
-    p.maxWin = std::max(p.maxWin, win);
-    rt::Value result = rt::Value::object({{"spinResult", r["spinResult"]},
-                                          {"credits", p.credits},
-                                          {"rating", p.rating},
-                                          {"level", p.level},
-                                          {"vipPoints", p.vipPoints},
-                                          {"vipStatus", p.vipStatus},
-                                          {"moneyboxValue", p.moneyboxValue},
-                                          {"totalWin", p.totalWin},
-                                          {"maxWin", p.maxWin}});
-    if (key) applied_.emplace(*key, result);
-    confirmed_.push_back({r, p});
-    applied = true;
+        p.credits = p.credits - bet + win;
+        p.rating += bet;
+        if (!levels_.empty()) p.level = std::max(p.level, rank(levels_, p.rating, 1));
+        p.vipPoints += bet * VIP_SHARE;
+        if (!vipStatuses_.empty()) p.vipStatus = std::max(p.vipStatus, rank(vipStatuses_, p.vipPoints, 0));
+        p.moneyboxValue = std::floor(p.moneyboxValue + MONEYBOX_SHARE * bet);
+        p.totalWin += win;
+        p.maxWin = std::max(p.maxWin, win);
+        result = rt::Value::object({{"spinResult", r["spinResult"]},
+                                    {"credits", p.credits},
+                                    {"rating", p.rating},
+                                    {"level", p.level},
+                                    {"vipPoints", p.vipPoints},
+                                    {"vipStatus", p.vipStatus},
+                                    {"moneyboxValue", p.moneyboxValue},
+                                    {"totalWin", p.totalWin},
+                                    {"maxWin", p.maxWin}});
+        if (numbered) {
+            mine.emplace_back(data, result);
+            if (mine.size() > RETRIES_KEPT) mine.pop_front();
+        }
+        confirmed_.push_back({r, p, player});
+        if (confirmed_.size() > CONFIRMED_KEPT) confirmed_.pop_front();
+        return true;
+    });
     return result;
 }
 

@@ -1,68 +1,72 @@
 #pragma once
 // The game server's side of "processSpinResult" on a GameApiServer: it keeps
-// one player's balance, rating, level, VIP values and money box, applies each
-// decoded spin report to them (stake taken, win paid) and answers the
-// confirmed values as an AMF 3 object, the form the game server answers
-// objects in. A report it cannot read, or a stake the balance does not cover,
-// gets an error object {error: {code, message}} without "spinResult".
-// A report is applied once per player (its auth key): a repeat of the same
-// report (a retry after a lost answer) gets the answer the first one got.
-// The setup action "getUserData" answers the record as {account: {...}};
-// the game action "unsealMoneybox" empties the money box into the credits and
-// "getActiveScenario" answers the player's active outcome scenarios.
+// each player's balance, rating, level, VIP values and money box in a
+// PlayerBook (by the request's auth key), applies each decoded spin report to
+// the record of its key (stake taken, win paid) and answers the confirmed
+// values as an AMF 3 object, the form the game server answers objects in. A
+// report it cannot read, or a stake the balance does not cover, gets an error
+// object {error: {code, message}} without "spinResult".
+// A report is applied once per player: a repeat of one of the player's last
+// RETRIES_KEPT reports (a retry after a lost answer) gets the answer the
+// first one got.
+// The setup action "getUserData" answers the record of its "ak" as
+// {account: {...}}; the game action "unsealMoneybox" empties that player's
+// money box into the credits and "getActiveScenario" answers the active
+// outcome scenarios.
+//
+// The accessors without a key read and change the book's own record (see
+// PlayerBook); those with a key, that player's.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "rt/core/Value.h"
 #include "testserver/GameApiServer.h"
+#include "testserver/PlayerBook.h"
 
 namespace testserver {
 
 class SpinResultServer {
 public:
-    struct Player {
-        double credits = 10000;
-        double rating = 0;
-        int level = 1;
-        double vipPoints = 0;
-        int vipStatus = 0;
-        double moneyboxValue = 0;
-        double totalWin = 0;
-        double maxWin = 0;
-        double coins = 0;
-        double boosters = 0;
-    };
+    using Player = PlayerBook::Player;
 
     static constexpr double MONEYBOX_SHARE = 0.2;  // of the stake
     static constexpr double VIP_SHARE = 0.01;      // VIP points per credit staked
     static constexpr const char* BAD_REPORT = "1101";
     static constexpr const char* NO_CREDITS = "1102";
+    // The reports kept per player for a retry to find, and the applied ones kept for a look.
+    static constexpr size_t RETRIES_KEPT = 32;
+    static constexpr size_t CONFIRMED_KEPT = 4096;
 
     // Registers the handler; `api` must outlive this object's use by the server.
     explicit SpinResultServer(GameApiServer& api);
 
+    // The players' records.
+    PlayerBook& book() { return book_; }
+    const PlayerBook& book() const { return book_; }
+
     void setPlayer(const Player& p);
-    // Called after each change of the record (a spin applied, credits added),
-    // on the changing thread once the record's lock is let go.
-    void setOnChange(std::function<void()> onChange);
+    void setPlayer(const std::string& key, const Player& p);
     Player player() const;
+    Player player(const std::string& key) const;
     // Adds credits to the record (a bonus paid); the new balance.
     double addCredits(double amount);
+    double addCredits(const std::string& key, double amount);
     // The game action "unsealMoneybox": the box's value moves into the credits;
     // answers {moneyBoxValue: 0, credits: the new balance}.
-    rt::Value unsealMoneybox();
+    rt::Value unsealMoneybox(const std::string& key = "");
     // What "getActiveScenario" answers as its "data": {id: {range_left, complete_count}}.
     void setActiveScenarios(const rt::Value& scenarios);
     // Takes `coins` from the record and adds `boosters`, when the coins are
     // there (a purchase with coins); false leaves the record as it was.
-    bool spendCoins(double coins, double boosters = 0);
+    bool spendCoins(const std::string& key, double coins, double boosters = 0);
     // Takes `credits` and adds `coins`, when the credits are there.
-    bool convertCredits(double credits, double coins);
+    bool convertCredits(const std::string& key, double credits, double coins);
     // Rating lower limits of levels 2, 3, ...; empty: the level stays.
     void setLevels(std::vector<double> lowerLimits);
     // VIP point lower limits of statuses 1, 2, ...; empty: the status stays.
@@ -73,40 +77,40 @@ public:
     int repeats() const;
     // The last report as decoded (undefined before the first).
     rt::Value lastReport() const;
-    // Each report applied, as decoded, with the record it left, oldest first.
+    // Each report applied (the last CONFIRMED_KEPT), as decoded, with the
+    // player's key and the record it left, oldest first.
     struct Confirmed {
         rt::Value report;
         Player after;
+        std::string key;
     };
     std::vector<Confirmed> confirmed() const;
 
     // The answer to one request's `data` field from the player with that key.
     rt::Value answer(const std::string& data, const std::string& player = "");
     // The player's record as "getUserData" answers it.
-    rt::Value userData() const;
-    // The account's "userNotifications" (an array of {id, code, params}); null: none.
+    rt::Value userData(const std::string& key = "") const;
+    // The own account's "userNotifications" (an array of {id, code, params}); null: none.
     void setUserNotifications(const rt::Value& records);
     rt::Value userNotifications() const;
-    // Takes the notifications of these ids out of the account; how many went.
-    int removeUserNotifications(const std::vector<std::string>& ids);
+    // Takes the notifications of these ids out of the player's account; how many went.
+    int removeUserNotifications(const std::string& key, const std::vector<std::string>& ids);
 
 private:
     static rt::Value error(const char* code, const char* message);
-    rt::Value apply(const std::string& data, const std::string& player, bool& applied);
-    void changed();
+    rt::Value apply(const std::string& data, const std::string& player);
     static int rank(const std::vector<double>& limits, double value, int base);
 
+    PlayerBook book_;
     mutable std::mutex mu_;
     rt::Value activeScenarios_ = rt::Value::object();
-    Player player_;
-    rt::Value notifications_ = nullptr;
     std::vector<double> levels_, vipStatuses_;
-    std::function<void()> onChange_;
     int reports_ = 0;
     int repeats_ = 0;
     rt::Value last_;
-    std::vector<Confirmed> confirmed_;
-    std::map<std::pair<std::string, std::string>, rt::Value> applied_;  // (player, report as sent)
+    std::deque<Confirmed> confirmed_;
+    // The player's last reports as sent, with their answers.
+    std::map<std::string, std::deque<std::pair<std::string, rt::Value>>> applied_;
 };
 
 }  // namespace testserver

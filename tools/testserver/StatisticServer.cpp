@@ -74,8 +74,7 @@ Reply StatisticServer::handle(const httplib::Request& req) {
     row.e = req.has_param("e") ? req.get_param_value("e") : std::string();
     auto refuse = [&](std::string why) {
         row.error = std::move(why);
-        std::lock_guard<std::mutex> lock(mu_);
-        rows_.push_back(row);
+        keep(row);
         return Reply{400, row.error};
     };
     if (req.method != "POST") return refuse("not a POST");
@@ -95,9 +94,14 @@ Reply StatisticServer::handle(const httplib::Request& req) {
     check.set("method", row.method);
     if (sign(check, salt_) != row.sig) return refuse("bad signature");
     row.verified = true;
+    keep(row);
+    return Reply{200, "1"};
+}
+
+void StatisticServer::keep(const Row& row) {
     std::lock_guard<std::mutex> lock(mu_);
     rows_.push_back(row);
-    return Reply{200, "1"};
+    if (rows_.size() > KEPT_ROWS) rows_.erase(rows_.begin(), rows_.begin() + static_cast<long>(rows_.size() / 2));
 }
 
 }  // namespace testserver

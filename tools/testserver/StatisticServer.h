@@ -3,7 +3,8 @@
 // the bare first query item and carries the payload in the form field "cmpd"
 // (base64 of zlib-compressed JSON). The server decodes it, takes "sig" out,
 // puts the method back in and recomputes the signature with the deployment's
-// salt; every request is kept as a row, verified or not, for tests to read.
+// salt; every request is kept as a row, verified or not, for tests to read
+// (the older half goes once there are more than KEPT_ROWS).
 
 #include <mutex>
 #include <string>
@@ -17,6 +18,7 @@ namespace testserver {
 class StatisticServer {
 public:
     static constexpr const char* PATH = "/stat_slot_orlimeth_gp/qveue.php";
+    static constexpr size_t KEPT_ROWS = 8192;
 
     struct Row {
         std::string method;  // from the address
@@ -45,6 +47,7 @@ public:
 
 private:
     Reply handle(const httplib::Request& req);
+    void keep(const Row& row);
 
     TestServer& server_;
     std::string salt_, path_;

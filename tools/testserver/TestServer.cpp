@@ -8,6 +8,9 @@
 
 #include <chrono>
 
+#include "testserver/BoundedServer.h"
+#include "testserver/WorkerPool.h"
+
 namespace testserver {
 
 namespace {
@@ -25,7 +28,7 @@ std::string Received::header(const std::string& name) const {
     return {};
 }
 
-TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {}
+TestServer::TestServer() : server_(std::make_unique<BoundedServer>(REQUEST_MS)) {}
 
 TestServer::~TestServer() { stop(); }
 
@@ -37,20 +40,23 @@ bool TestServer::start(int port) {
     // (exception reports, support requests) as form fields.
     server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res,
                                const httplib::ContentReader& reader) { dispatchPost(req, res, reader); });
+    // A body past the limit is answered 413 before it is read.
+    server_->set_payload_max_length(MAX_BODY);
     server_->Put(".*", handler);
     server_->Delete(".*", handler);
     server_->set_keep_alive_timeout(1);
     // Headers and body go out as separate writes: without this, Nagle's
     // wait on the client's delayed ack adds tens of milliseconds to each answer.
     server_->set_tcp_nodelay(true);
-    // Enough workers that delayed answers and idle keep-alive connections
-    // never make other requests wait.
-    server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
+    // A worker for each connection, so delayed answers, idle keep-alive
+    // connections and slow clients never make other requests wait.
+    server_->new_task_queue = [] { return new WorkerPool(MAX_WORKERS); };
     if (port == 0)
         port_ = server_->bind_to_any_port("127.0.0.1");
     else
         port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
     if (port_ <= 0) return false;
+    server_->widenBacklog();
     {
         std::lock_guard<std::mutex> lock(mu_);
         stopped_ = false;
@@ -99,20 +105,28 @@ void TestServer::clearFaults() {
 
 int TestServer::hits(const std::string& path) const {
     std::lock_guard<std::mutex> lock(mu_);
-    auto it = received_.find(path);
-    return it == received_.end() ? 0 : static_cast<int>(it->second.size());
+    auto it = hits_.find(path);
+    return it == hits_.end() ? 0 : it->second;
 }
 
 std::string TestServer::lastBody(const std::string& path) const {
     std::lock_guard<std::mutex> lock(mu_);
-    auto it = received_.find(path);
-    return it == received_.end() || it->second.empty() ? std::string() : it->second.back().body;
+    for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+        if (it->first.path == path) return it->first.body;
+    return {};
 }
 
 std::vector<Received> TestServer::received(const std::string& path) const {
     std::lock_guard<std::mutex> lock(mu_);
-    auto it = received_.find(path);
-    return it == received_.end() ? std::vector<Received>() : it->second;
+    std::vector<Received> out;
+    for (const auto& [r, bytes] : kept_)
+        if (r.path == path) out.push_back(r);
+    return out;
+}
+
+size_t TestServer::keptBytes() const {
+    std::lock_guard<std::mutex> lock(mu_);
+    return keptBytes_;
 }
 
 int TestServer::deadPort() {
@@ -140,26 +154,78 @@ bool TestServer::sleepFor(int ms) {
 void TestServer::dispatchPost(const httplib::Request& req, httplib::Response& res,
                               const httplib::ContentReader& reader) {
     httplib::Request full = req;
+    // The library stops a body whose length it is told; a chunked one is counted here.
+    size_t read = 0;
+    bool tooLarge = false;
+    const auto take = [&](size_t n) {
+        read += n;
+        tooLarge = tooLarge || read > MAX_BODY;
+        return !tooLarge;
+    };
+    bool whole = false;
     if (req.is_multipart_form_data()) {
         httplib::MultipartFormData* current = nullptr;
-        reader(
+        whole = reader(
             [&](const httplib::MultipartFormData& part) {
                 current = &full.files.emplace(part.name, part)->second;
                 return true;
             },
             [&](const char* data, size_t n) {
+                if (!take(n)) return false;
                 if (current) current->content.append(data, n);
                 return true;
             });
     } else {
-        reader([&](const char* data, size_t n) {
+        whole = reader([&](const char* data, size_t n) {
+            if (!take(n)) return false;
             full.body.append(data, n);
             return true;
         });
-        if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+        if (whole && req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
             httplib::detail::parse_query_text(full.body, full.params);
     }
+    if (!whole) {
+        tooLarge = tooLarge || res.status == 413;
+        res.status = tooLarge ? 413 : 400;
+        res.set_content(tooLarge ? "request body too large" : "request body cut short", "text/plain");
+        return;
+    }
     dispatch(full, res);
+}
+
+void TestServer::keep(const httplib::Request& req) {
+    if (auto it = hits_.find(req.path); it != hits_.end())
+        ++it->second;
+    else if (hits_.size() < COUNTED_PATHS)
+        hits_[req.path] = 1;
+    Received r;
+    r.method = req.method;
+    r.path = req.path;
+    r.body = req.body;
+    size_t bytes = r.path.size() + r.body.size();
+    for (const auto& [k, v] : req.params) {
+        r.params.emplace(k, v);
+        bytes += k.size() + v.size();
+    }
+    for (const auto& [k, v] : req.headers) {
+        r.headers.emplace(k, v);
+        bytes += k.size() + v.size();
+    }
+    for (const auto& [k, f] : req.files) {
+        // Multipart text fields arrive here too; they read as form fields.
+        if (f.filename.empty())
+            r.params.emplace(f.name, f.content);
+        else
+            r.files.push_back({f.name, f.filename, f.content_type, f.content});
+        bytes += f.name.size() + f.filename.size() + f.content.size();
+    }
+    kept_.emplace_back(std::move(r), bytes);
+    keptBytes_ += bytes;
+    // The newest stays, whatever its size.
+    while (kept_.size() > 1 && (kept_.size() > KEPT_REQUESTS || keptBytes_ > KEPT_BYTES)) {
+        keptBytes_ -= kept_.front().second;
+        kept_.pop_front();
+    }
 }
 
 void TestServer::dispatch(const httplib::Request& req, httplib::Response& res) {
@@ -168,20 +234,7 @@ void TestServer::dispatch(const httplib::Request& req, httplib::Response& res) {
     bool faulty = false;
     {
         std::lock_guard<std::mutex> lock(mu_);
-        Received r;
-        r.method = req.method;
-        r.path = req.path;
-        r.body = req.body;
-        for (const auto& [k, v] : req.params) r.params.emplace(k, v);
-        for (const auto& [k, v] : req.headers) r.headers.emplace(k, v);
-        for (const auto& [k, f] : req.files) {
-            // Multipart text fields arrive here too; they read as form fields.
-            if (f.filename.empty())
-                r.params.emplace(f.name, f.content);
-            else
-                r.files.push_back({f.name, f.filename, f.content_type, f.content});
-        }
-        received_[req.path].push_back(std::move(r));
+        keep(req);
         auto it = handlers_.find(req.path);
         if (it != handlers_.end()) {
             h = it->second;

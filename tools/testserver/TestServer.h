@@ -1,8 +1,15 @@
 #pragma once
 // The game's servers played on loopback: static files and scripted answers.
 // Tests start it in process on a free port; `slots-testserver` runs it alone.
+//
+// Held to a network service's bounds, as `scripts/run.sh` makes it the
+// player's own game server: a body over MAX_BODY is answered 413 and not
+// read, a request not come whole within REQUEST_MS loses its connection,
+// connections get workers of their own up to MAX_WORKERS, and only the last
+// KEPT_REQUESTS requests (at most KEPT_BYTES of them) are kept for a look.
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +27,8 @@ class ContentReader;
 }  // namespace httplib
 
 namespace testserver {
+
+class BoundedServer;
 
 struct Reply {
     int status = 200;
@@ -60,6 +69,14 @@ class TestServer {
 public:
     using Handler = std::function<Reply(const httplib::Request&)>;
 
+    static constexpr size_t MAX_BODY = size_t{16} << 20;
+    static constexpr int REQUEST_MS = 5000;
+    static constexpr size_t MAX_WORKERS = 256;
+    static constexpr size_t KEPT_REQUESTS = 4096;
+    static constexpr size_t KEPT_BYTES = size_t{64} << 20;
+    // Paths whose requests are counted (hits); a later new path is not.
+    static constexpr size_t COUNTED_PATHS = 4096;
+
     TestServer();
     ~TestServer();
     TestServer(const TestServer&) = delete;
@@ -84,20 +101,24 @@ public:
     void clearFaults();
     // How many requests a path has received.
     int hits(const std::string& path) const;
-    // Whole last request body of a path.
+    // Whole last request body of a path, among those kept.
     std::string lastBody(const std::string& path) const;
-    // Every request a path has received, oldest first.
+    // The requests a path has received among those kept, oldest first.
     std::vector<Received> received(const std::string& path) const;
+    // The bytes of the requests kept.
+    size_t keptBytes() const;
     // A port on loopback where nothing listens (for refused connections).
     static int deadPort();
 
 private:
     void dispatch(const httplib::Request& req, httplib::Response& res);
     void dispatchPost(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader);
+    // Keeps the request for a look; under mu_.
+    void keep(const httplib::Request& req);
     // Sleeps up to ms; false when the server is stopping.
     bool sleepFor(int ms);
 
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<BoundedServer> server_;
     std::thread thread_;
     int port_ = 0;
     mutable std::mutex mu_;
@@ -107,7 +128,9 @@ private:
     bool stopped_ = false;
     std::map<std::string, Handler> handlers_;
     std::map<std::string, std::vector<Fault>> faults_;
-    std::map<std::string, std::vector<Received>> received_;
+    std::map<std::string, int> hits_;
+    std::deque<std::pair<Received, size_t>> kept_;  // with its bytes
+    size_t keptBytes_ = 0;
 };
 
 }  // namespace testserver

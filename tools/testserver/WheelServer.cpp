@@ -72,7 +72,7 @@ rt::Value WheelServer::answer(const std::string& authKey) {
                             duration_cast<seconds>(system_clock::now().time_since_epoch()).count()));
         ++spins_;
     }
-    double credits = player_.addCredits(std::trunc(reward * multiply / 100));
+    double credits = player_.addCredits(authKey, std::trunc(reward * multiply / 100));
     return rt::Value::object(
         {{"slotNum", slot}, {"reward", reward}, {"multiply", multiply}, {"stime", t}, {"credits", credits}});
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The game server's daily wheel on a GameApiServer: "spinWheel" picks a
 // sector of wheel 1 of the server's game data (fixtures/setup/getGameData.json),
-// pays the sector's reward times the day's multiplier into the player record
-// of a SpinResultServer and answers, as an AMF 3 object,
+// pays the sector's reward times the day's multiplier into the record of
+// the request's auth key in a SpinResultServer and answers, as an AMF 3 object,
 //
 //   {slotNum, reward, multiply, stime, credits (the new balance)}
 //

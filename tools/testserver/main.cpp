@@ -47,7 +47,8 @@ void usage(FILE* out, const Flags& defaults) {
                  "                          DIR reuses the running one (--write-deployment) or refuses\n"
                  "  --write-deployment FILE write the deployment file that points slots here\n"
                  "                          (slots --deployment FILE)\n"
-                 "  --print-record          print the record kept in --data DIR and exit\n"
+                 "  --print-record          print the records kept in --data DIR (the first device's,\n"
+                 "                          then every other device's) and exit\n"
                  "  --deployment FILE       take the statistics' salt from this deployment file\n"
                  "  --fixtures DIR          the game API's answers (default %s)\n"
                  "  --content DIR           the content server's files at /content/ (default %s)\n"
@@ -115,18 +116,25 @@ std::string describe(const testserver::SpinResultServer::Player& p) {
     return line;
 }
 
-// The record as kept, read without moving anything.
+// The records as kept, read without moving anything: the own player's, then
+// every other device's guest.
 int printRecord(const Flags& f) {
     testserver::PlayerRecords records(f.data);
     testserver::ServerSet probe(
         testserver::ServerSet::Options{f.fixtures, "", testserver::ServerSet::DEFAULT_SALT, nullptr});
-    testserver::SpinResultServer::Player p;
-    const std::string key = probe.playerKey();
-    auto kept = records.load(
-        key, [&p](const rt::Value& r, std::string& why) { return testserver::ServerSet::readRecord(r, p, why); },
-        false);
-    std::printf("%s%s\n", describe(kept ? p : testserver::SpinResultServer::Player{}).c_str(),
-                kept ? "" : " (a new player)");
+    const auto line = [&records](const std::string& key) {
+        testserver::PlayerBook::Account a;
+        auto kept = records.load(
+            key, [&a](const rt::Value& r, std::string& why) { return testserver::ServerSet::readRecord(r, a, why); },
+            false);
+        return describe(kept ? a.player : testserver::SpinResultServer::Player{}) + (kept ? "" : " (a new player)");
+    };
+    const std::string own = probe.playerKey();
+    std::printf("%s\n", line(own).c_str());
+    if (auto guests = records.load(
+            "guests", [](const rt::Value& r, std::string&) { return r.isObject(); }, false))
+        for (const auto& [device, key] : *guests->members())
+            if (key.toString() != own) std::printf("device %s: %s\n", device.c_str(), line(key.toString()).c_str());
     return 0;
 }
 

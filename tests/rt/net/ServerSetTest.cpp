@@ -6,12 +6,17 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "rt/codec/Amf3Reader.h"
 #include "rt/codec/Base64.h"
+#include "rt/codec/Md5.h"
 #include "rt/codec/Zlib.h"
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
@@ -284,34 +289,277 @@ TEST(ServerSetRecords, ASecondClaimOnTheFolderFindsTheRunningServerInstead) {
 }
 
 // A device the set has not met plays as a guest of its own; the first device
-// keeps the record the set started with, and each finds its own again.
+// keeps the record the set started with. Both records live side by side, in
+// the folder too, and each device finds its own again after a restart.
 TEST(ServerSet, ANewDeviceGetsANewGuestAndEachDeviceKeepsItsOwn) {
     TempDir dir;
+    std::string first, key;
+    {
+        PlayerRecords records(dir.path());
+        ASSERT_TRUE(records.claim());
+        ServerSet set(withContent(&records));
+        ASSERT_TRUE(set.start());
+        httplib::Client c("127.0.0.1", set.server.port());
+        auto login = [&](const std::string& eid) {
+            return json(action(c, "setup", {{"action", "loadUserAuthData"}, {"eid", eid}})->body)["userAuthData"];
+        };
+        int spins = 0;
+        auto spin = [&](const std::string& ak, double bet) {
+            return amf(
+                action(c, "game", {{"action", "processSpinResult"}, {"data", report(bet, 0, ++spins)}, {"ak", ak}})
+                    ->body);
+        };
+        first = login("one|gst")["authKey"].toString();
+        EXPECT_EQ(first, "ak-4f1c9e") << "the first device keeps the record the set started with";
+        EXPECT_EQ(spin(first, 100)["credits"].toNumber(), 9900);
+
+        rt::Value second = login("two|gst");
+        key = second["authKey"].toString();
+        EXPECT_NE(key, first);
+        EXPECT_EQ(second["idExternal"].toString(), "two|gst");
+        EXPECT_EQ(spin(key, 50)["credits"].toNumber(), 9950) << "the new guest starts afresh";
+        EXPECT_EQ(spin(first, 100)["credits"].toNumber(), 9800) << "the first device's spin is its own";
+
+        EXPECT_EQ(login("one|gst")["authKey"].toString(), first);
+        EXPECT_EQ(login("two|gst")["authKey"].toString(), key);
+        EXPECT_EQ(set.spins.player(first).credits, 9800);
+        EXPECT_EQ(set.spins.player(key).credits, 9950);
+        EXPECT_EQ(set.spins.player().credits, 9800) << "the own record is the first device's";
+    }
     PlayerRecords records(dir.path());
-    ASSERT_TRUE(records.claim());
-    ServerSet set(withContent(&records));
+    ServerSet again(withContent(&records));
+    EXPECT_EQ(again.guestOf("one|gst"), first);
+    EXPECT_EQ(again.guestOf("two|gst"), key);
+    EXPECT_EQ(again.spins.player(first).credits, 9800);
+    EXPECT_EQ(again.spins.player(key).credits, 9950);
+}
+
+// A store record as the device's store signs it.
+std::string storeRecord(const std::string& productId, const std::string& transaction, const std::string& key) {
+    const std::string sig = rt::md5::hex(productId + "|" + transaction + "|1" + key);
+    return rt::json::stringify(rt::Value::object(
+        {{"productId", productId}, {"transactionId", transaction}, {"quantity", 1}, {"signature", sig}}));
+}
+
+rt::Value deliver(httplib::Client& c, const std::string& ak, const std::string& purchase) {
+    auto res = c.Post(testserver::BillingServer::PATH,
+                      httplib::Params{{"ak", ak}, {"purchase", purchase}, {"native", "true"}});
+    return res ? json(res->body) : rt::Value();
+}
+
+// A store id names the catalogue's code whole, or behind a dotted store
+// prefix; codes that end alike are two products.
+TEST(ServerSetBilling, AStoreRecordIsCreditedAsTheProductOfItsExactCode) {
+    ServerSet set;
+    set.billing.setStoreKey("store-key");
     ASSERT_TRUE(set.start());
     httplib::Client c("127.0.0.1", set.server.port());
-    auto login = [&](const std::string& eid) {
-        return json(action(c, "setup", {{"action", "loadUserAuthData"}, {"eid", eid}})->body)["userAuthData"];
+    const std::string ak = set.playerKey();
+    struct Case {
+        const char* productId;
+        const char* code;  // credited as; "" refused
+        double credits;
     };
-    auto spin = [&](const std::string& ak, double bet) {
-        return amf(action(c, "game", {{"action", "processSpinResult"}, {"data", report(bet, 0, 1)}, {"ak", ak}})->body);
+    const Case cases[] = {
+        {"special_non_buyers_1", "special_non_buyers_1", 30000},
+        {"buyers_1", "buyers_1", 15000},
+        {"first_time_kassa_s_1", "first_time_kassa_s_1", 60000},
+        {"kassa_s_1", "kassa_s_1", 30000},
+        {"credits_10", "credits_10", 2500000},
+        {"com.example.slots.special_non_buyers_1", "special_non_buyers_1", 30000},
+        {"non_buyers_1", "", 0},
+        {"xbuyers_1", "", 0},
+        {"com.example.slots.", "", 0},
     };
-    const std::string first = login("one|gst")["authKey"].toString();
-    EXPECT_EQ(first, "ak-4f1c9e") << "the first device keeps the record the set started with";
-    EXPECT_EQ(spin(first, 100)["credits"].toNumber(), 9900);
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.productId);
+        const double before = set.spins.player(ak).credits;
+        rt::Value answer = deliver(c, ak, storeRecord(k.productId, "t-" + std::to_string(++n), "store-key"));
+        if (*k.code) {
+            EXPECT_EQ(answer["status"].toString(), "success") << rt::json::stringify(answer);
+            EXPECT_EQ(answer["productCode"].toString(), k.code);
+        } else {
+            EXPECT_EQ(answer["error"]["code"].toString(), "100") << rt::json::stringify(answer);
+        }
+        EXPECT_EQ(set.spins.player(ak).credits, before + k.credits);
+    }
+}
 
-    rt::Value second = login("two|gst");
-    const std::string key = second["authKey"].toString();
-    EXPECT_NE(key, first);
-    EXPECT_EQ(second["idExternal"].toString(), "two|gst");
-    EXPECT_EQ(spin(key, 50)["credits"].toNumber(), 9950) << "the new guest starts afresh";
+// A store transaction is credited once, also across a restart on the same
+// folder: its id is kept in the player's record with the credit.
+TEST(ServerSetBilling, ASecondDeliveryAfterARestartIsAnsweredAsAlreadyCredited) {
+    TempDir dir;
+    const std::string purchase = storeRecord("buyers_2", "GPA.1234", "store-key");
+    std::string ak;
+    double credited = 0;
+    {
+        PlayerRecords records(dir.path());
+        ServerSet set(withContent(&records));
+        set.billing.setStoreKey("store-key");
+        ASSERT_TRUE(set.start());
+        httplib::Client c("127.0.0.1", set.server.port());
+        ak = set.playerKey();
+        EXPECT_EQ(deliver(c, ak, purchase)["status"].toString(), "success");
+        credited = set.spins.player(ak).credits;
+        EXPECT_EQ(credited, 10000 + 35000);
+    }
+    PlayerRecords records(dir.path());
+    ServerSet again(withContent(&records));
+    again.billing.setStoreKey("store-key");
+    ASSERT_TRUE(again.start());
+    httplib::Client c("127.0.0.1", again.server.port());
+    rt::Value second = deliver(c, ak, purchase);
+    EXPECT_EQ(second["error"]["code"].toString(), "106") << rt::json::stringify(second);
+    EXPECT_EQ(second["productCode"].toString(), "buyers_2");
+    EXPECT_EQ(again.spins.player(ak).credits, credited);
+    EXPECT_EQ(again.billing.storeCredited(), 0);
+}
 
-    EXPECT_EQ(login("one|gst")["authKey"].toString(), first);
-    EXPECT_EQ(set.spins.player().credits, 9900) << "the first device's record came back";
-    EXPECT_EQ(login("two|gst")["authKey"].toString(), key);
-    EXPECT_EQ(set.spins.player().credits, 9950);
+// A support report that would unpack past its limit is answered with an
+// error and kept only as a null; the inbox goes on taking reports.
+TEST(ServerSetLimits, AZipBombOfASupportReportIsRefusedAndTheInboxGoesOn) {
+    ServerSet set;
+    ASSERT_TRUE(set.start());
+    httplib::Client c("127.0.0.1", set.server.port());
+    const std::string ak = set.playerKey();
+    const auto post = [&](const std::string& text) {
+        rt::Bytes z = rt::zlib::compress(rt::Bytes(text.begin(), text.end()), 9);
+        return action(c, "general", {{"action", "helpscout"}, {"p", rt::base64::encode(z)}, {"ak", ak}});
+    };
+    const std::string bomb = R"({"debug":")" + std::string(size_t{20} << 20, 'a') + R"("})";
+    auto refused = post(bomb);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(json(refused->body)["error"]["code"].toString(), testserver::SupportServer::TOO_LARGE) << refused->body;
+    ASSERT_EQ(set.support.reports().size(), 1u);
+    EXPECT_TRUE(set.support.reports().back().isNull());
+
+    auto taken = post(R"({"message":"hello"})");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(json(taken->body)["result"].toBool(), true) << taken->body;
+    EXPECT_EQ(set.support.reports().back()["message"].toString(), "hello");
+}
+
+// Fifty players at once, each on a device of its own and each request on its
+// own connection's worker: every spin, bonus, wheel spin, mail action and
+// purchase lands in the record of its own key. Each client's last balance,
+// followed from the answers it got, is its record's, in memory and as read
+// back from the folder by the next start.
+TEST(ServerSetPlayers, FiftyClientsAtOnceEachAgreeWithTheirOwnRecord) {
+    constexpr int CLIENTS = 50, SPINS = 12;
+    TempDir dir;
+    struct Client {
+        std::string key;
+        double balance = 0;
+        std::string wrong;  // the first answer that did not agree, if any
+    };
+    std::vector<Client> clients(CLIENTS);
+    {
+        PlayerRecords records(dir.path());
+        ASSERT_TRUE(records.claim());
+        ServerSet::Options o;
+        o.records = &records;
+        ServerSet set(o);
+        set.billing.allowTestPayments(true);
+        set.billing.setStoreKey("store-key");
+        ASSERT_TRUE(set.start());
+        // Each player's one message waits in its box.
+        for (int i = 0; i < CLIENTS; ++i)
+            set.mail.put(set.guestOf("device-" + std::to_string(i)),
+                         testserver::MailServer::record(1000 + i, "gift", "1001|fb", "credits", 100));
+        std::atomic<int> ready{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < CLIENTS; ++i)
+            threads.emplace_back([&, i] {
+                Client& me = clients[i];
+                httplib::Client c("127.0.0.1", set.server.port());
+                c.set_read_timeout(std::chrono::seconds(60));  // a loaded machine's disk
+                const auto fail = [&me](const std::string& what) {
+                    if (me.wrong.empty()) me.wrong = what;
+                };
+                auto login =
+                    action(c, "setup", {{"action", "loadUserAuthData"}, {"eid", "device-" + std::to_string(i)}});
+                me.key = login ? json(login->body)["userAuthData"]["authKey"].toString() : "";
+                auto user = action(c, "setup", {{"action", "getUserData"}, {"ak", me.key}});
+                me.balance = user ? amf(user->body)["account"]["credits"].toNumber() : -1;
+                // Every client plays at once, once all are signed in.
+                ++ready;
+                while (ready < CLIENTS) std::this_thread::yield();
+                if (me.key.empty())
+                    return fail("no key: " + (login ? std::to_string(login->status) + login->body.substr(0, 200)
+                                                    : "no answer " + httplib::to_string(login.error())));
+                const double bet = 10 + i;
+                for (int n = 1; n <= SPINS; ++n) {
+                    const double win = n % 3 == 0 ? 4 * bet : 0;
+                    auto res = action(c, "game",
+                                      {{"action", "processSpinResult"}, {"data", report(bet, win, n)}, {"ak", me.key}});
+                    const double credits = res ? amf(res->body)["credits"].toNumber() : -1;
+                    if (credits != me.balance - bet + win)
+                        fail("spin " + std::to_string(n) + ": " +
+                             (res ? std::to_string(res->status) + " " + rt::json::stringify(amf(res->body))
+                                  : "no answer " + httplib::to_string(res.error())) +
+                             " after " + std::to_string(me.balance));
+                    me.balance = credits;
+                }
+                auto bonus = action(c, "game", {{"action", testserver::BonusServer::HOURLY}, {"ak", me.key}});
+                const double afterBonus = bonus ? amf(bonus->body)["credits"].toNumber() : -1;
+                if (afterBonus != me.balance + 1000) fail("the hourly bonus");
+                me.balance = afterBonus;
+                auto wheel = action(c, "game", {{"action", testserver::WheelServer::ACTION}, {"ak", me.key}});
+                const double afterWheel = wheel ? amf(wheel->body)["credits"].toNumber() : -1;
+                if (!(afterWheel > me.balance)) fail("the wheel");
+                me.balance = afterWheel;
+                // A test payment of credits_1 and a store purchase of special_non_buyers_1.
+                auto paid = c.Post(testserver::BillingServer::PATH,
+                                   httplib::Params{{"ak", me.key}, {"product_id", "1"}, {"quantity", "1"}});
+                if (!paid || json(paid->body)["status"].toString() != "success") fail("the test payment");
+                me.balance += 10000;
+                rt::Value bought =
+                    deliver(c, me.key, storeRecord("special_non_buyers_1", "t-" + std::to_string(i), "store-key"));
+                if (bought["status"].toString() != "success") fail("the store purchase");
+                me.balance += 30000;
+                // The player's own mail box, and another player's message unknown to it.
+                auto box = action(c, "game", {{"action", "get_messages"}, {"ak", me.key}});
+                const rt::Value messages = box ? amf(box->body) : rt::Value();
+                const auto* items = messages.items();
+                if (!items || items->size() != 1 || (*items)[0]["id"].toNumber() != 1000 + i) fail("the mail box");
+                auto other = action(c, "game",
+                                    {{"action", "handle_message"},
+                                     {"message_id", std::to_string(1000 + (i + 1) % CLIENTS)},
+                                     {"ak", me.key}});
+                auto own =
+                    action(c, "game",
+                           {{"action", "handle_message"}, {"message_id", std::to_string(1000 + i)}, {"ak", me.key}});
+                if (!other || !own || amf(other->body)[std::to_string(1000 + (i + 1) % CLIENTS)].toBool() ||
+                    !amf(own->body)[std::to_string(1000 + i)].toBool())
+                    fail("a mail action");
+                // The broker's record of this player.
+                auto broker = c.Get("/broker1/getUserData?CSID=" + me.key);
+                if (!broker || amf(broker->body)["userData"]["credits"].toNumber() != me.balance) fail("the broker");
+            });
+        for (auto& t : threads) t.join();
+
+        std::set<std::string> keys;
+        for (int i = 0; i < CLIENTS; ++i) {
+            SCOPED_TRACE(i);
+            const Client& me = clients[i];
+            EXPECT_EQ(me.wrong, "");
+            keys.insert(me.key);
+            EXPECT_EQ(set.spins.player(me.key).credits, me.balance);
+            EXPECT_EQ(set.spins.player(me.key).rating, SPINS * (10.0 + i));
+        }
+        EXPECT_EQ(keys.size(), size_t(CLIENTS)) << "each device its own key";
+        EXPECT_EQ(set.spins.confirmed().size(), size_t(CLIENTS * SPINS));
+    }
+    PlayerRecords records(dir.path());
+    ServerSet::Options o;
+    o.records = &records;
+    ServerSet again(o);
+    for (int i = 0; i < CLIENTS; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(again.guestOf("device-" + std::to_string(i)), clients[i].key);
+        EXPECT_EQ(again.spins.player(clients[i].key).credits, clients[i].balance);
+    }
 }
 
 }  // namespace

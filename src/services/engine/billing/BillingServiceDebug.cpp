@@ -20,7 +20,7 @@ void BillingServiceDebug::requestBuy(const ProductPtr& product, int quantity) {
                (product ? product->code() : std::string("nothing")));
     std::weak_ptr<PayResult> asked = payResult_;
     links.askYesNo(
-        Locale::T(QUESTION), Locale::T(TITLE), Locale::T("yes"), Locale::T("no"),
+        Locale::T(QUESTION), Locale::T(TITLE), Locale::T(YES), Locale::T(NO),
         [this, asked] {
             if (auto result = asked.lock()) send(result);
         },

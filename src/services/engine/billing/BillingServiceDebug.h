@@ -7,9 +7,11 @@
 
 class BillingServiceDebug : public BillingService {
 public:
-    // Tokens of the question and its title; the answers are "yes" and "no".
+    // The question's tokens.
     static constexpr const char* QUESTION = "test_payment_question";
     static constexpr const char* TITLE = "test_payment_title";
+    static constexpr const char* YES = "yes";
+    static constexpr const char* NO = "no";
 
     void requestBuy(const ProductPtr& product, int quantity = 1) override;
     void requestBuyHandler(const std::vector<rt::Value>& reply) override;

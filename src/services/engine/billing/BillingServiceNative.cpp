@@ -288,10 +288,18 @@ void BillingServiceNative::handleReply(int serial, const rt::Value& reply) {
     const rt::Value error = answer.get("error");
     if (answer.get("status").toString() == "success" ||
         (error.isObject() && error.get("code").toString() == ERROR_TRANSACTION_EXISTS)) {
+        // The reply must be about the record sent: consuming what it names
+        // instead would take a purchase never credited and keep this one waiting.
+        const rt::Value code = answer.get("productCode");
+        const std::string named = code.isNil() ? std::string() : code.toString();
+        ProductPtr product = DepositsList::getProductByCode(named);
+        if (!product || product != DepositsList::getProductByCode(withoutPrefix(v.record.productId))) {
+            replyForAnotherProduct(v, named);
+            return;
+        }
         const double q = answer.get("quantity").toNumber();
         const int quantity = std::isfinite(q) && q >= 0 && q <= 1e6 ? static_cast<int>(q) : 0;
-        v.result =
-            std::make_shared<PayResult>(DepositsList::getProductByCode(answer.get("productCode").toString()), quantity);
+        v.result = std::make_shared<PayResult>(product, quantity);
         if (v.current) payResult_ = v.result;
         purchaseSuccessful(v);
         return;
@@ -302,11 +310,18 @@ void BillingServiceNative::handleReply(int serial, const rt::Value& reply) {
 void BillingServiceNative::purchaseSuccessful(Validation& v) {
     PayResultPtr result = v.result;
     result->status = PayResult::STATUS_COMPLETED;
-    if (result->product())
-        store().consumePurchase(storeId(*result->product()));  // the lock waits for the consume's end
-    else
-        release();
+    store().consumePurchase(v.record.productId);  // the lock waits for the consume's end
     BillingProcessor::requestBuyDone(result);
+}
+
+void BillingServiceNative::replyForAnotherProduct(Validation& v, const std::string& named) {
+    PayResultPtr result = v.result;
+    result->status = PayResult::STATUS_FAILED;
+    result->message = "The validation reply of " + v.record.productId + " names " +
+                      (named.empty() ? std::string("no product") : named);
+    result->error = errorReply(ERROR_PURCHASE_FAILED, result->message).get("error");
+    release("the validation reply names " + (named.empty() ? std::string("no product") : named));
+    BillingProcessor::requestBuyFailed(result);
 }
 
 void BillingServiceNative::purchaseFailed(Validation& v, const rt::Value& reply) {

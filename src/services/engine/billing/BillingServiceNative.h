@@ -8,7 +8,10 @@
 //
 // One result per record: a record restored from an earlier run gets a result
 // of its own (without product until the server names one), so its reply
-// never changes or reports the purchase in flight. The store's cancel,
+// never changes or reports the purchase in flight. A success reply that
+// names another product than the record's (or none) is a failed validation:
+// logged, reported, and the record stays unconsumed for a later restore.
+// The store's cancel,
 // failure or refused start reports the purchase asked for and leaves the
 // validation queue alone. The queue's lock is let go by the reply, by the
 // consume's end, and, with a log line and no report (the purchase stays
@@ -75,6 +78,7 @@ private:
     void handleReply(int serial, const rt::Value& reply);
     void purchaseSuccessful(Validation& v);
     void purchaseFailed(Validation& v, const rt::Value& reply);
+    void replyForAnotherProduct(Validation& v, const std::string& named);
     // Lets the lock go and takes the next record.
     void release(const std::string& why = "");
 

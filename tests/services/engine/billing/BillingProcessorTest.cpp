@@ -44,6 +44,9 @@ protected:
             });
         product = ProductFactory::createProduct(
             Value::object({{"type", "credits"}, {"code", "credits_1"}, {"id", 41}, {"price", 0.99}}));
+        // The built-in tokens, as the program starts with.
+        Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
+        Locale::setGameTokens(Settings::GAME_TOKENS);
     }
     void TearDown() override {
         Framework::reset();
@@ -207,16 +210,41 @@ TEST_F(BillingProcessorTest, TestPaymentsAnsweredNoOrYesWithAndWithoutTestPaymen
         EXPECT_EQ(server.received(testserver::BillingServer::PATH).size(), c.sent);
     }
     EXPECT_EQ(asked.back(), "Do you really want to make a test payment?/Test payment/YES/NO");
-    Settings::setSetting("LANGUAGE", "ru");
-    yes = false;
-    BillingProcessor::requestBuy(credits, 1);
-    ASSERT_TRUE(pumpUntil(run, [&] { return asked.size() == 4; }));
-    EXPECT_EQ(asked.back(), "Вы действительно хотите совершить тестовый платёж?/Тестовый платёж/ДА/НЕТ");
     const auto sent = server.received(testserver::BillingServer::PATH).back();
     EXPECT_EQ(sent.param("product_id"), "2");
     EXPECT_EQ(sent.param("quantity"), "2");
     EXPECT_EQ(sent.param("ak"), "key-1");
     EXPECT_EQ(BillingProcessor::billingService()->payResult()->error.isUndefined(), true);
+}
+
+// The test payment's question is asked in the player's language.
+TEST_F(BillingProcessorTest, TheTestPaymentsQuestionIsInThePlayersLanguage) {
+    Settings::STANDALONE = true;
+    BillingProcessor::updateBillingService();
+    ProductPtr credits = ProductFactory::createProduct(
+        Value::object({{"type", "credits"}, {"code", "credits_2"}, {"id", 2}, {"price", 1.99}}));
+    std::string asked;
+    BillingLinks::get().askYesNo = [&](const std::string& text, const std::string& title, const std::string& y,
+                                       const std::string& n, std::function<void()>, std::function<void()> onNo) {
+        asked = text + "/" + title + "/" + y + "/" + n;
+        onNo();
+    };
+    struct Case {
+        const char* language;
+        const char* asked;
+    };
+    const Case cases[] = {
+        {"en", "Do you really want to make a test payment?/Test payment/YES/NO"},
+        {"de", "Möchtest du wirklich eine Testzahlung ausführen?/Testzahlung/JA/NEIN"},
+        {"ru", "Вы действительно хотите совершить тестовый платёж?/Тестовый платёж/ДА/НЕТ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Settings::setSetting("LANGUAGE", c.language);
+        asked.clear();
+        BillingProcessor::requestBuy(credits);
+        EXPECT_EQ(asked, c.asked);
+    }
 }
 
 }  // namespace

@@ -400,7 +400,13 @@ TEST_F(StoreBillingTest, TheValidationReplyDecidesTheReportAndTheConsume) {
     };
     const Case cases[] = {
         {"a product the catalogue lacks", R"({"status":"success","productCode":"no_such","quantity":1})",
-         "DONE - x1 undefined", "", false},
+         "FAILED - x1 100", "The validation reply of credits_2 names no_such", false},
+        {"another product of the catalogue", R"({"status":"success","productCode":"coins_1","quantity":1})",
+         "FAILED - x1 100", "The validation reply of credits_2 names coins_1", false},
+        {"a repeat of another product", R"({"error":{"code":"106"},"productCode":"coins_1","quantity":1})",
+         "FAILED - x1 100", "The validation reply of credits_2 names coins_1", false},
+        {"no product named", R"({"status":"success","quantity":1})", "FAILED - x1 100",
+         "The validation reply of credits_2 names no product", false},
         {"no quantity", R"({"status":"success","productCode":"credits_2"})", "DONE credits_2 x0 undefined", "", true},
         {"repeat with its product", R"({"error":{"code":"106"},"productCode":"credits_2","quantity":2})",
          "DONE credits_2 x2 undefined", "", true},
@@ -431,8 +437,36 @@ TEST_F(StoreBillingTest, TheValidationReplyDecidesTheReportAndTheConsume) {
             EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
         }
         EXPECT_EQ(journalCount("storeBilling.consumePurchase credits_2"), c.consumed ? 1u : 0u);
+        EXPECT_EQ(journalCount("storeBilling.consumePurchase coins_1"), 1u) << "consumed once, by its own reply";
         EXPECT_EQ(store().unconsumed().size(), c.consumed ? 0u : 1u);
     }
+}
+
+// A reply naming another product than the purchase sent consumes nothing:
+// the purchase is reported failed, stays with the store, and the next start
+// validates and credits it.
+TEST_F(StoreBillingTest, AReplyNamingAnotherProductConsumesNothingAndThePurchaseIsRetried) {
+    server.on(testserver::BillingServer::PATH, [](const httplib::Request&) {
+        return testserver::Reply{200, R"({"status":"success","productCode":"coins_1","quantity":1})"};
+    });
+    store().script({Outcome::Approve});
+    buy(credits, 1);
+    EXPECT_EQ(reported, std::vector<std::string>{"FAILED credits_2 x1 100"});
+    EXPECT_EQ(journalCount("storeBilling.consumePurchase coins_1"), 0u);
+    EXPECT_EQ(journalCount("storeBilling.consumePurchase credits_2"), 0u);
+    ASSERT_EQ(store().unconsumed().size(), 1u);
+    EXPECT_NE(Debug::getAllLog().find("the validation reply names coins_1 for credits_2"), std::string::npos);
+
+    // The real endpoint again.
+    billing.reset();
+    billing = std::make_unique<testserver::BillingServer>(server, *spins);
+    billing->setStoreKey(SettingsMobile::PUBLIC_KEY());
+    const double before = spins->player().credits;
+    restart();
+    ASSERT_TRUE(pumpUntil(run, [&] { return reported.size() == 1 && settled(); }));
+    EXPECT_EQ(reported, std::vector<std::string>{"DONE credits_2 x1 undefined"});
+    EXPECT_DOUBLE_EQ(spins->player().credits, before + 27500);
+    EXPECT_TRUE(store().unconsumed().empty());
 }
 
 // Store ids are the catalogue's codes behind the prefix; the validation

@@ -178,7 +178,8 @@ protected:
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(set.start());
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", set.api.baseUrl());
-        Framework::user().set("authKey", "ak-box");
+        // The own player of the set, whose account holds the notifications.
+        Framework::user().set("authKey", set.playerKey());
         set.spins.setUserNotifications(
             rt::Value::array({note("31", 55, "250|credits"), note("32", 50, "1|0|0|credits")}));
         Notifications::parse(set.spins.userNotifications());
