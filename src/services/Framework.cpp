@@ -9,6 +9,7 @@
 #include "IFwApplication.h"
 #include "SocialNetwork.h"
 #include "controller/utils/CacheColtroller.h"
+#include "engine/billing/BillingProcessor.h"
 #include "engine/classes/Locale.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
@@ -197,6 +198,8 @@ User& Framework::user() { return FwUser::own(); }
 std::shared_ptr<User> Framework::sharedUser() { return FwUser::ownShared(); }
 
 void Framework::setUser(std::shared_ptr<FwUser> user) { FwUser::setOwn(std::move(user)); }
+
+std::shared_ptr<BillingService> Framework::billingService() { return BillingProcessor::billingService(); }
 
 ApplicationDimensions& Framework::dimensions() {
     State& s = st();
