@@ -9,7 +9,6 @@
 #include "IFwApplication.h"
 #include "SocialNetwork.h"
 #include "controller/utils/CacheColtroller.h"
-#include "engine/billing/BillingProcessor.h"
 #include "engine/classes/Locale.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
@@ -199,7 +198,10 @@ std::shared_ptr<User> Framework::sharedUser() { return FwUser::ownShared(); }
 
 void Framework::setUser(std::shared_ptr<FwUser> user) { FwUser::setOwn(std::move(user)); }
 
-std::shared_ptr<BillingService> Framework::billingService() { return BillingProcessor::billingService(); }
+std::shared_ptr<BillingService>& Framework::billingService() {
+    static std::shared_ptr<BillingService> service;
+    return service;
+}
 
 ApplicationDimensions& Framework::dimensions() {
     State& s = st();
