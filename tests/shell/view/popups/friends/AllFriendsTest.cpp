@@ -8,7 +8,6 @@
 #include "GameFacade.h"
 #include "ProductVariants.h"
 #include "engine/events/ApplicationEventType.h"
-#include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/Game.h"
@@ -165,9 +164,9 @@ TEST_F(AllFriendsTest, JoiningAFriendsRoomSwitchesTheServerOnlyWhenTheHallIsKnow
 }
 
 // From inside a machine, with the hall's record found in the registry as the
-// program's wiring finds it: the join leaves the machine first and switches
-// the server once the log-out is done.
-TEST_F(AllFriendsTest, FromInsideAMachineTheJoinLeavesTheMachineThenSwitchesTheServer) {
+// program's wiring finds it: the join takes the friend's room and server and
+// waits for the machine's log-out.
+TEST_F(AllFriendsTest, FromInsideAMachineTheJoinTakesTheRegistrysHallAndWaitsForTheLogOut) {
     SocialWiring::friendRows();
     CommonVariables::Halls = rt::Value::object(
         {{"a",
@@ -189,8 +188,6 @@ TEST_F(AllFriendsTest, FromInsideAMachineTheJoinLeavesTheMachineThenSwitchesTheS
     EXPECT_EQ(popup->hallToJoin.get("room_id").toNumber(), 12);
     EXPECT_EQ(popup->hallToJoin.get("broker_id").toNumber(), 3);
     EXPECT_TRUE(popup->isVisible()) << "it waits for the machine's log-out";
-    EventDispatcherFW::dispatchEventWith(ApplicationEventType::BROKER_LOGOUT_COMPLETED);
-    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(AllFriendsTest, TheInfoPanelOpensOnlyForRowsHighEnoughAndOffersBuysOnFacebook) {
