@@ -511,21 +511,10 @@ TEST_F(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
 // Online, in a machine: the bar's menu opens the paytable, and a click on the
 // spin button takes the paytable away before the reels turn (the spin starts
 // after it is hidden, and the picture is the machine's again).
-TEST(Window, UnderAVirtualXServerASpinTakesThePaytableOfTheMenuAwayBeforeTheReelsTurn) {
-    XSession x;
-    if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
-    ASSERT_TRUE(x.start()) << x.server->output();
+TEST_F(Window, UnderAVirtualXServerASpinTakesThePaytableOfTheMenuAwayBeforeTheReelsTurn) {
     ServerProcess s;
     ASSERT_TRUE(s.ready()) << s.process.output();
-    TempDir data;
-    std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path(), "--deployment", s.deployment};
-    args.insert(args.end(), SCREEN.begin(), SCREEN.end());
-    x.run(args);
-    ASSERT_TRUE(x.slots->waitFor("mobile_boot::showSNConnect - the connect screen is shown", 60000))
-        << x.slots->output();
-    ASSERT_TRUE(x.findWindow());
-    ASSERT_TRUE(x.clickUntil(GUEST_X, GUEST_Y, STARTED)) << x.slots->output();
-    ASSERT_TRUE(x.slots->waitFor(READY, 60000)) << x.slots->output();
+    ASSERT_TRUE(openAtLobby({"--deployment", s.deployment}));
     rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
     x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, lobby, 24) > 0.9; });
     ASSERT_TRUE(x.clickUntil(TILE_X, TILE_Y, MACHINE_ENTERED, 5)) << x.slots->output();
