@@ -198,6 +198,11 @@ std::shared_ptr<User> Framework::sharedUser() { return FwUser::ownShared(); }
 
 void Framework::setUser(std::shared_ptr<FwUser> user) { FwUser::setOwn(std::move(user)); }
 
+std::shared_ptr<BillingService>& Framework::billingService() {
+    static std::shared_ptr<BillingService> service;
+    return service;
+}
+
 ApplicationDimensions& Framework::dimensions() {
     State& s = st();
     if (!s.dimensions) s.dimensions = std::make_unique<ApplicationDimensions>();

@@ -25,6 +25,7 @@ class ApplicationDimensions;
 class IFwApplication;
 class User;
 class FwUser;
+class BillingService;
 
 class Framework : public EventBusFacade {
 public:
@@ -44,6 +45,9 @@ public:
     // The same player, shared (the social registry holds it too).
     static std::shared_ptr<User> sharedUser();
     static void setUser(std::shared_ptr<FwUser> user);
+    // The slot of the build's purchase service: the billing processor makes
+    // it and puts it here; null before the first catalogue.
+    static std::shared_ptr<BillingService>& billingService();
     // Made on first read, with or without a stage.
     static ApplicationDimensions& dimensions();
     static bool isScenesCreated();

@@ -23,6 +23,7 @@
 #include "engine/mobile/StatisticAppsFlyer.h"
 #include "engine/setup/SetupApi.h"
 #include "engine/social/Friends.h"
+#include "engine/social/SNProcessorFB.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/social/SocialNetworkPool.h"
 #include "engine/sound/SoundManager.h"
@@ -585,6 +586,9 @@ void FWapplication::onUpdateMessageCenter(const std::string& requestPath) {
     if (auto at = path.find("/?"); at != std::string::npos) path.erase(at, 2);
     if (std::optional<rt::Value> vars = rt::decodeQuery(path))
         Settings::setSetting("FB_REQUEST_IDS", vars->get("request_ids"));
+    // Only the web network's processor has invitations to check.
+    if (auto fb = std::dynamic_pointer_cast<SNProcessorFB>(SocialNetwork::getSNProcesor(Settings::NETWORK())))
+        fb->checkInvitor();
     ApplicationLinks::get().mail.updateMessages(false);
 }
 

@@ -556,6 +556,43 @@ TEST_F(Window, UnderAVirtualXServerAClickOnANotificationsOkReportsItViewed) {
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
 
+// Online, in a machine: the bar's menu opens the paytable, and a click on the
+// spin button takes the paytable away before the reels turn (the spin starts
+// after it is hidden, and the picture is the machine's again).
+TEST_F(Window, UnderAVirtualXServerASpinTakesThePaytableOfTheMenuAwayBeforeTheReelsTurn) {
+    ServerProcess s;
+    ASSERT_TRUE(s.ready()) << s.process.output();
+    ASSERT_TRUE(openAtLobby({"--deployment", s.deployment}));
+    rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
+    x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, lobby, 24) > 0.9; });
+    ASSERT_TRUE(x.clickUntil(TILE_X, TILE_Y, MACHINE_ENTERED, 5)) << x.slots->output();
+    rt::PixelBuffer machine = readPng(referenceImagePath("road_machine"));
+    x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, machine, 24, SPIN_BUTTON) > 0.9; });
+
+    // The menu's button is the bar's round one at the top left; its paytable row at the top right of the menu.
+    ASSERT_TRUE(x.clickUntil(60, 45, "MenuStatusBarDialog - the menu is shown")) << x.slots->output();
+    ASSERT_TRUE(x.clickUntil(430, 165, "PaytableDialogSB - paytable1_json is shown")) << x.slots->output();
+    // The right of the screen beside the reels: the paytable's frame covers it.
+    constexpr Box BESIDE_THE_REELS{1010, 110, 1090, 500};
+    rt::PixelBuffer open =
+        x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, machine, 24, BESIDE_THE_REELS) < 0.5; });
+    ASSERT_LT(alike(open, machine, 24, BESIDE_THE_REELS), 0.5) << "the paytable does not show";
+    std::filesystem::create_directories(referenceOutputDir());
+    ASSERT_TRUE(open.writePng(referenceOutputDir() + "/window_paytable.png"));
+
+    // The spin button's lower half lies under the paytable's frame, which takes no touch there.
+    ASSERT_TRUE(x.clickUntil(540, 615, SPIN_STARTED)) << x.slots->output();
+    const std::string out = x.slots->output();
+    const size_t hidden = out.find("PaytableDialogSB - paytable1_json is hidden");
+    ASSERT_NE(hidden, std::string::npos) << out;
+    EXPECT_LT(hidden, out.find(SPIN_STARTED)) << "the reels turned under the paytable";
+    rt::PixelBuffer after =
+        x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, machine, 24, BESIDE_THE_REELS) > 0.9; });
+    ASSERT_TRUE(after.writePng(referenceOutputDir() + "/window_paytable_gone.png"));
+    EXPECT_GT(alike(after, machine, 24, BESIDE_THE_REELS), 0.9) << "see " << referenceOutputDir();
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
 // Online: a click on the lobby bar's menu button opens the status-bar menu,
 // and a press on the left half of its sound row turns the sound effects off
 // (the server hears the levels). The list takes a press held for a moment.

@@ -7,15 +7,25 @@
 
 #include "CompositionRoot.h"
 #include "Framework.h"
+#include "GameFacade.h"
+#include "controller/game/slots/server/BingoRoomLinks.h"
 #include "engine/classes/Locale.h"
+#include "engine/classes/achievements/AchievementsManager.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/SimpleButtonGpu.h"
+#include "engine/display/UIContainerGpu.h"
+#include "engine/managers/MouseManager.h"
 #include "engine/mobile/GameCenterManager.h"
+#include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
+#include "model/game/slots/Game.h"
+#include "model/game/slots/GameModel.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/game/controller/SoundHook.h"
 #include "support/ProgramWiring.h"
+#include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/system/PanelSettings.h"
 
 namespace {
@@ -38,18 +48,9 @@ struct LeftOnStandIn {
     const char* reason;
 };
 const LeftOnStandIn kLeftOnStandIn[] = {
-    {"BingoRoomLinks.currentHall", "switched off: the bingo room; the round emulator reads the defaults"},
-    {"BingoRoomLinks.noobUserList", "switched off: the bingo room"},
-    {"BingoRoomLinks.clearNoobUserList", "switched off: the bingo room"},
-    {"BingoRoomLinks.isBallExists", "switched off: the bingo room"},
-    {"BingoRoomLinks.noobRoundId", "switched off: the bingo room"},
+    {"BingoRoomLinks.currentHall",
+     "switched off: the bingo room has no hall record of its kind; the round emulator reads an empty hall"},
     {"SlotOpenServices.isPackLoaded", "switched off: room packs (the lobby's download offer answers false)"},
-    {"Locale.reloadVoicePack", "dormant: the voice switch stays off"},
-    {"SoundManager.onVoicePackFailed", "dormant: the voice switch stays off"},
-    {"DoubleReloadDialog.requestUserData", "not yet built: the take-over's user-data request"},
-    {"DoubleReloadDialog.afterTakeOver", "not yet built: the current game's restart after a take-over"},
-    {"FriendsPopupLinks.getHallById", "not yet built: a hall's record for joining a friend's room"},
-    {"UIContainerGpu.addDefaultMouseListeners", "not yet built: the close buttons' click sound"},
 };
 
 // The guard: the program wired as app/main.cpp wires it leaves exactly the table's seams on their stand-ins.
@@ -105,11 +106,65 @@ TEST(CompositionRoot, TheSpinsSoundsReachTheMachinesSoundPlayer) {
     EXPECT_EQ(played, std::vector<std::string>{"sounds_sound/slot_win/parallel"});
 }
 
+// An earned achievement makes the game services on first use and publishes to them.
+TEST(CompositionRoot, AnAchievementMakesTheGameServicesOnFirstUse) {
+    testsupport::wireProgram();
+    Debug::setEcho(false);
+    ASSERT_FALSE(GameCenterManager::exists());
+    AchievementsManager::publishAchievement(2);
+    EXPECT_TRUE(GameCenterManager::exists());
+    EXPECT_NE(Debug::getAllLog().find("GameCenterSetup::getCode index [2]"), std::string::npos);
+}
+
+// A GPU dialog's close button gets the manager's default click handler (the
+// application's click sound).
+TEST(CompositionRoot, AGpuDialogsCloseButtonGetsTheDefaultClickHandler) {
+    testsupport::wireProgram();
+    int clicks = 0;
+    MouseManager::defaultFunctionClick = MouseManager::handler([&clicks](rt::Event&) { ++clicks; });
+    auto button = SimpleButtonGpu::create("btnClose", "Absent");
+    UIContainerGpu::addDefaultMouseListeners(button);
+    button->dispatchEventWith(SimpleButtonGpu::CLICK);
+    EXPECT_EQ(clicks, 1);
+}
+
+// The round emulator reads the game model's bots, round and balls.
+TEST(CompositionRoot, TheRoundEmulatorReadsTheGameModelsRoundFields) {
+    testsupport::wireProgram();
+    GameFacade::initialize();
+    GameModel& model = *GameFacade::model();
+    model.noobUserList.set("bot1", 2);
+    BingoRoomLinks& room = BingoRoomLinks::get();
+    EXPECT_EQ(room.noobUserList().get("bot1").toNumber(), 2);
+    room.clearNoobUserList();
+    EXPECT_TRUE(model.noobUserList.isObject() && model.noobUserList.keys().empty());
+    EXPECT_EQ(room.noobRoundId(), model.noobRoundId());
+    EXPECT_FALSE(room.isBallExists("7"));
+}
+
+// The friends' rows find a hall's record in the registry.
+TEST(CompositionRoot, TheFriendsRowsFindTheHallsInTheRegistry) {
+    testsupport::wireProgram();
+    EXPECT_TRUE(FriendsPopupLinks::get().getHallById(4).isNil()) << "no registry yet";
+    CommonVariables::Halls = rt::Value::object({{"a", rt::Value::object({{"id", "4"},
+                                                                         {"code", "castle"},
+                                                                         {"name", "castle_name"},
+                                                                         {"type", "default"},
+                                                                         {"enabled", "1"},
+                                                                         {"allowed_level", "8"}})}});
+    Game::initHalls();
+    const rt::Value hall = FriendsPopupLinks::get().getHallById(4);
+    EXPECT_EQ(hall.get("id").toNumber(), 4);
+    EXPECT_EQ(hall.get("code").toString(), "castle");
+    EXPECT_EQ(hall.get("allowed_level").toNumber(), 8);
+    EXPECT_TRUE(hall.get("enabled").toBool());
+}
+
 TEST(CompositionRoot, ATestsOwnStandInCountsAsFilled) {
     testsupport::wireProgram();
-    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "Locale.reloadVoicePack"));
-    Locale::reloadVoicePack = [] {};
-    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "Locale.reloadVoicePack"));
+    ASSERT_TRUE(listed(CompositionRoot::unfilled(), "SlotOpenServices.isPackLoaded"));
+    SlotOpenServices::get().isPackLoaded = [](const std::string&, int) { return false; };
+    EXPECT_FALSE(listed(CompositionRoot::unfilled(), "SlotOpenServices.isPackLoaded"));
     SpinServices::reset();
     EXPECT_TRUE(listed(CompositionRoot::unfilled(), "SpinServices.showMessage"));
 }

@@ -13,12 +13,16 @@ public:
     bool isInteractive() const override { return true; }
     // Whether a click gives it the stage's focus.
     virtual bool takesFocus() const { return false; }
+    // Its place in the keyboard's focus order (Tab, Shift+Tab); -1 keeps it out.
+    int tabIndex() const { return tabIndex_; }
+    void setTabIndex(int index) { tabIndex_ = index; }
 
 protected:
     const char* kindName() const override { return "rt.vector::InteractiveObject"; }
 
 private:
     bool mouseEnabled_ = true;
+    int tabIndex_ = -1;
 };
 
 }  // namespace rt::vector

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "rt/core/Log.h"
+#include "rt/input/Keyboard.h"
 #include "rt/input/Mouse.h"
 #include "rt/render/Renderer.h"
 #include "rt/vector/MouseEvent.h"
@@ -225,7 +226,38 @@ void Stage::wheel(double x, double y, int delta) {
     at->dispatchEvent(w);
 }
 
+namespace {
+// Shown objects with a tab index that take the focus, in list order.
+void collectTabStops(Container& c, std::vector<InteractiveObject*>& out) {
+    for (const auto& k : c.children()) {
+        if (!k->visible()) continue;
+        auto* io = dynamic_cast<InteractiveObject*>(k.get());
+        if (io && io->tabIndex() >= 0 && io->takesFocus() && io->mouseEnabled()) out.push_back(io);
+        if (auto* cc = dynamic_cast<Container*>(k.get())) collectTabStops(*cc, out);
+    }
+}
+}  // namespace
+
+bool Stage::moveFocus(bool backward) {
+    std::vector<InteractiveObject*> stops;
+    collectTabStops(*this, stops);
+    if (stops.empty()) return false;
+    std::stable_sort(stops.begin(), stops.end(), [](const InteractiveObject* a, const InteractiveObject* b) {
+        return a->tabIndex() < b->tabIndex();
+    });
+    const auto at = std::find(stops.begin(), stops.end(), focus());
+    const long n = static_cast<long>(stops.size());
+    long next = 0;
+    if (at == stops.end())
+        next = backward ? n - 1 : 0;
+    else
+        next = ((at - stops.begin()) + (backward ? n - 1 : 1)) % n;
+    setFocus(stops[static_cast<size_t>(next)]);
+    return true;
+}
+
 bool Stage::keyDown(uint32_t keyCode, bool ctrl, bool shift) {
+    if (keyCode == Keyboard::TAB && !ctrl) return moveFocus(shift);
     auto* tf = dynamic_cast<TextField*>(focus());
     if (!tf) return false;
     auto keep = tf->self();

@@ -29,6 +29,10 @@ public:
     // The object with the keyboard focus, or null; a change dispatches "focusOut" then "focusIn".
     InteractiveObject* focus() const;
     void setFocus(InteractiveObject* object);
+    // Tab and Shift+Tab: the focus to the next (previous) shown object that
+    // takes it and has a tab index, in index order and then list order,
+    // round from the last to the first; false when no object has one.
+    bool moveFocus(bool backward);
 
     double mouseX() const { return mouse_.x; }
     double mouseY() const { return mouse_.y; }
@@ -41,6 +45,7 @@ public:
     bool objectUnderPoint(double x, double y) const override;
     void pointer(const PointerEvent& event) override;
     void wheel(double x, double y, int delta) override;
+    // Tab moves the focus (moveFocus); other keys go to a focused text field.
     bool keyDown(uint32_t keyCode, bool ctrl, bool shift) override;
     bool textInput(const std::string& utf8) override;
     // Timelines move on, then "enterFrame" reaches every node that listens for it.

@@ -1,5 +1,6 @@
 #include "Dialogs/WheelOfFortuneDialogSB.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -9,6 +10,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
+#include "engine/display/scene/Scene.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/NextFrameEvent.h"
@@ -23,9 +25,14 @@
 #include "rt/engine/Engine.h"
 #include "rt/event/Event.h"
 #include "rt/input/TouchEvent.h"
+#include "rt/scene/Image.h"
+#include "rt/scene/Sprite.h"
 #include "rt/text/TextField.h"
 #include "rt/time/Animatable.h"
 #include "rt/time/Easing.h"
+#include "rt/vector/Bitmap.h"
+#include "rt/vector/BitmapData.h"
+#include "rt/vector/Stage.h"
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
 #include "view/gui/lobby/eventcenter/IViewBanner.h"
 #include "view/popups/system/Message.h"
@@ -327,4 +334,18 @@ void WheelOfFortuneDialogSB::dock() {
         if (!panel) continue;
         panel->setY(Settings::APP_HEIGHT() / s - panel->getBounds(panel.get()).height);
     }
+}
+
+rt::DisplayObjectPtr WheelOfFortuneDialogSB::createBackdrop() {
+    const auto& stage = Scene::stage();
+    rt::Sprite* holder = MC.gpu ? MC.gpu->parent() : nullptr;
+    if (!stage || !holder) return nullptr;
+    // The cast bitmap is the stage in design units, blurred as the dialogs' backdrops are.
+    auto cast = Scene::createCastBitmap(*stage, true, false);
+    auto quad = rt::make<rt::Image>(rt::Texture::fromPixels(cast->bitmapData()->toPixels()));
+    quad->setName("wheelBackdrop");
+    quad->setPosition(cast->x(), cast->y());
+    quad->setScale(cast->scaleX());
+    holder->addChildAt(quad, std::max(0, holder->numChildren() - 1));
+    return quad;
 }

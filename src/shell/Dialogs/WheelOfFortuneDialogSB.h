@@ -49,6 +49,11 @@ public:
     // The sectors the stop travels from sector c to sector s before its last 6.
     static int stopDistance(int current, int target);
 
+    // The backdrop routine, which nothing calls in this product: the vector
+    // stage in design units, blurred 6 x 6, as a quad just below the top child
+    // of the dialog's parent; null without a stage or a parent.
+    rt::DisplayObjectPtr createBackdrop();
+
     class Motion;
 
 private:

@@ -4,6 +4,7 @@
 #include "FWapplication.h"
 #include "engine/classes/Locale.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/sound/SoundManager.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "slots/lobby/ChooserLinks.h"
 #include "slots/lobby/LobbyChooseGameController.h"
@@ -59,6 +60,11 @@ void ApplicationWiring::runningApplication() {
     SourcesManager::onResourcesReady = [] { FWapplication::markResourcesReady(true); };
     // A font movie that fails marks them not ready (Locale).
     Locale::resourcesNotReady = [] { FWapplication::markResourcesReady(false); };
+    // The voice pack follows a language switch only while the voice switch is
+    // on, which the application turns off before its first switch; a voice
+    // pack that fails marks the resources not ready too (Locale, SoundManager).
+    Locale::reloadVoicePack = &SoundManager::relocalizeSounds;
+    SoundManager::onVoicePackFailed = [] { FWapplication::markResourcesReady(false); };
     LobbyLinks::get().setResourcesReady = &FWapplication::markResourcesReady;
     SlotOpenServices::get().setResourcesReady = &FWapplication::markResourcesReady;
     SlotOpenServices::get().resourcesReady = &FWapplication::resourcesAreReady;

@@ -5,7 +5,10 @@
 #include "GameApi.h"
 #include "GameFacade.h"
 #include "SocialNetwork.h"
+#include "engine/display/SimpleButtonGpu.h"
+#include "engine/display/UIContainerGpu.h"
 #include "engine/managers/AssetsPacksManager.h"
+#include "engine/managers/MouseManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
 #include "engine/mobile/Statistic.h"
@@ -27,6 +30,11 @@ void CoreWiring::wire() {
     SocialNetwork::installLinks(SocialLinks::get());
     Framework::installLinks();
     FrameworkGpu::installInputLinks();
+    // The GPU dialogs' close buttons get the default click handler, which the
+    // application sets to the click sound (UIContainerGpu).
+    UIContainerGpu::addDefaultMouseListeners = [](const rt::DisplayObjectPtr& button) {
+        MouseManager::addDefaultMouseListenersForButtonGpu(button, {SimpleButtonGpu::CLICK});
+    };
     // The sounds the sources load fill the sound manager's records and run the
     // plays that waited for them (SourcesManager).
     SourcesManager::soundRecord = &SoundManager::soundRecord;

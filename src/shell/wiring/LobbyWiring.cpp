@@ -67,6 +67,23 @@ void LobbyWiring::tutorial() {
     SceneLinks::get().makeTutorial = [] { return UIContainer::Ptr(Tutorial::getInstance()); };
     LobbyLinks::get().finishTutorial = [] { Tutorial::getInstance()->finishTutor(); };
     BingoRoomLinks::get().tutorial = [] { return Framework::user().get("tutorialRunning").toBool(); };
+    // The round emulator's bots, round and balls are the game model's.
+    BingoRoomLinks& room = BingoRoomLinks::get();
+    room.noobUserList = [] {
+        GameModel* model = GameFacade::model();
+        return model ? model->noobUserList : rt::Value::object();
+    };
+    room.clearNoobUserList = [] {
+        if (GameModel* model = GameFacade::model()) model->noobUserList = rt::Value::object();
+    };
+    room.isBallExists = [](const std::string& ball) {
+        GameModel* model = GameFacade::model();
+        return model && model->isBallExists(ball);
+    };
+    room.noobRoundId = [] {
+        GameModel* model = GameFacade::model();
+        return model ? model->noobRoundId() : -1;
+    };
 }
 
 void LobbyWiring::lobby() {

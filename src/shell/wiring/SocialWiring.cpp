@@ -14,6 +14,8 @@
 #include "engine/social/FriendsPhotosLoader.h"
 #include "engine/social/PhotoAlbum.h"
 #include "model/common/GameData.h"
+#include "model/game/slots/Game.h"
+#include "model/game/slots/HallData.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/popups/common/BonusDialogsLinks.h"
 #include "view/popups/common/BuySpottersDialog.h"
@@ -88,6 +90,7 @@ void SocialWiring::friendRows() {
     };
     rows.pausePhotos = [] { FriendsPhotosLoader::getInstance().pause(); };
     rows.resumePhotos = [] { FriendsPhotosLoader::getInstance().resume(); };
+    rows.getHallById = &SocialWiring::hallRecord;
 }
 
 void SocialWiring::gameServices() {
@@ -95,8 +98,17 @@ void SocialWiring::gameServices() {
         PermissionsManager::requestPermission(permissions, std::move(answer));
     };
     PanelSettings::showLeaderboard = &GameCenterManager::showLeaderboardNamed;
-    // They stay off unless GAME_CENTER_ENABLED: only a start that built them publishes.
-    AchievementsManager::publishAchievement = [](int id) {
-        if (GameCenterManager::exists()) GameCenterManager::getInstance().publishAchievement(id);
-    };
+    // An achievement makes the game services on first use, as the leaderboard button does.
+    AchievementsManager::publishAchievement = [](int id) { GameCenterManager::getInstance().publishAchievement(id); };
+}
+
+rt::Value SocialWiring::hallRecord(int hallId) {
+    const Game::HallPtr hall = Game::getHallById(rt::Value(hallId));
+    if (!hall) return rt::Value();
+    return rt::Value::object({{"id", hall->id()},
+                              {"code", hall->code()},
+                              {"name", hall->name()},
+                              {"allowed_level", hall->allowed_level()},
+                              {"enabled", hall->enabled()},
+                              {"settings", hall->settings()}});
 }

@@ -3,6 +3,8 @@
 // queue, the friends dialogs, the gift center and the profile's pages, the
 // album's permission, the game services' boards and achievements.
 
+#include "rt/core/Value.h"
+
 class SocialWiring {
 public:
     static void wire();
@@ -22,4 +24,7 @@ public:
     // The album's permission request, the settings panel's boards and the
     // earned achievements (PhotoAlbum, PanelSettings, AchievementsManager).
     static void gameServices();
+    // The record of a hall of the registry for the friends' rows and their
+    // join; null when the registry is empty.
+    static rt::Value hallRecord(int hallId);
 };

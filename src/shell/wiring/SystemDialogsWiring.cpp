@@ -1,6 +1,9 @@
 #include "wiring/SystemDialogsWiring.h"
 
 #include "ApplicationLinks.h"
+#include "FWapplication.h"
+#include "Framework.h"
+#include "GameFacade.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "controller/social/PermissionsManager.h"
 #include "engine/classes/Locale.h"
@@ -8,11 +11,13 @@
 #include "engine/scene/SceneLinks.h"
 #include "engine/social/SocialLinks.h"
 #include "model/common/TimeBonusLinks.h"
+#include "model/game/slots/GameModel.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/gui/common/statusbar/MenuStatusBarDialog.h"
+#include "view/gui/lobby/Lobby.h"
 #include "view/gui/mobile/MobilePopups.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/ReturnGameDialog.h"
@@ -76,6 +81,15 @@ void SystemDialogsWiring::gameRequestTimeoutDialog() {
     ui.doubleLoginVisible = [] { return DoubleReloadDialog::getInstance()->isVisible(); };
     ui.showDoubleLogin = [] { DoubleReloadDialog::getInstance()->showMessage(); };
     ui.doubleLoginReboot = [] { DoubleReloadDialog::getInstance()->reboot = true; };
+    // The take-over asks the application for the user data with the flag; once
+    // they came, the lobby resumes a round the player holds cards in.
+    DoubleReloadDialog::requestUserData = [](int setUdid) {
+        if (auto* app = dynamic_cast<FWapplication*>(Framework::application())) app->getUserData(setUdid);
+    };
+    DoubleReloadDialog::afterTakeOver = [] {
+        GameModel* model = GameFacade::model();
+        if (model && !model->cardsIds().empty()) Lobby::getInstance()->startCurrentGame();
+    };
 }
 
 void SystemDialogsWiring::informationPopup() { SceneLinks::get().showInformationPopup = &InformationPopup::showText; }

@@ -11,7 +11,8 @@ public:
     static void message();
     // The reconnect question of a spin (SpinServices).
     static void reconnectDialog();
-    // The time-out and double-login dialogs and the busy indicator's hide (ServerUiLinks).
+    // The time-out and double-login dialogs and the busy indicator's hide
+    // (ServerUiLinks); the double-login's take-over (DoubleReloadDialog).
     static void gameRequestTimeoutDialog();
     // The toasts (SceneLinks).
     static void informationPopup();

@@ -12,13 +12,16 @@
 #include "FrameworkGpu.h"
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
+#include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneGpu.h"
 #include "model/game/slots/GameModel.h"
 #include "model/generated/BuiltinGameData.h"
 #include "network/WheelDailyBonus.h"
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/library/ClassRegistry.h"
+#include "rt/scene/Image.h"
 #include "rt/scene/Quad.h"
+#include "rt/scene/Sprite.h"
 #include "rt/text/TextField.h"
 #include "support/DemoAtlas.h"
 #include "support/DemoLibrary.h"
@@ -285,6 +288,25 @@ TEST_F(WheelDialogTest, AMessageBoxStaysAndAPopupAskedMeanwhileWaitsForTheWheel)
     wheel()->hide();
     settle();
     EXPECT_TRUE(other->isVisible());
+}
+
+// The backdrop routine stays uncalled: opening makes none; called, it lays
+// the blurred vector stage just below the top child of the dialog's parent.
+TEST_F(WheelDialogTest, TheBackdropIsMadeOnlyWhenCalledAndLiesBelowTheTopChild) {
+    open();
+    ASSERT_TRUE(wheel()->MC.gpu);
+    rt::Sprite* holder = wheel()->MC.gpu->parent();
+    ASSERT_TRUE(holder);
+    EXPECT_FALSE(holder->getChildByName("wheelBackdrop")) << "nothing calls the routine";
+    ASSERT_TRUE(Scene::stage());
+    auto quad = std::dynamic_pointer_cast<rt::Image>(wheel()->createBackdrop());
+    ASSERT_TRUE(quad);
+    EXPECT_EQ(quad->parent(), holder);
+    EXPECT_EQ(holder->getChildIndex(quad.get()), holder->numChildren() - 2);
+    ASSERT_TRUE(quad->texture());
+    EXPECT_GT(quad->width(), 0);
+    EXPECT_GT(quad->height(), 0);
+    quad->removeFromParent();
 }
 
 }  // namespace

@@ -63,6 +63,19 @@ TEST_F(ApplicationHooksTest, TheLobbysSeamsReachTheBusyIndicatorAndTheResourcesF
     EXPECT_FALSE(app->resourcesReady);
 }
 
+// The voice pack is dormant: the running application has the voice switch
+// off, so a language switch loads no voices. Turned on by hand, a switch asks
+// for the language's voices, and a voice pack that fails marks the resources.
+TEST_F(ApplicationHooksTest, TheVoicePackStaysOffAndAFailedOneMarksTheResources) {
+    EXPECT_FALSE(Locale::relocalizeSounds) << "the application turns the voice switch off";
+    ASSERT_TRUE(app->resourcesReady);
+    Locale::relocalizeSounds = true;
+    Locale::relocalize("de");
+    ASSERT_TRUE(runUntil([] { return Settings::LANGUAGE() == "de"; }));
+    // No server serves voices: the pack fails.
+    EXPECT_TRUE(runUntil([this] { return !app->resourcesReady; }));
+}
+
 TEST_F(ApplicationHooksTest, TheShopListsAreSortedByTheirType) {
     DepositGroups groups;
     groups["kassa"] = {

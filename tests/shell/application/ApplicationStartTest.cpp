@@ -37,6 +37,7 @@
 #include "view/popups/common/leaderboard/WorldInfoDialog.h"
 #include "view/popups/common/profile/ProfileCollectionPuzzle.h"
 #include "view/popups/common/profile/ProfilePageCollection.h"
+#include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/SetupFlagConfirmDialog.h"
 #include "view/tutorial/Tutorial.h"
 
@@ -289,6 +290,29 @@ TEST_F(ApplicationStartTest, AFatalSettingsAnswerCanPlayOnTheStoredCopy) {
     ASSERT_TRUE(runUntil([this] { return ready(); }));
     // The start waited for no record; the new player is still registered in the background.
     EXPECT_TRUE(runUntil([] { return Framework::userRegistered; }));
+}
+
+// The double-login dialog's button takes the session back: the player's
+// broker is asked for the user data with the take-over flag, and once they
+// arrive the lobby resumes the round the player holds cards in.
+TEST_F(ApplicationStartTest, TheDoubleLoginButtonTakesTheSessionBackAndResumesAHeldRound) {
+    startToReady(true);
+    pass(500);
+    GameModel& model = *GameFacade::model();
+    model.cards = rt::Value::object({{"4", 1}});
+    model.currentRoomData = rt::Value::object({{"roomId", 7}});
+    ASSERT_EQ(model.roomId, -1);
+    const size_t before = server.received("/broker1/getUserData").size();
+    auto dialog = DoubleReloadDialog::getInstance();
+    dialog->showMessage();
+    pass(100);
+    dialog->press();
+    EXPECT_FALSE(dialog->isVisible());
+    auto asked = [&] { return server.received("/broker1/getUserData"); };
+    ASSERT_TRUE(runUntil([&] { return asked().size() > before; }));
+    EXPECT_EQ(asked().back().param("setUdid"), "1");
+    // The lobby's play of the current room: its id goes into the model.
+    ASSERT_TRUE(runUntil([&] { return model.roomId == 7; }));
 }
 
 }  // namespace

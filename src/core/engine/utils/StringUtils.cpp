@@ -10,6 +10,7 @@
 #include "rt/codec/Zlib.h"
 #include "rt/core/Random.h"
 #include "rt/core/Runtime.h"
+#include "rt/textinput/Clipboard.h"
 
 namespace {
 
@@ -343,3 +344,5 @@ std::string StringUtils::getDateTimeString(const rt::Value& date, std::string_vi
     }
     return out;
 }
+
+void StringUtils::copyTextToClipboard(const std::string& text) { rt::textinput::Clipboard::setText(text); }

@@ -13,6 +13,8 @@
 
 class StringUtils {
 public:
+    // Puts the text on the system clipboard (kept in the process without a display).
+    static void copyTextToClipboard(const std::string& text);
     // Base64 of the UTF-8 bytes, zlib-compressed first with `compress`.
     static std::string B64Encode(std::string_view text, bool compress = false, bool trimEquals = false);
     // The same for bytes; with `compress` the caller's bytes are compressed in place.

@@ -65,10 +65,10 @@ LobbyChooseGameView::LobbyChooseGameView(HallManager* halls) {
     slider_->setVerticalScrollPolicy(rt::Scroller::POLICY_OFF);
     std::vector<rt::DisplayObjectPtr> items;
     if (halls)
-        for (int order = 1; order <= ITEMS; ++order) {
-            // One tile a machine: an order past the machines makes none.
-            auto hall = halls->getHallByOrder(static_cast<size_t>(order));
-            if (!hall) break;
+        // One tile a machine: past the list's end the registry repeats the first.
+        for (size_t order = 1; order <= static_cast<size_t>(ITEMS) && order < halls->hallsByOrder().size(); ++order) {
+            auto hall = halls->getHallByOrder(order);
+            if (!hall) continue;
             auto item = rt::make<LobbyChooseGameItem>(std::move(hall));
             item->setScaleX(kTileScale);
             item->setScaleY(kTileScale);

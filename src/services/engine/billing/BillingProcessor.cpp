@@ -25,10 +25,8 @@
 #include "rt/vector/TextField.h"
 
 namespace {
-std::shared_ptr<BillingService>& service() {
-    static std::shared_ptr<BillingService> s;
-    return s;
-}
+// The service stands in the framework's slot.
+std::shared_ptr<BillingService>& service() { return Framework::billingService(); }
 const rt::StaticState::Join joinReset{"BillingProcessor", &BillingProcessor::reset};
 }  // namespace
 

@@ -14,8 +14,9 @@ public:
     static constexpr int FEMALE = 1;
     static constexpr int MALE = 2;
 
-    // The country a new player's game country starts at.
-    static constexpr const char* DEFAULT_COUNTRY = "US";
+    // The country a new player's game country starts at: the country table's
+    // default (Countries::defaultCountry), a three-letter code like every flag's.
+    static constexpr const char* DEFAULT_COUNTRY = "usa";
 
     static constexpr const char* FIRST_NAME = "firstName";
     static constexpr const char* LAST_NAME = "lastName";

@@ -112,10 +112,12 @@ TEST_F(BillingProcessorTest, TheServiceIsMadeOnceAndAReadyServiceAnnouncesOnEver
     int loaded = 0;
     Framework::addEventListener(FwEventType::DEPOSITS_LOADED, [&](const FwEvent&) { ++loaded; });
     EXPECT_FALSE(BillingProcessor::billingService());
+    EXPECT_FALSE(Framework::billingService());
     Settings::MOBILE = false;  // the web's stand-in, built on the base (the store's service is never ready)
     BillingProcessor::updateBillingService();
     const auto first = BillingProcessor::billingService();
     ASSERT_TRUE(first);
+    EXPECT_EQ(Framework::billingService(), first) << "the facade answers the processor's service";
     EXPECT_TRUE(first->ready());
     EXPECT_EQ(loaded, 1);
     BillingProcessor::updateBillingService();

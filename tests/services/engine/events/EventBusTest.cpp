@@ -7,9 +7,11 @@
 #include "SocialNetwork.h"
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
+#include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
 #include "rt/core/Runtime.h"
+#include "rt/event/Event.h"
 #include "support/CoreState.h"
 
 namespace {
@@ -255,4 +257,28 @@ TEST_F(NextFrame, NullCallbackIsLoggedAndDropped) {
     EXPECT_NE(log.find("[ERROR]"), std::string::npos);
     EXPECT_NE(log.find("NextFrameEvent::construct - can`t create next frame event for null function"),
               std::string::npos);
+}
+
+// A handler that is a listener and is also called with the record itself
+// tells the two apart and reads the record from the event's data.
+TEST_F(EventBus, IsEventTellsAnEventFromARecord) {
+    std::vector<std::string> seen;
+    auto handler = [&](const auto& arg) {
+        if constexpr (EventDispatcherFW::isEventType<std::decay_t<decltype(arg)>>())
+            seen.push_back("event " + arg.data.get("id").toString());
+        else
+            seen.push_back("record " + arg.get("id").toString());
+    };
+    Framework::addEventListener(kName, [&](const FwEvent& e) { handler(e); });
+    Framework::dispatchEventWith(kName, rt::Value::object({{"id", 7}}));
+    handler(rt::Value::object({{"id", 8}}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"event 7", "record 8"}));
+
+    const rt::Event display("tap");
+    const FwEvent bus("bus");
+    EXPECT_TRUE(EventDispatcherFW::isEvent(display));
+    EXPECT_TRUE(EventDispatcherFW::isEvent(display, true));
+    EXPECT_TRUE(EventDispatcherFW::isEvent(bus));
+    EXPECT_FALSE(EventDispatcherFW::isEvent(bus, true));
+    EXPECT_FALSE(EventDispatcherFW::isEvent(rt::Value::object()));
 }

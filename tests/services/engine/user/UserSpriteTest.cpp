@@ -150,6 +150,7 @@ TEST_F(UserSpriteTest, PhotosAreRebuiltOnlyForThePhotoFields) {
 TEST_F(UserSpriteTest, APeersUnknownAvatarOrCountryShowsTheSocialPhotoAndNoFlag) {
     countries = true;
     other.set("photoSocial", rt::Value("http://pics/ann.png"));
+    other.setGameCountry("");  // no flag to load while the avatars are looked at
     auto theirs = row("theirs");
     other.addUserSprite(theirs);
     for (const char* avatar : {"mcSnout0", "mcSnout21", "mcSnout07", "../../x", "mcSnout1/../../y", "7"}) {

@@ -67,7 +67,7 @@ TEST_F(UserVOTest, EveryFieldHoldsItsDefault) {
         {"gameAge", Value("")},
         {"gameAvatar", Value("")},
         {"gameBirthday", Value("")},
-        {"gameCountry", Value(UserConsts::DEFAULT_COUNTRY)},
+        {"gameCountry", Value("usa")},  // the country table's default, whose flag exists
         {"gameCurrentLocation", Value("")},
         {"gameNickname", Value("")},
         {"gameSex", Value(0)},

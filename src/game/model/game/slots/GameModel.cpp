@@ -157,10 +157,10 @@ void GameModel::setIsFreeGame(bool v) {
     if (!hall_) return;
     hall_->isFreeGame = v;
     if (v) {
-        SlotServices::get().pushPopup("FreespinsStartDialogSB");
+        SlotServices::get().pushPopup(FREESPINS_START_POPUP);
     } else {
         hall_->freeSpinCounter = 0;
-        SlotServices::get().pushPopup("FreespinsResultDialogSB");
+        SlotServices::get().pushPopup(FREESPINS_RESULT_POPUP);
     }
     raise("ApplicationEventType::FREEGAME_MODE_UPDATE");
 }
@@ -368,8 +368,26 @@ void GameModel::reset() {
     levelUpData = rt::Value::object();
     achievementsData = rt::Value::object();
     winners = rt::Value::null();
+    cards = rt::Value::null();
     userList.clear();
-    usersCount = cardsCount = bingosLeft = 0;
+    usersCount = cardsCount = bingosLeft = bingoCount = 0;
+    isUserBlocked = false;
+    currentRoomData = rt::Value::object();
+    roomId = roundId = charging = -1;
+    totalUsersCount_ = 1;
+    noobRoundId_ = -1;
+    isRoundStarted_ = false;
+    places = rt::Value::null();
+    collectionItemId = achievementItemId = 0;
+    collectionCode.reset();
+    noobUserList = rt::Value::object();
+    balls_.clear();
+    bingoCountToStopRound_ = 0;
+    userListInactive = rt::Value::null();
+}
+
+bool GameModel::isBallExists(const std::string& ball) const {
+    return std::find(balls_.begin(), balls_.end(), ball) != balls_.end();
 }
 
 std::vector<std::string> GameModel::cardsIds() const {

@@ -25,6 +25,9 @@ class ICombinationEngine;
 class GameModel {
 public:
     static constexpr int slotsShowedOnReel = 3;
+    // The free-spin popups as the popup queue knows them (their classes' qualified names).
+    static constexpr const char* FREESPINS_START_POPUP = "view.popups.game.slots::FreespinsStartDialogSB";
+    static constexpr const char* FREESPINS_RESULT_POPUP = "view.popups.game.slots::FreespinsResultDialogSB";
 
     GameModel();
 
@@ -51,16 +54,35 @@ public:
     rt::Value testData;
     std::vector<std::string> testWin;
 
-    // The bingo rooms' round data and choice (emptied or set by the lobby's
-    // log-outs and play flow; no room is played in this product).
-    rt::Value cards = rt::Value::object();
-    // Keyed by place ("1", "2", ...), each with "user" and "place"; null after a reset.
+    // The bingo rooms' round and room fields: plain values that the lobby's
+    // log-outs and play flow and the offline round emulator read and write;
+    // no room is played in this product. Each comment gives its value after a reset.
+    rt::Value cards = rt::Value::null();  // null
+    // Keyed by place ("1", "2", ...), each with "user" and "place"; null.
     rt::Value winners = rt::Value::null();
     int roomId = -1;
-    // A default record (allowed level 1, id -1) after construction and every reset.
+    int roundId = -1;
+    int charging = -1;
+    // A default record (allowed level 1, id -1).
     std::shared_ptr<HallData> currentHallData;
-    rt::Value currentRoomData = rt::Value::object();
+    rt::Value currentRoomData = rt::Value::object();  // empty object
     bool isUserBlocked = false;
+    int totalUsersCount() const { return totalUsersCount_; }  // 1
+    int noobRoundId() const { return noobRoundId_; }          // -1
+    bool isRoundStarted() const { return isRoundStarted_; }   // false
+    rt::Value places = rt::Value::null();                     // null (a list when set)
+    int collectionItemId = 0;
+    int achievementItemId = 0;
+    std::optional<std::string> collectionCode;  // none
+    // Bot id -> number of cards, for the next round; empty object.
+    rt::Value noobUserList = rt::Value::object();
+    int32_t bingoCount = 0;
+    int32_t bingoCountToStopRound() const { return bingoCountToStopRound_; }  // 0
+    rt::Value userListInactive = rt::Value::null();                           // null (a list when set)
+    // Whether the ball (a number or its text) has been drawn; nothing draws
+    // balls in this product, so no.
+    bool isBallExists(int ball) const { return isBallExists(std::to_string(ball)); }
+    bool isBallExists(const std::string& ball) const;
 
     // The round's fields, set back by reset.
     std::shared_ptr<CurrentAwardData> currentAward;
@@ -199,6 +221,11 @@ private:
     std::shared_ptr<HallModel> hall_;
     std::optional<std::string> state_;
     rt::Random random_;
+    int totalUsersCount_ = 1;
+    int noobRoundId_ = -1;
+    bool isRoundStarted_ = false;
+    int32_t bingoCountToStopRound_ = 0;
+    std::vector<std::string> balls_;
     std::vector<int> grid_;
     uint64_t gridStamp_ = 0;
 };

@@ -249,7 +249,7 @@ std::shared_ptr<HallModel> HallManager::getHallById(int id) const {
 
 std::shared_ptr<HallModel> HallManager::getHallByOrder(size_t n) const {
     if (n < hallsByOrder_.size()) return hallsByOrder_[n];
-    return nullptr;
+    return hallsByOrder_.size() > 1 ? hallsByOrder_[1] : nullptr;
 }
 
 bool HallManager::isHallAvailable(int id) const {

@@ -33,8 +33,9 @@ public:
 
     // Null for an id without a hall row.
     std::shared_ptr<HallModel> getHallById(int id) const;
-    // Entry n of hallsByOrder; null beyond its end, so no order stands for
-    // another machine (the chooser shows one tile a machine).
+    // Entry n of hallsByOrder; beyond its end the entry at 1, the first
+    // machine (callers asking for a fixed count of tiles get it repeated; the
+    // chooser stops at the list's length).
     std::shared_ptr<HallModel> getHallByOrder(size_t n) const;
     // Whether the player's level reaches the machine's unlock level.
     bool isHallAvailable(int id) const;

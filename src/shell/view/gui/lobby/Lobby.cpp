@@ -581,11 +581,37 @@ void Lobby::updateHalls(bool moveToCurrentHall) {
 
 void Lobby::updateHallsWithAnimation() { updateHalls(false); }
 
-// The bingo hall registry is never filled in this product, so no hall of a
-// type is found: the current hall stays as it is and the list is refreshed.
-void Lobby::onBtnSpecialtyRoomsClick() { updateHalls(); }
-void Lobby::updateClassicHalls() { updateHalls(); }
-void Lobby::updateBuyedHalls(const std::string&) {}
+namespace {
+// The current hall becomes the highest of the type the level allows, unless
+// it is of that type already.
+void selectHighestOfType(const std::string& type) {
+    GameModel* model = GameFacade::model();
+    if (!model) return;
+    const auto& current = model->currentHallData;
+    if (current && current->id() >= 0 && current->type() == type) return;
+    if (auto hall = Game::getMaxAllowedHallByLevel(Framework::user().level(), type)) model->currentHallData = hall;
+}
+}  // namespace
+
+// Nothing calls these three in this product (the bingo halls' buttons are gone).
+void Lobby::onBtnSpecialtyRoomsClick() {
+    selectHighestOfType("special");
+    updateHalls();
+}
+
+void Lobby::updateClassicHalls() {
+    selectHighestOfType("default");
+    updateHalls();
+}
+
+void Lobby::updateBuyedHalls(const std::string& hallId) {
+    auto hall = Game::getHallById(rt::Value(hallId));
+    GameModel* model = GameFacade::model();
+    if (!hall || !model) return;
+    Game::updateBuyedHalls();
+    model->currentHallData = hall;
+    updateHallsWithAnimation();
+}
 
 void Lobby::checkConnectionLostBonus() {
     if (!SharedObjectManager::hasData("connectionLost") ||

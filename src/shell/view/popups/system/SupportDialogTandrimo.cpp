@@ -18,7 +18,6 @@
 #include "engine/utils/GraphicUtils.h"
 #include "engine/utils/StringUtils.h"
 #include "rt/core/StaticState.h"
-#include "rt/textinput/Clipboard.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
@@ -321,7 +320,7 @@ void SupportDialogTandrimo::disableBtnSend() {
 }
 
 void SupportDialogTandrimo::onClickBtnCopy() {
-    rt::textinput::Clipboard::setText(Framework::user().externalIDClean());
+    StringUtils::copyTextToClipboard(Framework::user().externalIDClean());
     InformationPopup::getInstance()->showInformationPopup(Locale::T("yourIdCopiedToClipboard"));
 }
 

@@ -277,9 +277,9 @@ TEST_F(GameModelTest, CountersEndAutoAndFreePlay) {
     auto model = modelOn(fiveSymbolMachine());
     events.clear();
     model->setFreeSpinCounter(0);
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"popup FreespinsResultDialogSB", "ApplicationEventType::FREEGAME_MODE_UPDATE",
-                                        "ApplicationEventType::FREEGAME_COUNTER_UPDATE"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"popup view.popups.game.slots::FreespinsResultDialogSB",
+                                                "ApplicationEventType::FREEGAME_MODE_UPDATE",
+                                                "ApplicationEventType::FREEGAME_COUNTER_UPDATE"}));
     events.clear();
     model->setIsAutoGame(true);
     model->setAutoSpinCounter(2);
@@ -340,6 +340,22 @@ TEST(GameModelRound, TheRoundFieldsStartAndResetToTheirDefaults) {
         EXPECT_EQ(model.usersCount, 0);
         EXPECT_EQ(model.cardsCount, 0);
         EXPECT_EQ(model.bingosLeft, 0);
+        EXPECT_TRUE(model.cards.isNull());
+        EXPECT_FALSE(model.isUserBlocked);
+        EXPECT_TRUE(model.currentRoomData.isObject() && model.currentRoomData.keys().empty());
+        EXPECT_EQ(model.totalUsersCount(), 1);
+        for (int id : {model.roomId, model.roundId, model.charging, model.noobRoundId()}) EXPECT_EQ(id, -1);
+        EXPECT_FALSE(model.isRoundStarted());
+        EXPECT_TRUE(model.places.isNull());
+        EXPECT_EQ(model.collectionItemId, 0);
+        EXPECT_EQ(model.achievementItemId, 0);
+        EXPECT_FALSE(model.collectionCode.has_value());
+        EXPECT_TRUE(model.noobUserList.isObject() && model.noobUserList.keys().empty());
+        EXPECT_EQ(model.bingoCount, 0);
+        EXPECT_EQ(model.bingoCountToStopRound(), 0);
+        EXPECT_TRUE(model.userListInactive.isNull());
+        EXPECT_FALSE(model.isBallExists(7));
+        EXPECT_FALSE(model.isBallExists("7"));
     };
     check();
     auto award = model.currentAward;
@@ -351,7 +367,16 @@ TEST(GameModelRound, TheRoundFieldsStartAndResetToTheirDefaults) {
     model.achievementsData.set("winBingo", 1);
     model.winners = rt::Value::object({{"1", rt::Value::object({{"user", "u|gst"}, {"place", 1}})}});
     model.userList = {"12$Ann"};
-    model.usersCount = model.cardsCount = model.bingosLeft = 3;
+    model.usersCount = model.cardsCount = model.bingosLeft = model.bingoCount = 3;
+    model.cards = rt::Value::object({{"4", 1}});
+    model.isUserBlocked = true;
+    model.currentRoomData = rt::Value::object({{"roomId", 2}});
+    model.roomId = model.roundId = model.charging = 9;
+    model.places = rt::Value::array({1});
+    model.collectionItemId = model.achievementItemId = 5;
+    model.collectionCode = "bronze";
+    model.noobUserList.set("bot1", 2);
+    model.userListInactive = rt::Value::array({"1$Bo"});
     model.reset();
     check();
     EXPECT_NE(model.currentAward, award) << "a fresh award record, not the old one emptied";

@@ -113,7 +113,7 @@ TEST_F(HallManagerTest, LobbyOrderByUnlockLevel) {
     EXPECT_EQ(m.getHallByOrder(0), nullptr);
     EXPECT_EQ(m.getHallByOrder(1)->id(), 2);
     EXPECT_EQ(m.getHallByOrder(3)->id(), 1);
-    EXPECT_EQ(m.getHallByOrder(7), nullptr) << "no order beyond the machines stands for one of them";
+    EXPECT_EQ(m.getHallByOrder(7)->id(), 2) << "past the end: the first machine in lobby order";
 }
 
 TEST_F(HallManagerTest, MachinesAreKeptByIdWhateverTheIds) {
@@ -123,7 +123,7 @@ TEST_F(HallManagerTest, MachinesAreKeptByIdWhateverTheIds) {
     EXPECT_EQ(ids(m.hallsByOrder()), (std::vector<int>{0, 100000, 7, 1}));
     EXPECT_EQ(m.getHallById(100000)->allowed_level(), 1);
     EXPECT_EQ(m.getHallById(50), nullptr);
-    EXPECT_EQ(m.getHallByOrder(21), nullptr);
+    EXPECT_EQ(m.getHallByOrder(21)->id(), 100000);
 }
 
 TEST_F(HallManagerTest, NoMachinesGiveNoTiles) {

@@ -117,7 +117,8 @@ TEST_F(PayoutSimulation, EveryMachineOfTheGameDataReturnsJustUnderTheStake) {
         CombinationEngine::install();
         HallManager halls;
         int machines = 0;
-        for (size_t order = 1; auto hall = halls.getHallByOrder(order); ++order) {
+        for (size_t order = 1; order < halls.hallsByOrder().size(); ++order) {
+            auto hall = halls.getHallByOrder(order);
             SCOPED_TRACE("machine " + std::to_string(hall->id()));
             ++machines;
             events.clear();

@@ -10,10 +10,15 @@
 #include "engine/managers/PopupManager.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/social/SocialNetworkEvents.h"
+#include "engine/user/FwUserItems.h"
+#include "engine/user/User.h"
+#include "model/common/CommonVariables.h"
 #include "model/common/TimeBonus3Hours.h"
 #include "model/common/TimeBonusController.h"
 #include "model/common/TimeBonusDaily.h"
+#include "model/game/slots/Game.h"
 #include "model/game/slots/GameModel.h"
+#include "model/game/slots/HallData.h"
 #include "rt/res/AssetManager.h"
 #include "rt/scene/Quad.h"
 #include "view/gui/common/AnimationsPopups.h"
@@ -240,6 +245,42 @@ TEST_F(LobbyTest, TheFirstUserDataUpdateStartsTheTimeBonusesOnce) {
               (std::vector<TimeBonus*>{&TimeBonus3Hours::getInstance(), &TimeBonusDaily::getInstance()}));
     lobby->userDataUpdated(FwEvent(std::string(FwEventType::USER_DATA_UPDATED)));
     EXPECT_EQ(hidden, std::vector<std::string>{"INITIALIZE"});
+}
+
+// Dormant in this product (nothing calls them), built as the framework has them.
+TEST_F(LobbyTest, TheHallTypeSwitchesPickTheHighestAllowedHallAndABoughtHallBecomesCurrent) {
+    auto hall = [](int id, const char* type, int level) {
+        return rt::Value::object({{"id", std::to_string(id)},
+                                  {"code", "h" + std::to_string(id)},
+                                  {"type", type},
+                                  {"enabled", "1"},
+                                  {"allowed_level", std::to_string(level)}});
+    };
+    CommonVariables::Halls = rt::Value::object({{"a", hall(1, "default", 1)},
+                                                {"b", hall(2, "default", 3)},
+                                                {"c", hall(3, "default", 9)},
+                                                {"d", hall(4, "special", 2)},
+                                                {"e", hall(5, "special", 4)}});
+    Game::initHalls();
+    GameFacade::initialize();
+    GameModel& model = *GameFacade::model();
+    Framework::user().setLevel(5);
+    auto lobby = Lobby::getInstance();
+    lobby->onBtnSpecialtyRoomsClick();
+    EXPECT_EQ(model.currentHallData->id(), 5);
+    lobby->updateClassicHalls();
+    EXPECT_EQ(model.currentHallData->id(), 2) << "hall 3 wants level 9";
+    // A hall of the type already current stays.
+    model.currentHallData = Game::getHallById(1);
+    lobby->updateClassicHalls();
+    EXPECT_EQ(model.currentHallData->id(), 1);
+
+    Framework::user().items().parse(
+        rt::Value::array({rt::Value::object({{"id", 1}, {"code", "room"}, {"subcode", "3"}, {"amount", 1}})}));
+    lobby->updateBuyedHalls("3");
+    EXPECT_EQ(model.currentHallData->id(), 3);
+    EXPECT_TRUE(Game::getHallById(3)->buyed());
+    EXPECT_FALSE(Game::getHallById(2)->buyed());
 }
 
 TEST_F(LobbyTest, ARunningBingoRoundIsOfferedAgainOnlyWithARoomAndCards) {

@@ -5,11 +5,18 @@
 // test hall registry, the panel's rows, sends and buys.
 
 #include "FriendsFixture.h"
+#include "GameFacade.h"
 #include "ProductVariants.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/managers/PopupManager.h"
+#include "model/common/CommonVariables.h"
+#include "model/game/slots/Game.h"
+#include "model/game/slots/GameModel.h"
+#include "model/game/slots/GameState.h"
+#include "model/game/slots/HallData.h"
 #include "support/ReferenceImage.h"
 #include "view/popups/common/UserInfoPopupTandrimo.h"
+#include "wiring/SocialWiring.h"
 
 namespace {
 
@@ -154,6 +161,33 @@ TEST_F(AllFriendsTest, JoiningAFriendsRoomSwitchesTheServerOnlyWhenTheHallIsKnow
             EXPECT_EQ(popup->hallToJoin.get("broker_id").toNumber(), 3);
         }
     }
+}
+
+// From inside a machine, with the hall's record found in the registry as the
+// program's wiring finds it: the join takes the friend's room and server and
+// waits for the machine's log-out.
+TEST_F(AllFriendsTest, FromInsideAMachineTheJoinTakesTheRegistrysHallAndWaitsForTheLogOut) {
+    SocialWiring::friendRows();
+    CommonVariables::Halls = rt::Value::object(
+        {{"a",
+          rt::Value::object(
+              {{"id", "7"}, {"code", "bingo_7"}, {"type", "default"}, {"enabled", "1"}, {"allowed_level", "5"}})}});
+    Game::initHalls();
+    GameFacade::initialize();
+    GameModel& model = *GameFacade::model();
+    model.setState(GameState::GAME);
+    model.currentHallData = std::make_shared<HallData>();  // another machine is open
+    Framework::user().set("level", 10);
+    friendsAre({{"room|fb", "In", "Room", true, 10, 1, 1}});
+    ASSERT_TRUE(loadFriends());
+    inRoom("room|fb", 7);
+    popup->showAllFriends();
+    quiet();
+    tapContent(popup->grid.content, 840 - 80, 40);
+    EXPECT_EQ(popup->hallToJoin.get("code").toString(), "bingo_7");
+    EXPECT_EQ(popup->hallToJoin.get("room_id").toNumber(), 12);
+    EXPECT_EQ(popup->hallToJoin.get("broker_id").toNumber(), 3);
+    EXPECT_TRUE(popup->isVisible()) << "it waits for the machine's log-out";
 }
 
 TEST_F(AllFriendsTest, TheInfoPanelOpensOnlyForRowsHighEnoughAndOffersBuysOnFacebook) {

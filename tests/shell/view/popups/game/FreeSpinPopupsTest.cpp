@@ -87,6 +87,22 @@ TEST_F(GamePopups, TheStartPopupWaitsItsTurnAndShowsTheCountOfThatMoment) {
     EXPECT_EQ(order.front(), "DIALOG_HIDE_EVENT");  // closed before the event
 }
 
+// The model queues its popups by the names the queue registers them under:
+// entering free play shows the start popup, its end the result popup.
+TEST_F(GamePopups, FreePlayOfTheModelQueuesBothPopupsOnTheQueue) {
+    model->setFreeSpinCounter(3);
+    model->setIsFreeGame(true);
+    settle();
+    ASSERT_TRUE(dialog<FreespinsStartDialogSB>()->isShow);
+    EXPECT_EQ(text<FreespinsStartDialogSB>("gamesCountLbl"), "3");
+    touch(dialog<FreespinsStartDialogSB>()->getDialogElement("btn_ok"));
+    settle();
+    model->setFreeSpinCounter(0);
+    settle();
+    EXPECT_FALSE(model->isFreeGame());
+    EXPECT_TRUE(dialog<FreespinsResultDialogSB>()->isShow);
+}
+
 TEST_F(GamePopups, TheResultPopupCountsBothWinsUpAndCollectOnlyCloses) {
     model->setFreeWin(12345.6);
     PopupManager::showPopup(FreespinsResultDialogSB::QUALIFIED_NAME);

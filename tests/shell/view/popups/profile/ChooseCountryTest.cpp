@@ -6,6 +6,7 @@
 
 #include "engine/classes/Countries.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
+#include "engine/user/UserVO.h"
 #include "model/generated/BuiltinGameData.h"
 #include "rt/input/Keyboard.h"
 #include "rt/vector/MovieClip.h"
@@ -163,6 +164,7 @@ TEST_F(ChooseCountryTest, TypingWhileThePlaceholderShowsStartsFromAnEmptyField) 
 }
 
 TEST_F(ChooseCountryTest, ConfirmWithoutAChoiceDoesNothingAndWithOneStoresAndSends) {
+    Framework::user().setGameCountry("");
     open();
     EXPECT_TRUE(marked().empty());
     tap(part("btnConfirm"));
@@ -186,6 +188,64 @@ TEST_F(ChooseCountryTest, TheProfilesCountryButtonOpensItAndTheProfileComesBack)
     settle();
     EXPECT_TRUE(popup()->isVisible());
     EXPECT_EQ(Framework::user().gameCountry(), "bra");
+}
+
+// A new guest stands in the table's default country: the profile shows its
+// flag and the choice opens with it marked; in another language the names
+// are that language's, and they follow a change of language.
+TEST_F(ChooseCountryTest, ANewGuestsProfileShowsTheDefaultFlagAndTheChoiceMarksIt) {
+    TempDir storage;
+    storage.useAsStorageRoot();
+    testserver::ContentServer content(server, testsupport::contentDir());
+    testsupport::useContentServer(server.port(), "/alt/", "tandrimo");
+    // The fixture's player has no country; a new one has the field's default.
+    for (const auto& field : UserVO::definitions())
+        if (std::string(field.name) == "gameCountry") Framework::user().set("gameCountry", field.makeDefault());
+    ASSERT_EQ(Framework::user().gameCountry(), Countries::defaultCountry());
+    popup()->showProfilePage();
+    settle();
+    auto holder = std::dynamic_pointer_cast<rt::vector::Container>(at("pageProfile/countryFlagHolder"));
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(holder->visible());
+    EXPECT_TRUE(holder->getChildByName("countryFlagHolderSprite"));
+    ASSERT_TRUE(pumpUntil(run, [&] { return content.hits("sources/countries/usa.png") > 0; }));
+
+    tap("pageProfile/btnChooseCountry");
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(marked(), std::vector<std::string>{"usa"});
+    auto name = [&](const char* code) {
+        auto t = std::dynamic_pointer_cast<rt::vector::Container>(tile(code));
+        return t ? textOf(t->getChildByName("txtName")) : std::string("<none>");
+    };
+    EXPECT_EQ(name("usa"), "United States");
+    struct Case {
+        const char* language;
+        const char* usa;
+        const char* deu;
+    };
+    for (const Case& c : {Case{"de", "Vereinigte Staaten", "Deutschland"}, Case{"fr", "États-Unis", "Allemagne"},
+                          Case{"ru", "США", "Германия"}, Case{"en", "United States", "Germany"}}) {
+        SCOPED_TRACE(c.language);
+        Locale::relocalize(c.language);
+        for (int i = 0; i < 30 && Settings::LANGUAGE() != c.language; ++i) frames(1);  // the switch takes frames
+        ASSERT_EQ(Settings::LANGUAGE(), c.language);
+        settle();
+        EXPECT_EQ(name("usa"), c.usa);
+        EXPECT_EQ(name("deu"), c.deu);
+    }
+}
+
+// Every country has its name in every language of the product.
+TEST_F(ChooseCountryTest, EveryCountryIsNamedInEveryLanguage) {
+    const rt::Value table = BuiltinGameData::countries();
+    for (const auto& r : Countries::definitions()) {
+        const std::string code = r["iso3"].toString();
+        const rt::Value names = table["countries_" + code]["all"];
+        for (const char* language : {"en", "fr", "es", "it", "de", "jp", "pt", "ru"}) {
+            SCOPED_TRACE(code + " " + language);
+            EXPECT_TRUE(names[language].isString() && !names[language].asString().empty());
+        }
+    }
 }
 
 TEST_F(ChooseCountryTest, TheChoiceOnScreen) {

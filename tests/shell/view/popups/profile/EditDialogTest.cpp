@@ -218,6 +218,32 @@ TEST_F(EditDialogTest, EnterAddsNoLineAndChangesNoCopy) {
     }
 }
 
+TEST_F(EditDialogTest, TabAndShiftTabWalkNicknameAgeLocationStatus) {
+    open();
+    ProfileFixture::tap(part("fullnameHolder"));
+    auto focused = [&] {
+        auto* f = dynamic_cast<rt::vector::TextField*>(list->focus());
+        return f ? f->name() : std::string();
+    };
+    EXPECT_EQ(focused(), "fullnameHolder");
+    for (const char* next : {"gameAgeHolder", "gameCurrentLocationHolder", "statusHolder", "fullnameHolder"}) {
+        list->keyDown(rt::Keyboard::TAB, false, false);
+        EXPECT_EQ(focused(), next);
+    }
+    list->keyDown(rt::Keyboard::TAB, false, true);
+    EXPECT_EQ(focused(), "statusHolder");
+    list->keyDown(rt::Keyboard::TAB, false, true);
+    list->keyDown(rt::Keyboard::TAB, false, true);
+    list->keyDown(rt::Keyboard::TAB, false, true);
+    ASSERT_EQ(focused(), "fullnameHolder");
+    // What is typed after the tabs goes to the field they reached.
+    auto f = field("fullnameHolder");
+    f->setSelection(0, f->length());
+    list->textInput("Tabby");
+    settle();
+    EXPECT_EQ(closeAndSent().get("gameNickname").toString(), "Tabby");
+}
+
 TEST_F(EditDialogTest, InJapaneseTheTextFieldsAreLockedButEveryFieldIsStored) {
     Settings::setSetting("LANGUAGE", "jp");
     Framework::user().set("gameStatus", "Lucky");

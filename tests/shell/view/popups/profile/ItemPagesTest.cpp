@@ -149,6 +149,14 @@ TEST_F(ItemPagesTest, BoosterKindsAndOwnedBoostersWithoutAnItemClipAreSkipped) {
     EXPECT_EQ(textOf(DialogArt::child(clip(3), "txt_name")), Locale::T("powerup_coins_title"));
     EXPECT_FALSE(DialogArt::child(clip(1), "chance")->visible());
     EXPECT_FALSE(clip(2));
+    // Each kind's clip keeps its code and where it stands.
+    const auto& items = boosters()->powerUps();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].clip, clip(1));
+    EXPECT_EQ(items[0].code, "daub");
+    EXPECT_EQ(items[1].code, "coins");
+    EXPECT_DOUBLE_EQ(items[1].x, clip(3)->x());
+    EXPECT_DOUBLE_EQ(items[1].y, clip(3)->y());
     // The own profile buys boosters at the cashier's boosters tab.
     ASSERT_TRUE(shows(boosters()->part("btnBuyBoosters")));
     ProfileFixture::tap(boosters()->part("btnBuyBoosters"));

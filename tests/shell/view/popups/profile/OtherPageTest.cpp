@@ -4,6 +4,7 @@
 // join in the lobby and in a machine, a like and a gift offline.
 
 #include "GameFacade.h"
+#include "engine/display/DialogArt.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/transport/HttpChecker.h"
@@ -293,6 +294,68 @@ TEST_F(OtherPageTest, TheRefreshRunsWhileThePageShowsAndStopsOnHide) {
     EXPECT_TRUE(page()->refreshing());
     page()->hide();
     EXPECT_FALSE(page()->refreshing());
+}
+
+// The base popup draws another player through this page.
+TEST_F(OtherPageTest, TheBaseProfilesOtherPageIsThisPage) {
+    shown(rt::Value::object({{"online", 1}}));
+    popup()->Profile::showOtherPage();
+    settle();
+    EXPECT_TRUE(page()->isVisible());
+    EXPECT_TRUE(page()->refreshing());
+    page()->hide();
+}
+
+// The gift bubble: placed and titled by the gift mode, over a half-dark
+// layer whose tap closes it, fading in and out in 0.2 s.
+TEST_F(OtherPageTest, TheGiftBubbleStandsAndReadsByTheGiftModeAndItsLayerClosesIt) {
+    shown(rt::Value::object({{"online", 1}}));
+    draw();
+    auto bubble = part("bubleGifts");
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->visible());
+    struct Case {
+        const char* button;
+        double x;
+        const char* token;
+    };
+    Settings::setSetting("BUY_GIFTS_ENABLED", true);
+    for (const Case& c : {Case{"btnGiveGifts", 440, "GIVE_GIFTS"}, Case{"btnBuyGifts", 294, "buy_gift"}}) {
+        SCOPED_TRACE(c.button);
+        shown(rt::Value::object({{"online", 1}}));  // a gift forgets the shown player
+        if (std::string(c.button) == "btnGiveGifts")
+            page()->giveGift();
+        else
+            page()->buyGift();
+        page()->showGiftBubble();
+        EXPECT_TRUE(bubble->visible());
+        EXPECT_DOUBLE_EQ(bubble->alpha(), 0);
+        frames(6);  // 0.1 s
+        EXPECT_GT(bubble->alpha(), 0);
+        EXPECT_LT(bubble->alpha(), 1);
+        frames(12);
+        EXPECT_DOUBLE_EQ(bubble->alpha(), 1);
+        EXPECT_DOUBLE_EQ(bubble->x(), c.x);
+        EXPECT_EQ(textOf(DialogArt::find(bubble, "txtBuble")), Locale::T(c.token));
+        EXPECT_EQ(textOf(DialogArt::find(bubble, "txtBubleColor")), Locale::T(c.token));
+        // The layer lies right under the bubble and reaches past the lobby.
+        auto* holder = bubble->parent();
+        ASSERT_TRUE(holder);
+        auto shade = holder->getChildByName("bubleGiftsShade");
+        ASSERT_TRUE(shade);
+        EXPECT_EQ(holder->getChildIndex(shade.get()) + 1, holder->getChildIndex(bubble.get()));
+        const rt::Rect b = shade->getBounds(holder);
+        EXPECT_DOUBLE_EQ(b.x, -1000);
+        EXPECT_DOUBLE_EQ(b.width, Settings::LOBBY_WIDTH + 2000);
+        EXPECT_DOUBLE_EQ(b.height, Settings::APP_HEIGHT() + 2000);
+        // A tap on the layer, away from the bubble, through the input router.
+        engine->input().mouseMove(5, 5);
+        engine->input().mouseDown(5, 5);
+        engine->input().mouseUp(5, 5);
+        EXPECT_FALSE(holder->getChildByName("bubleGiftsShade"));
+        frames(15);
+        EXPECT_FALSE(bubble->visible());
+    }
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "engine/social/Friends.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/user/User.h"
+#include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
 #include "rt/core/StaticState.h"
-#include "rt/textinput/Clipboard.h"
 #include "view/popups/common/InformationPopup.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
@@ -81,8 +81,22 @@ void Profile::show(bool fromPopupManager) { PopupDisplayList::show(fromPopupMana
 void Profile::showChooseCountry() { PopupManager::showPopup(CHOOSE_COUNTRY); }
 
 void Profile::copyTextToClipboard() {
-    rt::textinput::Clipboard::setText(Framework::user().externalIDClean());
+    StringUtils::copyTextToClipboard(Framework::user().externalIDClean());
     InformationPopup::getInstance()->showInformationPopup(Locale::T("yourIdCopiedToClipboard"));
+}
+
+namespace {
+// Not reset: a join made at start.
+std::function<void()>& otherPageShower() {
+    static std::function<void()> show;
+    return show;
+}
+}  // namespace
+
+Profile::OtherPageJoin::OtherPageJoin(std::function<void()> show) { otherPageShower() = std::move(show); }
+
+void Profile::showOtherPage() {
+    if (const auto& show = otherPageShower()) show();
 }
 
 void Profile::showProfilePage(const std::string& page) {

@@ -9,6 +9,7 @@
 // queue's, so a later showing without a tap shows the own player; a queue
 // hiding keeps it, so the popup comes back with the same player.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,7 +65,12 @@ public:
     void hideProfile();
     // The shown player's fresh record, shown when the rules allow.
     void showOtherProfile();
-    virtual void showOtherPage() {}
+    // Another player's record drawn: in the base by the framework's
+    // other-player page (it joins from its own file, see OtherPageJoin).
+    virtual void showOtherPage();
+    struct OtherPageJoin {
+        explicit OtherPageJoin(std::function<void()> show);
+    };
     void showProfilePreloader();
     void hideProfilePreloader();
     virtual void updateUserMoney() {}

@@ -138,6 +138,8 @@ void ProfileEditDialog::wireField(Field f) {
     if (!field) return;
     // One line each: Enter adds no line and changes no copy.
     field->setMultiline(false);
+    // Tab walks the fields in their order: nickname, age, location, status.
+    field->setTabIndex(static_cast<int>(f));
     std::weak_ptr<UIContainer> weak = weak_from_this();
     field->addEventListener(rt::vector::MouseEvent::CLICK, [weak, f](rt::Event& e) {
         e.stopPropagation();

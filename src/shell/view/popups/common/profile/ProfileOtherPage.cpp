@@ -30,6 +30,10 @@
 #include "model/game/slots/HallData.h"
 #include "model/game/slots/levels/LevelVO.h"
 #include "model/game/slots/levels/LevelsModel.h"
+#include "rt/time/Easing.h"
+#include "rt/tween/Tweens.h"
+#include "rt/vector/MouseEvent.h"
+#include "rt/vector/Sprite.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/FriendsPopup.h"
@@ -42,6 +46,10 @@ static const DialogClasses::Join joinDialog{ProfileOtherPage::QUALIFIED_NAME,
                                             [] { return UIContainer::getInstance<ProfileOtherPage>(); }};
 
 namespace {
+// The base profile popup draws another player through this page.
+const Profile::OtherPageJoin joinOtherPage{[] {
+    if (auto page = ProfileOtherPage::getInstance()) page->showOtherPage();
+}};
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
@@ -110,7 +118,7 @@ void ProfileOtherPage::initialize(const DisplayObjectPtr& mc, const std::shared_
             DialogArt::tap(DialogArt::child(items, kind), [weak, k] {
                 auto self = std::static_pointer_cast<ProfileOtherPage>(weak.lock());
                 if (!self) return;
-                DialogArt::show(self->part("bubleGifts"), false);
+                self->hideGiftBubble();
                 if (self->giftMode_ == BTN_BUY_GIFTS) return ProfileLinks::get().showKassaGift(k);
                 if (!Profile::currentUser) return;
                 std::weak_ptr<UIContainer> w = self;
@@ -142,6 +150,51 @@ void ProfileOtherPage::hide(bool fromPopupManager) {
     if (refreshTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(refreshTimer_);
     refreshTimer_ = 0;
     UIContainerDisplayList::hide(fromPopupManager);
+}
+
+void ProfileOtherPage::showGiftBubble() {
+    auto bubble = part("bubleGifts");
+    auto* holder = bubble ? bubble->parent() : nullptr;
+    if (!holder) return;
+    if (!bubbleShade_) {
+        auto shade = std::make_shared<rt::vector::Sprite>();  // a sprite: it takes the tap
+        shade->graphics().beginFill(0x000000, 0.5);
+        shade->graphics().drawRect(-1000, -1000, Settings::LOBBY_WIDTH + 2000, Settings::APP_HEIGHT() + 2000);
+        shade->graphics().endFill();
+        shade->setName("bubleGiftsShade");
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        shade->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
+            if (auto self = std::static_pointer_cast<ProfileOtherPage>(weak.lock())) self->hideGiftBubble();
+        });
+        bubbleShade_ = shade;
+    }
+    if (auto* was = bubbleShade_->parent()) was->removeChild(bubbleShade_.get());
+    holder->addChildAt(bubbleShade_, holder->getChildIndex(bubble.get()));
+    const bool give = giftMode_ == BTN_GIVE_GIFTS;
+    bubble->setX(give ? 440 : 294);
+    const std::string title = Locale::T(give ? "GIVE_GIFTS" : "buy_gift");
+    auto items = DialogArt::child(bubble, "buble");
+    DialogArt::applyText(DialogArt::child(items, "txtBuble"), title);
+    DialogArt::applyText(DialogArt::child(items, "txtBubleColor"), title);
+    rt::tween::Tweens::killTweensOf(bubble.get());
+    bubble->setAlpha(0);
+    bubble->setVisible(true);
+    rt::tween::TweenVars in;
+    in.alpha(1);
+    rt::tween::Tweens::to(bubble, BUBBLE_FADE_SECONDS, in);
+}
+
+void ProfileOtherPage::hideGiftBubble() {
+    if (auto* was = bubbleShade_ ? bubbleShade_->parent() : nullptr) was->removeChild(bubbleShade_.get());
+    auto bubble = part("bubleGifts");
+    if (!bubble || !bubble->visible()) return;
+    rt::tween::Tweens::killTweensOf(bubble.get());
+    std::weak_ptr<rt::vector::DisplayObject> weak = bubble;
+    rt::tween::TweenVars out;
+    out.alpha(0).then([weak] {
+        if (auto b = weak.lock()) b->setVisible(false);
+    });
+    rt::tween::Tweens::to(bubble, BUBBLE_FADE_SECONDS, out);
 }
 
 void ProfileOtherPage::showOtherPage() {

@@ -41,6 +41,11 @@ public:
     void show(bool fromPopupManager = false) override;
     void hide(bool fromPopupManager = false) override;
     void showOtherPage();
+    // The gift bubble (no control opens it here): over a half-dark layer whose
+    // tap closes it, placed and titled by the gift mode, faded in and out.
+    void showGiftBubble();
+    void hideGiftBubble();
+    static constexpr double BUBBLE_FADE_SECONDS = 0.2;
 
     void like();
     void giveGift();
@@ -61,6 +66,7 @@ private:
     void setButtonEnabled(const rt::vector::DisplayObjectPtr& button, bool on);
 
     std::shared_ptr<HallData> hall_;
+    rt::vector::DisplayObjectPtr bubbleShade_;
     rt::TimerId refreshTimer_ = 0;
     std::string giftMode_ = BTN_GIVE_GIFTS;
     EventToken logoutToken_{}, brokerToken_{};

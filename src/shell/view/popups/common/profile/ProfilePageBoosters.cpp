@@ -65,6 +65,7 @@ void ProfilePageBoosters::buyBoosters() {
 }
 
 void ProfilePageBoosters::createProfilePowerUps() {
+    powerUps_.clear();
     auto page = part("pageBoosters");
     if (!page) return;
     for (const rt::Value& kind : rowsOf(CommonVariables::PowerUps)) {
@@ -72,6 +73,7 @@ void ProfilePageBoosters::createProfilePowerUps() {
         auto clip = DialogArt::child(page, "mcPowerUp" + kind.get("id").toString());
         if (!clip) continue;
         const std::string code = kind.get("code").toString();
+        powerUps_.push_back({clip, code, clip->x(), clip->y()});
         DialogArt::applyText(DialogArt::child(DialogArt::child(clip, "countMC"), "counter"), "0");
         DialogArt::applyText(DialogArt::child(clip, "txt_name"), Locale::T("powerup_" + code + "_title"));
         DialogArt::show(DialogArt::child(clip, "chance"), false);

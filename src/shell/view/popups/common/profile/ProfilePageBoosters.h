@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/UIContainerDisplayList.h"
 
@@ -27,9 +28,20 @@ public:
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;
+    // One booster kind's item clip, with the kind's code and where the clip stands.
+    struct PowerUpItem {
+        rt::vector::DisplayObjectPtr clip;
+        std::string code;
+        double x = 0, y = 0;
+    };
     // Fills the item clip of every booster kind the page has one for.
     void createProfilePowerUps();
+    // The kinds' clips that createProfilePowerUps found, in the kinds' order.
+    const std::vector<PowerUpItem>& powerUps() const { return powerUps_; }
     void buyBoosters();
 
     rt::vector::DisplayObjectPtr part(const std::string& name) const;
+
+private:
+    std::vector<PowerUpItem> powerUps_;
 };

@@ -112,6 +112,9 @@ bool PaytableDialogSB::initialize() {
         pages.push_back(p);
     }
     if (rt::Engine* e = rt::Engine::current()) clock_ = e->clockPtr();
+    // The frame's picture takes no touch: above the controls panel the backdrop
+    // takes them, over the panel they reach its buttons.
+    if (auto bg = getDialogElement("bg")) bg->setTouchable(false);
     layoutBackdrop();
     initTextFields();
 
@@ -157,6 +160,7 @@ bool PaytableDialogSB::initialize() {
         onTouchBegan(getDialogElement("scrollBtns|" + name), [this, target] { scrollTo(target, SCROLL_SECONDS); });
     }
     scrollEnded();
+    Debug::log("PaytableDialogSB - " + layoutFile_ + " is shown");
     return true;
 }
 
@@ -243,4 +247,5 @@ void PaytableDialogSB::hide(bool fromPopupManager) {
     if (!isShow) return;
     UIContainerSB::hide(fromPopupManager);
     detach();
+    Debug::log("PaytableDialogSB - " + layoutFile_ + " is hidden");
 }
