@@ -114,7 +114,7 @@ double WheelDailyBonus::returnVipBonus() const {
 
 long long WheelDailyBonus::rewardOf(int pos) const {
     auto s = sector(pos);
-    const int day = Framework::user().get("dailyBonusCount").toInt() + 1;
+    const int day = rt::saturatingAdd(rt::integerOr(Framework::user().get("dailyBonusCount"), 0, "daily wheel streak"), 1);
     // The answer's values, which the claim panel shows; the local tables only where it lacks one.
     auto reward = numberOf(result_.isObject() ? result_["reward"] : rt::Value());
     if (!reward && s) reward = numberOf((*s)["reward"]);

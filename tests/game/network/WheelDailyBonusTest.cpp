@@ -70,6 +70,7 @@ TEST_F(WheelDailyBonusTest, TheCollectCreditsWhatTheAnswerGivesWithTheVipShare) 
         {"the answer, not the local sector", Value::object({{"reward", "700"}, {"multiply", "200"}}), 3, 4, 1540},
         {"no reward: the sector's", Value::object({{"multiply", 100}}), 1, 0, 750},
         {"no multiplier: the day's", Value::object({{"reward", 1000}}), 1, 2, 1500},
+        {"a streak at the end of the integers: no day's share", Value::object({{"reward", 1000}}), 1, 2147483647, 0},
     };
     for (const auto& c : cases) {
         Framework::user().set("vipStatus", c.vipStatus);
