@@ -69,7 +69,7 @@ std::optional<T> integerOf(const Value& v) {
 template <std::integral T>
 std::optional<T> checkedInteger(const Value& v, std::string_view what) {
     auto r = integerOf<T>(v);
-    if (!r && !v.isNil() && !v.isUndefined()) numeric_detail::logRefusedValue(what, v);
+    if (!r && !v.isNil()) numeric_detail::logRefusedValue(what, v);
     return r;
 }
 

@@ -136,6 +136,7 @@ TEST_F(WheelDailyBonusTest, TheLocalStreakUpdateKeepsTheCountOfflineAndWithinADa
         {"at most 4", false, 0, "2027-01-15 07:59:00", 4, 4},
         {"a visit a day ago", false, 0, "2027-01-14 08:00:00", 3, 0},
         {"an unreadable visit", false, 0, "yesterday", 2, 0},
+        {"a streak at the end of the integers", false, 0, "2027-01-15 07:59:00", 2147483647, 4},
     };
     for (const auto& c : cases) {
         Settings::OFFLINE_BEHAVIOR = c.offline;
