@@ -16,9 +16,9 @@
 #include "GameApi.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/mobile/MobileEvents.h"
+#include "engine/billing/DepositsList.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
-#include "engine/billing/DepositsList.h"
 #include "engine/managers/AssetsPacksManager.h"
 #include "engine/managers/assetsloader/handlers/PackSourceHandler.h"
 #include "engine/setup/MobileSetup.h"
@@ -44,8 +44,8 @@
 #include "model/game/slots/model/DataContainerType.h"
 #include "model/game/slots/model/DataResolver.h"
 #include "model/promos/PromoData.h"
-#include "network/WheelDailyBonus.h"
 #include "network/HourlyBonus.h"
+#include "network/WheelDailyBonus.h"
 #include "rt/codec/Amf3Reader.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Lzma.h"
@@ -591,19 +591,32 @@ void brokerAnswers(const uint8_t* d, size_t n) {
 
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
-        {"json", json},          {"json_lenient", jsonLenient},
-        {"amf3", amf3},          {"answer", answer},
-        {"codecs", codecs},      {"image", image},
-        {"atlas", atlas},        {"font", font},
-        {"artwork", artwork},    {"settings", settings},
-        {"game_data", gameData}, {"url_flags", urlAndFlags},
-        {"layout", layout},      {"pack", pack},
-        {"skeleton", skeleton},  {"setup", setupAnswers},
-        {"user_vo", userVo},     {"invocation", invocation},
-        {"bonus", bonusAnswers}, {"graph", graphAnswers},
-        {"room_pack", roomPack}, {"broker_answer", brokerAnswers},
-        {"catalogue", catalogueAnswers}, {"promo", promoRecords},
-        {"mail", mailPages}, {"wheel", wheelAnswers},
+        {"json", json},
+        {"json_lenient", jsonLenient},
+        {"amf3", amf3},
+        {"answer", answer},
+        {"codecs", codecs},
+        {"image", image},
+        {"atlas", atlas},
+        {"font", font},
+        {"artwork", artwork},
+        {"settings", settings},
+        {"game_data", gameData},
+        {"url_flags", urlAndFlags},
+        {"layout", layout},
+        {"pack", pack},
+        {"skeleton", skeleton},
+        {"setup", setupAnswers},
+        {"user_vo", userVo},
+        {"invocation", invocation},
+        {"bonus", bonusAnswers},
+        {"graph", graphAnswers},
+        {"room_pack", roomPack},
+        {"broker_answer", brokerAnswers},
+        {"catalogue", catalogueAnswers},
+        {"promo", promoRecords},
+        {"mail", mailPages},
+        {"wheel", wheelAnswers},
         {"album", albumRecords},
     };
     return all;

@@ -321,8 +321,7 @@ TEST_F(GiftCenterTest, GiftsOfHugeAmountsSumToTheLargestNotPastIt) {
         g.set("actions", actions);
         return g;
     };
-    mail({huge(gift(1, "f1|fb"), 9e18), huge(gift(2, "f2|fb"), "9000000000000000000"),
-          huge(gift(3, "f3|fb"), 1e300)});
+    mail({huge(gift(1, "f1|fb"), 9e18), huge(gift(2, "f2|fb"), "9000000000000000000"), huge(gift(3, "f3|fb"), 1e300)});
     open();
     ASSERT_EQ(rowNames(), std::vector<std::string>{"1,2,3"});
     tap(child(row("1,2,3"), "btnAccept"));

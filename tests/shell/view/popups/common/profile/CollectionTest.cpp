@@ -93,14 +93,14 @@ TEST_F(CollectionTest, MinimumLevels) {
         int level;
     };
     const Case cases[] = {
-        {"rio", 1, 5},                      // the hall's level plus an offset given as text
-        {"rio", 2, 8},                      // plus a numeric offset
-        {"rio", 3, 0},                      // an offset that is no number
-        {"open", 1, 1},                     // open for all: the first episode from level 1
-        {"open", 2, 12},                    // the later ones still add their offsets
-        {"rio2", 2, 3},                     // a disabled record still has its level
-        {"rio", 4, Episode::NO_LEVEL},      // no record
-        {"far", 2, 0},                      // offsets out of any level's range are refused
+        {"rio", 1, 5},                  // the hall's level plus an offset given as text
+        {"rio", 2, 8},                  // plus a numeric offset
+        {"rio", 3, 0},                  // an offset that is no number
+        {"open", 1, 1},                 // open for all: the first episode from level 1
+        {"open", 2, 12},                // the later ones still add their offsets
+        {"rio2", 2, 3},                 // a disabled record still has its level
+        {"rio", 4, Episode::NO_LEVEL},  // no record
+        {"far", 2, 0},                  // offsets out of any level's range are refused
         {"far", 3, 0},
         {"far", 4, 5 - 2147483648LL},       // an offset that fits is taken
         {"nowhere", 1, Episode::NO_LEVEL},  // no record, and no hall 1 to fall back on
