@@ -38,6 +38,7 @@
 #include "model/common/Settings.h"
 #include "model/common/TimeBonus3Hours.h"
 #include "model/common/TimeBonusDaily.h"
+#include "model/game/slots/Game.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/SlotConfigRegistry.h"
@@ -548,6 +549,7 @@ void albumRecords(const uint8_t* d, size_t n) {
     rt::Value data = v->has("gameData") ? (*v)["gameData"] : *v;
     CommonVariables::Collections = data.has("collections") ? data["collections"] : data;
     if (data.has("halls")) CommonVariables::Halls = data["halls"];
+    Game::initHalls();
     Framework::user().setLevel(30);
     Framework::user().setCollections(data.get("own").isObject() ? data.get("own") : CommonVariables::Collections);
     if (!CommonVariables::Collections.isObject()) return;
