@@ -5,7 +5,8 @@
 #   2. the whole test suite run once under them;
 #   3. each fuzz target of tests/fuzz run for FUZZ_SECONDS (default 15), seeded
 #      from the project's fixtures and the kept corpus in tests/fuzz/corpus,
-#      from a fresh working corpus and with one fixed random seed (FUZZ_SEED,
+#      from a fresh working corpus, with the dictionary of edge numbers
+#      (tests/fuzz/edge-numbers.dict) and one fixed random seed (FUZZ_SEED,
 #      default 1), so the same code explores the same inputs and what a run
 #      finds is found again.
 # Exits non-zero on a failing test or on any crash, leak or sanitizer report.
@@ -53,6 +54,9 @@ seeds_for() {
     answer) echo "$fixtures/game $fixtures/general $fixtures/setup/getClientVersions.json" ;;
     game_data) echo "$fixtures/setup/getGameData.json $fixtures/game_data_partial.json" ;;
     setup) echo "$fixtures/setup" ;;
+    catalogue) echo "$fixtures/game/depositData.json" ;;
+    promo) echo "$fixtures/promos.json" ;;
+    album) echo "$fixtures/setup/getGameData.json" ;;
     *) echo "" ;;
   esac
 }
@@ -74,7 +78,7 @@ fuzz_one() {
   log="$work/run.log"
   result=0
   if ! "$exe" -seed="$SEED" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
-      -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds" >"$log" 2>&1; then
+      -dict=tests/fuzz/edge-numbers.dict -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" "$work/seeds" >"$log" 2>&1; then
     result=1
     echo "fuzz.sh: $name FOUND A FAULT with seed $SEED (see $log and $work/artifacts):"
     grep -m5 -E "ERROR|SUMMARY|runtime error" "$log" || tail -20 "$log"

@@ -8,11 +8,15 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "Framework.h"
+#include "GameApi.h"
+#include "controller/messages/MessageCenter.h"
 #include "controller/mobile/MobileEvents.h"
+#include "engine/billing/DepositsList.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
 #include "engine/managers/AssetsPacksManager.h"
@@ -29,16 +33,20 @@
 #include "engine/user/User.h"
 #include "engine/utils/BooleanExpression.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/Time.h"
 #include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
 #include "model/common/TimeBonus3Hours.h"
 #include "model/common/TimeBonusDaily.h"
+#include "model/game/slots/Game.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/HallManager.h"
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/model/DataContainerType.h"
 #include "model/game/slots/model/DataResolver.h"
+#include "model/promos/PromoData.h"
 #include "network/HourlyBonus.h"
+#include "network/WheelDailyBonus.h"
 #include "rt/codec/Amf3Reader.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Lzma.h"
@@ -63,6 +71,8 @@
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
 #include "view/popups/common/leaderboard/LeaderboardsController.h"
+#include "view/popups/common/profile/Collection.h"
+#include "view/popups/common/profile/Episode.h"
 
 namespace fuzz {
 namespace {
@@ -444,6 +454,119 @@ void graphAnswers(const uint8_t* d, size_t n) {
     fresh.drain(GraphApiCall::RETRY_DELAY_MS * 2);
 }
 
+// A decoded JSON object of the input, or nothing.
+std::optional<rt::Value> objectOf(const uint8_t* d, size_t n) {
+    auto r = rt::json::parse(text(d, n));
+    if (!r.ok || !r.value.isObject()) return std::nullopt;
+    return r.value;
+}
+
+// The catalogue as the game server sends it: parsed, sorted into its groups,
+// each product's suffix and setting read.
+void catalogueAnswers(const uint8_t* d, size_t n) {
+    FreshRun fresh("catalogue", false);
+    AnswerServer& server = AnswerServer::get();
+    server.answer(text(d, n));
+    Framework::installLinks();
+    GameApi::install();
+    Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
+    Framework::user().set("authKey", "ak-fuzz");
+    Framework::user().setLevel(7);
+    DepositsList::init();
+    fresh.drain(0);
+    for (const auto& [code, product] : DepositsList::list()) (void)DepositsList::getProductByCode(code);
+    (void)DepositsList::getSetting("VERSION_DEPOSIT");
+    (void)DepositsList::offerSuffix();
+}
+
+// A promotion record and a history as the server keeps them: the first line
+// (or the whole input) a record, each of its codes' history entries from the
+// record's "history" member.
+void promoRecords(const uint8_t* d, size_t n) {
+    FreshRun fresh("promo", false);
+    auto v = objectOf(d, n);
+    if (!v) return;
+    std::vector<rt::Value> records;
+    if (v->has("code"))
+        records.push_back(*v);
+    else
+        for (const auto& key : v->keys())
+            if ((*v)[key].isObject()) records.push_back((*v)[key]);
+    Time::updateTimes(*v);
+    Framework::user().set("promosHistory", v->get("history").isObject() ? v->get("history") : *v);
+    for (const rt::Value& record : records) {
+        PromoData promo(record);
+        (void)promo.getShowConditions("lobby");
+        (void)promo.checkPeriodCondition();
+        (void)promo.checkWeekdaysCondition();
+        (void)promo.getNextSkin();
+        promo.update(record);
+    }
+}
+
+// A mail box page: merged into the box, counted, listed; then a second page
+// merged over it.
+void mailPages(const uint8_t* d, size_t n) {
+    FreshRun fresh("mail", false);
+    rt::Value page = HttpRequest::decode(bytes(d, n), true);
+    MessageCenter::init();
+    for (int round = 0; round < 2; ++round) {
+        (void)MessageCenter::merge(page);
+        (void)MessageCenter::entries().dump(kTextBound);
+        for (const char* type : {"gift", "message"}) {
+            (void)MessageCenter::getCounter(type);
+            (void)MessageCenter::getUnreadedCounter(type);
+        }
+        for (const auto& m : MessageCenter::list()) (void)m->getObject();
+    }
+}
+
+// The daily wheel's answer through the transport, then the reward it gives at
+// every sector and a streak from the answer.
+void wheelAnswers(const uint8_t* d, size_t n) {
+    FreshRun fresh("wheel", false);
+    AnswerServer& server = AnswerServer::get();
+    server.answer(text(d, n));
+    Framework::installLinks();
+    GameApi::install();
+    Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
+    Framework::user().set("authKey", "ak-fuzz");
+    if (auto v = objectOf(d, n)) Framework::user().set("dailyBonusCount", v->get("dailyBonusCount"));
+    WheelDailyBonus wheel;
+    wheel.getSpinResult();
+    fresh.drain(0);
+    for (int pos = 0; pos < 12; ++pos) wheel.getReward(pos);
+    wheel.updateDailyBonusCount();
+    fresh.drain(0);
+}
+
+// The album's records as the game data brings them: each hall's episodes,
+// their levels, counts and whether they open.
+void albumRecords(const uint8_t* d, size_t n) {
+    FreshRun fresh("album", false);
+    auto v = objectOf(d, n);
+    if (!v) return;
+    rt::Value data = v->has("gameData") ? (*v)["gameData"] : *v;
+    CommonVariables::Collections = data.has("collections") ? data["collections"] : data;
+    if (data.has("halls")) CommonVariables::Halls = data["halls"];
+    Game::initHalls();
+    Framework::user().setLevel(30);
+    Framework::user().setCollections(data.get("own").isObject() ? data.get("own") : CommonVariables::Collections);
+    if (!CommonVariables::Collections.isObject()) return;
+    for (const auto& code : CommonVariables::Collections.keys()) {
+        auto episode = Episode::getByCode(code, nullptr);
+        const size_t at = code.find("_episode");
+        const std::string hall = code.substr(0, at);
+        (void)Collection::getCollectionsItemsCount(hall);
+        (void)Collection::getOpenCollectionItemsCount(hall);
+        for (int index = 1; index <= 3; ++index) {
+            (void)Collection::minLevelEpisode(hall, index);
+            (void)Collection::isEpisodeAllow(hall, index);
+        }
+        (void)Collection::episodeNumberOf(hall, code);
+    }
+}
+
 }  // namespace
 
 // A broker answer for every request type, as text and decoded; the same
@@ -470,17 +593,33 @@ void brokerAnswers(const uint8_t* d, size_t n) {
 
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
-        {"json", json},          {"json_lenient", jsonLenient},
-        {"amf3", amf3},          {"answer", answer},
-        {"codecs", codecs},      {"image", image},
-        {"atlas", atlas},        {"font", font},
-        {"artwork", artwork},    {"settings", settings},
-        {"game_data", gameData}, {"url_flags", urlAndFlags},
-        {"layout", layout},      {"pack", pack},
-        {"skeleton", skeleton},  {"setup", setupAnswers},
-        {"user_vo", userVo},     {"invocation", invocation},
-        {"bonus", bonusAnswers}, {"graph", graphAnswers},
-        {"room_pack", roomPack}, {"broker_answer", brokerAnswers},
+        {"json", json},
+        {"json_lenient", jsonLenient},
+        {"amf3", amf3},
+        {"answer", answer},
+        {"codecs", codecs},
+        {"image", image},
+        {"atlas", atlas},
+        {"font", font},
+        {"artwork", artwork},
+        {"settings", settings},
+        {"game_data", gameData},
+        {"url_flags", urlAndFlags},
+        {"layout", layout},
+        {"pack", pack},
+        {"skeleton", skeleton},
+        {"setup", setupAnswers},
+        {"user_vo", userVo},
+        {"invocation", invocation},
+        {"bonus", bonusAnswers},
+        {"graph", graphAnswers},
+        {"room_pack", roomPack},
+        {"broker_answer", brokerAnswers},
+        {"catalogue", catalogueAnswers},
+        {"promo", promoRecords},
+        {"mail", mailPages},
+        {"wheel", wheelAnswers},
+        {"album", albumRecords},
     };
     return all;
 }

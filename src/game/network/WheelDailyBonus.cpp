@@ -114,7 +114,8 @@ double WheelDailyBonus::returnVipBonus() const {
 
 long long WheelDailyBonus::rewardOf(int pos) const {
     auto s = sector(pos);
-    const int day = Framework::user().get("dailyBonusCount").toInt() + 1;
+    const int streak = rt::integerOr(Framework::user().get("dailyBonusCount"), 0, "daily wheel streak");
+    const int day = rt::saturatingAdd(streak, 1);
     // The answer's values, which the claim panel shows; the local tables only where it lacks one.
     auto reward = numberOf(result_.isObject() ? result_["reward"] : rt::Value());
     if (!reward && s) reward = numberOf((*s)["reward"]);
@@ -157,7 +158,7 @@ void WheelDailyBonus::updateDailyBonusCount() {
     const double lastUpdate = numberOf(user.get("lastDailyBonusCountUpdate")).value_or(0);
     // Offline or within a day of the last update the streak is kept as it is.
     if (!HttpChecker::connectionAvailable() || now - lastUpdate <= DAY_SECONDS) return;
-    int count = user.get("dailyBonusCount").toInt();
+    int count = rt::integerOr(user.get("dailyBonusCount"), 0, "daily wheel streak");
     std::tm t{};
     const std::string visit = user.get("lastVisit").toString();
     bool read = std::sscanf(visit.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
@@ -168,6 +169,6 @@ void WheelDailyBonus::updateDailyBonusCount() {
         t.tm_mon -= 1;
         visitTime = static_cast<double>(timegm(&t));
     }
-    count = read && now - visitTime < DAY_SECONDS ? std::min(count + 1, MAX_STREAK) : 0;
+    count = read && now - visitTime < DAY_SECONDS ? std::min(rt::saturatingAdd(count, 1), MAX_STREAK) : 0;
     user.set("dailyBonusCount", rt::Value(count));
 }

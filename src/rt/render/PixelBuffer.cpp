@@ -102,6 +102,11 @@ bool PixelBuffer::probe(const uint8_t* bytes, size_t size, int& w, int& h, std::
         error = "image size out of range: " + std::to_string(w) + "x" + std::to_string(h);
         return false;
     }
+    if (static_cast<long long>(w) * h > kMaxPixels) {
+        error = "image of " + std::to_string(w) + "x" + std::to_string(h) + " is over the budget of " +
+                std::to_string(kMaxPixels) + " pixels";
+        return false;
+    }
     return true;
 }
 

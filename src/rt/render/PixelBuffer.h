@@ -15,6 +15,9 @@ class PixelBuffer {
 public:
     // The largest side of an image taken from outside (decoded, or sized by a file).
     static constexpr int kMaxSide = 16384;
+    // The most pixels a decoded picture may have: 64 MB of RGBA, so one picture
+    // from outside cannot take the program past its memory target.
+    static constexpr long long kMaxPixels = 4096LL * 4096;
 
     PixelBuffer() = default;
     PixelBuffer(int width, int height, uint32_t argb = 0);
@@ -36,7 +39,8 @@ public:
     void fill(uint32_t argb);
 
     // The size a PNG or JPEG header gives, without decoding; the size checks
-    // decode makes before it starts (false and error when one fails).
+    // decode makes before it starts, sides and pixel budget (false and error
+    // when one fails).
     static bool probe(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error);
     // Decodes PNG or JPEG; on failure returns false and sets error. A PNG with
     // a chunk that runs past the end of the bytes is refused before decoding.

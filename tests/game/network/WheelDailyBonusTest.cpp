@@ -70,6 +70,7 @@ TEST_F(WheelDailyBonusTest, TheCollectCreditsWhatTheAnswerGivesWithTheVipShare) 
         {"the answer, not the local sector", Value::object({{"reward", "700"}, {"multiply", "200"}}), 3, 4, 1540},
         {"no reward: the sector's", Value::object({{"multiply", 100}}), 1, 0, 750},
         {"no multiplier: the day's", Value::object({{"reward", 1000}}), 1, 2, 1500},
+        {"a streak at the end of the integers: no day's share", Value::object({{"reward", 1000}}), 1, 2147483647, 0},
     };
     for (const auto& c : cases) {
         Framework::user().set("vipStatus", c.vipStatus);
@@ -135,6 +136,7 @@ TEST_F(WheelDailyBonusTest, TheLocalStreakUpdateKeepsTheCountOfflineAndWithinADa
         {"at most 4", false, 0, "2027-01-15 07:59:00", 4, 4},
         {"a visit a day ago", false, 0, "2027-01-14 08:00:00", 3, 0},
         {"an unreadable visit", false, 0, "yesterday", 2, 0},
+        {"a streak at the end of the integers", false, 0, "2027-01-15 07:59:00", 2147483647, 4},
     };
     for (const auto& c : cases) {
         Settings::OFFLINE_BEHAVIOR = c.offline;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "rt/render/RecordingRenderer.h"
 #include "rt/render/SoftwareRenderer.h"
@@ -192,6 +195,53 @@ TEST(PixelBuffer, PngRoundTripAndBadBytes) {
     EXPECT_FALSE(PixelBuffer::decode(truncated.data(), truncated.size(), back, error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(PixelBuffer::decode(nullptr, 0, back, error));
+}
+
+// A PNG of the given size whose pixel data is a few bytes: the header alone
+// names the size, as in a small file that would unpack to gigabytes.
+std::vector<uint8_t> pngHeaderOf(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    auto u32 = [&](uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<uint8_t>(v >> s));
+    };
+    auto chunk = [&](const char* type, std::vector<uint8_t> data) {
+        u32(static_cast<uint32_t>(data.size()));
+        b.insert(b.end(), type, type + 4);
+        b.insert(b.end(), data.begin(), data.end());
+        u32(0);  // stb checks no CRC
+    };
+    std::vector<uint8_t> ihdr;
+    for (uint32_t v : {w, h})
+        for (int s = 24; s >= 0; s -= 8) ihdr.push_back(static_cast<uint8_t>(v >> s));
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA
+    chunk("IHDR", ihdr);
+    chunk("IDAT", {0x78, 0x9c, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});
+    chunk("IEND", {});
+    return b;
+}
+
+// The header's size is checked against the pixel budget before a pixel is
+// decoded: past it, the picture is refused by the budget, not by its data.
+TEST(PixelBuffer, APictureOverThePixelBudgetIsRefusedFromItsHeader) {
+    struct Case {
+        uint32_t w, h;
+        bool withinBudget;
+    } cases[] = {
+        {16384, 16384, false}, {8192, 8192, false}, {4097, 4096, false},
+        {4096, 4096, true},    {16384, 1024, true}, {1, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const auto png = pngHeaderOf(c.w, c.h);
+        int w = 0, h = 0;
+        std::string error;
+        EXPECT_EQ(PixelBuffer::probe(png.data(), png.size(), w, h, error), c.withinBudget) << error;
+        PixelBuffer out;
+        std::string decodeError;
+        EXPECT_FALSE(PixelBuffer::decode(png.data(), png.size(), out, decodeError));
+        EXPECT_EQ(decodeError.find("budget") != std::string::npos, !c.withinBudget) << decodeError;
+        EXPECT_TRUE(out.empty());
+    }
 }
 
 // Copies share their pixels until one is written; the write never reaches the other.

@@ -4,6 +4,8 @@
 #include <ctime>
 
 #include "model/common/Settings.h"
+#include "rt/core/Log.h"
+#include "rt/core/Numeric.h"
 #include "rt/core/StaticState.h"
 
 double Time::monotonicMs() { return rt::Runtime::hasCurrent() ? rt::Runtime::current().now() : 0; }
@@ -50,15 +52,17 @@ double Time::getLocalToServerTimeOffsetInSeconds() {
 void Time::updateTimes(const rt::Value& record) {
     double offset = getLocalToServerTimeOffsetInSeconds();
     if (record.isObject() && record.has("stime") && !record.get("stime").isNil()) {
+        // A clock outside sane years would break every date reckoned from it.
         double s = record.get("stime").toNumber();
-        if (std::isfinite(s)) {
+        if (rt::saneServerClock(s)) {
             serverUnixTime_ = s;
             serverTime_ = s - offset;
+        } else {
+            rt::Log::error("Time - the server clock " + record.get("stime").dump(64) + " is not taken");
         }
     }
     if (record.isObject() && record.has("ndtime") && !record.get("ndtime").isNil()) {
-        double nd = record.get("ndtime").toNumber();
-        if (std::isfinite(nd)) nextDayTime_ = nd - offset;
+        if (auto nd = rt::checkedUnixTime(record.get("ndtime"), "Time - next day time")) nextDayTime_ = *nd - offset;
     }
     lastTimerTick_ = monotonicMs();
 }

@@ -20,6 +20,7 @@
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/Time.h"
 #include "model/common/Settings.h"
+#include "rt/core/Numeric.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 
@@ -288,7 +289,7 @@ std::string DepositsList::offerSuffix(int level, double serverUnixSeconds, doubl
     // The offset is UTC minus local time, in minutes.
     const double days = std::floor((serverUnixSeconds - timezoneOffsetMinutes * 60) / 86400);
     // 1 January 1970 was a Thursday; 0 is Sunday.
-    const long long weekday = ((static_cast<long long>(days) + 4) % 7 + 7) % 7;
+    const long long weekday = ((rt::integerOf<long long>(days).value_or(0) + 4) % 7 + 7) % 7;
     return weekday == 0 || weekday == 6 ? "_h" : "_w";
 }
 

@@ -1,8 +1,12 @@
 #include "controller/messages/MessageCenter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "ApplicationLinks.h"
 #include "Framework.h"
@@ -33,6 +37,8 @@ struct State {
     bool initialized = false;
     std::vector<MessageCenter::MessagePtr> list;
     std::vector<int32_t> keys;
+    // Each key's place in list and keys, so a merge finds a message at once.
+    std::unordered_map<int32_t, size_t> at;
     rt::Runtime* run = nullptr;
     rt::TimerId poll = 0;
     EventToken friendsToken;
@@ -57,15 +63,44 @@ void reloadUser() {
     if (IFwApplication* app = Framework::application()) app->updateUserData();
 }
 
-std::optional<int32_t> idOf(const rt::Value& v) {
-    if (v.isNumber()) return rt::integerOf<int32_t>(v.toNumber());
-    if (v.isString() && !v.asString().empty()) {
-        const std::string& s = v.asString();
-        char* end = nullptr;
-        double d = std::strtod(s.c_str(), &end);
-        if (*end == '\0') return rt::integerOf<int32_t>(d);
+std::optional<int32_t> idOf(const rt::Value& v) { return rt::integerOf<int32_t>(v); }
+
+// Keeps the messages `keep` accepts, in order, in one pass.
+template <typename Keep>
+void compact(State& s, Keep keep) {
+    size_t to = 0;
+    for (size_t from = 0; from < s.list.size(); ++from) {
+        if (!keep(from)) continue;
+        if (to != from) {
+            s.list[to] = std::move(s.list[from]);
+            s.keys[to] = s.keys[from];
+        }
+        ++to;
     }
-    return std::nullopt;
+    s.list.resize(to);
+    s.keys.resize(to);
+    s.at.clear();
+    for (size_t i = 0; i < s.keys.size(); ++i) s.at[s.keys[i]] = i;
+}
+
+// Past the cap the oldest go, by the time each was added (the earlier kept
+// first among equal times), as a mail box drops its oldest mail.
+void dropOldest(State& s) {
+    const size_t n = s.list.size();
+    if (n <= MessageCenter::MAX_KEPT) return;
+    using Age = std::pair<double, size_t>;
+    std::vector<Age> ages(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double added = s.list[i]->added();
+        ages[i] = {std::isnan(added) ? 0 : added, i};
+    }
+    const size_t excess = n - MessageCenter::MAX_KEPT;
+    std::nth_element(ages.begin(), ages.begin() + static_cast<long>(excess - 1), ages.end());
+    const Age newestDropped = ages[excess - 1];
+    compact(s, [&](size_t i) {
+        const double added = s.list[i]->added();
+        return Age{std::isnan(added) ? 0 : added, i} > newestDropped;
+    });
 }
 }  // namespace
 
@@ -83,6 +118,7 @@ void MessageCenter::init() {
     State& s = st();
     s.list.clear();
     s.keys.clear();
+    s.at.clear();
     if (!s.friendsToken)
         s.friendsToken = EventDispatcherFW::addEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY,
                                                              [](const FwEvent&) { filterBlackList(); });
@@ -95,23 +131,21 @@ const std::vector<int32_t>& MessageCenter::keys() { return st().keys; }
 
 MessageCenter::MessagePtr MessageCenter::getMessage(int32_t id) {
     State& s = st();
-    auto it = std::find(s.keys.begin(), s.keys.end(), id);
-    return it == s.keys.end() ? nullptr : s.list[static_cast<size_t>(it - s.keys.begin())];
+    auto it = s.at.find(id);
+    return it == s.at.end() ? nullptr : s.list[it->second];
 }
 
 void MessageCenter::removeMessage(int32_t id) {
     State& s = st();
-    auto it = std::find(s.keys.begin(), s.keys.end(), id);
-    if (it == s.keys.end()) return;
-    s.list.erase(s.list.begin() + (it - s.keys.begin()));
-    s.keys.erase(it);
+    auto it = s.at.find(id);
+    if (it == s.at.end()) return;
+    const size_t gone = it->second;
+    compact(s, [gone](size_t i) { return i != gone; });
 }
 
-bool MessageCenter::blackListed(const std::string& from) {
-    const Friends::Ids& black = Friends::blackList();
-    const std::string clean = from.substr(0, from.find('|'));
-    return std::find(black.begin(), black.end(), from) != black.end() ||
-           std::find(black.begin(), black.end(), clean) != black.end();
+bool MessageCenter::blackListed(const std::string& from, const std::unordered_set<std::string>& black) {
+    if (black.empty()) return false;
+    return black.count(from) > 0 || black.count(from.substr(0, from.find('|'))) > 0;
 }
 
 bool MessageCenter::merge(const rt::Value& reply) {
@@ -122,6 +156,9 @@ bool MessageCenter::merge(const rt::Value& reply) {
         records.assign(items->begin(), items->end());
     else if (const auto* members = reply.members())
         for (const auto& m : *members) records.push_back(m.second);
+    const Friends::Ids& blackIds = Friends::blackList();
+    const std::unordered_set<std::string> black(blackIds.begin(), blackIds.end());
+    std::unordered_set<int32_t> dropped;
     for (const rt::Value& record : records) {
         if (!record.isObject()) continue;
         std::optional<int32_t> id = idOf(record.get("id"));
@@ -131,8 +168,8 @@ bool MessageCenter::merge(const rt::Value& reply) {
         }
         if (MessagePtr known = getMessage(*id)) {
             // A sender the update names is checked as a new one would be.
-            if (record.has("from") && blackListed(record.get("from").toString())) {
-                removeMessage(*id);
+            if (record.has("from") && blackListed(record.get("from").toString(), black)) {
+                dropped.insert(*id);
                 continue;
             }
             known->parseObject(record);
@@ -145,10 +182,13 @@ bool MessageCenter::merge(const rt::Value& reply) {
             Debug::warn("MessageCenter - a message without a sender is dropped");
             continue;
         }
-        if (blackListed(message->from())) continue;
+        if (blackListed(message->from(), black)) continue;
+        s.at[*id] = s.keys.size();
         s.keys.push_back(*id);
         s.list.push_back(message);
     }
+    if (!dropped.empty()) compact(s, [&](size_t i) { return dropped.count(s.keys[i]) == 0; });
+    dropOldest(s);
     EventDispatcherFW::dispatchEventWith(FwEventType::MESSAGES_UPDATED);
     return true;
 }
@@ -156,10 +196,9 @@ bool MessageCenter::merge(const rt::Value& reply) {
 void MessageCenter::filterBlackList() {
     State& s = st();
     if (!s.initialized) return;
-    std::vector<int32_t> out;
-    for (size_t i = s.list.size(); i-- > 0;)
-        if (blackListed(s.list[i]->from())) out.push_back(s.keys[i]);
-    for (int32_t id : out) removeMessage(id);
+    const Friends::Ids& blackIds = Friends::blackList();
+    const std::unordered_set<std::string> black(blackIds.begin(), blackIds.end());
+    compact(s, [&](size_t i) { return !blackListed(s.list[i]->from(), black); });
     EventDispatcherFW::dispatchEventWith(FwEventType::MESSAGES_UPDATED);
 }
 

@@ -9,12 +9,14 @@
 // receivers: one started while another runs waits for it, and every caller
 // is answered once. Offline a sending fails, and nothing is marked read.
 // A record's sender is checked against the black list whenever a merge names
-// it; a record without a sender or an id is not taken.
+// it; a record without a sender or an id is not taken. A merge takes time in
+// proportion to the reply and the box; past MAX_KEPT the oldest are dropped.
 
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "controller/messages/MessageObject.h"
@@ -31,6 +33,8 @@ public:
     static constexpr int CHUNK_SIZE = 49;
     static constexpr const char* GAME_USER = "game";
     static constexpr double POLL_MS = 60000;
+    // The most messages kept; a merge past it drops the oldest by their time added.
+    static constexpr size_t MAX_KEPT = 1000;
 
     static void init();
     static bool initialized();
@@ -87,7 +91,7 @@ private:
     static void start(const std::shared_ptr<Sending>& s);
     static void proceed(const std::shared_ptr<Sending>& s, const MessageSenderResponse* result);
     static void end(const std::shared_ptr<Sending>& s, const MessageSenderResponse& answer);
-    static bool blackListed(const std::string& from);
+    static bool blackListed(const std::string& from, const std::unordered_set<std::string>& black);
     static void sendBuilt(const char* code, const char* map, rt::Value receivers, std::string currency, int amount,
                           Callback callback, bool post, bool first, const std::string& dialog);
     static void sendCollectionItem(const char* code, rt::Value receivers, const rt::Value& item, Callback callback,

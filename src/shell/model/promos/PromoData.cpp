@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "Framework.h"
 #include "engine/debug/Debug.h"
@@ -40,11 +42,9 @@ std::optional<int32_t> parseInteger(const rt::Value& v) {
 
 int32_t integerOr0(const rt::Value& v) { return parseInteger(v).value_or(0); }
 
-// A number of a history entry: a missing or unreadable one counts as 0.
-double numberOr0(const rt::Value& v) {
-    if (v.isNil()) return 0;
-    double d = v.toNumber();
-    return std::isfinite(d) ? d : 0;
+// A time of a history entry: a missing or unusable one counts as 0 (never).
+double timeOr0(const rt::Value& entry, const char* field) {
+    return rt::checkedUnixTime(entry[field], std::string("PromoData - history ") + field).value_or(0);
 }
 
 // A double read as the server's texts are read: leading number, else NaN.
@@ -179,7 +179,7 @@ bool PromoData::checkLevelCondition(int level) const {
 bool PromoData::checkWeekdaysCondition() const {
     if (contains(weekdays, "all")) return true;
     double local = now() - Time::deviceTimezoneOffsetMinutes() * 60;
-    long long day = static_cast<long long>(std::floor(local / 86400));
+    const long long day = rt::integerOf<long long>(std::floor(local / 86400)).value_or(0);
     int weekday = static_cast<int>(((day + 4) % 7 + 7) % 7);  // 1 January 1970 was a Thursday
     return contains(weekdays, std::to_string(weekday));
 }
@@ -196,13 +196,14 @@ bool PromoData::checkPeriodCondition() {
     if (!(show_period > 0)) return true;
     rt::Value entry = historyEntry();
     const double t = now();
-    const double sinceShow = t - (entry.isObject() ? numberOr0(entry["last_showed_date"]) : 0);
-    const double sinceCompletion = t - (entry.isObject() ? numberOr0(entry["last_completed_date"]) : 0);
+    const double sinceShow = t - (entry.isObject() ? timeOr0(entry, "last_showed_date") : 0);
+    const double sinceCompletion = t - (entry.isObject() ? timeOr0(entry, "last_completed_date") : 0);
     const double period = show_period * 3600;
     if (active_interval == -1) return sinceShow >= period;
     if (!entry.isObject()) return true;
     if (sinceShow <= active_interval && sinceCompletion > active_interval) {
-        time_left = static_cast<int32_t>(active_interval - sinceShow);
+        // A show dated ahead of the clock leaves more than the interval: held at the longest.
+        time_left = rt::integerOf<int32_t>(active_interval - sinceShow).value_or(INT32_MAX);
         startTimer();
         return true;
     }
@@ -282,7 +283,7 @@ std::string PromoData::getNextSkin() const {
     long long rotation = 0;
     if (entry.isObject()) {
         rotation = integerOr0(entry["skinsRotation"]);
-        if (now() - numberOr0(entry["last_skin_changed_date"]) > 86400) ++rotation;
+        if (now() - timeOr0(entry, "last_skin_changed_date") > 86400) ++rotation;
     }
     std::vector<std::string> allowed;
     if (skins.isObject()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,14 @@ TEST_F(DepositsListTest, TheOfferSuffixReadsThePlayersLevelTheServerClockAndTheD
     EXPECT_EQ(DepositsList::offerSuffix(), "_w");
     Time::timezoneOffsetMinutes = [] { return 0.0; };
     EXPECT_EQ(DepositsList::offerSuffix(), "_h");
+    // A clock or zone from outside of no sane size gives a suffix still.
+    for (double clock : {1e300, -1e300, std::nan("")}) {
+        SCOPED_TRACE(clock);
+        const std::string suffix = DepositsList::offerSuffix(5, clock, 0);
+        EXPECT_TRUE(suffix == "_w" || suffix == "_h") << suffix;
+    }
+    const std::string zoned = DepositsList::offerSuffix(5, 1798414200, 1e300);
+    EXPECT_TRUE(zoned == "_w" || zoned == "_h") << zoned;
 }
 
 TEST(DepositsOrder, EachTypeByItsRule) {

@@ -92,4 +92,16 @@ TEST_F(TimeTest, ARecordWithoutStimeLeavesTheClockOnTheDevice) {
     EXPECT_EQ(Time::serverTime(), 0);
 }
 
+// A clock out of sane years is not taken: the one before stays, and the dates
+// reckoned from it (weekday of the shop's offers) stay whole.
+TEST_F(TimeTest, AServerClockOutOfSaneYearsIsNotTaken) {
+    Time::updateTimes(rt::Value::object({{"stime", S}}));
+    for (const rt::Value& bad : {rt::Value(1e300), rt::Value(-5), rt::Value(1e12), rt::Value("1e300")}) {
+        SCOPED_TRACE(bad.dump());
+        Time::updateTimes(rt::Value::object({{"stime", bad}, {"ndtime", 1e300}}));
+        EXPECT_EQ(Time::serverUnixTime(), S);
+        EXPECT_EQ(Time::nextDayTime(), 0);
+    }
+}
+
 }  // namespace

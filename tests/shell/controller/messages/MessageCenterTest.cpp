@@ -118,6 +118,48 @@ TEST_F(MessageCenterTest, ABlackListedSenderIsDroppedByItsFullOrCleanId) {
     EXPECT_TRUE(keys().empty());
 }
 
+// A box of 160,000 in one reply: the newest MAX_KEPT by time added stay, in
+// the reply's order, found by id; the same reply again changes nothing.
+TEST_F(MessageCenterTest, AHugeBoxIsMergedDownToTheNewestKept) {
+    constexpr int32_t N = 160000;
+    // Times added in an order of their own (7919 is prime to N), so age is not arrival.
+    auto ageRank = [](int32_t id) { return static_cast<int64_t>(id) * 7919 % N; };
+    rt::Value reply = rt::Value::array();
+    for (int32_t id = 1; id <= N; ++id) {
+        rt::Value r = record(id, std::to_string(id % 97) + "|fb");
+        r.set("added", std::to_string(1798700000 + ageRank(id)));
+        reply.push(r);
+    }
+    std::vector<int32_t> newest;
+    for (int32_t id = 1; id <= N; ++id)
+        if (ageRank(id) >= N - static_cast<int64_t>(MessageCenter::MAX_KEPT)) newest.push_back(id);
+    ASSERT_EQ(newest.size(), MessageCenter::MAX_KEPT);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(MessageCenter::merge(reply));
+        EXPECT_EQ(keys(), newest);
+        ASSERT_EQ(MessageCenter::list().size(), newest.size());
+        for (size_t i = 0; i < newest.size(); i += 97) {
+            auto m = MessageCenter::getMessage(newest[i]);
+            ASSERT_TRUE(m);
+            EXPECT_EQ(m, MessageCenter::list()[i]);
+            EXPECT_EQ(m->id(), newest[i]);
+        }
+        EXPECT_FALSE(MessageCenter::getMessage(newest[0] - 1));
+    }
+    // A newer message pushes out the one oldest.
+    rt::Value fresh = record(N + 1, "5|fb");
+    fresh.set("added", std::to_string(1798700000 + N));
+    MessageCenter::merge(rt::Value::array({fresh}));
+    ASSERT_EQ(keys().size(), MessageCenter::MAX_KEPT);
+    EXPECT_EQ(keys().back(), N + 1);
+    int32_t oldest = newest[0];
+    for (int32_t id : newest)
+        if (ageRank(id) < ageRank(oldest)) oldest = id;
+    EXPECT_FALSE(MessageCenter::getMessage(oldest));
+}
+
 TEST_F(MessageCenterTest, OnePollTimerAndNoPollOfflineOrBeforeRegistration) {
     MessageCenter::autoUpdate();
     MessageCenter::autoUpdate();  // restarts the period

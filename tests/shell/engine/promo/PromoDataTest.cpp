@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/utils/Time.h"
 #include "model/promos/PromoTimer.h"
 #include "support/PromoFixture.h"
@@ -187,6 +189,13 @@ TEST_F(PromoDataTest, ThePeriodAndTheTimedWindow) {
          Value::object({{"last_showed_date", NOW - 600}, {"last_completed_date", NOW - 600}}), false, -1, false},
         {"window over", 24, 3600, Value::object({{"last_showed_date", NOW - 3601}}), false, -1, false},
         {"window and period over", 1, 3600, Value::object({{"last_showed_date", NOW - 3601}}), true, -1, false},
+        // Dates of no sane time are taken as never; one far ahead of the clock holds the longest window.
+        {"shown at 1e300", 24, 3600, Value::object({{"last_showed_date", 1e300}}), true, -1, false},
+        {"shown at -1e300", 24, 3600, Value::object({{"last_showed_date", -1e300}}), true, -1, false},
+        {"shown at NaN", 24, 3600, Value::object({{"last_showed_date", "NaN"}}), true, -1, false},
+        {"completed at 1e300", 24, 3600,
+         Value::object({{"last_showed_date", NOW - 600}, {"last_completed_date", 1e300}}), true, 3000, true},
+        {"shown far ahead", 24, 3600, Value::object({{"last_showed_date", NOW + 5e9}}), true, INT32_MAX, true},
     };
     for (const auto& c : cases) {
         setHistory(c.entry.isUndefined() ? Value::object() : Value::object({{"sale", c.entry}}));

@@ -29,6 +29,7 @@
 #include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
+#include "rt/core/Numeric.h"
 #include "rt/core/Random.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
@@ -658,11 +659,11 @@ void FriendsPopup::switchServer() {
         self->brokerToken_ = EventToken{};
         const rt::Value& hall = self->hallToJoin;
         if (!hall.get("enabled").toBool()) return;
-        const int room = static_cast<int>(hall.get("room_id").toNumber());
+        const int room = rt::integerOr(hall.get("room_id"), -1, "FriendsPopup - room id");
         if (auto lobby = Lobby::getInstance())
             lobby->onButtonPlayClick(hall.get("code").toString(), room > 0 ? room : -1);
     });
-    Broker::updateGameServerUrl(static_cast<int>(hallToJoin.get("broker_id").toNumber()));
+    Broker::updateGameServerUrl(rt::integerOr(hallToJoin.get("broker_id"), 0, "FriendsPopup - broker id"));
     hide();
 }
 

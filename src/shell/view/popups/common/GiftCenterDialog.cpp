@@ -50,14 +50,7 @@ const char* const TEXT_FIELDS[] = {"acceptText1",       "acceptText2",  "acceptT
 
 std::string network() { return Settings::getSetting("NETWORK").toString(); }
 
-int64_t integer(const rt::Value& v) {
-    if (v.isString()) {
-        char* end = nullptr;
-        const double d = std::strtod(v.toString().c_str(), &end);
-        return rt::integerOf<int64_t>(d).value_or(0);
-    }
-    return v.isNumber() ? rt::integerOf<int64_t>(v.toNumber()).value_or(0) : 0;
-}
+int64_t integer(const rt::Value& v) { return rt::integerOr<int64_t>(v, 0, "GiftCenterDialog - gift amount"); }
 
 std::vector<int32_t> idsOf(const std::string& rowName) {
     std::vector<int32_t> out;
@@ -336,7 +329,7 @@ std::vector<rt::Value> GiftCenterDialog::sortMessages() {
             rt::Value ids = group.get("messageIds");
             ids.push(m.get("id"));
             rt::Value tokens = group.get("tokensValues");
-            tokens.set("amount", static_cast<double>(integer(tokens.get("amount")) + amount));
+            tokens.set("amount", static_cast<double>(rt::saturatingAdd(integer(tokens.get("amount")), amount)));
         }
         if (group.isObject()) groups.push_back(group);
     }
@@ -569,7 +562,7 @@ void GiftCenterDialog::onCollect(const std::string& rowName) {
             if (!message) continue;
             confirmed.push_back(id);
             currency = message->actions().get("currency").toString();
-            amount += integer(message->actions().get("amount"));
+            amount = rt::saturatingAdd(amount, integer(message->actions().get("amount")));
             const std::string from = message->from();
             auto& users = SocialNetwork::Users();
             auto it = users.find(from);

@@ -32,6 +32,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
 #include "rt/core/Json.h"
+#include "rt/core/Numeric.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/time/Easing.h"
@@ -354,7 +355,7 @@ void PanelSettings::clickSound() {
 void PanelSettings::saveVolumeSettings() {
     User& user = Framework::user();
     auto text = [&user](const char* field) {
-        return std::to_string(static_cast<long long>(std::llround(user.get(field).toNumber())));
+        return std::to_string(rt::integerOr<long long>(std::round(user.get(field).toNumber()), 0, field));
     };
     FwUser::own().saveSoundLevel(rt::json::stringify(rt::Value::object(
         {{"sounds", text("soundLevel")}, {"music", text("musicLevel")}, {"voice", text("voiceLevel")}})));

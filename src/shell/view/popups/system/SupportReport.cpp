@@ -15,6 +15,7 @@
 #include "model/common/Urls.h"
 #include "model/common/Versions.h"
 #include "rt/core/Json.h"
+#include "rt/core/Numeric.h"
 
 namespace {
 void cut(std::string& text, const std::string& secret) {
@@ -58,7 +59,7 @@ rt::Value SupportReport::make(const std::string& message, const std::optional<st
     if (Settings::MOBILE) r.set("gid", Settings::GID());
     r.set("deviceInfoString", Settings::MOBILE ? CapabilitiesFW::deviceInfoString()
                                                : ExternalInterfaceManager::call("getDeviceInfoString").toString());
-    r.set("userLevel", static_cast<int>(user.get("level").toNumber()));
+    r.set("userLevel", rt::integerOr(user.get("level"), 0, "SupportReport - level"));
     r.set("userData", withoutSecrets(FwUser::own().getUserStateText()));
     for (const auto& [key, setting] : {std::pair{"il", "IL"}, std::pair{"ill", "ILL"}, std::pair{"gll", "GLL"}}) {
         const rt::Value v = Settings::getSetting(setting);

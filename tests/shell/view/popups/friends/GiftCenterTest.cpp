@@ -4,6 +4,8 @@
 // with and without preset receivers, the empty state, the openers and a
 // guest; every control is tapped where it stands on screen.
 
+#include <cstdint>
+
 #include "ApplicationLinks.h"
 #include "FriendsFixture.h"
 #include "ProductVariants.h"
@@ -305,6 +307,28 @@ TEST_F(GiftCenterTest, CollectingCreditsTheSumQueuesTheBonusAndThanksEachEligibl
     EXPECT_EQ(boxSize(), 0u);
     EXPECT_TRUE(MessageCenter::list().empty());
     EXPECT_EQ(face(), "empty");
+}
+
+// Amounts a server sends past any sum: the sum holds at the largest, and an
+// amount of no whole number counts nothing.
+TEST_F(GiftCenterTest, GiftsOfHugeAmountsSumToTheLargestNotPastIt) {
+    friendsAre(many(3));
+    ASSERT_TRUE(loadFriends());
+    Framework::user().setCredits(1000);
+    auto huge = [](rt::Value g, const rt::Value& amount) {
+        rt::Value actions = g.get("actions");
+        actions.set("amount", amount);
+        g.set("actions", actions);
+        return g;
+    };
+    mail({huge(gift(1, "f1|fb"), 9e18), huge(gift(2, "f2|fb"), "9000000000000000000"), huge(gift(3, "f3|fb"), 1e300)});
+    open();
+    ASSERT_EQ(rowNames(), std::vector<std::string>{"1,2,3"});
+    tap(child(row("1,2,3"), "btnAccept"));
+    wait([&] { return !statistics("bonus.messages").empty(); });
+    const double largest = static_cast<double>(INT64_MAX);
+    EXPECT_EQ(statistics("bonus.messages")[0].get("bonus").toNumber(), largest);
+    EXPECT_EQ(Framework::user().credits(), 1000 + largest);
 }
 
 TEST_F(GiftCenterTest, ACollectionItemGiftIsThankedWithBoosters) {

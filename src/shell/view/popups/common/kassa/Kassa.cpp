@@ -29,6 +29,7 @@
 #include "model/common/CommonVariables.h"
 #include "model/common/Project.h"
 #include "model/common/Settings.h"
+#include "rt/core/Numeric.h"
 #include "rt/time/Easing.h"
 #include "rt/tween/Tweens.h"
 #include "rt/vector/MouseEvent.h"
@@ -522,7 +523,7 @@ void Kassa::createUsersBoosters() {
     if (!rows) return;
     for (const rt::Value& row : *rows) {
         if (!row.isObject()) continue;
-        const int id = static_cast<int>(row.get("id").toNumber());
+        const int id = rt::integerOr(row.get("id"), 0, "Kassa - power-up id");
         const std::string code = row.get("code").toString();
         auto clip = DialogArt::child(holder, "mcPowerUp" + std::to_string(id));
         if (!clip) continue;

@@ -16,6 +16,7 @@
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/Game.h"
 #include "model/game/slots/HallData.h"
+#include "rt/core/Numeric.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/popups/common/profile/Profile.h"
 
@@ -36,22 +37,6 @@ size_t itemCount(const rt::Value& v) {
     return items.isContainer() ? items.keys().size() : 0;
 }
 
-// An integer as a number or as text; nothing else.
-bool integerOf(const rt::Value& v, long long& out) {
-    if (v.isNumber()) {
-        const double d = v.asNumber();
-        if (!std::isfinite(d)) return false;
-        out = static_cast<long long>(std::trunc(d));
-        return true;
-    }
-    if (!v.isString() || v.asString().empty()) return false;
-    const std::string& s = v.asString();
-    char* end = nullptr;
-    const long long n = std::strtoll(s.c_str(), &end, 10);
-    if (end == s.c_str()) return false;
-    out = n;
-    return true;
-}
 }  // namespace
 
 std::shared_ptr<User> Episode::viewedPlayer() { return Profile::currentUser ? Profile::currentUser : ownPlayer(); }
@@ -91,9 +76,10 @@ int Episode::minLevelOf(const std::string& hallCode, int index) {
     const rt::Value record = recordOf(codeOf(hallCode, index));
     if (!hall || !record.isObject()) return NO_LEVEL;
     if (hall->openForAll() && index == 1) return 1;
-    long long offset = 0;
-    if (!integerOf(record.get("openLevelOffset"), offset)) return 0;
-    const long long level = static_cast<long long>(hall->allowed_level()) + offset;
+    // An offset out of the levels' range is refused: the episode opens with its hall.
+    const auto offset = rt::checkedInteger<int32_t>(record.get("openLevelOffset"), "Episode - openLevelOffset");
+    if (!offset) return 0;
+    const long long level = static_cast<long long>(hall->allowed_level()) + *offset;
     return static_cast<int>(std::clamp<long long>(level, -2147483647LL - 1, NO_LEVEL));
 }
 

@@ -30,6 +30,7 @@
 #include "model/game/slots/HallData.h"
 #include "model/game/slots/levels/LevelVO.h"
 #include "model/game/slots/levels/LevelsModel.h"
+#include "rt/core/Numeric.h"
 #include "rt/time/Easing.h"
 #include "rt/tween/Tweens.h"
 #include "rt/vector/MouseEvent.h"
@@ -244,7 +245,7 @@ void ProfileOtherPage::drawPlayer() {
                 hall_ = std::make_shared<HallData>(*found);
                 const rt::Value room = user->roomData();
                 if (inLobby() && room.isObject() && room.has("roomId"))
-                    hall_->setRoom_id(static_cast<int>(room.get("roomId").toNumber()));
+                    hall_->setRoom_id(rt::integerOr(room.get("roomId"), -1, "ProfileOtherPage - room id"));
                 hall_->setBroker_id(user->brokerId());
                 auto block = part("playingRoomInfo");
                 DialogArt::applyText(DialogArt::child(block, "nameRoom"),

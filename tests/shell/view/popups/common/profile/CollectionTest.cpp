@@ -27,7 +27,8 @@ const char* kHalls = R"({
     "b": {"id": "3", "code": "rio2", "type": "default", "enabled": "1", "allowed_level": "2"},
     "c": {"id": "4", "code": "open", "type": "default", "enabled": "1", "allowed_level": "10",
           "settings": {"TAG_OPEN_FOR_ALL": "true"}},
-    "d": {"id": "5", "code": "shut", "type": "default", "enabled": "0", "allowed_level": "1"}})";
+    "d": {"id": "5", "code": "shut", "type": "default", "enabled": "0", "allowed_level": "1"},
+    "e": {"id": "6", "code": "far", "type": "default", "enabled": "1", "allowed_level": "5"}})";
 
 // n sticker keys, places 1..n.
 Value items(int n, bool held = false) {
@@ -63,6 +64,10 @@ protected:
         c.set("open_episode1", record("open_episode1", 1, 7));
         c.set("open_episode2", record("open_episode2", 1, "2"));
         c.set("shut_episode1", record("shut_episode1", 1, 0));
+        c.set("far_episode1", record("far_episode1", 1, 0));
+        c.set("far_episode2", record("far_episode2", 1, 1e300));
+        c.set("far_episode3", record("far_episode3", 1, "9223372036854775807"));
+        c.set("far_episode4", record("far_episode4", 1, -2147483648.0));
         CommonVariables::Collections = c;
         own().setLevel(8);
         Game::initHalls();
@@ -88,13 +93,16 @@ TEST_F(CollectionTest, MinimumLevels) {
         int level;
     };
     const Case cases[] = {
-        {"rio", 1, 5},                      // the hall's level plus an offset given as text
-        {"rio", 2, 8},                      // plus a numeric offset
-        {"rio", 3, 0},                      // an offset that is no number
-        {"open", 1, 1},                     // open for all: the first episode from level 1
-        {"open", 2, 12},                    // the later ones still add their offsets
-        {"rio2", 2, 3},                     // a disabled record still has its level
-        {"rio", 4, Episode::NO_LEVEL},      // no record
+        {"rio", 1, 5},                  // the hall's level plus an offset given as text
+        {"rio", 2, 8},                  // plus a numeric offset
+        {"rio", 3, 0},                  // an offset that is no number
+        {"open", 1, 1},                 // open for all: the first episode from level 1
+        {"open", 2, 12},                // the later ones still add their offsets
+        {"rio2", 2, 3},                 // a disabled record still has its level
+        {"rio", 4, Episode::NO_LEVEL},  // no record
+        {"far", 2, 0},                  // offsets out of any level's range are refused
+        {"far", 3, 0},
+        {"far", 4, 5 - 2147483648LL},       // an offset that fits is taken
         {"nowhere", 1, Episode::NO_LEVEL},  // no record, and no hall 1 to fall back on
     };
     for (const auto& c : cases) {
