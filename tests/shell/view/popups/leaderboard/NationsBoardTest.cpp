@@ -168,7 +168,7 @@ TEST_F(NationsBoardTest, TheBoardOnScreen) {
         {playerRow("p0|fb", 1), playerRow("p1|fb", 2, 1), playerRow("p2|fb", 3, -1), playerRow("100|fb", 12, 2)});
     open();
     ASSERT_TRUE(pumpUntil(run, [&] { return content.hits("sources/countries/deu.png") > 0; }));
-    // The own player's bar shows the default country's flag.
+    // Players without a stored country show the default country's flag.
     ASSERT_TRUE(pumpUntil(run, [&] { return content.hits("sources/countries/usa.png") > 0; }));
     pumpUntil(
         run, [] { return false; }, 300);
