@@ -533,6 +533,8 @@ TEST(ServerSetPlayers, FiftyClientsAtOnceEachAgreeWithTheirOwnRecord) {
                 if (!other || !own || amf(other->body)[std::to_string(1000 + (i + 1) % CLIENTS)].toBool() ||
                     !amf(own->body)[std::to_string(1000 + i)].toBool())
                     fail("a mail action");
+                // The collected gift of credits is the player's own.
+                me.balance += 100;
                 // The broker's record of this player.
                 auto broker = c.Get("/broker1/getUserData?CSID=" + me.key);
                 if (!broker || amf(broker->body)["userData"]["credits"].toNumber() != me.balance) fail("the broker");

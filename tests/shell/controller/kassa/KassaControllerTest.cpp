@@ -14,6 +14,8 @@
 #include "engine/classes/Locale.h"
 #include "engine/user/User.h"
 #include "model/game/slots/GameModel.h"
+#include "rt/platform/DesktopStoreBilling.h"
+#include "rt/platform/NativeServices.h"
 #include "testserver/BillingServer.h"
 #include "testserver/SpinResultServer.h"
 
@@ -87,7 +89,7 @@ TEST_F(KassaControllerTest, AfterTheRefreshEachProductTakesItsRoute) {
         int quantity;
         double coins;
         const char* action;  // the game action sent, or null
-        // What the billing reports: the web build here, whose pay dialog has no host page to open on.
+        // What the billing reports: the desktop store, whose sheet the player cancels.
         std::vector<std::string> reported;
     };
     const Case cases[] = {
@@ -155,6 +157,9 @@ TEST_F(KassaControllerTest, AfterTheRefreshEachProductTakesItsRoute) {
         setBalance(25000, c.coins);
         const size_t before = api->calls("game").size();
         log.clear();
+        // The desktop store's stand-in asks the player; here the player cancels.
+        if (auto* store = rt::NativeServices::desktopStoreBilling())
+            store->script({rt::DesktopStoreBilling::Outcome::Cancel});
         KassaController::buyProduct(product(c.product), c.quantity);
         settle();
         std::vector<std::string> sentNow;
