@@ -123,7 +123,8 @@ TEST(WeightedStopTable, EveryPathGivesTheRunningSumSearchAnswer) {
         sum = 0;
         for (double x : w) {
             sum += x > 0 ? x : 0;
-            if (!(total > 0)) break;
+            // A total that overflowed leaves no running sum to land beside.
+            if (!(total > 0) || !std::isfinite(total)) break;
             const auto near = static_cast<int64_t>(std::min(sum / total, 1.0) * 0x1.0p53);
             for (int64_t d = -2; d <= 2; ++d) ks.push_back(std::clamp<int64_t>(near + d, 0, kTop - 1));
         }
