@@ -232,13 +232,19 @@ TEST_F(ApplicationHooksTest, WhenItsTimerRunsTheIdleMessageAsksAfterAQuarterHour
         };
         GameFacade::model()->setState(c.state);
         Framework::user().set("tutorialRunning", Value(c.tutorial));
-        app->stageMouseMove();
+        const double tick = FWapplication::SLEEP_TIME / 10;
         app->startSleepTimer();
+        // The last move half a tick after the timer's start, so no tick falls
+        // on the quarter hour itself, where the sum of the ticks' due times
+        // rounds either way of it (the start's virtual time varies with the
+        // machine's load).
+        run->advance(tick / 2);
+        app->stageMouseMove();
         // A quarter hour without frames: only the timers run.
         FrameworkGpu::fGpu()->stop();
-        run->advance(FWapplication::SLEEP_TIME);  // not yet more than a quarter hour
+        run->advance(FWapplication::SLEEP_TIME - tick / 2);  // its last tick half a tick short of a quarter hour
         EXPECT_TRUE(boxes.empty());
-        run->advance(FWapplication::SLEEP_TIME / 10);
+        run->advance(tick + tick / 2);  // one tick past it
         FrameworkGpu::fGpu()->start();
         EXPECT_EQ(boxes, c.asks ? std::vector<std::string>{"systemdialog_user_sleep_description|"
                                                            "systemdialog_user_sleep_title|CONTINUE"}
