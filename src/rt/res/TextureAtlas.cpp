@@ -43,8 +43,10 @@ void TextureAtlas::addRegion(const std::string& name, const Rect& region, const 
                f.width <= PixelBuffer::kMaxSide && f.height <= PixelBuffer::kMaxSide;
     };
     TexturePtr t;
-    if (region.width <= 0 || region.height <= 0 || region.x < 0 || region.y < 0 || region.right() > w + 1e-6 ||
-        region.bottom() > h + 1e-6) {
+    // Written so that a coordinate that is not a number fails it too.
+    const bool inside = region.width > 0 && region.height > 0 && region.x >= 0 && region.y >= 0 &&
+                        region.right() <= w + 1e-6 && region.bottom() <= h + 1e-6;
+    if (!inside) {
         Log::error("TextureAtlas - region " + name + " of the atlas " + name_ + " lies outside its image");
         t = Texture::placeholder();
     } else if (frame && !frameOk(*frame)) {

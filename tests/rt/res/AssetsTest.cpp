@@ -76,6 +76,12 @@ TEST(TextureAtlas, BadInputLogsAndFallsBack) {
          R"(<TextureAtlas><SubTexture name="big" x="10" y="10" width="50" height="8"/>
             <SubTexture name="ok" x="0" y="0" width="4" height="4"/></TextureAtlas>)",
          "region big of the atlas bad lies outside its image", 2},
+        {"a coordinate that is not a number",
+         R"(<TextureAtlas><SubTexture name="n" x="0" y="nan" width="7" height="8"/></TextureAtlas>)",
+         "region n of the atlas bad lies outside its image", 1},
+        {"an infinite size",
+         R"(<TextureAtlas><SubTexture name="i" x="0" y="0" width="inf" height="8"/></TextureAtlas>)",
+         "region i of the atlas bad lies outside its image", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
