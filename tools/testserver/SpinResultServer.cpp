@@ -41,6 +41,7 @@ void SpinResultServer::setPlayer(const Player& p) {
     {
         std::lock_guard<std::mutex> lock(mu_);
         player_ = p;
+        rankVip(player_);
     }
     changed();
 }
@@ -122,6 +123,14 @@ void SpinResultServer::setLevels(std::vector<double> lowerLimits) {
 void SpinResultServer::setVipStatuses(std::vector<double> lowerLimits) {
     std::lock_guard<std::mutex> lock(mu_);
     vipStatuses_ = std::move(lowerLimits);
+    rankVip(player_);
+}
+
+// The status the points reach in the table; a status never falls, and a
+// record of a status below the table's first (an older server's 0) rises to it.
+void SpinResultServer::rankVip(Player& p) const {
+    if (vipStatuses_.empty()) return;
+    p.vipStatus = std::max(p.vipStatus, rank(vipStatuses_, p.vipPoints, 0));
 }
 
 int SpinResultServer::reports() const {
@@ -235,7 +244,7 @@ rt::Value SpinResultServer::apply(const std::string& data, const std::string& pl
     p.rating += bet;
     if (!levels_.empty()) p.level = std::max(p.level, rank(levels_, p.rating, 1));
     p.vipPoints += bet * VIP_SHARE;
-    if (!vipStatuses_.empty()) p.vipStatus = std::max(p.vipStatus, rank(vipStatuses_, p.vipPoints, 0));
+    rankVip(p);
     p.moneyboxValue = std::floor(p.moneyboxValue + MONEYBOX_SHARE * bet);
     p.totalWin += win;
     p.maxWin = std::max(p.maxWin, win);

@@ -30,7 +30,7 @@ public:
         double rating = 0;
         int level = 1;
         double vipPoints = 0;
-        int vipStatus = 0;
+        int vipStatus = 1;  // the table's first status: every player holds one
         double moneyboxValue = 0;
         double totalWin = 0;
         double maxWin = 0;
@@ -95,6 +95,7 @@ private:
     rt::Value apply(const std::string& data, const std::string& player, bool& applied);
     void changed();
     static int rank(const std::vector<double>& limits, double value, int base);
+    void rankVip(Player& p) const;
 
     mutable std::mutex mu_;
     rt::Value activeScenarios_ = rt::Value::object();
