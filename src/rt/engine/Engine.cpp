@@ -287,12 +287,21 @@ bool Engine::setFullScreen(bool on) {
     // not; asking SDL anyway gives it the monitor's size while, without a
     // window manager, the window keeps its own, and the picture slips.
     if (deviceScreen_) return true;
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(w->window(), &windowW, &windowH);
     if (SDL_SetWindowFullscreen(w->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
     if (!on || w->coversDisplay()) return true;
     // The window system kept the window's size (no window manager): SDL would
-    // draw for the monitor into the smaller window, so the window stays a window.
+    // draw for the monitor into the smaller window, so the window stays a
+    // window and the stage takes its size again at once.
     SDL_SetWindowFullscreen(w->window(), 0);
+    SDL_SetWindowSize(w->window(), windowW, windowH);
     Log::warn("Engine - the window system left the window at its size; it stays a window");
+    const int sw = renderer_->width(), sh = renderer_->height();
+    if (sw > 0 && sh > 0) {
+        stage_->setSize(sw, sh);
+        dispatchEventWith(WINDOW_RESIZED, false, Value::object({{"width", sw}, {"height", sh}}));
+    }
     return false;
 }
 

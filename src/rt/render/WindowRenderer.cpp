@@ -46,17 +46,19 @@ WindowRenderer::~WindowRenderer() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+// The window's own pixels: the renderer's output size lags a resize until it
+// next draws (the software renderer keeps its old surface).
 int WindowRenderer::width() const {
     if (scaled()) return logicalWidth_;
     int w = 0, h = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
     return w;
 }
 
 int WindowRenderer::height() const {
     if (scaled()) return logicalHeight_;
     int w = 0, h = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
     return h;
 }
 
