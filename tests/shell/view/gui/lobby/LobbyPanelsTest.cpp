@@ -261,7 +261,9 @@ TEST_F(StatusBarLobbyTest, EveryControlOfTheLobbyAnswersATapAtItsPlace) {
         };
         hover({569, 320});
         hover(at);
-        if (!countDown) EXPECT_EQ(rt::Mouse::cursor(), rt::Mouse::BUTTON);
+        if (!countDown) {
+            EXPECT_EQ(rt::Mouse::cursor(), rt::Mouse::BUTTON);
+        }
         testsupport::tapScreen(*engine, at);
         frames(2);
         std::vector<std::string> effects;
