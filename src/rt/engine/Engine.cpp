@@ -13,10 +13,10 @@
 #include "rt/input/Mouse.h"
 #include "rt/render/SoftwareRenderer.h"
 #include "rt/render/WindowRenderer.h"
-#include "rt/ui/Scroller.h"
 #include "rt/res/Texture.h"
 #include "rt/scene/Painter.h"
 #include "rt/scene/RenderTexture.h"
+#include "rt/ui/Scroller.h"
 
 namespace rt {
 

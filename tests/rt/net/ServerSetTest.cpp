@@ -314,7 +314,6 @@ TEST(ServerSet, ANewDeviceGetsANewGuestAndEachDeviceKeepsItsOwn) {
     EXPECT_EQ(set.spins.player().credits, 9950);
 }
 
-
 // Two hundred spins at a mid bet of the first machine raise the VIP status to
 // the one the game data's table gives for the points the record holds, and a
 // record written with the status 0 of an older server comes back at the table's first.

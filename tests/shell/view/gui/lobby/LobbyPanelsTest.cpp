@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "ProductVariants.h"
+#include "engine/classes/Locale.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneElement.h"
 #include "engine/events/EventDispatcherFW.h"
@@ -26,8 +28,6 @@
 #include "support/Tap.h"
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/FlyCoins.h"
-#include "ProductVariants.h"
-#include "engine/classes/Locale.h"
 #include "view/gui/common/statusbar/HintDialog.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyContainer.h"
