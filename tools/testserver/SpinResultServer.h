@@ -100,6 +100,7 @@ private:
     static rt::Value error(const char* code, const char* message);
     rt::Value apply(const std::string& data, const std::string& player);
     static int rank(const std::vector<double>& limits, double value, int base);
+    void rankVip(Player& p) const;
 
     PlayerBook book_;
     mutable std::mutex mu_;
