@@ -348,6 +348,7 @@ std::optional<PlayerBook::Account> ServerSet::load(const std::string& key) {
     auto record =
         records_->load(key, [&account](const rt::Value& r, std::string& why) { return readRecord(r, account, why); });
     if (!record) return std::nullopt;
+    spins.rankVipStatus(account.player);
     return account;
 }
 

@@ -40,8 +40,10 @@ SpinResultServer::SpinResultServer(GameApiServer& api) {
 void SpinResultServer::setPlayer(const Player& p) { setPlayer("", p); }
 
 void SpinResultServer::setPlayer(const std::string& key, const Player& p) {
-    book_.update(key, [&p](PlayerBook::Account& a) {
+    book_.update(key, [this, &p](PlayerBook::Account& a) {
         a.player = p;
+        std::lock_guard<std::mutex> lock(mu_);
+        rankVip(a.player);
         return true;
     });
 }
@@ -111,6 +113,11 @@ void SpinResultServer::setVipStatuses(std::vector<double> lowerLimits) {
 void SpinResultServer::rankVip(Player& p) const {
     if (vipStatuses_.empty()) return;
     p.vipStatus = std::max(p.vipStatus, rank(vipStatuses_, p.vipPoints, 0));
+}
+
+void SpinResultServer::rankVipStatus(Player& p) const {
+    std::lock_guard<std::mutex> lock(mu_);
+    rankVip(p);
 }
 
 int SpinResultServer::reports() const {

@@ -54,6 +54,9 @@ public:
     void setPlayer(const std::string& key, const Player& p);
     Player player() const;
     Player player(const std::string& key) const;
+    // Raises a record's VIP status to the one the table gives for its points
+    // (a record kept by an older server may hold none).
+    void rankVipStatus(Player& p) const;
     // Adds credits to the record (a bonus paid); the new balance.
     double addCredits(double amount);
     double addCredits(const std::string& key, double amount);

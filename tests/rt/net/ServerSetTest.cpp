@@ -358,13 +358,13 @@ TEST(ServerSetBilling, AStoreRecordIsCreditedAsTheProductOfItsExactCode) {
     struct Case {
         const char* productId;
         const char* code;  // credited as; "" refused
-        double credits;
+        double credits;  // with the pack's bonus share
     };
     const Case cases[] = {
         {"special_non_buyers_1", "special_non_buyers_1", 30000},
         {"buyers_1", "buyers_1", 15000},
-        {"first_time_kassa_s_1", "first_time_kassa_s_1", 60000},
-        {"kassa_s_1", "kassa_s_1", 30000},
+        {"first_time_kassa_s_1", "first_time_kassa_s_1", 37500},
+        {"kassa_s_1", "kassa_s_1", 225000},
         {"credits_10", "credits_10", 2500000},
         {"com.example.slots.special_non_buyers_1", "special_non_buyers_1", 30000},
         {"non_buyers_1", "", 0},
