@@ -65,8 +65,11 @@ rt::Value storedField(const TempDir& data, const char* field) {
 
 TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNextStartShowsThatBalance) {
     OnlineServer s;
-    // The fixture's levels: twenty spins of 50 reach level 2.
-    s.spins.setLevels({1000, 3000, 6000, 10000});
+    // Level 2 from 800 to 4000 in the game's table: twenty spins of 50 reach level 3.
+    testserver::SpinResultServer::Player p;
+    p.level = 2;
+    p.rating = 3000;
+    s.spins.setPlayer(p);
     TempDir data, scratch;
     // The pictures stay for a look: back in the lobby after the spins, and the next start's lobby.
     const std::string shots = referenceOutputDir() + "/spin_road";
@@ -97,7 +100,7 @@ TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNex
     }
     // The last confirmation reached the device copy.
     const auto& last = confirmed.back().after;
-    EXPECT_GE(last.level, 2) << "the road should cross a level";
+    EXPECT_GE(last.level, 3) << "the road should cross a level";
     EXPECT_EQ(storedField(data, "credits").toNumber(), last.credits);
     EXPECT_EQ(storedField(data, "rating").toNumber(), last.rating);
     EXPECT_EQ(storedField(data, "level").toNumber(), last.level);
@@ -236,7 +239,7 @@ TEST(SpinRoad, AHundredSpinsAgainstTheTestServerLogNoError) {
     OnlineServer s;
     testserver::SpinResultServer::Player p;
     p.level = 19;
-    p.rating = 171000;  // level 19's lower limit in the game's table
+    p.rating = 1687200;  // level 19's lower limit in the game's table
     p.credits = 1000000;
     s.spins.setPlayer(p);
     TempDir data, scratch;
