@@ -310,7 +310,8 @@ TEST(SpinRoad, TwoHundredSpinsAtTheMiddleBetEndWithTheVipStatusTheTableGivesForT
     int status = 0;
     for (const auto& key : vips.keys()) {
         const rt::Value& row = vips[key];
-        if (record.vipPoints >= row["pointLowerLimit"].toNumber() && record.vipPoints < row["pointUpperLimit"].toNumber())
+        if (record.vipPoints >= row["pointLowerLimit"].toNumber() &&
+            record.vipPoints < row["pointUpperLimit"].toNumber())
             status = row["id"].toInt();
     }
     EXPECT_GT(status, 1) << record.vipPoints << " points stay in the first status";

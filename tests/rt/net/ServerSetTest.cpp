@@ -358,7 +358,7 @@ TEST(ServerSetBilling, AStoreRecordIsCreditedAsTheProductOfItsExactCode) {
     struct Case {
         const char* productId;
         const char* code;  // credited as; "" refused
-        double credits;  // with the pack's bonus share
+        double credits;    // with the pack's bonus share
     };
     const Case cases[] = {
         {"special_non_buyers_1", "special_non_buyers_1", 30000},

@@ -86,8 +86,9 @@ TEST_F(LevelsModelTest, ALevelHoldsItsLowerLimitButNotItsUpperOne) {
     struct {
         double rating;
         int level;
-    } cases[] = {{0, 1},            {799, 1},          {799.9, 1},        {800, 2},    {3999, 2}, {4000, 3},
-                 {1806268000, 500}, {1811347999, 500}, {1811348000, 500}, {1e12, 500}, {-5, 500}};
+    } cases[] = {{0, 1},    {799, 1},          {799.9, 1},        {800, 2},          {3999, 2},
+                 {4000, 3}, {1806268000, 500}, {1811347999, 500}, {1811348000, 500}, {1e12, 500},
+                 {-5, 500}};
     for (const auto& c : cases) {
         ASSERT_NE(levels().getLevelByRating(c.rating), nullptr);
         EXPECT_EQ(levels().getLevelByRating(c.rating)->idLevel(), c.level) << c.rating;
