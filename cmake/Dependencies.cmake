@@ -21,3 +21,9 @@ target_link_libraries(slots_deps INTERFACE
   CURL::libcurl ZLIB::ZLIB LibLZMA::LibLZMA OpenSSL::Crypto
   nlohmann_json::nlohmann_json pugixml::pugixml PkgConfig::LIBZIP PkgConfig::STB
   Threads::Threads)
+# X11, where there is one: the window's own size as the window system holds it.
+find_package(X11)
+if(X11_FOUND)
+  target_link_libraries(slots_deps INTERFACE X11::X11)
+  target_compile_definitions(slots_deps INTERFACE SLOTS_HAVE_X11=1)
+endif()

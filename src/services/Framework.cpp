@@ -245,7 +245,8 @@ void Framework::initStage(const std::shared_ptr<rt::RuntimeStage>& given) {
     }
     if (!s.stage) preinitStage(stage);
     rt::Value force = Settings::getSetting("FORCE_RESIZE_LISTENING");
-    if (!Settings::MOBILE || force.toBool())
+    // The desktop build's stage is its window's, which the player resizes.
+    if (!Settings::MOBILE || Settings::STANDALONE || force.toBool())
         listenStage(*stage, rt::RuntimeStage::RESIZE, [](rt::Event&) {
             if (auto* f = getInstance()) f->onResize();
         });

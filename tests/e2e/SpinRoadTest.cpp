@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "Road.h"
 #include "rt/codec/Amf3Reader.h"
@@ -65,8 +66,11 @@ rt::Value storedField(const TempDir& data, const char* field) {
 
 TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNextStartShowsThatBalance) {
     OnlineServer s;
-    // The fixture's levels: twenty spins of 50 reach level 2.
-    s.spins.setLevels({1000, 3000, 6000, 10000});
+    // Level 2 from 800 to 4000 in the game's table: twenty spins of 50 reach level 3.
+    testserver::SpinResultServer::Player p;
+    p.level = 2;
+    p.rating = 3000;
+    s.spins.setPlayer(p);
     TempDir data, scratch;
     // The pictures stay for a look: back in the lobby after the spins, and the next start's lobby.
     const std::string shots = referenceOutputDir() + "/spin_road";
@@ -97,7 +101,7 @@ TEST(SpinRoad, OnlineTwentySpinsWithAutoPlayAgreeWithTheServerAfterEachAndTheNex
     }
     // The last confirmation reached the device copy.
     const auto& last = confirmed.back().after;
-    EXPECT_GE(last.level, 2) << "the road should cross a level";
+    EXPECT_GE(last.level, 3) << "the road should cross a level";
     EXPECT_EQ(storedField(data, "credits").toNumber(), last.credits);
     EXPECT_EQ(storedField(data, "rating").toNumber(), last.rating);
     EXPECT_EQ(storedField(data, "level").toNumber(), last.level);
@@ -227,29 +231,39 @@ TEST(SpinRoad, ARiseOfTwoLevelsOnTheServersWordShowsThePlateAndTheUnlockDialogAn
         << run.output;
 }
 
+// A long road on machine 1: the player starts past the last machine's level
+// (no unlock dialog waits for a tap on the way) with a million credits.
+testserver::SpinResultServer::Player longRoadPlayer() {
+    testserver::SpinResultServer::Player p;
+    p.level = 19;
+    p.rating = 1687200;  // level 19's lower limit in the game's table
+    p.credits = 1000000;
+    return p;
+}
+
+// The tile, `before` (lines of the script), then a tap on spin every 20
+// frames. A tap while the reels turn hurries them and one during a win's show
+// ends it, so about every third tap starts a spin. The frames the road takes.
+long long writeSpinTaps(const std::string& script, long long taps, const std::string& before = "") {
+    std::ofstream out(script);
+    out << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n" << before;
+    for (long long f = FIRST_SPIN_TAP; f < FIRST_SPIN_TAP + taps * 20; f += 20)
+        out << f << " tap " << SPIN_X << " " << SPIN_Y << "\n";
+    // The last spin settles and its figures reach the device before the end.
+    return FIRST_SPIN_TAP + taps * 20 + 300;
+}
+
 // A hundred spins and more on machine 1 against the test server: every one
-// confirmed, and the game's log holds no error line. The player starts past
-// the last machine's level, so no unlock dialog waits for a tap on the way.
+// confirmed, and the game's log holds no error line.
 constexpr long long HUNDRED_TAPS = 440;
 
 TEST(SpinRoad, AHundredSpinsAgainstTheTestServerLogNoError) {
     OnlineServer s;
-    testserver::SpinResultServer::Player p;
-    p.level = 19;
-    p.rating = 171000;  // level 19's lower limit in the game's table
-    p.credits = 1000000;
-    s.spins.setPlayer(p);
+    s.spins.setPlayer(longRoadPlayer());
     TempDir data, scratch;
     std::string script = scratch.file("hundred.txt");
-    {
-        std::ofstream out(script);
-        out << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n";
-        // A tap while the reels turn hurries them and one during a win's show
-        // ends it, so about every third tap starts a spin.
-        for (long long f = FIRST_SPIN_TAP; f < FIRST_SPIN_TAP + HUNDRED_TAPS * 20; f += 20)
-            out << f << " tap " << SPIN_X << " " << SPIN_Y << "\n";
-    }
-    RoadRun run = runRoad(data, script, FIRST_SPIN_TAP + HUNDRED_TAPS * 20 + 300, {"--deployment", s.deployment});
+    const long long frames = writeSpinTaps(script, HUNDRED_TAPS);
+    RoadRun run = runRoad(data, script, frames, {"--deployment", s.deployment});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const int spins = count(run.output, SPIN_STARTED);
     EXPECT_GE(spins, 100) << run.output;
@@ -263,6 +277,50 @@ TEST(SpinRoad, AHundredSpinsAgainstTheTestServerLogNoError) {
     const auto& last = confirmed.back().after;
     std::cout << "hundred spins: " << spins << " spins, balance " << last.credits << " of 1000000, level " << last.level
               << "\n";
+}
+
+// Two hundred spins and more at machine 1's middle bet (500 of 50 ... 5000;
+// a million credits open it at the highest, two taps on the bet's minus bring
+// it there): the VIP points the server's record holds are the stakes' share,
+// its status is the one the game data's VIP table gives for them, above the
+// first, and the device's copy of the player holds the same points and status.
+TEST(SpinRoad, TwoHundredSpinsAtTheMiddleBetEndWithTheVipStatusTheTableGivesForTheirPoints) {
+    OnlineServer s;
+    s.spins.setPlayer(longRoadPlayer());
+    TempDir data, scratch;
+    constexpr int BET_DOWN_X = 381, BET_DOWN_Y = 580;
+    std::ostringstream betDown;
+    betDown << FIRST_SPIN_TAP - 60 << " tap " << BET_DOWN_X << " " << BET_DOWN_Y << "\n"
+            << FIRST_SPIN_TAP - 30 << " tap " << BET_DOWN_X << " " << BET_DOWN_Y << "\n";
+    const std::string script = scratch.file("vip.txt");
+    const long long frames = writeSpinTaps(script, 2 * HUNDRED_TAPS, betDown.str());
+    RoadRun run = runRoad(data, script, frames, {"--deployment", s.deployment});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto confirmed = s.spins.confirmed();
+    ASSERT_GE(confirmed.size(), 200u) << run.output;
+    for (size_t i = 0; i < confirmed.size(); ++i)
+        ASSERT_EQ(confirmed[i].report["bet"].toNumber(), 500) << "spin " << i + 1;
+    const testserver::SpinResultServer::Player record = s.spins.player();
+    EXPECT_EQ(record.vipPoints, 500 * testserver::SpinResultServer::VIP_SHARE * static_cast<double>(confirmed.size()));
+
+    // The status whose point range holds the points, as the client reads the table.
+    const rt::Value vips = s.set.setup.gameDataAnswer(false, false)["gameData"]["vips"];
+    ASSERT_TRUE(vips.isObject());
+    int status = 0;
+    for (const auto& key : vips.keys()) {
+        const rt::Value& row = vips[key];
+        if (record.vipPoints >= row["pointLowerLimit"].toNumber() &&
+            record.vipPoints < row["pointUpperLimit"].toNumber())
+            status = row["id"].toInt();
+    }
+    EXPECT_GT(status, 1) << record.vipPoints << " points stay in the first status";
+    EXPECT_EQ(record.vipStatus, status) << record.vipPoints << " points";
+    EXPECT_EQ(confirmed.back().after.vipStatus, status);
+    EXPECT_EQ(storedField(data, "vipPoints").toNumber(), record.vipPoints) << "the device's copy";
+    EXPECT_EQ(storedField(data, "vipStatus").toNumber(), record.vipStatus) << "the device's copy";
+    std::cout << "vip road: " << confirmed.size() << " spins at 500, " << record.vipPoints << " VIP points, status "
+              << record.vipStatus << "\n";
 }
 
 // Machine 4 comes as a pack from the content server: online it is fetched at

@@ -275,14 +275,15 @@ protected:
     void SetUp() override {
         if (!x.available()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd (scripts/setup.sh)";
     }
-    // The program with `flags` (the data folder and the road's screen added)
-    // up to its window showing the connect screen; the desktop build, which has
-    // none, up to the ready lobby.
-    ::testing::AssertionResult open(const std::vector<std::string>& flags) {
+    // The program with `flags` (the data folder and the device's screen added,
+    // the road's unless told) up to its window showing the connect screen; the
+    // desktop build, which has none, up to the ready lobby.
+    ::testing::AssertionResult open(const std::vector<std::string>& flags,
+                                    const std::vector<std::string>& screen = SCREEN) {
         if (!x.server && !x.start()) return ::testing::AssertionFailure() << "no X server";
         std::vector<std::string> args = {"--frames", "36000", "--data-dir", data.path()};
         args.insert(args.end(), flags.begin(), flags.end());
-        args.insert(args.end(), SCREEN.begin(), SCREEN.end());
+        args.insert(args.end(), screen.begin(), screen.end());
         x.run(args);
         desktop = std::find(flags.begin(), flags.end(), "--desktop") != flags.end();
         if (!x.slots->waitFor(desktop ? READY : CONNECT_SHOWN, PROGRAM_MS))
@@ -698,6 +699,51 @@ TEST_F(Window, WhereverTheWindowStandsAndAtEverySizeThePictureAndTheTapsAgree) {
     EXPECT_TRUE(waitUntil([&] { return s.record().get("rating").toNumber() != rating; }, PROGRAM_MS))
         << "the spin was not confirmed\n"
         << x.slots->output();
+    EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
+}
+
+// The desktop build on a display of 1600x900, with no screen size given, as
+// the play command starts it: the stage keeps to the window's own size, so
+// the window shows the whole status bar, from the balance to the menu button,
+// and a click on the hourly bonus's COLLECT where the window shows it has the
+// server pay the bonus, and the bar shows the new balance.
+TEST_F(Window, OnA1600x900DisplayTheDesktopBuildShowsItsWholeStatusBarAndItsCollectCollects) {
+    ASSERT_TRUE(x.start("1600x900x24")) << x.server->output();
+    ServerProcess s;
+    ASSERT_TRUE(s.ready()) << s.process.output();
+    ASSERT_TRUE(open({"--desktop", "--deployment", s.deployment}, {}));
+    const Box placed = x.geometry();
+    ASSERT_GT(placed.x1, 0) << "no window geometry";
+    EXPECT_LE(placed.x0 + placed.x1, 1600) << "the window runs off the display";
+    EXPECT_LE(placed.y0 + placed.y1, 900) << "the window runs off the display";
+    // The lobby as the window shows the design's screen; the bar is the top 75 of its 640 rows.
+    const Fit fit(placed.x1, placed.y1);
+    const rt::PixelBuffer lobby = asShown(readPng(referenceImagePath("road_lobby_ready")), placed.x1, placed.y1);
+    const Box bar{0, fit.wy(0), placed.x1, fit.wy(75)};
+    auto barShows = [&](const rt::PixelBuffer& px) {
+        return px.width() == placed.x1 && px.height() == placed.y1 && alike(px, lobby, 40, bar) > 0.85;
+    };
+    rt::PixelBuffer before;
+    ASSERT_TRUE(shows(barShows, "window_desktop_1600x900", &before));
+    // Both ends of the bar: the balance's coin and the menu button.
+    EXPECT_GT(alike(before, lobby, 40, Box{fit.wx(0), fit.wy(0), fit.wx(80), fit.wy(75)}), 0.85);
+    EXPECT_GT(alike(before, lobby, 40, Box{fit.wx(1070), fit.wy(0), fit.wx(1138), fit.wy(75)}), 0.85);
+
+    // The record is written at its first change; until then a new player holds 10000.
+    const double kept = s.record().get("credits").toNumber(), start = std::isfinite(kept) ? kept : 10000;
+    auto collected = [&] { return s.record().get("credits").toNumber() > start; };
+    ASSERT_TRUE(share(before, around(fit.wx(600), fit.wy(590)), green) > 0.4) << "no COLLECT drawn";
+    for (int i = 0; i < 10 && !collected(); ++i) {
+        x.findWindow();
+        x.click(fit.wx(600), fit.wy(590));
+        waitUntil(collected, CLICK_MS);
+    }
+    ASSERT_TRUE(collected()) << "the hourly bonus was not paid\n" << x.slots->output();
+    const Box balance{fit.wx(70), fit.wy(10), fit.wx(300), fit.wy(70)};
+    const rt::PixelBuffer after =
+        x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, before, 0, balance) < 0.99; });
+    ASSERT_TRUE(after.writePng(referenceOutputDir() + "/window_desktop_1600x900_collected.png"));
+    EXPECT_LT(alike(after, before, 0, balance), 0.99) << "the bar shows the old balance";
     EXPECT_EQ(x.slots->stop(), 0) << x.slots->output();
 }
 

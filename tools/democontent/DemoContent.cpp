@@ -1079,70 +1079,78 @@ void DemoContent::machines() {
         if (const auto* rows = data[table].items())
             for (const auto& row : *rows) onReels[row["idGames"].toString()].insert(row["codeSymbols"].asString());
     std::map<std::string, std::pair<PixelBuffer, PixelBuffer>> symbolLooks;
-    // The reel frame and its parts, the same for every machine.
-    Regions slot;
-    {
-        const int W = 5 * 140 + 40, H = 3 * 140 + 40;
-        Drawing d(W, H);
-        d.roundRect(0, 0, W, H, 24, pal::GOLD_DARK);
-        d.roundRect(4, 4, W - 8, H - 8, 22, pal::GOLD);
-        d.roundRect(12, 12, W - 24, H - 24, 16, pal::NIGHT);
-        for (int k = 0; k < 5; ++k) d.verticalGradient(20 + k * 140, 20, 136, H - 40, 0x24103f, 0x120624);
-        slot.emplace_back("reels_frame", d.pixels());
-    }
-    {
-        Drawing d(136, 136);
-        d.ring(0, 0, 136, 136, 14, 7, pal::GOLD_DARK);
-        d.ring(1, 1, 134, 134, 13, 5, pal::GOLD);
-        slot.emplace_back("win_frame", d.pixels());
-    }
-    {
-        Drawing d(400, 90);
-        d.verticalGradient(0, 0, 400, 90, pal::VIOLET, pal::PURPLE, 20);
-        d.roundRect(0, 0, 400, 8, 4, pal::GOLD);
-        slot.emplace_back("logo_plate", d.pixels());
-    }
-    // The field's own parts: the hall behind the reels, a reel's backdrop, the
-    // frame over the reel window, the light over its top half and the win-line pieces.
-    {
-        PixelBuffer sky = night(1138, 747, 23);
-        Drawing d(1138, 747);
-        d.image(sky, 0, 0, 1138, 747);
-        for (int i = 0; i < 6; ++i) {
-            d.rect(i * 14, 0, 14, 747, pal::WARM, 0.04 * (6 - i));
-            d.rect(1138 - (i + 1) * 14, 0, 14, 747, pal::WARM, 0.04 * (6 - i));
+    // The reel frame and its parts in each machine's own colours: the frame's
+    // metal and the hall behind the reels take the machine's tint.
+    auto slotParts = [](int machine) {
+        const MachineTheme* theme = themeOf(machine);
+        const uint32_t tint = theme ? theme->tint : pal::VIOLET;
+        const uint32_t metal = mix(pal::GOLD, tint, 0.45), metalDark = mix(pal::GOLD_DARK, tint, 0.45);
+        const uint32_t reelTop = mix(0x24103f, tint, 0.5), reelBottom = mix(0x120624, tint, 0.3);
+        Regions slot;
+        {
+            const int W = 5 * 140 + 40, H = 3 * 140 + 40;
+            Drawing d(W, H);
+            d.roundRect(0, 0, W, H, 24, metalDark);
+            d.roundRect(4, 4, W - 8, H - 8, 22, metal);
+            d.roundRect(12, 12, W - 24, H - 24, 16, pal::NIGHT);
+            for (int k = 0; k < 5; ++k) d.verticalGradient(20 + k * 140, 20, 136, H - 40, reelTop, reelBottom);
+            slot.emplace_back("reels_frame", d.pixels());
         }
-        slot.emplace_back("slot_bg", d.pixels());
-    }
-    {
-        Drawing d(128, 384);
-        d.verticalGradient(0, 0, 128, 384, 0x2a1248, 0x0e0420);
-        d.rect(0, 0, 1, 384, 0x000000, 0.5);
-        d.rect(127, 0, 1, 384, 0x000000, 0.5);
-        slot.emplace_back("reel_bg", d.pixels());
-    }
-    {
-        Drawing d(712, 424);
-        d.ring(0, 0, 712, 424, 26, 20, pal::GOLD_DARK);
-        d.ring(3, 3, 706, 418, 24, 14, pal::GOLD);
-        d.ring(12, 12, 688, 400, 16, 6, pal::GOLD_DARK);
-        slot.emplace_back("reel_glass", d.pixels());
-    }
-    {
-        Drawing d(672, 192);
-        d.verticalGradient(0, 0, 672, 192, 0x8a6ac0, 0x1a0a30);
-        slot.emplace_back("reel_light", d.pixels());
-    }
-    {
-        Drawing d(16, 16);
-        d.rect(0, 2, 16, 12, 0xffffff);
-        d.rect(0, 1, 16, 1, 0xffffff, 0.5);
-        d.rect(0, 14, 16, 1, 0xffffff, 0.5);
-        slot.emplace_back("win_line", d.pixels());
-        Drawing dot(16, 16);
-        dot.circle(8, 8, 7.5, 0xffffff);
-        slot.emplace_back("win_dot", dot.pixels());
-    }
+        {
+            Drawing d(136, 136);
+            d.ring(0, 0, 136, 136, 14, 7, metalDark);
+            d.ring(1, 1, 134, 134, 13, 5, metal);
+            slot.emplace_back("win_frame", d.pixels());
+        }
+        {
+            Drawing d(400, 90);
+            d.verticalGradient(0, 0, 400, 90, mix(pal::VIOLET, tint, 0.5), mix(pal::PURPLE, tint, 0.3), 20);
+            d.roundRect(0, 0, 400, 8, 4, metal);
+            slot.emplace_back("logo_plate", d.pixels());
+        }
+        // The field's own parts: the hall behind the reels, a reel's backdrop, the
+        // frame over the reel window, the light over its top half and the win-line pieces.
+        {
+            PixelBuffer sky = night(1138, 747, 23 + static_cast<uint32_t>(machine));
+            Drawing d(1138, 747);
+            d.image(sky, 0, 0, 1138, 747);
+            for (int i = 0; i < 6; ++i) {
+                d.rect(i * 14, 0, 14, 747, mix(pal::WARM, tint, 0.5), 0.05 * (6 - i));
+                d.rect(1138 - (i + 1) * 14, 0, 14, 747, mix(pal::WARM, tint, 0.5), 0.05 * (6 - i));
+            }
+            slot.emplace_back("slot_bg", d.pixels());
+        }
+        {
+            Drawing d(128, 384);
+            d.verticalGradient(0, 0, 128, 384, mix(0x2a1248, tint, 0.5), mix(0x0e0420, tint, 0.3));
+            d.rect(0, 0, 1, 384, 0x000000, 0.5);
+            d.rect(127, 0, 1, 384, 0x000000, 0.5);
+            slot.emplace_back("reel_bg", d.pixels());
+        }
+        {
+            Drawing d(712, 424);
+            d.ring(0, 0, 712, 424, 26, 20, metalDark);
+            d.ring(3, 3, 706, 418, 24, 14, metal);
+            d.ring(12, 12, 688, 400, 16, 6, metalDark);
+            slot.emplace_back("reel_glass", d.pixels());
+        }
+        {
+            Drawing d(672, 192);
+            d.verticalGradient(0, 0, 672, 192, mix(0x8a6ac0, tint, 0.4), 0x1a0a30);
+            slot.emplace_back("reel_light", d.pixels());
+        }
+        {
+            Drawing d(16, 16);
+            d.rect(0, 2, 16, 12, 0xffffff);
+            d.rect(0, 1, 16, 1, 0xffffff, 0.5);
+            d.rect(0, 14, 16, 1, 0xffffff, 0.5);
+            slot.emplace_back("win_line", d.pixels());
+            Drawing dot(16, 16);
+            dot.circle(8, 8, 7.5, 0xffffff);
+            slot.emplace_back("win_dot", dot.pixels());
+        }
+        return slot;
+    };
     Drawing glow(300, 160);
     for (int r = 78; r > 0; r -= 3) glow.ellipse(150 - r * 1.8, 80 - r, r * 3.6, r * 2, pal::WARM, 0.035);
     const PixelBuffer glowPicture = glow.pixels();
@@ -1179,7 +1187,7 @@ void DemoContent::machines() {
                 add(code);
             }
             atlas(folder + "/Symbols", syms);
-            atlas(folder + "/Slot", slot);
+            atlas(folder + "/Slot", slotParts(id));
             for (const auto& f : cfg->binariesArray())
                 if (f.path.ends_with("Bonus.xml")) {
                     Regions bonus;

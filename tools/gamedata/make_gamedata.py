@@ -147,14 +147,26 @@ def halls(server):
         if m == 14:  # the second machine with a bonus wheel
             settings["RULES"] = json.dumps(wheel_rules)
         rows[m] = {"order_id": 6 + n, "allowed_level": level, "enabled": 1, "code": 100 + m, "settings": settings}
+    # Each machine opens on a grid of its own.
+    for m, row in rows.items():
+        row["settings"].setdefault("START_COMBINATION", ",".join(str((m * (r + 3) + r) % 12) for r in range(5)))
     return {str(k): dict({"id": str(k)}, **v) for k, v in rows.items()}
+
+
+def level_width(n):
+    """Rating a level takes: growing with the square of the level, so levels
+    come further apart as the bets rise; from level 60 on by a fixed step, so
+    the top of row 500 stays within a 32-bit rating."""
+    if n <= 60:
+        return 800 * n * n
+    return 800 * 60 * 60 + 5000 * (n - 60)
 
 
 def levels():
     out = {}
     lower = 0
     for n in range(1, 501):
-        upper = lower + 1000 * n
+        upper = lower + level_width(n)
         out[str(n)] = {"id": str(n), "idLevels": str(n), "bonus": str(100 * n), "ratingLowerLimit": str(lower),
                        "ratingUpperLimit": str(upper), "3hoursBonus": str(50 * n), "dailyBonus": str(200 * n)}
         lower = upper
@@ -1309,6 +1321,17 @@ def dumps(value, depth=0, rows_at=2):
 # The shop catalogue: every group the client reads, tiers in three currencies.
 TIERS = {"t1": 0.99, "t2": 1.99, "t3": 4.99, "t4": 9.99, "t5": 19.99, "t6": 49.99, "t7": 99.99}
 TIER_RATES = {"USD": 1.0, "EUR": 0.95, "RUB": 90.0}
+# The cashier's credit packs by tier: a bigger pack gives more credits per unit of money.
+CASHIER_PACKS = {"t1": 10000, "t2": 25000, "t3": 70000, "t4": 150000, "t5": 350000, "t6": 1000000, "t7": 2500000}
+
+
+def next_tier(tier, steps=1):
+    return "t%d" % min(len(TIERS), int(tier[1:]) + steps)
+
+
+def cashier_tier(amount):
+    """The tier of the biggest cashier pack the amount covers: what it costs there."""
+    return max((t for t, a in CASHIER_PACKS.items() if a <= amount), key=lambda t: int(t[1:]), default="t1")
 TITLE_WORDS = {"credits": ["Credits", "Crédits", "Créditos", "Crediti", "Credits", "クレジット", "Créditos", "Кредиты"],
                "coins": ["Coins", "Pièces", "Monedas", "Monete", "Münzen", "コイン", "Moedas", "Монеты"],
                "boosters": ["Boosters", "Bonus", "Potenciadores", "Potenziamenti", "Booster", "ブースター", "Reforços",
@@ -1334,8 +1357,7 @@ def deposits(server):
         entries.append(entry)
 
     # The cashier's credits, codes "_1" to "_6" and "_10" (text order puts "_10" before "_2").
-    for i, (tier, amount) in enumerate([("t1", 10000), ("t2", 25000), ("t3", 70000), ("t4", 150000),
-                                        ("t5", 350000), ("t6", 1000000), ("t7", 2500000)]):
+    for i, (tier, amount) in enumerate(CASHIER_PACKS.items()):
         n = 10 if i == 6 else i + 1
         add(f"credits_{n}", "credits", "kassa", tier, {"credits": {"amount": amount, "percents": round(0.1 * (i % 3), 2)}},
             title=title("credits", amount), vipPoints=10 * (i + 1),
@@ -1349,13 +1371,17 @@ def deposits(server):
     add("boosters_3", "boosters", "kassa", "t3", {"boosters": {"instant_win": "2"}}, priceCoins=150,
         title=title("boosters"))
     add("boosters_popup_1", "boosters", "kassa_popup", "t2", {"boosters": {"amount": 2}}, title=title("boosters"))
-    # The offers by suffix: the credit shop, out of credits, the first-time buyer.
-    for group, tiers in (("kassa", ("t2", "t4")), ("out_of_credits", ("t1", "t3")), ("first_time_kassa", ("t1", "t2"))):
+    # The offers by suffix: the credit shop, out of credits, the first-time
+    # buyer. Each sells a pack of the cashier's for one tier less and strikes
+    # the cashier's price: the same pack costs the same wherever it is offered.
+    for group, tiers in (("kassa", ("t3", "t5")), ("out_of_credits", ("t1", "t3")), ("first_time_kassa", ("t1", "t2"))):
         for suffix, bonus in (("_s", 0.5), ("_h", 0.3), ("_w", 0.2)):
             for i, tier in enumerate(tiers):
-                amount = 20000 * (i + 1) * (2 if group == "first_time_kassa" else 1)
+                old = next_tier(tier)
+                amount = CASHIER_PACKS[old]
                 add(f"{group}{suffix}_{i + 1}", "credits", group + suffix, tier,
-                    {"credits": {"amount": amount, "percents": bonus}}, title=title("credits", amount))
+                    {"credits": {"amount": amount, "percents": bonus}}, tierOld=old, priceOld=TIERS[old],
+                    title=title("credits", amount))
     add("kassa_started_pack_1", "pack", "kassa_started_pack", "t2",
         {"credits": {"amount": 50000}, "coins": {"amount": 100}}, title=title("pack"))
     add("money_box_1", "item", "money_box", "t3", {"item": {"amount": 1}}, title=title("item"))
@@ -1366,7 +1392,8 @@ def deposits(server):
     add("special_for_all", "pack", "special_for_all", "t4",
         {"credits": {"amount": 200000}, "boosters": {"instant_win": 2}, "deferred": {"credits": 50000, "days": 5}},
         title=title("pack"))
-    add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": 60000}}, title=title("credits"))
+    add("life_time_pack", "credits", "life_time_pack", "t3", {"credits": {"amount": CASHIER_PACKS["t3"]}},
+        title=title("credits"))
     if server:
         # The offers' own groups and codes, sold through the promotions' windows.
         add("exclusive_starter_pack", "pack", "exclusive_starter_pack", "t3",
@@ -1429,7 +1456,7 @@ def sale_offers(add):
     # Three surprise boxes of five credit packs each: all at the first pack's price, worth more further in.
     for box, (tier, base) in (("small", ("t1", 15000)), ("medium", ("t3", 80000)), ("big", ("t4", 180000))):
         for place in range(1, 6):
-            old = "t%d" % min(7, int(tier[1]) + place - 1)
+            old = max(next_tier(tier), cashier_tier(base * place), key=lambda t: int(t[1:]))
             add(f"surprize_pack_{box}_{place}", "credits", "surprize_sale", tier,
                 {"credits": {"amount": base * place}}, tierOld=old, priceOld=TIERS[old], vipPoints=5 * place,
                 title=title("credits"))

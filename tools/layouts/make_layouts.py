@@ -7,6 +7,7 @@ FreeSpins/FreeSpins). Run from anywhere; the output is the same every run."""
 import json
 import math
 import os
+import sys
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "builtin")
 FONT = "Font_BigNoodleTitling"
@@ -111,37 +112,106 @@ gamble = sprite("root", [
 write("gamble", gamble, 1128, 600)
 
 # ---- paytables: one per machine (id: pages) ----
+# Page 1 holds the rules in whole sentences; the other pages list the
+# symbols of the machine's own reels once each, with the pays of its own table.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gamedata"))
+import make_gamedata as gd  # noqa: E402
+
 PAGES = {1: 6, 2: 4, 3: 4, 4: 5, 5: 4, 6: 4, 7: 3, 8: 4, 9: 6, 10: 5, 11: 6, 12: 5, 13: 6, 14: 5, 17: 5,
          19: 4, 25: 4}
-SYMBOLS = [1, 2, 3, 4, 5, 6, 7, 102, 103]
 PAGE_W, PAGE_H = 860, 380
+SYMBOL_IDS = dict(gd.SYMBOLS)
+# Highest pay first; the symbols without pays of their own come last.
+SYMBOL_ORDER = ["seven", "bar", "bell", "plum", "orange", "lemon", "cherry", "scatter", "wild", "x3", "x2", "bonus"]
+NAMES = {"scatter": "STAR", "wild": "WILD", "x2": "X2", "x3": "X3", "bonus": "BONUS"}
+FEATURES = {"x2": ("DOUBLES", "THE WIN OF ITS LINE"), "x3": ("TRIPLES", "THE WIN OF ITS LINE"),
+            "wild": ("STANDS IN", "FOR OTHER SYMBOLS"), "bonus": ("CAN START", "THE BONUS GAME")}
+SENTENCES = {"x2": "THE X2 SYMBOL DOUBLES THE WIN OF ITS LINE.",
+             "x3": "THE X3 SYMBOL TRIPLES THE WIN OF ITS LINE.",
+             "wild": "THE WILD SYMBOL STANDS IN FOR OTHER SYMBOLS.",
+             "bonus": "THE BONUS SYMBOL CAN START THE BONUS GAME.",
+             "seven": "SEVENS PAY THE MOST.", "bar": "SEVENS AND BARS PAY THE MOST."}
+
+
+def reel_symbols(machine):
+    seen = {code for reel in range(5) for code in gd.strip(machine, reel)}
+    return [code for code in SYMBOL_ORDER if code in seen]
+
+
+def pays(machine, code):
+    """The pays of five, four and three in a row, times the bet, as the game data hold them."""
+    if code not in gd.PAYS:
+        return None
+    return [gd.scaled(machine, p) for p in reversed(gd.PAYS[code][1:])]
+
+
+def figure(v):
+    return ("%.2f" % v).rstrip("0").rstrip(".")
+
+
+def rules_page(machine):
+    special = next((c for c in ("x2", "x3", "wild", "bonus", "seven") if c in reel_symbols(machine)), "bar")
+    if machine == 1:
+        last = "THE STAR PAYS WHEREVER IT LANDS."
+    elif machine in (5, 14):
+        last = "THE BONUS WHEEL PAYS ITS SECTOR TIMES THE BET."
+    else:
+        last = "THE NEXT PAGES SHOW EVERY SYMBOL'S PAYS."
+    rules = [sprite("rule1", [
+        text("desc1", 800, 44, "WINS PAY ON 5 LINES FROM LEFT TO RIGHT.", size=32, color=GOLD, x=0, y=0),
+        text("desc2", 800, 44, "A WIN IS THE SYMBOL'S PAY TIMES THE BET.", size=28, x=0, y=50),
+        text("desc3", 800, 44, "THREE, FOUR OR FIVE IN A ROW PAY.", size=28, x=0, y=100),
+        text("desc4", 800, 44, SENTENCES[special], size=28, x=0, y=150),
+        text("desc5", 800, 44, last, size=28, x=0, y=200),
+    ], x=30, y=40)]
+    if machine == 14:
+        rules.append(sprite("rule2", [
+            text("desc1", 800, 40, "A BONUS GAME CAN SPIN THE WHEEL.", size=26, x=0, y=0),
+            text("desc2", 800, 40, "EVERY SECTOR PAYS ITS FIGURE TIMES THE BET.", size=26, x=0, y=40),
+        ], x=30, y=290))
+    return rules
+
+
+def symbol_block(machine, code, r, per_page):
+    w = (PAGE_W - 40) // per_page
+    pic = min(180, w - 30)
+    sid = SYMBOL_IDS[code]
+    picture = "s_s" if sid == 997 else "s_%d" % sid
+    p = pays(machine, code)
+    if p:
+        lines = [text("tf1", w, 40, "5 IN A ROW", size=28, color=GOLD, x=0, y=200),
+                 text("bet", w, 40, figure(p[0]), size=30, x=0, y=240),
+                 text("tf2", w, 40, "4 / 3 IN A ROW", size=24, x=0, y=280),
+                 text("bet2", w, 40, "%s / %s" % (figure(p[1]), figure(p[2])), size=26, x=0, y=320)]
+    else:
+        first, second = FEATURES[code]
+        lines = [text("tf1", w, 40, NAMES[code], size=28, color=GOLD, x=0, y=200),
+                 text("bet", w, 40, first, size=26, x=0, y=240),
+                 text("tf2", w, 40, second, size=22, x=0, y=280)]
+    return sprite("rule%d" % r, [image("pic", picture, x=(w - pic) // 2, y=(190 - pic) // 2, width=pic, height=pic)]
+                  + lines, x=20 + (r - 1) * w, y=10)
+
+
+def symbol_pages(machine, pages):
+    """The machine's symbols spread over the pages after the first, none left empty."""
+    codes = reel_symbols(machine)
+    count = pages - 1
+    if len(codes) < count or len(codes) > 4 * count:
+        raise SystemExit("paytable %d: %d symbols do not fill %d pages" % (machine, len(codes), count))
+    out, at = [], 0
+    for n in range(count):
+        k = len(codes) // count + (1 if n < len(codes) % count else 0)
+        out.append(codes[at:at + k])
+        at += k
+    return out
 
 
 def paytable_page(machine, n, pages):
-    rules = []
     if n == 1:
-        rules.append(sprite("rule1", [
-            text("desc1", 800, 44, "WILD SUBSTITUTES ANY SYMBOL", size=32, color=GOLD, x=0, y=0),
-            text("desc2", 800, 44, "THREE OF A KIND PAY THE MOST", size=28, x=0, y=50),
-            text("desc3", 800, 44, "WINS PAY FROM LEFT TO RIGHT", size=28, x=0, y=100),
-            text("desc4", 800, 44, "DOUBLES WINNINGS", size=28, x=0, y=150),
-            text("desc5", 800, 44, "AND PAY AGAIN", size=28, x=0, y=200),
-        ], x=30, y=40))
-        if machine == 14:
-            rules.append(sprite("rule2", [
-                text("desc1", 800, 40, "THE WHEEL PAYS ITS SECTOR", size=26, x=0, y=0),
-                text("desc2", 800, 40, "TIMES THE BET", size=26, x=0, y=40),
-            ], x=30, y=290))
+        rules = rules_page(machine)
     else:
-        for r in range(1, 4):
-            sym = SYMBOLS[(machine + n * 3 + r) % len(SYMBOLS)]
-            rules.append(sprite("rule%d" % r, [
-                image("pic", "s_%d" % sym, x=40, y=0, width=180, height=180),
-                text("tf1", 260, 40, "3X", size=30, color=GOLD, x=0, y=200),
-                text("bet", 260, 40, "%d" % (sym * (n + r)), size=30, x=0, y=240),
-                text("tf2", 260, 40, "2X", size=26, x=0, y=280),
-                text("bet2", 260, 40, "%d" % (sym * r), size=26, x=0, y=320),
-            ], x=20 + (r - 1) * 280, y=10))
+        codes = symbol_pages(machine, pages)[n - 2]
+        rules = [symbol_block(machine, code, r, len(codes)) for r, code in enumerate(codes, 1)]
     return sprite("list%d" % n, [image("pageBg", "paytable_page", x=0, y=0)] + rules)
 
 

@@ -30,7 +30,7 @@ public:
         double rating = 0;
         int level = 1;
         double vipPoints = 0;
-        int vipStatus = 0;
+        int vipStatus = 1;  // the table's first status: every player holds one
         double moneyboxValue = 0;
         double totalWin = 0;
         double maxWin = 0;

@@ -47,6 +47,22 @@ std::vector<double> levelLimits(const rt::Value& levels) {
     for (int n = 2; lower.count(n); ++n) out.push_back(lower[n]);
     return out;
 }
+
+// The lower point limits of the VIP table's statuses 1, 2, ..., so the record's
+// status is the one the table gives for its points; the table stops at its first gap.
+std::vector<double> vipLimits(const rt::Value& vips) {
+    std::map<int, double> lower;
+    if (const auto* rows = vips.members())
+        for (const auto& member : *rows) {
+            const rt::Value& row = member.second;
+            double n = numberIn(row["id"]), limit = numberIn(row["pointLowerLimit"]);
+            if (std::isfinite(n) && std::isfinite(limit) && n >= 1 && n <= 1e6 && n == std::floor(n))
+                lower[static_cast<int>(n)] = limit;
+        }
+    std::vector<double> out;
+    for (int n = 1; lower.count(n); ++n) out.push_back(lower[n]);
+    return out;
+}
 }  // namespace
 
 ServerSet::ServerSet(Options options)
@@ -77,7 +93,9 @@ ServerSet::ServerSet(Options options)
         content = std::make_unique<ContentServer>(server, options.contentDir, CONTENT_PREFIX);
     billing.serveGameActions(api);
     broker.addBroker(1, "/broker1/");
-    spins.setLevels(levelLimits(setup.gameDataAnswer(false, false)["gameData"]["levels"]));
+    const rt::Value gameData = setup.gameDataAnswer(false, false)["gameData"];
+    spins.setLevels(levelLimits(gameData["levels"]));
+    spins.setVipStatuses(vipLimits(gameData["vips"]));
     // The game data names the broker above, and the configuration this set's
     // content server (its port is known once the set listens).
     api.handleAction("setup", "getGameData", [this](const httplib::Request& req) {
@@ -330,6 +348,7 @@ std::optional<PlayerBook::Account> ServerSet::load(const std::string& key) {
     auto record =
         records_->load(key, [&account](const rt::Value& r, std::string& why) { return readRecord(r, account, why); });
     if (!record) return std::nullopt;
+    spins.rankVipStatus(account.player);
     return account;
 }
 

@@ -40,8 +40,10 @@ SpinResultServer::SpinResultServer(GameApiServer& api) {
 void SpinResultServer::setPlayer(const Player& p) { setPlayer("", p); }
 
 void SpinResultServer::setPlayer(const std::string& key, const Player& p) {
-    book_.update(key, [&p](PlayerBook::Account& a) {
+    book_.update(key, [this, &p](PlayerBook::Account& a) {
         a.player = p;
+        std::lock_guard<std::mutex> lock(mu_);
+        rankVip(a.player);
         return true;
     });
 }
@@ -104,6 +106,18 @@ void SpinResultServer::setLevels(std::vector<double> lowerLimits) {
 void SpinResultServer::setVipStatuses(std::vector<double> lowerLimits) {
     std::lock_guard<std::mutex> lock(mu_);
     vipStatuses_ = std::move(lowerLimits);
+}
+
+// The status the points reach in the table; a status never falls, and a
+// record of a status below the table's first (an older server's 0) rises to it.
+void SpinResultServer::rankVip(Player& p) const {
+    if (vipStatuses_.empty()) return;
+    p.vipStatus = std::max(p.vipStatus, rank(vipStatuses_, p.vipPoints, 0));
+}
+
+void SpinResultServer::rankVipStatus(Player& p) const {
+    std::lock_guard<std::mutex> lock(mu_);
+    rankVip(p);
 }
 
 int SpinResultServer::reports() const {
@@ -219,7 +233,7 @@ rt::Value SpinResultServer::apply(const std::string& data, const std::string& pl
         p.rating += bet;
         if (!levels_.empty()) p.level = std::max(p.level, rank(levels_, p.rating, 1));
         p.vipPoints += bet * VIP_SHARE;
-        if (!vipStatuses_.empty()) p.vipStatus = std::max(p.vipStatus, rank(vipStatuses_, p.vipPoints, 0));
+        rankVip(p);
         p.moneyboxValue = std::floor(p.moneyboxValue + MONEYBOX_SHARE * bet);
         p.totalWin += win;
         p.maxWin = std::max(p.maxWin, win);

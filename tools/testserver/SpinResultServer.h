@@ -54,6 +54,9 @@ public:
     void setPlayer(const std::string& key, const Player& p);
     Player player() const;
     Player player(const std::string& key) const;
+    // Raises a record's VIP status to the one the table gives for its points
+    // (a record kept by an older server may hold none).
+    void rankVipStatus(Player& p) const;
     // Adds credits to the record (a bonus paid); the new balance.
     double addCredits(double amount);
     double addCredits(const std::string& key, double amount);
@@ -100,6 +103,7 @@ private:
     static rt::Value error(const char* code, const char* message);
     rt::Value apply(const std::string& data, const std::string& player);
     static int rank(const std::vector<double>& limits, double value, int base);
+    void rankVip(Player& p) const;
 
     PlayerBook book_;
     mutable std::mutex mu_;

@@ -16,6 +16,7 @@
 #include "rt/res/Texture.h"
 #include "rt/scene/Painter.h"
 #include "rt/scene/RenderTexture.h"
+#include "rt/ui/Scroller.h"
 
 namespace rt {
 
@@ -338,7 +339,22 @@ bool Engine::setFullScreen(bool on) {
     // not; asking SDL anyway gives it the monitor's size while, without a
     // window manager, the window keeps its own, and the picture slips.
     if (deviceScreen_) return true;
-    return SDL_SetWindowFullscreen(w->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(w->window(), &windowW, &windowH);
+    if (SDL_SetWindowFullscreen(w->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (!on || w->coversDisplay()) return true;
+    // The window system kept the window's size (no window manager): SDL would
+    // draw for the monitor into the smaller window, so the window stays a
+    // window and the stage takes its size again at once.
+    SDL_SetWindowFullscreen(w->window(), 0);
+    SDL_SetWindowSize(w->window(), windowW, windowH);
+    Log::warn("Engine - the window system left the window at its size; it stays a window");
+    const int sw = renderer_->width(), sh = renderer_->height();
+    if (sw > 0 && sh > 0) {
+        stage_->setSize(sw, sh);
+        dispatchEventWith(WINDOW_RESIZED, false, Value::object({{"width", sw}, {"height", sh}}));
+    }
+    return false;
 }
 
 void Engine::deviceReset() {
@@ -384,6 +400,12 @@ PointerMapping Engine::pointerMapping() const {
     m.stageWidth = stage_->stageWidth();
     m.stageHeight = stage_->stageHeight();
     return m;
+}
+
+bool Engine::wheel(const Point& stagePoint, int delta) {
+    for (DisplayObject* o = stage_->hitTest(stagePoint); o; o = o->parent())
+        if (auto* scroller = dynamic_cast<Scroller*>(o)) return scroller->wheel(delta);
+    return false;
 }
 
 void Engine::pointerDown(const PointerMapping::Place& at, int id) {
@@ -458,17 +480,20 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             mouse(PointerEvent::Type::Move, e.motion.x, e.motion.y);
             break;
-        case SDL_MOUSEWHEEL:
-            if (vector_ && !system_.active()) {
-                int mx = 0, my = 0;
-                SDL_GetMouseState(&mx, &my);
-                float lx = static_cast<float>(mx), ly = static_cast<float>(my);
-                auto* w = dynamic_cast<WindowRenderer*>(renderer_.get());
-                if (w && w->scaled()) SDL_RenderWindowToLogical(w->sdl(), mx, my, &lx, &ly);
-                Point p = pointerMapping().fromWindow(lx, ly).native;
-                vector_->wheel(p.x, p.y, e.wheel.y);
-            }
+        case SDL_MOUSEWHEEL: {
+            if (system_.active()) break;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float lx = static_cast<float>(mx), ly = static_cast<float>(my);
+            auto* w = dynamic_cast<WindowRenderer*>(renderer_.get());
+            if (w && w->scaled()) SDL_RenderWindowToLogical(w->sdl(), mx, my, &lx, &ly);
+            PointerMapping::Place at = pointerMapping().fromWindow(lx, ly);
+            if (vector_ && vector_->objectUnderPoint(at.native.x, at.native.y))
+                vector_->wheel(at.native.x, at.native.y, e.wheel.y);
+            else
+                wheel(at.stage, e.wheel.y);
             break;
+        }
         case SDL_TEXTINPUT:
             if (vector_ && !system_.active()) vector_->textInput(e.text.text);
             break;

@@ -82,6 +82,9 @@ public:
     PointerMapping pointerMapping() const;
     // Full screen of the window; false when the window refuses (off screen: nothing to do, true).
     bool setFullScreen(bool on);
+    // A turn of the mouse wheel over a point of the GPU stage: the scrolling
+    // list under it moves; false when none did.
+    bool wheel(const Point& stagePoint, int delta);
 
     // One frame by hand: clock, "enterFrame", drawing (or, off screen with
     // nobody reading the frames, the walk alone).

@@ -23,6 +23,11 @@ public:
     SDL_Window* window() const { return window_; }
     // Drawn at the device's size and scaled into the window.
     bool scaled() const { return logicalWidth_ > 0; }
+    // Whether the window as the window system holds it covers its display.
+    // SDL takes a full-screen request as done; without a window manager the
+    // window keeps its size, so the answer comes from the window system
+    // itself where it can be asked (X11), else from SDL.
+    bool coversDisplay() const;
 
 private:
     SDL_Window* window_ = nullptr;

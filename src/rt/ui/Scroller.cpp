@@ -124,6 +124,19 @@ void Scroller::scrollToPosition(double horizontal, double vertical, double secon
     animateTo(horizontal, vertical, seconds);
 }
 
+bool Scroller::wheel(int delta) {
+    if (delta == 0) return false;
+    const int a = canScroll(1) ? 1 : canScroll(0) ? 0 : -1;
+    if (a < 0) return false;
+    double target[2] = {axes_[0].pos, axes_[1].pos};
+    const double step = snapToPages_ ? pageSize(a) : axes_[a].viewport / 4;
+    const double from = tweenId_ != 0 ? tweenTarget_[a] : axes_[a].pos;
+    target[a] = std::clamp(from - delta * step, 0.0, maxPos(a));
+    if (target[a] == from) return false;
+    animateTo(target[0], target[1], WHEEL_SECONDS);
+    return true;
+}
+
 void Scroller::stopScrolling() {
     if (tweenId_ == 0) return;
     if (auto c = clock_.lock()) c->removeByID(tweenId_);
@@ -143,6 +156,8 @@ void Scroller::animateTo(double h, double v, double seconds) {
     }
     if (!moved_) dispatchEventWith(SCROLL_START);
     moved_ = true;
+    tweenTarget_[0] = h;
+    tweenTarget_[1] = v;
     TweenOptions o;
     o.transition = "easeOut";
     o.onComplete = [this] {

@@ -75,6 +75,12 @@ public:
     void scrollToPageIndex(int horizontalPage, int verticalPage, double seconds = 0);
     void scrollToPosition(double horizontal, double vertical, double seconds = 0);
     void stopScrolling();
+    // A turn of the mouse wheel (positive: away from the player) moves the
+    // content back by a quarter of the viewport, or a page when it snaps to
+    // pages; a scroller that moves only sideways takes the wheel sideways.
+    // False when there is nothing to move.
+    bool wheel(int delta);
+    static constexpr double WHEEL_SECONDS = 0.25;
     bool isScrolling() const { return tweenId_ != 0 || dragging_; }
     bool isDragging() const { return dragging_; }
 
@@ -152,6 +158,7 @@ private:
     bool moved_ = false;  // a drag or an animation changed the position since the last rest
     std::vector<Sample> samples_;
     uint32_t tweenId_ = 0;
+    double tweenTarget_[2] = {0, 0};  // where the running move ends
 };
 
 using ScrollerPtr = std::shared_ptr<Scroller>;

@@ -358,13 +358,13 @@ TEST(ServerSetBilling, AStoreRecordIsCreditedAsTheProductOfItsExactCode) {
     struct Case {
         const char* productId;
         const char* code;  // credited as; "" refused
-        double credits;
+        double credits;    // with the pack's bonus share
     };
     const Case cases[] = {
         {"special_non_buyers_1", "special_non_buyers_1", 30000},
         {"buyers_1", "buyers_1", 15000},
-        {"first_time_kassa_s_1", "first_time_kassa_s_1", 60000},
-        {"kassa_s_1", "kassa_s_1", 30000},
+        {"first_time_kassa_s_1", "first_time_kassa_s_1", 37500},
+        {"kassa_s_1", "kassa_s_1", 225000},
         {"credits_10", "credits_10", 2500000},
         {"com.example.slots.special_non_buyers_1", "special_non_buyers_1", 30000},
         {"non_buyers_1", "", 0},
@@ -562,6 +562,49 @@ TEST(ServerSetPlayers, FiftyClientsAtOnceEachAgreeWithTheirOwnRecord) {
         EXPECT_EQ(again.guestOf("device-" + std::to_string(i)), clients[i].key);
         EXPECT_EQ(again.spins.player(clients[i].key).credits, clients[i].balance);
     }
+}
+
+// Two hundred spins at a mid bet of the first machine raise the VIP status to
+// the one the game data's table gives for the points the record holds, and a
+// record written with the status 0 of an older server comes back at the table's first.
+TEST(ServerSetRecords, TheVipStatusIsTheOneTheTableGivesForThePoints) {
+    TempDir dir;
+    PlayerRecords records(dir.path());
+    ASSERT_TRUE(records.claim());
+    ServerSet set(withContent(&records));
+    ASSERT_TRUE(set.start());
+    httplib::Client c("127.0.0.1", set.server.port());
+    const std::string ak =
+        json(action(c, "setup", {{"action", "loadUserAuthData"}, {"eid", "one|gst"}})->body)["userAuthData"]["authKey"]
+            .toString();
+    EXPECT_EQ(set.spins.player().vipStatus, 1) << "a new player holds the first status";
+    rt::Value vips = json(action(c, "setup", {{"action", "getGameData"}})->body)["gameData"]["vips"];
+    auto statusFor = [&](double points) {
+        int status = 0;
+        for (const auto& key : vips.keys()) {
+            const rt::Value& row = vips[key];
+            if (points >= std::stod(row["pointLowerLimit"].toString()) &&
+                points < std::stod(row["pointUpperLimit"].toString()))
+                status = std::stoi(row["id"].toString());
+        }
+        return status;
+    };
+    rt::Value last;
+    for (int n = 1; n <= 200; ++n) {
+        auto r = action(c, "game", {{"action", "processSpinResult"}, {"data", report(500, 500, n)}, {"ak", ak}});
+        ASSERT_TRUE(r) << n;
+        last = amf(r->body);
+    }
+    const double points = last["vipPoints"].toNumber();
+    EXPECT_EQ(points, 200 * 500 * testserver::SpinResultServer::VIP_SHARE);
+    EXPECT_EQ(last["vipStatus"].toNumber(), statusFor(points)) << points << " points";
+    EXPECT_EQ(last["vipStatus"].toNumber(), 3) << "GOLD from 500 points";
+
+    testserver::SpinResultServer::Player old = set.spins.player();
+    old.vipStatus = 0;
+    old.vipPoints = 120;
+    set.spins.setPlayer(old);
+    EXPECT_EQ(set.spins.player().vipStatus, 2) << "120 points are SILVER's";
 }
 
 }  // namespace

@@ -129,8 +129,8 @@ TEST_F(ApplicationHooksTest, TheVoiceLanguageFollowsTheTextLanguageWhereVoicesEx
 }
 
 TEST_F(ApplicationHooksTest, AnAppliedAccountSetsTheLevelFromTheRatingTable) {
-    // Levels 1: 0..1000, 2: 1000..3000, 3: 3000..6000.
-    const std::pair<double, int> cases[] = {{0, 1}, {999, 1}, {1000, 2}, {2999, 2}, {3000, 3}};
+    // Levels 1: 0..800, 2: 800..4000, 3: 4000..11200.
+    const std::pair<double, int> cases[] = {{0, 1}, {799, 1}, {800, 2}, {3999, 2}, {4000, 3}};
     for (const auto& [rating, level] : cases) {
         SCOPED_TRACE(rating);
         app->updateUserFW(Value::object({{"rating", rating}}));

@@ -17,7 +17,10 @@
 #include "model/game/slots/HallManager.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/Engine.h"
+#include "rt/input/Keyboard.h"
+#include "rt/input/KeyboardEvent.h"
 #include "rt/res/AssetManager.h"
+#include "rt/scene/Stage.h"
 #include "rt/time/FrameClock.h"
 #include "slots/game/GameView.h"
 #include "slots/lobby/ChooserLinks.h"
@@ -100,6 +103,17 @@ LobbyChooseGameView::LobbyChooseGameView(HallManager* halls) {
     resizeToken_ = Framework::addEventListener("resize", [this, alive](const FwEvent&) {
         if (!alive.expired()) onResize();
     });
+    // On a desktop the arrow keys move the tiles as the wheel does.
+    if (rt::Stage* gpuStage = FrameworkGpu::stageGpu())
+        gpuStage->addEventListener(
+            rt::KeyboardEvent::KEY_DOWN,
+            [this, alive](rt::Event& e) {
+                auto* key = dynamic_cast<rt::KeyboardEvent*>(&e);
+                if (alive.expired() || disposed_ || !key || !slider_ || !stage()) return;
+                if (key->keyCode() == rt::Keyboard::LEFT) slider_->wheel(1);
+                if (key->keyCode() == rt::Keyboard::RIGHT) slider_->wheel(-1);
+            },
+            alive_);
     onResize();
 }
 

@@ -38,6 +38,7 @@
 #include "rt/scene/Quad.h"
 #include "rt/scene/Stage.h"
 #include "rt/time/FrameClock.h"
+#include "view/gui/common/statusbar/HintDialog.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/gui/lobby/StatusBarLobby.h"
 
@@ -156,9 +157,14 @@ void LobbyButtonsPanelSB::setUp() {
     tournamentBtn_ = getDialogElement("tournamentBtn");
     hourlyBonusBtn_ = getDialogElement("hourlyBonusBtn");
     rateUsBtn_ = getDialogElement("rateUsBtn");
-    listen(questBtn_, nullptr);
-    listen(collectionsBtn_, nullptr);
-    listen(tournamentBtn_, nullptr);
+    listen(questBtn_, &LobbyButtonsPanelSB::questClick);
+    listen(collectionsBtn_, &LobbyButtonsPanelSB::collectionsClick);
+    listen(tournamentBtn_, &LobbyButtonsPanelSB::tournamentClick);
+    // A tap on the countdown asks for the bonus as the button does: the time left.
+    if (timer_) {
+        timer_->setTouchable(true);
+        listen(timer_, &LobbyButtonsPanelSB::onHourlyClick);
+    }
     listen(giftBtn_, &LobbyButtonsPanelSB::onGiftClick);
     listen(moneyboxBtn_, &LobbyButtonsPanelSB::moneyboxClick);
     listen(vipBtn_, &LobbyButtonsPanelSB::vipClick);
@@ -284,6 +290,17 @@ void LobbyButtonsPanelSB::updateHourly() {
         timer_->setText(spaced);
     }
 }
+
+namespace {
+void comingSoon(const std::string& name, const rt::DisplayObjectPtr& button) {
+    if (!button || !button->stage()) return;
+    if (auto hint = HintDialog::getInstance()) hint->showMessageHintDialog(name, button->getBounds(nullptr));
+}
+}  // namespace
+
+void LobbyButtonsPanelSB::questClick() { comingSoon("btnQuest", questBtn_); }
+void LobbyButtonsPanelSB::collectionsClick() { comingSoon("btnCollections", collectionsBtn_); }
+void LobbyButtonsPanelSB::tournamentClick() { comingSoon("btnTourney", tournamentBtn_); }
 
 void LobbyButtonsPanelSB::onHourlyClick() {
     HourlyBonus* bonus = GameFacade::hourlyBonus();

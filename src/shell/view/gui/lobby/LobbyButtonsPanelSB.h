@@ -48,6 +48,11 @@ public:
     void updateGiftCounter();
     void updateHourly();
     void onHourlyClick();
+    // Quests, collections and the tournament are not in this product: their
+    // buttons say so with the status bar's "coming soon" hint.
+    void questClick();
+    void collectionsClick();
+    void tournamentClick();
     void onGiftClick();
     void moneyboxClick();
     void vipClick();

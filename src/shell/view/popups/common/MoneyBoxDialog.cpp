@@ -43,9 +43,14 @@ void MoneyBoxDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
     if (!look) return;
     const double box = Framework::user().moneyboxValue();
-    DialogArt::applyText(look->getChildByName("oldPriceTf"), shoptexts::shortest(std::floor(box / 1000) - 0.01));
+    // The box's worth at the cashier's rate, struck through above the price it
+    // is sold for; a box not yet worth more than that price shows no struck price.
+    const double worth = std::floor(box / 1000) - 0.01;
+    DialogArt::applyText(look->getChildByName("oldPriceTf"), shoptexts::shortest(worth));
     DialogArt::applyText(look->getChildByName("coinsTf"), shoptexts::blanks(box));
     ProductPtr product = moneyBoxProduct();
+    if (auto old = look->getChildByName("oldPriceTf"))
+        old->setVisible(worth > 0 && (!product || worth > product->price()));
     if (DepositsList::loaded() && product) {
         DialogArt::applyText(
             look->getChildByName("btnTf"),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "ProductVariants.h"
+#include "engine/classes/Locale.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/display/scene/SceneElement.h"
 #include "engine/events/EventDispatcherFW.h"
@@ -26,6 +28,7 @@
 #include "support/Tap.h"
 #include "view/gui/common/AnimationsPopups.h"
 #include "view/gui/common/FlyCoins.h"
+#include "view/gui/common/statusbar/HintDialog.h"
 #include "view/gui/lobby/Lobby.h"
 #include "view/gui/lobby/LobbyContainer.h"
 #include "view/gui/lobby/LobbyPanelsFixture.h"
@@ -193,6 +196,11 @@ TEST_F(StatusBarLobbyTest, EveryControlOfTheLobbyAnswersATapAtItsPlace) {
     // The toasts' artwork, part of the application.
     auto messages = testsupport::registerDemoLibrary("Messages");
     ASSERT_TRUE(messages->ok()) << messages->error();
+    // The hint layer's artwork and the product's hint table.
+    auto statusBar = testsupport::registerDemoLibrary("StatusBar");
+    ASSERT_TRUE(statusBar->ok()) << statusBar->error();
+    ProductVariants::install(HintDialog::QUALIFIED_NAME);
+    auto hint = HintDialog::getInstance();
     auto panel = LobbyButtonsPanelSB::getInstance();
     onLobbyLayer(panel);
     bar->onResizeStatusBar();
@@ -220,13 +228,14 @@ TEST_F(StatusBarLobbyTest, EveryControlOfTheLobbyAnswersATapAtItsPlace) {
         {"bar", "soundBtn", "payer", {"sound 0"}},
         {"bar", "soundOffBtn", "payer", {"sound 100"}},
         {"bar", "menuBtn", "payer", {"dialog MenuStatusBarDialog"}},
-        {"panel", "questBtn", "payer", {}},
+        {"panel", "questBtn", "payer", {"hint COMING SOON"}},
         {"panel", "giftBtn", "payer", {"gifts CollectGift"}},
-        {"panel", "collectionsBtn", "payer", {}},
+        {"panel", "collectionsBtn", "payer", {"hint COMING SOON"}},
         {"panel", "hourlyBonusBtn", "payer", {"collect"}},
+        {"panel", "timer", "payer", {"message checkBySoon"}},
         {"panel", "moneyboxBtn", "payer", {"dialog MoneyBoxDialog"}},
         {"panel", "vipBtn", "payer", {"dialog VIPDialog"}},
-        {"panel", "tournamentBtn", "payer", {}},
+        {"panel", "tournamentBtn", "payer", {"hint COMING SOON"}},
     };
     user.set("vipStatus", 2);
     for (const auto& c : cases) {
@@ -235,6 +244,7 @@ TEST_F(StatusBarLobbyTest, EveryControlOfTheLobbyAnswersATapAtItsPlace) {
         const UISpriteSB& owner = std::string(c.owner) == "bar" ? static_cast<const UISpriteSB&>(*bar) : *panel;
         rt::DisplayObjectPtr button = owner.getDialogElement(c.button);
         ASSERT_TRUE(button && button->visible());
+        const bool countDown = std::string(c.button) == "timer";
         rt::Point at;
         ASSERT_TRUE(testsupport::placeOf(*engine, button, at));
         int before[4];
@@ -251,10 +261,16 @@ TEST_F(StatusBarLobbyTest, EveryControlOfTheLobbyAnswersATapAtItsPlace) {
         };
         hover({569, 320});
         hover(at);
-        EXPECT_EQ(rt::Mouse::cursor(), rt::Mouse::BUTTON);
+        if (!countDown) {
+            EXPECT_EQ(rt::Mouse::cursor(), rt::Mouse::BUTTON);
+        }
         testsupport::tapScreen(*engine, at);
         frames(2);
         std::vector<std::string> effects;
+        if (hint->isVisible() && hint->messageTxt) {
+            effects.push_back("hint " + Locale::T(*hint->messageTxt));
+            hint->hide();
+        }
         for (int i = 0; i < 4; ++i)
             if (requests(dialogs[i]) != before[i]) {
                 std::string name = dialogs[i];
@@ -263,7 +279,8 @@ TEST_F(StatusBarLobbyTest, EveryControlOfTheLobbyAnswersATapAtItsPlace) {
                 EXPECT_TRUE(toasts > toastsBefore || toasts == InformationPopup::MAX_SHOWN) << "no toast";
             }
         for (const auto& p : promos) effects.push_back(p);
-        for (const auto& m : panelMessages) effects.push_back("message " + m);
+        for (const auto& m : panelMessages)
+            effects.push_back("message " + (m.rfind(Locale::T("checkBySoon") + "/", 0) == 0 ? "checkBySoon" : m));
         if (user.get("soundLevel").toNumber() != sound)
             effects.push_back("sound " + std::to_string(user.get("soundLevel").toInt()));
         if (GameFacade::hourlyBonus()->collecting() || sent(ACTION) > collects) {

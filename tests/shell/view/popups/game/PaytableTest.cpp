@@ -85,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(Paytable, AMachineWithoutItsOwnShowsMachineOnesAndTheArrowsStopAtTheEnds) {
+TEST_F(Paytable, AMachineWithoutItsOwnShowsMachineOnesAndTheNextArrowGoesRound) {
     EXPECT_EQ(PaytableDialogRegistry::classFor(15), kPackage + "PaytableDialog1SB");
     EXPECT_EQ(PaytableDialogRegistry::classFor(7), kPackage + "PaytableDialog7SB");
     PaytableDialogRegistry::showPaytable();
@@ -104,9 +104,10 @@ TEST_F(Paytable, AMachineWithoutItsOwnShowsMachineOnesAndTheArrowsStopAtTheEnds)
         EXPECT_EQ(p->currentPage(), k);
         EXPECT_EQ(marks(), (std::vector<int>{k}));
     }
+    // From the last page the next goes back to the first.
     touch("scrollBtns|rightBtn");
-    EXPECT_EQ(p->currentPage(), 6);
-    EXPECT_EQ(marks(), (std::vector<int>{6}));
+    EXPECT_EQ(p->currentPage(), 1);
+    EXPECT_EQ(marks(), (std::vector<int>{1}));
     touch("scrollBtns|btn3");
     EXPECT_EQ(p->currentPage(), 3);
     EXPECT_EQ(marks(), (std::vector<int>{3}));

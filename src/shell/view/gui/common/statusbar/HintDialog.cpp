@@ -115,6 +115,19 @@ void HintDialog::showMessageHintDialog(const rt::vector::DisplayObjectPtr& butto
     initHint(typeDialogPrefix_, *messageTxt, button);
 }
 
+void HintDialog::showMessageHintDialog(const std::string& name, const rt::Rect& stageBounds) {
+    auto named = rt::vector::make<rt::vector::Sprite>();
+    named->setName(name);
+    prepare(named);
+    if (!messageTxt) return;
+    show();
+    auto* art = dynamic_cast<rt::vector::Container*>(MC.list.get());
+    if (!art) return;
+    const rt::Point a = art->globalToLocal({stageBounds.x, stageBounds.y});
+    const rt::Point z = art->globalToLocal({stageBounds.x + stageBounds.width, stageBounds.y + stageBounds.height});
+    initHint(typeDialogPrefix_, *messageTxt, rt::Rect(a.x, a.y, z.x - a.x, z.y - a.y));
+}
+
 void HintDialog::show(bool fromPopupManager) {
     UIContainerDisplayList::show(fromPopupManager);
     if (auto* art = dynamic_cast<rt::vector::Container*>(MC.list.get())) art->removeChildren();
@@ -124,11 +137,16 @@ void HintDialog::initHint(const std::string& kind, const std::string& message,
                           const rt::vector::DisplayObjectPtr& button) {
     auto* art = dynamic_cast<rt::vector::Container*>(MC.list.get());
     if (!art || !button) return;
+    initHint(kind, message, button->getBounds(art));
+}
+
+void HintDialog::initHint(const std::string& kind, const std::string& message, const rt::Rect& b) {
+    auto* art = dynamic_cast<rt::vector::Container*>(MC.list.get());
+    if (!art) return;
     auto bubble = ResourceManager::getInstance().getSourceByClass("cl_hintStatusBar" + kind, MOVIE_LIB_NAME());
     if (!bubble) return;
     DialogArt::setMouse(bubble, false);
     bubble->setName(BUBBLE_NAME);
-    const rt::Rect b = button->getBounds(art);
     const double x = b.x + (b.width - bubble->width()) / 2;
     const double y = kind.rfind("Up", 0) == 0 ? b.y : b.y + b.height;
     if (auto pointer = DialogArt::child(bubble, "piptikMC")) pointer->setX(bubble->width() / 2);

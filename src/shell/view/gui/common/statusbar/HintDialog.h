@@ -32,6 +32,8 @@ public:
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
 
     void showMessageHintDialog(const rt::vector::DisplayObjectPtr& button);
+    // The same for a button of the GPU tree, by its name and its bounds on the stage.
+    void showMessageHintDialog(const std::string& name, const rt::Rect& stageBounds);
     void show(bool fromPopupManager = false) override;
     void hide(bool fromPopupManager = false) override;
 
@@ -49,6 +51,7 @@ protected:
     void afterConstruction() override;
     virtual void prepare(const rt::vector::DisplayObjectPtr& button);
     void initHint(const std::string& kind, const std::string& message, const rt::vector::DisplayObjectPtr& button);
+    void initHint(const std::string& kind, const std::string& message, const rt::Rect& b);
     void starHideTimeout();
     void clearHideTimeout();
     std::string typeDialogPrefix_;

@@ -22,8 +22,9 @@ using rt::Value;
 
 namespace {
 // The server's level table: level n from ratingLowerLimit to ratingUpperLimit,
-// e.g. 1: 0-1000, 2: 1000-3000, 3: 3000-6000, 4: 6000-10000, 5: 10000-15000,
-// 150: 11175000-11325000, 500: 124750000-125250000; bonus = 100 x level.
+// 800 x n² wide up to level 60, e.g. 1: 0-800, 2: 800-4000, 3: 4000-11200,
+// 4: 11200-24000, 150: 335393000-338723000, 500: 1806268000-1811348000;
+// bonus = 100 x level.
 class LevelsModelTest : public ::testing::Test {
 protected:
     struct RecordingPage : rt::HostPage {
@@ -85,8 +86,9 @@ TEST_F(LevelsModelTest, ALevelHoldsItsLowerLimitButNotItsUpperOne) {
     struct {
         double rating;
         int level;
-    } cases[] = {{0, 1},           {999, 1},         {999.9, 1},       {1000, 2},   {2999, 2}, {3000, 3},
-                 {124750000, 500}, {125249999, 500}, {125250000, 500}, {1e12, 500}, {-5, 500}};
+    } cases[] = {{0, 1},    {799, 1},          {799.9, 1},        {800, 2},          {3999, 2},
+                 {4000, 3}, {1806268000, 500}, {1811347999, 500}, {1811348000, 500}, {1e12, 500},
+                 {-5, 500}};
     for (const auto& c : cases) {
         ASSERT_NE(levels().getLevelByRating(c.rating), nullptr);
         EXPECT_EQ(levels().getLevelByRating(c.rating)->idLevel(), c.level) << c.rating;
@@ -111,9 +113,9 @@ TEST_F(LevelsModelTest, AJumpOfSeveralLevelsPaysTheirSummedBonusesWithOneEvent) 
     user().setExternalID("77|fb");
     user().setCoins(3);
     player(500, 1, 1000);
-    levels().updateRating(7000);  // 7500: level 4
+    levels().updateRating(12000);  // 12500: level 4
     EXPECT_EQ(user().level(), 4);
-    EXPECT_EQ(user().rating(), 7500);
+    EXPECT_EQ(user().rating(), 12500);
     EXPECT_EQ(user().credits(), 1000 + 200 + 300 + 400);
     EXPECT_EQ(levelUps, 1);
     auto stats = statRows();
@@ -122,7 +124,7 @@ TEST_F(LevelsModelTest, AJumpOfSeveralLevelsPaysTheirSummedBonusesWithOneEvent) 
     EXPECT_EQ(stats[0]["type"].toString(), "send");
     Value p = stats[0]["payload"];
     EXPECT_EQ(p["level"].toInt(), 4);
-    EXPECT_EQ(p["rating"].toNumber(), 7500);
+    EXPECT_EQ(p["rating"].toNumber(), 12500);
     EXPECT_EQ(p["iscua"].toNumber(), 3);
     EXPECT_EQ(p["ihcua"].toNumber(), 1900);
     EXPECT_EQ(p["uia"].toInt(), 0);
@@ -151,25 +153,25 @@ TEST_F(LevelsModelTest, TheUnlockCheckCoversTheWholeRangeGained) {
 }
 
 TEST_F(LevelsModelTest, TheHostPageHearsRisesUpToLevel150) {
-    player(11174999, 149);
+    player(335392999, 149);
     levels().updateRating(1);
     EXPECT_EQ(user().level(), 150);
-    player(11324999, 150);
+    player(338722999, 150);
     levels().updateRating(1);
     EXPECT_EQ(user().level(), 151);
     EXPECT_EQ(pageCalls, (std::vector<std::string>{R"(FBRequest ["sendEvent",{"level":150}])"}));
 }
 
 TEST_F(LevelsModelTest, TheTopLevelCapsTheRating) {
-    player(125249999, 500, 10);
+    player(1811347999, 500, 10);
     levels().updateRating(5000);
-    EXPECT_EQ(user().rating(), 125249999);
-    player(125250000 + 7, 500, 10);  // set so by the server
+    EXPECT_EQ(user().rating(), 1811347999);
+    player(1811348000 + 7, 500, 10);  // set so by the server
     levels().updateRating(5000);
-    EXPECT_EQ(user().rating(), 125250007);
-    player(124300000, 499, 10);
+    EXPECT_EQ(user().rating(), 1811348007);
+    player(1801200000, 499, 10);
     levels().updateRating(9e9);
-    EXPECT_EQ(user().rating(), 125249999);
+    EXPECT_EQ(user().rating(), 1811347999);
     EXPECT_EQ(user().level(), 500);
     EXPECT_EQ(user().credits(), 10 + 50000);
     EXPECT_EQ(levelUps, 1);
@@ -179,22 +181,22 @@ TEST_F(LevelsModelTest, AStoredLevelAboveTheRatingsLevelPaysTheLevelsBetweenAgai
     // Kept as given: the server's balance corrects it afterwards.
     player(500, 4, 0);
     levels().updateRating(100);
-    EXPECT_EQ(user().rating(), 6000 + 100);
+    EXPECT_EQ(user().rating(), 11200 + 100);
     EXPECT_EQ(user().level(), 4);
     EXPECT_EQ(user().credits(), 200 + 300 + 400);
     EXPECT_EQ(levelUps, 1);
 }
 
 TEST_F(LevelsModelTest, ProgressIsNotClamped) {
-    player(2000, 2);
+    player(2400, 2);
     EXPECT_DOUBLE_EQ(levels().levelProgress(), 0.5);
-    EXPECT_DOUBLE_EQ(levels().levelProgress(500), 0.75);
-    EXPECT_EQ(levels().ratingToNextLevel(), 1000);
-    player(4000, 2);  // the level not yet updated
+    EXPECT_DOUBLE_EQ(levels().levelProgress(800), 0.75);
+    EXPECT_EQ(levels().ratingToNextLevel(), 1600);
+    player(5600, 2);  // the level not yet updated
     EXPECT_DOUBLE_EQ(levels().levelProgress(), 1.5);
-    player(500, 2);
+    player(0, 2);
     EXPECT_DOUBLE_EQ(levels().levelProgress(), -0.25);
-    EXPECT_DOUBLE_EQ(levels().customRatinglevelProgress(3, 4500), 0.5);
+    EXPECT_DOUBLE_EQ(levels().customRatinglevelProgress(3, 7600), 0.5);
 }
 
 TEST_F(LevelsModelTest, WithoutALevelTableTheRatingStillGrows) {
@@ -212,6 +214,6 @@ TEST_F(LevelsModelTest, TheSpinStatisticsReadTheRealModel) {
     EXPECT_EQ(user().level(), 2);
     EXPECT_EQ(user().credits(), 200);
     TaskCalculateStatistic task;
-    EXPECT_DOUBLE_EQ(task.levelValue(2000), 2.5);
-    EXPECT_DOUBLE_EQ(task.levelValue(3000), 3);
+    EXPECT_DOUBLE_EQ(task.levelValue(2400), 2.5);
+    EXPECT_DOUBLE_EQ(task.levelValue(4000), 3);
 }

@@ -151,7 +151,8 @@ bool PaytableDialogSB::initialize() {
         if (page_ > 1) scrollTo(page_ - 1, SCROLL_SECONDS);
     });
     onTouchBegan(getDialogElement("scrollBtns|rightBtn"), [this] {
-        if (page_ < LIST_COUNT) scrollTo(page_ + 1, SCROLL_SECONDS);
+        // From the last page the next goes back to the first, so the arrow never lies still.
+        scrollTo(page_ < LIST_COUNT ? page_ + 1 : 1, SCROLL_SECONDS);
     });
     for (int k = 1; k <= LIST_COUNT; ++k) {
         const std::string name = "btn" + std::to_string(k);
