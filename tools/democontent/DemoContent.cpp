@@ -670,9 +670,8 @@ void DemoContent::lobby() {
 
     Regions panelR;
     panelR.emplace_back("panel_bg", panel(1280, 110, 0.5));
-    buttonLooks(panelR, "btn_bonus", 96, 96, pal::WARM, Icon::Play, true);
-    buttonLooks(panelR, "btn_info", 96, 96, pal::VIOLET, Icon::Info, true);
-    buttonLooks(panelR, "btn_lobby", 96, 96, pal::VIOLET, Icon::Home, true);
+    // No button looks of the slot screen's names here: a texture is found by
+    // name in whichever atlas holds it, and the machine's bar would draw these.
     // The lobby's buttons panel (layout "lobbyButtonsPanel"): its plate, the round buttons and the gift badge.
     {
         Drawing d(1138, 110);
