@@ -187,9 +187,10 @@ void StatusBarLobby::updateCreditBtns(const std::string& status) {
 void StatusBarLobby::checkAllSounds() {
     if (!soundBtn_ || !soundOffBtn_) return;
     if (!soundBtn_->visible() && !soundOffBtn_->visible()) return;
+    // The menu switches sounds and music only; a voice level no switch can
+    // reach would keep the speaker on after both are off.
     User& user = Framework::user();
-    bool on = !(user.get("soundLevel").toNumber() == 0 && user.get("musicLevel").toNumber() == 0 &&
-                user.get("voiceLevel").toNumber() == 0);
+    bool on = !(user.get("soundLevel").toNumber() == 0 && user.get("musicLevel").toNumber() == 0);
     soundBtn_->setVisible(on);
     soundOffBtn_->setVisible(!on);
 }
