@@ -110,9 +110,9 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
                       {"y", 440},
                       {"stopped", true},
                       {"frames", Value::array({Value::object({{"label", "default"},
-                                                               {"children", Value::array({windowkit::label(
-                                                                                "currency", "", 0, 0, 120, 30, title,
-                                                                                26, pal::GOLD)})}}),
+                                                              {"children", Value::array({windowkit::label(
+                                                                               "currency", "", 0, 0, 120, 30, title, 26,
+                                                                               pal::GOLD)})}}),
                                                Value::object({{"label", "gst"}, {"children", Value::array()}})})}}),
                  windowkit::group(
                      "btnHot", 30, 430,
