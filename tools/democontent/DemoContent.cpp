@@ -670,9 +670,8 @@ void DemoContent::lobby() {
 
     Regions panelR;
     panelR.emplace_back("panel_bg", panel(1280, 110, 0.5));
-    buttonLooks(panelR, "btn_bonus", 96, 96, pal::WARM, Icon::Play, true);
-    buttonLooks(panelR, "btn_info", 96, 96, pal::VIOLET, Icon::Info, true);
-    buttonLooks(panelR, "btn_lobby", 96, 96, pal::VIOLET, Icon::Home, true);
+    // No button looks of the slot screen's names here: a texture is found by
+    // name in whichever atlas holds it, and the machine's bar would draw these.
     // The lobby's buttons panel (layout "lobbyButtonsPanel"): its plate, the round buttons and the gift badge.
     {
         Drawing d(1138, 110);
@@ -1128,10 +1127,49 @@ void DemoContent::machines() {
             slot.emplace_back("reel_bg", d.pixels());
         }
         {
-            Drawing d(712, 424);
-            d.ring(0, 0, 712, 424, 26, 20, metalDark);
-            d.ring(3, 3, 706, 418, 24, 14, metal);
-            d.ring(12, 12, 688, 400, 16, 6, metalDark);
+            // The frame over the reel window: machine 1 keeps the rounded metal
+            // band; the others take one of three shapes by their id, so no two
+            // neighbours in the lobby share a frame.
+            const int W = 712, H = 424;
+            Drawing d(W, H);
+            switch (machine == 1 ? 0 : 1 + machine % 3) {
+                case 1: {  // square marquee with bulbs along its band
+                    d.ring(0, 0, W, H, 6, 22, metalDark);
+                    d.ring(3, 3, W - 6, H - 6, 5, 16, metal);
+                    d.ring(14, 14, W - 28, H - 28, 3, 4, metalDark);
+                    for (double x = 24; x < W - 12; x += 44) {
+                        d.circle(x, 11, 5, pal::CREAM);
+                        d.circle(x, H - 11, 5, pal::CREAM);
+                    }
+                    for (double y = 55; y < H - 40; y += 44) {
+                        d.circle(11, y, 5, pal::CREAM);
+                        d.circle(W - 11, y, 5, pal::CREAM);
+                    }
+                    break;
+                }
+                case 2: {  // a thick band with a gem at each corner
+                    d.ring(0, 0, W, H, 40, 26, metalDark);
+                    d.ring(4, 4, W - 8, H - 8, 36, 18, metal);
+                    d.ring(18, 18, W - 36, H - 36, 24, 4, mix(metal, 0xffffff, 0.4));
+                    const double corners[4][2] = {{22, 22}, {W - 22.0, 22}, {22, H - 22.0}, {W - 22.0, H - 22.0}};
+                    for (const auto& [x, y] : corners) {
+                        d.circle(x, y, 17, metalDark);
+                        d.star(x, y, 4, 15, 6, mix(tint, 0xffffff, 0.5));
+                    }
+                    break;
+                }
+                case 3: {  // two thin rails with a glow between them
+                    d.ring(0, 0, W, H, 18, 8, metalDark);
+                    d.ring(2, 2, W - 4, H - 4, 17, 4, metal);
+                    d.ring(8, 8, W - 16, H - 16, 12, 10, mix(tint, 0xffffff, 0.3), 0.45);
+                    d.ring(16, 16, W - 32, H - 32, 8, 4, metal);
+                    break;
+                }
+                default:
+                    d.ring(0, 0, W, H, 26, 20, metalDark);
+                    d.ring(3, 3, W - 6, H - 6, 24, 14, metal);
+                    d.ring(12, 12, W - 24, H - 24, 16, 6, metalDark);
+            }
             slot.emplace_back("reel_glass", d.pixels());
         }
         {

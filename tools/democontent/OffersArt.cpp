@@ -101,7 +101,19 @@ std::vector<OfferWindow> offersArt(LibraryMaker& lib, const std::string& title, 
                                   pal::CREAM),
                  windowkit::group("container", 168, 160, {}),
                  windowkit::label("txtAllAbove", "", 40, 410, 720, 30, body, 22, pal::LILAC),
-                 windowkit::label("iconCurrency", "", 640, 440, 120, 30, title, 26, pal::GOLD),
+                 // The currency icon: a guest pays in the store's currency, which the
+                 // note above names, so its frame is empty; other networks show the code.
+                 Value::object(
+                     {{"type", "clip"},
+                      {"name", "iconCurrency"},
+                      {"x", 640},
+                      {"y", 440},
+                      {"stopped", true},
+                      {"frames", Value::array({Value::object({{"label", "default"},
+                                                              {"children", Value::array({windowkit::label(
+                                                                               "currency", "", 0, 0, 120, 30, title, 26,
+                                                                               pal::GOLD)})}}),
+                                               Value::object({{"label", "gst"}, {"children", Value::array()}})})}}),
                  windowkit::group(
                      "btnHot", 30, 430,
                      {Value::object({{"type", "clip"}, {"name", "btnBuy"}, {"stopped", true}, {"frames", hotFrames}})}),

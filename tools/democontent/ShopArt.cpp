@@ -282,7 +282,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> shopArt(LibraryMak
                               Value::array({LibraryMaker::bitmap(
                                   lib.addImage("MoneyBox_sale", badge("SALE", pal::RED, title)))})),
                        sprite("breakBtn", 470, 400, Value::array({LibraryMaker::bitmap(breakBtn)}), true),
-                       T("btnTf", "BREAK", 470, 420, 380, 50, 40, pal::CREAM),
+                       // Inside the button's rounded ends, so a price on it keeps a margin.
+                       T("btnTf", "BREAK", 500, 423, 320, 44, 32, pal::CREAM),
                        T("txtAllAbove", "", 40, 580, 997, 30, 20, pal::LILAC, "center", false),
                        sprite("closeBtn", 1003, 10, Value::array({LibraryMaker::bitmap(close)}), true)})}}));
     }

@@ -31,6 +31,7 @@ struct State {
     DepositGroups groups;
     rt::Value settings;  // undefined until a document brings some
     std::shared_ptr<Tiers> tiers;
+    std::string tiersText;  // the tiers as last logged
     bool loaded = false;
     bool currencyListener = false;
     EventToken depositsLoadedToken;
@@ -154,13 +155,21 @@ bool DepositsList::parse(const rt::Value& document) {
             s.groups[product->group()][product->type()].push_back(product);
         }
         if (IFwApplication* app = Framework::application()) app->sortDeposits(s.groups);
+        // The refresh brings the same settings and tiers every few seconds:
+        // they are written out when they change, not each time.
         if (wrapped && document.has("depositsSettings")) {
-            s.settings = document.get("depositsSettings");
-            Debug::log("DepositsList: parseDeposits = has settings " + s.settings.dump());
-            Debug::log("Version deposits = " + getSetting("VERSION_DEPOSIT").toString());
+            const rt::Value settings = document.get("depositsSettings");
+            const bool changed = s.settings.isUndefined() || settings.dump() != s.settings.dump();
+            s.settings = settings;
+            if (changed) {
+                Debug::log("DepositsList: parseDeposits = has settings " + s.settings.dump());
+                Debug::log("Version deposits = " + getSetting("VERSION_DEPOSIT").toString());
+            }
         }
         if (wrapped && document.has("tiers")) {
-            Debug::log("DepositsList: parseDeposits = has tiers " + document.get("tiers").dump());
+            std::string text = document.get("tiers").dump();
+            if (text != s.tiersText) Debug::log("DepositsList: parseDeposits = has tiers " + text);
+            s.tiersText = std::move(text);
             if (s.tiers) s.tiers->parse(document.get("tiers"));
         }
         if (!s.depositsLoadedToken)

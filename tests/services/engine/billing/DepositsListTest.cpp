@@ -98,6 +98,36 @@ TEST_F(DepositsListTest, TheFirstRequestForcesAndLaterOnesSendTheVersion) {
     EXPECT_EQ(requests()[1].param("vd"), "7");
 }
 
+// The refresh brings the same catalogue every ten seconds in test mode; its
+// settings and tiers go to the log when they change, not on every answer.
+TEST_F(DepositsListTest, TheSettingsAndTiersAreLoggedWhenTheyChange) {
+    const auto times = [](const std::string& what) {
+        const std::string log = Debug::getAllLog("\n");
+        size_t n = 0;
+        for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+        return n;
+    };
+    api->answer("game", "depositData", catalogue("7"));
+    DepositsList::init();
+    waitForRequests(1);
+    waitForAnswers();
+    const size_t settings = times("parseDeposits = has settings");
+    const size_t tiers = times("parseDeposits = has tiers");
+    EXPECT_GE(settings, 1u);
+    EXPECT_GE(tiers, 1u);
+    for (int i = 0; i < 3; ++i) later(DepositsList::UPDATE_INTERVAL_DEBUG);
+    ASSERT_EQ(requests().size(), 4u);
+    EXPECT_EQ(times("parseDeposits = has settings"), settings);
+    EXPECT_EQ(times("parseDeposits = has tiers"), tiers);
+
+    api->answer("game", "depositData", catalogue("8"));
+    later(DepositsList::UPDATE_INTERVAL_DEBUG);
+    EXPECT_EQ(times("parseDeposits = has settings"), settings + 1);
+    EXPECT_EQ(times("Version deposits = 8"), 1u);
+    EXPECT_EQ(times("parseDeposits = has tiers"), tiers);
+    EXPECT_EQ(DepositsList::getSetting("VERSION_DEPOSIT").toString(), "8");
+}
+
 TEST_F(DepositsListTest, ThePeriodFollowsTheMode) {
     for (const char* mode : {"PRODUCTION", "DEBUG"}) {
         SCOPED_TRACE(mode);

@@ -189,7 +189,7 @@ TEST_F(GameScreen, AfterABigWinTheWinAndCreditsWaitForTheBigWinNumber) {
         ASSERT_TRUE(advanceUntil([&] { return model->lastWin() > 0; }));
         run.advance(500);
         if (c.big) {
-            EXPECT_EQ(winText(), "");
+            EXPECT_EQ(winText(), "0");  // the spin's 0 waits for the big-win number
             run.advance(400 + 1200);
         } else {
             run.advance(700);
@@ -421,6 +421,27 @@ TEST_F(GameScreen, TheTournamentWaitsABoundedTimeForTheGlassAndNotAfterItsViewGo
     }
 }
 
+// The box reads "0" before the first spin and after a spin without a win,
+// never a blank, also when a win's count stood there before.
+TEST_F(GameScreen, TheWinBoxShowsZeroWhenASpinWinsNothing) {
+    open(machine({{rowsOf(3, {5}), 2}}, middleLine(3)));
+    EXPECT_EQ(winText(), "0");
+    struct Spin {
+        const char* name;
+        std::vector<int> shows;
+        bool wins;
+    } spins[] = {{"a win", {5, 5, 5}, true}, {"no win", {1, 2, 3}, false}, {"no win again", {2, 3, 1}, false}};
+    for (const auto& s : spins) {
+        SCOPED_TRACE(s.name);
+        nextShows(s.shows);
+        tapSpinButton();
+        finishSpin();
+        run.advance(1500);  // past any count
+        EXPECT_EQ(model->lastWin() > 0, s.wins);
+        EXPECT_EQ(winText(), s.wins ? TextFieldAnim::grouped(model->lastWin()) : "0");
+    }
+}
+
 TEST_F(GameScreen, ADelayedWinCountEndsWithItsPanel) {
     open(machine({{rowsOf(3, {5}), 20}}, middleLine(3)));
     nextShows({5, 5, 5});
@@ -432,7 +453,7 @@ TEST_F(GameScreen, ADelayedWinCountEndsWithItsPanel) {
     panel->destroy();  // twice is harmless
     run.advance(2500);
     EXPECT_FALSE(panel->winCount());
-    EXPECT_EQ(field->text(), "");  // emptied at the spin, never counted
+    EXPECT_EQ(field->text(), "0");  // set to 0 at the spin, never counted
     finishSpin();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "FrameworkGpu.h"
 #include "GameFacade.h"
@@ -141,6 +142,22 @@ void LobbyButtonsPanelSB::setUp() {
         if (auto tf = text(name)) {
             Locale::applyText(tf, Locale::T(token));
             tf->setTouchable(false);
+        }
+    // The round buttons' captions share one size: the smallest any of them
+    // shrinks to, so a long word does not stand out smaller than the others.
+    std::vector<rt::TextFieldPtr> row;
+    for (const char* name : {"questTf", "giftTf", "collectionsTf", "moneyboxTf", "vipTf", "tourneyTf"})
+        if (auto tf = text(name)) row.push_back(tf);
+    double size = 0;
+    for (const auto& tf : row) {
+        const double shown = tf->shownSize();
+        if (shown > 0 && (size == 0 || shown < size)) size = shown;
+    }
+    for (const auto& tf : row)
+        if (size > 0 && tf->format().size > size) {
+            rt::TextFormat format = tf->format();
+            format.size = size;
+            tf->setFormat(format);
         }
     timer_ = text("timer");
     hourlyCaption_ = text("hourlyBonusTf");

@@ -79,6 +79,8 @@ void StatusBarLobby::setUp() {
     if (auto tf = text("bestDealBtnTf")) Locale::applyText(tf, StringUtils::toUpperCase(Locale::T("bestDeal")));
     userLevel_ = text("userLevel");
     if (userLevel_) Locale::applyText(userLevel_, userLevel_->text());
+    levelNumber_ = text("levelNumber");
+    if (levelNumber_) levelNumber_->setText(std::to_string(Framework::user().level()));
 
     shopBtn_ = getDialogElement("shopBtn");
     creditsBtn_ = getDialogElement("creditsBtn");
@@ -147,6 +149,7 @@ void StatusBarLobby::updateUserInfo() {
         userMoney_->setText(shown ? std::to_string(static_cast<long long>(std::floor(credits))) : "0");
     }
     if (userLevel_) Locale::applyText(userLevel_, Locale::TEx("current_level", user.level()));
+    if (levelNumber_) levelNumber_->setText(std::to_string(user.level()));
     double target = LevelsModel::getInstance().levelProgress();
     if (!std::isfinite(target)) target = 0;
     rt::Engine* engine = rt::Engine::current();
@@ -184,9 +187,10 @@ void StatusBarLobby::updateCreditBtns(const std::string& status) {
 void StatusBarLobby::checkAllSounds() {
     if (!soundBtn_ || !soundOffBtn_) return;
     if (!soundBtn_->visible() && !soundOffBtn_->visible()) return;
+    // The menu switches sounds and music only; a voice level no switch can
+    // reach would keep the speaker on after both are off.
     User& user = Framework::user();
-    bool on = !(user.get("soundLevel").toNumber() == 0 && user.get("musicLevel").toNumber() == 0 &&
-                user.get("voiceLevel").toNumber() == 0);
+    bool on = !(user.get("soundLevel").toNumber() == 0 && user.get("musicLevel").toNumber() == 0);
     soundBtn_->setVisible(on);
     soundOffBtn_->setVisible(!on);
 }

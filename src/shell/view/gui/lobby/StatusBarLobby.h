@@ -77,6 +77,7 @@ private:
     rt::DisplayObjectPtr shopBtnTf_, creditsBtnTf_, bestDealBtnTf_;
     std::unique_ptr<TextFieldAnim> userMoney_;
     rt::TextFieldPtr userLevel_;
+    rt::TextFieldPtr levelNumber_;  // the number on the level star
     rt::DisplayObjectPtr progress_;
     rt::DisplayObjectPtr progressRect_;
     double progressInitWidth_ = 0;

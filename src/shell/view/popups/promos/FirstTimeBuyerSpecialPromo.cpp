@@ -5,6 +5,7 @@
 
 #include "Framework.h"
 #include "engine//billing/DepositsList.h"
+#include "engine/billing/BillingProcessor.h"
 #include "engine/classes/Locale.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
@@ -104,8 +105,20 @@ void FirstTimeBuyerSpecialPromo::setUp() {
         }
         if (container) container->addChild(tile);
     }
-    if (auto icon = part("iconCurrency")) {
-        if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(icon)) t->setText(list.back()->currency());
+    centreRow(container, n);
+    if (auto icon = part("iconCurrency")) BillingProcessor::applyCurrency(icon, list.back()->currency());
+}
+
+// The row stands centred in the window, however many packs the group holds.
+void FirstTimeBuyerSpecialPromo::centreRow(const std::shared_ptr<rt::vector::Container>& container, int n) const {
+    auto window = part("bg");
+    if (!container || !window || n <= 0 || container->numChildren() == 0) return;
+    const double tileWidth = container->getChildAt(0)->width();
+    const double row = (n - 1) * TILE_PITCH + tileWidth;
+    const double offset = window->x() + (window->width() - row) / 2 - container->x();
+    for (int i = 0; i < container->numChildren(); ++i) {
+        auto tile = container->getChildAt(i);
+        tile->setX(tile->x() + offset);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/billing/DepositGroups.h"
 #include "engine/billing/Product.h"
+#include "rt/vector/Container.h"
 #include "view/popups/promos/OfferPromo.h"
 
 class FirstTimeBuyerSpecialPromo : public OfferPromo {
@@ -64,6 +65,7 @@ protected:
 
 private:
     void fillTile(const rt::vector::DisplayObjectPtr& tile, const Product& product, int position) const;
+    void centreRow(const std::shared_ptr<rt::vector::Container>& container, int n) const;
     void stopHot();
 
     ProductPtr specialProduct_;

@@ -91,8 +91,10 @@ TEST_F(StatusBarLobbyTest, TheProgressBarIsCappedFullAndRunsBackAfterALevelRise)
     ASSERT_NEAR(target, 0.25, 0.01);
     EXPECT_DOUBLE_EQ(bar->updateProgress(), 1) << "a change of level or rating alone does not refresh the bar";
     EXPECT_EQ(text(*bar, "userLevel"), "");
+    EXPECT_EQ(text(*bar, "levelNumber"), "1") << "the star's number is the bar's level, refreshed with it";
     bar->updateUserInfo();
     EXPECT_EQ(text(*bar, "userLevel"), Locale::TEx("current_level", 7));
+    EXPECT_EQ(text(*bar, "levelNumber"), "7");
     forSeconds(0.25);
     EXPECT_GT(bar->updateProgress(), target);
     EXPECT_LT(bar->updateProgress(), 1);
@@ -364,6 +366,20 @@ protected:
 
     std::shared_ptr<LobbyButtonsPanelSB> panel;
 };
+
+// A caption that shrinks to fit its box takes its row down with it, so the
+// round buttons' words stand in one size, in every language.
+TEST_F(LobbyButtonsPanelTest, TheButtonCaptionsShareOneSize) {
+    const char* names[] = {"questTf", "giftTf", "collectionsTf", "moneyboxTf", "vipTf", "tourneyTf"};
+    std::vector<double> sizes;
+    for (const char* name : names) {
+        auto tf = std::dynamic_pointer_cast<rt::TextField>(panel->getDialogElement(name));
+        ASSERT_TRUE(tf) << name;
+        sizes.push_back(tf->shownSize());
+    }
+    for (size_t i = 1; i < sizes.size(); ++i) EXPECT_DOUBLE_EQ(sizes[i], sizes[0]) << names[i];
+    EXPECT_GT(sizes[0], 0);
+}
 
 TEST_F(LobbyButtonsPanelTest, TheCountDownItsEdgesAndTheEarlyPressTexts) {
     rateUsAllowed = true;

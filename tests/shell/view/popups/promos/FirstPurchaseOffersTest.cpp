@@ -116,7 +116,7 @@ TEST_F(FirstPurchaseOffersTest, TilesStandByPositionWithTheirTexts) {
         SCOPED_TRACE(t.k);
         auto mc = tile(t.k);
         ASSERT_TRUE(mc);
-        EXPECT_DOUBLE_EQ(mc->x(), (t.k - 1) * FirstTimeBuyerSpecialPromo::TILE_PITCH);
+        EXPECT_DOUBLE_EQ(mc->x() - tile(1)->x(), (t.k - 1) * FirstTimeBuyerSpecialPromo::TILE_PITCH);
         EXPECT_EQ(textOf(OfferPromo::find(mc, "value")), t.value);
         EXPECT_EQ(textOf(OfferPromo::find(mc, "price")), t.price);
         auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(OfferPromo::find(mc, "mcContainerImage"));
@@ -131,6 +131,12 @@ TEST_F(FirstPurchaseOffersTest, TilesStandByPositionWithTheirTexts) {
         EXPECT_EQ(seen(OfferPromo::find(mc, "mostPopular")), t.popular);
     }
     EXPECT_EQ(textOf(part(*first(), "txtAllAbove")), Locale::T("ABOVE_VALUES") + "USD");
+    // The row stands centred in the window.
+    auto window = part(*first(), "bg");
+    auto container = part(*first(), "container");
+    ASSERT_TRUE(window && container);
+    const double left = container->x() + tile(1)->x(), right = container->x() + tile(3)->x() + tile(3)->width();
+    EXPECT_NEAR((left + right) / 2, window->x() + window->width() / 2, 0.5);
     EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "offer_first_time_buyer"));
 }
 

@@ -204,10 +204,13 @@ void ControlsPanelView::updateWin() {
     auto step = [this] {
         if (destroyed_ || !win_) return;
         double w = model_.lastWin();
+        // A spin without a win shows "0", as the box does before the first spin.
         if (w != 0)
             win_->setText(std::to_string(w));
-        else
-            win_->setEmpty();
+        else {
+            win_->setEmpty();  // stops a count still running
+            win_->setTextNumber(0);
+        }
     };
     if (BigWin::is(model_)) {
         // The count waits for the big-win number; it ends with the panel.

@@ -364,8 +364,9 @@ TEST_F(MenuTest, EachHalfOfTheSoundRowTogglesItsLevelSavesAndTheBarFollows) {
         int level, frame;
         bool barSoundOn;
     };
-    // Music and voice off first, so the bar's button changes with the last level.
-    Framework::user().set("voiceLevel", 0);
+    // The voice stays on: the menu has no switch for it, and the bar's button
+    // follows the two switches it has.
+    Framework::user().set("voiceLevel", 100);
     const Step steps[] = {
         {half + 20, "musicLevel", 0, 3, true}, {20, "soundLevel", 0, 3, false}, {20, "soundLevel", 100, 1, true}};
     auto settingsCalls = [this] { return api->calls("game", "changeSoundLevel").size(); };
@@ -384,7 +385,7 @@ TEST_F(MenuTest, EachHalfOfTheSoundRowTogglesItsLevelSavesAndTheBarFollows) {
     }
     const auto calls = api->calls("game", "changeSoundLevel");
     ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().params.find("level")->second, R"({"sounds":"100","music":"0","voice":"0"})");
+    EXPECT_EQ(calls.back().params.find("level")->second, R"({"sounds":"100","music":"0","voice":"100"})");
 }
 
 TEST_F(MenuTest, TheDownloadRowActsOnlyWhileItsButtonTakesInput) {
