@@ -57,6 +57,7 @@ seeds_for() {
     catalogue) echo "$fixtures/game/depositData.json" ;;
     promo) echo "$fixtures/promos.json" ;;
     album) echo "$fixtures/setup/getGameData.json" ;;
+    gift) echo "tests/fuzz/corpus/mail" ;;
     *) echo "" ;;
   esac
 }
