@@ -51,7 +51,6 @@
 #include "network/HourlyBonus.h"
 #include "network/WheelDailyBonus.h"
 #include "rt/codec/Amf3Reader.h"
-#include "rt/codec/Amf3Writer.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Lzma.h"
 #include "rt/codec/Zlib.h"
@@ -76,6 +75,7 @@
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
+#include "testserver/Encoding.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
 #include "view/popups/common/GiftCenterDialog.h"
@@ -623,7 +623,6 @@ void albumRecords(const uint8_t* d, size_t n) {
     }
 }
 
-
 // The billing endpoint's answer to the validation of a purchase made now and
 // of one the store kept from an earlier run, on the phones' service with the
 // desktop store stand-in; the catalogue is the fixtures'.
@@ -638,10 +637,11 @@ void purchaseReplies(const uint8_t* d, size_t n) {
     rt::StoreBillingService::Purchase kept;
     kept.productId = "credits_1";
     kept.transactionId = "t-kept";
-    const rt::Value record = rt::Value::object({{"productId", kept.productId},
-                                                {"transactionId", kept.transactionId},
-                                                {"quantity", 1},
-                                                {"signature", rt::DesktopStoreBilling::sign(kept, SettingsMobile::PUBLIC_KEY())}});
+    const rt::Value record =
+        rt::Value::object({{"productId", kept.productId},
+                           {"transactionId", kept.transactionId},
+                           {"quantity", 1},
+                           {"signature", rt::DesktopStoreBilling::sign(kept, SettingsMobile::PUBLIC_KEY())}});
     rt::Storage::writeFileAtomic(rt::Storage::root() + "/" + rt::DesktopStoreBilling::FILE_NAME,
                                  rt::json::stringify(rt::Value::array({record})), true);
     rt::NativeServices::desktopStoreBilling()->script({rt::DesktopStoreBilling::Outcome::Approve});
@@ -667,8 +667,7 @@ void giftPages(const uint8_t* d, size_t n) {
     rt::Value confirmed = rt::Value::object();
     for (const auto& m : MessageCenter::list())
         if (m) confirmed.set(std::to_string(m->id()), true);
-    const rt::Bytes reply = rt::amf3::write(confirmed).bytes;  // as the game server answers
-    server.api().answer("game", GameApi::GAME__HANDLE_MESSAGES, std::string(reply.begin(), reply.end()));
+    server.api().answer("game", GameApi::GAME__HANDLE_MESSAGES, testserver::amf(confirmed));
     auto center = GiftCenterDialog::getInstance();
     for (const rt::Value& row : GiftCenterDialog::sortMessages()) {
         std::string ids;

@@ -8,14 +8,11 @@
 #include "rt/codec/Amf3Writer.h"
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
 namespace {
-std::string param(const httplib::Request& req, const char* name) {
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
-}
-
 rt::Value parsedObject(const std::string& text) {
     rt::json::ParseResult r = rt::json::parse(text);
     return r.ok && r.value.isObject() ? r.value : rt::Value::object();

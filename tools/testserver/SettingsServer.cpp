@@ -4,15 +4,9 @@
 
 #include "rt/codec/Amf3Writer.h"
 #include "rt/core/Value.h"
+#include "testserver/Encoding.h"
 
 namespace testserver {
-
-namespace {
-std::string amf(const rt::Value& v) {
-    rt::Bytes bytes = rt::amf3::write(v).bytes;
-    return std::string(bytes.begin(), bytes.end());
-}
-}  // namespace
 
 SettingsServer::SettingsServer(GameApiServer& api) {
     api.handleAction("game", "changeSoundLevel", [this](const httplib::Request& req) {
