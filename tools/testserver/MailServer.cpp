@@ -62,12 +62,26 @@ void MailServer::hold(const std::string& id) {
     held_.insert(id);
 }
 
+namespace {
+// One player's list, or every player's one after another.
+template <class T>
+std::vector<T> listOf(const PlayerBook& book, const std::string& player, std::vector<T> PlayerBook::Account::*list) {
+    if (!player.empty()) return book.read(player).*list;
+    std::vector<T> all;
+    for (const auto& key : book.keys()) {
+        const std::vector<T> mine = book.read(key).*list;
+        all.insert(all.end(), mine.begin(), mine.end());
+    }
+    return all;
+}
+}  // namespace
+
 std::vector<PlayerBook::Sent> MailServer::sent(const std::string& player) const {
-    return account_.book().read(player).sent;
+    return listOf(account_.book(), player, &PlayerBook::Account::sent);
 }
 
 std::vector<std::string> MailServer::viewed(const std::string& player) const {
-    return account_.book().read(player).viewed;
+    return listOf(account_.book(), player, &PlayerBook::Account::viewed);
 }
 
 std::vector<rt::Value> MailServer::demoMessages() {

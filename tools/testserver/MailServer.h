@@ -46,7 +46,8 @@ public:
     void hold(const std::string& id);
 
     // A player's messages sent and notification ids reported viewed, oldest
-    // first, as their record keeps them (`player` empty: the own one).
+    // first, as their record keeps them (`player` empty: every player's, one
+    // player after another).
     using Sent = PlayerBook::Sent;
     std::vector<Sent> sent(const std::string& player = "") const;
     std::vector<std::string> viewed(const std::string& player = "") const;
