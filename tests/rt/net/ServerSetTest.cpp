@@ -236,6 +236,10 @@ TEST(ServerSetRecords, ARecordThatDoesNotReadBackIsKeptAsideAndThePlayerStartsAf
         R"({"credits":777,"rating":5,"level":3,"vipPoints":1,"vipStatus":0,"moneyboxValue":0,"totalWin":0})",
         whole.substr(0, whole.size() - 1) + R"(,"bonuses":[1]})",
         whole.substr(0, whole.size() - 1) + R"(,"bonuses":{"get_1hour_bonus":"soon"}})",
+        whole.substr(0, whole.size() - 1) + R"(,"sent":{"to":["f1|fb"]}})",
+        whole.substr(0, whole.size() - 1) + R"(,"sent":[{"to":"f1|fb","message":{}}]})",
+        whole.substr(0, whole.size() - 1) + R"(,"viewed":[31]})",
+        whole.substr(0, whole.size() - 1) + R"(,"tutorialState":{"step":3}})",
     };
     for (const std::string& bad : cases) {
         TempDir dir;
