@@ -356,15 +356,19 @@ private:
     std::string body_;
 };
 
-// The game's links and API, with the own player's key, and every server
-// address at the answer server, which answers `body` to everything.
+// The game's links and API, with the own player's key, at a server.
+void playAgainst(const std::string& baseUrl) {
+    Framework::installLinks();
+    GameApi::install();
+    Settings::setSetting("SERVER_FOR_INITIAL_DATA", baseUrl);
+    Framework::user().set("authKey", "ak-fuzz");
+}
+
+// Every server address at the answer server, which answers `body` to everything.
 AnswerServer& answeringEverything(const std::string& body) {
     AnswerServer& server = AnswerServer::get();
     server.answer(body);
-    Framework::installLinks();
-    GameApi::install();
-    Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
-    Framework::user().set("authKey", "ak-fuzz");
+    playAgainst(server.baseUrl() + "/");
     return server;
 }
 
@@ -381,13 +385,7 @@ public:
         std::lock_guard<std::mutex> lock(mu_);
         billing_ = std::move(body);
     }
-    // The game's links and API, with the own player's key, at this server.
-    void install() {
-        Framework::installLinks();
-        GameApi::install();
-        Settings::setSetting("SERVER_FOR_INITIAL_DATA", api_->baseUrl());
-        Framework::user().set("authKey", "ak-fuzz");
-    }
+    void install() { playAgainst(api_->baseUrl()); }
 
     ~FixtureServer() {
         server_.stop();
