@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include "rt/codec/Amf3Writer.h"
 #include "testserver/Encoding.h"
 #include "testserver/RequestParams.h"
 

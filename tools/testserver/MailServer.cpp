@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "rt/codec/Amf3Writer.h"
 #include "rt/core/Json.h"
 #include "testserver/Encoding.h"
 #include "testserver/RequestParams.h"

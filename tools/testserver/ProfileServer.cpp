@@ -4,7 +4,6 @@
 
 #include <ctime>
 
-#include "rt/codec/Amf3Writer.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Zlib.h"
 #include "rt/core/Json.h"

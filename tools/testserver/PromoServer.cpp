@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "rt/codec/Amf3Writer.h"
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
+#include "testserver/Encoding.h"
 #include "testserver/RequestParams.h"
 
 namespace testserver {
@@ -33,8 +33,7 @@ PromoServer::PromoServer(GameApiServer& api) {
     for (const char* action : {LOAD, SHOWED, COMPLETED, DONT_SHOW_AGAIN}) {
         std::string name = action;
         api.handleAction("game", name, [this, name](const httplib::Request& req) {
-            rt::Bytes bytes = rt::amf3::write(answer(name, param(req, "ak"), param(req, "promoCode"))).bytes;
-            return std::string(bytes.begin(), bytes.end());
+            return amf(answer(name, param(req, "ak"), param(req, "promoCode")));
         });
     }
 }

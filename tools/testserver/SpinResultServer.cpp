@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rt/codec/Amf3Writer.h"
 #include "rt/codec/Base64.h"
 #include "rt/core/Json.h"
 #include "testserver/Encoding.h"
