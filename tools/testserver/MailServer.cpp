@@ -16,9 +16,6 @@ void keepLast(std::vector<T>& list, size_t most) {
     if (list.size() > most) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(most));
 }
 
-}  // namespace
-
-namespace {
 std::string error(const char* code, const char* message) {
     return amf(rt::Value::object({{"error", rt::Value::object({{"code", code}, {"message", message}})}}));
 }
