@@ -34,6 +34,10 @@ echo "fuzz.sh: sanitizer build $(( $(date +%s) - start )) s"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 start=$(date +%s)
+# The many-clients road runs each built program several times slower and
+# larger under the sanitizers: a few clients, fewer at once, show the same
+# faults there.
+export SLOTS_MANY_CLIENTS=${SLOTS_MANY_CLIENTS:-6} SLOTS_MANY_CLIENTS_AT_ONCE=${SLOTS_MANY_CLIENTS_AT_ONCE:-3}
 # A window test loads the system's GL driver, whose leaks LeakSanitizer cannot
 # name once it is unloaded: that one runs without the leak check.
 window='^SamePictures\.WindowAndOffScreen'
@@ -57,6 +61,7 @@ seeds_for() {
     catalogue) echo "$fixtures/game/depositData.json" ;;
     promo) echo "$fixtures/promos.json" ;;
     album) echo "$fixtures/setup/getGameData.json" ;;
+    gift) echo "tests/fuzz/corpus/mail" ;;
     *) echo "" ;;
   esac
 }

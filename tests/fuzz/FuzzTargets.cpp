@@ -16,6 +16,7 @@
 #include "GameApi.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/mobile/MobileEvents.h"
+#include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/data/DeviceSettingsManager.h"
 #include "engine/debug/Debug.h"
@@ -36,6 +37,7 @@
 #include "engine/utils/Time.h"
 #include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
+#include "model/common/SettingsMobile.h"
 #include "model/common/TimeBonus3Hours.h"
 #include "model/common/TimeBonusDaily.h"
 #include "model/game/slots/Game.h"
@@ -44,6 +46,7 @@
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "model/game/slots/model/DataContainerType.h"
 #include "model/game/slots/model/DataResolver.h"
+#include "model/generated/MobileSettingsData.h"
 #include "model/promos/PromoData.h"
 #include "network/HourlyBonus.h"
 #include "network/WheelDailyBonus.h"
@@ -60,7 +63,9 @@
 #include "rt/library/ArtworkLibrary.h"
 #include "rt/net/HttpClient.h"
 #include "rt/net/UrlEncoding.h"
+#include "rt/platform/DesktopStoreBilling.h"
 #include "rt/platform/NativeApplication.h"
+#include "rt/platform/NativeServices.h"
 #include "rt/render/PixelBuffer.h"
 #include "rt/res/Texture.h"
 #include "rt/res/TextureAtlas.h"
@@ -70,6 +75,10 @@
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
+#include "testserver/Encoding.h"
+#include "testserver/GameApiServer.h"
+#include "testserver/TestServer.h"
+#include "view/popups/common/GiftCenterDialog.h"
 #include "view/popups/common/leaderboard/LeaderboardsController.h"
 #include "view/popups/common/profile/Collection.h"
 #include "view/popups/common/profile/Episode.h"
@@ -347,23 +356,82 @@ private:
     std::string body_;
 };
 
+// The game's links and API, with the own player's key, at a server.
+void playAgainst(const std::string& baseUrl) {
+    Framework::installLinks();
+    GameApi::install();
+    Settings::setSetting("SERVER_FOR_INITIAL_DATA", baseUrl);
+    Framework::user().set("authKey", "ak-fuzz");
+}
+
+// Every server address at the answer server, which answers `body` to everything.
+AnswerServer& answeringEverything(const std::string& body) {
+    AnswerServer& server = AnswerServer::get();
+    server.answer(body);
+    playAgainst(server.baseUrl() + "/");
+    return server;
+}
+
+// The test server with its fixtures' answers, but for the billing endpoint,
+// whose every answer is the current input.
+class FixtureServer {
+public:
+    static FixtureServer& get() {
+        static FixtureServer server;
+        return server;
+    }
+    testserver::GameApiServer& api() { return *api_; }
+    void answerBilling(std::string body) {
+        std::lock_guard<std::mutex> lock(mu_);
+        billing_ = std::move(body);
+    }
+    void install() { playAgainst(api_->baseUrl()); }
+
+    ~FixtureServer() {
+        server_.stop();
+        api_.reset();
+    }
+    FixtureServer(const FixtureServer&) = delete;
+    FixtureServer& operator=(const FixtureServer&) = delete;
+
+private:
+    FixtureServer() {
+        if (!server_.start()) std::abort();
+        api_ = std::make_unique<testserver::GameApiServer>(server_);
+        server_.on("/api.billing.php", [this](const httplib::Request&) {
+            std::lock_guard<std::mutex> lock(mu_);
+            return testserver::Reply{200, billing_, "application/json"};
+        });
+    }
+    testserver::TestServer server_;
+    std::unique_ptr<testserver::GameApiServer> api_;
+    std::mutex mu_;
+    std::string billing_;
+};
+
+// A server answer as the transport hands it over and the client reads it: a
+// JSON text parsed; nothing when the text is no JSON, which the client refuses.
+std::optional<rt::Value> answerOf(const uint8_t* d, size_t n) {
+    rt::Value answer = HttpRequest::decode(bytes(d, n), true);
+    if (!answer.isString()) return answer;
+    try {
+        return JsonUtil::parse(answer.asString());
+    } catch (const JsonUtil::ParseError&) {
+        return std::nullopt;
+    }
+}
+
 // A setup answer as the transport hands it over, through the offline build's
 // handlers, which keep copies in device files, then the offline start that
 // replays those copies through the same handlers.
 void setupAnswers(const uint8_t* d, size_t n) {
     FreshRun fresh("setup", true);
     Settings::OFFLINE_BEHAVIOR = true;
-    rt::Value answer = HttpRequest::decode(bytes(d, n), true);
-    if (answer.isString()) {
-        try {
-            answer = JsonUtil::parse(answer.asString());
-        } catch (const JsonUtil::ParseError&) {
-            return;  // the client refuses a text that is no JSON
-        }
-    }
-    SetupApi::onSettingsLoaded(answer);
-    SetupApi::onUserAuthDataLoaded(answer);
-    SetupApi::behavior()->saveOfflineData(answer);
+    const std::optional<rt::Value> answer = answerOf(d, n);
+    if (!answer) return;
+    SetupApi::onSettingsLoaded(*answer);
+    SetupApi::onUserAuthDataLoaded(*answer);
+    SetupApi::behavior()->saveOfflineData(*answer);
     DeviceSettingsManager::flushPending();
     SetupApi::behavior()->loadOfflineSettings(true);
     SetupApi::behavior()->loadUserAuthData();
@@ -399,10 +467,7 @@ void invocation(const uint8_t* d, size_t n) {
 // through the transport.
 void bonusAnswers(const uint8_t* d, size_t n) {
     FreshRun fresh("bonus", false);
-    AnswerServer& server = AnswerServer::get();
-    server.answer(text(d, n));
-    Framework::installLinks();
-    Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
+    answeringEverything(text(d, n));
     User& player = Framework::user();
     for (const char* field : {HourlyBonus::FIELD, "last3HoursBonusTime", "lastDailyBonusTime"}) player.set(field, 0);
     HourlyBonus hourly;
@@ -439,10 +504,7 @@ public:
 // every Graph request answered with the input.
 void graphAnswers(const uint8_t* d, size_t n) {
     FreshRun fresh("graph", false);
-    AnswerServer& server = AnswerServer::get();
-    server.answer(text(d, n));
-    Framework::installLinks();
-    Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
+    AnswerServer& server = answeringEverything(text(d, n));
     Settings::setSetting("GRAPH_API_URL", server.baseUrl() + "/graph");
     Settings::setSetting("USE_GRAPH_PROXY", false);
     Settings::setSetting("NETWORK", SocialNetworkBase::SNCODE_FACEBOOK);
@@ -465,12 +527,7 @@ std::optional<rt::Value> objectOf(const uint8_t* d, size_t n) {
 // each product's suffix and setting read.
 void catalogueAnswers(const uint8_t* d, size_t n) {
     FreshRun fresh("catalogue", false);
-    AnswerServer& server = AnswerServer::get();
-    server.answer(text(d, n));
-    Framework::installLinks();
-    GameApi::install();
-    Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
-    Framework::user().set("authKey", "ak-fuzz");
+    answeringEverything(text(d, n));
     Framework::user().setLevel(7);
     DepositsList::init();
     fresh.drain(0);
@@ -508,7 +565,9 @@ void promoRecords(const uint8_t* d, size_t n) {
 // merged over it.
 void mailPages(const uint8_t* d, size_t n) {
     FreshRun fresh("mail", false);
-    rt::Value page = HttpRequest::decode(bytes(d, n), true);
+    const std::optional<rt::Value> answer = answerOf(d, n);
+    if (!answer) return;
+    const rt::Value& page = *answer;
     MessageCenter::init();
     for (int round = 0; round < 2; ++round) {
         (void)MessageCenter::merge(page);
@@ -525,12 +584,7 @@ void mailPages(const uint8_t* d, size_t n) {
 // every sector and a streak from the answer.
 void wheelAnswers(const uint8_t* d, size_t n) {
     FreshRun fresh("wheel", false);
-    AnswerServer& server = AnswerServer::get();
-    server.answer(text(d, n));
-    Framework::installLinks();
-    GameApi::install();
-    Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
-    Framework::user().set("authKey", "ak-fuzz");
+    answeringEverything(text(d, n));
     if (auto v = objectOf(d, n)) Framework::user().set("dailyBonusCount", v->get("dailyBonusCount"));
     WheelDailyBonus wheel;
     wheel.getSpinResult();
@@ -565,6 +619,64 @@ void albumRecords(const uint8_t* d, size_t n) {
         }
         (void)Collection::episodeNumberOf(hall, code);
     }
+}
+
+// The billing endpoint's answer to the validation of a purchase made now and
+// of one the store kept from an earlier run, on the phones' service with the
+// desktop store stand-in; the catalogue is the fixtures'.
+void purchaseReplies(const uint8_t* d, size_t n) {
+    FreshRun fresh("purchase", true);
+    FixtureServer& server = FixtureServer::get();
+    server.answerBilling(text(d, n));
+    server.install();
+    Settings::MOBILE = true;
+    Settings::STANDALONE = false;
+    SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
+    rt::StoreBillingService::Purchase kept;
+    kept.productId = "credits_1";
+    kept.transactionId = "t-kept";
+    const rt::Value record =
+        rt::Value::object({{"productId", kept.productId},
+                           {"transactionId", kept.transactionId},
+                           {"quantity", 1},
+                           {"signature", rt::DesktopStoreBilling::sign(kept, SettingsMobile::PUBLIC_KEY())}});
+    rt::Storage::writeFileAtomic(rt::Storage::root() + "/" + rt::DesktopStoreBilling::FILE_NAME,
+                                 rt::json::stringify(rt::Value::array({record})), true);
+    rt::NativeServices::desktopStoreBilling()->script({rt::DesktopStoreBilling::Outcome::Approve});
+    DepositsList::init();
+    BillingProcessor::updateBillingService();
+    fresh.drain(1000);
+    if (ProductPtr product = DepositsList::getProductByCode("credits_2")) BillingProcessor::requestBuy(product);
+    fresh.drain(1000);
+    BillingProcessor::reset();
+    rt::NativeServices::reset();
+}
+
+// A mail box page as the gift center shows it: merged, sorted into its rows,
+// and each row collected with the server confirming every message.
+void giftPages(const uint8_t* d, size_t n) {
+    FreshRun fresh("gift", false);
+    FixtureServer& server = FixtureServer::get();
+    server.install();
+    const std::optional<rt::Value> page = answerOf(d, n);
+    if (!page) return;
+    MessageCenter::init();
+    (void)MessageCenter::merge(*page);
+    rt::Value confirmed = rt::Value::object();
+    for (const auto& m : MessageCenter::list())
+        if (m) confirmed.set(std::to_string(m->id()), true);
+    server.api().answer("game", GameApi::GAME__HANDLE_MESSAGES, testserver::amf(confirmed));
+    auto center = GiftCenterDialog::getInstance();
+    for (const rt::Value& row : GiftCenterDialog::sortMessages()) {
+        std::string ids;
+        if (const auto* list = row.get("messageIds").items())
+            for (const auto& id : *list) ids += (ids.empty() ? "" : ",") + id.toString();
+        else
+            ids = row.get("id").toString();
+        center->onCollect(ids);
+    }
+    fresh.drain(1000);
+    (void)Framework::user().credits();
 }
 
 }  // namespace
@@ -620,6 +732,8 @@ const std::vector<Target>& targets() {
         {"mail", mailPages},
         {"wheel", wheelAnswers},
         {"album", albumRecords},
+        {"purchase", purchaseReplies},
+        {"gift", giftPages},
     };
     return all;
 }

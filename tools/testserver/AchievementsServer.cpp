@@ -5,14 +5,9 @@
 #include "rt/codec/Base64.h"
 #include "rt/codec/Zlib.h"
 #include "rt/core/Json.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
-
-namespace {
-std::string param(const httplib::Request& req, const char* name) {
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
-}
-}  // namespace
 
 rt::Value AchievementsServer::decodeCounters(const std::string& text) {
     auto packed = rt::base64::decode(text);

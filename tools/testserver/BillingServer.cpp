@@ -8,6 +8,7 @@
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
 #include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
@@ -39,9 +40,7 @@ BillingServer::BillingServer(TestServer& server, SpinResultServer& player, const
 BillingServer::~BillingServer() { server_.off(PATH); }
 
 Reply BillingServer::handle(const httplib::Request& req) {
-    const auto param = [&](const char* name) {
-        return req.has_param(name) ? req.get_param_value(name) : std::string();
-    };
+    const auto param = [&](const char* name) { return testserver::param(req, name); };
     if (req.has_param("payment_id")) {
         std::multimap<std::string, std::string> fields(req.params.begin(), req.params.end());
         std::lock_guard<std::mutex> lock(mu_);
@@ -153,8 +152,8 @@ rt::Value BillingServer::entryOfStoreId(const std::string& productId) const {
 
 void BillingServer::serveGameActions(GameApiServer& api) {
     api.handleAction("game", "checkDeposit", [this](const httplib::Request& req) {
-        const std::string id = req.has_param("productId") ? req.get_param_value("productId") : "";
-        const std::string key = req.has_param("ak") ? req.get_param_value("ak") : "";
+        const std::string id = param(req, "productId");
+        const std::string key = param(req, "ak");
         std::lock_guard<std::mutex> lock(mu_);
         auto mine = creditedIds_.find(key);
         if (mine == creditedIds_.end() || !mine->second.count(id)) return error("0", "No deposit of " + id);
@@ -165,9 +164,9 @@ void BillingServer::serveGameActions(GameApiServer& api) {
         api.handleAction("game", name, [this, name](const httplib::Request& req) { return buyWithCoins(req, name); });
     }
     api.handleAction("game", "convertCreditsToCoins", [this](const httplib::Request& req) {
-        const double credits = rt::Value(req.has_param("credits") ? req.get_param_value("credits") : "").toNumber();
+        const double credits = rt::Value(param(req, "credits")).toNumber();
         if (!std::isfinite(credits) || credits <= 0 || credits > 1e12) return std::string("false");
-        const std::string key = req.has_param("ak") ? req.get_param_value("ak") : "";
+        const std::string key = param(req, "ak");
         return std::string(player_.convertCredits(key, credits, std::floor(credits / CREDITS_PER_COIN)) ? "true"
                                                                                                         : "false");
     });
@@ -182,8 +181,7 @@ std::string BillingServer::buyWithCoins(const httplib::Request& req, const std::
     const double priceCoins = entry.get("priceCoins").toNumber();
     if (!entry.isObject() || !std::isfinite(priceCoins) || priceCoins < 0)
         return error(UNKNOWN_PRODUCT, "No product " + code + " for coins");
-    const double q =
-        spotters ? rt::Value(req.has_param("quantity") ? req.get_param_value("quantity") : "").toNumber() : 1;
+    const double q = spotters ? rt::Value(param(req, "quantity")).toNumber() : 1;
     const double quantity = std::isfinite(q) && q >= 1 && q <= 1000 ? std::floor(q) : 1;
     double boosters = 0;
     if (action == "buyBoosterByCoins") {
@@ -191,7 +189,7 @@ std::string BillingServer::buyWithCoins(const httplib::Request& req, const std::
         const double amount = data.get("amount").toNumber();
         boosters = std::isfinite(amount) && amount > 0 ? amount : 1;
     }
-    const std::string key = req.has_param("ak") ? req.get_param_value("ak") : "";
+    const std::string key = param(req, "ak");
     if (!player_.spendCoins(key, priceCoins * quantity, boosters)) return error(NOT_ENOUGH_COINS, "Not enough coins");
     const SpinResultServer::Player p = player_.player(key);
     if (action == "buyBoosterByCoins")

@@ -5,7 +5,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "rt/codec/Amf3Writer.h"
+#include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
@@ -17,9 +18,7 @@ BonusServer::BonusServer(GameApiServer& api, SpinResultServer& player) : player_
         std::string name = action;
         api.handleAction("game", name, [this, name](const httplib::Request& req) {
             // AMF 3, the form the game server answers objects in.
-            rt::Bytes bytes =
-                rt::amf3::write(answer(name, req.has_param("ak") ? req.get_param_value("ak") : std::string())).bytes;
-            return std::string(bytes.begin(), bytes.end());
+            return amf(answer(name, param(req, "ak")));
         });
     }
 }

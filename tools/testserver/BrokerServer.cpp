@@ -2,8 +2,9 @@
 
 #include <httplib.h>
 
-#include "rt/codec/Amf3Writer.h"
 #include "rt/core/Json.h"
+#include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
@@ -14,7 +15,7 @@ const char* const kNames[] = {"getUserData", "updateUserData", "logOut"};
 BrokerServer::BrokerServer(TestServer& server, GameApiServer& api, const SpinResultServer* spins)
     : server_(server), api_(api), spins_(spins) {
     api_.handleAction("game", "updateUsersBroker", [this](const httplib::Request& req) {
-        std::string id = req.has_param("newBrokerId") ? req.get_param_value("newBrokerId") : "";
+        std::string id = param(req, "newBrokerId");
         std::lock_guard<std::mutex> lock(mu_);
         rt::Value answer = rt::Value::object();
         try {
@@ -98,7 +99,7 @@ Reply BrokerServer::answerOf(int brokerId, const std::string& name, const httpli
         if (silent_.count(name)) return Reply{200, "{}", "application/json", SILENT_MS};
     }
     if (name == "logOut") return Reply{200, R"({"logOut":1})", "application/json"};
-    return userData(brokerId, req.has_param("CSID") ? req.get_param_value("CSID") : std::string());
+    return userData(brokerId, param(req, "CSID"));
 }
 
 Reply BrokerServer::userData(int brokerId, const std::string& key) {
@@ -117,8 +118,7 @@ Reply BrokerServer::userData(int brokerId, const std::string& key) {
     // the application applies, in the game server's object form (AMF 3), so a
     // refresh brings the balance as it stands.
     answer.set("account", user.deepCopy());
-    rt::Bytes bytes = rt::amf3::write(answer).bytes;
-    return Reply{200, std::string(bytes.begin(), bytes.end()), "application/octet-stream"};
+    return Reply{200, amf(answer), "application/octet-stream"};
 }
 
 }  // namespace testserver

@@ -5,7 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "rt/codec/Amf3Writer.h"
+
 namespace testserver {
+
+std::string amf(const rt::Value& v) {
+    rt::Bytes bytes = rt::amf3::write(v).bytes;
+    return std::string(bytes.begin(), bytes.end());
+}
 
 std::string base64(const std::string& in) {
     static const char* t = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
@@ -70,7 +71,7 @@ std::string GameApiServer::fixtureAnswer(const std::string& family, const std::s
 }
 
 Reply GameApiServer::handle(const std::string& family, const httplib::Request& req) {
-    std::string action = req.has_param("action") ? req.get_param_value("action") : std::string();
+    std::string action = param(req, "action");
     std::string body;
     Form f = Form::Text;
     Fault fault;

@@ -4,13 +4,10 @@
 
 #include "rt/codec/Base64.h"
 #include "rt/core/Json.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 namespace {
-std::string param(const httplib::Request& req, const char* name) {
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
-}
-
 rt::Value decodeP(const std::string& p) {
     auto bytes = rt::base64::decode(p);
     if (!bytes) return {};

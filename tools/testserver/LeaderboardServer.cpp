@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "rt/codec/Amf3Writer.h"
+#include "testserver/Encoding.h"
 
 namespace testserver {
 
@@ -28,10 +28,7 @@ rt::Value LeaderboardServer::defaultPrizeInfo() {
 }
 
 LeaderboardServer::LeaderboardServer(GameApiServer& api) : info_(defaultPrizeInfo()) {
-    api.handleAction("game", PRIZE_INFO, [this](const httplib::Request&) {
-        rt::Bytes bytes = rt::amf3::write(prizeInfo()).bytes;
-        return std::string(bytes.begin(), bytes.end());
-    });
+    api.handleAction("game", PRIZE_INFO, [this](const httplib::Request&) { return amf(prizeInfo()); });
 }
 
 void LeaderboardServer::setPrizeInfo(const rt::Value& info) {

@@ -4,36 +4,20 @@
 
 #include <cmath>
 
-#include "rt/codec/Amf3Writer.h"
 #include "rt/core/Json.h"
+#include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
 namespace {
-std::string param(const httplib::Request& req, const char* name) {
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
-}
-std::vector<std::string> splitComma(const std::string& text) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (from <= text.size()) {
-        size_t comma = text.find(',', from);
-        if (comma == std::string::npos) comma = text.size();
-        if (comma > from) out.push_back(text.substr(from, comma - from));
-        from = comma + 1;
-    }
-    return out;
-}
-}  // namespace
-
-std::string MailServer::amf(const rt::Value& v) {
-    rt::Bytes bytes = rt::amf3::write(v).bytes;
-    return std::string(bytes.begin(), bytes.end());
+template <class T>
+void keepLast(std::vector<T>& list, size_t most) {
+    if (list.size() > most) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(most));
 }
 
-namespace {
 std::string error(const char* code, const char* message) {
-    return MailServer::amf(rt::Value::object({{"error", rt::Value::object({{"code", code}, {"message", message}})}}));
+    return amf(rt::Value::object({{"error", rt::Value::object({{"code", code}, {"message", message}})}}));
 }
 const char* const kActions[] = {"get_messages", "handle_message", "handle_messages",   "ignore_message",
                                 "read_message", "send_message",   "notificationViewed"};
@@ -74,14 +58,26 @@ void MailServer::hold(const std::string& id) {
     held_.insert(id);
 }
 
-std::vector<MailServer::Sent> MailServer::sent() const {
-    std::lock_guard<std::mutex> lock(mu_);
-    return sent_;
+namespace {
+// One player's list, or every player's one after another.
+template <class T>
+std::vector<T> listOf(const PlayerBook& book, const std::string& player, std::vector<T> PlayerBook::Account::*list) {
+    if (!player.empty()) return book.read(player).*list;
+    std::vector<T> all;
+    for (const auto& key : book.keys()) {
+        const std::vector<T> mine = book.read(key).*list;
+        all.insert(all.end(), mine.begin(), mine.end());
+    }
+    return all;
+}
+}  // namespace
+
+std::vector<PlayerBook::Sent> MailServer::sent(const std::string& player) const {
+    return listOf(account_.book(), player, &PlayerBook::Account::sent);
 }
 
-std::vector<std::string> MailServer::viewed() const {
-    std::lock_guard<std::mutex> lock(mu_);
-    return viewed_;
+std::vector<std::string> MailServer::viewed(const std::string& player) const {
+    return listOf(account_.book(), player, &PlayerBook::Account::viewed);
 }
 
 std::vector<rt::Value> MailServer::demoMessages() {
@@ -202,15 +198,23 @@ std::string MailServer::answer(const std::string& action, const httplib::Request
         return amf(rt::Value::object({{"result", true}}));
     }
     if (action == "send_message") {
-        Sent s{player, splitComma(param(req, "to")), rt::json::parse(param(req, "message")).value};
+        PlayerBook::Sent s{splitComma(param(req, "to")), rt::json::parse(param(req, "message")).value};
         rt::Value out = rt::Value::object();
         for (const auto& to : s.to) out.set(to, refused_.count(to) == 0);
-        sent_.push_back(std::move(s));
+        account_.book().update(player, [&s](PlayerBook::Account& a) {
+            a.sent.push_back(std::move(s));
+            keepLast(a.sent, PlayerBook::KEPT_SENT);
+            return true;
+        });
         return amf(out);
     }
     // notificationViewed
     std::vector<std::string> ids = splitComma(param(req, "notificationId"));
-    for (const auto& id : ids) viewed_.push_back(id);
+    account_.book().update(player, [&ids](PlayerBook::Account& a) {
+        a.viewed.insert(a.viewed.end(), ids.begin(), ids.end());
+        keepLast(a.viewed, PlayerBook::KEPT_VIEWED);
+        return !ids.empty();
+    });
     account_.removeUserNotifications(player, ids);
     return amf(rt::Value::object({{"result", true}}));
 }

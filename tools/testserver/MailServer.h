@@ -9,8 +9,10 @@
 //                      (a collected gift or help answer of credits adds its amount to the account)
 //   ignore_message     {result: true} and the record leaves the box; an error object when unknown
 //   read_message       {result: true} and the record's "readed" becomes 1; an error object when unknown
-//   send_message       {<receiver>: true} for each of "to" (false for one told to refuse); kept for a look
+//   send_message       {<receiver>: true} for each of "to" (false for one told to refuse); kept in the
+//                      sender's record
 //   notificationViewed {result: true}; the ids of "notificationId" (joined with ",") leave the account
+//                      and are kept in its record as viewed
 //
 // A spoiled answer (fail, drop, delay) is GameApiServer::fault; an error
 // object instead of an answer is GameApiServer::answer.
@@ -43,17 +45,13 @@ public:
     // "handle_messages" answers false for this message id from now on and keeps it.
     void hold(const std::string& id);
 
-    struct Sent {
-        std::string player;
-        std::vector<std::string> to;
-        rt::Value message;  // as decoded
-    };
-    std::vector<Sent> sent() const;
-    // The notification ids reported viewed, in order.
-    std::vector<std::string> viewed() const;
+    // A player's messages sent and notification ids reported viewed, oldest
+    // first, as their record keeps them (`player` empty: every player's, one
+    // player after another).
+    using Sent = PlayerBook::Sent;
+    std::vector<Sent> sent(const std::string& player = "") const;
+    std::vector<std::string> viewed(const std::string& player = "") const;
 
-    // A value as the game server sends it (AMF 3).
-    static std::string amf(const rt::Value& v);
     // A small mailbox of the demo (two gifts and a message of the administration).
     static std::vector<rt::Value> demoMessages();
     // One mail record; `currency` "collection_item" adds the item's keys.
@@ -73,8 +71,6 @@ private:
     std::map<std::string, std::vector<rt::Value>> boxes_;
     std::set<std::string> refused_;
     std::set<std::string> held_;
-    std::vector<Sent> sent_;
-    std::vector<std::string> viewed_;
 };
 
 }  // namespace testserver

@@ -2,18 +2,18 @@
 
 #include <httplib.h>
 
-#include "rt/codec/Amf3Writer.h"
+#include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
 PatternsServer::PatternsServer(GameApiServer& api) {
     api.handleAction("game", "setPatternsState", [this](const httplib::Request& req) {
         std::lock_guard<std::mutex> lock(mu_);
-        const std::string state = req.has_param("state") ? req.get_param_value("state") : std::string();
+        const std::string state = param(req, "state");
         states_.push_back(state);
         const rt::Value answer = answer_ ? *answer_ : rt::Value::object({{"state", state == "1" ? 1 : 0}});
-        rt::Bytes bytes = rt::amf3::write(answer).bytes;
-        return std::string(bytes.begin(), bytes.end());
+        return amf(answer);
     });
 }
 

@@ -2,7 +2,8 @@
 // The game server's records of its players, one per auth key, safe under the
 // server's worker threads: balance, rating, level, VIP values, money box,
 // coins and boosters, the bonuses' last collections, the store transactions
-// credited and the account's notifications. Every request's change goes to
+// credited, the account's notifications, the mail sent, the notifications
+// viewed and the tutorial state. Every request's change goes to
 // the record of its own key, read and changed in one step under the book's
 // lock.
 //
@@ -37,11 +38,22 @@ public:
         double coins = 0;
         double boosters = 0;
     };
+    // A message the player sent through the mail.
+    struct Sent {
+        std::vector<std::string> to;
+        rt::Value message;  // as decoded
+    };
+    // The most sent messages and viewed notifications a record keeps, oldest dropped.
+    static constexpr size_t KEPT_SENT = 256;
+    static constexpr size_t KEPT_VIEWED = 1024;
     struct Account {
         Player player;
         std::map<std::string, double> lastBonus;  // bonus action -> unix seconds of its last collection
         std::set<std::string> transactions;       // store transactions credited
         rt::Value notifications = nullptr;        // the account's "userNotifications"; null: none
+        std::vector<Sent> sent;                   // oldest first
+        std::vector<std::string> viewed;          // notification ids reported viewed, in order
+        std::string tutorialState;                // the JSON text last saved; empty before any
     };
     // Changes one record; true when it changed (the listener then hears).
     using Change = std::function<bool(Account&)>;

@@ -5,17 +5,14 @@
 #include <chrono>
 #include <cmath>
 
-#include "rt/codec/Amf3Writer.h"
 #include "rt/core/Json.h"
 #include "rt/io/Storage.h"
+#include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
 namespace {
-std::string param(const httplib::Request& req, const char* name) {
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
-}
-
 rt::Value parsedObject(const std::string& text) {
     rt::json::ParseResult r = rt::json::parse(text);
     return r.ok && r.value.isObject() ? r.value : rt::Value::object();
@@ -36,8 +33,7 @@ PromoServer::PromoServer(GameApiServer& api) {
     for (const char* action : {LOAD, SHOWED, COMPLETED, DONT_SHOW_AGAIN}) {
         std::string name = action;
         api.handleAction("game", name, [this, name](const httplib::Request& req) {
-            rt::Bytes bytes = rt::amf3::write(answer(name, param(req, "ak"), param(req, "promoCode"))).bytes;
-            return std::string(bytes.begin(), bytes.end());
+            return amf(answer(name, param(req, "ak"), param(req, "promoCode")));
         });
     }
 }

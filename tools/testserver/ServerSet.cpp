@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "rt/core/Json.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
 namespace {
 const char* const kBonusActions[] = {BonusServer::HOURLY, BonusServer::THREE_HOURS, BonusServer::DAILY};
-
-std::string param(const httplib::Request& req, const char* name) {
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
-}
 
 bool finiteAtLeast(const rt::Value& v, double least) {
     return v.isNumber() && std::isfinite(v.toNumber()) && v.toNumber() >= least;
@@ -130,8 +127,11 @@ ServerSet::ServerSet(Options options)
         // Only a record is kept: anything else would corrupt the stored state.
         const rt::json::ParseResult state = rt::json::parse(text);
         if (!state.ok || !state.value.isObject()) return std::string(R"({"error":"bad tutorialState"})");
-        std::lock_guard<std::mutex> lock(tutorialMutex_);
-        tutorialState_ = text;
+        spins.book().update(param(req, "ak"), [&text](PlayerBook::Account& a) {
+            if (a.tutorialState == text) return false;
+            a.tutorialState = text;
+            return true;
+        });
         return std::string(R"({"result":true})");
     });
     if (content) {
@@ -150,10 +150,7 @@ ServerSet::ServerSet(Options options)
 
 ServerSet::~ServerSet() { stop(); }
 
-std::string ServerSet::tutorialState() const {
-    std::lock_guard<std::mutex> lock(tutorialMutex_);
-    return tutorialState_;
-}
+std::string ServerSet::tutorialState(const std::string& key) const { return spins.book().read(key).tutorialState; }
 
 bool ServerSet::start(int port) { return server.start(port); }
 
@@ -186,6 +183,14 @@ rt::Value ServerSet::recordOf(const PlayerBook::Account& account) {
     }
     rt::Value transactions = rt::Value::array();
     for (const auto& id : account.transactions) transactions.push(id);
+    rt::Value sent = rt::Value::array();
+    for (const auto& m : account.sent) {
+        rt::Value to = rt::Value::array();
+        for (const auto& r : m.to) to.push(r);
+        sent.push(rt::Value::object({{"to", to}, {"message", m.message.deepCopy()}}));
+    }
+    rt::Value viewed = rt::Value::array();
+    for (const auto& id : account.viewed) viewed.push(id);
     return rt::Value::object({{"credits", p.credits},
                               {"rating", p.rating},
                               {"level", p.level},
@@ -197,7 +202,10 @@ rt::Value ServerSet::recordOf(const PlayerBook::Account& account) {
                               {"coins", p.coins},
                               {"boosters", p.boosters},
                               {"bonuses", last},
-                              {"transactions", transactions}});
+                              {"transactions", transactions},
+                              {"sent", sent},
+                              {"viewed", viewed},
+                              {"tutorialState", account.tutorialState}});
 }
 
 bool ServerSet::readRecord(const rt::Value& record, PlayerBook::Account& out, std::string& why) {
@@ -267,7 +275,49 @@ bool ServerSet::readRecord(const rt::Value& record, PlayerBook::Account& out, st
             account.transactions.insert(id.asString());
         }
     }
+    // Records written before the mail and the tutorial were kept have none of them.
+    if (!readMailAndTutorial(record, account, why)) return false;
     out = account;
+    return true;
+}
+
+bool ServerSet::readMailAndTutorial(const rt::Value& record, PlayerBook::Account& account, std::string& why) {
+    const auto texts = [](const rt::Value& list, std::vector<std::string>& into) {
+        const auto* items = list.items();
+        if (!items) return false;
+        for (const auto& t : *items) {
+            if (!t.isString()) return false;
+            into.push_back(t.asString());
+        }
+        return true;
+    };
+    if (rt::Value sent = record.get("sent"); !sent.isNil()) {
+        const auto* items = sent.items();
+        if (!items) {
+            why = "\"sent\" is not a list";
+            return false;
+        }
+        for (const auto& m : *items) {
+            PlayerBook::Sent s;
+            if (!m.isObject() || !texts(m.get("to"), s.to)) {
+                why = "a sent message has no list of receivers";
+                return false;
+            }
+            s.message = m.get("message").deepCopy();
+            account.sent.push_back(std::move(s));
+        }
+    }
+    if (rt::Value viewed = record.get("viewed"); !viewed.isNil() && !texts(viewed, account.viewed)) {
+        why = "\"viewed\" is not a list of texts";
+        return false;
+    }
+    if (rt::Value tutorial = record.get("tutorialState"); !tutorial.isNil()) {
+        if (!tutorial.isString()) {
+            why = "\"tutorialState\" is not a text";
+            return false;
+        }
+        account.tutorialState = tutorial.asString();
+    }
     return true;
 }
 

@@ -13,7 +13,8 @@
 // record of its own under its auth key (SpinResultServer's book): the first
 // device the record the set started with, every other one a fresh record.
 // With a PlayerRecords each player's record (balance, level, VIP values,
-// money box, the bonuses' last collections, the store transactions credited)
+// money box, the bonuses' last collections, the store transactions credited,
+// the mail sent, the notifications viewed, the tutorial state)
 // is read back when the player first comes (the own one at start) and written
 // after each change, and the devices' keys are kept in players/guests.json;
 // without, they live in memory.
@@ -115,8 +116,9 @@ public:
     // each new device's guest when it first comes.
     void welcomeWithMail(std::vector<rt::Value> messages);
 
-    // The tutorial state "saveTutorialState" last kept (its JSON text; empty before any).
-    std::string tutorialState() const;
+    // The tutorial state "saveTutorialState" last kept for a player (its JSON
+    // text; empty before any; `key` empty: the own player).
+    std::string tutorialState(const std::string& key = "") const;
 
     // The tournament panel's avatars: the content server's own pictures.
     static constexpr int AVATARS = 4;
@@ -129,12 +131,11 @@ private:
     static std::string guestKey(const std::string& eid);
     // Reads players/guests.json once; under guests_mu_.
     void loadGuests();
+    static bool readMailAndTutorial(const rt::Value& record, PlayerBook::Account& account, std::string& why);
     // The players that "getUsersData" asks for, one entry each.
     rt::Value usersData(const std::string& ids) const;
 
     std::string salt_;
-    mutable std::mutex tutorialMutex_;
-    std::string tutorialState_;
     PlayerRecords* records_;
     std::mutex saving_;
     // One write at a time per record, so each holds at least what the one before it held.

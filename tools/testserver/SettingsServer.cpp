@@ -2,27 +2,21 @@
 
 #include <httplib.h>
 
-#include "rt/codec/Amf3Writer.h"
 #include "rt/core/Value.h"
+#include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
-
-namespace {
-std::string amf(const rt::Value& v) {
-    rt::Bytes bytes = rt::amf3::write(v).bytes;
-    return std::string(bytes.begin(), bytes.end());
-}
-}  // namespace
 
 SettingsServer::SettingsServer(GameApiServer& api) {
     api.handleAction("game", "changeSoundLevel", [this](const httplib::Request& req) {
         std::lock_guard<std::mutex> lock(mu_);
-        levels_.push_back(req.has_param("level") ? req.get_param_value("level") : std::string());
+        levels_.push_back(param(req, "level"));
         return amf(rt::Value::object({{"result", true}}));
     });
     api.handleAction("game", "setAssistantEnabled", [this](const httplib::Request& req) {
         std::lock_guard<std::mutex> lock(mu_);
-        const std::string state = req.has_param("state") ? req.get_param_value("state") : std::string();
+        const std::string state = param(req, "state");
         states_.push_back(state);
         if (withoutState_ || (state != "0" && state != "1")) return amf(rt::Value::object({{"result", true}}));
         return amf(rt::Value::object({{"state", state == "1" ? 1 : 0}}));

@@ -4,6 +4,7 @@
 
 #include "rt/core/Json.h"
 #include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
@@ -14,9 +15,6 @@ rt::Value fixture(const std::string& path) {
     if (!ok) return rt::Value::object();
     auto parsed = rt::json::parse(text);
     return parsed.ok ? parsed.value : rt::Value::object();
-}
-std::string param(const httplib::Request& req, const char* name) {
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
 }
 }  // namespace
 

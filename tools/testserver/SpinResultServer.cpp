@@ -5,21 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rt/codec/Amf3Writer.h"
 #include "rt/codec/Base64.h"
 #include "rt/core/Json.h"
+#include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
-
-namespace {
-std::string param(const httplib::Request& req, const char* name) {
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
-}
-std::string amf(const rt::Value& v) {
-    rt::Bytes bytes = rt::amf3::write(v).bytes;
-    return std::string(bytes.begin(), bytes.end());
-}
-}  // namespace
 
 SpinResultServer::SpinResultServer(GameApiServer& api) {
     api.handleAction("game", "processSpinResult",

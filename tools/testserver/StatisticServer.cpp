@@ -8,6 +8,7 @@
 #include "rt/codec/Md5.h"
 #include "rt/codec/Zlib.h"
 #include "rt/core/Json.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
@@ -71,7 +72,7 @@ Reply StatisticServer::handle(const httplib::Request& req) {
         std::string first = query.substr(0, query.find('&'));
         if (first.find('=') == std::string::npos) row.method = first;
     }
-    row.e = req.has_param("e") ? req.get_param_value("e") : std::string();
+    row.e = param(req, "e");
     auto refuse = [&](std::string why) {
         row.error = std::move(why);
         keep(row);

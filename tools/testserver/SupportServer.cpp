@@ -5,12 +5,13 @@
 #include "rt/codec/Base64.h"
 #include "rt/codec/Zlib.h"
 #include "rt/core/Json.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
 SupportServer::SupportServer(GameApiServer& api) {
     api.handleAction("general", "helpscout", [this](const httplib::Request& req) {
-        const std::string p = req.has_param("p") ? req.get_param_value("p") : std::string();
+        const std::string p = param(req, "p");
         bool tooLarge = false;
         rt::Value report = decode(p, tooLarge);
         std::lock_guard<std::mutex> lock(mu_);

@@ -2,13 +2,14 @@
 
 #include <httplib.h>
 
+#include "testserver/RequestParams.h"
 #include "testserver/SupportServer.h"
 
 namespace testserver {
 
 SurveyServer::SurveyServer(GameApiServer& api) {
     api.handleAction("game", "surveyPromo", [this](const httplib::Request& req) {
-        const std::string p = req.has_param("p") ? req.get_param_value("p") : std::string();
+        const std::string p = param(req, "p");
         std::lock_guard<std::mutex> lock(mu_);
         reports_.push_back(SupportServer::decode(p));
         return std::string("true");

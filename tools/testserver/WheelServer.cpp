@@ -5,8 +5,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "rt/codec/Amf3Writer.h"
 #include "rt/core/Json.h"
+#include "testserver/Encoding.h"
+#include "testserver/RequestParams.h"
 
 namespace testserver {
 
@@ -17,10 +18,7 @@ WheelServer::WheelServer(GameApiServer& api, SpinResultServer& player) : player_
         for (const auto& row : *rows)
             if (row["idWheel"].toNumber() == 1) rewards_[row["slotNum"].toInt()] = row["reward"].toNumber();
     returnBonus_ = game["returnBonus"];
-    api.handleAction("game", ACTION, [this](const httplib::Request& req) {
-        rt::Bytes bytes = rt::amf3::write(answer(req.has_param("ak") ? req.get_param_value("ak") : "")).bytes;
-        return std::string(bytes.begin(), bytes.end());
-    });
+    api.handleAction("game", ACTION, [this](const httplib::Request& req) { return amf(answer(param(req, "ak"))); });
 }
 
 void WheelServer::setNextSlot(int slotNum) {

@@ -42,10 +42,10 @@ void TextureAtlas::addRegion(const std::string& name, const Rect& region, const 
         return std::isfinite(f.x) && std::isfinite(f.y) && f.width > 0 && f.height > 0 &&
                f.width <= PixelBuffer::kMaxSide && f.height <= PixelBuffer::kMaxSide;
     };
-    TexturePtr t;
-    // Written so that a coordinate that is not a number fails it too.
+    // Written so that a NaN, which fails every comparison, lies outside too.
     const bool inside = region.width > 0 && region.height > 0 && region.x >= 0 && region.y >= 0 &&
                         region.right() <= w + 1e-6 && region.bottom() <= h + 1e-6;
+    TexturePtr t;
     if (!inside) {
         Log::error("TextureAtlas - region " + name + " of the atlas " + name_ + " lies outside its image");
         t = Texture::placeholder();

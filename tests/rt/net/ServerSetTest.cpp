@@ -236,6 +236,10 @@ TEST(ServerSetRecords, ARecordThatDoesNotReadBackIsKeptAsideAndThePlayerStartsAf
         R"({"credits":777,"rating":5,"level":3,"vipPoints":1,"vipStatus":0,"moneyboxValue":0,"totalWin":0})",
         whole.substr(0, whole.size() - 1) + R"(,"bonuses":[1]})",
         whole.substr(0, whole.size() - 1) + R"(,"bonuses":{"get_1hour_bonus":"soon"}})",
+        whole.substr(0, whole.size() - 1) + R"(,"sent":{"to":["f1|fb"]}})",
+        whole.substr(0, whole.size() - 1) + R"(,"sent":[{"to":"f1|fb","message":{}}]})",
+        whole.substr(0, whole.size() - 1) + R"(,"viewed":[31]})",
+        whole.substr(0, whole.size() - 1) + R"(,"tutorialState":{"step":3}})",
     };
     for (const std::string& bad : cases) {
         TempDir dir;
@@ -414,6 +418,49 @@ TEST(ServerSetBilling, ASecondDeliveryAfterARestartIsAnsweredAsAlreadyCredited) 
     EXPECT_EQ(second["productCode"].toString(), "buyers_2");
     EXPECT_EQ(again.spins.player(ak).credits, credited);
     EXPECT_EQ(again.billing.storeCredited(), 0);
+}
+
+// Two players' mail sent, notifications viewed and tutorial states stay
+// apart, each in its own record, and come back so after a restart.
+TEST(ServerSetPlayers, TwoPlayersKeepTheirOwnMailAndTutorialAcrossARestart) {
+    TempDir dir;
+    const std::string a = "ak-one", b = "ak-two";
+    struct Player {
+        std::string key, to, notification, tutorial;
+    };
+    const Player players[] = {{a, "f1|fb", "31", R"({"step":3})"}, {b, "f2|fb,f3|fb", "32", R"({"step":7})"}};
+    const auto expectApart = [&](const ServerSet& set) {
+        for (const Player& p : players) {
+            SCOPED_TRACE(p.key);
+            const auto sent = set.mail.sent(p.key);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].to.size(), p.key == a ? 1u : 2u);
+            EXPECT_EQ(sent[0].message.get("from").toString(), p.key);
+            EXPECT_EQ(set.mail.viewed(p.key), std::vector<std::string>{p.notification});
+            EXPECT_EQ(set.tutorialState(p.key), p.tutorial);
+        }
+    };
+    {
+        PlayerRecords records(dir.path());
+        ServerSet set(withContent(&records));
+        ASSERT_TRUE(set.start());
+        httplib::Client c("127.0.0.1", set.server.port());
+        for (const Player& p : players) {
+            const std::string message = rt::json::stringify(rt::Value::object({{"from", p.key}}));
+            ASSERT_TRUE(
+                action(c, "game", {{"action", "send_message"}, {"to", p.to}, {"message", message}, {"ak", p.key}}));
+            ASSERT_TRUE(action(c, "game",
+                               {{"action", "notificationViewed"}, {"notificationId", p.notification}, {"ak", p.key}}));
+            ASSERT_TRUE(
+                action(c, "game", {{"action", "saveTutorialState"}, {"tutorialState", p.tutorial}, {"ak", p.key}}));
+        }
+        // A state that is no record changes nothing.
+        ASSERT_TRUE(action(c, "game", {{"action", "saveTutorialState"}, {"tutorialState", "[1"}, {"ak", a}}));
+        expectApart(set);
+    }
+    PlayerRecords records(dir.path());
+    ServerSet again(withContent(&records));
+    expectApart(again);
 }
 
 // A support report that would unpack past its limit is answered with an

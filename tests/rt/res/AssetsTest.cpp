@@ -76,12 +76,12 @@ TEST(TextureAtlas, BadInputLogsAndFallsBack) {
          R"(<TextureAtlas><SubTexture name="big" x="10" y="10" width="50" height="8"/>
             <SubTexture name="ok" x="0" y="0" width="4" height="4"/></TextureAtlas>)",
          "region big of the atlas bad lies outside its image", 2},
-        {"a coordinate that is not a number",
-         R"(<TextureAtlas><SubTexture name="n" x="0" y="nan" width="7" height="8"/></TextureAtlas>)",
-         "region n of the atlas bad lies outside its image", 1},
-        {"an infinite size",
-         R"(<TextureAtlas><SubTexture name="i" x="0" y="0" width="inf" height="8"/></TextureAtlas>)",
-         "region i of the atlas bad lies outside its image", 1},
+        {"region not a number",
+         R"(<TextureAtlas><SubTexture name="nan" x="nan8" y="8" width="4" height="8"/></TextureAtlas>)",
+         "region nan of the atlas bad lies outside its image", 1},
+        {"size not a number",
+         R"(<TextureAtlas><SubTexture name="nan" x="0" y="0" width="4" height="nan"/></TextureAtlas>)",
+         "region nan of the atlas bad lies outside its image", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +89,7 @@ TEST(TextureAtlas, BadInputLogsAndFallsBack) {
         TextureAtlas atlas(Texture::fromColor(16, 16, 0xffffffff), c.xml, "bad");
         EXPECT_EQ(atlas.size(), c.regions);
         EXPECT_NE(testLog().text().find(c.logged), std::string::npos) << testLog().text();
+        for (const auto& name : atlas.getNames("")) EXPECT_FALSE(atlas.getTexture(name)->copyPixels().empty());
     }
     TextureAtlas atlas(Texture::fromColor(16, 16, 0xffffffff), cases[2].xml, "bad");
     EXPECT_TRUE(atlas.getTexture("big")->isPlaceholder());

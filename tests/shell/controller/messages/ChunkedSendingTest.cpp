@@ -8,6 +8,7 @@
 #include "SocialNetwork.h"
 #include "engine/social/Friends.h"
 #include "engine/user/User.h"
+#include "testserver/Encoding.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
                 out.set(to.substr(from, comma - from), true);
                 from = comma + 1;
             }
-            return testserver::MailServer::amf(out);
+            return testserver::amf(out);
         });
     }
     // Sends and waits for the one answer.
@@ -115,7 +116,7 @@ TEST_F(ChunkedSendingTest, TheThreeStepOrders) {
         scriptAppRequests();
         set.api.handleAction("game", "send_message", [this](const httplib::Request&) {
             order.push_back("server");
-            return testserver::MailServer::amf(rt::Value::object({{"1|fb", true}, {"2|fb", true}}));
+            return testserver::amf(rt::Value::object({{"1|fb", true}, {"2|fb", true}}));
         });
         MessageSenderResponse r = sendAndWait(ids(2), c.post, c.first);
         EXPECT_EQ(order, c.steps);
@@ -134,9 +135,9 @@ TEST_F(ChunkedSendingTest, OnlyReceiversMarkedTrueAreReachedAndMarkedGifted) {
     auto user = std::make_shared<User>();
     user->setGift(1);
     SocialNetwork::registerUser("1|fb", user);
-    set.api.answer("game", "send_message",
-                   testserver::MailServer::amf(
-                       rt::Value::object({{"1|fb", true}, {"2|fb", "true"}, {"3|fb", false}, {"99|fb", true}})));
+    set.api.answer(
+        "game", "send_message",
+        testserver::amf(rt::Value::object({{"1|fb", true}, {"2|fb", "true"}, {"3|fb", false}, {"99|fb", true}})));
     MessageSenderResponse r = sendAndWait(ids(3), false, false);
     EXPECT_EQ(texts(r.receivers), (std::vector<std::string>{"1|fb"})) << "99 was never asked for";
     EXPECT_EQ(Friends::giftedFriends(), (Friends::Ids{"1|fb"}));
@@ -177,11 +178,10 @@ TEST_F(ChunkedSendingTest, ServerFailuresEndTheChunk) {
         {"transport", [this] { set.api.fault("game", "send_message", testserver::Fault{}); }},
         {"error object",
          [this] {
-             set.api.answer(
-                 "game", "send_message",
-                 testserver::MailServer::amf(rt::Value::object({{"error", rt::Value::object({{"code", "1"}})}})));
+             set.api.answer("game", "send_message",
+                            testserver::amf(rt::Value::object({{"error", rt::Value::object({{"code", "1"}})}})));
          }},
-        {"empty", [this] { set.api.answer("game", "send_message", testserver::MailServer::amf(false)); }},
+        {"empty", [this] { set.api.answer("game", "send_message", testserver::amf(false)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "model/common/TokensCommon.h"
 #include "rt/core/Json.h"
+#include "testserver/Encoding.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(MessageCenterTest, ReplyThatHoldNothingMergeNothingAndAnnounceNothing) {
                                 nullptr};
     for (const rt::Value& body : bodies) {
         SCOPED_TRACE(body.dump());
-        set.api.answer("game", "get_messages", testserver::MailServer::amf(body));
+        set.api.answer("game", "get_messages", testserver::amf(body));
         const size_t before = calls("get_messages");
         MessageCenter::updateMessages(true);
         ASSERT_TRUE(waitFor([&] { return calls("get_messages") > before; }));

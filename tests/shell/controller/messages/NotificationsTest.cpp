@@ -19,6 +19,7 @@
 #include "controller/messages/Notifications.h"
 #include "support/ReferenceImage.h"
 #include "support/SystemDialogFixture.h"
+#include "testserver/Encoding.h"
 #include "view/popups/system/Message.h"
 #include "wiring/SystemDialogsWiring.h"
 
@@ -153,7 +154,7 @@ TEST_F(NotificationQueueTest, AReportThatFailsOrGetsNoAnswerLetsTheQueueMoveOn) 
     set.api.handleAction("game", "notificationViewed", [release, answered](const httplib::Request&) {
         for (int i = 0; i < 500 && !*release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         *answered = true;
-        return testserver::MailServer::amf(rt::Value::object({{"result", true}}));
+        return testserver::amf(rt::Value::object({{"result", true}}));
     });
     Notifications::reportViewed();
     run.advance(Notifications::VIEWED_WAIT_MS - 1);

@@ -16,6 +16,7 @@
 #include "engine/mobile/Statistic.h"
 #include "engine/user/UserConsts.h"
 #include "support/ReferenceImage.h"
+#include "testserver/Encoding.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/popups/common/GiftCenterDialog.h"
 #include "view/popups/common/GiftCenterDialogTandrimo.h"
@@ -385,7 +386,7 @@ TEST_F(GiftCenterTest, AnAnswerWithoutAConfirmedIdCreditsSendsAndRemovesNothing)
         {"no id true",
          [](testserver::ServerSet& s) {
              s.api.answer("game", "handle_messages",
-                          MailServer::amf(rt::Value::object({{"1", false}, {"2", "true"}, {"3", 1}})));
+                          testserver::amf(rt::Value::object({{"1", false}, {"2", "true"}, {"3", 1}})));
          }},
     };
     for (const auto& c : cases) {
