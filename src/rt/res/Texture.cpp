@@ -1,5 +1,7 @@
 #include "rt/res/Texture.h"
 
+#include <cmath>
+
 #include "rt/core/Log.h"
 #include "rt/core/Numeric.h"
 #include "rt/core/Value.h"
@@ -116,6 +118,8 @@ PixelBuffer Texture::copyPixels() const {
             double fu = u / area.width, fv = v / area.height;
             double px = c[0].x + (c[1].x - c[0].x) * fu + (c[3].x - c[0].x) * fv;
             double py = c[0].y + (c[1].y - c[0].y) * fu + (c[3].y - c[0].y) * fv;
+            // Corners from a region that is not a number give no pixel (the cast would be undefined).
+            if (!(std::isfinite(px) && std::isfinite(py) && std::abs(px) < 1e9 && std::abs(py) < 1e9)) continue;
             out.setPixel(x, y, data_->pixels.pixel(static_cast<int>(px), static_cast<int>(py)));
         }
     return out;

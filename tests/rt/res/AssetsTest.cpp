@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <limits>
+
 #include "rt/res/AssetManager.h"
 #include "support/LogCapture.h"
 
@@ -129,6 +131,12 @@ TEST(TextureAtlas, FrameSizesAreChecked) {
     EXPECT_TRUE(huge->copyPixels().empty());
     EXPECT_NE(testLog().text().find("too large"), std::string::npos) << testLog().text();
     EXPECT_TRUE(PixelBuffer(-3, 5).empty());
+    // A region made in code that is not a number copies no pixel of it.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto unplaced = Texture::fromTexture(Texture::fromColor(4, 4, 0xffffffff), Rect(nan, 0, 4, 4), std::nullopt);
+    const PixelBuffer copy = unplaced->copyPixels();
+    for (int y = 0; y < copy.height(); ++y)
+        for (int x = 0; x < copy.width(); ++x) EXPECT_EQ(copy.pixel(x, y), 0u);
 }
 
 TEST(AssetManager, LooksUpPlainTexturesThenAtlasesInStoreOrder) {
