@@ -70,6 +70,7 @@
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
+#include "support/ServicesLinks.h"
 #include "view/popups/common/leaderboard/LeaderboardsController.h"
 #include "view/popups/common/profile/Collection.h"
 #include "view/popups/common/profile/Episode.h"
@@ -401,7 +402,7 @@ void bonusAnswers(const uint8_t* d, size_t n) {
     FreshRun fresh("bonus", false);
     AnswerServer& server = AnswerServer::get();
     server.answer(text(d, n));
-    Framework::installLinks();
+    testsupport::frameworkLinks();
     Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
     User& player = Framework::user();
     for (const char* field : {HourlyBonus::FIELD, "last3HoursBonusTime", "lastDailyBonusTime"}) player.set(field, 0);
@@ -441,7 +442,7 @@ void graphAnswers(const uint8_t* d, size_t n) {
     FreshRun fresh("graph", false);
     AnswerServer& server = AnswerServer::get();
     server.answer(text(d, n));
-    Framework::installLinks();
+    testsupport::frameworkLinks();
     Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
     Settings::setSetting("GRAPH_API_URL", server.baseUrl() + "/graph");
     Settings::setSetting("USE_GRAPH_PROXY", false);
@@ -467,8 +468,8 @@ void catalogueAnswers(const uint8_t* d, size_t n) {
     FreshRun fresh("catalogue", false);
     AnswerServer& server = AnswerServer::get();
     server.answer(text(d, n));
-    Framework::installLinks();
-    GameApi::install();
+    testsupport::frameworkLinks();
+    testsupport::gameApiLinks();
     Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
     Framework::user().set("authKey", "ak-fuzz");
     Framework::user().setLevel(7);
@@ -527,8 +528,8 @@ void wheelAnswers(const uint8_t* d, size_t n) {
     FreshRun fresh("wheel", false);
     AnswerServer& server = AnswerServer::get();
     server.answer(text(d, n));
-    Framework::installLinks();
-    GameApi::install();
+    testsupport::frameworkLinks();
+    testsupport::gameApiLinks();
     Settings::setSetting("SERVER_FOR_INITIAL_DATA", server.baseUrl() + "/");
     Framework::user().set("authKey", "ak-fuzz");
     if (auto v = objectOf(d, n)) Framework::user().set("dailyBonusCount", v->get("dailyBonusCount"));

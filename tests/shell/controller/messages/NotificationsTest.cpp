@@ -20,6 +20,7 @@
 #include "support/ReferenceImage.h"
 #include "support/SystemDialogFixture.h"
 #include "view/popups/system/Message.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
 namespace {
@@ -174,7 +175,7 @@ protected:
         SystemDialogFixture::SetUp();
         SystemDialogsWiring::message();
         ProductVariants::install(Message::QUALIFIED_NAME);
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(set.start());
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", set.api.baseUrl());

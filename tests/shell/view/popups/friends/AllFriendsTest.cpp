@@ -309,7 +309,8 @@ TEST_F(AllFriendsProductTest, TheVariantsBuyButtonSendsTheGiftFreeAndOpensNoCash
     auto panel = UserInfoPopup::getInstance();
     ASSERT_TRUE(std::dynamic_pointer_cast<UserInfoPopupTandrimo>(panel));
     Settings::setSetting("BUY_GIFTS_ENABLED", true);
-    panel->updateUserInfo(SocialNetwork::Users()["f2|fb"], rt::Point(100, 100));
+    panel->updateUserInfo(SocialNetwork::Users()["f2|fb"], rt::Point(100, 100), popup->look(),
+                          [this] { popup->hideUserInfo(); });
     panel->show();
     ASSERT_TRUE(seen(panel->part("btnBuyCredits")));
     tap(panel->part("btnBuyCredits"));
