@@ -66,6 +66,8 @@ done < <(grep -rnE '\b(sleep_for|sleep_until|usleep|nanosleep)\b|\bsleep[[:space
              --include='*.cpp' --include='*.h' || true)
 
 seam_fills() {
+    # Runs in its own subshell: a grep that finds nothing is not a failure here.
+    set +e +o pipefail
     seams=$(grep -rlE 'SeamList::Join' src --include='*.cpp' | sort)
     flat() { tr '\n' ' ' < "$1" | tr -s ' '; }
     # A seam file's members: the ("member", expression) pairs of its check.
@@ -80,13 +82,13 @@ seam_fills() {
                     members_of "$g"; done | tr '|' '\n' | sort -u | paste -sd'|')
             [ -n "$m" ] || continue
             # Through the seam's name: N::get().member, N::links().member, N::member.
-            grep -rnE "\b$name(::get\(\))?(\.|::)($m) *= *[^=]" src --include='*.cpp' --include='*.h' | outside || true
+            grep -rnE "\b$name(::get\(\))?(\.|::)($m) *= *[^=]" src --include='*.cpp' --include='*.h' | outside
             # Through a reference to it: a member of that seam assigned in a file that binds one.
             [[ $name == *links* ]] && continue
             for g in $(grep -rlE "\b(($name|auto)& +[a-z][A-Za-z]* *= *$name::get\(\)|$name& +[a-z][A-Za-z]* *[,)])" src --include='*.cpp' --include='*.h' |
                        grep -v '^src/shell/wiring/' | grep -vxF -f <(printf '%s\n' $seams)); do
                 for v in $(grep -oE "\b(($name|auto)& +[a-z][A-Za-z]* *= *$name::get\(\)|$name& +[a-z][A-Za-z]* *[,)])" "$g" | sed -E 's/.*& +([a-zA-Z]+).*/\1/' | sort -u); do
-                    grep -nE "(^|[^.a-zA-Z_])$v\.($m) *= *[^=]" "$g" | sed "s|^|$g:|" || true
+                    grep -nE "(^|[^.a-zA-Z_])$v\.($m) *= *[^=]" "$g" | sed "s|^|$g:|"
                 done
             done
         done
