@@ -9,7 +9,11 @@
 #    a deeper name counts for its folder ("view/gui/lobby" names view/gui);
 #  - a test of the built program (tests/e2e, tests/app) sleeps for a fixed
 #    time: those tests wait on conditions (log lines, the server's record,
-#    pictures), through the polls of tests/support.
+#    pictures), through the polls of tests/support;
+#  - a seam is filled in src outside src/shell/wiring: a member that a seam's
+#    check lists (its SeamList join names the seam) assigned through the
+#    seam's name (N::get().member, N::links().member, N::member) or through a
+#    reference bound to it; the seam's own files (defaults, reset) aside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -60,5 +64,39 @@ while IFS= read -r hit; do
     fail=1
 done < <(grep -rnE '\b(sleep_for|sleep_until|usleep|nanosleep)\b|\bsleep[[:space:]]*\(' tests/e2e tests/app \
              --include='*.cpp' --include='*.h' || true)
+
+seam_fills() {
+    # Runs in its own subshell: a grep that finds nothing is not a failure here.
+    set +e +o pipefail
+    seams=$(grep -rlE 'SeamList::Join' src --include='*.cpp' | sort)
+    flat() { tr '\n' ' ' < "$1" | tr -s ' '; }
+    # A seam file's members: the ("member", expression) pairs of its check.
+    members_of() { flat "$1" | grep -oE '\) ?\( ?"[a-zA-Z_]+", ?' | grep -oE '"[a-zA-Z_]+"' | tr -d '"' | sort -u | paste -sd'|'; }
+    outside() { grep -v '^src/shell/wiring/' | grep -vF -f <(printf '%s:\n' $seams) | grep -vE '^[^:]+:[0-9]+: *//'; }
+    for f in $seams; do
+        for name in $(flat "$f" | grep -oE 'SeamList::Join [A-Za-z0-9_]+ ?\{ ?"[A-Za-z]+(::links\(\))?"' |
+                      grep -oE '"[^"]+"' | tr -d '"' | sed 's/[()]/\\&/g'); do
+            # The members are listed where the seam's check is, here or in its own file.
+            m=$(for g in "$f" $(grep -rlE "\b${name%%::*}::unfilled\(\)( const)? *\{" src --include='*.cpp') \
+                           $(find src -name "${name%%::*}.h" -exec grep -l 'unfilled() *{' {} +); do
+                    members_of "$g"; done | tr '|' '\n' | sort -u | paste -sd'|')
+            [ -n "$m" ] || continue
+            # Through the seam's name: N::get().member, N::links().member, N::member.
+            grep -rnE "\b$name(::get\(\))?(\.|::)($m) *= *[^=]" src --include='*.cpp' --include='*.h' | outside
+            # Through a reference to it: a member of that seam assigned in a file that binds one.
+            [[ $name == *links* ]] && continue
+            for g in $(grep -rlE "\b(($name|auto)& +[a-z][A-Za-z]* *= *$name::get\(\)|$name& +[a-z][A-Za-z]* *[,)])" src --include='*.cpp' --include='*.h' |
+                       grep -v '^src/shell/wiring/' | grep -vxF -f <(printf '%s\n' $seams)); do
+                for v in $(grep -oE "\b(($name|auto)& +[a-z][A-Za-z]* *= *$name::get\(\)|$name& +[a-z][A-Za-z]* *[,)])" "$g" | sed -E 's/.*& +([a-zA-Z]+).*/\1/' | sort -u); do
+                    grep -nE "(^|[^.a-zA-Z_])$v\.($m) *= *[^=]" "$g" | sed "s|^|$g:|"
+                done
+            done
+        done
+    done
+}
+while IFS= read -r hit; do
+    echo "check-structure: $hit: a seam filled outside src/shell/wiring (docs/seams.md)" >&2
+    fail=1
+done < <(seam_fills)
 
 exit "$fail"

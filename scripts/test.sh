@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/check-layers.sh
 # The ceiling of include cycles is today's figure: lower it as cycles go, never raise it.
-bash scripts/check-structure.sh --max-classes 120 --max-cycle 13
+bash scripts/check-structure.sh --max-classes 112 --max-cycle 10
 bash scripts/check-format.sh
 bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}

@@ -64,17 +64,10 @@ HourlyBonus* GameFacade::hourlyBonus() { return m().hourlyBonus.get(); }
 WheelDailyBonus* GameFacade::wheelDailyBonus() { return m().wheelDailyBonus.get(); }
 bool GameFacade::initialized() { return m().initialized; }
 
-void GameFacade::installLinks() {
-    auto& links = SceneLinks::get();
-    links.user = [] { return &Framework::user(); };
-    links.currentHallCode = [] {
-        GameModel* model = GameFacade::model();
-        auto hall = model ? model->currentHallModel() : nullptr;
-        return hall ? std::to_string(hall->code()) : std::string();
-    };
-    links.forcedClean = [] {
-        if (auto* cache = CacheColtroller::getInstance()) cache->doForcedClean(true);
-    };
+std::string GameFacade::currentHallCode() {
+    GameModel* model = GameFacade::model();
+    auto hall = model ? model->currentHallModel() : nullptr;
+    return hall ? std::to_string(hall->code()) : std::string();
 }
 
 void GameFacade::initialize() {

@@ -9,6 +9,8 @@
 // are in place. Nothing here catches: an error while a member is built ends
 // initialize there, with the facade marked initialised.
 
+#include <string>
+
 class AchievementsManagerSlots;
 class DataResolver;
 class GameModel;
@@ -55,7 +57,6 @@ public:
     static void finalize();
 
     static void reset();
-    // What the scenes read of the game: the own player, the current machine's
-    // code and the memory watchdog's forced clean (`SceneLinks`).
-    static void installLinks();
+    // The current machine's code ("" outside a machine), for the scenes.
+    static std::string currentHallCode();
 };

@@ -117,63 +117,6 @@ Framework::~Framework() = default;
 
 uint64_t Framework::generation() { return gGeneration; }
 
-void Framework::installLinks() {
-    TransportLinks::authKey = [] { return Framework::user().authKey(); };
-    TransportLinks::appIsActive = [] { return Framework::appIsActive(); };
-    CapabilitiesFW::stageSize = []() -> std::optional<std::pair<double, double>> {
-        if (!st().stage) return std::nullopt;
-        return std::make_pair(double(dimensions().stageWidth()), double(dimensions().stageHeight()));
-    };
-    CapabilitiesFW::onDeviceInfoLoaded = [] { EventDispatcherFW::dispatchEventWith(FwEventType::DEVICE_INFO_LOADED); };
-    CapabilitiesFW::onDeviceKnown = [] { Statistic::getMobileData(); };
-    Scene::applicationStage = [] { return st().stage.get(); };
-    Statistic::restartIdleWatch = [] { updateStatisticTimeout(); };
-    Exception::links().additionalData = []() -> std::optional<rt::Value> {
-        IFwApplication* app = Framework::application();
-        if (!app) return std::nullopt;
-        return app->errorAdditionalData();
-    };
-    ExternalInterfaceManager::onApplicationReady = [] { Framework::removePreloader(); };
-    SourcesManager::forcedClean = [] {
-        if (auto* watchdog = CacheColtroller::getInstance()) watchdog->doForcedClean(true);
-    };
-    SourcesManager::registerLibraryClass = [](const std::string& name, const rt::library::ClassRef& cls) {
-        libraryClasses().push(
-            LibraryClass::define(name, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
-    };
-    // Font movies: the face a library carries joins the font manager under the font's name, and the
-    // language switch asks for the movies of the fonts its language needs.
-    SourcesManager::registerApplicationFont = [](const rt::library::ArtworkLibraryPtr& library,
-                                                 const std::string& name) {
-        const rt::Bytes* face = library ? library->font(name) : nullptr;
-        if (!face) return;
-        auto bytes = std::make_shared<const rt::Bytes>(*face);
-        FontManager::registerApplicationFont({[bytes] { return *bytes; }, nullptr}, name);
-    };
-    Locale::requestFontMovie = [](const std::string& name, std::function<void(bool)> done) {
-        SourcesManager::getInstance().getMovieFont(
-            name,
-            [name, done](const SourceHandlerPtr&, int status) {
-                if (done) done(status == 1 && FontManager::isFontRegistered(name));
-            },
-            Settings::OFFLINE_BEHAVIOR);
-    };
-    TimeBonusLinks::playerField = [](std::string_view field) { return user().get(field); };
-    TimeBonusLinks::setPlayerField = [](std::string_view field, const rt::Value& value) { user().set(field, value); };
-    TimeBonusLinks::updatePlayer = [](const rt::Value& record) { User::updateUser(record.deepCopy(), user()); };
-    TimeBonusLinks::updateUserData = [] {
-        if (IFwApplication* app = application()) app->updateUserData();
-    };
-    TimeBonusLinks::callGame = [](const std::string& action, const rt::Value& params, TimeBonusLinks::Answer done,
-                                  TimeBonusLinks::Answer failed) {
-        GameApi::callGame(action, params, done ? HttpCallback(std::move(done)) : HttpCallback(),
-                          failed ? HttpCallback(std::move(failed)) : HttpCallback());
-    };
-    TimeBonusLinks::addEventToQueue = [](const rt::Value& param, std::string_view type, std::string_view method) {
-        Statistic::addEventToQueue(param, type, method);
-    };
-}
-
 void Framework::init(IFwApplication* application) {
     State& s = st();
     if (s.instance || s.building) return;

@@ -132,12 +132,6 @@ public:
     // last change, the asynchronous saves): the stop and the background
     // cannot wait for the next save.
     static void savePendingDeviceData();
-    // Installs the hooks through which the layers below reach the framework:
-    // the transport's auth key and activity, the device data, the error
-    // reports' additional data, the sources' hooks and the time bonuses'
-    // player, game API and statistics (the composition root calls it; tests
-    // after a reset).
-    static void installLinks();
 
 protected:
     Framework() = default;

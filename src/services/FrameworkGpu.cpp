@@ -110,16 +110,16 @@ void FrameworkGpu::onGpuInitialized() {
     Framework::checkInitialization();
 }
 
-void FrameworkGpu::installInputLinks() {
-    GpuInputLinks::textureStore = [] { return assetManager; };
-    GpuInputLinks::vectorObjectUnderPointer = [] {
-        return gpu().engine && gpu().engine->input().vectorObjectUnderPointer();
-    };
-    GpuInputLinks::takeDisplayListClicked = [] {
-        bool clicked = Framework::displayListClicked;
-        Framework::displayListClicked = false;
-        return clicked;
-    };
+std::shared_ptr<rt::AssetManager> FrameworkGpu::textureStore() { return assetManager; }
+
+bool FrameworkGpu::vectorObjectUnderPointer() {
+    return gpu().engine && gpu().engine->input().vectorObjectUnderPointer();
+}
+
+bool FrameworkGpu::takeDisplayListClicked() {
+    bool clicked = Framework::displayListClicked;
+    Framework::displayListClicked = false;
+    return clicked;
 }
 
 void FrameworkGpu::onProtectedKeyEvent() { Framework::onProtectedKeyEvent(); }

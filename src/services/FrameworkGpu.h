@@ -21,9 +21,11 @@ public:
     // display list, so the start-up's screens are drawn at once; start()
     // takes both over. Null without a runtime loop.
     static rt::Engine* openWindow();
-    // The GPU controls' hooks (`GpuInputLinks`): the texture store, the vector
-    // object under the pointer and the vector layer's click mark.
-    static void installInputLinks();
+    // What the GPU controls read: the texture store, whether a vector object
+    // is under the pointer, and the vector layer's click mark (taken once).
+    static std::shared_ptr<rt::AssetManager> textureStore();
+    static bool vectorObjectUnderPointer();
+    static bool takeDisplayListClicked();
     // Exists from the start with scale factor 1; replaced when the GPU root exists.
     static std::shared_ptr<rt::AssetManager> assetManager;
     static rt::Stage* stageGpu();

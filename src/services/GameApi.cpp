@@ -1,11 +1,9 @@
 #include "GameApi.h"
 
-#include "engine/debug/Exception.h"
 #include "engine/transport/Http.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/transport/TransportLinks.h"
 #include "model/common/Urls.h"
-#include "model/common/Versions.h"
 
 void GameApi::callGame(const std::string& action, rt::Value params, HttpCallback callback, HttpCallback error) {
     call(Urls::API_GAME(), true, action, std::move(params), std::move(callback), std::move(error));
@@ -19,13 +17,12 @@ void GameApi::callGeneral(const std::string& action, rt::Value params, HttpCallb
     call(Urls::API_GENERAL(), true, action, std::move(params), std::move(callback), std::move(error));
 }
 
-void GameApi::install() {
-    Exception::links().callGeneral = [](rt::Value params, HttpCallback answer, HttpCallback failure) {
-        callGeneral(GENERAL__EXCEPTION, std::move(params), std::move(answer), std::move(failure));
-    };
-    Versions::links().getClientVersions = [](HttpCallback answer) {
-        callSetup(SETUP__GET_CLIENT_VERSIONS, rt::Value::object(), std::move(answer));
-    };
+void GameApi::sendException(rt::Value params, HttpCallback answer, HttpCallback failure) {
+    callGeneral(GENERAL__EXCEPTION, std::move(params), std::move(answer), std::move(failure));
+}
+
+void GameApi::getClientVersions(HttpCallback answer) {
+    callSetup(SETUP__GET_CLIENT_VERSIONS, rt::Value::object(), std::move(answer));
 }
 
 void GameApi::call(const std::string& address, bool addAuthKey, const std::string& action, rt::Value params,

@@ -17,9 +17,10 @@ public:
                           HttpCallback error = {});
     static void callGeneral(const std::string& action, rt::Value params = {}, HttpCallback callback = {},
                             HttpCallback error = {});
-    // Hands the framework core the calls it makes through this API (exception
-    // reports, the version check); called at start-up.
-    static void install();
+    // The calls the framework core makes through this API: an exception
+    // report and the version check.
+    static void sendException(rt::Value params, HttpCallback answer, HttpCallback failure);
+    static void getClientVersions(HttpCallback answer);
 
     // Action names: what travels as "action".
     static constexpr const char* GAME__GET_2HOURS_BONUS = "get_2hours_bonus";

@@ -105,22 +105,9 @@ void onIdReceived(const rt::Value& data) {
 }
 }  // namespace
 
-void SocialNetwork::installLinks(SocialLinks& links) {
-    links.ownUser = [] { return Framework::sharedUser(); };
-    links.callGame = [](const std::string& action, rt::Value params, HttpCallback callback, HttpCallback error) {
-        GameApi::callGame(action, std::move(params), std::move(callback), std::move(error));
-    };
-    links.callGeneral = [](const std::string& action, rt::Value params, HttpCallback callback, HttpCallback error) {
-        GameApi::callGeneral(action, std::move(params), std::move(callback), std::move(error));
-    };
-    links.applicationIsReady = [] { return Framework::applicationIsReady; };
-    links.fullscreenModeOff = [] { Framework::fullscreenModeOff(); };
-    links.makeFacebookProcessor = [](bool web) -> std::shared_ptr<SNProcessor> {
-        if (web) return SNProcessorFB::getInstance();
-        return SNProcessorFBMobile::getInstance();
-    };
-    // The latency probes pick their game server by the player's network.
-    Ping::isFacebook = [] { return SocialNetworkBase::isFacebook(); };
+std::shared_ptr<SNProcessor> SocialNetwork::makeFacebookProcessor(bool web) {
+    if (web) return SNProcessorFB::getInstance();
+    return SNProcessorFBMobile::getInstance();
 }
 
 bool SocialNetwork::changePending() { return st().restore.has_value(); }

@@ -6,16 +6,12 @@
 // shows the busy indicator at its start and hides it at every end; outcomes
 // are bus events of `SocialNetworkEvents`. A flow that fails puts back the
 // external id, external data, authorisation record and network it replaced.
-//
-// It also wires the social layer's hooks to the top level (`installLinks`).
 
 #include <string>
 
 #include "engine/events/EventBusFacade.h"
 #include "engine/social/SocialNetworkBase.h"
 #include "rt/core/Value.h"
-
-class SocialLinks;
 
 class SocialNetwork : public EventBusFacade, public SocialNetworkBase {
 public:
@@ -31,8 +27,8 @@ public:
     // Busy-indicator action of the flows.
     static constexpr const char* PRELOADER_ACTION = "CHANGE_NETWORK";
 
-    // The own player, the game API and full screen for the social layer.
-    static void installLinks(SocialLinks& links);
+    // The Facebook processor of the web (true) or of the phone (false).
+    static std::shared_ptr<SNProcessor> makeFacebookProcessor(bool web);
     // Whether a connection or balance choice is waiting to finish (its restore point kept).
     static bool changePending();
     static void reset();

@@ -1,7 +1,6 @@
 #include "ApplicationListeners.h"
 
 #include "ApplicationLinks.h"
-#include "FWapplication.h"
 #include "Framework.h"
 #include "GameApi.h"
 #include "SocialNetwork.h"
@@ -22,8 +21,6 @@
 #include "view/popups/system/SupportDialog.h"
 
 namespace {
-FWapplication* app() { return dynamic_cast<FWapplication*>(Framework::application()); }
-
 void onExternalUserDataLoaded(const FwEvent& e) {
     e.removeCurrentListener();
     Statistic::sendUserInitialData();
@@ -49,7 +46,7 @@ rt::Value ApplicationListeners::welcomeBonusRecord() {
     });
 }
 
-void ApplicationListeners::addListeners() {
+void ApplicationListeners::addListeners(Application application) {
     // Scene acts on it in desktop and web builds only.
     Framework::addEventListener("fullScreen", [](const FwEvent& e) { Scene::onFullscreenEvent(e.data); });
     Framework::addEventListener(FwEventType::DIALOGS_INITIALIZED,
@@ -97,17 +94,16 @@ void ApplicationListeners::addListeners() {
                 for (const rt::Value& id : *items) Friends::invitedFriends().push_back(id.toString());
         });
     }
-    ExternalInterfaceManager::addCallback("doAuthUser", [](const std::vector<rt::Value>&) {
-        if (FWapplication* a = app()) a->doAuthUser();
+    ExternalInterfaceManager::addCallback("doAuthUser", [application](const std::vector<rt::Value>&) {
+        if (application.doAuthUser) application.doAuthUser();
         return rt::Value();
     });
     ExternalInterfaceManager::addCallback("showSendGift", [](const std::vector<rt::Value>&) { return rt::Value(); });
-    ExternalInterfaceManager::addCallback("topMenuClick", [](const std::vector<rt::Value>& args) {
+    ExternalInterfaceManager::addCallback("topMenuClick", [application](const std::vector<rt::Value>& args) {
         const std::string name = args.empty() ? "" : args[0].toString();
         FwUser& own = FwUser::own();
         if (name != "support" && (!own.inited() || own.get("tutorialRunning").toBool())) return rt::Value(true);
-        FWapplication* a = app();
-        return rt::Value(a ? a->menuButtonPressed(name) : false);
+        return rt::Value(application.menuButtonPressed ? application.menuButtonPressed(name) : false);
     });
     SocialNetwork::addEventListener(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, &onExternalUserDataLoaded);
     Framework::addEventListener(UserConsts::EVENT_USER_PHOTO_CLICKED,

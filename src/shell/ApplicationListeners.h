@@ -6,11 +6,19 @@
 // callbacks (web builds only). None is removed but the profile listener,
 // which reports once.
 
+#include <functional>
+#include <string>
+
 #include "rt/core/Value.h"
 
 class ApplicationListeners {
 public:
-    static void addListeners();
+    // What the host page's callbacks ask of the application object.
+    struct Application {
+        std::function<void()> doAuthUser;
+        std::function<bool(const std::string& button)> menuButtonPressed;
+    };
+    static void addListeners(Application application = {});
 
     // The welcome-bonus record the friends' data give the session statistics.
     static rt::Value welcomeBonusRecord();

@@ -274,7 +274,13 @@ void FWapplication::onSettingsAndUserDataLoaded() {
             },
             this);
     initializeApplication();
-    ApplicationListeners::addListeners();
+    ApplicationListeners::addListeners({[self] {
+                                            if (auto app = self.lock()) app->doAuthUser();
+                                        },
+                                        [self](const std::string& button) {
+                                            auto app = self.lock();
+                                            return app && app->menuButtonPressed(button);
+                                        }});
     PopupManager::init();
     NextFrameEvent([self] {
         if (auto app = self.lock()) app->start();

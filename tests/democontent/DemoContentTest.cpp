@@ -41,6 +41,7 @@
 #include "rt/vector/Container.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "slots/game/gamefield/FieldView.h"
+#include "support/ServicesLinks.h"
 #include "support/SourceTree.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/GiftCenterDialogTandrimo.h"
@@ -350,7 +351,7 @@ TEST_F(DemoContentTest, EveryPopupFindsItsClassInTheMovieItFetches) {
     // As in the program: popups' movies come from the application folder, and a
     // loaded movie's classes join the library classes.
     Settings::OFFLINE_BEHAVIOR = true;
-    Framework::installLinks();
+    testsupport::frameworkLinks();
     SystemDialogsWiring::message();
     ProductVariants::install(Message::QUALIFIED_NAME);
     auto box = Message::getInstance();

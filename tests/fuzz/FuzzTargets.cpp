@@ -75,6 +75,7 @@
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
+#include "support/ServicesLinks.h"
 #include "testserver/Encoding.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
@@ -358,8 +359,8 @@ private:
 
 // The game's links and API, with the own player's key, at a server.
 void playAgainst(const std::string& baseUrl) {
-    Framework::installLinks();
-    GameApi::install();
+    testsupport::frameworkLinks();
+    testsupport::gameApiLinks();
     Settings::setSetting("SERVER_FOR_INITIAL_DATA", baseUrl);
     Framework::user().set("authKey", "ak-fuzz");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,19 +14,35 @@
 #include "engine/classes/Locale.h"
 #include "engine/classes/achievements/AchievementsManager.h"
 #include "engine/debug/Debug.h"
+#include "engine/debug/Exception.h"
 #include "engine/display/SimpleButtonGpu.h"
 #include "engine/display/UIContainerGpu.h"
+#include "engine/display/scene/Scene.h"
 #include "engine/managers/MouseManager.h"
+#include "engine/managers/assetsloader/SourceHandlerMakers.h"
+#include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/mobile/GameCenterManager.h"
+#include "engine/mobile/Statistic.h"
+#include "engine/scene/SceneLinks.h"
+#include "engine/social/SocialLinks.h"
+#include "engine/transport/Ping.h"
+#include "engine/transport/TransportLinks.h"
+#include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/ExternalInterfaceManager.h"
 #include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
+#include "model/common/TimeBonusLinks.h"
+#include "model/common/Versions.h"
 #include "model/game/slots/Game.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
 #include "slots/core/tasks/SpinServices.h"
 #include "slots/game/controller/SoundHook.h"
+#include "support/CoreLinks.h"
+#include "support/GameLinks.h"
 #include "support/ProgramWiring.h"
+#include "support/ServicesLinks.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/system/PanelSettings.h"
 
@@ -158,6 +176,86 @@ TEST(CompositionRoot, TheFriendsRowsFindTheHallsInTheRegistry) {
     EXPECT_EQ(hall.get("code").toString(), "castle");
     EXPECT_EQ(hall.get("allowed_level").toNumber(), 8);
     EXPECT_TRUE(hall.get("enabled").toBool());
+}
+
+// The function a seam member calls when it holds a plain function (0 for a
+// lambda or nothing).
+template <class R, class... A>
+std::uintptr_t target(const std::function<R(A...)>& f) {
+    auto* p = f.template target<R (*)(A...)>();
+    return p ? reinterpret_cast<std::uintptr_t>(*p) : 0;
+}
+
+struct LowerSeam {
+    const char* name;
+    std::function<std::uintptr_t()> read;
+    std::function<void()> clear;
+};
+#define LOWER_SEAM(member)                                               \
+    {                                                                    \
+#member, [] { return target(member); }, [] { member = nullptr; } \
+    }
+
+// The tests of the layers below the shell fill those layers' seams from
+// tests/support: they fill them with the functions the program's wiring binds.
+TEST(CompositionRoot, TheLowerLayersTestsFillTheirSeamsAsTheWiringDoes) {
+    const LowerSeam seams[] = {
+        LOWER_SEAM(SourceHandlerMakers::get().imageByCode),
+        LOWER_SEAM(SourceHandlerMakers::get().imageInVector),
+        LOWER_SEAM(SourceHandlerMakers::get().imageOnGpu),
+        LOWER_SEAM(SourceHandlerMakers::get().atf),
+        LOWER_SEAM(SourceHandlerMakers::get().zip),
+        LOWER_SEAM(SourceHandlerMakers::get().xml),
+        LOWER_SEAM(SourceHandlerMakers::get().fnt),
+        LOWER_SEAM(SourceHandlerMakers::get().sound),
+        LOWER_SEAM(SourceHandlerMakers::get().pack),
+        LOWER_SEAM(SourceHandlerMakers::get().movie),
+        LOWER_SEAM(SourceHandlerMakers::get().movieFont),
+        LOWER_SEAM(Exception::links().callGeneral),
+        LOWER_SEAM(Exception::links().additionalData),
+        LOWER_SEAM(Versions::links().getClientVersions),
+        LOWER_SEAM(SocialLinks::get().ownUser),
+        LOWER_SEAM(SocialLinks::get().callGame),
+        LOWER_SEAM(SocialLinks::get().callGeneral),
+        LOWER_SEAM(SocialLinks::get().fullscreenModeOff),
+        LOWER_SEAM(SocialLinks::get().makeFacebookProcessor),
+        LOWER_SEAM(Ping::isFacebook),
+        LOWER_SEAM(TransportLinks::authKey),
+        LOWER_SEAM(TransportLinks::appIsActive),
+        LOWER_SEAM(CapabilitiesFW::stageSize),
+        LOWER_SEAM(CapabilitiesFW::onDeviceInfoLoaded),
+        LOWER_SEAM(CapabilitiesFW::onDeviceKnown),
+        LOWER_SEAM(Scene::applicationStage),
+        LOWER_SEAM(Statistic::restartIdleWatch),
+        LOWER_SEAM(ExternalInterfaceManager::onApplicationReady),
+        LOWER_SEAM(SourcesManager::forcedClean),
+        LOWER_SEAM(SourcesManager::registerLibraryClass),
+        LOWER_SEAM(SourcesManager::registerApplicationFont),
+        LOWER_SEAM(Locale::requestFontMovie),
+        LOWER_SEAM(TimeBonusLinks::playerField),
+        LOWER_SEAM(TimeBonusLinks::setPlayerField),
+        LOWER_SEAM(TimeBonusLinks::updatePlayer),
+        LOWER_SEAM(TimeBonusLinks::updateUserData),
+        LOWER_SEAM(TimeBonusLinks::callGame),
+        LOWER_SEAM(TimeBonusLinks::addEventToQueue),
+        LOWER_SEAM(SceneLinks::get().currentHallCode),
+        LOWER_SEAM(SceneLinks::get().forcedClean),
+    };
+    testsupport::wireProgram();
+    std::vector<std::uintptr_t> wired;
+    for (const auto& seam : seams) wired.push_back(seam.read());
+    for (const auto& seam : seams) seam.clear();
+    testsupport::sourceHandlers();
+    testsupport::gameApiLinks();
+    testsupport::socialLinks();
+    testsupport::frameworkLinks();
+    testsupport::sceneLinks();
+    for (size_t i = 0; i < std::size(seams); ++i) {
+        SCOPED_TRACE(seams[i].name);
+        EXPECT_NE(wired[i], 0u) << "the wiring binds a named function";
+        EXPECT_EQ(seams[i].read(), wired[i]);
+    }
+    testsupport::wireProgram();
 }
 
 TEST(CompositionRoot, ATestsOwnStandInCountsAsFilled) {

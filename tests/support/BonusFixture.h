@@ -24,6 +24,7 @@
 #include "rt/core/StaticState.h"
 #include "support/GameDataFixtures.h"
 #include "support/NetWait.h"
+#include "support/ServicesLinks.h"
 #include "support/TransportFixture.h"
 #include "testserver/BonusServer.h"
 #include "testserver/SpinResultServer.h"
@@ -46,7 +47,7 @@ protected:
         rt::StaticState::resetAll();
         TransportTest::SetUp();
         Debug::setEcho(false);
-        Framework::installLinks();
+        testsupport::frameworkLinks();
         gamedatafx::useGameData(gamedatafx::serverGameData());
         Framework::user().set("authKey", "key-1");
         Framework::user().set("externalID", "gst_77");

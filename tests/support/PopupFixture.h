@@ -18,6 +18,7 @@
 #include "framework/LibraryClasses.h"
 #include "rt/engine/RuntimeStage.h"
 #include "rt/vector/Sprite.h"
+#include "support/ServicesLinks.h"
 #include "support/SoundRecorder.h"
 
 // A popup whose short name is a row of the placement table; N picks the row.
@@ -45,7 +46,7 @@ protected:
         Settings::LOBBY_WIDTH = 854;
         stageOf(854, 640);
         runtimeStage = std::make_shared<rt::RuntimeStage>(854, 640);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        testsupport::frameworkLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(runtimeStage);
         Framework::dimensions().capture(runtimeStage.get()).rulesAny();
         for (const char* name : {"CreditsForYou", "DailyBonus", "BlackList"})

@@ -28,6 +28,7 @@
 #include "model/promos/PromoData.h"
 #include "support/NetWait.h"
 #include "support/PopupFixture.h"
+#include "support/ServicesLinks.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/PromoServer.h"
 #include "testserver/TestServer.h"
@@ -97,7 +98,7 @@ protected:
 
     void SetUp() override {
         PopupFixture::SetUp();
-        GameApi::install();
+        testsupport::gameApiLinks();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(server.start());
         api = std::make_unique<testserver::GameApiServer>(server);

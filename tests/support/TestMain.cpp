@@ -10,10 +10,10 @@
 // runtime's lines, which go to standard error when nothing installs a sink.
 #ifdef SLOTS_TEST_SYSTEM_LOG
 #include "engine/debug/Debug.h"
-#include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
+#include "support/CoreLinks.h"
 static void setEcho(bool on) { Debug::setEcho(on); }
 // The sources manager's kinds of handler, as the program installs them at start.
-static void wireCore() { SourceHandlerRegistry::install(); }
+static void wireCore() { testsupport::sourceHandlers(); }
 #else
 static void setEcho(bool) {}
 static void wireCore() {}

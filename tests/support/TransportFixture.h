@@ -18,6 +18,7 @@
 #include "model/common/Urls.h"
 #include "support/CoreState.h"
 #include "support/NetWait.h"
+#include "support/ServicesLinks.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
 
@@ -25,7 +26,7 @@
 // the core as the start-up does.
 inline void resetTransport() {
     resetCoreState();
-    GameApi::install();
+    testsupport::gameApiLinks();
     TransportLinks::authKey = [] { return Framework::user().authKey(); };
 }
 

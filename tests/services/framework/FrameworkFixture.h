@@ -19,6 +19,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/engine/RuntimeStage.h"
 #include "support/CoreState.h"
+#include "support/ServicesLinks.h"
 #include "support/TempDir.h"
 #include "support/TestApplication.h"
 
@@ -49,7 +50,7 @@ protected:
     // Boot order: the stage, its preparation, then the framework.
     void start(int w, int h, int fullW = 0, int fullH = 0) {
         stage = std::make_shared<rt::RuntimeStage>(w, h, fullW, fullH);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        testsupport::frameworkLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
         Framework::preinitStage(stage);
         app = std::make_unique<TestApplication>(stage);

@@ -9,6 +9,7 @@
 #include "rt/io/Storage.h"
 #include "rt/ipc/LocalChannel.h"
 #include "rt/platform/Capabilities.h"
+#include "support/ServicesLinks.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(FrameworkTest, TheViewportCoversTheStageOrTheFullScreen) {
         }
         stage = std::make_shared<rt::RuntimeStage>(c.w, c.h, c.fullW, c.fullH);
         if (c.fullScreen) stage->setDisplayState(rt::RuntimeStage::FULL_SCREEN_STATE);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        testsupport::frameworkLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
         Framework::preinitStage(stage);
         app = std::make_unique<TestApplication>(stage);

@@ -10,6 +10,7 @@
 #include "engine/billing/ProductFactory.h"
 #include "engine/classes/Locale.h"
 #include "engine/mobile/Statistic.h"
+#include "engine/social/SocialLinks.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/user/FwUser.h"
 #include "model/common/CommonVariables.h"
@@ -287,6 +288,40 @@ TEST_F(ApplicationHooksTest, MenuButtonsOpenTheirScreens) {
     testsupport::ApplicationJournal::record().clear();
     EXPECT_TRUE(app->menuButtonPressed("store"));
     EXPECT_TRUE(testsupport::ApplicationJournal::record().empty());
+}
+
+// A message-center request from the host page: for a Facebook player the
+// request ids are kept and the network's processor asks the Graph API who
+// invited the player before the mail is refreshed; for a guest nothing happens.
+TEST_F(ApplicationHooksTest, AMessageCenterRequestChecksTheInviterBeforeTheMail) {
+    std::vector<std::string>& heard = testsupport::ApplicationJournal::record();
+    // The Graph API is reached through the game API's proxy.
+    Settings::setSetting("USE_GRAPH_PROXY", 1);
+    api->answer("general", "graphproxy", "{}");
+    auto general = SocialLinks::get().callGeneral;
+    SocialLinks::get().callGeneral = [general, &heard](const std::string& action, Value params, HttpCallback answer,
+                                                       HttpCallback error) {
+        if (action == "graphproxy") heard.push_back("graph " + params.get("path").toString());
+        general(action, std::move(params), std::move(answer), std::move(error));
+    };
+    struct Case {
+        const char* network;
+        std::vector<std::string> heard;
+        const char* requestIds;
+    };
+    const Case cases[] = {
+        {"gst", {}, "none"},
+        {"fb", {"graph /r1", "mail.updateMessages false"}, "r1,r2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.network);
+        heard.clear();
+        Settings::setSetting("FB_REQUEST_IDS", "none");
+        Settings::setSetting("NETWORK", c.network);
+        app->onUpdateMessageCenter("/?request_ids=r1,r2&ref=notif");
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(Settings::getSetting("FB_REQUEST_IDS").toString(), c.requestIds);
+    }
 }
 
 TEST_F(ApplicationHooksTest, BackgroundDownloadsAreSpacedAndACompletionCancelsOnlyItsOwnRequest) {

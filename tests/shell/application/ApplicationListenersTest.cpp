@@ -25,6 +25,7 @@
 #include "rt/vector/Stage.h"
 #include "support/CoreState.h"
 #include "view/gui/common/FullScreenBackground.h"
+#include "wiring/CoreWiring.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
     void desktop(int w, int h) {
         Settings::MOBILE = false;
         stage = std::make_shared<rt::RuntimeStage>(854, 640, w, h);
-        Framework::installLinks();
+        CoreWiring::framework();
         Framework::setStage(stage);
         Framework::dimensions().capture(stage.get()).rulesAny();
     }

@@ -46,7 +46,7 @@ public:
     static void reset();
 
     // What a report needs of the layers above, installed at start-up
-    // (`GameApi::install`, `Framework::installLinks`). Without `callGeneral`
+    // (the wiring: `GameApi::sendException`, `FrameworkHooks`). Without `callGeneral`
     // reports are logged and wait in the queue.
     struct Links {
         // The general action "exception" with these parameters.

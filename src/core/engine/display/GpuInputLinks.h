@@ -1,9 +1,9 @@
 #pragma once
 // What the GPU controls read of the framework above them: the shared texture
 // store, whether a vector object lies under the pointer, and the framework's
-// "the vector layer was clicked" mark (taken: reading clears it). The GPU
-// framework installs them (`FrameworkGpu::installInputLinks`, from the
-// composition root); tests set them.
+// "the vector layer was clicked" mark (taken: reading clears it). The wiring
+// points them at the GPU framework (`FrameworkGpu::textureStore` ...); tests
+// set them.
 
 #include <functional>
 #include <memory>

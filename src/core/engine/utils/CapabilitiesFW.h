@@ -55,7 +55,7 @@ public:
     // Called when the device description is ready ("FwEventType::DEVICE_INFO_LOADED").
     static std::function<void()> onDeviceInfoLoaded;
     // Called once the device is known, on every platform (the statistics take
-    // the device model and OS then); installed by Framework.
+    // the device model and OS then); filled from FrameworkHooks.
     static std::function<void()> onDeviceKnown;
 
     static void reset();

@@ -26,7 +26,7 @@ public:
     static void checkVersions(const rt::Value& answer = {});
 
     // What the check needs of the layer above, installed at start-up by
-    // `GameApi::install`; without it the check finds no limits.
+    // the wiring (`GameApi::getClientVersions`); without it the check finds no limits.
     struct Links {
         // The setup action "getClientVersions".
         std::function<void(HttpCallback answer)> getClientVersions;

@@ -65,7 +65,7 @@ public:
 
     // Sessions and ping.
     // Rearms the framework's idle watch after a session report
-    // (`Framework::updateStatisticTimeout`, installed with its hooks; no reset
+    // (`Framework::updateStatisticTimeout`, bound by the wiring; no reset
     // takes it back).
     static inline std::function<void()> restartIdleWatch;
     static void sendUserInitialData(const rt::Value& e = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // What the social layer needs of parts above it. The top level
-// (`SocialNetwork::installLinks`, run by the composition root) wires the own
+// (`CoreWiring::social`, run by the composition root) wires the own
 // player, the game API, full screen and the Facebook processors
 // (`SNProcessorFB` on the web and standalone, `SNProcessorFBMobile` on
 // phones), the message box its own hook. Until then the own player is a lone

@@ -44,6 +44,7 @@
 #include "slots/game/panels/tournament/TournamentView.h"
 #include "support/CoreState.h"
 #include "support/MachineArt.h"
+#include "support/ServicesLinks.h"
 #include "support/SlotFixtures.h"
 #include "support/SourceTree.h"
 
@@ -133,7 +134,7 @@ struct Fixture : ::testing::Test {
     // The application's stage at a size, the scene at scale 1 and the 16:9 design width.
     void stageOf(int w, int h) {
         appStage = std::make_shared<rt::RuntimeStage>(w, h);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        testsupport::frameworkLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(appStage);
         Scene::setScaleFactor(1);
         Scene::setOffsetX(0);

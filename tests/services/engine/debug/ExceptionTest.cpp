@@ -4,6 +4,7 @@
 #include "engine/debug/Exception.h"
 #include "engine/events/FwEventType.h"
 #include "engine/user/User.h"
+#include "support/ServicesLinks.h"
 #include "support/TransportFixture.h"
 
 using rt::Value;
@@ -147,7 +148,7 @@ TEST_F(ExceptionTest, BeforeTheGameApiIsInstalledReportsWaitInTheQueue) {
     EXPECT_FALSE(Exception::CONFIG_LOAD_STARTED());
     settle();
     EXPECT_TRUE(api->calls("general", "exception").empty());
-    GameApi::install();
+    testsupport::gameApiLinks();
     table(R"({"CONFIG":{}})");
     Exception("general", "next", "e");
     waitForReports(1);

@@ -20,6 +20,7 @@
 #include "rt/scene/Quad.h"
 #include "rt/text/TextField.h"
 #include "support/CoreState.h"
+#include "support/ServicesLinks.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ protected:
         Settings::setSetting("APP_WIDTH", 854);
         Settings::setSetting("APP_HEIGHT", 640);
         stage = std::make_shared<rt::RuntimeStage>(854, 640);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        testsupport::frameworkLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
         Framework::dimensions().capture(stage.get()).rulesAny();
         rt::Engine::Options o;

@@ -14,6 +14,7 @@
 #include "rt/engine/RuntimeStage.h"
 #include "rt/scene/Quad.h"
 #include "support/CoreState.h"
+#include "support/ServicesLinks.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
     }
     void stageOf(int w, int h) {
         stage = std::make_shared<rt::RuntimeStage>(w, h);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        testsupport::frameworkLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
         Framework::dimensions().capture(stage.get()).rulesAny();
         Scene::setScaleFactor(h / 640.0);

@@ -10,6 +10,7 @@
 #include "rt/platform/DesktopDeviceId.h"
 #include "rt/platform/DesktopUsageAnalytics.h"
 #include "support/MobileFixture.h"
+#include "support/ServicesLinks.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ protected:
     void SetUp() override {
         MobileFixture::SetUp();
         stage = std::make_shared<rt::RuntimeStage>(800, 600);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        testsupport::frameworkLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "SocialFixture.h"
 #include "engine/social/SNProcessorGuest.h"
 #include "rt/core/Random.h"
+#include "support/ServicesLinks.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
         Http::reset();
         rt::StaticState::resetAll();
         resetTransport();
-        SocialNetwork::installLinks(SocialLinks::get());
+        testsupport::socialLinks();
         dir.useAsStorageRoot();  // the same device: its folder outlives the run
         DeviceSettingsManager::init();
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());

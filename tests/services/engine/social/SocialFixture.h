@@ -27,6 +27,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/platform/DesktopSocialSdk.h"
 #include "rt/platform/NativeServices.h"
+#include "support/ServicesLinks.h"
 #include "support/TempDir.h"
 #include "support/TransportFixture.h"
 
@@ -105,7 +106,7 @@ protected:
         rt::StaticState::resetAll();
         resetTransport();
         // The social layer's own player and game API, as the program wires them.
-        SocialNetwork::installLinks(SocialLinks::get());
+        testsupport::socialLinks();
         Debug::setEcho(false);
         dir.useAsStorageRoot();
         DeviceSettingsManager::init();

@@ -6,6 +6,7 @@
 #include "engine/social/SNProcessorFBMobile.h"
 #include "engine/social/SNProcessorGuest.h"
 #include "model/common/Urls.h"
+#include "support/ServicesLinks.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(SocialNetworkTest, TheFacebookProcessorIsThePhoneOneOnPhonesAndHoldsCalls
     EXPECT_FALSE(std::dynamic_pointer_cast<SNProcessorFB>(SocialNetwork::getSNProcesor("fb")));
     SocialNetwork::reset();
     SocialNetworkBase::reset();
-    SocialNetwork::installLinks(SocialLinks::get());  // the real processors
+    testsupport::socialLinks();  // the real processors
     auto phone = SocialNetwork::getSNProcesor("fb");
     EXPECT_TRUE(std::dynamic_pointer_cast<SNProcessorFBMobile>(phone));
     EXPECT_TRUE(phone->ready());

@@ -10,6 +10,7 @@
 #include "engine/transport/Ping.h"
 #include "rt/core/Json.h"
 #include "rt/core/StaticState.h"
+#include "support/ServicesLinks.h"
 #include "support/TempDir.h"
 #include "support/TransportFixture.h"
 
@@ -23,7 +24,7 @@ protected:
         TransportTest::SetUp();
         rt::StaticState::resetAll();
         // The probes learn the player's network from the social layer, as the program wires it.
-        SocialNetwork::installLinks(SocialLinks::get());
+        testsupport::socialLinks();
         EventDispatcherFW::addEventListener(FwEventType::PING_IS_BAD,
                                             [this](const FwEvent& e) { bad.push_back(e.data); });
     }

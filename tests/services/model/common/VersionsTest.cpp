@@ -3,6 +3,7 @@
 #include "engine/events/FwEventType.h"
 #include "model/common/Project.h"
 #include "model/common/Versions.h"
+#include "support/ServicesLinks.h"
 #include "support/TransportFixture.h"
 
 using rt::Value;
@@ -106,7 +107,7 @@ TEST_F(VersionsTest, GetVersionsOutcomes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GameApi::install();
+        testsupport::gameApiLinks();
         Settings::OFFLINE_BEHAVIOR = false;
         Settings::setSetting("VERSIONS_INFO", nullptr);
         events->clear();

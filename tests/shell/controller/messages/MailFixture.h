@@ -29,6 +29,7 @@
 #include "support/TempDir.h"
 #include "support/TestApplication.h"
 #include "testserver/ServerSet.h"
+#include "wiring/CoreWiring.h"
 
 class MailTest : public ::testing::Test {
 protected:
@@ -37,7 +38,7 @@ protected:
     void SetUp() override {
         resetCoreState();
         dir.useAsStorageRoot();
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(set.start());
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", set.api.baseUrl());
@@ -46,7 +47,7 @@ protected:
         Settings::setSetting("APP_WIDTH", 854);
         Settings::setSetting("APP_HEIGHT", 640);
         stage = std::make_shared<rt::RuntimeStage>(854, 640);
-        Framework::installLinks();
+        CoreWiring::framework();
         Framework::setStage(stage);
         Framework::preinitStage(stage);
         app = std::make_unique<testsupport::TestApplication>(stage);

@@ -21,6 +21,7 @@
 #include "support/SystemDialogFixture.h"
 #include "testserver/Encoding.h"
 #include "view/popups/system/Message.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
 namespace {
@@ -175,7 +176,7 @@ protected:
         SystemDialogFixture::SetUp();
         SystemDialogsWiring::message();
         ProductVariants::install(Message::QUALIFIED_NAME);
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(set.start());
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", set.api.baseUrl());

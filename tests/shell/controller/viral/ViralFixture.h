@@ -32,6 +32,7 @@
 #include "support/TempDir.h"
 #include "support/TestApplication.h"
 #include "testserver/ServerSet.h"
+#include "wiring/CoreWiring.h"
 
 // The network: notes each viral call with its number; `answer` raises the
 // answer event of a call as the real processors do.
@@ -91,7 +92,7 @@ protected:
     void SetUp() override {
         resetCoreState();
         dir.useAsStorageRoot();
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(set.start());
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", set.api.baseUrl());
@@ -101,8 +102,8 @@ protected:
         Settings::setSetting("APP_WIDTH", 854);
         Settings::setSetting("APP_HEIGHT", 640);
         stage = std::make_shared<rt::RuntimeStage>(854, 640);
-        Framework::installLinks();
-        SocialNetwork::installLinks(SocialLinks::get());
+        CoreWiring::framework();
+        CoreWiring::social();
         Framework::setStage(stage);
         Framework::preinitStage(stage);
         app = std::make_unique<testsupport::TestApplication>(stage);

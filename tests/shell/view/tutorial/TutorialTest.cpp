@@ -31,6 +31,7 @@
 #include "testserver/TestServer.h"
 #include "view/tutorial/Tutorial.h"
 #include "view/tutorial/TutorialSteps.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/LobbyWiring.h"
 
 using rt::Value;
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         storage.useAsStorageRoot();
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(server.start());
         api = std::make_unique<testserver::GameApiServer>(server);

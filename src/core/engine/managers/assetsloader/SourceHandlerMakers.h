@@ -1,7 +1,7 @@
 #pragma once
 // How the sources manager makes the handler of each kind of request. The
 // handlers use the manager, so the manager does not name them: the handlers'
-// registry (SourceHandlerRegistry::install) fills these once at start. Each
+// makers (SourceHandlerRegistry) fill these once at start. Each
 // maker takes the request's address and alternate address first. They are
 // program wiring rather than state: the one reset leaves them.
 

@@ -609,7 +609,9 @@ void FriendsPopup::showUserInfo(int index, const std::shared_ptr<User>& user) {
     });
     l->addChild(modal);
     auto panel = UserInfoPopup::getInstance();
-    panel->updateUserInfo(user, rt::Point(p.x + infoOffsetX(), top + g.top + infoOffsetY()));
+    panel->updateUserInfo(user, rt::Point(p.x + infoOffsetX(), top + g.top + infoOffsetY()), l, [weak] {
+        if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->hideUserInfo();
+    });
     panel->show();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/user/User.h"
 #include "model/common/Settings.h"
 #include "view/popups/common/FriendGrid.h"
-#include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
@@ -35,9 +34,12 @@ rt::vector::DisplayObjectPtr UserInfoPopup::part(const std::string& name) const 
     return DialogArt::find(MC.list, name);
 }
 
-void UserInfoPopup::updateUserInfo(const std::shared_ptr<User>& user, const rt::Point& point) {
+void UserInfoPopup::updateUserInfo(const std::shared_ptr<User>& user, const rt::Point& point,
+                                   const std::shared_ptr<rt::vector::Container>& host, std::function<void()> closed) {
     currentUser = user;
     currentPoint = point;
+    host_ = host;
+    closed_ = std::move(closed);
 }
 
 void UserInfoPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
@@ -45,7 +47,7 @@ void UserInfoPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
     UIContainerDisplayList::initialize(mc, customSprite);
     if (!MC.list) return;
     // Drawn inside the friends popup's artwork, over the row it is for.
-    if (auto popupLook = FriendsPopup::getInstance()->look()) {
+    if (auto popupLook = host_.lock()) {
         if (auto* parent = MC.list->parent()) parent->removeChild(MC.list.get());
         popupLook->addChild(MC.list);
     }
@@ -102,6 +104,6 @@ void UserInfoPopup::onBuy(const std::string& currency) {
 }
 
 void UserInfoPopup::closeOver() {
-    FriendsPopup::getInstance()->hideUserInfo();
+    if (closed_) closed_();
     if (isVisible()) hide();
 }

@@ -5,6 +5,7 @@
 // friends popup's artwork, at the point the popup gives. The product
 // variant takes its place.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,10 @@ public:
     void show(bool fromPopupManager = false) override;
     void hide(bool fromPopupManager = false) override;
 
-    void updateUserInfo(const std::shared_ptr<User>& user, const rt::Point& point);
+    // The panel is drawn inside `host` (the friends popup's artwork) at `point`;
+    // `closed` runs when a send or a buy closes it.
+    void updateUserInfo(const std::shared_ptr<User>& user, const rt::Point& point,
+                        const std::shared_ptr<rt::vector::Container>& host, std::function<void()> closed);
     rt::vector::DisplayObjectPtr part(const std::string& name) const;
 
     std::shared_ptr<User> currentUser;
@@ -43,4 +47,8 @@ protected:
     void sendFree(const std::string& currency, bool networkFirst);
     virtual void onBuy(const std::string& currency);
     void closeOver();
+
+private:
+    std::weak_ptr<rt::vector::Container> host_;
+    std::function<void()> closed_;
 };

@@ -22,6 +22,7 @@
 #include "support/CoreState.h"
 #include "support/LayoutArt.h"
 #include "support/ReferenceImage.h"
+#include "support/ServicesLinks.h"
 #include "support/SoundRecorder.h"
 
 namespace {
@@ -71,7 +72,7 @@ protected:
         DemoDialogSB::layout = layoutExample();
         DemoDialogSB::persistent = false;
         stage = std::make_shared<rt::RuntimeStage>(854, 640);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        testsupport::frameworkLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(stage);
         Framework::dimensions().capture(stage.get()).rulesAny();
         rt::Engine::Options o;

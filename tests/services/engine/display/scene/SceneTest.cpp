@@ -3,6 +3,7 @@
 #include "engine/events/FwEventType.h"
 #include "engine/sound/SoundManager.h"
 #include "rt/engine/RuntimeStage.h"
+#include "support/ServicesLinks.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(CastTest, ACastThatCannotBeTakenTellsTheWaitingPopupAtOnce) {
         stageOf(854, 640);
         // The application's stage before its window shows.
         auto app = std::make_shared<rt::RuntimeStage>(c.w, c.h);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        testsupport::frameworkLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(app);
         if (c.element) box("lobby", "PRIMARY", 0);
         box("popup", "POPUPS", 0);

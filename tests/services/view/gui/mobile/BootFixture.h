@@ -23,6 +23,7 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Stage.h"
 #include "support/MobileFixture.h"
+#include "support/ServicesLinks.h"
 #include "support/SourceTree.h"
 
 class BootFixture : public MobileFixture {
@@ -46,7 +47,7 @@ protected:
         library = art;
         rt::library::ClassRegistry::registerLibrary(art);
         window = std::make_shared<rt::RuntimeStage>(kScreenW, kScreenH, kScreenW, kScreenH);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        testsupport::frameworkLinks();  // the framework's hooks, as the program wires them
         Framework::setStage(window);
         list = std::make_shared<rt::vector::Stage>(kScreenW, kScreenH);
         Scene::setStage(list);

@@ -7,6 +7,7 @@
 #include "view/gui/common/Background.h"
 #include "view/gui/common/BackgroundEars.h"
 #include "view/gui/lobby/LobbyFixture.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/LobbyWiring.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
     void stage(int w, int h) {
         stageOf(w, h);
         runtimeStage = std::make_shared<rt::RuntimeStage>(w, h);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        CoreWiring::framework();  // the framework's hooks, as the program wires them
         Framework::setStage(runtimeStage);
         Framework::dimensions().capture(runtimeStage.get()).rulesAny();
     }

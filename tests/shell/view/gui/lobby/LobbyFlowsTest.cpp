@@ -18,6 +18,7 @@
 #include "testserver/GameApiServer.h"
 #include "view/gui/lobby/LobbyFixture.h"
 #include "view/gui/lobby/LobbyTandrimo.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/LobbyWiring.h"
 
 namespace {
@@ -28,7 +29,7 @@ class LobbyFlowsTest : public LobbyFixture {
 protected:
     void SetUp() override {
         LobbyFixture::SetUp();
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         api = std::make_unique<testserver::GameApiServer>(server);
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());

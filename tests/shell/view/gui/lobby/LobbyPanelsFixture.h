@@ -33,6 +33,7 @@
 #include "view/gui/lobby/LobbyFixture.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
 #include "view/gui/lobby/StatusBarLobby.h"
+#include "wiring/CoreWiring.h"
 
 class LobbyPanelsFixture : public LobbyFixture {
 protected:
@@ -54,14 +55,14 @@ protected:
         Settings::GAME_TOKENS = setup["gameTokens"];
         Locale::init();
 
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         api = std::make_unique<testserver::GameApiServer>(server);
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());
         Settings::setSetting("UDID", "device-1");
         Settings::setSetting("NETWORK", "fb");
         Settings::setSetting("GID", "g7");
-        Framework::installLinks();
+        CoreWiring::framework();
         User& user = Framework::user();
         user.set("authKey", "key-1");
         user.set("externalID", "fb_77");

@@ -34,6 +34,7 @@
 #include "view/gui/lobby/PlaceholderDialog.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 #include "view/popups/system/FacebookReloginDialog.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/LobbyWiring.h"
 
 namespace {
@@ -402,7 +403,7 @@ TEST_F(LobbyTest, TheEventCenterLayerStartsAtTheLeftOfTheCentredBandOnWideStages
                           Case{2476, 1280, 100, 140}, Case{960, 1280, 0, 140}}) {
         stageOf(c.w, c.h);
         runtimeStage = std::make_shared<rt::RuntimeStage>(c.w, c.h);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        CoreWiring::framework();  // the framework's hooks, as the program wires them
         Framework::setStage(runtimeStage);
         Framework::dimensions().capture(runtimeStage.get()).rulesAny();
         auto layer = EventCenterContainer::getInstance();
@@ -439,7 +440,7 @@ TEST_F(LobbyTest, AClassStandingTwiceIsMadeOnceAndSaidOnceAndOneThatCannotBeMade
 }
 
 TEST_F(LobbyTest, DisplayingTheLobbyShowsTheBordersAndEntersTheLobbyScene) {
-    GameFacade::installLinks();
+    CoreWiring::scenes();
     LobbyWiring::scenes();
     LobbyWiring::chooser();
     GameFacade::initialize();

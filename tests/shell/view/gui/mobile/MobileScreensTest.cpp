@@ -18,6 +18,7 @@
 #include "view/gui/mobile/MobilePreConnectToFacebook.h"
 #include "view/gui/mobile/MobilePreConnectToFacebookChooseLogin.h"
 #include "view/gui/mobile/MobilePreloader.h"
+#include "wiring/CoreWiring.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         BootFixture::SetUp();
         Scene::WIDTH_169 = 1138;
         Scene::HEIGHT_169 = 640;
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        CoreWiring::framework();  // the framework's hooks, as the program wires them
         Framework::preinitStage(window);
         Settings::setSetting("LANGUAGE", "en");
         // The product's: the online gate follows the connectivity monitor (none yet: offline).

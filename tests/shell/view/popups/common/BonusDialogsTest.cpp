@@ -25,6 +25,7 @@
 #include "view/popups/common/DailyBonus.h"
 #include "view/popups/common/FreeCreditsDialog.h"
 #include "view/popups/system/Message.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
 using rt::Value;
@@ -41,7 +42,7 @@ protected:
         SystemDialogFixture::SetUp();
         SystemDialogsWiring::message();
         ProductVariants::install(Message::QUALIFIED_NAME);
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(server.start());
         api = std::make_unique<testserver::GameApiServer>(server);

@@ -53,6 +53,7 @@
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/game/slots/BuyDoneDialogSB.h"
 #include "view/popups/system/Message.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/PromotionsWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
@@ -85,7 +86,7 @@ protected:
         storage.useAsStorageRoot();
         SystemDialogsWiring::message();
         ProductVariants::install(Message::QUALIFIED_NAME);
-        GameApi::install();
+        CoreWiring::gameApi();
         ProductVariants::install(BuyDoneDialog::QUALIFIED_NAME);
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(server.start());

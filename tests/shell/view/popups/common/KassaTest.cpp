@@ -37,6 +37,7 @@
 #include "view/popups/common/kassa/Kassa.h"
 #include "view/popups/common/kassa/KassaGift.h"
 #include "view/popups/common/kassa/KassaTandrimo.h"
+#include "wiring/CoreWiring.h"
 
 using rt::Value;
 using rt::vector::DisplayObjectPtr;
@@ -61,7 +62,7 @@ protected:
     void SetUp() override {
         SystemDialogFixture::SetUp();
         storage.useAsStorageRoot();
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(server.start());
         api = std::make_unique<testserver::GameApiServer>(server);

@@ -7,13 +7,17 @@
 #include "FriendsFixture.h"
 #include "GameFacade.h"
 #include "ProductVariants.h"
+#include "controller/game/slots/server/Broker.h"
 #include "engine/events/ApplicationEventType.h"
+#include "engine/events/FwEventType.h"
 #include "engine/managers/PopupManager.h"
 #include "model/common/CommonVariables.h"
 #include "model/game/slots/Game.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
 #include "model/game/slots/HallData.h"
+#include "support/GameDataFixtures.h"
+#include "support/ProgramWiring.h"
 #include "support/ReferenceImage.h"
 #include "view/popups/common/UserInfoPopupTandrimo.h"
 #include "wiring/SocialWiring.h"
@@ -163,20 +167,28 @@ TEST_F(AllFriendsTest, JoiningAFriendsRoomSwitchesTheServerOnlyWhenTheHallIsKnow
     }
 }
 
-// From inside a machine, with the hall's record found in the registry as the
-// program's wiring finds it: the join takes the friend's room and server and
-// waits for the machine's log-out.
-TEST_F(AllFriendsTest, FromInsideAMachineTheJoinTakesTheRegistrysHallAndWaitsForTheLogOut) {
-    SocialWiring::friendRows();
+// From inside a machine on the wired program, with the hall's record found in
+// the registry: the join takes the friend's room and server, leaves the
+// machine through the game server's log-out, and once the refreshed player
+// comes switches to the friend's game server and asks the lobby for the room.
+TEST_F(AllFriendsTest, FromInsideAMachineTheJoinLogsOutThenMovesToTheFriendsServerAndRoom) {
+    testsupport::wireProgram();
     CommonVariables::Halls = rt::Value::object(
         {{"a",
           rt::Value::object(
               {{"id", "7"}, {"code", "bingo_7"}, {"type", "default"}, {"enabled", "1"}, {"allowed_level", "5"}})}});
     Game::initHalls();
+    set.broker.addBroker(3, "/broker3/");
+    rt::Value data = gamedatafx::serverGameData().deepCopy();
+    data.set("brokers", set.broker.brokersTable());
+    gamedatafx::useGameData(data);
     GameFacade::initialize();
+    Broker::updateGameServerUrl(1);
+    ASSERT_EQ(Framework::user().brokerId(), 1);
     GameModel& model = *GameFacade::model();
     model.setState(GameState::GAME);
     model.currentHallData = std::make_shared<HallData>();  // another machine is open
+    model.cards = rt::Value::object({{"1", 1}});
     Framework::user().set("level", 10);
     friendsAre({{"room|fb", "In", "Room", true, 10, 1, 1}});
     ASSERT_TRUE(loadFriends());
@@ -187,7 +199,18 @@ TEST_F(AllFriendsTest, FromInsideAMachineTheJoinTakesTheRegistrysHallAndWaitsFor
     EXPECT_EQ(popup->hallToJoin.get("code").toString(), "bingo_7");
     EXPECT_EQ(popup->hallToJoin.get("room_id").toNumber(), 12);
     EXPECT_EQ(popup->hallToJoin.get("broker_id").toNumber(), 3);
+    // The machine's log-out empties the round, then waits for the player's refresh.
+    wait([&] { return !set.broker.requests(1, "logOut").empty() && model.cards.keys().empty(); });
+    quiet();
     EXPECT_TRUE(popup->isVisible()) << "it waits for the machine's log-out";
+    EXPECT_EQ(Framework::user().brokerId(), 1);
+    // The application's refreshed player.
+    EventDispatcherFW::dispatchEventWith(FwEventType::USER_DATA_UPDATED);
+    quiet();
+    EXPECT_FALSE(popup->isVisible());
+    wait([&] { return Framework::user().brokerId() == 3; });
+    EXPECT_EQ(set.broker.requests(1, "logOut").size(), 2u) << "the server switch logs out with force";
+    wait([&] { return model.roomId == 12; });
 }
 
 TEST_F(AllFriendsTest, TheInfoPanelOpensOnlyForRowsHighEnoughAndOffersBuysOnFacebook) {
@@ -286,7 +309,8 @@ TEST_F(AllFriendsProductTest, TheVariantsBuyButtonSendsTheGiftFreeAndOpensNoCash
     auto panel = UserInfoPopup::getInstance();
     ASSERT_TRUE(std::dynamic_pointer_cast<UserInfoPopupTandrimo>(panel));
     Settings::setSetting("BUY_GIFTS_ENABLED", true);
-    panel->updateUserInfo(SocialNetwork::Users()["f2|fb"], rt::Point(100, 100));
+    panel->updateUserInfo(SocialNetwork::Users()["f2|fb"], rt::Point(100, 100), popup->look(),
+                          [this] { popup->hideUserInfo(); });
     panel->show();
     ASSERT_TRUE(seen(panel->part("btnBuyCredits")));
     tap(panel->part("btnBuyCredits"));

@@ -42,6 +42,7 @@
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/UserInfoPopup.h"
 #include "view/popups/system/Message.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SocialWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
@@ -116,8 +117,8 @@ protected:
                 LibraryClass::define(symbol, [cls]() -> std::shared_ptr<void> { return cls->create().object; }));
         }
         libraries.push_back(lib);
-        GameApi::install();
-        SocialNetwork::installLinks(SocialLinks::get());
+        CoreWiring::gameApi();
+        CoreWiring::social();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(set.start());
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", set.api.baseUrl());

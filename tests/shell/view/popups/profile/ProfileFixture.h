@@ -28,6 +28,7 @@
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileTandrimo.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
 class ProfileFixture : public SystemDialogFixture {
@@ -40,8 +41,8 @@ protected:
         auto lib = testsupport::registerDemoLibrary("Profile");
         ASSERT_TRUE(lib->ok()) << lib->error();
         libraries.push_back(lib);
-        GameApi::install();
-        SocialNetwork::installLinks(SocialLinks::get());
+        CoreWiring::gameApi();
+        CoreWiring::social();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         ASSERT_TRUE(server.start());
         api = std::make_unique<testserver::GameApiServer>(server);

@@ -18,6 +18,7 @@
 #include "view/popups/system/DoubleReloadDialogTandrimo.h"
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 #include "view/popups/system/ReconnectDialog.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
 namespace {
@@ -51,7 +52,7 @@ protected:
         Scene::setStage(stage);
         Scene::setScaleFactor(1);
         runtimeStage = std::make_shared<rt::RuntimeStage>(854, 640);
-        Framework::installLinks();  // the framework's hooks, as the program wires them
+        CoreWiring::framework();  // the framework's hooks, as the program wires them
         Framework::setStage(runtimeStage);
         Framework::dimensions().capture(runtimeStage.get()).rulesAny();
         library = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Popup.art", "Popup");

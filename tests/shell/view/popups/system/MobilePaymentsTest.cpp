@@ -26,6 +26,7 @@
 #include "testserver/TestServer.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/MobilePaymentsDialog.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/EconomyWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
@@ -48,7 +49,7 @@ protected:
         Settings::COUNTRIES_TOKENS = BuiltinGameData::countries();
         Countries::addTokensCountries();
         ASSERT_TRUE(server.start());
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         api = std::make_unique<testserver::GameApiServer>(server);
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());

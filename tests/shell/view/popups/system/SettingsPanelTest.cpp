@@ -32,6 +32,7 @@
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/PanelSettings.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
 namespace {
@@ -61,9 +62,9 @@ protected:
         SystemDialogsWiring::message();
         SystemDialogsWiring::gamePreloader();
         ProductVariants::install(Message::QUALIFIED_NAME);
-        SocialNetwork::installLinks(SocialLinks::get());
+        CoreWiring::social();
         ASSERT_TRUE(server.start());
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         api = std::make_unique<testserver::GameApiServer>(server);
         settingsServer = std::make_unique<testserver::SettingsServer>(*api);

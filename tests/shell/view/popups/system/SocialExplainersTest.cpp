@@ -22,6 +22,7 @@
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 #include "view/popups/system/PermissionsJoinFriendsDialogTandrimo.h"
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
         SystemDialogsWiring::message();
         SystemDialogsWiring::gamePreloader();
         ProductVariants::install(Message::QUALIFIED_NAME);
-        SocialNetwork::installLinks(SocialLinks::get());
+        CoreWiring::social();
     }
     static rt::vector::DisplayObjectPtr partOf(UIContainer& d, const char* name) {
         auto* look = dynamic_cast<rt::vector::Container*>(d.MC.list.get());

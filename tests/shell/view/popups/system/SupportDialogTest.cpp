@@ -29,6 +29,7 @@
 #include "view/popups/system/PanelSettings.h"
 #include "view/popups/system/SupportDialog.h"
 #include "view/popups/system/SupportDialogTandrimo.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
 namespace {
@@ -56,7 +57,7 @@ protected:
         SystemDialogFixture::SetUp();
         engine->start();
         ASSERT_TRUE(set.start());
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         Settings::setSetting("SERVER_FOR_INITIAL_DATA", set.api.baseUrl());
         Settings::setSetting("NETWORK", "fb");

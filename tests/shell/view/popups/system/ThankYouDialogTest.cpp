@@ -19,6 +19,7 @@
 #include "testserver/TestServer.h"
 #include "view/popups/system/SupportReport.h"
 #include "view/popups/system/ThankYouDialog.h"
+#include "wiring/CoreWiring.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
         SystemDialogFixture::SetUp();
         engine->start();
         ASSERT_TRUE(server.start());
-        GameApi::install();
+        CoreWiring::gameApi();
         TransportLinks::authKey = [] { return Framework::user().authKey(); };
         api = std::make_unique<testserver::GameApiServer>(server);
         support = std::make_unique<testserver::SupportServer>(*api);

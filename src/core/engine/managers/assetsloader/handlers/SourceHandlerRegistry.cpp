@@ -1,6 +1,5 @@
 #include "engine/managers/assetsloader/handlers/SourceHandlerRegistry.h"
 
-#include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/managers/assetsloader/handlers/AtfSourceHandler.h"
 #include "engine/managers/assetsloader/handlers/FNTSourceHandler.h"
 #include "engine/managers/assetsloader/handlers/FontMovieSourceHandler.h"
@@ -13,51 +12,56 @@
 #include "engine/managers/assetsloader/handlers/XMLSourceHandler.h"
 #include "engine/managers/assetsloader/handlers/ZipSourceHandler.h"
 
-namespace {
+using Made = SourceHandlerRegistry::Made;
 
-template <class Handler>
-SourceHandlerMakers::Named named() {
-    return [](const std::string& uri, const std::string& alt, const std::string& name) -> SourceHandlerMakers::Made {
-        return std::make_shared<Handler>(uri, alt, name);
-    };
+Made SourceHandlerRegistry::imageByCode(const std::string& uri, const std::string& alt, const std::string& code,
+                                        bool centered, bool fill, bool raw) {
+    return std::make_shared<ImageSourceHandlerDispatcher>(uri, alt, code, centered, fill, raw);
 }
 
-}  // namespace
+Made SourceHandlerRegistry::imageInVector(const std::string& uri, const std::string& alt,
+                                          const std::shared_ptr<rt::vector::Container>& container, bool centered,
+                                          bool fill, bool raw) {
+    return std::make_shared<ImageSourceHandler>(uri, alt, container, centered, fill, raw);
+}
 
-void SourceHandlerRegistry::install() {
-    using Made = SourceHandlerMakers::Made;
-    auto& m = SourceHandlerMakers::get();
-    m.imageByCode = [](const std::string& uri, const std::string& alt, const std::string& code, bool centered,
-                       bool fill, bool raw) -> Made {
-        return std::make_shared<ImageSourceHandlerDispatcher>(uri, alt, code, centered, fill, raw);
-    };
-    m.imageInVector = [](const std::string& uri, const std::string& alt,
-                         const std::shared_ptr<rt::vector::Container>& container, bool centered, bool fill,
-                         bool raw) -> Made {
-        return std::make_shared<ImageSourceHandler>(uri, alt, container, centered, fill, raw);
-    };
-    m.imageOnGpu = [](const std::string& uri, const std::string& alt, const rt::SpritePtr& container, bool centered,
-                      bool fill, bool raw) -> Made {
-        return std::make_shared<ImageSourceHandlerGpu>(uri, alt, container, centered, fill, raw);
-    };
-    m.atf = named<AtfSourceHandler>();
-    m.zip = named<ZipSourceHandler>();
-    m.xml = named<XMLSourceHandler>();
-    m.fnt = named<FNTSourceHandler>();
-    // The collection is also the sound's channel.
-    m.sound = [](const std::string& uri, const std::string& alt, const std::shared_ptr<SoundData>& record,
-                 const std::string& collection, const std::string& instance) -> Made {
-        return std::make_shared<SoundSourceHandler>(uri, alt, record, collection, collection, instance);
-    };
-    m.pack = [](const std::string& uri, const std::string& alt, const std::string& pack, int version) -> Made {
-        return std::make_shared<PackSourceHandler>(uri, alt, pack, version);
-    };
-    m.movie = [](const std::string& uri, const std::string& alt, const std::string& movie,
-                 const std::vector<std::string>& classes) -> Made {
-        return std::make_shared<MovieSourceHandler>(uri, alt, movie, classes);
-    };
-    m.movieFont = [](const std::string& uri, const std::string& alt, const std::string& movie,
-                     const std::string& font) -> Made {
-        return std::make_shared<FontMovieSourceHandler>(uri, alt, movie, font);
-    };
+Made SourceHandlerRegistry::imageOnGpu(const std::string& uri, const std::string& alt, const rt::SpritePtr& container,
+                                       bool centered, bool fill, bool raw) {
+    return std::make_shared<ImageSourceHandlerGpu>(uri, alt, container, centered, fill, raw);
+}
+
+Made SourceHandlerRegistry::atf(const std::string& uri, const std::string& alt, const std::string& name) {
+    return std::make_shared<AtfSourceHandler>(uri, alt, name);
+}
+
+Made SourceHandlerRegistry::zip(const std::string& uri, const std::string& alt, const std::string& name) {
+    return std::make_shared<ZipSourceHandler>(uri, alt, name);
+}
+
+Made SourceHandlerRegistry::xml(const std::string& uri, const std::string& alt, const std::string& name) {
+    return std::make_shared<XMLSourceHandler>(uri, alt, name);
+}
+
+Made SourceHandlerRegistry::fnt(const std::string& uri, const std::string& alt, const std::string& name) {
+    return std::make_shared<FNTSourceHandler>(uri, alt, name);
+}
+
+Made SourceHandlerRegistry::sound(const std::string& uri, const std::string& alt,
+                                  const std::shared_ptr<SoundData>& record, const std::string& collection,
+                                  const std::string& instance) {
+    return std::make_shared<SoundSourceHandler>(uri, alt, record, collection, collection, instance);
+}
+
+Made SourceHandlerRegistry::pack(const std::string& uri, const std::string& alt, const std::string& pack, int version) {
+    return std::make_shared<PackSourceHandler>(uri, alt, pack, version);
+}
+
+Made SourceHandlerRegistry::movie(const std::string& uri, const std::string& alt, const std::string& movie,
+                                  const std::vector<std::string>& classes) {
+    return std::make_shared<MovieSourceHandler>(uri, alt, movie, classes);
+}
+
+Made SourceHandlerRegistry::movieFont(const std::string& uri, const std::string& alt, const std::string& movie,
+                                      const std::string& font) {
+    return std::make_shared<FontMovieSourceHandler>(uri, alt, movie, font);
 }

@@ -13,6 +13,7 @@
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "network/HourlyBonus.h"
 #include "network/WheelDailyBonus.h"
+#include "support/GameLinks.h"
 
 using rt::Value;
 
@@ -189,7 +190,7 @@ class GameFacadeCreation : public GameServerTest {
 protected:
     void SetUp() override {
         GameServerTest::SetUp();
-        GameFacade::installLinks();  // as the program wires it at start
+        testsupport::sceneLinks();  // as the program wires it at start
     }
 };
 

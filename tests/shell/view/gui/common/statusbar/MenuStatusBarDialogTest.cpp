@@ -37,6 +37,7 @@
 #include "view/popups/system/BeSocial.h"
 #include "view/popups/system/ChooseLanguageDialog.h"
 #include "view/popups/system/Message.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/LobbyWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
@@ -85,7 +86,7 @@ protected:
         LobbyWiring::chooser();
         SystemDialogsWiring::message();
         ProductVariants::install(Message::QUALIFIED_NAME);
-        SocialNetwork::installLinks(SocialLinks::get());
+        CoreWiring::social();
         SystemDialogsWiring::menuStatusBarDialog();
         Framework::applicationIsReady = true;
         Settings::MOBILE = true;
