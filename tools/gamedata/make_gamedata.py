@@ -1012,6 +1012,9 @@ TOKENS.update({k: v for k, v in KASSA_TOKENS.items() if k not in TOKENS})
 # space where the language writes a space, so an amount never breaks a line).
 # The best-deal button's caption, in capitals as the status bar writes it.
 TOKENS["BEST_DEAL"] = [w.upper() for w in TOKENS["bestDeal"]]
+# The machine's bet and win captions.
+TOKENS["BET"] = ["BET", "MISE", "APUESTA", "PUNTATA", "EINSATZ", "ベット", "APOSTA", "СТАВКА"]
+TOKENS["WIN"] = ["WIN", "GAIN", "PREMIO", "VINCITA", "GEWINN", "勝利", "GANHO", "ВЫИГРЫШ"]
 TOKENS["thousandsSeparator"] = [".", "\u00a0", ".", ".", ".", ",", ".", "\u00a0"]
 
 # Texts of the support dialog.

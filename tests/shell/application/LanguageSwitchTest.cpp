@@ -31,10 +31,11 @@ protected:
         in.mouseUp(x, y);
         pass(500);
     }
-    // The places on the design stage where the controls stand.
-    void openMenu() { tapAt(1100, 38); }
-    void chooseLanguage(const std::string& code) {
-        openMenu();
+    // The places on the design stage where the controls stand: the menu
+    // button at the lobby's top right, the home button on a machine.
+    void openMenu(bool machine = false) { machine ? tapAt(58, 48) : tapAt(1100, 38); }
+    void chooseLanguage(const std::string& code, bool machine = false) {
+        openMenu(machine);
         tapAt(295, 510);  // the language row's CHOOSE
         const std::vector<std::string> order{"en", "fr", "es", "it", "de", "pt"};
         const size_t i = static_cast<size_t>(std::find(order.begin(), order.end(), code) - order.begin());
@@ -43,7 +44,7 @@ protected:
         tapAt(568, 547);  // OK
         pass(1000);
         ASSERT_EQ(Settings::LANGUAGE(), code);
-        tapAt(1100, 38);  // off the menu: it closes
+        tapAt(546, 34);  // the menu's close button
     }
 
     // Every text shown on both trees.
@@ -84,16 +85,39 @@ protected:
     bool shows(const std::string& text) { return shownTexts().count(text) > 0; }
 };
 
-TEST_F(LanguageSwitchTest, Explore) {
+// Every screen that is open follows: the lobby with its status bar and tiles,
+// the menu over it, then a machine opened in that language and switched again
+// while it is open. Nothing of a token's English stays on screen, and the
+// balance takes the new language's number format.
+TEST_F(LanguageSwitchTest, TheMenusLanguageRowRelocalizesEveryOpenScreen) {
     startToReady(true);
     pass(3000);
+    ASSERT_TRUE(shows("25.000"));
+    ASSERT_TRUE(shows(Locale::T("BUY_CREDITS")));
+
     chooseLanguage("de");
-    for (auto& t : leftInEnglish()) ADD_FAILURE() << t;
+    for (const char* token : {"BUY_CREDITS", "BEST_DEAL", "GIFT", "COLLECTIONS", "unlockAt", "COMING_SOON"})
+        EXPECT_TRUE(shows(Locale::T(token))) << token << ": " << Locale::T(token);
+    EXPECT_EQ(leftInEnglish(), std::vector<std::string>{});
     EXPECT_TRUE(matchesReference(engine().drawToPixels(1), "lobby_shell_de"));
-    tapAt(100, 190);
-    pass(5000);
+
+    openMenu();
+    EXPECT_TRUE(shows(Locale::T("soundFX"))) << "the menu built again in German";
+    EXPECT_EQ(leftInEnglish(), std::vector<std::string>{});
+    tapAt(546, 34);
+
+    tapAt(100, 190);  // the first machine's tile
+    ASSERT_TRUE(runUntil([this] { return shows(Locale::T("TOURNAMENT")); }));
+    pass(3000);
+    EXPECT_TRUE(shows(Locale::T("BET")));
+    EXPECT_EQ(leftInEnglish(), std::vector<std::string>{});
     EXPECT_TRUE(matchesReference(engine().drawToPixels(1), "machine_screen_de"));
-    for (auto& t : leftInEnglish()) ADD_FAILURE() << t;
+
+    chooseLanguage("fr", true);
+    for (const char* token : {"BET", "WIN", "BUY"})
+        EXPECT_TRUE(shows(Locale::T(token))) << token << ": " << Locale::T(token);
+    EXPECT_EQ(leftInEnglish(), std::vector<std::string>{});
+    EXPECT_TRUE(shows("25\xC2\xA0" "000")) << "the balance in the French format";
 }
 
 }  // namespace
