@@ -117,7 +117,10 @@ TEST_F(LanguageSwitchTest, TheMenusLanguageRowRelocalizesEveryOpenScreen) {
     for (const char* token : {"BET", "WIN", "BUY"})
         EXPECT_TRUE(shows(Locale::T(token))) << token << ": " << Locale::T(token);
     EXPECT_EQ(leftInEnglish(), std::vector<std::string>{});
-    EXPECT_TRUE(shows("25\xC2\xA0" "000")) << "the balance in the French format";
+    EXPECT_TRUE(
+        shows("25\xC2\xA0"
+              "000"))
+        << "the balance in the French format";
 }
 
 }  // namespace
