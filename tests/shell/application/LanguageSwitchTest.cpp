@@ -114,7 +114,7 @@ TEST_F(LanguageSwitchTest, TheMenusLanguageRowRelocalizesEveryOpenScreen) {
     EXPECT_TRUE(matchesReference(engine().drawToPixels(1), "machine_screen_de"));
 
     chooseLanguage("fr", true);
-    for (const char* token : {"BET", "WIN", "BUY"})
+    for (const char* token : {"TOURNAMENT", "BET", "WIN", "BUY", "tournamentPoints"})
         EXPECT_TRUE(shows(Locale::T(token))) << token << ": " << Locale::T(token);
     EXPECT_EQ(leftInEnglish(), std::vector<std::string>{});
     EXPECT_TRUE(
