@@ -50,7 +50,7 @@ Value button(const std::string& name, const std::string& tex, double x, double y
 }
 
 Value text(const std::string& name, double x, double y, double w, double h, const std::string& t, double size,
-           uint32_t colour, const std::string& align = "center", bool bold = true) {
+           uint32_t colour, const std::string& align = "center", bool bold = true, bool autoScale = false) {
     Value format = Value::object({{"cls", "rt.text::TextFormat"},
                                   {"params", Value::object({{"font", "Font_BigNoodleTitling"},
                                                             {"size", size},
@@ -58,7 +58,9 @@ Value text(const std::string& name, double x, double y, double w, double h, cons
                                                             {"bold", bold},
                                                             {"horizontalAlign", align}})}});
     return node(
-        "rt.text::TextField", Value::object({{"name", name}, {"x", x}, {"y", y}, {"format", format}}),
+        "rt.text::TextField",
+        autoScale ? Value::object({{"name", name}, {"x", x}, {"y", y}, {"format", format}, {"autoScale", true}})
+                  : Value::object({{"name", name}, {"x", x}, {"y", y}, {"format", format}}),
         Value::array({Value::object({{"value", w}}), Value::object({{"value", h}}), Value::object({{"value", t}})}));
 }
 
@@ -168,7 +170,7 @@ std::string statusBar() {
         button("moneyBoxBtn", "btn_moneybox", 858, 4),
         sprite("buy", 944, 8,
                Value::array({image("bg", "btn_shop_up", 0, 0, 180.0 / 200, 56.0 / 64),
-                             text("label", 100, 0, 76, 50, "BUY", 24, pal::CREAM)})),
+                             text("label", 100, 0, 76, 50, "BUY", 24, pal::CREAM, "center", true, true)})),
     });
     return file(sprite("statusbar", 0, 0, kids), 1138, 72);
 }
@@ -178,7 +180,7 @@ std::string controlsPanel() {
     auto box = [](const std::string& name, double x, const std::string& caption, const std::string& value) {
         return sprite(name, x, 29,
                       Value::array({image("box", "value_box", 0, 0, 200.0 / 220, 58.0 / 64),
-                                    text("staticTf", 0, 2, 200, 20, caption, 15, pal::GOLD),
+                                    text("staticTf", 0, 2, 200, 20, caption, 15, pal::GOLD, "center", true, true),
                                     text(value, 0, 18, 200, 38, "0", 30, pal::CREAM)}));
     };
     Value normal = Value::array({

@@ -1008,6 +1008,15 @@ KASSA_TOKENS = {
 }
 TOKENS.update({k: v for k, v in KASSA_TOKENS.items() if k not in TOKENS})
 
+# What joins the groups of three digits of an amount, per language (a no-break
+# space where the language writes a space, so an amount never breaks a line).
+# The best-deal button's caption, in capitals as the status bar writes it.
+TOKENS["BEST_DEAL"] = [w.upper() for w in TOKENS["bestDeal"]]
+# The machine's bet and win captions.
+TOKENS["BET"] = ["BET", "MISE", "APUESTA", "PUNTATA", "EINSATZ", "ベット", "APOSTA", "СТАВКА"]
+TOKENS["WIN"] = ["WIN", "GAIN", "PREMIO", "VINCITA", "GEWINN", "勝利", "GANHO", "ВЫИГРЫШ"]
+TOKENS["thousandsSeparator"] = [".", "\u00a0", ".", ".", ".", ",", ".", "\u00a0"]
+
 # Texts of the support dialog.
 SUPPORT_TOKENS = {
     "messageSupportSendSuccessfull": ["Your message was sent. We will answer soon!", "Votre message a été envoyé. Nous répondrons bientôt !", "Tu mensaje se ha enviado. ¡Responderemos pronto!", "Il tuo messaggio è stato inviato. Risponderemo presto!", "Deine Nachricht wurde gesendet. Wir antworten bald!", "メッセージを送信しました。すぐにお返事します！", "Sua mensagem foi enviada. Responderemos em breve!", "Сообщение отправлено. Мы скоро ответим!"],

@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr const char* THOUSANDS_SEPARATOR = "thousandsSeparator";
+
 struct State {
     rt::Value tree = rt::Value::null();
     rt::Value gameTokens = rt::Value::null();
@@ -211,6 +213,21 @@ std::string Locale::T(const std::string& key) {
     std::string k = mapCase(key, lower);
     if (TokensCommon::words.isObject() && TokensCommon::words.has(k)) return commonWord(key, L);
     return treeText(key, L, N);
+}
+
+std::string Locale::formatAmount(double n) {
+    // Read without T: a table that lacks the token falls back quietly, as a
+    // count-up asks every frame.
+    std::string separator = ".";
+    const rt::Value& table = st().gameTokens;
+    if (table.isObject() && table.has(THOUSANDS_SEPARATOR)) {
+        const rt::Value token = table[THOUSANDS_SEPARATOR];
+        const std::string N = Settings::NETWORK();
+        const rt::Value variant = token.has(N) ? token[N] : token["all"];
+        const std::string L = language();
+        if (variant.isContainer() && variant.has(L) && variant[L].isString()) separator = variant[L].toString();
+    }
+    return StringUtils::replaceAll(StringUtils::formatInt(n), " ", separator);
 }
 
 std::string Locale::commonWord(const std::string& key, const std::string& L) {

@@ -87,6 +87,11 @@ public:
     static std::string applyNumberSuffix(double n, const std::vector<std::string>& forms);
     static std::string applyNumberSuffix(double n, const std::string& form);
 
+    // A player's amount: rounded, its groups of three digits joined by the
+    // language's token "thousandsSeparator" ("." where the table has none,
+    // and for a value that is not a number "0").
+    static std::string formatAmount(double n);
+
     // "{name}" replaced by its value; a value beginning with "t|" is translated.
     // With "{amount.currency}" and both "amount" and "currency" given, values
     // gets the entry "amount.currency" (the amount with the currency's form).

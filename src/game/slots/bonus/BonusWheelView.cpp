@@ -115,19 +115,7 @@ int BonusWheelView::runInDistance(int curPos, int winPos) {
     return (sectorPos <= curPos ? SECTORS : 0) + sectorPos - curPos + static_cast<int>(RUN_IN_EXTRA);
 }
 
-std::string BonusWheelView::grouped(double v) {
-    if (!std::isfinite(v)) return "0";
-    double r = std::round(v);
-    if (std::fabs(r) >= 1e18) return "0";
-    long long n = static_cast<long long>(r);
-    bool neg = n < 0;
-    std::string digits = std::to_string(neg ? -n : n), out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return neg ? "-" + out : out;
-}
+std::string BonusWheelView::grouped(double v) { return Locale::formatAmount(v); }
 
 void BonusWheelView::onResize() {
     if (!MC) return;

@@ -50,7 +50,7 @@ public:
     static int runInDistance(int curPos, int winPos);
     // A label's text with one character to a line, so a reward reads along the radius.
     static std::string stacked(const std::string& text);
-    // Whole number, groups of three separated by ","; "0" for what is not a number.
+    // The player's amount format (Locale::formatAmount).
     static std::string grouped(double v);
 
     enum class Phase { Built, Shown, Spinning, WinShown, Gone };

@@ -34,15 +34,16 @@ LobbyChooseGameItem::LobbyChooseGameItem(std::shared_ptr<HallModel> hall)
         addChildAt(image_, 0);
         image_->addEventListener(rt::TouchEvent::TOUCH, [this](rt::Event& e) { onTouch(e); });
     }
-    auto set = [this](const std::string& path, const std::string& value) {
-        if (auto tf = text(path)) tf->setText(value);
+    // Token arrays, so a language switch writes them again.
+    auto set = [this](const std::string& path, const std::string& token) {
+        if (auto tf = text(path)) Locale::applyText(tf, rt::Value::array({"t|" + token}));
     };
-    set("lock|tf1", Locale::T("unlockAt"));
-    set("lock|tf2", Locale::T("L_E_V_E_L"));
-    set("lock|tf3", std::to_string(hall_->allowed_level()));
-    set("vip|tf1", Locale::T("unlockAt"));
-    set("vip|tf2", Locale::T("SUPPHIRE"));
-    set("comingSoon|txt", Locale::T("COMING_SOON"));
+    set("lock|tf1", "unlockAt");
+    set("lock|tf2", "L_E_V_E_L");
+    if (auto tf = text("lock|tf3")) tf->setText(std::to_string(hall_->allowed_level()));
+    set("vip|tf1", "unlockAt");
+    set("vip|tf2", "SUPPHIRE");
+    set("comingSoon|txt", "COMING_SOON");
 }
 
 LobbyChooseGameItem::~LobbyChooseGameItem() = default;

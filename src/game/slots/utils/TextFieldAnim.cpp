@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "engine/classes/Locale.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/FwEventType.h"
 #include "engine/utils/StringUtils.h"
 #include "rt/engine/Engine.h"
 #include "rt/scene/Sprite.h"
@@ -33,17 +35,22 @@ TextFieldAnim::TextFieldAnim(rt::TextFieldPtr field, double duration, int fixed)
     : state_(std::make_shared<State>()), duration_(duration) {
     state_->field = std::move(field);
     state_->fixed = fixed;
+    // The separator of the groups is the language's: a switch writes the held value again.
+    std::weak_ptr<State> weak = state_;
+    EventDispatcherFW::addEventListener(
+        FwEventType::LANGUAGE_CHANGED,
+        [weak](const FwEvent&) {
+            auto s = weak.lock();
+            if (!s || !s->field || s->field->isDisposed() || s->field->text().empty()) return;
+            const double v = numberOf(s->held);
+            s->write(std::isnan(v) ? 0 : v);
+        },
+        std::weak_ptr<const void>(state_));
 }
 
 TextFieldAnim::~TextFieldAnim() { stop(); }
 
-std::string TextFieldAnim::grouped(double value) {
-    if (std::isnan(value)) return "0";
-    std::string s = StringUtils::formatInt(value);
-    for (char& c : s)
-        if (c == ' ') c = '.';
-    return s;
-}
+std::string TextFieldAnim::grouped(double value) { return Locale::formatAmount(value); }
 
 void TextFieldAnim::State::write(double value) {
     held = withDecimals(value, fixed);

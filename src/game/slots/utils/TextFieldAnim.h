@@ -1,7 +1,7 @@
 #pragma once
 // A count-up number text: a GPU text field whose number runs to each new value
 // over a fixed time (linear, on the engine's frame clock) instead of jumping.
-// The field always shows a whole number grouped by three with "."; the value
+// The field always shows a whole number in the player's format (Locale::formatAmount); the value
 // held keeps `fixed` decimals, and the next count starts from it.
 //
 // The count belongs to this object and to its field: disposing either ends it,

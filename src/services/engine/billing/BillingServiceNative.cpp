@@ -88,7 +88,7 @@ rt::StoreSheet::Words BillingServiceNative::sheetWords(const std::string& storeP
     }
     std::string lang = Settings::getSetting("LANGUAGE").toString();
     std::string title = p->getTitle(lang.empty() ? "en" : lang);
-    if (title.empty() || title == "No title") title = StringUtils::formatInt(p->total()) + " " + Locale::T("credits");
+    if (title.empty() || title == "No title") title = Locale::formatAmount(p->total()) + " " + Locale::T("credits");
     w.product = quantity > 1 ? title + " x" + std::to_string(quantity) : title;
     char price[48];
     std::snprintf(price, sizeof price, "%.2f", p->price());

@@ -113,8 +113,8 @@ TEST(WheelMaths, TheRunInReachesTheWinningSector) {
         const double off = std::fmod(rest - (c.winPos - 2.5) + 22 * 10, 22);
         EXPECT_LT(std::min(off, 22 - off), 1e-9);
     }
-    EXPECT_EQ(BonusWheelView::grouped(1200000), "1,200,000");
-    EXPECT_EQ(BonusWheelView::grouped(999.6), "1,000");
+    EXPECT_EQ(BonusWheelView::grouped(1200000), "1.200.000");
+    EXPECT_EQ(BonusWheelView::grouped(999.6), "1.000");
     EXPECT_EQ(BonusWheelView::grouped(0), "0");
     EXPECT_EQ(BonusWheelView::grouped(NAN), "0");
 }
@@ -152,8 +152,8 @@ TEST_F(Wheel, EachWinningSectorComesToRestUnderTheArrowOnTime) {
         EXPECT_GE(count("wheel_turning parallel"), pegs * 2 / 3);
         EXPECT_LE(count("wheel_turning parallel"), pegs + 3);
         EXPECT_EQ(text(v, "win|rew"), "25");
-        EXPECT_EQ(text(v, "win|bet"), "x1,000");
-        EXPECT_EQ(text(v, "win|total"), "25,000");
+        EXPECT_EQ(text(v, "win|bet"), "x1.000");
+        EXPECT_EQ(text(v, "win|total"), "25.000");
         run.advance(1000);
         EXPECT_NEAR(v->getDialogElement("win")->y(), v->winPanelStartY(), 1e-6);
         run.advance(2400);

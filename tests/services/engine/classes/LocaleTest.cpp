@@ -266,4 +266,48 @@ TEST_F(LocaleTest, TheBuiltInDataNameEveryCodeTableItem) {
     EXPECT_EQ(Locale::T("countries_usa"), "United States");
 }
 
+TEST_F(LocaleTest, AmountsAreGroupedByTheSeparatorOfThePlayersLanguage) {
+    Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
+    Locale::init();
+    const std::string nbsp = "\xC2\xA0";
+    struct Case {
+        const char* language;
+        double amount;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"en", 0, "0"},
+        {"en", 999, "999"},
+        {"en", 1000, "1.000"},
+        {"en", 1e6, "1.000.000"},
+        {"en", -1234567, "-1.234.567"},
+        {"en", 999.5, "1.000"},  // rounded first
+        {"en", 9007199254740992.0, "9.007.199.254.740.992"},
+        {"de", 1000, "1.000"},
+        {"de", -25000, "-25.000"},
+        {"fr", 1e6, "1" + nbsp + "000" + nbsp + "000"},
+        {"fr", 999, "999"},
+        {"ru", -1000, "-1" + nbsp + "000"},
+        {"jp", 1234567, "1,234,567"},
+        {"es", 1000, "1.000"},
+        {"it", 1000, "1.000"},
+        {"pt", 1000, "1.000"},
+        {"en", std::nan(""), "0"},
+    };
+    for (const auto& c : cases) {
+        language(c.language);
+        EXPECT_EQ(Locale::formatAmount(c.amount), c.shown) << c.language << " " << c.amount;
+    }
+}
+
+TEST_F(LocaleTest, AmountsFallBackToDotsQuietlyWhereTheTableHasNoSeparator) {
+    language("fr");
+    EXPECT_EQ(Locale::formatAmount(1234567), "1.234.567") << "the table has no such token";
+    Locale::setGameToken("thousandsSeparator", "all", json(R"J({"en": ","})J"));
+    EXPECT_EQ(Locale::formatAmount(1234567), "1.234.567") << "nor the language";
+    language("en");
+    EXPECT_EQ(Locale::formatAmount(1234567), "1,234,567");
+    EXPECT_EQ(Debug::getAllLog().find("thousandsSeparator"), std::string::npos) << Debug::getAllLog();
+}
+
 }  // namespace

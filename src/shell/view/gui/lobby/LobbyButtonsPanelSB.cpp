@@ -140,7 +140,7 @@ void LobbyButtonsPanelSB::setUp() {
                                                                    {"hourlyBonusTf", "COLLECT_BONUS"}};
     for (const auto& [name, token] : captions)
         if (auto tf = text(name)) {
-            Locale::applyText(tf, Locale::T(token));
+            Locale::applyText(tf, rt::Value::array({std::string("t|") + token}));
             tf->setTouchable(false);
         }
     // The round buttons' captions share one size: the smallest any of them

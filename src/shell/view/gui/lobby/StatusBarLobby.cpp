@@ -71,12 +71,12 @@ void StatusBarLobby::setUp() {
         return std::dynamic_pointer_cast<rt::TextField>(getDialogElement(path));
     };
 
-    if (auto label = text("buy|label")) Locale::applyText(label, Locale::T("BUY"));
+    if (auto label = text("buy|label")) Locale::applyText(label, rt::Value::array({"t|BUY"}));
     auto credits = text("creditsTf");
     if (credits) Locale::applyFont(credits, "Font_BigNoodleTitling");
-    if (auto tf = text("shopBtnTf")) Locale::applyText(tf, Locale::T("BUY_CREDITS"));
-    if (auto tf = text("creditsBtnTf")) Locale::applyText(tf, Locale::T("BUY_CREDITS"));
-    if (auto tf = text("bestDealBtnTf")) Locale::applyText(tf, StringUtils::toUpperCase(Locale::T("bestDeal")));
+    if (auto tf = text("shopBtnTf")) Locale::applyText(tf, rt::Value::array({"t|BUY_CREDITS"}));
+    if (auto tf = text("creditsBtnTf")) Locale::applyText(tf, rt::Value::array({"t|BUY_CREDITS"}));
+    if (auto tf = text("bestDealBtnTf")) Locale::applyText(tf, rt::Value::array({"t|BEST_DEAL"}));
     userLevel_ = text("userLevel");
     if (userLevel_) Locale::applyText(userLevel_, userLevel_->text());
     levelNumber_ = text("levelNumber");
@@ -148,7 +148,8 @@ void StatusBarLobby::updateUserInfo() {
         bool shown = std::isfinite(credits) && std::fabs(credits) < 1e18;
         userMoney_->setText(shown ? std::to_string(static_cast<long long>(std::floor(credits))) : "0");
     }
-    if (userLevel_) Locale::applyText(userLevel_, Locale::TEx("current_level", user.level()));
+    if (userLevel_)
+        Locale::applyText(userLevel_, rt::Value::array({"tex|current_level^" + rt::numberToString(user.level())}));
     if (levelNumber_) levelNumber_->setText(std::to_string(user.level()));
     double target = LevelsModel::getInstance().levelProgress();
     if (!std::isfinite(target)) target = 0;

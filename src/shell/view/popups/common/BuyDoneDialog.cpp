@@ -148,7 +148,8 @@ void BuyDoneDialog::buildProductPack() {
         if (!line) continue;
         auto plus = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(line, "txtPlus"));
         if (plus) {
-            setText(plus, "+" + std::to_string(amountOf(p->total(), 1, static_cast<double>(currentQuantity_))));
+            setText(plus, "+" + Locale::formatAmount(static_cast<double>(
+                                    amountOf(p->total(), 1, static_cast<double>(currentQuantity_)))));
             const double w = plus->textWidth() + 4;
             plus->setWidth(w);
             if (auto icon = DialogArt::child(line, "icon")) icon->setX(w);
@@ -198,8 +199,8 @@ void BuyDoneDialog::buildCoins() {
         setFrame(icon, type);
         auto plus = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(group, "txtPlus"));
         if (!plus) return;
-        setText(plus, "+" + std::to_string(
-                                amountOf(currentProduct_->total(), vipBonus(), static_cast<double>(currentQuantity_))));
+        setText(plus, "+" + Locale::formatAmount(static_cast<double>(amountOf(currentProduct_->total(), vipBonus(),
+                                                                              static_cast<double>(currentQuantity_)))));
         const double w = plus->textWidth() + 7;
         plus->setWidth(w);
         double groupWidth = w;

@@ -1,5 +1,6 @@
 #include "view/popups/common/BuyDoneDialogTandrimo.h"
 
+#include "engine/classes/Locale.h"
 #include "engine/utils/StringUtils.h"
 
 // The product's variant joins the class list here; ProductVariants chooses it.
@@ -33,6 +34,6 @@ void BuyDoneDialogTandrimo::buildCoins() {
     auto plus = element("txtPlus");
     if (!plus) return;
     plus->setVisible(true);
-    setText(plus, "+" + std::to_string(
-                            amountOf(currentProduct_->total(), vipBonus(), static_cast<double>(currentQuantity_))));
+    setText(plus, "+" + Locale::formatAmount(static_cast<double>(
+                            amountOf(currentProduct_->total(), vipBonus(), static_cast<double>(currentQuantity_)))));
 }

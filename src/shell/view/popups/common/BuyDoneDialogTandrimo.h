@@ -1,6 +1,6 @@
 #pragma once
 // The product's success dialog on the vector display list: one credits line,
-// "+" and the amount without separators, whatever was bought; Continue and
+// "+" and the amount in the player's number format, whatever was bought; Continue and
 // the close button both close it. No background animation.
 
 #include "view/popups/common/BuyDoneDialog.h"

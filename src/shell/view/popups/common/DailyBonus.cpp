@@ -22,7 +22,7 @@
 namespace {
 // Looks through the whole look, as the names sit at different depths.
 
-std::string plain(double n) { return std::to_string(static_cast<long long>(n)); }
+std::string plain(double n) { return Locale::formatAmount(std::trunc(n)); }
 }  // namespace
 
 DailyBonus::DailyBonus(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}

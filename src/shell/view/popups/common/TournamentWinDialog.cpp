@@ -85,7 +85,7 @@ void TournamentWinDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     };
     put("place1", won ? std::to_string(won->place) : "");
     put("place2", won ? StringUtils::numeralToStringWithSuffixEng(won->place, true) : "");
-    put("credits", StringUtils::separate(std::to_string(won ? won->prize : 0), "."));
+    put("credits", Locale::formatAmount(won ? static_cast<double>(won->prize) : 0));
     if (auto label = std::dynamic_pointer_cast<rt::vector::TextField>(look->getChildByName("btnTf")))
         label->setMouseEnabled(false);  // clicks on the label reach the button
     if (auto btn = look->getChildByName("btn")) {

@@ -74,7 +74,7 @@ void VIPDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
             const VipVO& row = *rows[i];
             const std::string n = std::to_string(i);
             DialogArt::applyText(el("tierName" + n), Locale::T(row.code()));
-            DialogArt::applyText(el("points" + n), StringUtils::separate(std::to_string(row.pointLowerLimit()), "."));
+            DialogArt::applyText(el("points" + n), Locale::formatAmount(static_cast<double>(row.pointLowerLimit())));
             DialogArt::applyText(el("purchaseBonus" + n), "+" + std::to_string(row.purchaseBonus()) + "%");
             DialogArt::applyText(el("dailyBonus" + n), "+" + std::to_string(row.dailyBonus()) + "%");
             if (static_cast<int>(i) != status) continue;

@@ -134,7 +134,7 @@ void FirstTimeBuyerSpecialPromo::fillTile(const rt::vector::DisplayObjectPtr& ti
         if (auto p = find(tile, "percent")) p->setVisible(true);
         write(tile, "percent", "+" + std::to_string(product.vipPoints()) + " VIP");
     }
-    write(tile, "value", StringUtils::formatInt(product.amount()));
+    write(tile, "value", Locale::formatAmount(product.amount()));
     write(tile, "price", priceText(product));
     write(tile, "oldPrice", priceText(product, true));
     if (auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(find(tile, "mcContainerImage")))

@@ -183,9 +183,10 @@ void SpecialForBuyers2Promo::setUp() {
         if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(find(item, "price"))) t->setText(priceText(p));
         const double free = MathUtils::integerCeil(p.amount() * p.percents());
         if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(find(item, "countFree")))
-            t->setText(std::to_string(p.amount()) + " + " + plainNumber(free) + " " + Locale::T("free"));
+            t->setText(Locale::formatAmount(static_cast<double>(p.amount())) + " + " + Locale::formatAmount(free) +
+                       " " + Locale::T("free"));
         if (auto t = std::dynamic_pointer_cast<rt::vector::TextField>(find(item, "countTotal")))
-            t->setText(std::to_string(p.total()));
+            t->setText(Locale::formatAmount(static_cast<double>(p.total())));
     }
     if (!list.empty())
         if (auto icon = std::dynamic_pointer_cast<rt::vector::TextField>(part("iconCurrency")))

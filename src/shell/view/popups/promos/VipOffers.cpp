@@ -116,7 +116,7 @@ void VipBecomePromo::setUp() {
     showPart("btn", sells);
     showPart("btnTf", sells);
     if (!product_) return;
-    setLabel("tf5", "+" + StringUtils::formatInt(product_->amount()));
+    setLabel("tf5", "+" + Locale::formatAmount(product_->amount()));
     setLabel("tf7", Locale::TEx("vipBecome7", plainNumber(product_->price())));
     setLabel("txtAllAbove", Locale::T("ABOVE_VALUES") + product_->currency());
     if (!sells) return;

@@ -248,7 +248,7 @@ TEST_F(EconomyDialogsTest, TheSuccessDialogCountsUpShowsTheVipPointsAndOkCloses)
     auto dialog = BuyDoneDialogSB::getInstance();
     dialog->showSuccess(credits("credits_3", 2500000, 1500), 1);
     EXPECT_EQ(sbText(dialog, "credits"), "0");
-    EXPECT_EQ(sbText(dialog, "vip"), "+ 1,500 VIP");
+    EXPECT_EQ(sbText(dialog, "vip"), "+ 1.500 VIP");
     EXPECT_EQ(sbText(dialog, "title"), "THANK YOU!");
     EXPECT_EQ(sbText(dialog, "desc"), "CREDITS ADDED:");
     EXPECT_EQ(sbText(dialog, "btnTf"), "OK");
@@ -320,7 +320,7 @@ TEST_F(EconomyDialogsTest, TheVectorSuccessDialogShowsOneCreditsLineAndRunsItsHi
     // A second success while open replaces the amount.
     Framework::user().setVipStatus(1);
     dialog->showSuccess(credits("credits_2", 2500000), 1);
-    EXPECT_EQ(textOf(in(dialog->MC.list, "txtPlus")), "+2500000");
+    EXPECT_EQ(textOf(in(dialog->MC.list, "txtPlus")), "+2.500.000");
     int hooks = 0;
     dialog->customOnHideFunction = [&] { ++hooks; };
     tap(in(dialog->MC.list, "btnContinue"));
@@ -428,13 +428,13 @@ TEST_F(EconomyDialogsTest, AShopTileShowsItsPackPricesBadgeAndVipPoints) {
     auto container = in(shop->MC.list, "container");
     auto tile = [&](int i) { return in(container, std::to_string(i)); };
     // Without a "tierOld" the old price is the first price: shown twice, struck and plain.
-    EXPECT_EQ(textOf(in(tile(0), "coins")), "1 250 000");
+    EXPECT_EQ(textOf(in(tile(0), "coins")), "1.250.000");
     EXPECT_EQ(textOf(in(tile(0), "price")), "4.99");
     EXPECT_EQ(textOf(in(tile(0), "oldPrice")), "4.99");
     EXPECT_TRUE(seen(in(tile(0), "redline")));
     EXPECT_EQ(textOf(in(tile(0), "currency")), "USD");
     EXPECT_EQ(textOf(in(tile(0), "btnTf")), "BUY");
-    EXPECT_EQ(textOf(in(tile(0), "vipBonus")), "+ 1,500 VIP");
+    EXPECT_EQ(textOf(in(tile(0), "vipBonus")), "+ 1.500 VIP");
     EXPECT_TRUE(seen(in(tile(0), "normalBg")));
     EXPECT_TRUE(seen(in(tile(0), "icon_3")));
     EXPECT_FALSE(seen(in(tile(0), "icon_1")));
@@ -536,7 +536,7 @@ TEST_F(EconomyDialogsTest, TheOfferShowsTwoPacksAndEachWayOutAsksThePromotionsOn
     // Codes descending: the best deal first.
     EXPECT_TRUE(seen(in(first, "best")));
     EXPECT_FALSE(seen(in(second, "best")));
-    EXPECT_EQ(textOf(in(first, "coins")), "120 000");
+    EXPECT_EQ(textOf(in(first, "coins")), "120.000");
     EXPECT_EQ(textOf(in(first, "btnTf")), "$4.99");
     EXPECT_EQ(textOf(in(first, "saleTf")), "SALE");
     EXPECT_TRUE(seen(in(first, "icon2")));
@@ -601,7 +601,7 @@ TEST_F(EconomyDialogsTest, TheMoneyBoxShowsItsValueAndOnlyItsOwnCompletedPurchas
     PopupManager::showPopup(MoneyBoxDialog::QUALIFIED_NAME);
     settle();
     auto look = box->MC.list;
-    EXPECT_EQ(textOf(in(look, "coinsTf")), "125 000");
+    EXPECT_EQ(textOf(in(look, "coinsTf")), "125.000");
     EXPECT_EQ(textOf(in(look, "oldPriceTf")), "124.99");
     EXPECT_EQ(textOf(in(look, "btnTf")), "BREAK FOR 4.99");
     EXPECT_EQ(textOf(in(look, "txtAllAbove")), "All prices are in USD");

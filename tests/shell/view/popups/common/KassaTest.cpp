@@ -529,8 +529,8 @@ TEST_F(KassaTest, ATileShowsItsBadgeBonusAndPriceOfItsKind) {
     EXPECT_TRUE(seen(in(b, "freeCount")));
     EXPECT_EQ(textOf(in(in(b, "freeCount"), "txt")), "25%");
     EXPECT_EQ(textOf(in(in(b, "freeCount"), "free")), "FREE");
-    EXPECT_EQ(tileText(b, "priceSale"), "1 000");
-    EXPECT_EQ(tileText(b, "priceRealSale"), "1 250");
+    EXPECT_EQ(tileText(b, "priceSale"), "1.000");
+    EXPECT_EQ(tileText(b, "priceRealSale"), "1.250");
     EXPECT_FALSE(seen(in(b, "count")));
     auto sale = std::dynamic_pointer_cast<rt::vector::TextField>(in(b, "priceSale"));
     EXPECT_DOUBLE_EQ(in(b, "redLine")->width(), sale->textWidth());
@@ -540,7 +540,7 @@ TEST_F(KassaTest, ATileShowsItsBadgeBonusAndPriceOfItsKind) {
     EXPECT_TRUE(seen(in(p, "bestDeal")));
     EXPECT_FALSE(seen(in(p, "freeCount")));
     EXPECT_FALSE(seen(in(p, "redLine")));
-    EXPECT_EQ(tileText(p, "count"), "1 500 000");
+    EXPECT_EQ(tileText(p, "count"), "1.500.000");
     EXPECT_FALSE(seen(in(p, "doublePack")));
     // A price of 0 shows the coin price; a tag of its own no badge.
     auto f = tileOf("credits_7");

@@ -108,9 +108,9 @@ TEST_F(FirstPurchaseOffersTest, TilesStandByPositionWithTheirTexts) {
         bool best, popular;
     };
     const Tile tiles[] = {
-        {1, "1 200", "$0.99", "coins1", "+2 VIP", false, false},
-        {2, "5 000", "$1.99", "coins2", nullptr, false, true},
-        {3, "20 000", "$4.99", "coins3", nullptr, true, false},
+        {1, "1.200", "$0.99", "coins1", "+2 VIP", false, false},
+        {2, "5.000", "$1.99", "coins2", nullptr, false, true},
+        {3, "20.000", "$4.99", "coins3", nullptr, true, false},
     };
     for (const auto& t : tiles) {
         SCOPED_TRACE(t.k);
@@ -148,7 +148,7 @@ TEST_F(FirstPurchaseOffersTest, APressBuysWhatItsTileShowsAfterTheListChanged) {
     Framework::user().set("level", 3);  // now the group "_s" of one product
     open(*first());
     ASSERT_TRUE(tile(1));
-    EXPECT_EQ(textOf(OfferPromo::find(tile(1), "value")), "3 000");
+    EXPECT_EQ(textOf(OfferPromo::find(tile(1), "value")), "3.000");
     EXPECT_FALSE(tile(2) && seen(tile(2)));
     Statistic::getInstance();
     const size_t clicksBefore = statistics("deposit.clicked").size();

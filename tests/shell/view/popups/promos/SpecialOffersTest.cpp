@@ -183,7 +183,7 @@ TEST_F(SpecialOffersTest, TheBuyersItemsShowWhatTheirPressesBuy) {
         const char* free;
         const char* total;
     };
-    const Case cases[] = {{1, "buyers_5", "5000 + 1250 ", "6250"}, {5, "buyers_1", "1000 + 250 ", "1250"}};
+    const Case cases[] = {{1, "buyers_5", "5.000 + 1.250 ", "6.250"}, {5, "buyers_1", "1.000 + 250 ", "1.250"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         auto item = part(*buyers, "item" + std::to_string(c.item));

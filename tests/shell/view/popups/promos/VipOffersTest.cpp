@@ -154,7 +154,7 @@ TEST_F(VipOffersTest, TheVipWindowShowsTheNextStatusAndSellsOnlyWhatItNames) {
     } else {
         EXPECT_FALSE(seen(part(*vip, "btn")));  // no status to lead to: nothing to buy
     }
-    EXPECT_EQ(textOf(part(*vip, "tf5")), "+1 200 000");
+    EXPECT_EQ(textOf(part(*vip, "tf5")), "+1.200.000");
     EXPECT_EQ(textOf(part(*vip, "tf7")), Locale::TEx("vipBecome7", "9.99"));
     EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "offer_vip_become"));
 }

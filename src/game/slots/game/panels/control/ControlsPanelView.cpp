@@ -31,9 +31,15 @@ ControlsPanelView::ControlsPanelView(GameModel& model, const rt::AssetManager& a
     // Captions and values take the language's styles once.
     for (const auto& mode : {normal_, free_}) {
         if (!mode) continue;
-        for (const char* p : {"betLblCont|staticTf", "winLblCont|staticTf", "betLblCont|betLbl", "winLblCont|winLbl"})
+        // The captions by token where the table has one, so a language switch writes them again.
+        const std::pair<const char*, const char*> fields[] = {{"betLblCont|staticTf", "BET"},
+                                                              {"winLblCont|staticTf", "WIN"},
+                                                              {"betLblCont|betLbl", ""},
+                                                              {"winLblCont|winLbl", ""}};
+        for (const auto& [p, token] : fields)
             if (auto t = std::dynamic_pointer_cast<rt::TextField>(UISpriteSB::getDialogElement(p, mode)))
-                Locale::applyText(t, rt::Value(t->text()));
+                Locale::applyText(t, *token && Locale::hasToken(token) ? rt::Value::array({std::string("t|") + token})
+                                                                       : rt::Value(t->text()));
     }
     if (normal_) {
         spin_ = element("spinBtn");

@@ -42,7 +42,7 @@ StatusBarView::StatusBarView(GameModel& model)
     coins_ =
         levelUp_ ? std::dynamic_pointer_cast<rt::TextField>(UISpriteSB::getDialogElement("coins", levelUp_)) : nullptr;
     if (auto label = std::dynamic_pointer_cast<rt::TextField>(UISpriteSB::getDialogElement("buy|label")))
-        Locale::applyText(label, rt::Value(Locale::T("BUY")));
+        Locale::applyText(label, rt::Value::array({"t|BUY"}));
 
     std::weak_ptr<bool> alive = alive_;
     if (buy_) {
@@ -124,7 +124,8 @@ void StatusBarView::startCredits(double target) {
 }
 
 void StatusBarView::showLevel() {
-    if (level_) Locale::applyText(level_, rt::Value(Locale::TEx("current_level", model_.level())));
+    if (level_)
+        Locale::applyText(level_, rt::Value::array({"tex|current_level^" + rt::numberToString(model_.level())}));
 }
 
 void StatusBarView::tweenProgress(double to) {

@@ -40,11 +40,11 @@ TournamentView::TournamentView(GameModel& model)
     win_ = std::dynamic_pointer_cast<rt::Sprite>(element("win"));
     connect_ = std::dynamic_pointer_cast<rt::Sprite>(element("connect"));
     notEnabled_ = std::dynamic_pointer_cast<rt::Sprite>(element("notEnabled"));
-    setText(MC, "title", Locale::T("TOURNAMENT"));
-    setText(win_, "desc1", Locale::T("tournamentDesc2"));
-    setText(win_, "desc2", Locale::T("tournamentDesc3"));
-    setText(win_, "desc3", Locale::T("tournamentDesc4"));
-    setText(connect_, "desc1", Locale::T("tournamentDesc5"));
+    setTokens(MC, "title", "t|TOURNAMENT");
+    setTokens(win_, "desc1", "t|tournamentDesc2");
+    setTokens(win_, "desc2", "t|tournamentDesc3");
+    setTokens(win_, "desc3", "t|tournamentDesc4");
+    setTokens(connect_, "desc1", "t|tournamentDesc5");
     update();
     std::weak_ptr<bool> alive = alive_;
     auto refresh = [this, alive](const FwEvent&) {
@@ -75,6 +75,13 @@ void TournamentView::setText(const rt::DisplayObjectPtr& root, const std::string
     if (!root) return;
     if (auto t = std::dynamic_pointer_cast<rt::TextField>(UISpriteSB::getDialogElement(path, root)))
         Locale::applyText(t, rt::Value(text));
+}
+
+void TournamentView::setTokens(const rt::DisplayObjectPtr& root, const std::string& path,
+                               const std::string& item) const {
+    if (!root) return;
+    if (auto t = std::dynamic_pointer_cast<rt::TextField>(UISpriteSB::getDialogElement(path, root)))
+        Locale::applyText(t, rt::Value::array({item}));
 }
 
 void TournamentView::setVip(const rt::SpritePtr& vip, const std::string& texture) const {
@@ -127,7 +134,7 @@ void TournamentView::update() {
         if (block) {
             block->setVisible(true);
             setText(block, "prize", TextFieldAnim::grouped(tournament->prize()));
-            setText(block, "bet", Locale::TEx("tournamentDesc", TextFieldAnim::grouped(tournament->topBet())));
+            setTokens(block, "bet", "tex|tournamentDesc^" + TextFieldAnim::grouped(tournament->topBet()));
         }
         auto rows = tournament->getUsersToDisplay();
         for (size_t i = 0; i < 3; ++i) {
@@ -138,7 +145,7 @@ void TournamentView::update() {
             if (i >= rows.size()) continue;
             const TournamentUser* u = rows[i];
             bool mine = u == tournament->user();
-            setText(row, "desc1", Locale::T("tournamentPoints"));
+            setTokens(row, "desc1", "t|tournamentPoints");
             setText(row, "desc2", TextFieldAnim::grouped(static_cast<double>(u->points())));
             auto top = UISpriteSB::getDialogElement("top", row), userTop = UISpriteSB::getDialogElement("userTop", row);
             setText(row, "top", "#" + std::to_string(u->pos()));
@@ -152,7 +159,7 @@ void TournamentView::update() {
                 bool fresh = mine && u->pos() == 100 && u->points() == 0;
                 rank->setVisible(fresh);
                 if (fresh) {
-                    setText(row, "winToRank", Locale::T("winToRank"));
+                    setTokens(row, "winToRank", "t|winToRank");
                     if (top) top->setVisible(false);
                     if (userTop) userTop->setVisible(false);
                     if (vip) vip->setVisible(false);

@@ -38,6 +38,8 @@ public:
 
 private:
     void setText(const rt::DisplayObjectPtr& root, const std::string& path, const std::string& text) const;
+    // A token array (remembered, so it follows a language switch).
+    void setTokens(const rt::DisplayObjectPtr& root, const std::string& path, const std::string& item) const;
     void setVip(const rt::SpritePtr& vip, const std::string& texture) const;
     void picture(const std::string& holderPath, const std::string& photo) const;
 

@@ -764,7 +764,7 @@ DisplayObjectPtr Kassa::createElem(const ProductPtr& p, const std::string& tab, 
     if (auto cached = createdElements.find(p->code()); cached != createdElements.end()) return cached->second;
     auto tile = tileBase(p);
     if (!tile) return nullptr;
-    const std::string total = StringUtils::formatInt(p->total());
+    const std::string total = Locale::formatAmount(p->total());
     // A text and, where the art has one under it, its "Color" layer.
     auto layers = [this](const std::string& name) {
         return colourLayers ? std::vector<std::string>{name, name + "Color"} : std::vector<std::string>{name};
@@ -778,7 +778,7 @@ DisplayObjectPtr Kassa::createElem(const ProductPtr& p, const std::string& tab, 
             DialogArt::applyText(DialogArt::child(tile, name), rt::Value(total), false, true, true);
     } else {
         DialogArt::show(DialogArt::child(tile, "freeCount"), true);
-        DialogArt::applyText(DialogArt::child(tile, "priceSale"), rt::Value(StringUtils::formatInt(p->amount())));
+        DialogArt::applyText(DialogArt::child(tile, "priceSale"), rt::Value(Locale::formatAmount(p->amount())));
         for (const auto& name : layers("priceRealSale"))
             DialogArt::applyText(DialogArt::child(tile, name), rt::Value(total));
         auto oldPrice = DialogArt::child<rt::vector::TextField>(tile, "priceSale");

@@ -123,8 +123,7 @@ rt::vector::DisplayObjectPtr ShopDialog::makeTile(const ProductPtr& p) {
         }
     DialogArt::show(el("vipBonus"), p->vipPoints() > 0);
     if (p->vipPoints() > 0)
-        DialogArt::applyText(el("vipBonus"),
-                             "+ " + StringUtils::separate(std::to_string(p->vipPoints()), ",") + " VIP");
+        DialogArt::applyText(el("vipBonus"), "+ " + Locale::formatAmount(static_cast<double>(p->vipPoints())) + " VIP");
     const std::vector<std::string> parts = StringUtils::split(p->code(), '_');
     int picture = 0;
     if (parts.size() > 2 && !parts[2].empty() && parts[2].find_first_not_of("0123456789") == std::string::npos &&

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/billing/DepositsList.h"
+#include "engine/classes/Locale.h"
 #include "engine/utils/StringUtils.h"
 #include "rt/core/Value.h"
 
@@ -10,7 +11,7 @@ namespace shoptexts {
 
 std::string shortest(double v) { return std::isfinite(v) ? rt::numberToString(v) : "0"; }
 
-std::string blanks(double v) { return StringUtils::formatInt(v); }
+std::string blanks(double v) { return Locale::formatAmount(v); }
 
 ProductList offerList(const std::string& group) {
     return DepositsList::getListByGroupAndType(group + DepositsList::offerSuffix(), "credits");

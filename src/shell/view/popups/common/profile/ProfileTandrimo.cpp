@@ -81,12 +81,7 @@ int ProfileTandrimo::nextVisibility(int state) {
     return rows[1].state;
 }
 
-std::string ProfileTandrimo::formatTotal(double value) {
-    std::string text = StringUtils::formatInt(value);
-    for (char& c : text)
-        if (c == ' ') c = '.';
-    return text;
-}
+std::string ProfileTandrimo::formatTotal(double value) { return Locale::formatAmount(value); }
 
 std::string ProfileTandrimo::tabOf(const std::string& page) {
     for (const auto& t : kTabs)

@@ -76,7 +76,7 @@ bool BuyDoneDialogSB::initialize() {
     count_->setText(std::to_string(amount()));
     DialogArt::applyText(
         getDialogElement("vip"),
-        "+ " + StringUtils::separate(std::to_string(currentProduct_ ? currentProduct_->vipPoints() : 0), ",") + " VIP");
+        "+ " + Locale::formatAmount(currentProduct_ ? static_cast<double>(currentProduct_->vipPoints()) : 0) + " VIP");
     DialogArt::applyText(getDialogElement("title"), Locale::T("ThankYouDialog_title"));
     DialogArt::applyText(getDialogElement("desc"), Locale::T("creditsAdded"));
     DialogArt::applyText(getDialogElement("btnTf"), Locale::T("OK"));
