@@ -30,7 +30,41 @@ SDL_BlendFactor sdlFactor(BlendFactor f) {
     }
     return SDL_BLENDFACTOR_ONE;
 }
+
+bool allOpaque(const uint8_t* p, size_t bytes) {
+    for (size_t i = 3; i < bytes; i += 4)
+        if (p[i] != 255) return false;
+    return true;
+}
+
+// The source and target rectangles SDL's CPU path takes for an upright quad
+// (it converts the corners to whole pixels by truncating, in floats), as
+// x, y, w, h; false for a quad that is turned, mirrored or empty.
+bool uprightRects(const DrawQuad& q, int tw, int th, int s[4], int d[4]) {
+    const Point *p = q.pos, *u = q.uv;
+    if (p[0].y != p[1].y || p[1].x != p[2].x || p[2].y != p[3].y || p[3].x != p[0].x) return false;
+    if (u[0].y != u[1].y || u[1].x != u[2].x || u[2].y != u[3].y || u[3].x != u[0].x) return false;
+    if (!(p[0].x < p[1].x && p[0].y < p[3].y && u[0].x < u[1].x && u[0].y < u[3].y)) return false;
+    const float u0 = static_cast<float>(u[0].x / tw), v0 = static_cast<float>(u[0].y / th);
+    const float u1 = static_cast<float>(u[2].x / tw), v1 = static_cast<float>(u[2].y / th);
+    s[0] = static_cast<int>(u0 * static_cast<float>(tw));
+    s[1] = static_cast<int>(v0 * static_cast<float>(th));
+    s[2] = static_cast<int>(u1 * static_cast<float>(tw) - static_cast<float>(s[0]));
+    s[3] = static_cast<int>(v1 * static_cast<float>(th) - static_cast<float>(s[1]));
+    const float x0 = static_cast<float>(p[0].x), y0 = static_cast<float>(p[0].y);
+    const float x1 = static_cast<float>(p[2].x), y1 = static_cast<float>(p[2].y);
+    d[0] = static_cast<int>(x0), d[1] = static_cast<int>(y0);
+    d[2] = static_cast<int>(x1 - x0), d[3] = static_cast<int>(y1 - y0);
+    return s[2] > 0 && s[3] > 0 && d[2] > 0 && d[3] > 0 && s[0] >= 0 && s[1] >= 0 && s[0] + s[2] <= tw &&
+           s[1] + s[3] <= th;
+}
 }  // namespace
+
+size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<uint64_t>()(k.id);
+    for (int v : {k.sx, k.sy, k.sw, k.sh}) h = h * 1000003u ^ static_cast<size_t>(v);
+    return h;
+}
 
 SdlRenderer::~SdlRenderer() { releaseTextures(); }
 
@@ -44,6 +78,9 @@ void SdlRenderer::releaseTextures() {
     for (auto& [id, c] : cache_)
         if (c.texture) SDL_DestroyTexture(c.texture);
     cache_.clear();
+    for (auto& [key, c] : scaled_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    scaled_.clear();
     if (white_) SDL_DestroyTexture(white_);
     white_ = nullptr;
 }
@@ -60,6 +97,7 @@ void SdlRenderer::begin(uint32_t clearArgb) {
 
 void SdlRenderer::setClip(const std::optional<Rect>& clip) {
     if (!renderer_) return;
+    clipped_ = static_cast<bool>(clip);
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -71,6 +109,7 @@ void SdlRenderer::setClip(const std::optional<Rect>& clip) {
         // SDL treats an empty clip as none; clip to a pixel outside the target instead.
         rect = SDL_Rect{-2, -2, 1, 1};
     }
+    clip_[0] = rect.x, clip_[1] = rect.y, clip_[2] = rect.w, clip_[3] = rect.h;
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
@@ -126,6 +165,72 @@ SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
     return c.texture;
 }
 
+bool SdlRenderer::opaque(const TextureData& data) {
+    auto it = cache_.find(data.id);
+    if (it == cache_.end()) return false;
+    Cached& c = it->second;
+    if (c.opaqueVersion != c.version) {
+        c.opaqueVersion = c.version;
+        c.opaque = !data.pixels.empty() && allOpaque(data.pixels.data(), data.pixels.byteSize());
+    }
+    return c.opaque;
+}
+
+bool SdlRenderer::drawnWhole(const int d[4]) const {
+    // A target rectangle reaching off the surface is scaled into a scratch
+    // copy and that copy is cut; one on it is scaled as cut by the clip.
+    if (d[0] < 0 || d[1] < 0 || d[0] + d[2] > width() || d[1] + d[3] > height()) return true;
+    if (!clipped_) return true;
+    return d[0] >= clip_[0] && d[1] >= clip_[1] && d[0] + d[2] <= clip_[0] + clip_[2] &&
+           d[1] + d[3] <= clip_[1] + clip_[3];
+}
+
+SDL_Texture* SdlRenderer::scaledFor(const TextureData& data, const ScaledKey& key, int w, int h, bool& isOpaque) {
+    auto [it, fresh] = scaled_.try_emplace(key);
+    Scaled& c = it->second;
+    c.lastFrame = frame_;
+    if (c.texture && c.version == data.version && c.width == w && c.height == h) {
+        isOpaque = c.opaque;
+        return c.texture;
+    }
+    if (fresh) c.owner = data.weak_from_this();
+    // One size kept a part: a quad that keeps changing size is scaled every time, as SDL would.
+    if (c.texture && (c.width != w || c.height != h)) {
+        SDL_DestroyTexture(c.texture);
+        c.texture = nullptr;
+    }
+    const PixelBuffer& px = data.pixels;
+    // The very scaling SDL does into its scratch copy, done once.
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.data()), px.width(), px.height(), 32,
+                                                          px.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
+    bool ok = src && dst && SDL_SoftStretchLinear(src, &part, dst, nullptr) == 0;
+    if (ok && !c.texture) {
+        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        ok = c.texture != nullptr;
+    }
+    if (ok) {
+        SDL_LockSurface(dst);
+        ok = SDL_UpdateTexture(c.texture, nullptr, dst->pixels, dst->pitch) == 0;
+        c.opaque = true;
+        for (int y = 0; y < h && c.opaque; ++y)
+            c.opaque = allOpaque(static_cast<const uint8_t*>(dst->pixels) + static_cast<size_t>(y) * dst->pitch,
+                                 static_cast<size_t>(w) * 4);
+        SDL_UnlockSurface(dst);
+        c.version = data.version, c.width = w, c.height = h;
+    }
+    if (src) SDL_FreeSurface(src);
+    if (dst) SDL_FreeSurface(dst);
+    if (!ok) {
+        if (c.texture) SDL_DestroyTexture(c.texture);
+        scaled_.erase(it);
+        return nullptr;
+    }
+    isOpaque = c.opaque;
+    return c.texture;
+}
+
 bool SdlRenderer::applyBlend(SDL_Texture* t, const std::string& mode) {
     SDL_BlendMode m;
     if (mode == BlendMode::NORMAL || mode == BlendMode::AUTO || mode.empty()) {
@@ -160,10 +265,30 @@ void SdlRenderer::draw(const DrawQuad& q) {
         tex = white();
         if (!tex) return;
     }
-    applyBlend(tex, q.blendMode);
+    const bool normal = q.blendMode == BlendMode::NORMAL || q.blendMode == BlendMode::AUTO || q.blendMode.empty();
+    const Uint8 alpha = static_cast<Uint8>(std::lround(std::clamp(q.alpha, 0.0, 1.0) * 255));
+    Point uv[4] = {q.uv[0], q.uv[1], q.uv[2], q.uv[3]};
+    bool isOpaque = false;
+    int s[4], d[4];
+    const bool upright = !solid && shortcuts_ && uprightRects(q, tw, th, s, d);
+    const bool scaled = upright && (s[2] != d[2] || s[3] != d[3]);
+    if (scaled && prescale_ && q.texture->smoothing && drawnWhole(d)) {
+        if (SDL_Texture* t = scaledFor(*q.texture, {q.texture->id, s[0], s[1], s[2], s[3]}, d[2], d[3], isOpaque)) {
+            tex = t, tw = d[2], th = d[3];
+            uv[0] = Point(0, 0), uv[1] = Point(tw, 0), uv[2] = Point(tw, th), uv[3] = Point(0, th);
+        }
+    } else if (upright && (!scaled || q.texture->smoothing) && normal && alpha == 255) {
+        // (SDL's nearest scaling differs between copying and blending.)
+        isOpaque = opaque(*q.texture);
+    }
+    // Over an opaque picture blending gives the picture itself: copy it.
+    if (isOpaque && normal && alpha == 255) {
+        if (SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE) != 0) applyBlend(tex, q.blendMode);
+    } else {
+        applyBlend(tex, q.blendMode);
+    }
     SDL_Color col{static_cast<Uint8>((q.color >> 16) & 0xff), static_cast<Uint8>((q.color >> 8) & 0xff),
-                  static_cast<Uint8>(q.color & 0xff),
-                  static_cast<Uint8>(std::lround(std::clamp(q.alpha, 0.0, 1.0) * 255))};
+                  static_cast<Uint8>(q.color & 0xff), alpha};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position = SDL_FPoint{static_cast<float>(q.pos[i].x), static_cast<float>(q.pos[i].y)};
@@ -171,32 +296,34 @@ void SdlRenderer::draw(const DrawQuad& q) {
         if (solid)
             v[i].tex_coord = SDL_FPoint{0.5f, 0.5f};
         else
-            v[i].tex_coord = SDL_FPoint{static_cast<float>(q.uv[i].x / tw), static_cast<float>(q.uv[i].y / th)};
+            v[i].tex_coord = SDL_FPoint{static_cast<float>(uv[i].x / tw), static_cast<float>(uv[i].y / th)};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
-void SdlRenderer::dropDeadTextures() {
+void SdlRenderer::evict(bool unused) {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.owned && it->second.owner.expired()) {
+        if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) ||
+            (it->second.owned && it->second.owner.expired())) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) || it->second.owner.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
         } else {
             ++it;
         }
     }
 }
 
-void SdlRenderer::end() {
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastFrame > kEvictAfterFrames || (it->second.owned && it->second.owner.expired())) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void SdlRenderer::dropDeadTextures() { evict(false); }
+
+void SdlRenderer::end() { evict(true); }
 
 }  // namespace rt
