@@ -31,11 +31,62 @@ SDL_BlendFactor sdlFactor(BlendFactor f) {
     return SDL_BLENDFACTOR_ONE;
 }
 
-bool allOpaque(const uint8_t* p, size_t bytes) {
-    for (size_t i = 3; i < bytes; i += 4)
-        if (p[i] != 255) return false;
-    return true;
+// 0: every alpha 0, 1: every alpha 255, 2: mixed; over a rectangle of RGBA rows.
+uint8_t kindOf(const uint8_t* px, int pitch, int x0, int y0, int w, int h) {
+    bool clear = true, opaque = true;
+    for (int y = y0; y < y0 + h && (clear || opaque); ++y) {
+        const uint8_t* p = px + static_cast<size_t>(y) * pitch + static_cast<size_t>(x0) * 4 + 3;
+        for (int x = 0; x < w; ++x, p += 4) clear = clear && *p == 0, opaque = opaque && *p == 255;
+    }
+    return clear ? 0 : opaque ? 1 : 2;
 }
+
+// Runs of one kind along a line of n cells; runs shorter than `least` count as mixed.
+template <class KindAt>
+std::vector<std::pair<int, uint8_t>> runs(int n, int least, KindAt kindAt) {
+    std::vector<std::pair<int, uint8_t>> out;  // (start, kind)
+    std::vector<uint8_t> k(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) k[i] = kindAt(i);
+    for (int i = 0; i < n;) {
+        int j = i;
+        while (j < n && k[j] == k[i]) ++j;
+        if (k[i] != 2 && j - i < least)
+            for (int m = i; m < j; ++m) k[m] = 2;
+        i = j;
+    }
+    for (int i = 0; i < n; ++i)
+        if (out.empty() || out.back().second != k[i]) out.emplace_back(i, k[i]);
+    return out;
+}
+}  // namespace
+
+// Bands of rows, and in a mixed band runs of columns: what is worth copying or
+// skipping. Few pieces, or none where the whole part is mixed.
+std::vector<SdlRenderer::Piece> SdlRenderer::cutIntoPieces(const uint8_t* px, int pitch, int x0, int y0, int w,
+                                                           int h) {
+    constexpr int kLeast = 8;
+    constexpr size_t kMostPieces = 24;
+    std::vector<Piece> out;
+    auto rows = runs(h, 2, [&](int y) { return kindOf(px, pitch, x0, y0 + y, w, 1); });
+    for (size_t r = 0; r < rows.size(); ++r) {
+        int top = rows[r].first, bottom = r + 1 < rows.size() ? rows[r + 1].first : h;
+        if (rows[r].second != 2) {
+            out.push_back({0, top, w, bottom - top, rows[r].second});
+            continue;
+        }
+        auto cols = runs(w, kLeast, [&](int x) { return kindOf(px, pitch, x0 + x, y0 + top, 1, bottom - top); });
+        for (size_t c = 0; c < cols.size(); ++c) {
+            int left = cols[c].first, right = c + 1 < cols.size() ? cols[c + 1].first : w;
+            out.push_back({left, top, right - left, bottom - top, cols[c].second});
+        }
+    }
+    bool gain = false;
+    for (const auto& p : out) gain = gain || p.kind != 2;
+    if (!gain || out.size() > kMostPieces) out.clear();
+    return out;
+}
+
+namespace {
 
 // The source and target rectangles SDL's CPU path takes for an upright quad
 // (it converts the corners to whole pixels by truncating, in floats), as
@@ -81,6 +132,7 @@ void SdlRenderer::releaseTextures() {
     for (auto& [key, c] : scaled_)
         if (c.texture) SDL_DestroyTexture(c.texture);
     scaled_.clear();
+    cuts_.clear();
     if (white_) SDL_DestroyTexture(white_);
     white_ = nullptr;
 }
@@ -165,15 +217,16 @@ SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
     return c.texture;
 }
 
-bool SdlRenderer::opaque(const TextureData& data) {
-    auto it = cache_.find(data.id);
-    if (it == cache_.end()) return false;
-    Cached& c = it->second;
-    if (c.opaqueVersion != c.version) {
-        c.opaqueVersion = c.version;
-        c.opaque = !data.pixels.empty() && allOpaque(data.pixels.data(), data.pixels.byteSize());
+const std::vector<SdlRenderer::Piece>& SdlRenderer::piecesFor(const TextureData& data, const ScaledKey& part) {
+    auto [it, fresh] = cuts_.try_emplace(part);
+    Cut& c = it->second;
+    c.lastFrame = frame_;
+    if (fresh || c.version != data.version) {
+        c.version = data.version;
+        const PixelBuffer& px = data.pixels;
+        c.pieces = cutIntoPieces(px.data(), px.width() * 4, part.sx, part.sy, part.sw, part.sh);
     }
-    return c.opaque;
+    return c.pieces;
 }
 
 bool SdlRenderer::drawnWhole(const int d[4]) const {
@@ -185,14 +238,11 @@ bool SdlRenderer::drawnWhole(const int d[4]) const {
            d[1] + d[3] <= clip_[1] + clip_[3];
 }
 
-SDL_Texture* SdlRenderer::scaledFor(const TextureData& data, const ScaledKey& key, int w, int h, bool& isOpaque) {
+SdlRenderer::Scaled* SdlRenderer::scaledFor(const TextureData& data, const ScaledKey& key, int w, int h) {
     auto [it, fresh] = scaled_.try_emplace(key);
     Scaled& c = it->second;
     c.lastFrame = frame_;
-    if (c.texture && c.version == data.version && c.width == w && c.height == h) {
-        isOpaque = c.opaque;
-        return c.texture;
-    }
+    if (c.texture && c.version == data.version && c.width == w && c.height == h) return &c;
     if (fresh) c.owner = data.weak_from_this();
     // One size kept a part: a quad that keeps changing size is scaled every time, as SDL would.
     if (c.texture && (c.width != w || c.height != h)) {
@@ -213,10 +263,7 @@ SDL_Texture* SdlRenderer::scaledFor(const TextureData& data, const ScaledKey& ke
     if (ok) {
         SDL_LockSurface(dst);
         ok = SDL_UpdateTexture(c.texture, nullptr, dst->pixels, dst->pitch) == 0;
-        c.opaque = true;
-        for (int y = 0; y < h && c.opaque; ++y)
-            c.opaque = allOpaque(static_cast<const uint8_t*>(dst->pixels) + static_cast<size_t>(y) * dst->pitch,
-                                 static_cast<size_t>(w) * 4);
+        c.pieces = cutIntoPieces(static_cast<const uint8_t*>(dst->pixels), dst->pitch, 0, 0, w, h);
         SDL_UnlockSurface(dst);
         c.version = data.version, c.width = w, c.height = h;
     }
@@ -227,8 +274,22 @@ SDL_Texture* SdlRenderer::scaledFor(const TextureData& data, const ScaledKey& ke
         scaled_.erase(it);
         return nullptr;
     }
-    isOpaque = c.opaque;
-    return c.texture;
+    return &c;
+}
+
+void SdlRenderer::drawPieces(SDL_Texture* t, const std::vector<Piece>& pieces, const int s[4], const int d[4],
+                             const SDL_Color& col) {
+    SDL_SetTextureColorMod(t, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(t, col.a);
+    for (const Piece& p : pieces) {
+        if (p.kind == 0) continue;  // clear: blending it leaves the target as it is
+        // Over an opaque piece blending gives the piece itself.
+        SDL_SetTextureBlendMode(t, p.kind == 1 && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect from{s[0] + p.x, s[1] + p.y, p.w, p.h}, to{d[0] + p.x, d[1] + p.y, p.w, p.h};
+        SDL_RenderCopy(renderer_, t, &from, &to);
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
 }
 
 bool SdlRenderer::applyBlend(SDL_Texture* t, const std::string& mode) {
@@ -267,28 +328,29 @@ void SdlRenderer::draw(const DrawQuad& q) {
     }
     const bool normal = q.blendMode == BlendMode::NORMAL || q.blendMode == BlendMode::AUTO || q.blendMode.empty();
     const Uint8 alpha = static_cast<Uint8>(std::lround(std::clamp(q.alpha, 0.0, 1.0) * 255));
-    Point uv[4] = {q.uv[0], q.uv[1], q.uv[2], q.uv[3]};
-    bool isOpaque = false;
-    int s[4], d[4];
+    int s[4] = {}, d[4] = {};
     const bool upright = !solid && shortcuts_ && uprightRects(q, tw, th, s, d);
     const bool scaled = upright && (s[2] != d[2] || s[3] != d[3]);
+    const SDL_Color col{static_cast<Uint8>((q.color >> 16) & 0xff), static_cast<Uint8>((q.color >> 8) & 0xff),
+                        static_cast<Uint8>(q.color & 0xff), alpha};
     if (scaled && prescale_ && q.texture->smoothing && drawnWhole(d)) {
-        if (SDL_Texture* t = scaledFor(*q.texture, {q.texture->id, s[0], s[1], s[2], s[3]}, d[2], d[3], isOpaque)) {
-            tex = t, tw = d[2], th = d[3];
-            uv[0] = Point(0, 0), uv[1] = Point(tw, 0), uv[2] = Point(tw, th), uv[3] = Point(0, th);
+        if (Scaled* c = scaledFor(*q.texture, {q.texture->id, s[0], s[1], s[2], s[3]}, d[2], d[3])) {
+            const int whole[4] = {0, 0, d[2], d[3]};
+            if (normal && !c->pieces.empty()) return drawPieces(c->texture, c->pieces, whole, d, col);
+            applyBlend(c->texture, q.blendMode);
+            SDL_SetTextureColorMod(c->texture, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(c->texture, col.a);
+            SDL_Rect to{d[0], d[1], d[2], d[3]};
+            SDL_RenderCopy(renderer_, c->texture, nullptr, &to);
+            SDL_SetTextureColorMod(c->texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c->texture, 255);
+            return;
         }
-    } else if (upright && (!scaled || q.texture->smoothing) && normal && alpha == 255) {
-        // (SDL's nearest scaling differs between copying and blending.)
-        isOpaque = opaque(*q.texture);
+    } else if (upright && !scaled && normal) {
+        const auto& pieces = piecesFor(*q.texture, {q.texture->id, s[0], s[1], s[2], s[3]});
+        if (!pieces.empty()) return drawPieces(tex, pieces, s, d, col);
     }
-    // Over an opaque picture blending gives the picture itself: copy it.
-    if (isOpaque && normal && alpha == 255) {
-        if (SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE) != 0) applyBlend(tex, q.blendMode);
-    } else {
-        applyBlend(tex, q.blendMode);
-    }
-    SDL_Color col{static_cast<Uint8>((q.color >> 16) & 0xff), static_cast<Uint8>((q.color >> 8) & 0xff),
-                  static_cast<Uint8>(q.color & 0xff), alpha};
+    applyBlend(tex, q.blendMode);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position = SDL_FPoint{static_cast<float>(q.pos[i].x), static_cast<float>(q.pos[i].y)};
@@ -296,7 +358,7 @@ void SdlRenderer::draw(const DrawQuad& q) {
         if (solid)
             v[i].tex_coord = SDL_FPoint{0.5f, 0.5f};
         else
-            v[i].tex_coord = SDL_FPoint{static_cast<float>(uv[i].x / tw), static_cast<float>(uv[i].y / th)};
+            v[i].tex_coord = SDL_FPoint{static_cast<float>(q.uv[i].x / tw), static_cast<float>(q.uv[i].y / th)};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
@@ -311,6 +373,12 @@ void SdlRenderer::evict(bool unused) {
         } else {
             ++it;
         }
+    }
+    for (auto it = cuts_.begin(); it != cuts_.end();) {
+        if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) || !cache_.count(it->first.id))
+            it = cuts_.erase(it);
+        else
+            ++it;
     }
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) || it->second.owner.expired()) {

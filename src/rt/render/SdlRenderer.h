@@ -1,8 +1,9 @@
 #pragma once
 // Draws through an SDL_Renderer (a window's, accelerated where the machine has
 // it, or a software one on a surface). Textures are uploaded on first use and
-// again whenever their pixels change or the device was reset. A picture
-// with no alpha below 255 is copied, not blended, when drawn whole-alpha.
+// again whenever their pixels change or the device was reset. The part of
+// a picture a quad draws is cut once into bands: the opaque ones are copied,
+// not blended, the clear ones skipped (drawn 1:1 in upright quads).
 // Drawing on the CPU (SoftwareRenderer), a quad drawn at a scale is scaled
 // once and the copy kept while the picture and the size stay.
 
@@ -11,11 +12,13 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "rt/render/Renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace rt {
 
@@ -52,9 +55,11 @@ private:
         // The pixels it copies: once they are gone the copy goes too.
         std::weak_ptr<const TextureData> owner;
         bool owned = false;
-        // Whether every pixel is opaque, known for opaqueVersion.
-        bool opaque = false;
-        uint64_t opaqueVersion = 0;
+    };
+    // A rectangle of a drawn part (relative to it): clear, opaque or mixed.
+    struct Piece {
+        int x, y, w, h;
+        uint8_t kind;
     };
     // A part of a picture (its id, the part's x, y, w, h), held scaled to one size.
     struct ScaledKey {
@@ -71,11 +76,20 @@ private:
         uint64_t lastFrame = 0;
         int width = 0, height = 0;
         std::weak_ptr<const TextureData> owner;
-        bool opaque = false;
+        std::vector<Piece> pieces;
+    };
+    struct Cut {
+        uint64_t version = 0;
+        uint64_t lastFrame = 0;
+        std::vector<Piece> pieces;  // empty: drawn whole
     };
     SDL_Texture* textureFor(const TextureData& data, int& w, int& h);
-    bool opaque(const TextureData& data);
-    SDL_Texture* scaledFor(const TextureData& data, const ScaledKey& key, int w, int h, bool& opaque);
+    static std::vector<Piece> cutIntoPieces(const uint8_t* px, int pitch, int x0, int y0, int w, int h);
+    const std::vector<Piece>& piecesFor(const TextureData& data, const ScaledKey& part);
+    Scaled* scaledFor(const TextureData& data, const ScaledKey& key, int w, int h);
+    // Draws the part at s (texture pixels) to d (target pixels, the same size) piece by piece.
+    void drawPieces(SDL_Texture* t, const std::vector<Piece>& pieces, const int s[4], const int d[4],
+                    const SDL_Color& col);
     // Whether SDL would draw the upright rectangle d (target pixels) whole,
     // scaling the part into a scratch copy first.
     bool drawnWhole(const int d[4]) const;
@@ -85,6 +99,7 @@ private:
 
     std::unordered_map<uint64_t, Cached> cache_;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    std::unordered_map<ScaledKey, Cut, ScaledKeyHash> cuts_;
     // The clip rectangle given to SDL (x, y, w, h), when one is set.
     bool clipped_ = false;
     int clip_[4] = {0, 0, 0, 0};

@@ -79,6 +79,7 @@ int differing(const PixelBuffer& a, const PixelBuffer& b) {
 
 TEST(SoftwareRendererShortcuts, PaintWhatSdlPaintsWithoutThem) {
     const TexturePtr back = picture(W, H, false), opaque = picture(30, 20, true), clear = picture(30, 20, false);
+    const TexturePtr wide = picture(60, 40, false);
     auto sharp = picture(30, 20, false);
     sharp->data()->smoothing = false;
     const Rect whole(0, 0, 30, 20);
@@ -95,6 +96,10 @@ TEST(SoftwareRendererShortcuts, PaintWhatSdlPaintsWithoutThem) {
         {"reaching off the frame", {{&opaque, whole, Rect(-13, 40, 70, 41)}, {&clear, whole, Rect(60, -9, 50, 30)}}},
         {"cut by a clip", {{&opaque, whole, Rect(5, 5, 71, 43), 1, 0xffffff, Rect(20, 10, 30, 30)}}},
         {"inside a clip", {{&clear, whole, Rect(25, 15, 40, 30), 1, 0xffffff, Rect(20, 10, 60, 45)}}},
+        {"see-through, as it is: its opaque rows copied, its clear columns skipped",
+         {{&wide, Rect(0, 0, 60, 40), Rect(20, 10, 60, 40)}, {&wide, Rect(0, 0, 60, 40), Rect(-7.4, -11.6, 60, 40)}}},
+        {"see-through, as it is, faded", {{&wide, Rect(0, 0, 60, 40), Rect(30, 20, 60, 40), 0.5}}},
+        {"see-through, a part, under a clip", {{&wide, Rect(10, 5, 45, 30), Rect(12, 8, 45, 30), 1, 0xffffff, Rect(0, 0, 40, 30)}}},
         {"not smoothed", {{&sharp, whole, Rect(4, 6, 67, 45)}, {&sharp, whole, Rect(50, 30, 30, 20)}}},
         {"the same part at two sizes",
          {{&clear, whole, Rect(0, 0, 45, 30)}, {&clear, whole, Rect(40, 20, 56, 40)}, {&opaque, whole, Rect(0, 30, 45, 30)}}},
