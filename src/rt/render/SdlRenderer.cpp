@@ -317,23 +317,15 @@ bool SdlRenderer::applyBlend(SDL_Texture* t, const std::string& mode) {
 
 void SdlRenderer::draw(const DrawQuad& q) {
     if (!renderer_ || q.alpha <= 0) return;
-    SDL_Texture* tex = nullptr;
-    int tw = 1, th = 1;
-    if (q.texture) tex = textureFor(*q.texture, tw, th);
-    bool solid = !tex;
-    if (solid) {
-        if (q.texture) return;  // a texture that failed to upload draws nothing
-        tex = white();
-        if (!tex) return;
-    }
     const bool normal = q.blendMode == BlendMode::NORMAL || q.blendMode == BlendMode::AUTO || q.blendMode.empty();
     const Uint8 alpha = static_cast<Uint8>(std::lround(std::clamp(q.alpha, 0.0, 1.0) * 255));
-    int s[4] = {}, d[4] = {};
-    const bool upright = !solid && shortcuts_ && uprightRects(q, tw, th, s, d);
-    const bool scaled = upright && (s[2] != d[2] || s[3] != d[3]);
     const SDL_Color col{static_cast<Uint8>((q.color >> 16) & 0xff), static_cast<Uint8>((q.color >> 8) & 0xff),
                         static_cast<Uint8>(q.color & 0xff), alpha};
-    if (scaled && prescale_ && q.texture->smoothing && drawnWhole(d)) {
+    int s[4] = {}, d[4] = {};
+    // Drawn only scaled, a picture needs no copy of its own size on the device.
+    if (q.texture && shortcuts_ && prescale_ && q.texture->smoothing && !q.texture->pixels.empty() &&
+        uprightRects(q, q.texture->pixels.width(), q.texture->pixels.height(), s, d) &&
+        (s[2] != d[2] || s[3] != d[3]) && drawnWhole(d)) {
         if (Scaled* c = scaledFor(*q.texture, {q.texture->id, s[0], s[1], s[2], s[3]}, d[2], d[3])) {
             const int whole[4] = {0, 0, d[2], d[3]};
             if (normal && !c->pieces.empty()) return drawPieces(c->texture, c->pieces, whole, d, col);
@@ -346,7 +338,17 @@ void SdlRenderer::draw(const DrawQuad& q) {
             SDL_SetTextureAlphaMod(c->texture, 255);
             return;
         }
-    } else if (upright && !scaled && normal) {
+    }
+    SDL_Texture* tex = nullptr;
+    int tw = 1, th = 1;
+    if (q.texture) tex = textureFor(*q.texture, tw, th);
+    bool solid = !tex;
+    if (solid) {
+        if (q.texture) return;  // a texture that failed to upload draws nothing
+        tex = white();
+        if (!tex) return;
+    }
+    if (!solid && shortcuts_ && normal && uprightRects(q, tw, th, s, d) && s[2] == d[2] && s[3] == d[3]) {
         const auto& pieces = piecesFor(*q.texture, {q.texture->id, s[0], s[1], s[2], s[3]});
         if (!pieces.empty()) return drawPieces(tex, pieces, s, d, col);
     }

@@ -32,8 +32,8 @@ public:
     void releaseTextures() override;
     void dropDeadTextures() override;
     SDL_Renderer* sdl() const { return renderer_; }
-    // Number of textures held on the device (tests, statistics).
-    size_t textureCount() const { return cache_.size(); }
+    // Number of textures held on the device, scaled copies among them (tests, statistics).
+    size_t textureCount() const { return cache_.size() + scaled_.size(); }
     // Number of scaled copies held (tests).
     size_t scaledCount() const { return scaled_.size(); }
     // Off: every quad is drawn by SDL as it comes (tests compare the two ways).
