@@ -113,7 +113,7 @@ bool uprightRects(const DrawQuad& q, int tw, int th, int s[4], int d[4]) {
 
 size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
     size_t h = std::hash<uint64_t>()(k.id);
-    for (int v : {k.sx, k.sy, k.sw, k.sh}) h = h * 1000003u ^ static_cast<size_t>(v);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.slot}) h = h * 1000003u ^ static_cast<size_t>(v);
     return h;
 }
 
@@ -238,13 +238,26 @@ bool SdlRenderer::drawnWhole(const int d[4]) const {
            d[1] + d[3] <= clip_[1] + clip_[3];
 }
 
-SdlRenderer::Scaled* SdlRenderer::scaledFor(const TextureData& data, const ScaledKey& key, int w, int h) {
+SdlRenderer::Scaled* SdlRenderer::scaledFor(const TextureData& data, const ScaledKey& part, int w, int h) {
+    // Two sizes kept a part (a quad at a fractional place moving is one pixel
+    // more or less now and then); a quad that keeps changing size is scaled
+    // every time, as SDL would.
+    ScaledKey key = part;
+    key.slot = 0;
+    auto first = scaled_.find(key);
+    key.slot = 1;
+    auto second = scaled_.find(key);
+    auto fits = [&](auto it) { return it != scaled_.end() && it->second.width == w && it->second.height == h; };
+    if (fits(first))
+        key.slot = 0;
+    else if (!fits(second) && (first == scaled_.end() ||
+                               (second != scaled_.end() && first->second.lastFrame <= second->second.lastFrame)))
+        key.slot = 0;
     auto [it, fresh] = scaled_.try_emplace(key);
     Scaled& c = it->second;
     c.lastFrame = frame_;
     if (c.texture && c.version == data.version && c.width == w && c.height == h) return &c;
     if (fresh) c.owner = data.weak_from_this();
-    // One size kept a part: a quad that keeps changing size is scaled every time, as SDL would.
     if (c.texture && (c.width != w || c.height != h)) {
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
@@ -254,8 +267,8 @@ SdlRenderer::Scaled* SdlRenderer::scaledFor(const TextureData& data, const Scale
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.data()), px.width(), px.height(), 32,
                                                           px.width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
-    bool ok = src && dst && SDL_SoftStretchLinear(src, &part, dst, nullptr) == 0;
+    SDL_Rect area{key.sx, key.sy, key.sw, key.sh};
+    bool ok = src && dst && SDL_SoftStretchLinear(src, &area, dst, nullptr) == 0;
     if (ok && !c.texture) {
         c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         ok = c.texture != nullptr;

@@ -61,10 +61,11 @@ private:
         int x, y, w, h;
         uint8_t kind;
     };
-    // A part of a picture (its id, the part's x, y, w, h), held scaled to one size.
+    // A part of a picture (its id, the part's x, y, w, h); scaled, one of two sizes kept (slot).
     struct ScaledKey {
         uint64_t id;
         int sx, sy, sw, sh;
+        int slot = 0;
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {

@@ -116,7 +116,7 @@ TEST(SoftwareRendererShortcuts, PaintWhatSdlPaintsWithoutThem) {
 }
 
 // A scaled copy follows its picture: a change is scaled again, a picture
-// gone takes its copy with it, and a part drawn at a new size is held once.
+// gone takes its copy with it, and a part is held at two sizes at most.
 TEST(SoftwareRendererShortcuts, ScaledCopiesFollowTheirPicture) {
     SoftwareRenderer r(W, H);
     auto tex = Texture::fromColor(4, 4, 0xffff0000);
@@ -138,9 +138,9 @@ TEST(SoftwareRendererShortcuts, ScaledCopiesFollowTheirPicture) {
     tex->pixels().setPixel(0, 0, 0x8000ff00);
     tex->data()->changedIn(0, 0, 1, 1);
     EXPECT_NE(frame(Rect(0, 0, 40, 40)).pixel(2, 2), 0xff0000ffu);
-    // A growing quad: one copy of the part at a time.
+    // A growing quad: two copies of the part at most.
     for (int size = 41; size < 50; ++size) frame(Rect(0, 0, size, size));
-    EXPECT_EQ(r.scaledCount(), 1u);
+    EXPECT_EQ(r.scaledCount(), 2u);
     EXPECT_EQ(frame(Rect(0, 0, 60, 60)).pixel(55, 55), 0xff0000ffu);
     tex.reset();
     r.dropDeadTextures();
