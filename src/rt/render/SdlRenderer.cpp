@@ -62,8 +62,7 @@ std::vector<std::pair<int, uint8_t>> runs(int n, int least, KindAt kindAt) {
 
 // Bands of rows, and in a mixed band runs of columns: what is worth copying or
 // skipping. Few pieces, or none where the whole part is mixed.
-std::vector<SdlRenderer::Piece> SdlRenderer::cutIntoPieces(const uint8_t* px, int pitch, int x0, int y0, int w,
-                                                           int h) {
+std::vector<SdlRenderer::Piece> SdlRenderer::cutIntoPieces(const uint8_t* px, int pitch, int x0, int y0, int w, int h) {
     constexpr int kLeast = 8;
     constexpr size_t kMostPieces = 24;
     std::vector<Piece> out;

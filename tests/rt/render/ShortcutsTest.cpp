@@ -99,10 +99,13 @@ TEST(SoftwareRendererShortcuts, PaintWhatSdlPaintsWithoutThem) {
         {"see-through, as it is: its opaque rows copied, its clear columns skipped",
          {{&wide, Rect(0, 0, 60, 40), Rect(20, 10, 60, 40)}, {&wide, Rect(0, 0, 60, 40), Rect(-7.4, -11.6, 60, 40)}}},
         {"see-through, as it is, faded", {{&wide, Rect(0, 0, 60, 40), Rect(30, 20, 60, 40), 0.5}}},
-        {"see-through, a part, under a clip", {{&wide, Rect(10, 5, 45, 30), Rect(12, 8, 45, 30), 1, 0xffffff, Rect(0, 0, 40, 30)}}},
+        {"see-through, a part, under a clip",
+         {{&wide, Rect(10, 5, 45, 30), Rect(12, 8, 45, 30), 1, 0xffffff, Rect(0, 0, 40, 30)}}},
         {"not smoothed", {{&sharp, whole, Rect(4, 6, 67, 45)}, {&sharp, whole, Rect(50, 30, 30, 20)}}},
         {"the same part at two sizes",
-         {{&clear, whole, Rect(0, 0, 45, 30)}, {&clear, whole, Rect(40, 20, 56, 40)}, {&opaque, whole, Rect(0, 30, 45, 30)}}},
+         {{&clear, whole, Rect(0, 0, 45, 30)},
+          {&clear, whole, Rect(40, 20, 56, 40)},
+          {&opaque, whole, Rect(0, 30, 45, 30)}}},
     };
     SoftwareRenderer fast(W, H), plain(W, H);
     plain.setShortcuts(false);
