@@ -246,16 +246,18 @@ vector::BitmapDataPtr ArtworkLibrary::image(const std::string& entry) const {
     auto it = images_.find(entry);
     if (it == images_.end()) return nullptr;
     Image& img = it->second;
-    if (!img.decoded && !img.encoded.empty()) {
-        PixelBuffer px;
-        std::string err;
-        if (PixelBuffer::decode(img.encoded.data(), img.encoded.size(), px, err))
-            img.decoded = BitmapData::fromPixels(std::move(px));
-        else
-            Log::error("ArtworkLibrary " + name_ + " - image " + entry + " does not decode: " + err);
+    if (auto held = img.decoded.lock()) return held;
+    if (img.encoded.empty()) return nullptr;
+    PixelBuffer px;
+    std::string err;
+    if (!PixelBuffer::decode(img.encoded.data(), img.encoded.size(), px, err)) {
+        Log::error("ArtworkLibrary " + name_ + " - image " + entry + " does not decode: " + err);
         Bytes().swap(img.encoded);
+        return nullptr;
     }
-    return img.decoded;
+    auto decoded = BitmapData::fromPixels(std::move(px));
+    img.decoded = decoded;
+    return decoded;
 }
 
 Instance ArtworkLibrary::create(const std::string& name) {

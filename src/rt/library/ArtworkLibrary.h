@@ -47,7 +47,8 @@ public:
     // the archive); null for any other symbol or a missing file.
     const Bytes* font(const std::string& name) const;
     // A decoded image of the library by entry name (null when absent or broken),
-    // decoded on the first call.
+    // decoded when asked for while nothing holds it: the library keeps the file,
+    // not the pixels, so a picture goes when the last thing showing it goes.
     vector::BitmapDataPtr image(const std::string& entry) const;
 
 private:
@@ -61,11 +62,11 @@ private:
     bool ok_ = false;
     std::string error_;
     std::map<std::string, Value> symbols_;
-    // A picture's file until it is first asked for, then its pixels (none when it
-    // does not decode: that is logged once, and the picture is drawn as missing).
+    // A picture's file, and its pixels while something holds them (a file that
+    // does not decode is logged once and dropped: the picture is drawn as missing).
     struct Image {
         Bytes encoded;
-        vector::BitmapDataPtr decoded;
+        std::weak_ptr<vector::BitmapData> decoded;
     };
     mutable std::map<std::string, Image> images_;
     mutable std::map<std::string, ClassRef> classes_;

@@ -30,7 +30,91 @@ SDL_BlendFactor sdlFactor(BlendFactor f) {
     }
     return SDL_BLENDFACTOR_ONE;
 }
+
+// 0: every alpha 0, 1: every alpha 255, 2: mixed; over a rectangle of RGBA rows.
+uint8_t kindOf(const uint8_t* px, int pitch, int x0, int y0, int w, int h) {
+    bool clear = true, opaque = true;
+    for (int y = y0; y < y0 + h && (clear || opaque); ++y) {
+        const uint8_t* p = px + static_cast<size_t>(y) * pitch + static_cast<size_t>(x0) * 4 + 3;
+        for (int x = 0; x < w; ++x, p += 4) clear = clear && *p == 0, opaque = opaque && *p == 255;
+    }
+    return clear ? 0 : opaque ? 1 : 2;
+}
+
+// Runs of one kind along a line of n cells; runs shorter than `least` count as mixed.
+template <class KindAt>
+std::vector<std::pair<int, uint8_t>> runs(int n, int least, KindAt kindAt) {
+    std::vector<std::pair<int, uint8_t>> out;  // (start, kind)
+    std::vector<uint8_t> k(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) k[i] = kindAt(i);
+    for (int i = 0; i < n;) {
+        int j = i;
+        while (j < n && k[j] == k[i]) ++j;
+        if (k[i] != 2 && j - i < least)
+            for (int m = i; m < j; ++m) k[m] = 2;
+        i = j;
+    }
+    for (int i = 0; i < n; ++i)
+        if (out.empty() || out.back().second != k[i]) out.emplace_back(i, k[i]);
+    return out;
+}
 }  // namespace
+
+// Bands of rows, and in a mixed band runs of columns: what is worth copying or
+// skipping. Few pieces, or none where the whole part is mixed.
+std::vector<SdlRenderer::Piece> SdlRenderer::cutIntoPieces(const uint8_t* px, int pitch, int x0, int y0, int w, int h) {
+    constexpr int kLeast = 8;
+    constexpr size_t kMostPieces = 24;
+    std::vector<Piece> out;
+    auto rows = runs(h, 2, [&](int y) { return kindOf(px, pitch, x0, y0 + y, w, 1); });
+    for (size_t r = 0; r < rows.size(); ++r) {
+        int top = rows[r].first, bottom = r + 1 < rows.size() ? rows[r + 1].first : h;
+        if (rows[r].second != 2) {
+            out.push_back({0, top, w, bottom - top, rows[r].second});
+            continue;
+        }
+        auto cols = runs(w, kLeast, [&](int x) { return kindOf(px, pitch, x0 + x, y0 + top, 1, bottom - top); });
+        for (size_t c = 0; c < cols.size(); ++c) {
+            int left = cols[c].first, right = c + 1 < cols.size() ? cols[c + 1].first : w;
+            out.push_back({left, top, right - left, bottom - top, cols[c].second});
+        }
+    }
+    bool gain = false;
+    for (const auto& p : out) gain = gain || p.kind != 2;
+    if (!gain || out.size() > kMostPieces) out.clear();
+    return out;
+}
+
+namespace {
+
+// The source and target rectangles SDL's CPU path takes for an upright quad
+// (it converts the corners to whole pixels by truncating, in floats), as
+// x, y, w, h; false for a quad that is turned, mirrored or empty.
+bool uprightRects(const DrawQuad& q, int tw, int th, int s[4], int d[4]) {
+    const Point *p = q.pos, *u = q.uv;
+    if (p[0].y != p[1].y || p[1].x != p[2].x || p[2].y != p[3].y || p[3].x != p[0].x) return false;
+    if (u[0].y != u[1].y || u[1].x != u[2].x || u[2].y != u[3].y || u[3].x != u[0].x) return false;
+    if (!(p[0].x < p[1].x && p[0].y < p[3].y && u[0].x < u[1].x && u[0].y < u[3].y)) return false;
+    const float u0 = static_cast<float>(u[0].x / tw), v0 = static_cast<float>(u[0].y / th);
+    const float u1 = static_cast<float>(u[2].x / tw), v1 = static_cast<float>(u[2].y / th);
+    s[0] = static_cast<int>(u0 * static_cast<float>(tw));
+    s[1] = static_cast<int>(v0 * static_cast<float>(th));
+    s[2] = static_cast<int>(u1 * static_cast<float>(tw) - static_cast<float>(s[0]));
+    s[3] = static_cast<int>(v1 * static_cast<float>(th) - static_cast<float>(s[1]));
+    const float x0 = static_cast<float>(p[0].x), y0 = static_cast<float>(p[0].y);
+    const float x1 = static_cast<float>(p[2].x), y1 = static_cast<float>(p[2].y);
+    d[0] = static_cast<int>(x0), d[1] = static_cast<int>(y0);
+    d[2] = static_cast<int>(x1 - x0), d[3] = static_cast<int>(y1 - y0);
+    return s[2] > 0 && s[3] > 0 && d[2] > 0 && d[3] > 0 && s[0] >= 0 && s[1] >= 0 && s[0] + s[2] <= tw &&
+           s[1] + s[3] <= th;
+}
+}  // namespace
+
+size_t SdlRenderer::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<uint64_t>()(k.id);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.slot}) h = h * 1000003u ^ static_cast<size_t>(v);
+    return h;
+}
 
 SdlRenderer::~SdlRenderer() { releaseTextures(); }
 
@@ -44,6 +128,10 @@ void SdlRenderer::releaseTextures() {
     for (auto& [id, c] : cache_)
         if (c.texture) SDL_DestroyTexture(c.texture);
     cache_.clear();
+    for (auto& [key, c] : scaled_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    scaled_.clear();
+    cuts_.clear();
     if (white_) SDL_DestroyTexture(white_);
     white_ = nullptr;
 }
@@ -60,6 +148,7 @@ void SdlRenderer::begin(uint32_t clearArgb) {
 
 void SdlRenderer::setClip(const std::optional<Rect>& clip) {
     if (!renderer_) return;
+    clipped_ = static_cast<bool>(clip);
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -71,6 +160,7 @@ void SdlRenderer::setClip(const std::optional<Rect>& clip) {
         // SDL treats an empty clip as none; clip to a pixel outside the target instead.
         rect = SDL_Rect{-2, -2, 1, 1};
     }
+    clip_[0] = rect.x, clip_[1] = rect.y, clip_[2] = rect.w, clip_[3] = rect.h;
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
@@ -126,6 +216,94 @@ SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
     return c.texture;
 }
 
+const std::vector<SdlRenderer::Piece>& SdlRenderer::piecesFor(const TextureData& data, const ScaledKey& part) {
+    auto [it, fresh] = cuts_.try_emplace(part);
+    Cut& c = it->second;
+    c.lastFrame = frame_;
+    if (fresh || c.version != data.version) {
+        c.version = data.version;
+        const PixelBuffer& px = data.pixels;
+        c.pieces = cutIntoPieces(px.data(), px.width() * 4, part.sx, part.sy, part.sw, part.sh);
+    }
+    return c.pieces;
+}
+
+bool SdlRenderer::drawnWhole(const int d[4]) const {
+    // A target rectangle reaching off the surface is scaled into a scratch
+    // copy and that copy is cut; one on it is scaled as cut by the clip.
+    if (d[0] < 0 || d[1] < 0 || d[0] + d[2] > width() || d[1] + d[3] > height()) return true;
+    if (!clipped_) return true;
+    return d[0] >= clip_[0] && d[1] >= clip_[1] && d[0] + d[2] <= clip_[0] + clip_[2] &&
+           d[1] + d[3] <= clip_[1] + clip_[3];
+}
+
+SdlRenderer::Scaled* SdlRenderer::scaledFor(const TextureData& data, const ScaledKey& part, int w, int h) {
+    // Two sizes kept a part (a quad at a fractional place moving is one pixel
+    // more or less now and then); a quad that keeps changing size is scaled
+    // every time, as SDL would.
+    ScaledKey key = part;
+    key.slot = 0;
+    auto first = scaled_.find(key);
+    key.slot = 1;
+    auto second = scaled_.find(key);
+    auto fits = [&](auto it) { return it != scaled_.end() && it->second.width == w && it->second.height == h; };
+    if (fits(first))
+        key.slot = 0;
+    else if (!fits(second) && (first == scaled_.end() ||
+                               (second != scaled_.end() && first->second.lastFrame <= second->second.lastFrame)))
+        key.slot = 0;
+    auto [it, fresh] = scaled_.try_emplace(key);
+    Scaled& c = it->second;
+    c.lastFrame = frame_;
+    if (c.texture && c.version == data.version && c.width == w && c.height == h) return &c;
+    if (fresh) c.owner = data.weak_from_this();
+    if (c.texture && (c.width != w || c.height != h)) {
+        SDL_DestroyTexture(c.texture);
+        c.texture = nullptr;
+    }
+    const PixelBuffer& px = data.pixels;
+    // The very scaling SDL does into its scratch copy, done once.
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.data()), px.width(), px.height(), 32,
+                                                          px.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect area{key.sx, key.sy, key.sw, key.sh};
+    bool ok = src && dst && SDL_SoftStretchLinear(src, &area, dst, nullptr) == 0;
+    if (ok && !c.texture) {
+        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        ok = c.texture != nullptr;
+    }
+    if (ok) {
+        SDL_LockSurface(dst);
+        ok = SDL_UpdateTexture(c.texture, nullptr, dst->pixels, dst->pitch) == 0;
+        c.pieces = cutIntoPieces(static_cast<const uint8_t*>(dst->pixels), dst->pitch, 0, 0, w, h);
+        SDL_UnlockSurface(dst);
+        c.version = data.version, c.width = w, c.height = h;
+    }
+    if (src) SDL_FreeSurface(src);
+    if (dst) SDL_FreeSurface(dst);
+    if (!ok) {
+        if (c.texture) SDL_DestroyTexture(c.texture);
+        scaled_.erase(it);
+        return nullptr;
+    }
+    return &c;
+}
+
+void SdlRenderer::drawPieces(SDL_Texture* t, const std::vector<Piece>& pieces, const int s[4], const int d[4],
+                             const SDL_Color& col) {
+    SDL_SetTextureColorMod(t, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(t, col.a);
+    for (const Piece& p : pieces) {
+        if (p.kind == 0) continue;  // clear: blending it leaves the target as it is
+        // Over an opaque piece blending gives the piece itself.
+        SDL_SetTextureBlendMode(t, p.kind == 1 && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect from{s[0] + p.x, s[1] + p.y, p.w, p.h}, to{d[0] + p.x, d[1] + p.y, p.w, p.h};
+        SDL_RenderCopy(renderer_, t, &from, &to);
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+}
+
 bool SdlRenderer::applyBlend(SDL_Texture* t, const std::string& mode) {
     SDL_BlendMode m;
     if (mode == BlendMode::NORMAL || mode == BlendMode::AUTO || mode.empty()) {
@@ -151,6 +329,28 @@ bool SdlRenderer::applyBlend(SDL_Texture* t, const std::string& mode) {
 
 void SdlRenderer::draw(const DrawQuad& q) {
     if (!renderer_ || q.alpha <= 0) return;
+    const bool normal = q.blendMode == BlendMode::NORMAL || q.blendMode == BlendMode::AUTO || q.blendMode.empty();
+    const Uint8 alpha = static_cast<Uint8>(std::lround(std::clamp(q.alpha, 0.0, 1.0) * 255));
+    const SDL_Color col{static_cast<Uint8>((q.color >> 16) & 0xff), static_cast<Uint8>((q.color >> 8) & 0xff),
+                        static_cast<Uint8>(q.color & 0xff), alpha};
+    int s[4] = {}, d[4] = {};
+    // Drawn only scaled, a picture needs no copy of its own size on the device.
+    if (q.texture && shortcuts_ && prescale_ && q.texture->smoothing && !q.texture->pixels.empty() &&
+        uprightRects(q, q.texture->pixels.width(), q.texture->pixels.height(), s, d) &&
+        (s[2] != d[2] || s[3] != d[3]) && drawnWhole(d)) {
+        if (Scaled* c = scaledFor(*q.texture, {q.texture->id, s[0], s[1], s[2], s[3]}, d[2], d[3])) {
+            const int whole[4] = {0, 0, d[2], d[3]};
+            if (normal && !c->pieces.empty()) return drawPieces(c->texture, c->pieces, whole, d, col);
+            applyBlend(c->texture, q.blendMode);
+            SDL_SetTextureColorMod(c->texture, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(c->texture, col.a);
+            SDL_Rect to{d[0], d[1], d[2], d[3]};
+            SDL_RenderCopy(renderer_, c->texture, nullptr, &to);
+            SDL_SetTextureColorMod(c->texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c->texture, 255);
+            return;
+        }
+    }
     SDL_Texture* tex = nullptr;
     int tw = 1, th = 1;
     if (q.texture) tex = textureFor(*q.texture, tw, th);
@@ -160,10 +360,11 @@ void SdlRenderer::draw(const DrawQuad& q) {
         tex = white();
         if (!tex) return;
     }
+    if (!solid && shortcuts_ && normal && uprightRects(q, tw, th, s, d) && s[2] == d[2] && s[3] == d[3]) {
+        const auto& pieces = piecesFor(*q.texture, {q.texture->id, s[0], s[1], s[2], s[3]});
+        if (!pieces.empty()) return drawPieces(tex, pieces, s, d, col);
+    }
     applyBlend(tex, q.blendMode);
-    SDL_Color col{static_cast<Uint8>((q.color >> 16) & 0xff), static_cast<Uint8>((q.color >> 8) & 0xff),
-                  static_cast<Uint8>(q.color & 0xff),
-                  static_cast<Uint8>(std::lround(std::clamp(q.alpha, 0.0, 1.0) * 255))};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position = SDL_FPoint{static_cast<float>(q.pos[i].x), static_cast<float>(q.pos[i].y)};
@@ -177,26 +378,34 @@ void SdlRenderer::draw(const DrawQuad& q) {
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
 
-void SdlRenderer::dropDeadTextures() {
+void SdlRenderer::evict(bool unused) {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.owned && it->second.owner.expired()) {
+        if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) ||
+            (it->second.owned && it->second.owner.expired())) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = cuts_.begin(); it != cuts_.end();) {
+        if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) || !cache_.count(it->first.id))
+            it = cuts_.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) || it->second.owner.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
         } else {
             ++it;
         }
     }
 }
 
-void SdlRenderer::end() {
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (frame_ - it->second.lastFrame > kEvictAfterFrames || (it->second.owned && it->second.owner.expired())) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void SdlRenderer::dropDeadTextures() { evict(false); }
+
+void SdlRenderer::end() { evict(true); }
 
 }  // namespace rt

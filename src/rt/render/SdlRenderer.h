@@ -1,18 +1,24 @@
 #pragma once
 // Draws through an SDL_Renderer (a window's, accelerated where the machine has
 // it, or a software one on a surface). Textures are uploaded on first use and
-// again whenever their pixels change or the device was reset.
+// again whenever their pixels change or the device was reset. The part of
+// a picture a quad draws is cut once into bands: the opaque ones are copied,
+// not blended, the clear ones skipped (drawn 1:1 in upright quads).
+// Drawing on the CPU (SoftwareRenderer), a quad drawn at a scale is scaled
+// once and the copy kept while the picture and the size stay.
 
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "rt/render/Renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace rt {
 
@@ -26,13 +32,19 @@ public:
     void releaseTextures() override;
     void dropDeadTextures() override;
     SDL_Renderer* sdl() const { return renderer_; }
-    // Number of textures held on the device (tests, statistics).
-    size_t textureCount() const { return cache_.size(); }
+    // Number of textures held on the device, scaled copies among them (tests, statistics).
+    size_t textureCount() const { return cache_.size() + scaled_.size(); }
+    // Number of scaled copies held (tests).
+    size_t scaledCount() const { return scaled_.size(); }
+    // Off: every quad is drawn by SDL as it comes (tests compare the two ways).
+    void setShortcuts(bool on) { shortcuts_ = on; }
 
 protected:
     explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
     void destroyRenderer();
     SDL_Renderer* renderer_ = nullptr;
+    // Whether quads drawn at a scale are scaled once and kept (CPU drawing).
+    bool prescale_ = false;
 
 private:
     struct Cached {
@@ -44,11 +56,55 @@ private:
         std::weak_ptr<const TextureData> owner;
         bool owned = false;
     };
+    // A rectangle of a drawn part (relative to it): clear, opaque or mixed.
+    struct Piece {
+        int x, y, w, h;
+        uint8_t kind;
+    };
+    // A part of a picture (its id, the part's x, y, w, h); scaled, one of two sizes kept (slot).
+    struct ScaledKey {
+        uint64_t id;
+        int sx, sy, sw, sh;
+        int slot = 0;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+        uint64_t lastFrame = 0;
+        int width = 0, height = 0;
+        std::weak_ptr<const TextureData> owner;
+        std::vector<Piece> pieces;
+    };
+    struct Cut {
+        uint64_t version = 0;
+        uint64_t lastFrame = 0;
+        std::vector<Piece> pieces;  // empty: drawn whole
+    };
     SDL_Texture* textureFor(const TextureData& data, int& w, int& h);
+    static std::vector<Piece> cutIntoPieces(const uint8_t* px, int pitch, int x0, int y0, int w, int h);
+    const std::vector<Piece>& piecesFor(const TextureData& data, const ScaledKey& part);
+    Scaled* scaledFor(const TextureData& data, const ScaledKey& key, int w, int h);
+    // Draws the part at s (texture pixels) to d (target pixels, the same size) piece by piece.
+    void drawPieces(SDL_Texture* t, const std::vector<Piece>& pieces, const int s[4], const int d[4],
+                    const SDL_Color& col);
+    // Whether SDL would draw the upright rectangle d (target pixels) whole,
+    // scaling the part into a scratch copy first.
+    bool drawnWhole(const int d[4]) const;
+    void evict(bool unused);
     SDL_Texture* white();
     bool applyBlend(SDL_Texture* t, const std::string& mode);
 
     std::unordered_map<uint64_t, Cached> cache_;
+    std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
+    std::unordered_map<ScaledKey, Cut, ScaledKeyHash> cuts_;
+    // The clip rectangle given to SDL (x, y, w, h), when one is set.
+    bool clipped_ = false;
+    int clip_[4] = {0, 0, 0, 0};
+    bool shortcuts_ = true;
     SDL_Texture* white_ = nullptr;
     uint64_t frame_ = 0;
     std::set<std::string> refusedModes_;

@@ -17,6 +17,7 @@ SoftwareRenderer::SoftwareRenderer(int width, int height)
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    prescale_ = true;
     if (!renderer_) Log::error(std::string("SoftwareRenderer - cannot create renderer: ") + SDL_GetError());
 }
 

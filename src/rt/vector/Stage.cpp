@@ -366,6 +366,22 @@ std::vector<IntRect> changedRects(const std::vector<Part>& before, const std::ve
 }
 }  // namespace
 
+namespace {
+// A corner the renderer's float texture coordinates give back as the same
+// pixel (v / size * size, in floats); moved outwards until it does.
+bool exact(int v, int size) {
+    float u = static_cast<float>(static_cast<double>(v) / size);
+    return u * static_cast<float>(size) == static_cast<float>(v);
+}
+IntRect exactCorners(IntRect r, int w, int h) {
+    while (r.x0 > 0 && !exact(r.x0, w)) --r.x0;
+    while (r.y0 > 0 && !exact(r.y0, h)) --r.y0;
+    while (r.x1 < w && !exact(r.x1, w)) ++r.x1;
+    while (r.y1 < h && !exact(r.y1, h)) ++r.y1;
+    return r;
+}
+}  // namespace
+
 void Stage::draw(Canvas& canvas) {
     VectorPainter painter(canvas);
     painter.setBase(Matrix());
@@ -430,10 +446,17 @@ void Stage::render(Renderer& renderer) {
             data.changedIn(bound.x0, bound.y0, bound.x1 - bound.x0, bound.y1 - bound.y0);
         }
     }
+    // Only where something is drawn: the rest of the picture is clear.
+    IntRect box;
+    for (const auto& p : drawn_)
+        if (!p.area.empty()) box = box.empty() ? p.area : unite(box, p.area);
+    box = box.intersect(IntRect{0, 0, width_, height_});
+    if (box.empty()) return;
+    box = exactCorners(box, width_, height_);
     DrawQuad q;
-    q.pos[0] = Point(0, 0), q.pos[1] = Point(width_, 0), q.pos[2] = Point(width_, height_),
-    q.pos[3] = Point(0, height_);
-    q.uv[0] = Point(0, 0), q.uv[1] = Point(width_, 0), q.uv[2] = Point(width_, height_), q.uv[3] = Point(0, height_);
+    q.pos[0] = Point(box.x0, box.y0), q.pos[1] = Point(box.x1, box.y0), q.pos[2] = Point(box.x1, box.y1),
+    q.pos[3] = Point(box.x0, box.y1);
+    for (int i = 0; i < 4; ++i) q.uv[i] = q.pos[i];
     q.texture = texture_->data().get();
     renderer.draw(q);
 }

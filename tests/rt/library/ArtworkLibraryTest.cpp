@@ -222,6 +222,35 @@ TEST_F(ArtworkLibraryTest, MissingImageGivesAnEmptyBitmap) {
     EXPECT_EQ(cutPic->width(), 0);
 }
 
+// The library holds a picture only while something shows it: shown twice it
+// is one picture, and once the last showing goes it is decoded again, the same.
+TEST_F(ArtworkLibraryTest, APictureGoesWithTheLastThingShowingItAndComesBackTheSame) {
+    auto lib =
+        ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", png(8, 8, 0xff00ff00)}}), "Test");
+    auto picOf = [&] {
+        auto clip = std::dynamic_pointer_cast<MovieClip>(lib->create("Test_dialog_Box").object);
+        EXPECT_TRUE(clip);
+        clip->gotoAndStop("de");
+        return std::dynamic_pointer_cast<Bitmap>(clip->getChildByName("pic"));
+    };
+    auto first = picOf(), second = picOf();
+    ASSERT_TRUE(first && second && first->bitmapData());
+    EXPECT_EQ(first->bitmapData(), second->bitmapData());
+    std::weak_ptr<BitmapData> held = first->bitmapData();
+    first.reset(), second.reset();
+    EXPECT_TRUE(held.expired());
+    auto third = picOf();
+    ASSERT_TRUE(third && third->bitmapData());
+    EXPECT_EQ(third->bitmapData()->getPixel32(3, 3), 0xff00ff00u);
+    // A picture that does not decode is logged once, however often it is asked for.
+    Bytes cut = png(8, 8, 0xff00ff00);
+    cut.resize(40);
+    auto truncated = ArtworkLibrary::load(zipOf({{"library.json", text(kTable)}, {"img/green.png", cut}}), "T");
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(truncated->image("img/green.png"), nullptr);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
 // Colours are whole numbers from the file: a negative or huge one is an error
 // and the colour's default (black) is drawn.
 TEST_F(ArtworkLibraryTest, ColoursOutOfRangeGiveTheDefault) {
