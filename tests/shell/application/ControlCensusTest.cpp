@@ -275,6 +275,8 @@ TEST_F(ControlCensusTest, EveryControlOfTheLobbyAndItsDialogsAnswersATapAtItsPla
         {"Message", "buttonOk", {"hides Message"}},
         {"", "moneyboxBtn", {"shows MoneyBoxDialog"}},
         {"MoneyBoxDialog", "closeBtn", {"hides MoneyBoxDialog"}},
+        {"", "vipBtn", {"shows VIPDialog"}},
+        {"VIPDialog", "btnClose", {"hides VIPDialog"}},
         {"", "tournamentBtn", {"shows HintDialog"}},
     });
 }
