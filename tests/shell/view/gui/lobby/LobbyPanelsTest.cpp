@@ -517,10 +517,8 @@ TEST_F(LobbyButtonsPanelTest, VipAtTheFirstStatusOffersTheRiseElseOpensItsDialog
         bool offered;
         std::vector<std::string> promos;
         int dialogs;
-    } cases[] = {{1, true, {"promo vip_become"}, 0},
-                 {1, false, {"promo vip_become"}, 1},
-                 {2, true, {}, 1},
-                 {0, false, {}, 1}};
+    } cases[] = {
+        {1, true, {"promo vip_become"}, 0}, {1, false, {"promo vip_become"}, 1}, {2, true, {}, 1}, {0, false, {}, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.status << " " << c.offered);
         Framework::user().set("vipStatus", c.status);
