@@ -215,9 +215,8 @@ protected:
                     // "opens *": any address.
                     const bool prefix = !e.empty() && e.back() == '*';
                     const std::string stem = prefix ? e.substr(0, e.size() - 1) : e;
-                    if (std::none_of(seen.begin(), seen.end(), [&](const std::string& w) {
-                            return prefix ? w.rfind(stem, 0) == 0 : w == e;
-                        }))
+                    if (std::none_of(seen.begin(), seen.end(),
+                                     [&](const std::string& w) { return prefix ? w.rfind(stem, 0) == 0 : w == e; }))
                         return false;
                 }
                 return true;
