@@ -16,6 +16,8 @@
 
 #include "GameFacade.h"
 #include "application/StartFixture.h"
+#include "engine/classes/Locale.h"
+#include "engine/display/PopupDisplayList.h"
 #include "engine/display/UIContainer.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/scene/SceneManager.h"
@@ -28,8 +30,11 @@
 #include "rt/scene/Sprite.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/Stage.h"
+#include "rt/vector/TextField.h"
 #include "support/Tap.h"
 #include "testserver/ServerSet.h"
+#include "view/popups/system/Message.h"
+#include "view/popups/system/SupportDialog.h"
 
 namespace {
 
@@ -277,6 +282,38 @@ TEST_F(ControlCensusTest, EveryControlOfTheLobbyAndItsDialogsAnswersATapAtItsPla
         {"", "vipBtn", {"shows VIPDialog"}},
         {"VIPDialog", "btnClose", {"hides VIPDialog"}},
         {"", "tournamentBtn", {"shows HintDialog"}},
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog whose look cannot be made (its art missing from the content)
+// leaves the lobby answering: the failed-load box shows, and after its button
+// the lobby's controls answer again.
+TEST_F(ControlCensusTest, ADialogThatCannotBeBuiltLeavesTheLobbyTappable) {
+    startToReady(true);
+    pass(3000);
+    auto support = std::dynamic_pointer_cast<PopupDisplayList>(PopupManager::getPopup(SupportDialog::QUALIFIED_NAME));
+    ASSERT_TRUE(support);
+    support->movieName = "NoSuchDialog";
+    census({
+        {"", "menuBtn", {"shows MenuStatusBarDialogTouch169"}},
+        {"MenuStatusBarDialogTouch169", "btnSupport", {"shows Message"}},
+    });
+    EXPECT_FALSE(support->isVisible());
+    auto box = Message::getInstance();
+    ASSERT_TRUE(box && box->MC.list);
+    auto* said = dynamic_cast<rt::vector::TextField*>(
+        findPath<rt::vector::DisplayObject, rt::vector::Container>(box->MC.list.get(), "txtBasic"));
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->text(), Locale::T("failedToLoadData"));
+    // After the box's button the menu below it answers, and then the lobby.
+    census({
+        {"Message", "buttonOk", {"hides Message"}},
+        {"MenuStatusBarDialogTouch169", "btnResume", {"hides MenuStatusBarDialogTouch169"}},
+        {"", "creditsBtn", {"shows ShopDialog"}},
     });
 }
 
