@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -173,7 +172,7 @@ protected:
         return l;
     }
     // What changed since `before`: "shows X", "hides X", "sends A", "scene N",
-    // "sheet", "sheet gone", "opens URL", "credits up".
+    // "sheet", "sheet gone", "opens URL", "credits up", "credits down".
     std::vector<std::string> changes(const Look& before) const {
         Look now = look();
         std::vector<std::string> out;
@@ -190,6 +189,7 @@ protected:
         if (!now.sheet && before.sheet) out.push_back("sheet gone");
         for (size_t i = before.opened; i < urls.size(); ++i) out.push_back("opens " + urls[i]);
         if (now.credits > before.credits) out.push_back("credits up");
+        if (now.credits < before.credits) out.push_back("credits down");
         return out;
     }
     static std::string joined(const std::vector<std::string>& words) {
@@ -314,6 +314,24 @@ TEST_F(ControlCensusTest, ADialogThatCannotBeBuiltLeavesTheLobbyTappable) {
         {"Message", "buttonOk", {"hides Message"}},
         {"MenuStatusBarDialogTouch169", "btnResume", {"hides MenuStatusBarDialogTouch169"}},
         {"", "creditsBtn", {"shows ShopDialog"}},
+    });
+}
+
+// The machine screen's controls, after a tap on the first tile of the chooser.
+TEST_F(ControlCensusTest, EveryControlOfTheMachineScreenAnswersATapAtItsPlace) {
+    startToReady(true);
+    pass(3000);
+    census({
+        {"", "LobbyChooseGameView/icon", {"shows GameContainer", "hides Lobby"}},
+        {"", "buy", {"shows ShopDialog"}},
+        {"ShopDialog", "closeBtn", {"hides ShopDialog"}},
+        {"", "creditsBtnIdle", {"shows ShopDialog"}},
+        {"ShopDialog", "closeBtn", {"hides ShopDialog"}},
+        {"", "moneyBoxBtn", {"shows MoneyBoxDialog"}},
+        {"MoneyBoxDialog", "closeBtn", {"hides MoneyBoxDialog"}},
+        {"", "spinBtn", {"credits down"}},
+        {"", "lobbyBtn", {"shows MenuStatusBarDialogTouch169"}},
+        {"MenuStatusBarDialogTouch169", "btnLobby", {"shows Lobby", "hides MenuStatusBarDialogTouch169"}},
     });
 }
 
