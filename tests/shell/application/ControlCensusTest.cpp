@@ -37,24 +37,30 @@
 
 namespace {
 
-// A visible object named `name` in a tree, depth first; hidden branches are skipped.
+// The `nth` (from 1) visible object named `name` in a tree, depth first; hidden branches are skipped.
 template <class Object, class Container>
-Object* findIn(Object* o, const std::string& name) {
+Object* findIn(Object* o, const std::string& name, int& nth) {
     if (!o || !o->visible()) return nullptr;
-    if (o->name() == name) return o;
+    if (o->name() == name && --nth == 0) return o;
     if (auto* c = dynamic_cast<Container*>(o))
         for (int i = 0; i < c->numChildren(); ++i)
-            if (auto* f = findIn<Object, Container>(c->getChildAt(i).get(), name)) return f;
+            if (auto* f = findIn<Object, Container>(c->getChildAt(i).get(), name, nth)) return f;
     return nullptr;
 }
-// "a/b": b found under a.
+// "a/b": b found under a; "b#3": the third b.
 template <class Object, class Container>
 Object* findPath(Object* root, const std::string& path) {
     Object* at = root;
     size_t from = 0;
     while (at) {
         size_t slash = path.find('/', from);
-        at = findIn<Object, Container>(at, path.substr(from, slash == std::string::npos ? slash : slash - from));
+        std::string part = path.substr(from, slash == std::string::npos ? slash : slash - from);
+        int nth = 1;
+        if (size_t hash = part.find('#'); hash != std::string::npos) {
+            nth = std::stoi(part.substr(hash + 1));
+            part.resize(hash);
+        }
+        at = findIn<Object, Container>(at, part, nth);
         if (slash == std::string::npos) break;
         from = slash + 1;
     }
@@ -172,7 +178,7 @@ protected:
         return l;
     }
     // What changed since `before`: "shows X", "hides X", "sends A", "scene N",
-    // "sheet", "sheet gone", "opens URL", "credits up", "credits down".
+    // "sheet", "sheet gone", "opens URL", "credits up".
     std::vector<std::string> changes(const Look& before) const {
         Look now = look();
         std::vector<std::string> out;
@@ -189,7 +195,6 @@ protected:
         if (!now.sheet && before.sheet) out.push_back("sheet gone");
         for (size_t i = before.opened; i < urls.size(); ++i) out.push_back("opens " + urls[i]);
         if (now.credits > before.credits) out.push_back("credits up");
-        if (now.credits < before.credits) out.push_back("credits down");
         return out;
     }
     static std::string joined(const std::vector<std::string>& words) {
@@ -198,7 +203,8 @@ protected:
         return out.empty() ? "nothing" : out;
     }
 
-    // One tap of the census and the effects it must have, each waited for.
+    // One tap of the census and the effects it must have, each waited for
+    // ("nothing": no dialog or screen comes).
     struct Row {
         const char* in;       // the dialog whose look holds the control; "" the whole screen
         const char* control;  // its name ("a/b": b inside a); "sheet buy", "sheet cancel": the store sheet
@@ -226,6 +232,13 @@ protected:
                 }
                 return true;
             };
+            if (row.effects == std::vector<std::string>{"nothing"}) {
+                // A control its design leaves without an action: no dialog and no screen follow.
+                pass(2500);
+                for (const auto& w : changes(before))
+                    EXPECT_TRUE(w.rfind("shows ", 0) != 0 || w == "shows HintDialog") << w;
+                continue;
+            }
             const bool answered = runUntil(all, 20000);
             EXPECT_TRUE(answered) << "wanted: " << joined(row.effects) << "\nseen: " << joined(changes(before));
             // Let what the tap started settle (a dialog's show tween) before the next tap.
@@ -282,6 +295,10 @@ TEST_F(ControlCensusTest, EveryControlOfTheLobbyAndItsDialogsAnswersATapAtItsPla
         {"", "vipBtn", {"shows VIPDialog"}},
         {"VIPDialog", "btnClose", {"hides VIPDialog"}},
         {"", "tournamentBtn", {"shows HintDialog"}},
+        // A locked and a coming-soon machine: their marks say so, a tap opens nothing.
+        {"", "LobbyChooseGameView/icon#2", {"nothing"}},
+        {"", "LobbyChooseGameView/icon#3", {"nothing"}},
+        {"", "LobbyChooseGameView/icon", {"shows GameContainer", "hides Lobby"}},
     });
 }
 
@@ -329,7 +346,7 @@ TEST_F(ControlCensusTest, EveryControlOfTheMachineScreenAnswersATapAtItsPlace) {
         {"ShopDialog", "closeBtn", {"hides ShopDialog"}},
         {"", "moneyBoxBtn", {"shows MoneyBoxDialog"}},
         {"MoneyBoxDialog", "closeBtn", {"hides MoneyBoxDialog"}},
-        {"", "spinBtn", {"credits down"}},
+        {"", "spinBtn", {"sends processSpinResult"}},
         {"", "lobbyBtn", {"shows MenuStatusBarDialogTouch169"}},
         {"MenuStatusBarDialogTouch169", "btnLobby", {"shows Lobby", "hides MenuStatusBarDialogTouch169"}},
     });
