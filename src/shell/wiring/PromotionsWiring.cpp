@@ -40,7 +40,7 @@ void PromotionsWiring::promoManager() {
     lobby.showNextPromo = [](const std::string& place) { PromoManager::showNextPromo(place); };
     lobby.tryToShowPromosOnLogin = [] { PromoManager::tryToShowPromosOnLogin(); };
     auto& panels = LobbyPanelLinks::get();
-    panels.showPromo = [](const std::string& code) { PromoManager::showPromo(code); };
+    panels.showPromo = [](const std::string& code) { return PromoManager::showPromo(code); };
     panels.showPromoPopup = [](const std::string& code) { PromoManager::showPromoPopup(code); };
     panels.isPromoCanShow = [](const std::string& code, const std::string& place) {
         return PromoManager::isPromoCanShow(code, place);

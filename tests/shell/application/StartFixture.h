@@ -94,19 +94,19 @@ protected:
         testsupport::wireProgram();
         // The application's neighbours and the preloader record here: the
         // system dialogs and the phone preloader have tests of their own.
-        testsupport::ApplicationJournal::install();
+        if (journal) testsupport::ApplicationJournal::install();
         FrameworkLinks::get().setPreloaderProgress = [this](int percent) {
             shown.push_back(percent);
             return true;
         };
         MobileSetup::init();
         run->pump();
-        Settings::setSetting("SERVER_FOR_INITIAL_DATA", api->baseUrl());
+        Settings::setSetting("SERVER_FOR_INITIAL_DATA", serverUrl());
         // The brokers live on the setup server's host (its port is not kept), over plain HTTP.
         rt::Value mobile = MobileSettingsData::mobileSettings().deepCopy();
         for (const auto& vendor : mobile.keys())
             for (const auto& mode : mobile.get(vendor).keys())
-                mobile.get(vendor).get(mode).set("INITIAL_SERVER_RELEASE", api->baseUrl());
+                mobile.get(vendor).get(mode).set("INITIAL_SERVER_RELEASE", serverUrl());
         SettingsMobile::initSettings(mobile, MobileSettingsData::developerSettings());
         Settings::setSetting("PROTO", "http://");
         if (online) goOnline();
@@ -119,7 +119,7 @@ protected:
         ASSERT_TRUE(runUntil([&] { return authorised; }));
     }
     void goOnline() {
-        checker = std::make_unique<HttpChecker>(api->baseUrl() + "mmr.php");
+        checker = std::make_unique<HttpChecker>(serverUrl() + "mmr.php");
         ASSERT_TRUE(pumpUntil(*run, [] { return HttpChecker::flag(); }));
     }
     // The application on a headless wide stage.
@@ -130,6 +130,8 @@ protected:
         FrameworkGpu::engineOptions.headless = true;
         app = application::create(stage);
     }
+    // The setup and game API the start talks to.
+    virtual std::string serverUrl() const { return api->baseUrl(); }
     bool ready() const { return count(FwEventType::APP_LOAD_AND_READY) > 0; }
     void startToReady(bool online) {
         boot(online);
@@ -178,4 +180,6 @@ protected:
     std::shared_ptr<application> app;
     std::vector<std::string> events;
     std::vector<int> shown;
+    // The application's neighbours journaled (false: the program's own message boxes, promotions...).
+    bool journal = true;
 };

@@ -88,7 +88,10 @@ rt::StoreSheet::Words BillingServiceNative::sheetWords(const std::string& storeP
     }
     std::string lang = Settings::getSetting("LANGUAGE").toString();
     std::string title = p->getTitle(lang.empty() ? "en" : lang);
-    if (title.empty() || title == "No title") title = Locale::formatAmount(p->total()) + " " + Locale::T("credits");
+    // The token holds the one / few / many forms; the amount picks its own.
+    if (title.empty() || title == "No title")
+        title = Locale::formatAmount(p->total()) + " " +
+                Locale::declOfNum(p->total(), StringUtils::split(Locale::T("credits"), '|'));
     w.product = quantity > 1 ? title + " x" + std::to_string(quantity) : title;
     char price[48];
     std::snprintf(price, sizeof price, "%.2f", p->price());

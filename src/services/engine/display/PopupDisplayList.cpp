@@ -58,8 +58,13 @@ void PopupDisplayList::afterConstruction() {
     std::erase(sourceClasses, early);
     if (std::find(sourceClasses.begin(), sourceClasses.end(), classReference) == sourceClasses.end())
         sourceClasses.insert(sourceClasses.begin(), classReference);
+    // A popup built at once whose artwork is not loaded yet fetches it now and
+    // is built when it arrives: its class missing until then is no fault.
+    if (persistent() && !getSkinnedClassReference(classReference, SKIN_MODIFIER())) {
+        startMovieLoading(false);
+        return;
+    }
     UIContainerDisplayList::afterConstruction();
-    // A popup built at once whose artwork is not loaded yet fetches it now and is built when it arrives.
     if (persistent() && !MC.list) startMovieLoading(false);
 }
 

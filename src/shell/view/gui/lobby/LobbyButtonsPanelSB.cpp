@@ -354,10 +354,10 @@ void LobbyButtonsPanelSB::onGiftClick() {
 void LobbyButtonsPanelSB::moneyboxClick() { PopupManager::showPopup(MONEYBOX_DIALOG); }
 
 void LobbyButtonsPanelSB::vipClick() {
-    if (Framework::user().get("vipStatus").toNumber() == 1)
-        LobbyPanelLinks::get().showPromo("vip_become");
-    else
-        PopupManager::showPopup(VIP_DIALOG);
+    // At the first status the offer to rise comes first; where the server offers
+    // none, the VIP dialog its information button leads to, so the tap is never lost.
+    if (Framework::user().get("vipStatus").toNumber() == 1 && LobbyPanelLinks::get().showPromo("vip_become")) return;
+    PopupManager::showPopup(VIP_DIALOG);
 }
 
 void LobbyButtonsPanelSB::rateUsClick() { LobbyPanelLinks::get().showPromo("rate_us"); }

@@ -23,7 +23,7 @@ const SeamList::Join joinSeam{"LobbyPanelLinks", &LobbyPanelLinks::unfilled};
 
 LobbyPanelLinks::LobbyPanelLinks() {
     showMessage = [](const std::string& text, const std::string& title) { Message::showMessage(text, title); };
-    showPromo = [](const std::string&) {};
+    showPromo = [](const std::string&) { return false; };
     showPromoPopup = [](const std::string&) {};
     isPromoCanShow = [](const std::string&, const std::string&) { return false; };
     lifeTimePromoCanShow = [] { return false; };

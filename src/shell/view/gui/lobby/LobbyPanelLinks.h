@@ -18,9 +18,9 @@ class LobbyPanelLinks {
 public:
     // The message box in its one-button form, with texts (not tokens).
     std::function<void(const std::string& text, const std::string& title)> showMessage;
-    // The promo scheduler: a promotion at a place, a promotion by id whatever its conditions,
-    // and whether a promotion may show at a place.
-    std::function<void(const std::string& place)> showPromo;
+    // The promo scheduler: a promotion at a place (false when none shows), a
+    // promotion by id whatever its conditions, and whether a promotion may show at a place.
+    std::function<bool(const std::string& place)> showPromo;
     std::function<void(const std::string& id)> showPromoPopup;
     std::function<bool(const std::string& id, const std::string& place)> isPromoCanShow;
     // The life-time offer can be shown (its conditions hold, time left above 0).

@@ -7,6 +7,7 @@
 // started at a fixed time, and every link of the panels recorded.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,10 @@ protected:
         links.showMessage = [this](const std::string& text, const std::string& title) {
             panelMessages.push_back(title + "/" + text);
         };
-        links.showPromo = [this](const std::string& place) { promos.push_back("promo " + place); };
+        links.showPromo = [this](const std::string& place) {
+            promos.push_back("promo " + place);
+            return offered.count(place) > 0;
+        };
         links.showPromoPopup = [this](const std::string& id) { promos.push_back("popup " + id); };
         links.lifeTimePromoCanShow = [this] { return lifeTime; };
         links.isPromoCanShow = [this](const std::string& id, const std::string& place) {
@@ -156,6 +160,7 @@ protected:
     std::vector<std::string> bonusMessages, panelMessages, promos, toasts;
     bool lifeTime = false;
     bool rateUsAllowed = false;
+    std::set<std::string> offered;  // the places showPromo finds a promotion for
     int mailCount = 0;
     rt::Value mail = rt::Value::array({});
 };

@@ -520,6 +520,35 @@ TEST_F(LobbyButtonsPanelTest, ButtonsOpenTheirDialogsAndPromotions) {
     EXPECT_EQ(panelMessages, (std::vector<std::string>{"message/" + Locale::T("menu_faild_connect_msg")}));
 }
 
+// At the first status VIP offers the rise when the server has that offer, and
+// otherwise opens the VIP dialog, so the tap never goes unanswered.
+TEST_F(LobbyButtonsPanelTest, VipAtTheFirstStatusOffersTheRiseElseOpensItsDialog) {
+    const std::string vip = LobbyButtonsPanelSB::VIP_DIALOG;
+    PopupManager::addPopup(vip, [vip] { return PlaceholderDialog::getInstance(vip); });
+    auto requests = [&] {
+        return std::dynamic_pointer_cast<PlaceholderDialog>(PlaceholderDialog::getInstance(vip))->showRequests();
+    };
+    struct {
+        int status;
+        bool offered;
+        std::vector<std::string> promos;
+        int dialogs;
+    } cases[] = {
+        {1, true, {"promo vip_become"}, 0}, {1, false, {"promo vip_become"}, 1}, {2, true, {}, 1}, {0, false, {}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.status << " " << c.offered);
+        Framework::user().set("vipStatus", c.status);
+        offered.clear();
+        if (c.offered) offered.insert("vip_become");
+        promos.clear();
+        const int before = requests();
+        press(panel->getDialogElement("vipBtn"));
+        frames(2);
+        EXPECT_EQ(promos, c.promos);
+        EXPECT_EQ(requests() - before, c.dialogs);
+    }
+}
+
 TEST_F(LobbyButtonsPanelTest, TheGiftCounterAndItsToasts) {
     auto entry = [](const char* id, double added, const char* type) {
         return Value::object({{"id", id},

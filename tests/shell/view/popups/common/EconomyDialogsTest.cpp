@@ -18,6 +18,7 @@
 #include "ProductVariants.h"
 #include "controller/kassa/KassaController.h"
 #include "engine/billing/BillingProcessor.h"
+#include "engine/billing/BillingServiceNative.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/billing/PayResult.h"
 #include "engine/billing/ProductFactory.h"
@@ -30,6 +31,7 @@
 #include "model/game/slots/ScenarioManager.h"
 #include "model/game/slots/vips/VipsModel.h"
 #include "rt/core/Json.h"
+#include "rt/platform/StoreSheet.h"
 #include "rt/text/TextField.h"
 #include "rt/vector/MovieClip.h"
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
@@ -740,6 +742,25 @@ TEST_F(EconomyDialogsTest, TheEconomyDialogsOnScreen) {
     BuyDoneDialogSB::getInstance()->showSuccess(credits("credits_1", 50000, 1500), 1);
     frames(120);
     EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "buy_done_dialog_sb"));
+}
+
+// The desktop store's confirmation over the shop, as a purchase from it asks
+// the player: the pack's name and price in the player's words, Buy and Cancel.
+struct StoreWords : BillingServiceNative {
+    using BillingServiceNative::sheetWords;
+};
+TEST_F(EconomyDialogsTest, TheStoreSheetOverTheShopOnScreen) {
+    standardCatalogue();
+    PopupManager::addPopup<ShopDialog>();
+    PopupManager::showPopup(ShopDialog::QUALIFIED_NAME);
+    settle();
+    bool answered = false;
+    auto sheet = rt::StoreSheet::open(engine->systemLayer(), StoreWords::sheetWords("credits_w_2", 1),
+                                      [&answered](bool) { answered = true; });
+    frames(2);
+    EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "store_sheet_over_shop"));
+    sheet->answer(false);
+    EXPECT_TRUE(answered);
 }
 
 }  // namespace
