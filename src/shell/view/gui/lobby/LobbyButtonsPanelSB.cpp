@@ -32,6 +32,7 @@
 #include "network/HourlyBonus.h"
 #include "rt/core/Numeric.h"
 #include "rt/core/Random.h"
+#include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/Engine.h"
 #include "rt/scene/Image.h"
@@ -143,22 +144,15 @@ void LobbyButtonsPanelSB::setUp() {
             Locale::applyText(tf, rt::Value::array({std::string("t|") + token}));
             tf->setTouchable(false);
         }
-    // The round buttons' captions share one size: the smallest any of them
-    // shrinks to, so a long word does not stand out smaller than the others.
-    std::vector<rt::TextFieldPtr> row;
     for (const char* name : {"questTf", "giftTf", "collectionsTf", "moneyboxTf", "vipTf", "tourneyTf"})
-        if (auto tf = text(name)) row.push_back(tf);
-    double size = 0;
-    for (const auto& tf : row) {
-        const double shown = tf->shownSize();
-        if (shown > 0 && (size == 0 || shown < size)) size = shown;
-    }
-    for (const auto& tf : row)
-        if (size > 0 && tf->format().size > size) {
-            rt::TextFormat format = tf->format();
-            format.size = size;
-            tf->setFormat(format);
-        }
+        if (auto tf = text(name)) captionRow_.push_back({tf, tf->format().size});
+    shareCaptionSize();
+    // The texts of another language come after the event: their size is shared once they stand.
+    languageToken_ = EventDispatcherFW::addEventListener(FwEventType::LANGUAGE_CHANGED, [weak](const FwEvent&) {
+        rt::Runtime::current().setTimeout(0, [weak] {
+            if (auto self = weak.lock()) self->shareCaptionSize();
+        });
+    });
     timer_ = text("timer");
     hourlyCaption_ = text("hourlyBonusTf");
     giftTxtCounter_ = text("giftTxtCounter");
@@ -190,6 +184,28 @@ void LobbyButtonsPanelSB::setUp() {
 
     clipCoin();
     buildGlow();
+}
+
+// The round buttons' captions share one size: the smallest any of them
+// shrinks to at its layout size, so a long word does not stand out smaller
+// than the others.
+void LobbyButtonsPanelSB::shareCaptionSize() {
+    for (const auto& [tf, size] : captionRow_) {
+        rt::TextFormat format = tf->format();
+        format.size = size;
+        tf->setFormat(format);
+    }
+    double size = 0;
+    for (const auto& caption : captionRow_) {
+        const double shown = caption.field->shownSize();
+        if (shown > 0 && (size == 0 || shown < size)) size = shown;
+    }
+    for (const auto& caption : captionRow_)
+        if (size > 0 && caption.field->format().size > size) {
+            rt::TextFormat format = caption.field->format();
+            format.size = size;
+            caption.field->setFormat(format);
+        }
 }
 
 void LobbyButtonsPanelSB::listen(const rt::DisplayObjectPtr& button, void (LobbyButtonsPanelSB::*handler)()) {
@@ -575,7 +591,8 @@ void LobbyButtonsPanelSB::detach() {
     if (resizeToken_) EventDispatcherFW::removeEventListener("resize", resizeToken_);
     if (messagesToken_) EventDispatcherFW::removeEventListener(FwEventType::MESSAGES_UPDATED, messagesToken_);
     if (timerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, timerToken_);
-    resizeToken_ = messagesToken_ = timerToken_ = {};
+    if (languageToken_) EventDispatcherFW::removeEventListener(FwEventType::LANGUAGE_CHANGED, languageToken_);
+    resizeToken_ = messagesToken_ = timerToken_ = languageToken_ = {};
     removeAnimation();
     for (const auto& touch : touches_) touch->removeListenersOf(this);
     touches_.clear();

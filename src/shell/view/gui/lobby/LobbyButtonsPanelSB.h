@@ -77,6 +77,7 @@ private:
     void setUp();
     void detach();
     void listen(const rt::DisplayObjectPtr& button, void (LobbyButtonsPanelSB::*handler)());
+    void shareCaptionSize();
     // The buttons\' touch behaviours, whose clicks the handlers hear.
     std::vector<std::shared_ptr<SBButton>> touches_;
     void clipCoin();
@@ -99,6 +100,12 @@ private:
     int coinsLeft_ = 0;
     double lastShowedMessageTime_ = 0;
     std::vector<std::string> alreadyShowedMessages_;
-    EventToken resizeToken_, messagesToken_, timerToken_;
+    EventToken resizeToken_, messagesToken_, timerToken_, languageToken_;
+    // The round buttons' captions with their layout sizes.
+    struct Caption {
+        rt::TextFieldPtr field;
+        double layoutSize;
+    };
+    std::vector<Caption> captionRow_;
     bool disposed_ = false;
 };
