@@ -86,6 +86,14 @@ rt::vector::DisplayObjectPtr drawSymbol(const std::string& name) {
     if (name == "Dialogs_PhotoHolderSprite") {
         g.lineStyle(3, 0xFFFFFF);
         g.drawRect(0, 0, 100, 100);
+        // The picture loaded into the frame takes this size in the frame's own
+        // units, so it fits however far the frame is scaled to its holder.
+        auto stretcher = std::make_shared<rt::vector::Sprite>();
+        stretcher->graphics().beginFill(0x000000, 0);
+        stretcher->graphics().drawRect(0, 0, 100, 100);
+        stretcher->graphics().endFill();
+        stretcher->setName("stretcher");
+        s->addChild(stretcher);
     } else {
         g.beginFill(name == "Promos_banner_Vip" ? 0x7A2A9E : name == "Promos_banner_RateUs" ? 0xD98A1C : 0x2A5CA8);
         g.drawRect(0, 0, 300, 120);

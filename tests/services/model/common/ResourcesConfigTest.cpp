@@ -7,12 +7,14 @@
 #include "engine/debug/Debug.h"
 #include "engine/managers/FontManager.h"
 #include "engine/managers/ResourceManager.h"
+#include "engine/managers/assetsloader/handlers/ImageSourceHandler.h"
 #include "model/common/ResourcesConfig.h"
 #include "rt/core/StaticState.h"
 #include "rt/filter/DropShadowFilter.h"
 #include "rt/filter/FilterChain.h"
 #include "rt/library/ClassRegistry.h"
 #include "rt/render/BlendMode.h"
+#include "rt/vector/BitmapData.h"
 #include "support/CoreState.h"
 
 namespace {
@@ -152,6 +154,19 @@ TEST_F(ResourcesConfigTest, ConstructionRegistersClassesFontsAndTheOverlayBlend)
 
     // The compiled-in symbols are found like loaded ones.
     EXPECT_TRUE(ResourceManager::getSkinnedClassReference("Dialogs", "PhotoHolderSprite"));
+    // A picture loaded into the photo frame, scaled to a holder twice its size, fills the holder only.
+    auto frame = std::dynamic_pointer_cast<rt::vector::Container>(
+        ResourceManager::getInstance().getSourceByClass("PhotoHolderSprite", "Dialogs"));
+    ASSERT_TRUE(frame);
+    frame->setScale(1.9);
+    struct Placing : ImageSourceHandler {
+        using ImageSourceHandler::addImageToContainer;
+        using ImageSourceHandler::ImageSourceHandler;
+    } photo("avatars/a.png", "avatars/a.png", frame, true, false, false);
+    photo.addImageToContainer(std::make_shared<rt::vector::BitmapData>(256, 256));
+    auto source = frame->getChildByName("source");
+    ASSERT_TRUE(source);
+    EXPECT_NEAR(source->width() * frame->scaleX(), 190, 1e-6);
     for (const char* banner : {"banner_LikeUs", "banner_Vip", "banner_RateUs", "banner_FanPage"})
         EXPECT_TRUE(ResourceManager::getInstance().getSourceByClass(banner, "Promos")) << banner;
 
