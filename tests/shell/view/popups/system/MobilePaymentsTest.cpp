@@ -233,6 +233,10 @@ TEST_F(MobilePaymentsTest, ClosingTheWallAsksTheDepositCheckForTheOffersProduct)
         const int before = app.refreshes;
         Advertisement::onCloseTrialpay();
         ASSERT_TRUE(pumpUntil(run, [&] { return api->calls("game", "checkDeposit").size() == asked + 1; }));
+        // The server has the request; its answer reaches the client when it does.
+        if (c.credited) {
+            EXPECT_TRUE(pumpUntil(run, [&] { return app.refreshes == before + 1; }));
+        }
         settle();
         EXPECT_EQ(api->calls("game", "checkDeposit").back().params.find("productId")->second, "71");
         EXPECT_EQ(app.refreshes, before + (c.credited ? 1 : 0));
