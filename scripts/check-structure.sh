@@ -13,7 +13,8 @@
 #  - a seam is filled in src outside src/shell/wiring: a member that a seam's
 #    check lists (its SeamList join names the seam) assigned through the
 #    seam's name (N::get().member, N::links().member, N::member) or through a
-#    reference bound to it; the seam's own files (defaults, reset) aside.
+#    reference bound to it; the seam's own files (defaults, reset) aside; or
+#    the machines' engine maker handed over (HallModel::setEngineMaker).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -93,6 +94,9 @@ seam_fills() {
             done
         done
     done
+    # The machines' engine maker, filled through its setter.
+    grep -rnE '\bsetEngineMaker *\(' src --include='*.cpp' --include='*.h' |
+        grep -vE '^src/game/model/game/slots/HallModel\.(h|cpp):' | outside
 }
 while IFS= read -r hit; do
     echo "check-structure: $hit: a seam filled outside src/shell/wiring (docs/seams.md)" >&2

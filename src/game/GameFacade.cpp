@@ -21,7 +21,6 @@
 #include "network/HourlyBonus.h"
 #include "network/WheelDailyBonus.h"
 #include "rt/core/StaticState.h"
-#include "slots/core/CombinationEngine.h"
 
 namespace {
 struct Members {
@@ -79,7 +78,6 @@ void GameFacade::initialize() {
     s.initialized = true;
     GameMembers::install(
         {&GameFacade::model, &GameFacade::request, &GameFacade::httpServer, &GameFacade::scenarioManager});
-    CombinationEngine::install();  // before the hall manager builds the machines
     s.model = std::make_unique<GameModel>();
     s.request = std::make_unique<ServerProxy>();  // needs the game model (the emulator reads it)
     s.parser = std::make_unique<DataResolver>();

@@ -72,9 +72,9 @@
 #include "rt/skeletal/Skeleton.h"
 #include "rt/skeletal/SkeletonJson.h"
 #include "rt/text/BitmapFont.h"
-#include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskUserUpdate.h"
+#include "support/GameLinks.h"
 #include "support/ServicesLinks.h"
 #include "testserver/Encoding.h"
 #include "testserver/GameApiServer.h"
@@ -225,7 +225,7 @@ void gameData(const uint8_t* d, size_t n) {
     Settings::GAME_DATA = data;
     Settings::VIP_ALLOWED = true;
     CommonVariables::initializeVariables();
-    CombinationEngine::install();
+    testsupport::engines();
     HallManager halls;
     for (const auto& [id, hall] : halls.halls()) {
         if (!hall || hall->reels().empty()) continue;

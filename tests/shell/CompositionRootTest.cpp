@@ -35,6 +35,7 @@
 #include "model/common/Versions.h"
 #include "model/game/slots/Game.h"
 #include "model/game/slots/GameModel.h"
+#include "model/game/slots/HallModel.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
 #include "slots/core/tasks/SpinServices.h"
@@ -240,6 +241,8 @@ TEST(CompositionRoot, TheLowerLayersTestsFillTheirSeamsAsTheWiringDoes) {
         LOWER_SEAM(TimeBonusLinks::addEventToQueue),
         LOWER_SEAM(SceneLinks::get().currentHallCode),
         LOWER_SEAM(SceneLinks::get().forcedClean),
+        {"HallModel::engineMaker", [] { return reinterpret_cast<std::uintptr_t>(HallModel::engineMaker()); },
+         [] { HallModel::setEngineMaker(nullptr); }},
     };
     testsupport::wireProgram();
     std::vector<std::uintptr_t> wired;
@@ -250,6 +253,7 @@ TEST(CompositionRoot, TheLowerLayersTestsFillTheirSeamsAsTheWiringDoes) {
     testsupport::socialLinks();
     testsupport::frameworkLinks();
     testsupport::sceneLinks();
+    testsupport::engines();
     for (size_t i = 0; i < std::size(seams); ++i) {
         SCOPED_TRACE(seams[i].name);
         EXPECT_NE(wired[i], 0u) << "the wiring binds a named function";

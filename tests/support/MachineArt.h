@@ -13,6 +13,7 @@
 #include "rt/res/AssetManager.h"
 #include "rt/res/Texture.h"
 #include "slots/game/gamefield/symbol/SymbolModel.h"
+#include "support/GameLinks.h"
 #include "support/SlotFixtures.h"
 
 namespace slotfx {
@@ -80,7 +81,7 @@ inline std::shared_ptr<HallModel> machine(const std::vector<Group>& groups, cons
     rt::Value settings = rt::Value::object({{"BETS", "50,100,500"}, {"LINES", lines}});
     rt::Value row = hallRow(id, settings);
     row.set("allowed_level", allowedLevel);
-    CombinationEngine::install();
+    testsupport::engines();
     auto hall = std::make_shared<HallModel>(row);
     hall->setReels(std::vector<std::vector<int>>(3, testStrip()));
     hall->setReelsChances(std::vector<std::vector<double>>(3, std::vector<double>(testStrip().size(), 1.0)));

@@ -16,6 +16,7 @@
 #include "model/game/slots/HallModel.h"
 #include "rt/core/Value.h"
 #include "slots/core/CombinationEngine.h"
+#include "support/GameLinks.h"
 
 namespace slotfx {
 
@@ -38,7 +39,7 @@ inline std::shared_ptr<HallModel> twentyLineMachine(int machineId) {
                            {"settings", rt::Value::object({{"BETS", "50,100,500,1000"},
                                                            {"LINES", lines},
                                                            {"RULES", "{\"1\":0.2,\"2\":0.1,\"3\":0.05}"}})}});
-    CombinationEngine::install();
+    testsupport::engines();
     auto hall = std::make_shared<HallModel>(row);
 
     // The type's symbols: ids 1 .. 9 are ordinary everywhere (types 12 and 14

@@ -16,8 +16,8 @@
 #include "model/game/slots/tournaments/TournamentManager.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
 #include "rt/core/Value.h"
-#include "slots/core/CombinationEngine.h"
 #include "support/CoreState.h"
+#include "support/GameLinks.h"
 
 namespace slotfx {
 
@@ -85,7 +85,7 @@ inline std::shared_ptr<HallModel> lineMachine(int id, size_t n, const std::vecto
                                               rt::Value extra = rt::Value::object()) {
     rt::Value settings = rt::Value::object({{"BETS", "50,100,500"}, {"LINES", middleLine(n)}});
     for (auto& k : extra.keys()) settings.set(k, extra[k]);
-    CombinationEngine::install();
+    testsupport::engines();
     auto hall = std::make_shared<HallModel>(hallRow(id, settings));
     hall->setReels(std::vector<std::vector<int>>(n, testStrip()));
     hall->setReelsChances(std::vector<std::vector<double>>(n, std::vector<double>(testStrip().size(), 1.0)));
@@ -106,7 +106,7 @@ inline std::vector<int> middleGrid(const std::vector<int>& cells) {
 inline void freshServices() {
     resetCoreState();
     SlotConfigRegistry::init();
-    CombinationEngine::install();
+    testsupport::engines();
 }
 
 inline std::unique_ptr<GameModel> modelOn(std::shared_ptr<HallModel> hall, uint64_t seed = 1) {

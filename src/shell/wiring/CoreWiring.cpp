@@ -27,6 +27,8 @@
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "model/common/TimeBonusLinks.h"
 #include "model/common/Versions.h"
+#include "model/game/slots/HallModel.h"
+#include "slots/core/CombinationEngine.h"
 
 void CoreWiring::wire() {
     sourceHandlers();
@@ -46,6 +48,7 @@ void CoreWiring::wire() {
     // The room packs' loading steps (AssetsPacksManager).
     AssetsPacksManager::addLoadingStep = [](int step) { Statistic::addEventToQueue(step, "loading"); };
     scenes();
+    engines();
 }
 
 void CoreWiring::sourceHandlers() {
@@ -114,3 +117,5 @@ void CoreWiring::scenes() {
     links.currentHallCode = &GameFacade::currentHallCode;
     links.forcedClean = &FrameworkHooks::forcedClean;
 }
+
+void CoreWiring::engines() { HallModel::setEngineMaker(&CombinationEngine::getCombinationEngineByID); }

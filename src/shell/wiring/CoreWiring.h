@@ -26,4 +26,6 @@ public:
     static void gpuInput();
     // The scenes' player, machine code and forced clean (SceneLinks).
     static void scenes();
+    // The machines' line engines, by machine id (HallModel's engine maker).
+    static void engines();
 };

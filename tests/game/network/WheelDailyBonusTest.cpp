@@ -9,6 +9,7 @@
 #include "network/WheelDailyBonus.h"
 #include "rt/codec/Amf3Writer.h"
 #include "support/BonusFixture.h"
+#include "support/GameLinks.h"
 #include "testserver/WheelServer.h"
 
 using rt::Value;
@@ -21,6 +22,7 @@ protected:
         BonusTest::SetUp();
         wheelServer = std::make_unique<testserver::WheelServer>(*api, *player);
         wheelServer->setNow(NOW);
+        testsupport::engines();
         GameFacade::initialize();
         wheel = GameFacade::wheelDailyBonus();
         ASSERT_NE(wheel, nullptr);

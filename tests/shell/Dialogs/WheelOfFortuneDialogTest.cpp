@@ -35,6 +35,7 @@
 #include "view/gui/lobby/eventcenter/EventCenterBannersContainer.h"
 #include "view/gui/lobby/eventcenter/EventCenterManager.h"
 #include "view/popups/system/Message.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/PromotionsWiring.h"
 
 namespace {
@@ -59,6 +60,7 @@ protected:
         gamedatafx::useGameData(gamedatafx::serverGameData());
         Framework::user().set("vipStatus", 2);
         Framework::user().set("dailyBonusCount", 2);
+        CoreWiring::engines();
         GameFacade::initialize();
         player = std::make_unique<testserver::SpinResultServer>(*api);
         wheelServer = std::make_unique<testserver::WheelServer>(*api, *player);

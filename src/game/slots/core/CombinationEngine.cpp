@@ -1,7 +1,6 @@
 #include "slots/core/CombinationEngine.h"
 
 #include "engine/debug/Debug.h"
-#include "model/game/slots/HallModel.h"
 #include "slots/core/CombinationEngineType1.h"
 #include "slots/core/CombinationEngineType12.h"
 #include "slots/core/CombinationEngineType14.h"
@@ -54,5 +53,3 @@ std::unique_ptr<ICombinationEngine> CombinationEngine::getCombinationEngineByID(
             return std::make_unique<CombinationEngineType1>();
     }
 }
-
-void CombinationEngine::install() { HallModel::setEngineMaker(&CombinationEngine::getCombinationEngineByID); }

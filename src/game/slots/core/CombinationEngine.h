@@ -11,7 +11,4 @@ public:
     static int engineTypeForMachine(int machineId);
     // A new engine of the machine's type.
     static std::unique_ptr<ICombinationEngine> getCombinationEngineByID(int machineId);
-    // Hands the machine models this choice as their engine maker; the game's
-    // set-up and the tests that build machines call it first.
-    static void install();
 };

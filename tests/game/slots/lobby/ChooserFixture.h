@@ -28,6 +28,7 @@
 #include "slots/lobby/ChooserLinks.h"
 #include "slots/lobby/LobbyChooseGameView.h"
 #include "support/GameDataFixtures.h"
+#include "support/GameLinks.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 
@@ -39,6 +40,7 @@ protected:
         SharedObjectManager::init("air.test.slots");
         gamedatafx::useGameData(gamedatafx::serverGameData());
         Locale::setGameTokens(gamedatafx::fixture("setup/getGameData.json")["gameTokens"]);
+        testsupport::engines();
         GameFacade::initialize();
         stageOf(1138, 640);
         // The lobby's layer, placed like the lobby container (centred design band).

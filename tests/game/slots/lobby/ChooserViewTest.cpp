@@ -7,6 +7,7 @@
 #include "engine/mobile/Statistic.h"
 #include "model/game/slots/HallModel.h"
 #include "slots/game/GameView.h"
+#include "support/GameLinks.h"
 #include "support/ReferenceImage.h"
 
 namespace {
@@ -227,6 +228,7 @@ TEST_F(ChooserFixture, AViewLeftEarlySendsTheSamplesSoFarAndOldPlayersSendNone) 
     resetCoreState();
     EventDispatcherFW::reset();
     gamedatafx::useGameData(gamedatafx::serverGameData());
+    testsupport::engines();
     GameFacade::initialize();
     auto before = fpsRows();
     auto old = showView();  // not registered by this start

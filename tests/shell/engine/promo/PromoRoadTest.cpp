@@ -10,6 +10,7 @@
 #include "support/SpinFixture.h"
 #include "view/gui/lobby/LobbyLinks.h"
 #include "view/popups/common/WelcomeDialog.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/PromotionsWiring.h"
 
 using rt::Value;
@@ -76,6 +77,7 @@ TEST_F(PromoRoad, LeavingAMachineShowsOneLobbyPromotion) {
 
 TEST_F(PromoRoad, ALoginRequestBeforeTheStartShowsOnceAfterIt) {
     Settings::OFFLINE_BEHAVIOR = true;
+    CoreWiring::engines();
     GameFacade::initialize();
     GameFacade::model()->setState("Lobby");
     PromoLinks::get().depositsLoaded = [] { return true; };
@@ -93,6 +95,7 @@ TEST_F(PromoRoad, ALoginRequestBeforeTheStartShowsOnceAfterIt) {
 
 TEST_F(PromoRoad, TheWelcomeDialogsOwnLoginRequestStandsForTheKeptOne) {
     Settings::OFFLINE_BEHAVIOR = true;
+    CoreWiring::engines();
     GameFacade::initialize();
     GameFacade::model()->setState("Lobby");
     CommonVariables::Promo = list({record("remind"), record("get_email")});
@@ -111,6 +114,7 @@ TEST_F(PromoRoad, TheWelcomeDialogsOwnLoginRequestStandsForTheKeptOne) {
 
 TEST_F(PromoRoad, TheLoginRequestWaitsForTheCatalogueAndTheLobby) {
     Settings::OFFLINE_BEHAVIOR = true;
+    CoreWiring::engines();
     GameFacade::initialize();
     start(list({record("remind")}));
     PromoManager::tryToShowPromosOnLogin();

@@ -42,7 +42,7 @@ double numberOr0(const rt::Value& v) {
 }
 
 // Program wiring rather than state: the one reset leaves it.
-HallModel::EngineMaker& engineMaker() {
+HallModel::EngineMaker& installedMaker() {
     static HallModel::EngineMaker maker = nullptr;
     return maker;
 }
@@ -66,12 +66,13 @@ const std::vector<HallModel::DefaultBetRow>& HallModel::defaultBetConfig() {
     return rows;
 }
 
-void HallModel::setEngineMaker(EngineMaker maker) { engineMaker() = maker; }
+void HallModel::setEngineMaker(EngineMaker maker) { installedMaker() = maker; }
+HallModel::EngineMaker HallModel::engineMaker() { return installedMaker(); }
 
 HallModel::HallModel(const rt::Value& row) {
     generation_ = nextGeneration();
     id_ = row["id"].toInt();
-    if (EngineMaker make = engineMaker())
+    if (EngineMaker make = installedMaker())
         engine_ = make(id_);
     else
         Debug::error("HallModel - machine " + std::to_string(id_) + ": no engine maker installed");

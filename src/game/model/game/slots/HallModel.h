@@ -34,10 +34,11 @@ public:
     HallModel& operator=(const HallModel&) = delete;
 
     // Makes the line engine of a machine id. The engines read the models, so
-    // the models are handed their maker (CombinationEngine::install) before
-    // the first machine is built, rather than naming the engines.
+    // the program's wiring hands the models their maker before the first
+    // machine is built, rather than the models naming the engines.
     using EngineMaker = std::unique_ptr<ICombinationEngine> (*)(int machineId);
     static void setEngineMaker(EngineMaker maker);
+    static EngineMaker engineMaker();
 
     int id() const { return id_; }
     int order_id() const { return orderId_; }

@@ -21,6 +21,7 @@
 #include "rt/core/StaticState.h"
 #include "support/CoreState.h"
 #include "support/GameDataFixtures.h"
+#include "support/GameLinks.h"
 #include "support/TempDir.h"
 
 using rt::Value;
@@ -38,6 +39,7 @@ protected:
         EventDispatcherFW::reset();
         SlotServices::reset();
         gamedatafx::useGameData(gamedatafx::serverGameData());
+        testsupport::engines();
         GameFacade::initialize();
         auto& ui = ServerUiLinks::get();
         ui.timeoutDialogVisible = [this] { return dialogVisible; };

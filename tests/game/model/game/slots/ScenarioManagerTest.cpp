@@ -11,6 +11,7 @@
 #include "rt/core/Json.h"
 #include "rt/core/StaticState.h"
 #include "support/GameDataFixtures.h"
+#include "support/GameLinks.h"
 #include "support/SlotFixtures.h"
 
 namespace {
@@ -79,6 +80,7 @@ protected:
         for (auto& r : rows) table.push(scenarioRow(r));
         CommonVariables::Scenarios = table;
         Framework::user().set("activeScenarios", active);
+        testsupport::engines();
         GameFacade::initialize();
         GameFacade::scenarioManager()->random().seed(7);
         return *GameFacade::scenarioManager();
@@ -380,6 +382,7 @@ TEST_F(ScenarioManagerTest, ServerScenarioSteersSpinsOfTheServerMachines) {
     gamedatafx::useGameData(data);
     Value active = Value::object({{"1", entry(5)}});
     Framework::user().set("activeScenarios", active);
+    testsupport::engines();
     GameFacade::initialize();
     ScenarioManager& m = *GameFacade::scenarioManager();
     m.random().seed(3);

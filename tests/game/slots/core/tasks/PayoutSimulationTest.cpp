@@ -4,10 +4,10 @@
 
 #include "model/game/slots/HallManager.h"
 #include "model/generated/BuiltinGameData.h"
-#include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
 #include "slots/core/tasks/TaskCalculateStatistic.h"
 #include "support/GameDataFixtures.h"
+#include "support/GameLinks.h"
 #include "support/SpinFixture.h"
 
 using namespace slotfx;
@@ -114,7 +114,7 @@ TEST_F(PayoutSimulation, EveryMachineOfTheGameDataReturnsJustUnderTheStake) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         gamedatafx::useGameData(c.data);
-        CombinationEngine::install();
+        testsupport::engines();
         HallManager halls;
         int machines = 0;
         for (size_t order = 1; order < halls.hallsByOrder().size(); ++order) {

@@ -10,6 +10,7 @@
 #include "model/game/slots/ScenarioManager.h"
 #include "rt/core/StaticState.h"
 #include "slots/core/tasks/SpinReportQueue.h"
+#include "support/GameLinks.h"
 #include "support/SpinFixture.h"
 
 using namespace slotfx;
@@ -43,6 +44,7 @@ protected:
                                           {"can_bankrot", "1"}}));
         CommonVariables::Scenarios = table;
         Framework::user().set("activeScenarios", active);
+        testsupport::engines();
         GameFacade::initialize();
         return *GameFacade::scenarioManager();
     }

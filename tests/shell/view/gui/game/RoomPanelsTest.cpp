@@ -26,6 +26,7 @@
 #include "view/gui/game/slots/WinnersPanelSmall.h"
 #include "view/popups/game/slots/Patterns.h"
 #include "view/popups/profile/ProfileFixture.h"
+#include "wiring/CoreWiring.h"
 
 using rt::Value;
 using rt::vector::Container;
@@ -58,6 +59,7 @@ class RoomPanelsTest : public ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
+        CoreWiring::engines();
         GameFacade::initialize();
         auto lib = testsupport::registerDemoLibrary("GamePanels");
         ASSERT_TRUE(lib->ok()) << lib->error();

@@ -42,6 +42,7 @@ protected:
         data.set("brokers", broker->brokersTable());
         gamedatafx::useGameData(data);
         SharedObjectManager::init("air.test.slots");
+        CoreWiring::engines();
         GameFacade::initialize();
         Broker::updateGameServerUrl(1);
         LobbyWiring::scenes();

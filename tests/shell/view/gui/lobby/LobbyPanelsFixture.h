@@ -100,6 +100,7 @@ protected:
         links.showToast = [this](const std::string& kind, const std::string& from, const std::string& text) {
             toasts.push_back(kind + " " + from + " " + text);
         };
+        CoreWiring::engines();
         GameFacade::initialize();
     }
     void TearDown() override {

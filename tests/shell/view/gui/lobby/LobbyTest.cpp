@@ -263,6 +263,7 @@ TEST_F(LobbyTest, TheHallTypeSwitchesPickTheHighestAllowedHallAndABoughtHallBeco
                                                 {"d", hall(4, "special", 2)},
                                                 {"e", hall(5, "special", 4)}});
     Game::initHalls();
+    CoreWiring::engines();
     GameFacade::initialize();
     GameModel& model = *GameFacade::model();
     Framework::user().setLevel(5);
@@ -285,6 +286,7 @@ TEST_F(LobbyTest, TheHallTypeSwitchesPickTheHighestAllowedHallAndABoughtHallBeco
 }
 
 TEST_F(LobbyTest, ARunningBingoRoundIsOfferedAgainOnlyWithARoomAndCards) {
+    CoreWiring::engines();
     GameFacade::initialize();
     auto lobby = Lobby::getInstance();
     GameModel& model = *GameFacade::model();
@@ -443,6 +445,7 @@ TEST_F(LobbyTest, DisplayingTheLobbyShowsTheBordersAndEntersTheLobbyScene) {
     CoreWiring::scenes();
     LobbyWiring::scenes();
     LobbyWiring::chooser();
+    CoreWiring::engines();
     GameFacade::initialize();
     std::vector<std::string> asked;
     LobbyLinks::get().tryToShowPromosOnLogin = [&] { asked.push_back("login"); };

@@ -108,6 +108,7 @@ protected:
         Time::timezoneOffsetMinutes = [] { return 0.0; };
         Time::updateTimes(Value::object({{"stime", WEDNESDAY}}));
         Time::initialize();
+        CoreWiring::engines();
         GameFacade::initialize();
         ASSERT_TRUE(addDemoAtlas(*FrameworkGpu::assetManager, "BuyDoneDialogSB/BuyDoneDialogSB"));
         std::ifstream in(testsupport::contentDir() + "/sources/BuyDoneDialogSB/BuyDoneAnim.zip", std::ios::binary);

@@ -18,6 +18,7 @@
 #include "support/TempDir.h"
 #include "view/popups/common/DownloadSlotDialog.h"
 #include "view/popups/common/NewGameUnlockedDialog.h"
+#include "wiring/CoreWiring.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ protected:
         FontAssets::init();
         gamedatafx::useGameData(gamedatafx::serverGameData());
         Locale::setGameTokens(gamedatafx::fixture("setup/getGameData.json")["gameTokens"]);
+        CoreWiring::engines();
         GameFacade::initialize();
         library = rt::library::ArtworkLibrary::loadFile(testsupport::contentDir() + "/artwork/Popup.art", "Popup");
         ASSERT_TRUE(library);

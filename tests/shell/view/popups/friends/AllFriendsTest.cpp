@@ -20,6 +20,7 @@
 #include "support/ProgramWiring.h"
 #include "support/ReferenceImage.h"
 #include "view/popups/common/UserInfoPopupTandrimo.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SocialWiring.h"
 
 namespace {
@@ -182,6 +183,7 @@ TEST_F(AllFriendsTest, FromInsideAMachineTheJoinLogsOutThenMovesToTheFriendsServ
     rt::Value data = gamedatafx::serverGameData().deepCopy();
     data.set("brokers", set.broker.brokersTable());
     gamedatafx::useGameData(data);
+    CoreWiring::engines();
     GameFacade::initialize();
     Broker::updateGameServerUrl(1);
     ASSERT_EQ(Framework::user().brokerId(), 1);

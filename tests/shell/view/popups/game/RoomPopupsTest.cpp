@@ -27,6 +27,7 @@
 #include "view/popups/game/slots/NewRoomDialog.h"
 #include "view/popups/game/slots/Patterns.h"
 #include "view/popups/profile/ProfileFixture.h"
+#include "wiring/CoreWiring.h"
 #include "wiring/SystemDialogsWiring.h"
 
 using rt::Value;
@@ -37,6 +38,7 @@ class RoomPopupsTest : public ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
+        CoreWiring::engines();
         GameFacade::initialize();
         config = std::make_unique<ResourcesConfig>();  // the product lobby in the lobby's place
         patterns = std::make_unique<testserver::PatternsServer>(*api);

@@ -21,6 +21,7 @@
 #include "view/popups/common/profile/ProfileOtherPage.h"
 #include "view/popups/profile/ProfileFixture.h"
 #include "view/popups/system/Message.h"
+#include "wiring/CoreWiring.h"
 
 namespace {
 using rt::vector::DisplayObjectPtr;
@@ -69,6 +70,7 @@ protected:
     void SetUp() override {
         ProfileFixture::SetUp();
         Framework::libraryClasses().push(LibraryClass::define("Profile_dialog_ProfileOtherPage", otherPageArt));
+        CoreWiring::engines();
         GameFacade::initialize();
         Time::updateTimes(rt::Value::object({{"stime", NOW}}));
         ProfileLinks::get().openGiftCenter = [this](const rt::Value& to, std::function<void()> done,

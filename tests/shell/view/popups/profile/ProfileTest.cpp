@@ -13,6 +13,7 @@
 #include "model/game/slots/GameModel.h"
 #include "rt/codec/Amf3Writer.h"
 #include "support/ReferenceImage.h"
+#include "wiring/CoreWiring.h"
 
 namespace {
 
@@ -220,6 +221,7 @@ TEST_F(ProfileTest, UnknownOrFailingRecordsRefuse) {
 }
 
 TEST_F(ProfileTest, InAMachineALevelBelowTheHallsIsRefused) {
+    CoreWiring::engines();
     GameFacade::initialize();
     ASSERT_TRUE(GameFacade::model());
     GameFacade::model()->setState("Game");

@@ -39,6 +39,7 @@
 #include "view/popups/game/slots/RewardsDialog.h"
 #include "view/popups/game/slots/rewards/RewardCollection.h"
 #include "view/popups/game/slots/rewards/RewardStates.h"
+#include "wiring/CoreWiring.h"
 
 using rt::Value;
 
@@ -86,6 +87,7 @@ protected:
                                                          {"ratingLowerLimit", (n - 1) * 1000},
                                                          {"ratingUpperLimit", n == 5 ? 4000 : n * 1000}}));
         CommonVariables::Levels = levels;
+        CoreWiring::engines();
         GameFacade::initialize();
         User& own = Framework::user();
         own.set("externalID", OWN);

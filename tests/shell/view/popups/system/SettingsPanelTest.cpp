@@ -73,6 +73,7 @@ protected:
         User& user = Framework::user();
         user.set("authKey", "key-1");
         for (const char* level : {"soundLevel", "musicLevel", "voiceLevel"}) user.set(level, 100);
+        CoreWiring::engines();
         GameFacade::initialize();
         panel = registered<PanelSettings>();
     }

@@ -191,6 +191,7 @@ protected:
     void SetUp() override {
         GameServerTest::SetUp();
         testsupport::sceneLinks();  // as the program wires it at start
+        testsupport::engines();
     }
 };
 

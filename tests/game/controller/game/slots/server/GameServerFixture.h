@@ -27,6 +27,7 @@
 #include "model/game/slots/SlotServices.h"
 #include "rt/core/StaticState.h"
 #include "support/GameDataFixtures.h"
+#include "support/GameLinks.h"
 #include "support/TransportFixture.h"
 #include "testserver/BrokerServer.h"
 
@@ -59,6 +60,7 @@ protected:
 
     // The facade built and the broker address set, as the start does.
     void startFacade() {
+        testsupport::engines();
         GameFacade::initialize();
         Broker::updateGameServerUrl(1);
     }

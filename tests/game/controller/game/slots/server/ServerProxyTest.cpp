@@ -2,6 +2,7 @@
 #include "controller/game/slots/server/PendingRequestProvider.h"
 #include "controller/game/slots/server/ServerProxy.h"
 #include "controller/game/slots/server/SocketServerProvider.h"
+#include "support/GameLinks.h"
 
 using rt::Value;
 
@@ -158,6 +159,7 @@ TEST_F(BrokerTest, AnUnknownBrokerLeavesTheAddressButStillAnnouncesTheChange) {
     Broker::updateGameServerUrl(1);
     const std::string before = Broker::URL();
     auto events = recordEvents({ApplicationEventType::BROKER_CHANGED});
+    testsupport::engines();
     GameFacade::initialize();
     Broker::updateGameServerUrl(9);
     ASSERT_TRUE(pumpUntil(run, [&] { return events->size() == 1; }));

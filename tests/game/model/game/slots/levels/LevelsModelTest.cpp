@@ -13,10 +13,10 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "rt/platform/HostPage.h"
-#include "slots/core/CombinationEngine.h"
 #include "slots/core/tasks/TaskCalculateStatistic.h"
 #include "support/CoreState.h"
 #include "support/GameDataFixtures.h"
+#include "support/GameLinks.h"
 
 using rt::Value;
 
@@ -44,7 +44,7 @@ protected:
         resetCoreState();
         EventDispatcherFW::reset();
         gamedatafx::useGameData(gamedatafx::serverGameData());
-        CombinationEngine::install();  // some cases build the machines
+        testsupport::engines();  // some cases build the machines
         // A web page records the page calls (a phone answers them locally).
         Settings::MOBILE = false;
         rt::HostPage::install(std::make_shared<RecordingPage>(pageCalls));

@@ -18,6 +18,7 @@
 #include "support/SourceTree.h"
 #include "view/gui/common/statusbar/HintDialog.h"
 #include "view/gui/common/statusbar/HintDialogTandrimo.h"
+#include "wiring/CoreWiring.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ protected:
         auto lib = testsupport::registerDemoLibrary("StatusBar");
         ASSERT_TRUE(lib->ok()) << lib->error();
         library = lib;
+        CoreWiring::engines();
         GameFacade::initialize();
         ProductVariants::install(HintDialog::QUALIFIED_NAME);
         hint = HintDialog::getInstance();

@@ -80,6 +80,7 @@ protected:
         data.set("brokers", broker->brokersTable());
         gamedatafx::useGameData(data);
         SharedObjectManager::init("air.test.slots");
+        CoreWiring::engines();
         GameFacade::initialize();
         Broker::updateGameServerUrl(1);
         LobbyWiring::scenes();
