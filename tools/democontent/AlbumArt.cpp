@@ -42,13 +42,6 @@ Value children(std::vector<Value> list) {
     return out;
 }
 
-PixelBuffer panelOf(int w, int h, uint32_t top, uint32_t bottom) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, 18, pal::GOLD);
-    d.verticalGradient(4, 4, w - 8, h - 8, top, bottom, 14);
-    return d.pixels();
-}
-
 PixelBuffer lockIcon(int size) {
     Drawing d(size, size);
     const double s = size / 40.0;
@@ -107,7 +100,8 @@ std::vector<std::pair<std::string, PixelBuffer>> albumPictures() {
 
 void albumProfileArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
     // The album page: a row of hall cells over a dark band and the overall progress below it.
-    const std::string pageBg = lib.addImage("Profile_album_page", panelOf(552, 360, pal::VIOLET, pal::PURPLE));
+    const std::string pageBg =
+        lib.addImage("Profile_album_page", windowkit::goldEdgedPanel(552, 360, pal::VIOLET, pal::PURPLE));
     Drawing track(440, 30);
     track.roundRect(0, 0, 440, 30, 15, pal::NIGHT);
     const std::string totalTrack = lib.addImage("Profile_album_total", track.pixels());
@@ -124,7 +118,8 @@ void albumProfileArt(LibraryMaker& lib, const std::string& title, const std::str
                                    sprite("progress", 0, 0, {box("progressMask", 3, 3, 434, 24, pal::GREEN, 1)}),
                                    LibraryMaker::text("progressTxt", "", 0, 2, 440, 26, body, 20, pal::CREAM)})})})}}));
     // A hall cell: the picture, the sticker progress and, when closed, a dimmed look with a lock.
-    const std::string cellBg = lib.addImage("Profile_album_cell", panelOf(260, 220, pal::LILAC, pal::VIOLET));
+    const std::string cellBg =
+        lib.addImage("Profile_album_cell", windowkit::goldEdgedPanel(260, 220, pal::LILAC, pal::VIOLET));
     const std::string cellOff = lib.addImage("Profile_album_cell_off", [] {
         Drawing d(260, 220);
         d.roundRect(0, 0, 260, 220, 18, 0x000000, 0.45);
@@ -171,7 +166,8 @@ void albumProfileArt(LibraryMaker& lib, const std::string& title, const std::str
         d.text("i", 0, 8, 64, 48, 40, pal::CREAM);
         return d.pixels();
     }());
-    const std::string noticeBg = lib.addImage("Profile_album_notice", panelOf(360, 220, pal::VIOLET, pal::PURPLE));
+    const std::string noticeBg =
+        lib.addImage("Profile_album_notice", windowkit::goldEdgedPanel(360, 220, pal::VIOLET, pal::PURPLE));
     const std::string okImg = lib.addImage("Profile_album_ok", windowkit::wideButton(200, 64, pal::GREEN));
     const std::string smallLock = lib.addImage("Profile_album_lock_small", lockIcon(28));
     std::vector<Value> look{LibraryMaker::bitmap(frame, 0, 0, "bg"),

@@ -41,6 +41,7 @@
 #include "democontent/SoundMaker.h"
 #include "democontent/SupportArt.h"
 #include "democontent/TutorialArt.h"
+#include "democontent/WindowKit.h"
 #include "engine/classes/Countries.h"
 #include "model/common/ApplicationAssetsConfig.h"
 #include "model/common/ResourcesConfig.h"
@@ -78,16 +79,6 @@ PixelBuffer darkened(const PixelBuffer& p, double factor) {
             out.setPixel(x, y, (c & 0xff000000u) | rgb);
         }
     return out;
-}
-
-// A panel: gold rim, violet to purple face, a soft top highlight.
-PixelBuffer panel(int w, int h, double radius = 18) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, radius, pal::GOLD_DARK);
-    d.roundRect(2, 2, w - 4, h - 4, radius - 2, pal::GOLD);
-    d.verticalGradient(6, 6, w - 12, h - 12, pal::VIOLET, pal::PURPLE, radius - 5);
-    d.roundRect(12, 10, w - 24, std::min(24.0, h / 6.0), radius / 2, 0xffffff, 0.08);
-    return d.pixels();
 }
 
 // The icon of a button, drawn in its centre.
@@ -180,17 +171,6 @@ void buttonLooks(std::vector<std::pair<std::string, PixelBuffer>>& out, const st
     out.emplace_back(name + "_up", button(w, h, colour, ic, 0, round));
     out.emplace_back(name + "_over", button(w, h, colour, ic, 1, round));
     out.emplace_back(name + "_down", button(w, h, colour, ic, 2, round));
-}
-
-PixelBuffer coin(int size) {
-    Drawing d(size, size);
-    double c = size / 2.0;
-    d.circle(c, c, c - 0.5, pal::GOLD_DARK);
-    d.circle(c, c, c * 0.88, 0xe0a21a);
-    d.circle(c, c, c * 0.7, pal::GOLD);
-    d.star(c, c + 1, 5, c * 0.42, c * 0.18, 0xb87400);
-    d.ellipse(c * 0.45, c * 0.3, c * 0.6, c * 0.32, 0xffffff, 0.4);
-    return d.pixels();
 }
 
 // A round button with a picture (an emoji glyph, else the icon) in its up and down looks.
@@ -621,7 +601,7 @@ void DemoContent::lobby() {
         d.rect(0, 78, 1280, 6, pal::GOLD);
         bar.emplace_back("statusbar_bg", d.pixels());
     }
-    bar.emplace_back("coin", coin(56));
+    bar.emplace_back("coin", windowkit::starCoinGlint(56));
     {
         Drawing d(64, 64);
         d.star(32, 33, 5, 31, 13, pal::GOLD_DARK);
@@ -656,7 +636,7 @@ void DemoContent::lobby() {
         d.roundRect(5, 5, 280, 42, 19, 0x0e0320);
         bar.emplace_back("sbl_credits_box", d.pixels());
     }
-    bar.emplace_back("sbl_coin", coin(64));
+    bar.emplace_back("sbl_coin", windowkit::starCoinGlint(64));
     for (int look : {0, 2}) {
         const char* suffix = look == 0 ? "" : "Down";
         bar.emplace_back(std::string("shopBtn") + suffix, button(327, 47, pal::GREEN, Icon::None, look));
@@ -669,7 +649,7 @@ void DemoContent::lobby() {
     atlas("Lobby/StatusbarLobby", bar);
 
     Regions panelR;
-    panelR.emplace_back("panel_bg", panel(1280, 110, 0.5));
+    panelR.emplace_back("panel_bg", windowkit::glossPanel(1280, 110, 0.5));
     // No button looks of the slot screen's names here: a texture is found by
     // name in whichever atlas holds it, and the machine's bar would draw these.
     // The lobby's buttons panel (layout "lobbyButtonsPanel"): its plate, the round buttons and the gift badge.
@@ -710,7 +690,7 @@ void DemoContent::lobby() {
         for (int r = 128; r > 0; r -= 4) d.circle(130, 130, r, 0xffb347, 0.04);
         hourly.emplace_back("hourly_glow", d.pixels());
     }
-    hourly.emplace_back("hourly_bg", panel(320, 120));
+    hourly.emplace_back("hourly_bg", windowkit::glossPanel(320, 120));
     buttonLooks(hourly, "btn_collect", 220, 72, pal::GREEN, Icon::Check);
     // The hourly bonus on the panel: its plate, the collect button, the coin and the collect animation's
     // splash, spinning coin and coin-end sparkle frames.
@@ -725,7 +705,7 @@ void DemoContent::lobby() {
     // the coin sits at its left end.
     hourly.emplace_back("hourlyBonusBtn", button(300, 82, pal::GREEN, Icon::None, 0));
     hourly.emplace_back("hourlyBonusBtnDown", button(300, 82, pal::GREEN, Icon::None, 2));
-    const PixelBuffer bigCoin = coin(72);
+    const PixelBuffer bigCoin = windowkit::starCoinGlint(72);
     hourly.emplace_back("hourlyCoin", bigCoin);
     for (int f = 0; f < 8; ++f) {
         char index[8];
@@ -737,7 +717,7 @@ void DemoContent::lobby() {
         hourly.emplace_back(std::string("SPLASH_seq_") + index, splash.pixels());
         Drawing spin(60, 60);
         double w = 60 * std::max(0.12, std::fabs(std::cos(f * kPi / 8)));
-        spin.image(coin(60), 30 - w / 2, 0, w, 60);
+        spin.image(windowkit::starCoinGlint(60), 30 - w / 2, 0, w, 60);
         hourly.emplace_back(std::string("COIN-Rotation_") + index, spin.pixels());
         if (f < 6) {
             Drawing end(60, 60);
@@ -762,7 +742,7 @@ void DemoContent::statusBars() {
         d.rect(0, 78, 1280, 6, pal::GOLD);
         r.emplace_back("statusbar_bg", d.pixels());
     }
-    r.emplace_back("coin", coin(56));
+    r.emplace_back("coin", windowkit::starCoinGlint(56));
     buttonLooks(r, "btn_lobby", 64, 64, pal::VIOLET, Icon::Home, true);
     buttonLooks(r, "btn_settings", 64, 64, pal::VIOLET, Icon::Gear, true);
     buttonLooks(r, "btn_shop", 200, 64, pal::GREEN, Icon::Cart);
@@ -785,18 +765,18 @@ void DemoContent::statusBars() {
         d.roundRect(6, 3, 204, 5, 3, 0xffffff, 0.35);
         r.emplace_back("progress_fill", d.pixels());
     }
-    r.emplace_back("levelup_bg", panel(300, 64, 20));
+    r.emplace_back("levelup_bg", windowkit::glossPanel(300, 64, 20));
     for (int look = 0; look < 3; ++look) {
         PixelBuffer b = button(64, 64, pal::VIOLET, Icon::None, look, true);
         Drawing d(64, 64);
         d.image(b, 0, 0, 64, 64);
-        d.image(coin(34), 15, look == 2 ? 14 : 11, 34, 34);
+        d.image(windowkit::starCoinGlint(34), 15, look == 2 ? 14 : 11, 34, 34);
         r.emplace_back(std::string("btn_moneybox_") + (look == 0 ? "up" : look == 1 ? "over" : "down"), d.pixels());
     }
     atlas("Statusbar/Statusbar", r);
 
     Regions t;
-    t.emplace_back("tournament_bg", panel(360, 480));
+    t.emplace_back("tournament_bg", windowkit::glossPanel(360, 480));
     PixelBuffer cup = emoji_.glyph("\xF0\x9F\x8F\x86");
     if (!cup.empty()) t.emplace_back("cup", cup);
     static const uint32_t medal[] = {pal::GOLD, 0xc8c8d8, 0xc87a3a};
@@ -860,7 +840,7 @@ void DemoContent::controls() {
     atlas("ControlsPanel/ControlsPanel", r);
 
     Regions p;
-    p.emplace_back("paytable_bg", panel(1000, 600));
+    p.emplace_back("paytable_bg", windowkit::glossPanel(1000, 600));
     buttonLooks(p, "btn_arrow_left", 72, 72, pal::VIOLET, Icon::Left, true);
     buttonLooks(p, "btn_arrow_right", 72, 72, pal::VIOLET, Icon::Right, true);
     buttonLooks(p, "btn_close", 64, 64, pal::RED, Icon::Close, true);
@@ -879,7 +859,7 @@ void DemoContent::controls() {
         p.emplace_back("paytable_dot", dot.pixels());
         p.emplace_back("paytable_dot_active", on.pixels());
     }
-    p.emplace_back("freespins_bg", panel(900, 600));
+    p.emplace_back("freespins_bg", windowkit::glossPanel(900, 600));
     p.emplace_back("freespins_btn_ok", button(260, 72, pal::GREEN, Icon::None, 0));
     p.emplace_back("freespins_close_back", [] {
         Drawing d(80, 80);
@@ -911,7 +891,7 @@ void DemoContent::gameContainer() {
         d.roundRect(6, 6, 557, 308, 20, pal::NIGHT, 0.0);
         r.emplace_back("game_frame", d.pixels());
     }
-    r.emplace_back("title_plate", panel(360, 60, 16));
+    r.emplace_back("title_plate", windowkit::glossPanel(360, 60, 16));
     buttonLooks(r, "btnClose", 64, 64, pal::RED, Icon::Close, true);
     atlas("GameContainer/GameContainer", r);
     Value entries = Value::array({
@@ -937,11 +917,11 @@ void DemoContent::dialogs() {
     {
         // The purchase success: a panel with a ribbon for the title and a pile of coins above the count.
         Drawing d(750, 631);
-        d.image(panel(750, 560), 0, 40, 750, 560);
+        d.image(windowkit::glossPanel(750, 560), 0, 40, 750, 560);
         d.rect(150, 0, 450, 90, pal::GOLD_DARK);
         d.rect(156, 6, 438, 78, pal::PURPLE);
         for (int i = 0; i < 9; ++i) {
-            PixelBuffer c = coin(70);
+            PixelBuffer c = windowkit::starCoinGlint(70);
             d.image(c, 255 + (i % 4) * 45 + (i / 4) * 20, 200 - (i / 4) * 30, 70, 70);
         }
         r.emplace_back("ThankYouBg", d.pixels());
@@ -959,7 +939,7 @@ void DemoContent::dialogs() {
                        110 + 108 * std::sin(a1)};
         burst.polygon(xy, 3, k % 2 ? pal::WARM : pal::GOLD, 0.5);
     }
-    burst.image(coin(90), 65, 65, 90, 90);
+    burst.image(windowkit::starCoinGlint(90), 65, 65, 90, 90);
     // The idle glow loops behind the texts; the splash breathes once over the dialog's top.
     pulseBundle("BuyDoneDialogSB/BuyDoneAnim", "BuyDoneAnim", burst.pixels(), "LIGHTS",
                 {{"1-SPLASH", 0, 0, "ffffff00", "ffffffff"}});
@@ -1025,8 +1005,8 @@ void DemoContent::wheel() {
         d.rect(0, 0, 8, 8, pal::NIGHT, 0.75);
         r.emplace_back("shadow", d.pixels());
     }
-    r.emplace_back("claimBg", panel(620, 250, 24));
-    r.emplace_back("dayBg", panel(150, 96, 14));
+    r.emplace_back("claimBg", windowkit::glossPanel(620, 250, 24));
+    r.emplace_back("dayBg", windowkit::glossPanel(150, 96, 14));
     buttonLooks(r, "collect", 240, 70, pal::WARM, Icon::None);
     {
         Drawing d(150, 96);
@@ -1064,7 +1044,7 @@ void DemoContent::wheel() {
     }
     bonusParts_.emplace_back("bonus_spin_up", button(150, 150, pal::WARM, Icon::Play, 0, true));
     bonusParts_.emplace_back("bonus_spin_down", button(150, 150, pal::WARM, Icon::Play, 2, true));
-    bonusParts_.emplace_back("bonus_win_bg", panel(600, 300));
+    bonusParts_.emplace_back("bonus_win_bg", windowkit::glossPanel(600, 300));
 }
 
 void DemoContent::machines() {
@@ -1283,7 +1263,7 @@ bool DemoContent::cards(std::string& error) {
     r.emplace_back("gamble_btn_collect_down", button(180, 90, pal::GREEN, Icon::Check, 2));
     r.emplace_back("gamble_btn_close_up", button(180, 90, pal::VIOLET, Icon::Close, 0));
     r.emplace_back("gamble_btn_close_down", button(180, 90, pal::VIOLET, Icon::Close, 2));
-    r.emplace_back("gamble_win_bg", panel(480, 200));
+    r.emplace_back("gamble_win_bg", windowkit::glossPanel(480, 200));
     atlas("Gamble/Gamble", r);
     notes_ += "card faces: gnome-cards-data anglo.svgz through SDL_image's SVG renderer\n";
     return true;
@@ -1350,7 +1330,8 @@ void DemoContent::slotPrompts(LibraryMaker& lib, bool unlocked, bool download) {
             if (id > 0 && id < 22) tiles[id] = &px;
         }
     if (unlocked) {
-        std::string bg = lib.addImage("Unlocked_bg", once("artwork/Popup_NewGameUnlocked_bg", panel(950, 631, 30)));
+        std::string bg =
+            lib.addImage("Unlocked_bg", once("artwork/Popup_NewGameUnlocked_bg", windowkit::glossPanel(950, 631, 30)));
         std::string yes = lib.addImage("Unlocked_yes", button(260, 84, pal::GREEN, Icon::Play, 0));
         std::string no = lib.addImage("Unlocked_no", button(260, 84, pal::RED, Icon::Close, 0));
         Value frames = Value::array();
@@ -1379,7 +1360,8 @@ void DemoContent::slotPrompts(LibraryMaker& lib, bool unlocked, bool download) {
                                 LibraryMaker::text("noText", "", 510, 512, 260, 60, title, 40, pal::CREAM)})}}));
     }
     if (download) {
-        std::string bg = lib.addImage("Download_bg", once("artwork/Popup_DownloadSlot_bg", panel(951, 647, 30)));
+        std::string bg =
+            lib.addImage("Download_bg", once("artwork/Popup_DownloadSlot_bg", windowkit::glossPanel(951, 647, 30)));
         Drawing arrow(260, 84);
         arrow.image(button(260, 84, pal::GREEN, Icon::None, 0), 0, 0, 260, 84);
         arrow.rect(122, 18, 16, 28, pal::CREAM);
@@ -1403,7 +1385,8 @@ void DemoContent::slotPrompts(LibraryMaker& lib, bool unlocked, bool download) {
 void DemoContent::libraries() {
     const std::string title = "BigNoodleTitlingCyr", body = "HelveticaNeueCyr";
     auto frame = [&](LibraryMaker& lib, const std::string& prefix, int w, int h) {
-        std::string bg = lib.addImage(prefix + "_frame", keep("artwork/" + prefix + "_frame", panel(w, h)));
+        std::string bg =
+            lib.addImage(prefix + "_frame", keep("artwork/" + prefix + "_frame", windowkit::glossPanel(w, h)));
         std::string close = lib.addImage(
             prefix + "_close", keep("artwork/" + prefix + "_close", button(64, 64, pal::RED, Icon::Close, 0, true)));
         return std::pair(bg, close);
@@ -1525,7 +1508,7 @@ void DemoContent::libraries() {
         std::string smallClose = lib.addImage("Messages_toast_close", button(30, 30, pal::RED, Icon::Close, 0, true));
         std::string play = lib.addImage("Messages_toast_play", button(110, 40, pal::GREEN, Icon::None, 0));
         std::string refill = lib.addImage("Messages_toast_refill", button(150, 40, pal::WARM, Icon::None, 0));
-        std::string coinImg = lib.addImage("Messages_toast_coin", coin(48));
+        std::string coinImg = lib.addImage("Messages_toast_coin", windowkit::starCoinGlint(48));
         Drawing holder(52, 52);
         holder.roundRect(0, 0, 52, 52, 10, pal::GOLD);
         holder.roundRect(3, 3, 46, 46, 8, pal::NIGHT);
@@ -1569,7 +1552,8 @@ void DemoContent::libraries() {
                                                {"frames", social}}),
                                 buttonOf("btnClosePopup", smallClose, tx + 382, 8)})}}));
         // The double-login and request time-out dialogs.
-        std::string panelImg = lib.addImage("Messages_panel", keep("artwork/Messages_panel", panel(640, 400)));
+        std::string panelImg =
+            lib.addImage("Messages_panel", keep("artwork/Messages_panel", windowkit::glossPanel(640, 400)));
         lib.addSymbol(
             "Messages_dialog_DoubleReloadDialog",
             Value::object(
@@ -1674,11 +1658,11 @@ void DemoContent::libraries() {
                        }(),
                        retryButton,
                        LibraryMaker::text("btnTf", "TRY AGAIN", 270, 482, 260, 40, title, 30, pal::CREAM)})}}));
-        std::string c = lib.addImage("Popup_coin", coin(96));
+        std::string c = lib.addImage("Popup_coin", windowkit::starCoinGlint(96));
         lib.addSymbol("Popup_coin", Value::object({{"type", "bitmapData"}, {"image", c}}));
         // The administrators' test popups (624 x 602): the payout simulator and the next-result picker.
         {
-            std::string testBg = lib.addImage("Popup_test_frame", panel(624, 602));
+            std::string testBg = lib.addImage("Popup_test_frame", windowkit::glossPanel(624, 602));
             std::string ok = lib.addImage("Popup_test_ok", button(200, 64, pal::GREEN, Icon::Check, 0));
             std::string arrowUp = lib.addImage("Popup_test_up", button(56, 40, pal::VIOLET, Icon::Plus, 0));
             std::string arrowDown = lib.addImage("Popup_test_down", button(56, 40, pal::VIOLET, Icon::Minus, 0));
@@ -1816,7 +1800,7 @@ void DemoContent::libraries() {
                                         LibraryMaker::text("txtOk", "OK", 270, 458, 260, 44, title, 34, pal::CREAM),
                                         sprite("btnClose", 720, 16, close)})}}));
             }
-            std::string wide = lib.addImage("Popup_besocial_frame", panel(951, 631));
+            std::string wide = lib.addImage("Popup_besocial_frame", windowkit::glossPanel(951, 631));
             std::string closeBig = lib.addImage("Popup_besocial_close", button(72, 72, pal::RED, Icon::Close, 0, true));
             lib.addSymbol(
                 "Popup_dialog_BeSocial",
@@ -1835,13 +1819,14 @@ void DemoContent::libraries() {
         }
         {
             // The free-credits window: a green (ready) and a red (waiting) button per bonus.
-            std::string wide = lib.addImage("FreeCredits_bg", keep("artwork/Popup_FreeCredits_bg", panel(800, 600)));
+            std::string wide =
+                lib.addImage("FreeCredits_bg", keep("artwork/Popup_FreeCredits_bg", windowkit::glossPanel(800, 600)));
             std::string closeBtn = lib.addImage("FreeCredits_close", button(64, 64, pal::RED, Icon::Close, 0, true));
             std::string green = lib.addImage("FreeCredits_green", button(300, 200, pal::GREEN, Icon::None, 0));
             std::string red = lib.addImage("FreeCredits_red", button(300, 200, pal::RED, Icon::None, 0));
             std::string wall = lib.addImage("FreeCredits_offers", button(300, 80, pal::VIOLET, Icon::None, 0));
             std::string ask = lib.addImage("FreeCredits_ask", button(300, 80, pal::VIOLET, Icon::None, 0));
-            std::string c = lib.addImage("FreeCredits_coin", coin(72));
+            std::string c = lib.addImage("FreeCredits_coin", windowkit::starCoinGlint(72));
             Drawing clock(72, 72);
             clock.circle(36, 36, 34, pal::CREAM);
             clock.circle(36, 36, 29, pal::NIGHT);
@@ -1894,13 +1879,14 @@ void DemoContent::libraries() {
                                                                               body, 24, pal::CREAM)})}}),
                            pressable("btnClose", closeBtn, 720, 16)})}}));
             // The daily bonus's claim window: the level and collection bonuses, their total, two figures.
-            std::string dbg = lib.addImage("DailyBonus_bg", keep("artwork/Popup_DailyBonus_bg", panel(560, 380)));
+            std::string dbg =
+                lib.addImage("DailyBonus_bg", keep("artwork/Popup_DailyBonus_bg", windowkit::glossPanel(560, 380)));
             std::string claimBtn = lib.addImage("DailyBonus_claim", button(260, 76, pal::GREEN, Icon::Check, 0));
             std::string boxImg = lib.addImage("DailyBonus_box", button(40, 40, pal::CREAM, Icon::None, 0));
             Drawing tick(40, 40);
             tick.image(button(40, 40, pal::GREEN, Icon::Check, 0), 0, 0, 40, 40);
             std::string tickImg = lib.addImage("DailyBonus_check", tick.pixels());
-            std::string bigCoin = lib.addImage("DailyBonus_coin", coin(64));
+            std::string bigCoin = lib.addImage("DailyBonus_coin", windowkit::starCoinGlint(64));
             auto figure = [&](const char* name, const char* emoji, double x) {
                 Drawing d(150, 150);
                 PixelBuffer g = emoji_.glyph(emoji);
@@ -1976,15 +1962,15 @@ void DemoContent::libraries() {
         roomPacksArt(lib, title, body, [this](const std::string& s) { return emoji_.glyph(s); });
         {
             // The tournament prize: a cup, the place with its suffix, the prize and Collect.
-            std::string bg =
-                lib.addImage("TournamentWin_bg", keep("artwork/Popup_TournamentWin_bg", panel(950, 640, 30)));
+            std::string bg = lib.addImage("TournamentWin_bg",
+                                          keep("artwork/Popup_TournamentWin_bg", windowkit::glossPanel(950, 640, 30)));
             Drawing cup(200, 200);
             cup.circle(100, 100, 96, pal::GOLD_DARK);
             cup.circle(100, 100, 90, pal::VIOLET);
             PixelBuffer trophy = emoji_.glyph("\xF0\x9F\x8F\x86");
             if (!trophy.empty()) cup.image(trophy, 30, 30, 140, 140.0 * trophy.height() / trophy.width());
             std::string c = lib.addImage("TournamentWin_cup", cup.pixels());
-            std::string m = lib.addImage("TournamentWin_coin", coin(64));
+            std::string m = lib.addImage("TournamentWin_coin", windowkit::starCoinGlint(64));
             std::string go = lib.addImage("TournamentWin_collect", button(320, 90, pal::GREEN, Icon::None, 0));
             lib.addSymbol(
                 "Popup_dialog_TournamentWinDialog",
@@ -2013,7 +1999,7 @@ void DemoContent::libraries() {
             auto sprite = [](const std::string& name, double x, double y, Value children) {
                 return Value::object({{"name", name}, {"x", x}, {"y", y}, {"children", children}});
             };
-            std::string bg = lib.addImage("Screenshot_bg", panel(800, 600));
+            std::string bg = lib.addImage("Screenshot_bg", windowkit::glossPanel(800, 600));
             std::string publishBtn = lib.addImage("Screenshot_publish", button(260, 70, pal::GREEN, Icon::None, 0));
             std::string closeBtn = lib.addImage("Screenshot_close", button(56, 56, pal::RED, Icon::Close, 0, true));
             Value frame = Value::object(
@@ -2037,7 +2023,7 @@ void DemoContent::libraries() {
                                                 LM::text("txtPublish2", "", 2, 16, 260, 40, title, 36, pal::GOLD_DARK),
                                                 LM::text("txtPublish", "", 0, 14, 260, 40, title, 36, pal::CREAM)})),
                            sprite("btnClose", 730, 14, Value::array({LM::bitmap(closeBtn)}))})}}));
-            std::string okBg = lib.addImage("Excellent_bg", panel(514, 548));
+            std::string okBg = lib.addImage("Excellent_bg", windowkit::glossPanel(514, 548));
             auto wrap = [](Value t) {
                 t.set("multiline", true);
                 t.set("wordWrap", true);
@@ -2093,7 +2079,7 @@ void DemoContent::libraries() {
         bar.verticalGradient(0, 0, 1280, 80, pal::VIOLET, pal::NIGHT);
         bar.rect(0, 78, 1280, 6, pal::GOLD);
         std::string b = lib.addImage("StatusBar_bg", bar.pixels());
-        std::string c = lib.addImage("StatusBar_coin", coin(56));
+        std::string c = lib.addImage("StatusBar_coin", windowkit::starCoinGlint(56));
         lib.addSymbol(
             "StatusBar_bar",
             Value::object(
@@ -2214,7 +2200,7 @@ void DemoContent::libraries() {
         // The welcome dialog, fetched on its own by the popup (popups/WelcomeDialog).
         LibraryMaker lib;
         auto [bg, close] = frame(lib, "Welcome", 640, 480);
-        std::string c = lib.addImage("Welcome_coin", coin(128));
+        std::string c = lib.addImage("Welcome_coin", windowkit::starCoinGlint(128));
         std::string play = lib.addImage("Welcome_play", button(280, 80, pal::GREEN, Icon::None, 0));
         lib.addSymbol(
             "Popup_dialog_WelcomeDialog",
@@ -2257,7 +2243,7 @@ void DemoContent::profileLibrary() {
              {"graphics", Value::array({Value::array({"beginFill", colour, alpha}),
                                         Value::array({"drawRect", 0, 0, w, h}), Value::array({"endFill"})})}});
     };
-    std::string bg = lib.addImage("Profile_frame", keep("artwork/Profile_frame", panel(800, 600)));
+    std::string bg = lib.addImage("Profile_frame", keep("artwork/Profile_frame", windowkit::glossPanel(800, 600)));
     std::string close = lib.addImage("Profile_close", button(64, 64, pal::RED, Icon::Close, 0, true));
     // A tab: "up", "over", "down" and their selected looks.
     std::string tabLooks[4];
@@ -2793,7 +2779,7 @@ void DemoContent::friendsLibrary() {
     };
 
     // The friends popup: 1000 x 660.
-    std::string frameBg = lib.addImage("FriendsPopup_frame", panel(1000, 676));
+    std::string frameBg = lib.addImage("FriendsPopup_frame", windowkit::glossPanel(1000, 676));
     auto tab = [&](const std::string& name, double x, const std::string& light, const std::string& dark,
                    const std::string& text) {
         return sprite(name, x, 92,
@@ -2821,13 +2807,13 @@ void DemoContent::friendsLibrary() {
     lib.addSymbol("FriendsPopup_dialog_FriendsPopup", Value::object({{"children", popup}}));
 
     // The invitation dialog: 950 x 632, the side panel left of the list.
-    std::string inviteBg = lib.addImage("FriendsPopup_invite_frame", panel(950, 632));
+    std::string inviteBg = lib.addImage("FriendsPopup_invite_frame", windowkit::glossPanel(950, 632));
     auto wrapped = [](Value t) {
         t.set("multiline", true);
         t.set("wordWrap", true);
         return t;
     };
-    std::string coins = lib.addImage("FriendsPopup_coins", coin(110));
+    std::string coins = lib.addImage("FriendsPopup_coins", windowkit::starCoinGlint(110));
     Value side = Value::array(
         {LM::bitmap(inviteBg, 0, 0, "frame"), box("", 468, 82, 465, 454, 0x000000, 0.3),
          LM::text("txtTitle", "INVITE FRIENDS", 40, 16, 870, 60, title, 52, pal::GOLD),
@@ -2863,7 +2849,7 @@ void DemoContent::friendsLibrary() {
     silver.circle(30, 30, 29, 0x8c8c9c);
     silver.circle(30, 30, 23, 0xd9dbe6);
     std::string coinIcon = lib.addImage("FriendsPopup_coin_icon", silver.pixels());
-    std::string creditIcon = lib.addImage("FriendsPopup_credit_icon", coin(60));
+    std::string creditIcon = lib.addImage("FriendsPopup_credit_icon", windowkit::starCoinGlint(60));
     auto iconButton = [&](const std::string& name, double x, const std::string& image) {
         return sprite(name, x, 0, Value::array({LM::bitmap(image)}), true);
     };
@@ -3111,8 +3097,9 @@ PixelBuffer bootBackground(int w, int h) {
     // Coins on either side of the name, falling away from it.
     for (int i = 0; i < 4; ++i) {
         double y = 60 + i * 70, size = 76 - i * 12;
-        d.image(coin(static_cast<int>(size)), 60 + i * 26, y, size, size, 0.8 - i * 0.12);
-        d.image(coin(static_cast<int>(size)), w - 60 - i * 26 - size, y, size, size, 0.8 - i * 0.12);
+        d.image(windowkit::starCoinGlint(static_cast<int>(size)), 60 + i * 26, y, size, size, 0.8 - i * 0.12);
+        d.image(windowkit::starCoinGlint(static_cast<int>(size)), w - 60 - i * 26 - size, y, size, size,
+                0.8 - i * 0.12);
     }
     d.text("TANDRIMO", 0, 70, w, 130, 112, pal::GOLD, true, "center", pal::GOLD_DARK);
     d.text("SLOTS", 0, 190, w, 80, 64, pal::CREAM, true, "center", pal::PURPLE);
@@ -3195,7 +3182,8 @@ void DemoContent::mobileDialogs() {
     const std::vector<std::string> messages{"connection_problem", "menu_faild_connect_msg", "need_update",
                                             "cannot_connect_to_facebook", "are_you_sure"};
     const std::vector<std::string> answers{"try_again", "update_now", "continue", "ok", "yes", "no"};
-    std::string boxImg = lib.addImage("box", keep("artwork/MobileDialogs_SystemDialog", panel(560, 340, 24)));
+    std::string boxImg =
+        lib.addImage("box", keep("artwork/MobileDialogs_SystemDialog", windowkit::glossPanel(560, 340, 24)));
     auto buttonNode = [&](const char* name, uint32_t colour, double x, double y) {
         std::string img = lib.addImage(std::string("box_") + name, button(240, 72, colour, Icon::None, 0));
         return Value::object({{"type", "sprite"},
@@ -3299,8 +3287,8 @@ void DemoContent::mobileDialogs() {
                                                        std::string("choose_title_") + lang,
                                                        textPicture(tokenText("choose_balance_title", lang), 900, 70, 40,
                                                                    pal::GOLD, lang, pal::GOLD_DARK)))})}}));
-        std::string frame = lib.addImage("choose_bg", panel(1000, 560, 28));
-        std::string side = lib.addImage("choose_side", panel(420, 300, 20));
+        std::string frame = lib.addImage("choose_bg", windowkit::glossPanel(1000, 560, 28));
+        std::string side = lib.addImage("choose_side", windowkit::glossPanel(420, 300, 20));
         Drawing barPic(320, 22);
         barPic.roundRect(0, 0, 320, 22, 11, pal::GREEN);
         std::string bar = lib.addImage("choose_bar", barPic.pixels());

@@ -7,6 +7,7 @@
 #include "democontent/Drawing.h"
 #include "democontent/LibraryMaker.h"
 #include "democontent/Palette.h"
+#include "democontent/WindowKit.h"
 
 namespace democontent {
 
@@ -54,14 +55,6 @@ Value area(const std::string& name, double x, double y, double w, double h) {
          {"children", Value::array()}});
 }
 
-PixelBuffer panel(int w, int h, uint32_t top, uint32_t bottom) {
-    Drawing d(w, h);
-    d.roundRect(0, 0, w, h, 18, pal::GOLD_DARK);
-    d.roundRect(3, 3, w - 6, h - 6, 16, pal::GOLD);
-    d.verticalGradient(6, 6, w - 12, h - 12, top, bottom, 13);
-    return d.pixels();
-}
-
 PixelBuffer card() {
     Drawing d(34, 34);
     d.roundRect(2, 2, 30, 30, 6, pal::CREAM);
@@ -94,16 +87,6 @@ PixelBuffer patternsFace(bool lit) {
 PixelBuffer sparkle(double alpha) {
     Drawing d(24, 24);
     d.star(12, 12, 4, 11, 3, pal::CREAM, alpha);
-    return d.pixels();
-}
-
-// One turn of a coin: its width shrinks and grows back.
-PixelBuffer coin(double squeeze) {
-    Drawing d(40, 40);
-    const double w = 36 * squeeze;
-    d.ellipse(20 - w / 2, 2, w, 36, pal::GOLD_DARK);
-    d.ellipse(20 - w / 2 + 2, 4, w - 4 > 1 ? w - 4 : 1, 32, pal::GOLD);
-    if (squeeze > 0.5) d.circle(20, 20, 7 * squeeze, 0xffe9a0);
     return d.pixels();
 }
 
@@ -149,7 +132,7 @@ PixelBuffer previewButton(int w, int h, uint32_t colour) {
 
 void gamePanelsArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
     // The counter strip along the bottom of the room.
-    const std::string strip = lib.addImage("GamePanels_strip", panel(620, 70, pal::VIOLET, pal::PURPLE));
+    const std::string strip = lib.addImage("GamePanels_strip", windowkit::slimFrame(620, 70, pal::VIOLET, pal::PURPLE));
     const std::string cardIcon = lib.addImage("GamePanels_card", card());
     const std::string playerIcon = lib.addImage("GamePanels_player", person(pal::CREAM));
     const std::string ballIcon = lib.addImage("GamePanels_ball", ball(pal::RED));
@@ -185,7 +168,7 @@ void gamePanelsArt(LibraryMaker& lib, const std::string& title, const std::strin
     // Four coins that turn; the animation stops on "frameEnd".
     std::vector<std::string> turns;
     for (double s : {1.0, 0.6, 0.2, 0.6})
-        turns.push_back(lib.addImage("GamePanels_coin" + std::to_string(turns.size()), coin(s)));
+        turns.push_back(lib.addImage("GamePanels_coin" + std::to_string(turns.size()), windowkit::turningCoin(s)));
     auto coinClip = [&](int n, double x, double y) {
         std::vector<std::pair<std::string, Value>> frames;
         for (size_t i = 0; i < turns.size(); ++i)
@@ -196,7 +179,8 @@ void gamePanelsArt(LibraryMaker& lib, const std::string& title, const std::strin
     lib.addSymbol("GamePanels_cl_anim_bingo", clip("", 0, 0, {{"start", coins}, {"frameEnd", coins}}, true));
 
     // The winners panel at the right of the room.
-    const std::string column = lib.addImage("GamePanels_column", panel(250, 470, pal::VIOLET, pal::NIGHT));
+    const std::string column =
+        lib.addImage("GamePanels_column", windowkit::slimFrame(250, 470, pal::VIOLET, pal::NIGHT));
     const std::string chatBar = lib.addImage("GamePanels_chatBar", entryFace(226, 30, pal::LILAC));
     lib.addSymbol(
         "GamePanels_dialog_WinnersPanel",

@@ -1,9 +1,10 @@
 #pragma once
 // The windows' shared art, the only place it is drawn: a named sprite of
 // children, a symbol of children, the gold-framed window (with a row of stars
-// for the offers) and the popups' violet panel, button faces (wide, round),
-// the close buttons, coins and labels.
+// for the offers), the popups' violet panel and the other panels and frames,
+// button faces (wide, round), the close buttons, coins and labels.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,34 @@ inline rt::PixelBuffer windowFrame(int w, int h, uint32_t top, uint32_t bottom, 
 
 // The popups' panel: the gold frame over violet to night.
 inline rt::PixelBuffer panel(int w, int h) { return windowFrame(w, h, palette::VIOLET, palette::NIGHT); }
+
+// The lobby's and the popups' wide panel: gold rim, violet to purple face, a
+// soft top highlight.
+inline rt::PixelBuffer glossPanel(int w, int h, double radius = 18) {
+    Drawing d(w, h);
+    d.roundRect(0, 0, w, h, radius, palette::GOLD_DARK);
+    d.roundRect(2, 2, w - 4, h - 4, radius - 2, palette::GOLD);
+    d.verticalGradient(6, 6, w - 12, h - 12, palette::VIOLET, palette::PURPLE, radius - 5);
+    d.roundRect(12, 10, w - 24, std::min(24.0, h / 6.0), radius / 2, 0xffffff, 0.08);
+    return d.pixels();
+}
+
+// The machine panels' frame: a thin gold rim over the face's gradient.
+inline rt::PixelBuffer slimFrame(int w, int h, uint32_t top, uint32_t bottom) {
+    Drawing d(w, h);
+    d.roundRect(0, 0, w, h, 18, palette::GOLD_DARK);
+    d.roundRect(3, 3, w - 6, h - 6, 16, palette::GOLD);
+    d.verticalGradient(6, 6, w - 12, h - 12, top, bottom, 13);
+    return d.pixels();
+}
+
+// The album's pages: a gold edge, no dark rim.
+inline rt::PixelBuffer goldEdgedPanel(int w, int h, uint32_t top, uint32_t bottom) {
+    Drawing d(w, h);
+    d.roundRect(0, 0, w, h, 18, palette::GOLD);
+    d.verticalGradient(4, 4, w - 8, h - 8, top, bottom, 14);
+    return d.pixels();
+}
 
 inline rt::PixelBuffer face(int w, int h, uint32_t colour) {
     Drawing d(w, h);
@@ -127,6 +156,28 @@ inline rt::PixelBuffer coin(int size, uint32_t face = palette::GOLD) {
     d.circle(c, c, c * 0.84, face);
     d.circle(c, c, c * 0.6, mix(face, palette::GOLD_DARK, 0.35));
     d.ellipse(c * 0.45, c * 0.3, c * 0.8, c * 0.45, 0xffffff, 0.3);
+    return d.pixels();
+}
+
+// The status bar's coin: rim, two faces, a darker star and a glint.
+inline rt::PixelBuffer starCoinGlint(int size) {
+    Drawing d(size, size);
+    double c = size / 2.0;
+    d.circle(c, c, c - 0.5, palette::GOLD_DARK);
+    d.circle(c, c, c * 0.88, 0xe0a21a);
+    d.circle(c, c, c * 0.7, palette::GOLD);
+    d.star(c, c + 1, 5, c * 0.42, c * 0.18, 0xb87400);
+    d.ellipse(c * 0.45, c * 0.3, c * 0.6, c * 0.32, 0xffffff, 0.4);
+    return d.pixels();
+}
+
+// One turn of a coin: its width shrinks and grows back.
+inline rt::PixelBuffer turningCoin(double squeeze) {
+    Drawing d(40, 40);
+    const double w = 36 * squeeze;
+    d.ellipse(20 - w / 2, 2, w, 36, palette::GOLD_DARK);
+    d.ellipse(20 - w / 2 + 2, 4, w - 4 > 1 ? w - 4 : 1, 32, palette::GOLD);
+    if (squeeze > 0.5) d.circle(20, 20, 7 * squeeze, 0xffe9a0);
     return d.pixels();
 }
 
