@@ -357,8 +357,7 @@ TEST_F(Window, UnderAVirtualXServerATileOpensTheMachineASpinWinsAndTheBackKeyRet
     // The chooser dragged 100 pixels to the left; the first column's top tile (machine 1) is then under x 40.
     // A drag that comes before the lobby takes input is lost: dragged again only when
     // the picture has not moved for long, so a slow program is not dragged twice.
-    rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
-    rt::PixelBuffer still = x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, lobby, 24) > 0.9; });
+    rt::PixelBuffer still = x.shotUntil(lobbyShows);
     bool moved = false;
     for (int i = 0; i < 3 && !moved; ++i) {
         x.drag(1000, 900, 200);
@@ -564,8 +563,7 @@ TEST_F(Window, UnderAVirtualXServerASpinTakesThePaytableOfTheMenuAwayBeforeTheRe
     ServerProcess s;
     ASSERT_TRUE(s.ready()) << s.process.output();
     ASSERT_TRUE(openAtLobby({"--deployment", s.deployment}));
-    rt::PixelBuffer lobby = readPng(referenceImagePath("road_lobby_ready"));
-    x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, lobby, 24) > 0.9; });
+    x.shotUntil(lobbyShows);
     ASSERT_TRUE(x.clickUntil(TILE_X, TILE_Y, MACHINE_ENTERED, 5)) << x.slots->output();
     rt::PixelBuffer machine = readPng(referenceImagePath("road_machine"));
     x.shotUntil([&](const rt::PixelBuffer& px) { return alike(px, machine, 24, SPIN_BUTTON) > 0.9; });
