@@ -76,6 +76,7 @@
 #include "slots/core/tasks/TaskUserUpdate.h"
 #include "support/GameLinks.h"
 #include "support/ServicesLinks.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/Encoding.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
@@ -262,12 +263,6 @@ void urlAndFlags(const uint8_t* d, size_t n) {
 
 // ---- Inputs of a start and of the servers' answers: each on a fresh run ----
 
-rt::Runtime::Options virtualClock() {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    return o;
-}
-
 // A run of its own for one input, as a test fixture makes it: fresh static
 // state, a loop on the virtual clock whose timers go with it, and the storage
 // in the target's own folder (emptied first when `empty`). Afterwards the
@@ -313,7 +308,7 @@ public:
     }
 
 private:
-    rt::Runtime run_{virtualClock()};
+    rt::Runtime run_{testsupport::virtualClock()};
 };
 
 // A server on loopback whose every answer, to any address, is the current input.
@@ -755,11 +750,7 @@ void setUp() {
     static bool done = false;
     if (done) return;
     done = true;
-    static rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    static rt::Runtime run{testsupport::virtualClock()};
     Debug::setEcho(false);
     rt::Log::setSink([](rt::Log::Level, const std::string&) {});
     // In memory where there is such a folder: the settings target saves (and

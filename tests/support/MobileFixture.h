@@ -16,6 +16,7 @@
 #include "rt/platform/NativeServices.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 class MobileFixture : public ::testing::Test {
 protected:
@@ -27,10 +28,7 @@ protected:
         resetCoreState();
         EventDispatcherFW::reset();
         dir.useAsStorageRoot();
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        o.wallClockStartMs = 1700000000000;
-        run = std::make_unique<rt::Runtime>(o);
+        run = std::make_unique<rt::Runtime>(testsupport::virtualClock(1700000000000));
         install("Test Slots", kKeys);
     }
     void TearDown() override {

@@ -33,14 +33,9 @@
 #include "slots/core/tasks/TaskUserUpdate.h"
 #include "support/FakeGameController.h"
 #include "support/SlotFixtures.h"
+#include "support/VirtualRuntime.h"
 
 namespace slotfx {
-
-inline rt::Runtime::Options virtualClock() {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    return o;
-}
 
 // The name of a queued task, with its priority.
 inline std::string taskName(const ITask& t) {
@@ -68,7 +63,7 @@ protected:
         SpinServices::Answer callback, error;
     };
 
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::shared_ptr<HallModel> hall;
     std::unique_ptr<GameModel> model;
     std::unique_ptr<FakeGameController> game;

@@ -19,6 +19,7 @@
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "support/ServicesLinks.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
 
@@ -48,11 +49,6 @@ protected:
         server.stop();
     }
 
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
     // Lets the loop run a little longer, so a second callback would show.
     void settle(int ms = 30) {
         pumpUntil(
@@ -70,5 +66,5 @@ protected:
 
     testserver::TestServer server;
     std::unique_ptr<testserver::GameApiServer> api;
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
 };

@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "rt/core/Runtime.h"
+#include "support/VirtualRuntime.h"
 
-namespace {
-rt::Runtime::Options virtualClock() {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    return o;
-}
-}  // namespace
+namespace {}  // namespace
 
 TEST(Runtime, TimersFireInDueOrderOnVirtualTime) {
-    rt::Runtime run(virtualClock());
+    rt::Runtime run(testsupport::virtualClock());
     std::vector<std::string> log;
     run.setTimeout(300, [&] { log.push_back("b@" + std::to_string(int(run.now()))); });
     run.setTimeout(100, [&] { log.push_back("a@" + std::to_string(int(run.now()))); });
@@ -26,7 +21,7 @@ TEST(Runtime, TimersFireInDueOrderOnVirtualTime) {
 }
 
 TEST(Runtime, IntervalsRepeatAndCanCancelThemselves) {
-    rt::Runtime run(virtualClock());
+    rt::Runtime run(testsupport::virtualClock());
     int count = 0;
     rt::TimerId id = 0;
     id = run.setInterval(1000, [&] {
@@ -38,7 +33,7 @@ TEST(Runtime, IntervalsRepeatAndCanCancelThemselves) {
 }
 
 TEST(Runtime, ClearedTimerNeverFires) {
-    rt::Runtime run(virtualClock());
+    rt::Runtime run(testsupport::virtualClock());
     bool fired = false;
     rt::TimerId later = run.setTimeout(200, [&] { fired = true; });
     run.setTimeout(100, [&] { run.clearTimer(later); });
@@ -47,7 +42,7 @@ TEST(Runtime, ClearedTimerNeverFires) {
 }
 
 TEST(Runtime, NextFrameCallsRunInOrderOnTheFollowingFrame) {
-    rt::Runtime run(virtualClock());
+    rt::Runtime run(testsupport::virtualClock());
     std::vector<int> order;
     run.nextFrame([&] {
         order.push_back(1);
@@ -61,7 +56,7 @@ TEST(Runtime, NextFrameCallsRunInOrderOnTheFollowingFrame) {
 }
 
 TEST(Runtime, FrameEventAtSixtyPerSecondAndSafeRemoval) {
-    rt::Runtime run(virtualClock());
+    rt::Runtime run(testsupport::virtualClock());
     int frames = 0;
     double lastDt = 0;
     auto sub = run.onFrame([&](double dt) {
@@ -84,7 +79,7 @@ TEST(Runtime, FrameEventAtSixtyPerSecondAndSafeRemoval) {
 }
 
 TEST(Runtime, PostedCallsRunBeforeTimeMoves) {
-    rt::Runtime run(virtualClock());
+    rt::Runtime run(testsupport::virtualClock());
     int n = 0;
     run.post([&] {
         ++n;
@@ -96,9 +91,9 @@ TEST(Runtime, PostedCallsRunBeforeTimeMoves) {
 }
 
 TEST(Runtime, NestedRuntimesRestoreTheCurrentOne) {
-    rt::Runtime outer(virtualClock());
+    rt::Runtime outer(testsupport::virtualClock());
     {
-        rt::Runtime inner(virtualClock());
+        rt::Runtime inner(testsupport::virtualClock());
         EXPECT_EQ(&rt::Runtime::current(), &inner);
     }
     EXPECT_EQ(&rt::Runtime::current(), &outer);

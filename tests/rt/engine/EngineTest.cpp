@@ -22,6 +22,7 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/Stage.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 using namespace rt;
 
@@ -375,11 +376,7 @@ SDL_Event mouseButton(uint32_t type, int x, int y) {
 // The stage (1000 x 500) drawn at 0.4 into a viewport at (100, 50): a press
 // reaches the GPU node drawn under it, the vector layer hears renderer pixels.
 TEST(Engine, PressesReachWhatIsDrawnUnderThemThroughTheViewport) {
-    Runtime runtime{[] {
-        Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    Runtime runtime{testsupport::virtualClock()};
     Engine engine{runtime, [] {
                       Engine::Options o;
                       o.width = 1000;
@@ -469,11 +466,7 @@ TEST(Engine, TheCurrentEngineIsTheNewestStillAliveWhateverTheOrderEnginesGoIn) {
         {"middle first", {1, 0, 2}},
         {"oldest, then newest", {0, 2, 1}},
     };
-    Runtime runtime{[] {
-        Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    Runtime runtime{testsupport::virtualClock()};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::unique_ptr<Engine>> engines;

@@ -3,13 +3,10 @@
 
 #include "rt/core/Runtime.h"
 #include "rt/engine/Engine.h"
+#include "support/VirtualRuntime.h"
 
 struct Headless {
-    rt::Runtime runtime{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime runtime{testsupport::virtualClock()};
     rt::Engine engine{runtime, [] {
                           rt::Engine::Options o;
                           o.width = 100;

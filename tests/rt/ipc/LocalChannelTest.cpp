@@ -12,19 +12,15 @@
 #include "rt/io/Storage.h"
 #include "rt/ipc/LocalChannel.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
 class LocalChannelTest : public ::testing::Test {
 protected:
     void SetUp() override { dir.useAsStorageRoot(); }
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
     TempDir dir;
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
 };
 
 // Connects and writes without any check of the peer, as a foreign process would.

@@ -5,18 +5,13 @@
 
 #include "rt/net/UrlMonitor.h"
 #include "support/NetWait.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/TestServer.h"
 
 using testserver::Reply;
 using testserver::TestServer;
 
 namespace {
-
-rt::Runtime::Options virtualClock() {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    return o;
-}
 
 rt::UrlMonitor::Options watch(const std::string& url) {
     rt::UrlMonitor::Options o;
@@ -32,7 +27,7 @@ protected:
         server.on("/missing", [](const httplib::Request&) { return Reply{404, "no"}; });
     }
     TestServer server;
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
 };
 
 TEST_F(UrlMonitorTest, FirstCheckGivesTheVerdict) {

@@ -11,6 +11,7 @@
 #include "rt/platform/DesktopPush.h"
 #include "rt/platform/NativeServices.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ protected:
     void SetUp() override {
         rt::StaticState::resetAll();
         dir.useAsStorageRoot();
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        run = std::make_unique<rt::Runtime>(o);
+        run = std::make_unique<rt::Runtime>(testsupport::virtualClock());
     }
     void TearDown() override {
         rt::StaticState::resetAll();

@@ -10,6 +10,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/platform/DesktopSocialSdk.h"
 #include "rt/platform/NativeServices.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ protected:
     static rt::DesktopSocialSdk& sdk() { return *rt::NativeServices::desktopSocialSdk(); }
     bool open() { return sdk().openSession({"public_profile"}, true, "native_with_fallback"); }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::vector<Event> events;
     std::vector<std::string> messages;
 };

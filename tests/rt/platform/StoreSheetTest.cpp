@@ -17,6 +17,7 @@
 #include "rt/platform/DesktopStoreBilling.h"
 #include "rt/scene/Quad.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ protected:
     void SetUp() override {
         rt::StaticState::resetAll();
         dir.useAsStorageRoot();
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        run = std::make_unique<rt::Runtime>(o);
+        run = std::make_unique<rt::Runtime>(testsupport::virtualClock());
         rt::Engine::Options e;
         e.width = 1138;
         e.height = 640;
@@ -150,9 +149,7 @@ TEST(StoreSheetWithoutEngine, AnUnscriptedPurchaseWithNoScreenToAskOnIsCancelled
     rt::StaticState::resetAll();
     TempDir dir;
     dir.useAsStorageRoot();
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    rt::Runtime run(o);
+    rt::Runtime run(testsupport::virtualClock());
     rt::DesktopStoreBilling store;
     std::vector<Event> events;
     store.setListener([&](const rt::StoreBillingService::Report& r) { events.push_back(r.event); });

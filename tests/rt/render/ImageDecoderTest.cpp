@@ -5,16 +5,13 @@
 #include "support/NetWait.h"
 #include "support/PeakMemory.h"
 #include "support/PngChunks.h"
+#include "support/VirtualRuntime.h"
 
 using namespace rt;
 
 namespace {
 struct ImageDecoderTest : ::testing::Test {
-    Runtime run{[] {
-        Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    Runtime run{testsupport::virtualClock()};
     void SetUp() override { StaticState::resetAll(); }
 
     struct Outcome {

@@ -8,6 +8,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/tween/Tweens.h"
 #include "rt/vector/Sprite.h"
+#include "support/VirtualRuntime.h"
 
 using namespace rt;
 using namespace rt::tween;
@@ -131,9 +132,7 @@ TEST_F(TweenTest, DeadTargetsAndDelayedCalls) {
 }
 
 TEST(TweensTest, SharedEngineFollowsTheRuntime) {
-    Runtime::Options o;
-    o.virtualClock = true;
-    Runtime run(o);
+    Runtime run(testsupport::virtualClock());
     Tweens::reset();
     auto s = make<Sprite>();
     int done = 0;

@@ -12,6 +12,7 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/Stage.h"
 #include "rt/vector/TextField.h"
+#include "support/VirtualRuntime.h"
 
 using namespace rt::vector;
 using rt::Event;
@@ -150,9 +151,7 @@ TEST_F(MouseEventsTest, ClickGivesFocusToInputFields) {
 }
 
 TEST(VectorShieldTest, VectorObjectsShieldTheGpuTree) {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    rt::Runtime run(o);
+    rt::Runtime run(testsupport::virtualClock());
     rt::Engine engine(run, rt::Engine::Options{200, 200, true});
     auto quad = rt::make<rt::Quad>(200, 200, 0xffffff);
     engine.stage().addChild(quad);

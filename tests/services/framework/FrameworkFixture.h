@@ -22,6 +22,7 @@
 #include "support/ServicesLinks.h"
 #include "support/TempDir.h"
 #include "support/TestApplication.h"
+#include "support/VirtualRuntime.h"
 
 using testsupport::TestApplication;
 
@@ -42,11 +43,6 @@ protected:
     }
     void TearDown() override { resetFramework(); }
 
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
     // Boot order: the stage, its preparation, then the framework.
     void start(int w, int h, int fullW = 0, int fullH = 0) {
         stage = std::make_shared<rt::RuntimeStage>(w, h, fullW, fullH);
@@ -60,7 +56,7 @@ protected:
     void frames(int n) { run.advance(run.frameIntervalMs() * n + 0.001); }
 
     TempDir dir;
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<TestApplication> app;
 };

@@ -24,6 +24,7 @@
 #include "rt/scene/Sprite.h"
 #include "rt/vector/Stage.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 #include "view/gui/common/FullScreenBackground.h"
 #include "wiring/CoreWiring.h"
 
@@ -75,11 +76,7 @@ protected:
                                              {"interactive", state == rt::RuntimeStage::FULL_SCREEN_INTERACTIVE}}));
     }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::unique_ptr<rt::Engine> engine;
     rt::vector::StagePtr list;
     std::shared_ptr<rt::RuntimeStage> stage;

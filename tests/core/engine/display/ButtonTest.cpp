@@ -11,6 +11,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/engine/Engine.h"
 #include "rt/vector/Stage.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ protected:
         engine.setVectorLayer(stage.get());
     }
     void TearDown() override { rt::StaticState::resetAll(); }
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
     static rt::Engine::Options headless() {
         rt::Engine::Options o;
         o.width = 600;
@@ -68,7 +64,7 @@ protected:
         engine.input().mouseUp(x, y);
     }
 
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     rt::Engine engine{run, headless()};
     rt::vector::StagePtr stage = std::make_shared<rt::vector::Stage>(600, 200);
     std::vector<std::unique_ptr<std::vector<std::string>>> heard;

@@ -9,6 +9,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/Stage.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -34,18 +35,13 @@ protected:
         field.reset();
         rt::StaticState::resetAll();
     }
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
     void wrap(const std::string& hint, bool multiline = true) {
         donor->setText(hint);
         field = std::make_shared<SoftboardTextfield>(donor, "email", "go", multiline);
     }
     NativeTextInput& native() { return *field->nativeInput(); }
 
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     rt::vector::StagePtr stage = std::make_shared<rt::vector::Stage>(800, 600);
     rt::vector::SpritePtr look = rt::vector::make<rt::vector::Sprite>();
     rt::vector::TextFieldPtr donor = rt::vector::make<rt::vector::TextField>(200, 40);

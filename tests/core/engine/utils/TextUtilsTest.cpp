@@ -9,6 +9,7 @@
 #include "rt/codec/Base64.h"
 #include "rt/codec/Zlib.h"
 #include "rt/core/Runtime.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -131,10 +132,7 @@ TEST(StringUtils, DurationsAndDates) {
     EXPECT_EQ(StringUtils::getDateTimeString(1700000000, "yyyy-MM-dd HH:mm:ss", true), "2023-11-14 22:13:20");
     EXPECT_EQ(StringUtils::getDateTimeString(rt::Value::date(1700000000000.0), "yyyy.MM.dd", true), "2023.11.14");
 
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    o.wallClockStartMs = 1700000000000.0;
-    rt::Runtime run(o);
+    rt::Runtime run(testsupport::virtualClock(1700000000000.0));
     EXPECT_EQ(StringUtils::getDateTimeString(0, "yyyy-MM-dd HH:mm:ss", true), "2023-11-14 22:13:20");
     EXPECT_EQ(StringUtils::getDateTimeString("not a date", "HH:mm", true), "22:13");
 }
@@ -177,16 +175,13 @@ TEST(MathUtils, RoundingAndRandom) {
 }
 
 TEST(MathUtils, AgesFromBirthdays) {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
     std::tm noon{};
     noon.tm_year = 2024 - 1900;
     noon.tm_mon = 5;  // 15 June 2024, local time
     noon.tm_mday = 15;
     noon.tm_hour = 12;
     noon.tm_isdst = -1;
-    o.wallClockStartMs = static_cast<double>(std::mktime(&noon)) * 1000;
-    rt::Runtime run(o);
+    rt::Runtime run(testsupport::virtualClock(static_cast<double>(std::mktime(&noon)) * 1000));
     EXPECT_EQ(MathUtils::getFullYearsOld("1990-06-15"), "34");
     EXPECT_EQ(MathUtils::getFullYearsOld("1990-06-16 08:00:00"), "33");
     EXPECT_EQ(MathUtils::getFullYearsOld("1990-06-01"), "34");

@@ -11,6 +11,7 @@
 #include "rt/io/SharedObjectStore.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -74,10 +75,7 @@ TEST_F(SettingsTest, ExistingAuthDataIsKept) {
 }
 
 TEST_F(SettingsTest, DeviceIdFromTheSharedObject) {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    o.wallClockStartMs = 1700000000123;
-    rt::Runtime run(o);
+    rt::Runtime run(testsupport::virtualClock(1700000000123));
     Settings::init(rt::Value::object({{"EXTERNAL_ID", "5|gst"}, {"UDID", "use_shared_object"}}));
     std::string first = Settings::UDID();
     EXPECT_TRUE(std::regex_match(first, std::regex(R"(5\|gst_1700000000123\d+)"))) << first;

@@ -13,6 +13,7 @@
 #include "slots/animation/skeletal/utils/SkeletalParser.h"
 #include "support/CoreState.h"
 #include "support/NetWait.h"
+#include "support/VirtualRuntime.h"
 
 namespace skeletal_test {
 
@@ -39,11 +40,7 @@ inline content::SkeletalBundleWriter smallWriter() {
 inline rt::Bytes smallBundle() { return smallWriter().zip("small"); }
 
 struct Fixture : ::testing::Test {
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     rt::Engine engine{run, [] {
                           rt::Engine::Options o;
                           o.width = 320;

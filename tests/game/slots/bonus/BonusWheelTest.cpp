@@ -27,6 +27,7 @@
 #include "support/DemoAtlas.h"
 #include "support/ReferenceImage.h"
 #include "support/SlotFixtures.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -35,11 +36,7 @@ constexpr double A = BonusWheelView::SECTOR_ANGLE;
 
 struct Wheel : ::testing::Test {
     static constexpr double kFrameMs = 1000.0 / 60;
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     rt::Engine engine{run, [] {
                           rt::Engine::Options o;
                           o.width = 569;

@@ -47,6 +47,7 @@
 #include "support/ServicesLinks.h"
 #include "support/SlotFixtures.h"
 #include "support/SourceTree.h"
+#include "support/VirtualRuntime.h"
 
 namespace machine_test {
 
@@ -59,11 +60,7 @@ struct Fixture : ::testing::Test {
     static constexpr double kFrameMs = 1000.0 / 60;
     static constexpr int kWidth = 1138, kHeight = 640;
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     rt::Engine engine{run, [] {
                           rt::Engine::Options o;
                           o.width = kWidth;

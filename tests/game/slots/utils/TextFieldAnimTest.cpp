@@ -10,6 +10,7 @@
 #include "rt/text/TextField.h"
 #include "slots/utils/TextFieldAnim.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ protected:
         return std::strtol(digits.c_str(), nullptr, 10);
     }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::unique_ptr<rt::Engine> engine;
     rt::SpritePtr parent = rt::make<rt::Sprite>();
     rt::TextFieldPtr field = rt::make<rt::TextField>(200, 30);

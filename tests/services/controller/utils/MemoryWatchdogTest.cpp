@@ -9,6 +9,7 @@
 #include "rt/platform/Memory.h"
 #include "support/CoreState.h"
 #include "support/NetWait.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -45,11 +46,7 @@ protected:
     }
 
     double memory = 0;
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
 };
 
 TEST_F(MemoryWatchdogTest, AboveTheWarningLimitCleansOncePerInterval) {

@@ -15,6 +15,7 @@
 #include "rt/text/Fonts.h"
 #include "rt/vector/MovieClip.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 using rt::Value;
 
@@ -105,11 +106,7 @@ protected:
         return std::dynamic_pointer_cast<rt::vector::TextField>(c->getChildByName(name))->text();
     }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::string display;
     std::shared_ptr<rt::vector::TextField> title;
     rt::vector::MovieClipPtr buy, keep;

@@ -8,6 +8,7 @@
 #include "rt/core/Runtime.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -192,9 +193,7 @@ TEST_F(DeviceSettingsTest, CorruptDataFileReadsNullAndTheNextSaveIsWhole) {
 }
 
 TEST_F(DeviceSettingsTest, AsyncSavesAreCoalescedSoTheLatestLands) {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    rt::Runtime run(o);
+    rt::Runtime run(testsupport::virtualClock());
     DeviceSettingsManager::init();
     DeviceSettingsManager::saveGameData(rt::Value::object({{"v", 1}}), true);
     DeviceSettingsManager::saveGameData(rt::Value::object({{"v", 2}}), true);  // not dropped

@@ -7,6 +7,7 @@
 #include "rt/core/Runtime.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -26,16 +27,10 @@ class DebugTest : public ::testing::Test {
 protected:
     void SetUp() override { resetCoreState(); }
     void TearDown() override { resetCoreState(); }
-    rt::Runtime::Options noon() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        o.wallClockStartMs = localNoonMs();
-        return o;
-    }
 };
 
 TEST_F(DebugTest, LineFormatAtAFixedClock) {
-    rt::Runtime run(noon());
+    rt::Runtime run(testsupport::virtualClock(localNoonMs()));
     Debug::log(5);
     Debug::warn("careful");
     Debug::error(5);
@@ -49,7 +44,7 @@ TEST_F(DebugTest, LineFormatAtAFixedClock) {
 }
 
 TEST_F(DebugTest, SeveralValuesGiveSeveralLines) {
-    rt::Runtime run(noon());
+    rt::Runtime run(testsupport::virtualClock(localNoonMs()));
     Debug::log("a", "b", 3);
     EXPECT_EQ(Debug::getAllLog(), "[LOG] 12:00:00 >> a\n[LOG] 12:00:00 >> b\n[LOG] 12:00:00 >> 3");
 }
@@ -94,7 +89,7 @@ TEST_F(DebugTest, DumpShapes) {
 }
 
 TEST_F(DebugTest, SecretsNeverReachTheLog) {
-    rt::Runtime run(noon());
+    rt::Runtime run(testsupport::virtualClock(localNoonMs()));
     rt::Value request = rt::Value::object({
         {"action", "getUserData"},
         {"ak", "AKSECRET1"},
@@ -140,7 +135,7 @@ public:
 };
 
 TEST_F(DebugTest, EarlyLinesUntilTheSinkIsSet) {
-    rt::Runtime run(noon());
+    rt::Runtime run(testsupport::virtualClock(localNoonMs()));
     Debug::log("before");
     EXPECT_EQ(Debug::getAllLog(), "[LOG] 12:00:00 >> before");
     RecordingSink sink;

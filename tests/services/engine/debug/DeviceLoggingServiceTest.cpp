@@ -5,6 +5,7 @@
 #include "rt/io/SharedObjectStore.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ TEST_F(DeviceLogTest, RollsCurrentToPreviousOverRuns) {
 }
 
 TEST_F(DeviceLogTest, LinesAreBatchedNotStoredOnePerLine) {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    rt::Runtime run(o);
+    rt::Runtime run(testsupport::virtualClock());
     startRun();
     for (int i = 0; i < 50; ++i) Debug::log("line " + std::to_string(i));
     // nothing of the batch is on disk yet; one store after the delay holds all
@@ -73,9 +72,7 @@ TEST_F(DeviceLogTest, LinesAreBatchedNotStoredOnePerLine) {
 }
 
 TEST_F(DeviceLogTest, KeepsTheNewestTextWithinTheCap) {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    rt::Runtime run(o);
+    rt::Runtime run(testsupport::virtualClock());
     startRun();
     DeviceLoggingService::setMaxChars(1000);
     for (int i = 0; i < 500; ++i) DeviceLoggingService::log({"entry number " + std::to_string(i)});

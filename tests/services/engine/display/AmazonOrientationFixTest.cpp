@@ -8,6 +8,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/RuntimeStage.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ protected:
         rt::StaticState::resetAll();
         Scene::applicationStage = nullptr;
     }
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
     // Counts the stage's turns.
     void hold(const std::string& device, int ticks = 1) {
         stage.setDeviceOrientation(device);
@@ -36,7 +32,7 @@ protected:
         }
     }
 
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     rt::RuntimeStage stage{1138, 640};
     int turns = 0;
 };

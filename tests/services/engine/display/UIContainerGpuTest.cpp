@@ -21,6 +21,7 @@
 #include "rt/text/TextField.h"
 #include "support/CoreState.h"
 #include "support/ServicesLinks.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -96,11 +97,7 @@ protected:
         resetCoreState();
     }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<rt::Engine> engine;
     std::shared_ptr<rt::AssetManager> store = std::make_shared<rt::AssetManager>(1);

@@ -12,6 +12,7 @@
 #include "rt/platform/Capabilities.h"
 #include "rt/tween/Tweens.h"
 #include "rt/vector/Stage.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ protected:
         list.reset();
         hlist.reset();
         rt::StaticState::resetAll();
-    }
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
     }
     static rt::Engine::Options headless() {
         rt::Engine::Options o;
@@ -63,7 +59,7 @@ protected:
     void ms(double n) { run.advance(n); }
     void settleTime() { ms(800); }
 
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     rt::Engine engine{run, headless()};
     rt::vector::StagePtr stage = std::make_shared<rt::vector::Stage>(400, 400);
     rt::vector::SpritePtr parent = rt::vector::make<rt::vector::Sprite>();

@@ -19,18 +19,13 @@
 #include "rt/vector/Shape.h"
 #include "rt/vector/Stage.h"
 #include "support/ReferenceImage.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
 using rt::vector::make;
 using rt::vector::Sprite;
 using rt::vector::SpritePtr;
-
-rt::Runtime::Options virtualClock() {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    return o;
-}
 
 SpritePtr block(double w, double h, uint32_t rgb, uint32_t inner) {
     auto s = make<Sprite>();
@@ -89,7 +84,7 @@ TEST(ToolkitScreen, TheDisplayListToolkitOnOneScene) {
     Debug::setEcho(false);
     Settings::MOBILE = false;
     FontAssets::init();
-    rt::Runtime run(virtualClock());
+    rt::Runtime run(testsupport::virtualClock());
     rt::Engine::Options o;
     o.width = 640;
     o.height = 400;

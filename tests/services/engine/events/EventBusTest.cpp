@@ -13,6 +13,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/event/Event.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -216,12 +217,7 @@ TEST_F(EventBus, ReadyMadeEventsAreDelivered) {
 
 class NextFrame : public ::testing::Test {
 protected:
-    NextFrame() : run(options()) {}
-    static rt::Runtime::Options options() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
+    NextFrame() : run(testsupport::virtualClock()) {}
     void SetUp() override { resetCoreState(); }
     rt::Runtime run;
     std::vector<std::string> calls;

@@ -23,6 +23,7 @@
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/ContentServer.h"
 #include "testserver/TestServer.h"
 
@@ -127,11 +128,7 @@ protected:
     std::shared_ptr<rt::AssetManager> store;
     std::vector<int> steps;
     std::vector<std::string> heard;
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
 };
 
 TEST_F(AssetsPacksManagerTest, AnEmptyMapIsDoneAtOnceWithoutAQueue) {

@@ -17,6 +17,7 @@
 #include "rt/text/TextField.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -45,11 +46,7 @@ protected:
     }
     void TearDown() override { rt::StaticState::resetAll(); }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
 };
 
 TEST_F(FontManagerTest, TheDisplayFontIsFoundByAliasAndOwnName) {

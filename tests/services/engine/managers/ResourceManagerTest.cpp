@@ -12,6 +12,7 @@
 #include "rt/vector/Bitmap.h"
 #include "rt/vector/Sprite.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 using rt::library::ClassRegistry;
 
@@ -46,11 +47,7 @@ protected:
         return cls ? cls->name() : "none";
     }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
 };
 
 TEST_F(ResourceManagerTest, CandidatesRunFromSkinnedToBareNames) {

@@ -17,6 +17,7 @@
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/ContentServer.h"
 #include "testserver/TestServer.h"
 
@@ -65,9 +66,5 @@ protected:
 
     TempDir root, install;
     testserver::TestServer server;
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
 };

@@ -23,6 +23,7 @@
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/StatisticServer.h"
 #include "testserver/TestServer.h"
@@ -89,18 +90,11 @@ protected:
             run, [] { return false; }, ms);
     }
 
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        o.wallClockStartMs = 1798000000000;  // during 2026
-        return o;
-    }
-
     TempDir dir;
     testserver::TestServer server;
     std::unique_ptr<testserver::GameApiServer> api;
     std::unique_ptr<testserver::StatisticServer> stats;
     StatisticLinks::OwnUser player;
     StatisticLinks::FriendCounts friends;
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock(1798000000000)};  // during 2026
 };

@@ -19,6 +19,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/vector/Sprite.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -82,11 +83,7 @@ protected:
     std::string log() const { return Debug::getAllLog("\n"); }
     size_t count(const std::string& call) const { return std::count(calls.begin(), calls.end(), call); }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     User user{std::make_shared<FwUserVO>(), true};  // an own player: the tutorial flags are its fields
     std::shared_ptr<Panel> tutorial;
     std::unique_ptr<SceneManagerSlots> manager;

@@ -12,6 +12,7 @@
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/ContentServer.h"
 #include "testserver/TestServer.h"
 
@@ -86,11 +87,7 @@ protected:
     TempDir root, files;
     testserver::TestServer server;
     std::unique_ptr<testserver::ContentServer> content;
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
 };
 
 TEST_F(FriendsPhotosLoaderTest, PicturesAreFittedIntoTheirBox) {

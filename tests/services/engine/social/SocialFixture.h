@@ -30,6 +30,7 @@
 #include "support/ServicesLinks.h"
 #include "support/TempDir.h"
 #include "support/TransportFixture.h"
+#include "support/VirtualRuntime.h"
 
 // What the phone processor does with the SDK, reduced to what these tests
 // need: the own id through a login session, the friend list from a script.
@@ -130,11 +131,6 @@ protected:
         resetTransport();
     }
 
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
     static User& own() { return Framework::user(); }
     static rt::DesktopSocialSdk& sdk() { return *rt::NativeServices::desktopSocialSdk(); }
 
@@ -190,6 +186,6 @@ protected:
     TempDir dir;
     testserver::TestServer server;
     std::unique_ptr<testserver::GameApiServer> api;
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::shared_ptr<ScriptedFacebookProcessor> facebook;
 };

@@ -12,6 +12,7 @@
 #include "support/CoreState.h"
 #include "support/SoundRecorder.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -74,11 +75,7 @@ protected:
 
     TempDir dir;
     std::shared_ptr<FakeOutput> output = std::make_shared<FakeOutput>();
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
 };
 
 TEST_F(SoundManagerTest, ParallelPlaysOverlapOnlyWithoutRestart) {

@@ -18,6 +18,7 @@
 #include "rt/vector/TextField.h"
 #include "rt/vector/TextLine.h"
 #include "support/ReferenceImage.h"
+#include "support/VirtualRuntime.h"
 
 using rt::vector::DisplayObjectPtr;
 using rt::vector::make;
@@ -415,9 +416,7 @@ TEST_F(ChatEngineTest, NewOnTopPutsTheNewestMessagesFirstLineAtTheTop) {
 }
 
 TEST_F(ChatEngineTest, TheNickNameAndTheEmoticonsReportThePointerThroughTheInputRouter) {
-    rt::Runtime::Options ro;
-    ro.virtualClock = true;
-    rt::Runtime run(ro);
+    rt::Runtime run(testsupport::virtualClock());
     rt::Engine::Options eo;
     eo.width = 400;
     eo.height = 200;

@@ -7,6 +7,7 @@
 #include "rt/ipc/LocalChannel.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -22,16 +23,11 @@ protected:
                                             [this](const FwEvent&) { ++blocked; });
     }
     void TearDown() override { resetCoreState(); }
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
     static void onComplete(DoubleSessionChecker& c, int& count) {
         c.addEventListener(rt::Event::COMPLETE, [&count](rt::Event&) { ++count; });
     }
     TempDir dir;
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     int blocked = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "rt/codec/Zlib.h"
 #include "rt/net/UrlEncoding.h"
 #include "support/TransportFixture.h"
+#include "support/VirtualRuntime.h"
 
 using rt::Value;
 using testserver::Fault;
@@ -303,7 +304,7 @@ TEST_F(HttpTest, RequestsNeverKeepThemselvesAlive) {
     std::string dead = "http://127.0.0.1:" + std::to_string(testserver::TestServer::deadPort()) + "/x";
     std::weak_ptr<HttpRequest> finished, inFlight, retrying;
     {
-        rt::Runtime own{virtualClock()};
+        rt::Runtime own{testsupport::virtualClock()};
         bool done = false;
         auto a = std::make_shared<HttpRequest>(server.baseUrl() + "/ok", Value::object(),
                                                [&](const Value&) { done = true; });

@@ -16,6 +16,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 class UserFixture : public ::testing::Test {
 protected:
@@ -25,10 +26,7 @@ protected:
         rt::StaticState::resetAll();
         resetCoreState();
         Debug::setEcho(false);
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        o.wallClockStartMs = kNoon15June2026;
-        run = std::make_unique<rt::Runtime>(o);
+        run = std::make_unique<rt::Runtime>(testsupport::virtualClock(kNoon15June2026));
     }
     void TearDown() override {
         Framework::setUser(nullptr);

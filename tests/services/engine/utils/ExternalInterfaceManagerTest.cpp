@@ -16,6 +16,7 @@
 #include "rt/vector/MouseEvent.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -70,11 +71,7 @@ protected:
         return page;
     }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::vector<std::string> opened;
 };
 

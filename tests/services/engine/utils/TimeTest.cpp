@@ -6,6 +6,7 @@
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -19,15 +20,9 @@ protected:
         Time::timezoneOffsetMinutes = [] { return 0.0; };
     }
     void TearDown() override { resetCoreState(); }
-    static rt::Runtime::Options options() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        o.wallClockStartMs = WALL;
-        return o;
-    }
     // Moves the monotonic reading to ms.
     void at(double ms) { run.advance(ms - run.now()); }
-    rt::Runtime run{options()};
+    rt::Runtime run{testsupport::virtualClock(WALL)};
 };
 
 TEST_F(TimeTest, BeforeTheServerAnswersItIsTheDeviceClockInWholeSeconds) {

@@ -28,6 +28,7 @@
 #include "support/NetWait.h"
 #include "support/TempDir.h"
 #include "support/TestApplication.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/ServerSet.h"
 #include "wiring/CoreWiring.h"
 
@@ -67,11 +68,6 @@ protected:
         set.stop();
     }
 
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
     bool waitFor(const std::function<bool()>& done) { return pumpUntil(run, done); }
     // Lets the loop run a little longer, so a second answer would show.
     void settle(int ms = 50) {
@@ -94,7 +90,7 @@ protected:
     }
 
     TempDir dir;
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     testserver::ServerSet set;
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<testsupport::TestApplication> app;

@@ -12,6 +12,7 @@
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ protected:
         EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::PERMISSIONS_UPDATED);
     }
 
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::shared_ptr<PermissionProcessor> processor = std::make_shared<PermissionProcessor>();
     std::vector<std::string> shown, answers;
     std::function<void()> ok, no;

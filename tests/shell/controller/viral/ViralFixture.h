@@ -31,6 +31,7 @@
 #include "support/NetWait.h"
 #include "support/TempDir.h"
 #include "support/TestApplication.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/ServerSet.h"
 #include "wiring/CoreWiring.h"
 
@@ -126,11 +127,6 @@ protected:
         set.stop();
     }
 
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }
     bool waitFor(const std::function<bool()>& done) { return pumpUntil(run, done); }
     void settle(int ms = 50) {
         pumpUntil(
@@ -157,7 +153,7 @@ protected:
     }
 
     TempDir dir;
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     testserver::ServerSet set;
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<testsupport::TestApplication> app;

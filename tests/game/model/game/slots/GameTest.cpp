@@ -23,6 +23,7 @@
 #include "support/GameDataFixtures.h"
 #include "support/GameLinks.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 
 using rt::Value;
 
@@ -69,11 +70,7 @@ protected:
     void arm() { GameFacade::request()->logOut(0); }
     bool armed() const { return GameFacade::httpServer()->isRequestTimeoutSet(); }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     TempDir dir;
     bool dialogVisible = false;
     std::vector<std::string> calls;

@@ -13,6 +13,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 using rt::Value;
 
@@ -48,12 +49,7 @@ protected:
     }
     static bool logged(const std::string& text) { return Debug::getAllLog("\n").find(text) != std::string::npos; }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        o.wallClockStartMs = kNow * 1000;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock(kNow * 1000)};
 };
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "rt/core/Runtime.h"
 #include "support/GameDataFixtures.h"
 #include "support/SlotFixtures.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -267,9 +268,7 @@ TEST_F(HallManagerTest, AvailableFromTheUnlockLevel) {
 }
 
 TEST_F(HallManagerTest, OpeningAMachineWaitsForItsPackOnlyWhenOffline) {
-    rt::Runtime::Options o;
-    o.virtualClock = true;
-    rt::Runtime run(o);
+    rt::Runtime run(testsupport::virtualClock());
     struct Case {
         int machine;  // 1 comes with the application, 4 does not
         bool online;

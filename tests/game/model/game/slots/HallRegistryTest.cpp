@@ -14,6 +14,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 using rt::Value;
 
@@ -47,11 +48,7 @@ protected:
         return out;
     }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
 };
 
 TEST_F(HallRegistryTest, AnEmptyRegistryFindsNothing) {

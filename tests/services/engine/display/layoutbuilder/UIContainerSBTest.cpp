@@ -24,6 +24,7 @@
 #include "support/ReferenceImage.h"
 #include "support/ServicesLinks.h"
 #include "support/SoundRecorder.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
@@ -95,11 +96,7 @@ protected:
     }
     const std::vector<std::string>& played() const { return sound->played; }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::shared_ptr<rt::RuntimeStage> stage;
     std::unique_ptr<rt::Engine> engine;
     std::vector<std::string> events;

@@ -18,6 +18,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/engine/Engine.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 class SceneFixture : public ::testing::Test {
 protected:
@@ -33,12 +34,6 @@ protected:
         engine.reset();
         rt::StaticState::resetAll();
         resetCoreState();
-    }
-
-    static rt::Runtime::Options virtualClock() {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
     }
 
     // The two trees at w x h stage pixels, scaled by the design height.
@@ -84,7 +79,7 @@ protected:
 
     void frames(int n) { run.advance(run.frameIntervalMs() * n + 0.001); }
 
-    rt::Runtime run{virtualClock()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::unique_ptr<rt::Engine> engine;
     rt::vector::StagePtr list;
 };

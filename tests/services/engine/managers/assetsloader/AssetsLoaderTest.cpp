@@ -13,6 +13,7 @@
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "support/SoundRecorder.h"
+#include "support/VirtualRuntime.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -77,11 +78,7 @@ protected:
         return s;
     }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::shared_ptr<AssetsStorage> storage = std::make_shared<AssetsStorage>();
     std::shared_ptr<AssetsLoader> loader = std::make_shared<AssetsLoader>(storage);
     int changes = 0, completes = 0;

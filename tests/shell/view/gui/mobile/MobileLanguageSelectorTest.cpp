@@ -20,6 +20,7 @@
 #include "rt/vector/TextField.h"
 #include "support/CoreState.h"
 #include "support/TempDir.h"
+#include "support/VirtualRuntime.h"
 #include "view/gui/mobile/MobileLanguageSelector.h"
 #include "view/gui/mobile/MobilePreloader.h"
 
@@ -101,11 +102,7 @@ protected:
     }
 
     TempDir dir;
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     std::unique_ptr<rt::Engine> engine;
     rt::vector::StagePtr list;
     std::vector<std::string> usage;

@@ -15,6 +15,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 
 using rt::Value;
 
@@ -72,11 +73,7 @@ protected:
         return answer;
     }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     BingoRoomLinks::Hall hall{"h1", Value::object({{"1", 100}, {"2", 50}, {"3", 20}, {"4", 5}}), 3, 4, 3};
     Recorder inner;
     std::unique_ptr<ServerEmulator> emulator;

@@ -17,6 +17,7 @@
 #include "support/CoreState.h"
 #include "support/GameDataFixtures.h"
 #include "support/GameLinks.h"
+#include "support/VirtualRuntime.h"
 
 using rt::Value;
 
@@ -65,11 +66,7 @@ protected:
     LevelsModel& levels() { return LevelsModel::getInstance(); }
     User& user() { return Framework::user(); }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     // The statistics rows queued so far, as {name, type, payload}.
     std::vector<Value> statRows() const {
         std::vector<Value> out;

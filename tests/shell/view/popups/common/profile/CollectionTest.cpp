@@ -12,6 +12,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "support/CoreState.h"
+#include "support/VirtualRuntime.h"
 #include "view/popups/common/profile/Collection.h"
 #include "view/popups/common/profile/Episode.h"
 #include "view/popups/common/profile/Profile.h"
@@ -79,11 +80,7 @@ protected:
         own().setCollections(Value::object(entries));
     }
 
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
 };
 
 TEST_F(CollectionTest, MinimumLevels) {
