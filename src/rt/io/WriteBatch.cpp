@@ -34,6 +34,13 @@ WriteBatch::~WriteBatch() {
 WriteBatch* WriteBatch::current() { return tCurrent; }
 
 void WriteBatch::add(std::string temporary, std::string path) {
+    // A later write of the same file supersedes the earlier one: only the last is flushed.
+    for (File& f : files_)
+        if (f.path == path) {
+            ::unlink(f.temporary.c_str());
+            f.temporary = std::move(temporary);
+            return;
+        }
     files_.push_back({std::move(temporary), std::move(path)});
 }
 

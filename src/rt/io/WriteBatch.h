@@ -4,7 +4,8 @@
 // the batch: commit() flushes every temporary, renames each into place and
 // flushes each folder once. n files so cost n flushes back to back and one a
 // folder, instead of two each between the writes; every file still reaches its
-// place whole or not at all. A batch that ends uncommitted commits, so what
+// place whole or not at all, and a file written again in the batch is flushed
+// once, as last written. A batch that ends uncommitted commits, so what
 // was written is kept; a batch opened inside another joins the outer one.
 
 #include <string>

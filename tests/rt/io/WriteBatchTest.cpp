@@ -20,13 +20,14 @@ std::vector<std::string> listed(const std::string& dir) {
 }  // namespace
 
 // Nothing is in place (and nothing old is replaced) before the commit; after
-// it every file is whole and no temporary is left; a batch opened inside
-// another leaves the files to the outer one.
+// it every file is whole as last written and no temporary is left; a batch
+// opened inside another leaves the files to the outer one.
 TEST(WriteBatch, FilesReachTheirPlaceTogetherAtTheCommit) {
     TempDir dir;
     ASSERT_TRUE(Storage::writeFileAtomic(dir.file("a/old.json"), std::string("before")));
     {
         WriteBatch batch;
+        ASSERT_TRUE(Storage::writeFileAtomic(dir.file("a/old.json"), std::string("between")));
         ASSERT_TRUE(Storage::writeFileAtomic(dir.file("a/old.json"), std::string("after")));
         ASSERT_TRUE(Storage::writeFileAtomic(dir.file("b/new.bin"), std::string("fresh")));
         {
