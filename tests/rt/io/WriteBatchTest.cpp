@@ -1,11 +1,11 @@
-#include "rt/io/WriteBatch.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
 #include "rt/io/Storage.h"
+#include "rt/io/WriteBatch.h"
 #include "support/TempDir.h"
 
 using rt::Storage;
