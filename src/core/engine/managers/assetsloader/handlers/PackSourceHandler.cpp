@@ -92,12 +92,14 @@ void PackSourceHandler::processSource(const AssetPtr& loaded) {
         std::string why;
     };
     // The bytes are only read there: a request that shares them may be unpacking them too.
-    auto job = std::make_shared<std::future<Unpacked>>(std::async(std::launch::async, [bytes]() mutable {
-        Unpacked u;
-        u.pack = unpack(bytes.get(), u.why);
-        bytes.reset();
-        return u;
-    }));
+    // Where no thread can be started the unpacking runs when the next turn asks for it.
+    auto job = std::make_shared<std::future<Unpacked>>(
+        std::async(std::launch::async | std::launch::deferred, [bytes]() mutable {
+            Unpacked u;
+            u.pack = unpack(bytes.get(), u.why);
+            bytes.reset();
+            return u;
+        }));
     auto self = std::static_pointer_cast<PackSourceHandler>(shared_from_this());
     rt::Runtime::current().post([self, job, loaded] {
         Unpacked u = job->get();
