@@ -121,19 +121,30 @@ void BM_RealRoadOfflineToReady(benchmark::State& state) {
         state.SkipWithError(("no slots program at " + binary).c_str());
         return;
     }
+    double fromTap = 0;
     for (auto _ : state) {
         TempDir data;
         std::vector<std::string> a = args(data, 100000);
         a.erase(std::find(a.begin(), a.end(), "--virtual-clock"));
         auto t0 = std::chrono::steady_clock::now();
         testsupport::SlotsProcess slots(binary, a);
+        // The first step the guest button starts.
+        if (!slots.waitFor("mobile_boot - started", 60000)) {
+            state.SkipWithError("the guest button did not start the application");
+            return;
+        }
+        auto tapped = std::chrono::steady_clock::now();
         if (!slots.waitFor(READY, 60000)) {
             state.SkipWithError("the road did not reach the ready point");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        auto ready = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(ready - t0).count());
+        fromTap += std::chrono::duration<double, std::milli>(ready - tapped).count();
         slots.stop();
     }
+    // The part from the tap on (the tap itself waits for frame 60 of the script).
+    state.counters["from_tap_ms"] = fromTap / static_cast<double>(state.iterations());
     state.SetLabel("wall clock, offline, empty folder");
 }
 BENCHMARK(BM_RealRoadOfflineToReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

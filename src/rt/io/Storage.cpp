@@ -13,6 +13,7 @@
 #include <random>
 
 #include "rt/core/StaticState.h"
+#include "rt/io/WriteBatch.h"
 
 namespace fs = std::filesystem;
 
@@ -118,8 +119,14 @@ bool Storage::writeFileAtomic(const std::string& path, const void* data, size_t 
         p8 += n;
         left -= static_cast<size_t>(n);
     }
-    if (!error && ::fsync(fd) != 0) error = errno;
+    WriteBatch* batch = WriteBatch::current();
+    if (!error && !batch && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && !error) error = errno;
+    if (!error && batch) {
+        batch->add(std::move(tmp), path);
+        tLastWriteError = 0;
+        return true;
+    }
     if (!error && ::rename(tmp.c_str(), path.c_str()) != 0) error = errno;
     if (error) {
         ::unlink(tmp.c_str());

@@ -36,7 +36,7 @@ public:
     // Writes through a temporary file, flush and rename, so a crash or a full
     // disk leaves the old file whole; the folder is flushed after the rename, so
     // a finished save survives a power loss. ownerOnly creates it readable by
-    // the owner only.
+    // the owner only. Under an open WriteBatch the flush and rename wait for its commit.
     static bool writeFileAtomic(const std::string& path, const void* data, size_t size, bool ownerOnly = false);
     static bool writeFileAtomic(const std::string& path, std::string_view text, bool ownerOnly = false) {
         return writeFileAtomic(path, text.data(), text.size(), ownerOnly);

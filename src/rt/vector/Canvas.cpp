@@ -229,6 +229,25 @@ inline uint8_t toByte(float v) {
     if (s >= 255.0f) return s < 9223372036854775808.0f ? 255 : 0;
     return static_cast<uint8_t>(static_cast<int>(static_cast<double>(s) + 0.5));
 }
+
+// One premultiplied float pixel as straight-alpha bytes. An opaque one skips
+// the divisions: v / 1 is v exactly, so the bytes are the same.
+inline void storeStraight(const float* s, uint8_t* d) {
+    const float a = s[3];
+    if (a <= 0) {
+        d[0] = d[1] = d[2] = d[3] = 0;
+    } else if (a == 1.0f) {
+        d[0] = toByte(s[0]);
+        d[1] = toByte(s[1]);
+        d[2] = toByte(s[2]);
+        d[3] = 255;
+    } else {
+        d[0] = toByte(s[0] / a);
+        d[1] = toByte(s[1] / a);
+        d[2] = toByte(s[2] / a);
+        d[3] = toByte(a);
+    }
+}
 }  // namespace
 
 PixelBuffer Canvas::toPixels() const {
@@ -262,18 +281,7 @@ void Canvas::toPixels(PixelBuffer& p) const {
     }
     if (p.width() != width_ || p.height() != height_) p = PixelBuffer(width_, height_);
     uint8_t* d = p.data();
-    auto byte = toByte;
-    for (size_t i = 0; i < px_.size(); i += 4) {
-        float a = px_[i + 3];
-        if (a <= 0) {
-            d[i] = d[i + 1] = d[i + 2] = d[i + 3] = 0;
-            continue;
-        }
-        d[i] = byte(px_[i] / a);
-        d[i + 1] = byte(px_[i + 1] / a);
-        d[i + 2] = byte(px_[i + 2] / a);
-        d[i + 3] = byte(a);
-    }
+    for (size_t i = 0; i < px_.size(); i += 4) storeStraight(&px_[i], d + i);
 }
 
 void Canvas::toPixels(PixelBuffer& p, const IntRect& r0) const {
@@ -287,15 +295,7 @@ void Canvas::toPixels(PixelBuffer& p, const IntRect& r0) const {
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x) {
             size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
-            float a = px_[i + 3];
-            if (a <= 0) {
-                d[i] = d[i + 1] = d[i + 2] = d[i + 3] = 0;
-                continue;
-            }
-            d[i] = toByte(px_[i] / a);
-            d[i + 1] = toByte(px_[i + 1] / a);
-            d[i + 2] = toByte(px_[i + 2] / a);
-            d[i + 3] = toByte(a);
+            storeStraight(&px_[i], d + i);
         }
 }
 

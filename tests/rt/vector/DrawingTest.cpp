@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "rt/render/RecordingRenderer.h"
@@ -277,4 +279,43 @@ TEST(VectorDrawingTest, OnlyChangesThatCanShowRecomposeTheStage) {
         s.change();
         EXPECT_EQ(version() != before, s.shows);
     }
+}
+
+// Float pixels back to bytes: every straight-alpha byte pixel that holds any
+// alpha comes back as it was, and pixels blended at the edges of opaque, half
+// and clear fills give the rounding of colour over alpha, whole or by part.
+TEST(VectorDrawingTest, PremultipliedPixelsComeBackAsTheirBytes) {
+    PixelBuffer all(256, 256);
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c)
+            all.setPixel(c, a, uint32_t(a) << 24 | uint32_t(c) << 16 | uint32_t(255 - c) << 8 | uint32_t(c / 2));
+    PixelBuffer back = Canvas::fromPixels(all).toPixels();
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c < 256; ++c)
+            ASSERT_EQ(back.pixel(c, a), a == 0 ? 0u : all.pixel(c, a)) << "colour " << c << ", alpha " << a;
+
+    Canvas canvas(24, 8);
+    const float opaque[4] = {0.8f, 0.2f, 0.4f, 1.0f}, half[4] = {0.25f, 0.1f, 0.05f, 0.5f}, clear[4] = {0, 0, 0, 0};
+    const float* fills[] = {opaque, half, clear};
+    const float coverage[] = {1.0f, 0.75f, 0.5f, 0.25f, 1.0f / 3, 0.0f};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 24; ++x) {
+            canvas.blend(x, y, fills[(x / 8) % 3], coverage[y % 6]);
+            canvas.blend(x, y, fills[(x + y) % 3], coverage[(x + 2) % 6]);
+        }
+    auto expected = [](const float* p) {
+        auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
+        float a = p[3];
+        if (a <= 0) return 0u;
+        return byte(a) << 24 | byte(p[0] / a) << 16 | byte(p[1] / a) << 8 | byte(p[2] / a);
+    };
+    PixelBuffer whole = canvas.toPixels(), part(24, 8);
+    canvas.toPixels(part, IntRect{3, 1, 20, 7});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 24; ++x) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
+            EXPECT_EQ(whole.pixel(x, y), expected(canvas.at(x, y)));
+            bool inside = x >= 3 && x < 20 && y >= 1 && y < 7;
+            EXPECT_EQ(part.pixel(x, y), inside ? expected(canvas.at(x, y)) : 0u);
+        }
 }

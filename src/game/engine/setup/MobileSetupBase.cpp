@@ -17,6 +17,7 @@
 #include "model/generated/MobileSettingsData.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
+#include "rt/io/WriteBatch.h"
 
 namespace {
 uint64_t gGeneration = 0;  // a retry armed before a reset never runs
@@ -30,6 +31,15 @@ void MobileSetupBase::init(std::function<void()> then) {
     Settings::SCREEN_TYPE = CapabilitiesFW::getScreenType();
     SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
 
+    // The set-up's files (settings, the device id) as one durable step each.
+    {
+        rt::WriteBatch files;
+        prepareServices();
+    }
+    settleIdentity(std::move(then), 0);
+}
+
+void MobileSetupBase::prepareServices() {
     SetupLinks::get().startNativeEvents();
     ApplicationExtended::getInstance();
     MobilePushExtended::getInstance();
@@ -39,17 +49,26 @@ void MobileSetupBase::init(std::function<void()> then) {
     CapabilitiesFW::prepareDeviceInfo();
     AdvertsExtended::getInstance();
     if (MobileSetupGameCenter::GAME_CENTER_ENABLED) GameCenterManager::getInstance();
-
-    settleIdentity(std::move(then), 0);
 }
 
 void MobileSetupBase::settleIdentity(std::function<void()> then, int attempt) {
+    rt::Value store;
+    {
+        rt::WriteBatch files;
+        if (!identify(then, attempt, store)) return;
+    }
+    Statistic::flurryEvent("onAddedToStage", rt::Value::object());
+    Settings::init(store);
+    if (then) then();
+}
+
+bool MobileSetupBase::identify(std::function<void()>& then, int attempt, rt::Value& store) {
     auto udid = ApplicationExtended::getInstance().udid();
     if (!udid) {
         // Never an identity made of a missing id: wait for the device to give one.
         if (!rt::Runtime::hasCurrent()) {
             Debug::error("MobileSetupBase::init - no device id and no loop to ask again on; the set-up stops");
-            return;
+            return false;
         }
         if (attempt % 10 == 0)
             Debug::error("MobileSetupBase::init - no device id yet (attempt " + std::to_string(attempt + 1) +
@@ -58,7 +77,7 @@ void MobileSetupBase::settleIdentity(std::function<void()> then, int attempt) {
         rt::Runtime::current().setTimeout(IDENTITY_RETRY_MS, [gen, attempt, then = std::move(then)]() mutable {
             if (gen == gGeneration) settleIdentity(std::move(then), attempt + 1);
         });
-        return;
+        return false;
     }
     const std::string& deviceId = *udid;
     std::string authKey = DeviceSettingsManager::getSetting("authKey");
@@ -74,10 +93,8 @@ void MobileSetupBase::settleIdentity(std::function<void()> then, int attempt) {
     }
     DeviceSettingsManager::setSetting("network", network);
 
-    rt::Value store = configurationStore(deviceId, externalId, network, authKey);
-    Statistic::flurryEvent("onAddedToStage", rt::Value::object());
-    Settings::init(store);
-    if (then) then();
+    store = configurationStore(deviceId, externalId, network, authKey);
+    return true;
 }
 
 rt::Value MobileSetupBase::configurationStore(const std::string& deviceId, const std::string& externalId,

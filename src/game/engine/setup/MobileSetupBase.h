@@ -27,5 +27,9 @@ public:
     static void reset();
 
 private:
+    static void prepareServices();
     static void settleIdentity(std::function<void()> then, int attempt);
+    // The device's identity into the settings and the configuration store;
+    // false when there is no device id yet (a retry is armed, or none can be).
+    static bool identify(std::function<void()>& then, int attempt, rt::Value& store);
 };

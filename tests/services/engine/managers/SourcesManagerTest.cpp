@@ -9,6 +9,8 @@
 #include "engine/managers/assetsloader/handlers/ImageSourceHandlerDispatcher.h"
 #include "engine/managers/assetsloader/handlers/PackSourceHandler.h"
 #include "engine/utils/JsonUtil.h"
+#include "rt/codec/Amf3Writer.h"
+#include "rt/codec/Lzma.h"
 #include "rt/codec/Md5.h"
 #include "rt/render/PixelBuffer.h"
 #include "rt/vector/Shape.h"
@@ -135,6 +137,39 @@ TEST_F(SourcesManagerTest, ACutShortPackOrPictureFailsAndCanBeFetchedAgain) {
                                            [&](const SourceHandlerPtr&, int st) { picStatus = st; });
     EXPECT_EQ(waitStatus(picStatus), 1);
     EXPECT_EQ(target->numChildren(), 1);
+}
+
+// Packs unpack away from the loop: each that cannot be read fails its
+// request with the reason in the log, is not recorded, and leaves nothing in the cache.
+TEST_F(SourcesManagerTest, APackThatDoesNotUnpackFailsWithItsReason) {
+    rt::Value notAnObject = rt::Value::array();
+    notAnObject.push(1);
+    rt::Value entryNotBytes = rt::Value::object({{"sources/a.xml", "text, not bytes"}});
+    const struct {
+        const char* what;
+        rt::Bytes pack;
+        const char* logged;
+    } cases[] = {
+        {"nothing", {}, "Pack [Lobby] error. Empty byteArray loaded!"},
+        {"not LZMA", text("just some bytes, no header"), "Pack [Lobby] error. Can't read object!"},
+        {"LZMA of no AMF", rt::lzma::compress(text("\x7f\x7f\x7f not AMF")), "Pack [Lobby] error. Can't read object!"},
+        {"AMF that is no object", rt::lzma::compress(rt::amf3::write(notAnObject).bytes),
+         "Pack [Lobby] error. Can't read object!"},
+        {"an entry without bytes", rt::lzma::compress(rt::amf3::write(entryNotBytes).bytes),
+         "Pack [Lobby] error. Entry sources/a.xml holds no bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        serve("packs/Lobby_v001.pack", c.pack);
+        const size_t logged = Debug::getAllLog().size();
+        int status = -1;
+        SourcesManager::getInstance().getPack("Lobby", 1, [&](const SourceHandlerPtr&, int st) { status = st; });
+        EXPECT_EQ(waitStatus(status), 0);
+        EXPECT_NE(Debug::getAllLog().find(c.logged, logged), std::string::npos) << Debug::getAllLog();
+        EXPECT_FALSE(SourcesManager::getInstance().isPackLoaded("Lobby", 1));
+        EXPECT_EQ(CacheManager::getInstance().readFileFromCache(rt::md5::hex("sources/a.xml")), nullptr);
+    }
 }
 
 TEST_F(SourcesManagerTest, TwoRequestsForOnePackShareItsDownloadAndOutcome) {
