@@ -177,16 +177,15 @@ void FriendsPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
 }
 
 void FriendsPopup::showSendGift(const std::string& currency, const rt::Value& itemData) {
-    dialogType = DIALOG_TYPE_SEND_GIFTS;
-    dialogFormat = DIALOG_FORMAT_DOUBLE_TAB;
-    usersListType = Friends::FRIENDS_ALL;
-    pendingCurrency = currency;
-    pendingItemData = itemData;
-    opening();
+    openForItem(DIALOG_TYPE_SEND_GIFTS, currency, itemData);
 }
 
 void FriendsPopup::showRequestHelp(const std::string& currency, const rt::Value& itemData) {
-    dialogType = DIALOG_TYPE_HELP_REQUEST;
+    openForItem(DIALOG_TYPE_HELP_REQUEST, currency, itemData);
+}
+
+void FriendsPopup::openForItem(int type, const std::string& currency, const rt::Value& itemData) {
+    dialogType = type;
     dialogFormat = DIALOG_FORMAT_DOUBLE_TAB;
     usersListType = Friends::FRIENDS_ALL;
     pendingCurrency = currency;
@@ -424,12 +423,7 @@ void FriendsPopup::buildRow(const FriendGrid::Place& p) {
     if (!row) row = ResourceManager::getInstance().getSourceByClass("cl_friendPlaceCheckBox", MOVIE_LIB_NAME());
     if (!row) return;
     showRowPick(row, picked(p.uid));
-    DialogArt::applyText(DialogArt::child(row, "fullnameHolder"), user->fullName());
-    row->setX(p.x);
-    row->setY(p.y);
-    row->setName(p.uid);
-    grid.content->addChild(row);
-    hookPhoto(row, user, p.uid);
+    placeRow(row, p, user);
 }
 
 void FriendsPopup::buildWideRow(const FriendGrid::Place& p, const std::shared_ptr<User>& user) {
@@ -481,6 +475,11 @@ void FriendsPopup::buildWideRow(const FriendGrid::Place& p, const std::shared_pt
             for (const char* name : {"txtInvite1", "txtInvite2"})
                 DialogArt::applyText(DialogArt::child(invite, name), Locale::T("INVITE"));
     }
+    placeRow(row, p, user);
+}
+
+void FriendsPopup::placeRow(const rt::vector::DisplayObjectPtr& row, const FriendGrid::Place& p,
+                            const std::shared_ptr<User>& user) {
     DialogArt::applyText(DialogArt::child(row, "fullnameHolder"), user->fullName());
     row->setX(p.x);
     row->setY(p.y);

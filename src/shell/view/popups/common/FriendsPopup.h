@@ -97,6 +97,9 @@ protected:
 
     void buildRow(const FriendGrid::Place& place);
     void buildWideRow(const FriendGrid::Place& place, const std::shared_ptr<User>& user);
+    // Names the row after its friend, sets it at its place in the grid and hooks its photo.
+    void placeRow(const rt::vector::DisplayObjectPtr& row, const FriendGrid::Place& place,
+                  const std::shared_ptr<User>& user);
     void showRowPick(const rt::vector::DisplayObjectPtr& row, bool on);
     void updateSendButton();
     void setMark(bool on);
@@ -110,6 +113,8 @@ protected:
     void onInvite();
     void onTab(bool first);
     void opening();
+    // The two-tab list for sending or asking for an item.
+    void openForItem(int type, const std::string& currency, const rt::Value& itemData);
     void friendsReady();
     void friendsFailed();
     void dropFriendsListeners();
