@@ -538,6 +538,13 @@ std::optional<Locale::FontReference> styleReference(const std::string& font) {
     return known ? ref : std::nullopt;
 }
 
+// The font of that name, registered from `fontClass` first when given and not yet known.
+FontManager::FontPtr registeredFont(const std::string& fontName, const FontManager::FontClass* fontClass) {
+    if (fontClass && !FontManager::isFontRegistered(fontName))
+        FontManager::registerApplicationFont(*fontClass, fontName);
+    return FontManager::getFont(fontName);
+}
+
 // Sets a vector field's format `f` in `font`, embedded (by `embedder`, the
 // field that draws), as its default and on its text.
 template <class Field>
@@ -960,9 +967,7 @@ void Locale::applyStyles(const std::shared_ptr<SoftboardTextfield>& field, bool 
 void Locale::applyFont(const rt::TextFieldPtr& field, const std::string& fontName,
                        const FontManager::FontClass* fontClass) {
     if (!field) return;
-    if (fontClass && !FontManager::isFontRegistered(fontName))
-        FontManager::registerApplicationFont(*fontClass, fontName);
-    auto font = FontManager::getFont(fontName);
+    auto font = registeredFont(fontName, fontClass);
     if (!font) return;
     rt::TextFormat f = field->format();
     f.bold = font->fontStyle == "bold";
@@ -973,9 +978,7 @@ void Locale::applyFont(const rt::TextFieldPtr& field, const std::string& fontNam
 void Locale::applyFont(const std::shared_ptr<rt::vector::TextField>& field, const std::string& fontName,
                        const FontManager::FontClass* fontClass) {
     if (!field) return;
-    if (fontClass && !FontManager::isFontRegistered(fontName))
-        FontManager::registerApplicationFont(*fontClass, fontName);
-    auto font = FontManager::getFont(fontName);
+    auto font = registeredFont(fontName, fontClass);
     if (!font) return;
     setEmbedded(*field, *field, field->defaultTextFormat(), *font);
 }
