@@ -212,27 +212,18 @@ void FriendsPopup::opening() {
         hideJoinFriendsExplainer();
         if (Friends::friendsLoaded) return self->friendsReady();
         PopupManager::showPopup(*self);
-        if (!self->listening_) {
-            self->listening_ = true;
-            self->readyToken_ = EventDispatcherFW::addEventListener(
-                SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, [weak](const FwEvent&) {
-                    if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsReady();
-                });
-            self->failedToken_ = EventDispatcherFW::addEventListener(
-                SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, [weak](const FwEvent&) {
-                    if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsFailed();
-                });
-        }
+        self->friendsWait_.listen(
+            [weak] {
+                if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsReady();
+            },
+            [weak] {
+                if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsFailed();
+            });
         Friends::loadFriendsInfo();
     });
 }
 
-void FriendsPopup::dropFriendsListeners() {
-    if (!listening_) return;
-    listening_ = false;
-    EventDispatcherFW::removeEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, readyToken_);
-    EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, failedToken_);
-}
+void FriendsPopup::dropFriendsListeners() { friendsWait_.stop(); }
 
 void FriendsPopup::friendsReady() {
     dropFriendsListeners();

@@ -15,6 +15,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/Value.h"
 #include "view/popups/common/FriendGrid.h"
+#include "view/popups/common/FriendsDataWait.h"
 
 class User;
 struct ViralResponse;
@@ -37,10 +38,7 @@ public:
     static inline std::string usersListType = "friendsAll";
 
     static std::shared_ptr<FriendsPopup> getInstance();
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static void reset();
 
     explicit FriendsPopup(bool flag, std::string qualifiedName = QUALIFIED_NAME);
@@ -124,8 +122,8 @@ protected:
     std::string prompt() const;
 
 private:
-    EventToken readyToken_, failedToken_, statusToken_, logoutToken_, brokerToken_;
-    bool listening_ = false;
+    EventToken statusToken_, logoutToken_, brokerToken_;
+    FriendsDataWait friendsWait_;
     rt::TimerId preloaderTimer_ = 0;
     rt::vector::DisplayObjectPtr preloader_;
 };
