@@ -33,10 +33,7 @@ public:
     static std::shared_ptr<InviteFriendsSlotsPromo> getInstance() {
         return UIContainer::getInstance<InviteFriendsSlotsPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit InviteFriendsSlotsPromo(bool flag) : InviteListeningPromo(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }
@@ -50,10 +47,7 @@ public:
     static constexpr const char* CODE = "invite";
     static constexpr int MIN_BINGO_DEFAULT = 6;
     static std::shared_ptr<InvitePromo> getInstance() { return UIContainer::getInstance<InvitePromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit InvitePromo(bool flag) : InviteListeningPromo(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }

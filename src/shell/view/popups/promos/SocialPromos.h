@@ -22,10 +22,7 @@ public:
     static constexpr const char* ACTION = "getBonusForConnectFB";
     static constexpr const char* RELOAD_LOG = "ConnectToFacebookRewardPromo - the award read the player again";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<ConnectToFacebookRewardPromo> getInstance() {
         return getInstance<ConnectToFacebookRewardPromo>();
     }

@@ -17,10 +17,7 @@ public:
     static std::shared_ptr<PermissionsTimeForUpdateDialog> getInstance() {
         return UIContainer::getInstance<PermissionsTimeForUpdateDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The update prompt; a critical one offers no close.
     static void ask(bool critical, std::function<void()> update, std::function<void()> close);
 
