@@ -84,6 +84,17 @@ void FWapplication::clearTimer(rt::TimerId& id) {
 
 bool FWapplication::gateOpen() const { return !playOffline_ && HttpChecker::connectionAvailable(); }
 
+std::function<void()> FWapplication::whileAlive(void (FWapplication::*step)()) {
+    return [self = weak(), step] {
+        if (auto app = self.lock()) ((*app).*step)();
+    };
+}
+
+EventToken FWapplication::onEvent(std::string_view type, void (FWapplication::*step)()) {
+    return Framework::addEventListener(
+        type, [run = whileAlive(step)](const FwEvent&) { run(); }, this);
+}
+
 // Step 2.
 void FWapplication::addedToStage() {
     if (addedToStage_) return;
@@ -116,12 +127,7 @@ void FWapplication::loadSettingsAndUserData() {
     GameData::init();
     std::weak_ptr<FWapplication> self = weak();
     if (Settings::OFFLINE_BEHAVIOR && !Settings::INITIAL_DATA_CREATION_MODE) {
-        settingsToken_ = Framework::addEventListener(
-            SetupApi::EVENT_SETTINGS_LOADED,
-            [self](const FwEvent&) {
-                if (auto app = self.lock()) app->onSettingsLoaded();
-            },
-            this);
+        settingsToken_ = onEvent(SetupApi::EVENT_SETTINGS_LOADED, &FWapplication::onSettingsLoaded);
         // The setup client gave up on the settings: try again, or play on the stored copy.
         settingsFatalToken_ = Framework::addEventListener(
             SetupApi::EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL,
@@ -138,18 +144,9 @@ void FWapplication::loadSettingsAndUserData() {
         SetupApi::loadSettings();
         return;
     }
-    userDataToken_ = Framework::addEventListener(
-        SetupApi::EVENT_USER_DATA_LOADED,
-        [self](const FwEvent&) {
-            if (auto app = self.lock()) app->onSettingsAndUserDataLoaded();
-        },
-        this);
-    userDataFatalToken_ = Framework::addEventListener(
-        SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL,
-        [self](const FwEvent&) {
-            if (auto app = self.lock()) app->onSettingsAndUserDataFailed();
-        },
-        this);
+    userDataToken_ = onEvent(SetupApi::EVENT_USER_DATA_LOADED, &FWapplication::onSettingsAndUserDataLoaded);
+    userDataFatalToken_ =
+        onEvent(SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL, &FWapplication::onSettingsAndUserDataFailed);
     SetupApi::loadSettings(true);
 }
 
@@ -169,12 +166,7 @@ void FWapplication::onSettingsLoaded() {
         return;
     }
     std::weak_ptr<FWapplication> self = weak();
-    userDataToken_ = Framework::addEventListener(
-        SetupApi::EVENT_USER_DATA_LOADED,
-        [self](const FwEvent&) {
-            if (auto app = self.lock()) app->onSettingsAndUserDataLoaded();
-        },
-        this);
+    userDataToken_ = onEvent(SetupApi::EVENT_USER_DATA_LOADED, &FWapplication::onSettingsAndUserDataLoaded);
     // The user record did not come: try again, or go on with the saved player.
     userDataFatalToken_ = Framework::addEventListener(
         SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL,
@@ -260,12 +252,7 @@ void FWapplication::onSettingsAndUserDataLoaded() {
     Broker::updateGameServerUrl(user.brokerId());
     initializeFullscreen();
     std::weak_ptr<FWapplication> self = weak();
-    Framework::addEventListener(
-        FwEventType::LANGUAGE_CHANGED,
-        [self](const FwEvent&) {
-            if (auto app = self.lock()) app->updateUserLanguage();
-        },
-        this);
+    onEvent(FwEventType::LANGUAGE_CHANGED, &FWapplication::updateUserLanguage);
     if (stage_)
         stage_->addEventListener(
             rt::RuntimeStage::MOUSE_DOWN,
@@ -274,17 +261,12 @@ void FWapplication::onSettingsAndUserDataLoaded() {
             },
             this);
     initializeApplication();
-    ApplicationListeners::addListeners({[self] {
-                                            if (auto app = self.lock()) app->doAuthUser();
-                                        },
-                                        [self](const std::string& button) {
+    ApplicationListeners::addListeners({whileAlive(&FWapplication::doAuthUser), [self](const std::string& button) {
                                             auto app = self.lock();
                                             return app && app->menuButtonPressed(button);
                                         }});
     PopupManager::init();
-    NextFrameEvent([self] {
-        if (auto app = self.lock()) app->start();
-    });
+    NextFrameEvent(whileAlive(&FWapplication::start));
     progress(LoadingProgress::f_APP_INITIALIZED);
 }
 
@@ -329,12 +311,7 @@ void FWapplication::ASSocialNetworkInit() {
             this);
     }
     std::weak_ptr<FWapplication> self = weak();
-    profileToken_ = Framework::addEventListener(
-        SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED,
-        [self](const FwEvent&) {
-            if (auto app = self.lock()) app->checkTutorialNeedToShow();
-        },
-        this);
+    profileToken_ = onEvent(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, &FWapplication::checkTutorialNeedToShow);
     SocialNetwork::loadInfo();
     clearTimer(loadInfoTimeout_);
     if (!HttpChecker::connectionAvailable()) {
@@ -394,13 +371,10 @@ void FWapplication::loadResources() {
         onResourcesLoaded();
         return;
     }
-    std::weak_ptr<FWapplication> self = weak();
-    loaderListeners_[0] = loader->addEventListener(AssetsLoader::COMPLETE, [self](rt::Event&) {
-        if (auto app = self.lock()) app->onResourcesLoaded();
-    });
-    loaderListeners_[1] = loader->addEventListener(AssetsLoader::CHANGE, [self](rt::Event&) {
-        if (auto app = self.lock()) app->onResourcesProgress();
-    });
+    loaderListeners_[0] = loader->addEventListener(
+        AssetsLoader::COMPLETE, [loaded = whileAlive(&FWapplication::onResourcesLoaded)](rt::Event&) { loaded(); });
+    loaderListeners_[1] = loader->addEventListener(
+        AssetsLoader::CHANGE, [progress = whileAlive(&FWapplication::onResourcesProgress)](rt::Event&) { progress(); });
     loader->start();
 }
 
@@ -457,13 +431,7 @@ void FWapplication::initializeDialogs() {
     };
     MouseManager::defaultFunctionRollOver = toFrame("EnabledOver");
     MouseManager::defaultFunctionRollOut = toFrame("EnabledOut");
-    std::weak_ptr<FWapplication> self = weak();
-    dialogsToken_ = Framework::addEventListener(
-        FwEventType::DIALOGS_INITIALIZED,
-        [self](const FwEvent&) {
-            if (auto app = self.lock()) app->onDialogsInitialized();
-        },
-        this);
+    dialogsToken_ = onEvent(FwEventType::DIALOGS_INITIALIZED, &FWapplication::onDialogsInitialized);
     NextFrameEvent([] { Lobby::getInstance()->preloadAssets(); });
 }
 
@@ -503,9 +471,7 @@ void FWapplication::onDialogsInitialized() {
     if (Settings::TUTORIAL_ENABLED() && own.tutorialNeedToShow && own.tutorialNeedToShow())
         Framework::dispatchEventWith(FwEventType::SHOW_TUTORIAL);
     ApplicationLinks::get().mail.showNextNotification();
-    NextFrameEvent([self] {
-        if (auto app = self.lock()) app->setApplicationIsReady();
-    });
+    NextFrameEvent(whileAlive(&FWapplication::setApplicationIsReady));
     if (Settings::MOBILE && !Settings::STANDALONE) Statistic::flurryEvent("appIsReady", rt::Value::object());
     if (rt::Engine* engine = FrameworkGpu::fGpu()) KeyboardManager::catchKeyboard(&engine->stage());
     onDialogsInitializedCustom();

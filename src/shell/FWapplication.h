@@ -123,6 +123,10 @@ protected:
     void offerRetryOrOffline(std::function<void()> retry, std::function<void()> offline);
 
     std::weak_ptr<FWapplication> weak() { return weak_from_this(); }
+    // `step` of this application, run only while it lives.
+    std::function<void()> whileAlive(void (FWapplication::*step)());
+    // Runs `step` on each bus event `type` while this application lives.
+    EventToken onEvent(std::string_view type, void (FWapplication::*step)());
 
 private:
     void armRegistrationRetry();

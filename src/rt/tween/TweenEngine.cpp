@@ -149,6 +149,16 @@ TweenPtr TweenEngine::to(const std::shared_ptr<Tweenable>& target, double second
     return t;
 }
 
+void TweenEngine::startFromValues(Tween& t) {
+    t.fromValues_ = true;
+    render(t, 0);
+    if (t.duration_ <= 0 && t.vars_.delay <= 0) {
+        start(t);
+        render(t, 1);
+        finish(t);
+    }
+}
+
 TweenPtr TweenEngine::from(const std::shared_ptr<Tweenable>& target, double seconds, TweenVars vars) {
     auto t = make(target, seconds, std::move(vars));
     // The named values are the start; the current ones the end.
@@ -156,13 +166,7 @@ TweenPtr TweenEngine::from(const std::shared_ptr<Tweenable>& target, double seco
         p.from = p.to;
         p.to = p.get();
     }
-    t->fromValues_ = true;
-    render(*t, 0);
-    if (t->duration_ <= 0 && t->vars_.delay <= 0) {
-        start(*t);
-        render(*t, 1);
-        finish(*t);
-    }
+    startFromValues(*t);
     return t;
 }
 
@@ -174,13 +178,7 @@ TweenPtr TweenEngine::fromTo(const std::shared_ptr<Tweenable>& target, double se
         for (auto& [n, v] : fromVars.props)
             if (n == p.name) p.from = v;
     }
-    t->fromValues_ = true;
-    render(*t, 0);
-    if (t->duration_ <= 0 && t->vars_.delay <= 0) {
-        start(*t);
-        render(*t, 1);
-        finish(*t);
-    }
+    startFromValues(*t);
     return t;
 }
 

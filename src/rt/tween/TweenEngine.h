@@ -92,6 +92,8 @@ private:
     void start(Tween& t);
     void render(Tween& t, double ratio);
     void jumpToEnd(Tween& t);
+    // A from-tween shows its start values at once; one without time or delay also ends at once.
+    void startFromValues(Tween& t);
     bool resolve(Tween& t, Tween::Prop& p, Tweenable& target);
     void finish(Tween& t);
     void kill(const std::vector<TweenPtr>& list, bool complete);

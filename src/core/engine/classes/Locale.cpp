@@ -529,6 +529,34 @@ std::string textOf(const rt::Value& value) {
     return value.isNull() ? std::string() : value.toString();
 }
 
+// The reference of a field's designed font in the current language; an
+// unknown font is reported.
+std::optional<Locale::FontReference> styleReference(const std::string& font) {
+    bool known = false;
+    auto ref = reference(font, currentLanguage(), known);
+    if (!known) Debug::error("Locale::applyStyles - missed reference for font " + font);
+    return known ? ref : std::nullopt;
+}
+
+// The font of that name, registered from `fontClass` first when given and not yet known.
+FontManager::FontPtr registeredFont(const std::string& fontName, const FontManager::FontClass* fontClass) {
+    if (fontClass && !FontManager::isFontRegistered(fontName))
+        FontManager::registerApplicationFont(*fontClass, fontName);
+    return FontManager::getFont(fontName);
+}
+
+// Sets a vector field's format `f` in `font`, embedded (by `embedder`, the
+// field that draws), as its default and on its text.
+template <class Field>
+void setEmbedded(Field& field, rt::vector::TextField& embedder, rt::vector::TextFormat f,
+                 const FontManager::Font& font) {
+    f.font = font.fontName;
+    f.bold = font.fontStyle == "bold";
+    embedder.setEmbedFonts(true);
+    field.setDefaultTextFormat(f);
+    field.setTextFormat(f);
+}
+
 // Child lookup along a path on either tree.
 template <class Ptr>
 Ptr childAlong(const Ptr& container, const std::string& path) {
@@ -708,6 +736,48 @@ void prune() {
     std::erase_if(s.designs, [](const auto& kv) { return kv.second.field.expired(); });
 }
 
+// The object at `path` that a describe entry names, remembered for the next
+// relocalization; null (reported in local mode) when there is none.
+template <class Ptr>
+Ptr describedObject(const Ptr& object, const std::string& describe, const std::string& path) {
+    Ptr target = childAlong(object, path);
+    if (!target) {
+        if (Settings::MODE() == Settings::MODE_LOCAL)
+            Debug::warn("Locale::localizeContainer - Missed described object " + describe + ". Path: " + path);
+        return nullptr;
+    }
+    prune();
+    Remembered r{{}, {}, describe, path};
+    if constexpr (std::is_same_v<Ptr, rt::DisplayObjectPtr>)
+        r.gpu = target;
+    else
+        r.list = target;
+    cs().objects.push_back(std::move(r));
+    return target;
+}
+
+// A text set on a field: in the field's language styles (remembered for a
+// relocalization when asked), or in its own font adjusted by `plain`.
+template <class Field, class Plain>
+void applyTextWith(const std::shared_ptr<Field>& field, const rt::Value& value, bool styles, bool remember,
+                   Plain plain) {
+    if (!field) {
+        if (!production()) Debug::error("Locale::applyText 0 - can't apply text, tf is null or undefined");
+        return;
+    }
+    try {
+        if (styles) {
+            if (remember) rememberField(field, value);
+            Locale::applyStyles(field);
+        } else {
+            plain(*field);
+        }
+        field->setText(textOf(value));
+    } catch (const std::exception&) {
+        Debug::error("Locale::applyText - something wrong with fonts!");
+    }
+}
+
 }  // namespace
 
 void Locale::setFontsReferences(const rt::Value& table) {
@@ -752,14 +822,8 @@ void Locale::doLocalize(const rt::vector::DisplayObjectPtr& object, const std::s
     bool keepMouse = key.find('$') != std::string::npos;
     std::string path = key;
     std::erase(path, '$');
-    auto target = getObjectByDelimeter(object, path);
-    if (!target) {
-        if (Settings::MODE() == Settings::MODE_LOCAL)
-            Debug::warn("Locale::localizeContainer - Missed described object " + describe + ". Path: " + path);
-        return;
-    }
-    prune();
-    cs().objects.push_back(Remembered{target, {}, describe, path});
+    auto target = describedObject(object, describe, path);
+    if (!target) return;
     if (auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(target)) {
         if (!keepMouse) {
             clip->setMouseEnabled(false);
@@ -775,14 +839,8 @@ void Locale::doLocalize(const rt::vector::DisplayObjectPtr& object, const std::s
 void Locale::doLocalize(const rt::DisplayObjectPtr& object, const std::string& describe, const std::string& key) {
     std::string path = key;
     std::erase(path, '$');
-    auto target = getObjectByDelimeter(object, path);
-    if (!target) {
-        if (Settings::MODE() == Settings::MODE_LOCAL)
-            Debug::warn("Locale::localizeContainer - Missed described object " + describe + ". Path: " + path);
-        return;
-    }
-    prune();
-    cs().objects.push_back(Remembered{{}, target, describe, path});
+    auto target = describedObject(object, describe, path);
+    if (!target) return;
     if (auto field = std::dynamic_pointer_cast<rt::TextField>(target)) {
         field->setTouchable(false);
         localizeTextFieldOf(field, describe, path);
@@ -802,82 +860,47 @@ rt::DisplayObjectPtr Locale::getObjectByDelimeter(const rt::DisplayObjectPtr& co
 
 void Locale::applyText(const rt::TextFieldPtr& field, const rt::Value& value, bool styles, bool remember,
                        bool keepEnglishFont) {
-    if (!field) {
-        if (!production()) Debug::error("Locale::applyText 0 - can't apply text, tf is null or undefined");
-        return;
-    }
-    try {
-        if (styles) {
-            if (remember) rememberField(field, value);
-            applyStyles(field);
-        } else {
-            const std::string font = field->format().font;
-            bool known = false;
-            auto ref = reference(font, keepEnglishFont ? "en" : currentLanguage(), known);
-            if (!known) {
-                Debug::error("Locale::applyText 2 - missed reference for font " + font);
-            } else if (ref && field->format().font == ref->name) {
-                field->setScaleX(field->scaleX() * ref->scale);
-                field->setScaleY(field->scaleY() * ref->scale);
-                if (ref->bitmap) {
-                    rt::TextFormat f = field->format();
-                    f.font = ref->name;
-                    if (ref->defaultSize > 0) f.size = ref->defaultSize;
-                    f.color = 0xffffff;
-                    f.horizontalAlign = "center";
-                    field->setFormat(f);
-                }
+    applyTextWith(field, value, styles, remember, [keepEnglishFont](rt::TextField& tf) {
+        const std::string font = tf.format().font;
+        bool known = false;
+        auto ref = reference(font, keepEnglishFont ? "en" : currentLanguage(), known);
+        if (!known) {
+            Debug::error("Locale::applyText 2 - missed reference for font " + font);
+        } else if (ref && tf.format().font == ref->name) {
+            tf.setScaleX(tf.scaleX() * ref->scale);
+            tf.setScaleY(tf.scaleY() * ref->scale);
+            if (ref->bitmap) {
+                rt::TextFormat f = tf.format();
+                f.font = ref->name;
+                if (ref->defaultSize > 0) f.size = ref->defaultSize;
+                f.color = 0xffffff;
+                f.horizontalAlign = "center";
+                tf.setFormat(f);
             }
         }
-        field->setText(textOf(value));
-    } catch (const std::exception&) {
-        Debug::error("Locale::applyText - something wrong with fonts!");
-    }
+    });
 }
 
 void Locale::applyText(const std::shared_ptr<rt::vector::TextField>& field, const rt::Value& value, bool styles,
                        bool remember, bool keepEnglishFont) {
-    if (!field) {
-        if (!production()) Debug::error("Locale::applyText 0 - can't apply text, tf is null or undefined");
-        return;
-    }
-    try {
-        if (styles) {
-            if (remember) rememberField(field, value);
-            applyStyles(field);
-        } else {
-            const std::string font = field->defaultTextFormat().font.value_or("");
-            bool known = false;
-            auto ref = reference(font, keepEnglishFont ? "en" : currentLanguage(), known);
-            if (!known) {
-                Debug::error("Locale::applyText 1 - missed reference for font " + font);
-            } else if (ref) {
-                if (auto registered = FontManager::getFont(ref->name)) {
-                    rt::vector::TextFormat f = field->defaultTextFormat();
-                    f.font = registered->fontName;
-                    f.bold = registered->fontStyle == "bold";
-                    field->setEmbedFonts(true);
-                    field->setDefaultTextFormat(f);
-                    field->setTextFormat(f);
-                }
-            }
+    applyTextWith(field, value, styles, remember, [keepEnglishFont](rt::vector::TextField& tf) {
+        const std::string font = tf.defaultTextFormat().font.value_or("");
+        bool known = false;
+        auto ref = reference(font, keepEnglishFont ? "en" : currentLanguage(), known);
+        if (!known) {
+            Debug::error("Locale::applyText 1 - missed reference for font " + font);
+        } else if (ref) {
+            if (auto registered = FontManager::getFont(ref->name))
+                setEmbedded(tf, tf, tf.defaultTextFormat(), *registered);
         }
-        field->setText(textOf(value));
-    } catch (const std::exception&) {
-        Debug::error("Locale::applyText - something wrong with fonts!");
-    }
+    });
 }
 
 void Locale::applyStyles(const rt::TextFieldPtr& field, bool resetText) {
     if (!field) return;
     try {
         Design& d = designOf(field, field->format().font, field->format().size);
-        bool known = false;
-        auto ref = reference(d.font, currentLanguage(), known);
-        if (!known) {
-            Debug::error("Locale::applyStyles - missed reference for font " + d.font);
-            return;
-        }
+        auto ref = styleReference(d.font);
         if (!ref) return;
         rt::TextFormat f = field->format();
         if (ref->bitmap) {
@@ -903,22 +926,13 @@ void Locale::applyStyles(const std::shared_ptr<rt::vector::TextField>& field, bo
     try {
         const auto& format = field->defaultTextFormat();
         Design& d = designOf(field, format.font.value_or(""), format.size.value_or(12));
-        bool known = false;
-        auto ref = reference(d.font, currentLanguage(), known);
-        if (!known) {
-            Debug::error("Locale::applyStyles - missed reference for font " + d.font);
-            return;
-        }
+        auto ref = styleReference(d.font);
         if (!ref) return;
         auto registered = FontManager::getFont(ref->name);
         if (!registered) return;
         rt::vector::TextFormat f = format;
-        f.font = registered->fontName;
-        f.bold = registered->fontStyle == "bold";
         f.size = d.size * ref->scale;
-        field->setEmbedFonts(true);
-        field->setDefaultTextFormat(f);
-        field->setTextFormat(f);
+        setEmbedded(*field, *field, f, *registered);
         if (resetText) field->setText(std::string(field->text()));
     } catch (const std::exception&) {
         Debug::error("Locale::applyStyles - something wrong with fonts!");
@@ -937,22 +951,13 @@ void Locale::applyStyles(const std::shared_ptr<SoftboardTextfield>& field, bool 
     if (!format) return;
     try {
         Design& d = designOf(field->donor(), format->font.value_or(""), format->size.value_or(12));
-        bool known = false;
-        auto ref = reference(d.font, currentLanguage(), known);
-        if (!known) {
-            Debug::error("Locale::applyStyles - missed reference for font " + d.font);
-            return;
-        }
+        auto ref = styleReference(d.font);
         if (!ref) return;
         auto registered = FontManager::getFont(ref->name);
         if (!registered) return;
         rt::vector::TextFormat f = *format;
-        f.font = registered->fontName;
-        f.bold = registered->fontStyle == "bold";
         f.size = d.size * ref->scale;
-        field->donor()->setEmbedFonts(true);
-        field->setDefaultTextFormat(f);
-        field->setTextFormat(f);
+        setEmbedded(*field, *field->donor(), f, *registered);
         if (resetText) field->setText(field->text());
     } catch (const std::exception&) {
         Debug::error("Locale::applyStyles - something wrong with fonts!");
@@ -962,9 +967,7 @@ void Locale::applyStyles(const std::shared_ptr<SoftboardTextfield>& field, bool 
 void Locale::applyFont(const rt::TextFieldPtr& field, const std::string& fontName,
                        const FontManager::FontClass* fontClass) {
     if (!field) return;
-    if (fontClass && !FontManager::isFontRegistered(fontName))
-        FontManager::registerApplicationFont(*fontClass, fontName);
-    auto font = FontManager::getFont(fontName);
+    auto font = registeredFont(fontName, fontClass);
     if (!font) return;
     rt::TextFormat f = field->format();
     f.bold = font->fontStyle == "bold";
@@ -975,16 +978,9 @@ void Locale::applyFont(const rt::TextFieldPtr& field, const std::string& fontNam
 void Locale::applyFont(const std::shared_ptr<rt::vector::TextField>& field, const std::string& fontName,
                        const FontManager::FontClass* fontClass) {
     if (!field) return;
-    if (fontClass && !FontManager::isFontRegistered(fontName))
-        FontManager::registerApplicationFont(*fontClass, fontName);
-    auto font = FontManager::getFont(fontName);
+    auto font = registeredFont(fontName, fontClass);
     if (!font) return;
-    rt::vector::TextFormat f = field->defaultTextFormat();
-    f.font = font->fontName;
-    f.bold = font->fontStyle == "bold";
-    field->setEmbedFonts(true);
-    field->setDefaultTextFormat(f);
-    field->setTextFormat(f);
+    setEmbedded(*field, *field, field->defaultTextFormat(), *font);
 }
 
 void Locale::relocalize(const std::string& language) {

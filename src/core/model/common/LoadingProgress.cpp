@@ -6,21 +6,30 @@
 
 namespace {
 const rt::StaticState::Join joinReset{"LoadingProgress", &LoadingProgress::reset};
-}
+
+// Each stage's value: the framework's default and the product's.
+struct Stage {
+    double* value;
+    double framework, product;
+};
+const Stage kStages[] = {
+    {&LoadingProgress::a_DEVICE_SETTINGS_LOADED, 5, 10},
+    {&LoadingProgress::b_SERVER_DATA_READY, 28, 35},
+    {&LoadingProgress::c_APP_LOADED, 30, 40},
+    {&LoadingProgress::d_FRAMEWORK_INITIALIZED, 31, 45},
+    {&LoadingProgress::e_SETTINGS_LOADED, 32, 50},
+    {&LoadingProgress::f_APP_INITIALIZED, 33, 70},
+    {&LoadingProgress::f_EXTERNAL_USER_DATA_READY, 35, 75},
+    {&LoadingProgress::g_START_INITIALIZE, 46, 80},
+    {&LoadingProgress::g_PACKS_LOAD_START, 65, 85},
+    {&LoadingProgress::g_PACKS_LOAD_FINISH, 70, 90},
+    {&LoadingProgress::h_DIALOG_INITIALIZED, 99, 99},
+    {&LoadingProgress::i_APP_READY, 100, 100},
+};
+}  // namespace
 
 void LoadingProgress::installProductValues() {
-    a_DEVICE_SETTINGS_LOADED = 10;
-    b_SERVER_DATA_READY = 35;
-    c_APP_LOADED = 40;
-    d_FRAMEWORK_INITIALIZED = 45;
-    e_SETTINGS_LOADED = 50;
-    f_APP_INITIALIZED = 70;
-    f_EXTERNAL_USER_DATA_READY = 75;
-    g_START_INITIALIZE = 80;
-    g_PACKS_LOAD_START = 85;
-    g_PACKS_LOAD_FINISH = 90;
-    h_DIALOG_INITIALIZED = 99;
-    i_APP_READY = 100;
+    for (const Stage& s : kStages) *s.value = s.product;
 }
 
 int LoadingProgress::shown(double reported) {
@@ -32,16 +41,5 @@ int LoadingProgress::shown(double reported) {
 }
 
 void LoadingProgress::reset() {
-    a_DEVICE_SETTINGS_LOADED = 5;
-    b_SERVER_DATA_READY = 28;
-    c_APP_LOADED = 30;
-    d_FRAMEWORK_INITIALIZED = 31;
-    e_SETTINGS_LOADED = 32;
-    f_APP_INITIALIZED = 33;
-    f_EXTERNAL_USER_DATA_READY = 35;
-    g_START_INITIALIZE = 46;
-    g_PACKS_LOAD_START = 65;
-    g_PACKS_LOAD_FINISH = 70;
-    h_DIALOG_INITIALIZED = 99;
-    i_APP_READY = 100;
+    for (const Stage& s : kStages) *s.value = s.framework;
 }

@@ -7,15 +7,7 @@ using namespace engine_support;
 
 namespace {
 constexpr LineTables::Rule kRule{
-    [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
-        return id != 0 && (g.rowHolds(pos, id) || (!multiplierGroup && isMultiplier(id)));
-    },
-    [](const SymbolGroup& g) { return isMultiplier(g.firstId()); },
-    multiplierFactor,
-    nullptr,
-    LineTables::Match::Every,
-    0,
-    nullptr,
+    rowOrMultiplier,         opensWithMultiplier, multiplierFactor, nullptr, LineTables::Match::Every, 0, nullptr,
     LineTables::kMarkFactor,  // the multiplier-only pay
 };
 static_assert(kRule.yieldIfAny == LineTables::kMarkFactor && !kRule.yieldIfAll, "read as a MultiplierLine");

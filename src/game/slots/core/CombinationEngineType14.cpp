@@ -78,23 +78,16 @@ std::optional<LineResult> CombinationEngineType14::evaluate(int lineIndex, std::
 
 bool CombinationEngineType14::checkIntrigue(GameModel& model) {
     if (!prepare(model) || tables_.reels() < 2) return false;
-    const auto& grid = model.spinResultSymbolsIds();
-    const double threshold = model.intrigueThreshold();
-    const size_t shown = tables_.reels() - 1;
-    int cells[LineTables::kMaxReels];
-    for (int l = 0, played = playedLines(model, tables_); l < played; ++l) {
-        if (!tables_.cells(l, grid, cells)) continue;
+    return anyStoppedLine(tables_, model, [this](const int* cells, size_t shown, double threshold) {
         if (std::all_of(cells, cells + shown, [](int id) { return id >= BONUS_TYPE; })) return true;
         // A group whose rows all lie on the stopped reels and match there.
-        int hit = tables_.forEachComplete(cells, shown, [&](int g) {
+        return tables_.forEachComplete(cells, shown, [&](int g) {
             const size_t rows = tables_.group(g).rows.size();
             if (rows == 0 || rows > shown) return false;
             int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, rows);
             return tables_.group(g).pay * static_cast<double>(factor) >= threshold;
-        });
-        if (hit >= 0) return true;
-    }
-    return false;
+        }) >= 0;
+    });
 }
 
 template class TableEngine<CombinationEngineType14>;

@@ -36,19 +36,12 @@ std::optional<LineResult> CombinationEngineType2::evaluate(int lineIndex, std::s
 
 bool CombinationEngineType2::checkIntrigue(GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
-    const auto& grid = model.spinResultSymbolsIds();
-    const double threshold = model.intrigueThreshold();
-    const size_t shown = tables_.reels() - 1;
-    int cells[LineTables::kMaxReels];
-    for (int l = 0, played = playedLines(model, tables_); l < played; ++l) {
-        if (!tables_.cells(l, grid, cells)) continue;
+    return anyStoppedLine(tables_, model, [this](const int* cells, size_t shown, double threshold) {
         // The last reel is still turning: the factor is read from the last stopped one.
         int factor = tables_.factor(cells[shown - 1]);
-        int hit =
-            tables_.forEachComplete(cells, shown, [&](int g) { return tables_.group(g).pay * factor >= threshold; });
-        if (hit >= 0) return true;
-    }
-    return false;
+        return tables_.forEachComplete(cells, shown,
+                                       [&](int g) { return tables_.group(g).pay * factor >= threshold; }) >= 0;
+    });
 }
 
 template class TableEngine<CombinationEngineType2>;

@@ -16,7 +16,7 @@ constexpr LineTables::Rule kRule{
         size_t row = std::min(pos, g.rows.size() - 1);
         return g.rowHolds(row, id) || (!multiplierGroup && isMultiplier(id));
     },
-    [](const SymbolGroup& g) { return isMultiplier(g.firstId()); },
+    opensWithMultiplier,
     multiplierFactor,
     [](int id) -> uint8_t { return id == CombinationEngineType5::BONUS_TYPE ? kBonusMark : 0; },
     LineTables::Match::Count,
@@ -90,12 +90,7 @@ std::optional<LineResult> CombinationEngineType5::evaluate(int lineIndex, std::s
 
 bool CombinationEngineType5::checkIntrigue(GameModel& model) {
     if (!prepare(model) || tables_.reels() < 2) return false;
-    const auto& grid = model.spinResultSymbolsIds();
-    const double threshold = model.intrigueThreshold();
-    const size_t shown = tables_.reels() - 1;
-    int cells[LineTables::kMaxReels];
-    for (int l = 0, played = playedLines(model, tables_); l < played; ++l) {
-        if (!tables_.cells(l, grid, cells)) continue;
+    return anyStoppedLine(tables_, model, [this](const int* cells, size_t shown, double threshold) {
         if (std::all_of(cells, cells + shown, [](int id) { return id == BONUS_TYPE; })) return true;
         for (int g = 0, count = static_cast<int>(tables_.groupCount()); g < count; ++g) {
             int64_t factor = 1;
@@ -103,8 +98,8 @@ bool CombinationEngineType5::checkIntrigue(GameModel& model) {
                 tables_.group(g).pay * static_cast<double>(factor) >= threshold)
                 return true;
         }
-    }
-    return false;
+        return false;
+    });
 }
 
 template class TableEngine<CombinationEngineType5>;

@@ -10,10 +10,8 @@ using namespace engine_support;
 namespace {
 // Type 1's matching; only groups with a row per reel can win.
 constexpr LineTables::Rule kRule{
-    [](const SymbolGroup& g, bool multiplierGroup, size_t pos, int id) {
-        return id != 0 && (g.rowHolds(pos, id) || (!multiplierGroup && isMultiplier(id)));
-    },
-    [](const SymbolGroup& g) { return isMultiplier(g.firstId()); },
+    rowOrMultiplier,
+    opensWithMultiplier,
     multiplierFactor,
     nullptr,
     LineTables::Match::Every,

@@ -18,6 +18,13 @@ inline bool isMultiplier(int id) { return id >= 100 && id <= 199; }
 // them. Elsewhere only multipliers 1xx have a factor; a wild (999) in a group
 // row must not multiply a pay by 899.
 inline int excessFactor(int id) { return id > 101 ? id - 100 : 1; }
+// A group whose first symbol is a multiplier (a multiplier group).
+inline bool opensWithMultiplier(const SymbolGroup& g) { return isMultiplier(g.firstId()); }
+// Type 1's matching: a cell counts where its group's row holds its id, or as a
+// multiplier in any group but a multiplier group.
+inline bool rowOrMultiplier(const SymbolGroup& g, bool inMultiplierGroup, size_t pos, int id) {
+    return id != 0 && (g.rowHolds(pos, id) || (!inMultiplierGroup && isMultiplier(id)));
+}
 
 // Numbers a line's record: its number and cells from 1.
 inline void setLine(LineOutcome& r, const LineTables& t, int lineIndex) {
@@ -30,23 +37,29 @@ inline int playedLines(const GameModel& model, const LineTables& t) {
     return std::clamp(model.currentLines(), 0, static_cast<int>(t.lineCount()));
 }
 
-// The near-win test of the engines whose groups are matched position by
-// position: on a selected line, the cells of every reel but the last complete a
-// group whose pay x the factor of those cells reaches the machine's threshold.
-inline bool intrigueOnStoppedReels(const LineTables& t, GameModel& model) {
+// Whether on some selected line the cells of every reel but the last (the
+// first `shown` of them) make `nearWin(cells, shown, threshold)` hold.
+template <class NearWin>
+bool anyStoppedLine(const LineTables& t, GameModel& model, NearWin nearWin) {
     const auto& grid = model.spinResultSymbolsIds();
     const double threshold = model.intrigueThreshold();
     const size_t shown = t.reels() - 1;
     int cells[LineTables::kMaxReels];
-    for (int l = 0, played = playedLines(model, t); l < played; ++l) {
-        if (!t.cells(l, grid, cells)) continue;
-        int hit = t.forEachComplete(cells, shown, [&](int g) {
+    for (int l = 0, played = playedLines(model, t); l < played; ++l)
+        if (t.cells(l, grid, cells) && nearWin(static_cast<const int*>(cells), shown, threshold)) return true;
+    return false;
+}
+
+// The near-win test of the engines whose groups are matched position by
+// position: on a selected line, the cells of every reel but the last complete a
+// group whose pay x the factor of those cells reaches the machine's threshold.
+inline bool intrigueOnStoppedReels(const LineTables& t, GameModel& model) {
+    return anyStoppedLine(t, model, [&t](const int* cells, size_t shown, double threshold) {
+        return t.forEachComplete(cells, shown, [&](int g) {
             int64_t factor = t.substituteGroup(g) ? 1 : t.factorProduct(cells, shown);
             return t.group(g).pay * static_cast<double>(factor) >= threshold;
-        });
-        if (hit >= 0) return true;
-    }
-    return false;
+        }) >= 0;
+    });
 }
 
 // The product of the factors of the positions 0 .. count-1 that count for

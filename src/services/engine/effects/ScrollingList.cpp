@@ -62,18 +62,18 @@ std::weak_ptr<ScrollingList> ScrollingList::weakSelf() {
     return std::static_pointer_cast<ScrollingList>(shared_from_this());
 }
 
-double ScrollingList::pos() const { return axis_ == Axis::Vertical ? itemsContainer->y() : itemsContainer->x(); }
-
-void ScrollingList::setPos(double v) {
+void ScrollingList::moveAlong(rt::vector::DisplayObject& o, double v) const {
     if (axis_ == Axis::Vertical)
-        itemsContainer->setY(v);
+        o.setY(v);
     else
-        itemsContainer->setX(v);
+        o.setX(v);
 }
 
-double ScrollingList::contentSize() const {
-    return axis_ == Axis::Vertical ? itemsContainer->height() : itemsContainer->width();
-}
+double ScrollingList::pos() const { return along(itemsContainer->x(), itemsContainer->y()); }
+
+void ScrollingList::setPos(double v) { moveAlong(*itemsContainer, v); }
+
+double ScrollingList::contentSize() const { return along(itemsContainer->width(), itemsContainer->height()); }
 
 rt::Point ScrollingList::pointerIn(const rt::vector::DisplayObject& space) const {
     auto* st = const_cast<ScrollingList*>(this)->stage();
@@ -81,14 +81,9 @@ rt::Point ScrollingList::pointerIn(const rt::vector::DisplayObject& space) const
     return space.globalToLocal(rt::Point(st->mouseX(), st->mouseY()));
 }
 
-double ScrollingList::barPos() const { return axis_ == Axis::Vertical ? sideIndicator->y() : sideIndicator->x(); }
+double ScrollingList::barPos() const { return along(sideIndicator->x(), sideIndicator->y()); }
 
-void ScrollingList::setBarPos(double v) {
-    if (axis_ == Axis::Vertical)
-        sideIndicator->setY(v);
-    else
-        sideIndicator->setX(v);
-}
+void ScrollingList::setBarPos(double v) { moveAlong(*sideIndicator, v); }
 
 void ScrollingList::initialize() {
     mainMask->graphics().beginFill(0xffffff, 0);
@@ -346,6 +341,10 @@ void ScrollingList::throwPanel() {
 
 void ScrollingList::settle(double target) {
     stopFling();
+    slideTo(target, nullptr);
+}
+
+void ScrollingList::slideTo(double target, Callback done) {
     auto self = weakSelf();
     TweenVars vars;
     vars.set(axis_ == Axis::Vertical ? "y" : "x", target);
@@ -353,8 +352,11 @@ void ScrollingList::settle(double target) {
     vars.onUpdate = [self] {
         if (auto s = self.lock()) s->updateSteps();
     };
-    vars.onComplete = [self] {
-        if (auto s = self.lock()) s->completionSteps();
+    vars.onComplete = [self, done = std::move(done)] {
+        auto s = self.lock();
+        if (!s) return;
+        s->completionSteps();
+        if (done) done();
     };
     Tweens::to(itemsContainer, tweensDuration, std::move(vars));
 }
@@ -402,20 +404,7 @@ void ScrollingList::setPosition(double target, bool animation, Callback onComple
     stopFling();
     Tweens::killTweensOf(itemsContainer.get());
     if (animation) {
-        auto self = weakSelf();
-        TweenVars vars;
-        vars.set(axis_ == Axis::Vertical ? "y" : "x", target);
-        vars.withEase(&rt::Easing::quintOut);
-        vars.onUpdate = [self] {
-            if (auto s = self.lock()) s->updateSteps();
-        };
-        vars.onComplete = [self, done = std::move(onCompleteHandler)] {
-            auto s = self.lock();
-            if (!s) return;
-            s->completionSteps();
-            if (done) done();
-        };
-        Tweens::to(itemsContainer, tweensDuration, std::move(vars));
+        slideTo(target, std::move(onCompleteHandler));
         return;
     }
     setPos(target);

@@ -103,6 +103,8 @@ protected:
 
 private:
     double along(double x, double y) const { return axis_ == Axis::Vertical ? y : x; }
+    // Sets the coordinate of `o` along the list's axis.
+    void moveAlong(rt::vector::DisplayObject& o, double v) const;
     double pos() const;
     void setPos(double v);
     double visible() const { return axis_ == Axis::Vertical ? height_ : width_; }
@@ -117,6 +119,8 @@ private:
     void updateSteps();
     void completionSteps();
     void settle(double target);
+    // Eases the content to `target`, then completes the steps and calls `done`.
+    void slideTo(double target, Callback done);
     void setContentMouse(bool on);
     void stopFling() { flingStep_.cancel(); }
     void startFling();

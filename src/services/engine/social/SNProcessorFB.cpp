@@ -709,27 +709,20 @@ void SNProcessorFB::feed(const rt::Value& viralObject, const rt::Value&, const r
     });
 }
 
-void SNProcessorFB::onFeed(const rt::Value& reply, unsigned callId) {
-    rt::Value answer = decoded(reply);
-    rt::Value id = answer.has("id") ? answer.get("id") : answer.get("post_id");
-    if (!id.isNil()) {
-        onFeedSuccess(rt::Value::object({{"id", id}}), callId);
-    } else {
-        FacebookError::handle(FacebookError::FEED_WITHOUT_ID,
-                              rt::Value::object({{"function", "onFeed"}, {"data", answer}}));
-        onFeedFail(nullptr, callId);
-    }
-    page("enableAll");
-}
+void SNProcessorFB::onFeed(const rt::Value& reply, unsigned callId) { feedAnswered(reply, "onFeed", callId); }
 
 void SNProcessorFB::onFeed2(const rt::Value&, const rt::Value& reply, unsigned callId) {
+    feedAnswered(reply, "onFeed2", callId);
+}
+
+void SNProcessorFB::feedAnswered(const rt::Value& reply, const char* from, unsigned callId) {
     rt::Value answer = decoded(reply);
     rt::Value id = answer.has("id") ? answer.get("id") : answer.get("post_id");
     if (!id.isNil()) {
         onFeedSuccess(rt::Value::object({{"id", id}}), callId);
     } else {
         FacebookError::handle(FacebookError::FEED_WITHOUT_ID,
-                              rt::Value::object({{"function", "onFeed2"}, {"data", answer}}));
+                              rt::Value::object({{"function", from}, {"data", answer}}));
         onFeedFail(nullptr, callId);
     }
     page("enableAll");

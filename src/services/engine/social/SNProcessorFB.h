@@ -104,6 +104,8 @@ protected:
     void getLoginStatus();
     void onLoginStatus(const rt::Value& data, const rt::Value& answer);
     void onLongAccessToken(const rt::Value& answer);
+    // A feed answer: success with the post's id, else a failure reported as from `from`.
+    void feedAnswered(const rt::Value& reply, const char* from, unsigned callId);
     // A Graph call with the token and the proxy choice set; callbacks hold this processor weakly.
     std::shared_ptr<GraphApiCall> graph(const std::string& path, const rt::Value& params, const std::string& debugName,
                                         std::function<void(SNProcessorFB&, const rt::Value&)> onReply);

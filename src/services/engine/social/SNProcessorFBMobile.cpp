@@ -231,18 +231,8 @@ void SNProcessorFBMobile::appRequestProcessing(const rt::Value& userIds, const r
     auto ids = idList(userIds);
     auto& kit = sdk();
     if (ids.empty() || !kit.canShowGameRequestDialog()) return;
-    rt::SocialSdkService::GameRequest content{text(viralObject.get("title")), text(viralObject.get("description")), ids,
-                                              false};
-    std::weak_ptr<SNProcessorFB> weak = weak_from_this();
-    kit.showGameRequestDialog(content, [weak, callId](DialogOutcome outcome, const std::vector<std::string>& to,
-                                                      const std::string& requestId) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (outcome == DialogOutcome::Completed && !to.empty())
-            self->onAppRequestSuccess(viralResponse("success", listOf(to), requestId), callId);
-        else
-            self->onAppRequestFail(viralResponse("failed"), callId);
-    });
+    showGameRequest(viralObject, std::move(ids), false, &SNProcessor::onAppRequestSuccess,
+                    &SNProcessor::onAppRequestFail, callId);
 }
 
 void SNProcessorFBMobile::invite(const rt::Value& userIds, const rt::Value& viralObject, const rt::Value& tokens,
@@ -258,18 +248,25 @@ void SNProcessorFBMobile::inviteProcessing(const rt::Value& userIds, const rt::V
     auto& kit = sdk();
     if (!kit.canShowGameRequestDialog()) return;
     auto ids = idList(userIds);
-    rt::SocialSdkService::GameRequest content{text(viralObject.get("title")), text(viralObject.get("description")), ids,
-                                              ids.empty()};
+    const bool appNonUsers = ids.empty();
+    showGameRequest(viralObject, std::move(ids), appNonUsers, &SNProcessor::onInvite, &SNProcessor::onInvite, callId);
+}
+
+void SNProcessorFBMobile::showGameRequest(const rt::Value& viralObject, std::vector<std::string> ids, bool appNonUsers,
+                                          Answer success, Answer failure, unsigned callId) {
+    rt::SocialSdkService::GameRequest content{text(viralObject.get("title")), text(viralObject.get("description")),
+                                              std::move(ids), appNonUsers};
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
-    kit.showGameRequestDialog(content, [weak, callId](DialogOutcome outcome, const std::vector<std::string>& to,
-                                                      const std::string& requestId) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (outcome == DialogOutcome::Completed && !to.empty())
-            self->onInvite(viralResponse("success", listOf(to), requestId), callId);
-        else
-            self->onInvite(viralResponse("failed"), callId);
-    });
+    sdk().showGameRequestDialog(
+        content, [weak, success, failure, callId](DialogOutcome outcome, const std::vector<std::string>& to,
+                                                  const std::string& requestId) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (outcome == DialogOutcome::Completed && !to.empty())
+                ((*self).*success)(viralResponse("success", listOf(to), requestId), callId);
+            else
+                ((*self).*failure)(viralResponse("failed"), callId);
+        });
 }
 
 void SNProcessorFBMobile::requestPermission(const rt::Value& permissions) {

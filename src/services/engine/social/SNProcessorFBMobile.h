@@ -55,6 +55,11 @@ protected:
     void onPermissionsLoaded(const rt::Value& response, const rt::Value& params = nullptr) override;
 
 private:
+    using Answer = void (SNProcessor::*)(const rt::Value&, unsigned);
+    // The network's game-request dialog to `ids` (or, with `appNonUsers`, to friends not
+    // yet playing); a completed one with receivers answers `success`, any other `failure`.
+    void showGameRequest(const rt::Value& viralObject, std::vector<std::string> ids, bool appNonUsers, Answer success,
+                         Answer failure, unsigned callId);
     void onSessionEvent(rt::SocialSdkService::SessionEvent event, const std::string& message);
     void loginFailed();
     void clearAfterConnectRecord();

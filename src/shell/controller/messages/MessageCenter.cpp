@@ -50,15 +50,6 @@ State& st() {
     return s;
 }
 
-// None, false, 0, an empty text or an error object: nothing was done.
-bool emptyReply(const rt::Value& reply) {
-    if (reply.isNil()) return true;
-    if (reply.isBool()) return !reply.asBool();
-    if (reply.isNumber()) return reply.toNumber() == 0;
-    if (reply.isString()) return reply.asString().empty();
-    return reply.isObject() && reply.has("error");
-}
-
 void reloadUser() {
     if (IFwApplication* app = Framework::application()) app->updateUserData();
 }
@@ -150,7 +141,7 @@ bool MessageCenter::blackListed(const std::string& from, const std::unordered_se
 
 bool MessageCenter::merge(const rt::Value& reply) {
     State& s = st();
-    if (!s.initialized || emptyReply(reply) || !reply.isContainer()) return false;
+    if (!s.initialized || MessageSender::emptyReply(reply) || !reply.isContainer()) return false;
     std::vector<rt::Value> records;
     if (const auto* items = reply.items())
         records.assign(items->begin(), items->end());
@@ -227,7 +218,7 @@ rt::TimerId MessageCenter::pollTimer() { return st().poll; }
 void MessageCenter::handleMessage(int32_t id, ReplyCallback callback) {
     GameApi::callGame(GameApi::GAME__HANDLE_MESSAGE, rt::Value::object({{"message_id", id}}),
                       [callback](const rt::Value& reply) {
-                          if (emptyReply(reply)) return;
+                          if (MessageSender::emptyReply(reply)) return;
                           if (callback) callback(reply);
                           reloadUser();
                       });
@@ -238,7 +229,7 @@ void MessageCenter::handleMessages(const std::vector<int32_t>& ids, ReplyCallbac
     for (int32_t id : ids) joined += (joined.empty() ? "" : ",") + std::to_string(id);
     GameApi::callGame(GameApi::GAME__HANDLE_MESSAGES, rt::Value::object({{"message_ids", joined}}),
                       [callback](const rt::Value& reply) {
-                          if (emptyReply(reply)) return;
+                          if (MessageSender::emptyReply(reply)) return;
                           if (callback) callback(reply);
                           reloadUser();
                       });
@@ -247,7 +238,7 @@ void MessageCenter::handleMessages(const std::vector<int32_t>& ids, ReplyCallbac
 void MessageCenter::ignoreMessage(int32_t id, ReplyCallback callback) {
     GameApi::callGame(GameApi::GAME__IGNORE_MESSAGE, rt::Value::object({{"message_id", id}}),
                       [callback](const rt::Value& reply) {
-                          if (emptyReply(reply)) return;
+                          if (MessageSender::emptyReply(reply)) return;
                           if (callback) callback(reply);
                       });
 }
@@ -257,7 +248,7 @@ void MessageCenter::readMessage(int32_t id, ReplyCallback callback) {
     if (!HttpChecker::connectionAvailable()) return;
     GameApi::callGame(GameApi::GAME__READ_MESSAGE, rt::Value::object({{"message_id", id}}),
                       [id, callback](const rt::Value& reply) {
-                          if (emptyReply(reply)) return;
+                          if (MessageSender::emptyReply(reply)) return;
                           if (MessagePtr m = getMessage(id)) m->readed(1);
                           if (callback) callback(reply);
                       });

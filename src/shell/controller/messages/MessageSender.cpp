@@ -24,9 +24,7 @@ static const SeamList::Join joinSeam{"MessageSender",
 
 void MessageSender::reset() { appRequest = nullptr; }
 
-namespace {
-// A reply the server stored nothing by: none, false, 0, an empty text, or an error object.
-bool emptyReply(const rt::Value& reply) {
+bool MessageSender::emptyReply(const rt::Value& reply) {
     if (reply.isNil()) return true;
     if (reply.isBool()) return !reply.asBool();
     if (reply.isNumber()) return reply.toNumber() == 0;
@@ -34,6 +32,7 @@ bool emptyReply(const rt::Value& reply) {
     return reply.isObject() && reply.has("error");
 }
 
+namespace {
 std::string descriptionType(const std::string& code) {
     const rt::Value& table = CommonVariables::Messages;
     auto look = [&](const rt::Value& d) { return d.get("code").toString() == code; };

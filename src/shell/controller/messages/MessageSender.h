@@ -42,6 +42,8 @@ public:
 
     // The app request's type and tokens for a message.
     static AppRequest appRequestOf(const MessageObject& message, const rt::Value& receivers, const std::string& dialog);
+    // A reply the server stored nothing by: none, false, 0, an empty text, or an error object.
+    static bool emptyReply(const rt::Value& reply);
     static void reset();
 
 private:

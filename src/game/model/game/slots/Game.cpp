@@ -19,6 +19,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
 #include "model/game/slots/HallData.h"
+#include "model/game/slots/SetupTables.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "rt/core/StaticState.h"
 
@@ -107,14 +108,6 @@ Registry& registry() {
     return r;
 }
 
-std::vector<rt::Value> rowsOf(const rt::Value& table) {
-    std::vector<rt::Value> rows;
-    if (const auto* dense = table.items()) rows = *dense;
-    if (const auto* named = table.members())
-        for (const auto& member : *named) rows.push_back(member.second);
-    return rows;
-}
-
 // An id given as a number or as text; NaN for anything else.
 double idValue(const rt::Value& id) {
     if (id.isNumber()) return std::trunc(id.asNumber());
@@ -132,7 +125,7 @@ void Game::initHalls() {
     Registry& r = registry();
     if (r.filled) return;
     r.filled = true;
-    for (const rt::Value& row : rowsOf(CommonVariables::Halls)) {
+    for (const rt::Value& row : SetupTables::rows(CommonVariables::Halls)) {
         if (!row.isObject()) continue;
         auto hall = std::make_shared<HallData>(row);
         r.byCode[hall->code()] = hall;
@@ -260,7 +253,7 @@ rt::Value Game::getRoomByHallTypeAndRank(const std::string& type, const std::str
 }
 
 rt::Value Game::getBoosterDataById(int id) {
-    for (const rt::Value& row : rowsOf(CommonVariables::PowerUps))
+    for (const rt::Value& row : SetupTables::rows(CommonVariables::PowerUps))
         if (row.isObject() && !row.get("id").isNil() && idValue(row.get("id")) == id) return row;
     return rt::Value::null();
 }

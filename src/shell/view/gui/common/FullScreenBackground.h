@@ -14,10 +14,7 @@ public:
     static std::shared_ptr<FullScreenBackground> getInstance() {
         return UIContainer::getInstance<FullScreenBackground>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit FullScreenBackground(bool flag);
     ~FullScreenBackground() override;

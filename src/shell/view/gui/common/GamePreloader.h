@@ -23,10 +23,7 @@ public:
 
     static std::shared_ptr<GamePreloader> getInstance() { return UIContainer::getInstance<GamePreloader>(); }
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit GamePreloader(bool flag);
 
     // Nothing while the own player's tutorial runs; else addAction.

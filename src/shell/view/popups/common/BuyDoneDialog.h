@@ -26,10 +26,7 @@ public:
 
     // The dialog: the registered product variant when there is one.
     static std::shared_ptr<BuyDoneDialog> getInstance() { return UIContainer::getInstance<BuyDoneDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     // The player's VIP purchase factor.
     static double playerVipFactor();

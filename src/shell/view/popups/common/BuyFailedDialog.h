@@ -15,10 +15,7 @@ public:
     static constexpr const char* SYMBOL = "Popup_dialog_BuyFailedDialog";
 
     static std::shared_ptr<BuyFailedDialog> getInstance() { return UIContainer::getInstance<BuyFailedDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit BuyFailedDialog(bool flag);
 

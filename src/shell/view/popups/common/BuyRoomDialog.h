@@ -13,10 +13,7 @@ public:
     static constexpr const char* SYMBOL = "Popup_dialog_BuyRoomDialog";
 
     static std::shared_ptr<BuyRoomDialog> getInstance() { return UIContainer::getInstance<BuyRoomDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit BuyRoomDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

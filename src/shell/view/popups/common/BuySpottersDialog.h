@@ -19,10 +19,7 @@ public:
     static constexpr double TILE_PITCH = 210, TILE_X = 35, TILE_Y = 50;
 
     static std::shared_ptr<BuySpottersDialog> getInstance() { return UIContainer::getInstance<BuySpottersDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit BuySpottersDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

@@ -21,10 +21,7 @@ public:
     static constexpr double ROW_HEIGHT = 134;
 
     static std::shared_ptr<ChooseAvatar> getInstance() { return UIContainer::getInstance<ChooseAvatar>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ChooseAvatar(bool flag);
     ~ChooseAvatar() override;

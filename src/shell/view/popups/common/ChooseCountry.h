@@ -26,10 +26,7 @@ public:
     };
 
     static std::shared_ptr<ChooseCountry> getInstance() { return UIContainer::getInstance<ChooseCountry>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ChooseCountry(bool flag);
 

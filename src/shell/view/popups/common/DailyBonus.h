@@ -22,10 +22,7 @@ public:
     static constexpr double TWEEN_SECONDS = 0.5;
 
     static std::shared_ptr<DailyBonus> getInstance() { return UIContainer::getInstance<DailyBonus>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit DailyBonus(bool flag);
     ~DailyBonus() override;

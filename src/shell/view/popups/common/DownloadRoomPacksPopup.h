@@ -22,10 +22,7 @@ public:
     static std::shared_ptr<DownloadRoomPacksPopup> getInstance() {
         return UIContainer::getInstance<DownloadRoomPacksPopup>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     // Pack name -> pack address.
     static std::map<std::string, std::string>& packsToLoad();

@@ -14,10 +14,7 @@ public:
 
     static std::shared_ptr<DownloadSlotDialog> getInstance() { return UIContainer::getInstance<DownloadSlotDialog>(); }
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit DownloadSlotDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

@@ -18,10 +18,7 @@ public:
     static std::shared_ptr<EpisodeCompleteDialog> getInstance() {
         return UIContainer::getInstance<EpisodeCompleteDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit EpisodeCompleteDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~EpisodeCompleteDialog() override;

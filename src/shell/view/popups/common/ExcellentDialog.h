@@ -13,10 +13,7 @@ public:
     static constexpr const char* SYMBOL = "Popup_dialog_ExcellentDialog";
 
     static std::shared_ptr<ExcellentDialog> getInstance() { return UIContainer::getInstance<ExcellentDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ExcellentDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME)
         : PopupDisplayList(flag, std::move(qualifiedName)) {

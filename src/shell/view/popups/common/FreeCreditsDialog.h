@@ -24,10 +24,7 @@ public:
     static constexpr double PULSE_BRIGHTNESS = 1.2;
 
     static std::shared_ptr<FreeCreditsDialog> getInstance() { return UIContainer::getInstance<FreeCreditsDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit FreeCreditsDialog(bool flag);
 

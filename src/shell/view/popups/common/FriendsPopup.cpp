@@ -177,16 +177,15 @@ void FriendsPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
 }
 
 void FriendsPopup::showSendGift(const std::string& currency, const rt::Value& itemData) {
-    dialogType = DIALOG_TYPE_SEND_GIFTS;
-    dialogFormat = DIALOG_FORMAT_DOUBLE_TAB;
-    usersListType = Friends::FRIENDS_ALL;
-    pendingCurrency = currency;
-    pendingItemData = itemData;
-    opening();
+    openForItem(DIALOG_TYPE_SEND_GIFTS, currency, itemData);
 }
 
 void FriendsPopup::showRequestHelp(const std::string& currency, const rt::Value& itemData) {
-    dialogType = DIALOG_TYPE_HELP_REQUEST;
+    openForItem(DIALOG_TYPE_HELP_REQUEST, currency, itemData);
+}
+
+void FriendsPopup::openForItem(int type, const std::string& currency, const rt::Value& itemData) {
+    dialogType = type;
     dialogFormat = DIALOG_FORMAT_DOUBLE_TAB;
     usersListType = Friends::FRIENDS_ALL;
     pendingCurrency = currency;
@@ -213,27 +212,18 @@ void FriendsPopup::opening() {
         hideJoinFriendsExplainer();
         if (Friends::friendsLoaded) return self->friendsReady();
         PopupManager::showPopup(*self);
-        if (!self->listening_) {
-            self->listening_ = true;
-            self->readyToken_ = EventDispatcherFW::addEventListener(
-                SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, [weak](const FwEvent&) {
-                    if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsReady();
-                });
-            self->failedToken_ = EventDispatcherFW::addEventListener(
-                SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, [weak](const FwEvent&) {
-                    if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsFailed();
-                });
-        }
+        self->friendsWait_.listen(
+            [weak] {
+                if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsReady();
+            },
+            [weak] {
+                if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsFailed();
+            });
         Friends::loadFriendsInfo();
     });
 }
 
-void FriendsPopup::dropFriendsListeners() {
-    if (!listening_) return;
-    listening_ = false;
-    EventDispatcherFW::removeEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, readyToken_);
-    EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, failedToken_);
-}
+void FriendsPopup::dropFriendsListeners() { friendsWait_.stop(); }
 
 void FriendsPopup::friendsReady() {
     dropFriendsListeners();
@@ -424,12 +414,7 @@ void FriendsPopup::buildRow(const FriendGrid::Place& p) {
     if (!row) row = ResourceManager::getInstance().getSourceByClass("cl_friendPlaceCheckBox", MOVIE_LIB_NAME());
     if (!row) return;
     showRowPick(row, picked(p.uid));
-    DialogArt::applyText(DialogArt::child(row, "fullnameHolder"), user->fullName());
-    row->setX(p.x);
-    row->setY(p.y);
-    row->setName(p.uid);
-    grid.content->addChild(row);
-    hookPhoto(row, user, p.uid);
+    placeRow(row, p, user);
 }
 
 void FriendsPopup::buildWideRow(const FriendGrid::Place& p, const std::shared_ptr<User>& user) {
@@ -481,6 +466,11 @@ void FriendsPopup::buildWideRow(const FriendGrid::Place& p, const std::shared_pt
             for (const char* name : {"txtInvite1", "txtInvite2"})
                 DialogArt::applyText(DialogArt::child(invite, name), Locale::T("INVITE"));
     }
+    placeRow(row, p, user);
+}
+
+void FriendsPopup::placeRow(const rt::vector::DisplayObjectPtr& row, const FriendGrid::Place& p,
+                            const std::shared_ptr<User>& user) {
     DialogArt::applyText(DialogArt::child(row, "fullnameHolder"), user->fullName());
     row->setX(p.x);
     row->setY(p.y);

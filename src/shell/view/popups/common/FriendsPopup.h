@@ -15,6 +15,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/Value.h"
 #include "view/popups/common/FriendGrid.h"
+#include "view/popups/common/FriendsDataWait.h"
 
 class User;
 struct ViralResponse;
@@ -37,10 +38,7 @@ public:
     static inline std::string usersListType = "friendsAll";
 
     static std::shared_ptr<FriendsPopup> getInstance();
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static void reset();
 
     explicit FriendsPopup(bool flag, std::string qualifiedName = QUALIFIED_NAME);
@@ -97,6 +95,9 @@ protected:
 
     void buildRow(const FriendGrid::Place& place);
     void buildWideRow(const FriendGrid::Place& place, const std::shared_ptr<User>& user);
+    // Names the row after its friend, sets it at its place in the grid and hooks its photo.
+    void placeRow(const rt::vector::DisplayObjectPtr& row, const FriendGrid::Place& place,
+                  const std::shared_ptr<User>& user);
     void showRowPick(const rt::vector::DisplayObjectPtr& row, bool on);
     void updateSendButton();
     void setMark(bool on);
@@ -110,6 +111,8 @@ protected:
     void onInvite();
     void onTab(bool first);
     void opening();
+    // The two-tab list for sending or asking for an item.
+    void openForItem(int type, const std::string& currency, const rt::Value& itemData);
     void friendsReady();
     void friendsFailed();
     void dropFriendsListeners();
@@ -119,8 +122,8 @@ protected:
     std::string prompt() const;
 
 private:
-    EventToken readyToken_, failedToken_, statusToken_, logoutToken_, brokerToken_;
-    bool listening_ = false;
+    EventToken statusToken_, logoutToken_, brokerToken_;
+    FriendsDataWait friendsWait_;
     rt::TimerId preloaderTimer_ = 0;
     rt::vector::DisplayObjectPtr preloader_;
 };

@@ -54,10 +54,7 @@ public:
     };
 
     static std::shared_ptr<GiftCenterDialog> getInstance();
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The one gift center on that tab.
     static void open(const std::string& tab);
     // The same for chosen receivers; `onSent` runs once the gift went.

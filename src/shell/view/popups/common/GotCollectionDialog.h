@@ -16,10 +16,7 @@ public:
     static std::shared_ptr<GotCollectionDialog> getInstance() {
         return UIContainer::getInstance<GotCollectionDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit GotCollectionDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME)
         : PopupDisplayList(flag, std::move(qualifiedName)) {

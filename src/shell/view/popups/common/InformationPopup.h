@@ -31,10 +31,7 @@ public:
     static std::shared_ptr<InformationPopup> getInstance();
     // A toast of that text on the one stack, when its class is registered.
     static void showText(const std::string& text);
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The toast the scenes show (start-up).
     static void install();
     // What the refill and ask-friends buttons open: the cashier's "coins" tab

@@ -69,27 +69,18 @@ void InviteFriends::showAsPopup() {
         if (!self || !granted) return;
         if (Friends::friendsLoaded) return self->onFriendsLoaded();
         PopupManager::showPopup(*self);
-        if (!self->listening_) {
-            self->listening_ = true;
-            self->readyToken_ = EventDispatcherFW::addEventListener(
-                SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, [weak](const FwEvent&) {
-                    if (auto s = std::static_pointer_cast<InviteFriends>(weak.lock())) s->onFriendsLoaded();
-                });
-            self->failedToken_ = EventDispatcherFW::addEventListener(
-                SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, [weak](const FwEvent&) {
-                    if (auto s = std::static_pointer_cast<InviteFriends>(weak.lock())) s->onFriendsLoadFailed();
-                });
-        }
+        self->friendsWait_.listen(
+            [weak] {
+                if (auto s = std::static_pointer_cast<InviteFriends>(weak.lock())) s->onFriendsLoaded();
+            },
+            [weak] {
+                if (auto s = std::static_pointer_cast<InviteFriends>(weak.lock())) s->onFriendsLoadFailed();
+            });
         Friends::loadFriendsInfo();
     });
 }
 
-void InviteFriends::dropFriendsListeners() {
-    if (!listening_) return;
-    listening_ = false;
-    EventDispatcherFW::removeEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, readyToken_);
-    EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, failedToken_);
-}
+void InviteFriends::dropFriendsListeners() { friendsWait_.stop(); }
 
 void InviteFriends::onFriendsLoaded() {
     dropFriendsListeners();

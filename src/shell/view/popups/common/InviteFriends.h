@@ -13,6 +13,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
 #include "view/popups/common/FriendGrid.h"
+#include "view/popups/common/FriendsDataWait.h"
 
 struct ViralResponse;
 
@@ -25,10 +26,7 @@ public:
     static constexpr double TAP_WIDTH = 580;
 
     static std::shared_ptr<InviteFriends> getInstance();
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit InviteFriends(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~InviteFriends() override;
@@ -80,8 +78,7 @@ protected:
     std::string prompt() const;
 
 private:
-    EventToken readyToken_, failedToken_;
-    bool listening_ = false;
+    FriendsDataWait friendsWait_;
     rt::TimerId spinnerTimer_ = 0;
     rt::vector::DisplayObjectPtr spinner_;
 };

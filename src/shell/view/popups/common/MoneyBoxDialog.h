@@ -21,10 +21,7 @@ public:
     static constexpr const char* UNSEAL_ACTION = "unsealMoneybox";
 
     static std::shared_ptr<MoneyBoxDialog> getInstance() { return UIContainer::getInstance<MoneyBoxDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The first "item" of the catalogue's group "money_box"; null when there is none.
     static ProductPtr moneyBoxProduct();
 

@@ -19,10 +19,7 @@ public:
         return UIContainer::getInstance<NewGameUnlockedDialog>();
     }
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit NewGameUnlockedDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

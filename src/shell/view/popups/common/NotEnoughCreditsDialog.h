@@ -22,10 +22,7 @@ public:
     static std::shared_ptr<NotEnoughCreditsDialog> getInstance() {
         return UIContainer::getInstance<NotEnoughCreditsDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit NotEnoughCreditsDialog(bool flag);
 

@@ -18,10 +18,7 @@ public:
     static const std::vector<std::string>& hiddenDuringEntrance();
 
     static std::shared_ptr<ReturnGameDialog> getInstance() { return UIContainer::getInstance<ReturnGameDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     // The game scene's way to call it up.
     // Shows the one dialog, when its class is registered.

@@ -20,10 +20,7 @@ public:
     static std::shared_ptr<RewardsFirstBuyDialog> getInstance() {
         return UIContainer::getInstance<RewardsFirstBuyDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // Shows the dialog through the popup queue, with or without its buy form.
     static void showPopupRewardsFirstBuy(bool needShowBtn = true);
 

@@ -16,10 +16,7 @@ public:
     static std::shared_ptr<UnlockNewGameDialog> getInstance() {
         return UIContainer::getInstance<UnlockNewGameDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit UnlockNewGameDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

@@ -19,10 +19,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::UserInfoPopup";
 
     static std::shared_ptr<UserInfoPopup> getInstance();
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // "boosters", "coins" or "credits", by the button's name.
     static std::string currencyOf(const std::string& buttonName);
 

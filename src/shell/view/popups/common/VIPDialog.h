@@ -15,10 +15,7 @@ public:
     static constexpr uint32_t OWN_ROW_COLOUR = 0xFFFFFF;
 
     static std::shared_ptr<VIPDialog> getInstance() { return UIContainer::getInstance<VIPDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit VIPDialog(bool flag);
 

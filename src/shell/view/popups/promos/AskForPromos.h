@@ -69,10 +69,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::AskForCoinsPromo";
     static constexpr const char* CODE = "ask_for_coins";
     static std::shared_ptr<AskForCoinsPromo> getInstance() { return UIContainer::getInstance<AskForCoinsPromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit AskForCoinsPromo(bool flag) : AskForPromo(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }
     std::string kind() const override { return "coins"; }
@@ -86,10 +83,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::AskForCreditsPromo";
     static constexpr const char* CODE = "ask_for_credits";
     static std::shared_ptr<AskForCreditsPromo> getInstance() { return UIContainer::getInstance<AskForCreditsPromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit AskForCreditsPromo(bool flag) : AskForPromo(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }
     std::string kind() const override { return "credits"; }
@@ -107,10 +101,7 @@ public:
     static std::shared_ptr<AskForBoostersPromo> getInstance() {
         return UIContainer::getInstance<AskForBoostersPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit AskForBoostersPromo(bool flag) : AskForPromo(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }
     std::string kind() const override { return "boosters"; }

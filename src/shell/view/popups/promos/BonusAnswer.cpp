@@ -2,16 +2,18 @@
 
 #include "engine/utils/JsonUtil.h"
 
-BonusAnswer readBonusAnswer(const rt::Value& answer) {
-    rt::Value reply = answer;
-    // A text answer is read as JSON ("true" is the boolean); other text stays a refusal.
-    if (answer.isString()) {
-        try {
-            reply = JsonUtil::parse(answer.asString());
-        } catch (const JsonUtil::ParseError&) {
-            reply = answer;  // not JSON: an answer of another kind
-        }
+rt::Value decodedAnswer(const rt::Value& answer) {
+    if (!answer.isString()) return answer;
+    try {
+        return JsonUtil::parse(answer.asString());
+    } catch (const JsonUtil::ParseError&) {
+        return answer;  // not JSON: an answer of another kind
     }
+}
+
+BonusAnswer readBonusAnswer(const rt::Value& answer) {
+    // Text that is not JSON stays a refusal.
+    const rt::Value reply = decodedAnswer(answer);
     if (reply.isBool() && reply.toBool()) return BonusAnswer::Granted;
     // size() counts only an array's items: an object's emptiness is its keys.
     if (reply.isObject() && (reply.has("error") || reply.keys().empty())) return BonusAnswer::Failed;

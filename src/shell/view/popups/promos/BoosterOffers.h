@@ -21,10 +21,7 @@ public:
     static constexpr const char* TAB = "boosters";
 
     static std::shared_ptr<BuyDoublePackPromo> getInstance() { return UIContainer::getInstance<BuyDoublePackPromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit BuyDoublePackPromo(bool flag);
     ~BuyDoublePackPromo() override;
     std::string code() const override { return CODE; }
@@ -67,10 +64,7 @@ public:
     static constexpr int DEFAULT_LIMIT = 10;
 
     static std::shared_ptr<BuyBoostersPromo> getInstance() { return UIContainer::getInstance<BuyBoostersPromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit BuyBoostersPromo(bool flag);
     ~BuyBoostersPromo() override;
     std::string code() const override { return CODE; }
@@ -99,10 +93,7 @@ public:
     static std::shared_ptr<DoubleCreditsAndUnlimitedBoostersPromo> getInstance() {
         return UIContainer::getInstance<DoubleCreditsAndUnlimitedBoostersPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit DoubleCreditsAndUnlimitedBoostersPromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string&) override { return true; }

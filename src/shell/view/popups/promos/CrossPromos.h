@@ -26,10 +26,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::CrossPdrPromo";
     static constexpr const char* CODE = "cross_pdr";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<CrossPdrPromo> getInstance() { return getInstance<CrossPdrPromo>(); }
 
     explicit CrossPdrPromo(bool flag);
@@ -41,10 +38,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::CrossVelmaranPromo";
     static constexpr const char* CODE = "cross_velmaran";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<CrossVelmaranPromo> getInstance() { return getInstance<CrossVelmaranPromo>(); }
 
     explicit CrossVelmaranPromo(bool flag);
@@ -58,10 +52,7 @@ public:
     // The buttons, each named like the record's setting that holds its store's address.
     static constexpr const char* STORES[] = {"appstore", "googleplay", "amazon"};
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<PlayMobilePromo> getInstance() { return getInstance<PlayMobilePromo>(); }
 
     explicit PlayMobilePromo(bool flag);

@@ -19,7 +19,7 @@ std::shared_ptr<DialogPromo> DialogPromo::getInstance(const Row& row) {
         qualifiedNameOf(row), [&row] { return UIContainer::Ptr(new DialogPromo(true, row)); }));
 }
 
-DialogPromo::DialogPromo(bool flag, const Row& row) : EmptyPromo(flag, qualifiedNameOf(row)), row_(row) {}
+DialogPromo::DialogPromo(bool flag, const Row& row) : OffscreenPromo(flag, qualifiedNameOf(row)), row_(row) {}
 
 void DialogPromo::showPromo() {
     PopupManager::showPopup(row_.dialog);

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "view/popups/promos/EmptyPromo.h"
+#include "view/popups/promos/OffscreenPromo.h"
 
-class DialogPromo : public EmptyPromo {
+class DialogPromo : public OffscreenPromo {
 public:
     struct Row {
         const char* className;
@@ -32,11 +32,6 @@ public:
     std::string code() const override { return row_.code; }
     bool isConditionsFulfilled(const std::string&) override { return true; }
     void showPromo() override;
-    // Nothing of the promotion itself reaches the screen.
-    void initialize(const rt::vector::DisplayObjectPtr&,
-                    const std::shared_ptr<rt::vector::Container>& = nullptr) override {}
-    void show(bool = false) override {}
-    void hide(bool = false) override {}
 
 private:
     Row row_;

@@ -20,10 +20,7 @@ public:
     static std::shared_ptr<ExclusiveStarterPackPromo> getInstance() {
         return UIContainer::getInstance<ExclusiveStarterPackPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ExclusiveStarterPackPromo(bool flag);
 

@@ -31,10 +31,7 @@ public:
     static std::shared_ptr<FirstTimeBuyerSpecialPromo> getInstance() {
         return UIContainer::getInstance<FirstTimeBuyerSpecialPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit FirstTimeBuyerSpecialPromo(bool flag);
     ~FirstTimeBuyerSpecialPromo() override;

@@ -34,10 +34,7 @@ public:
     static std::shared_ptr<GiftRequestInviteDialog> getInstance() {
         return UIContainer::getInstance<GiftRequestInviteDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The shuffle's source (tests seed it).
     static rt::Random& random();
     static void reset();

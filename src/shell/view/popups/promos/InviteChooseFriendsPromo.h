@@ -26,10 +26,7 @@ public:
     static std::shared_ptr<InviteChooseFriendsPromo> getInstance() {
         return UIContainer::getInstance<InviteChooseFriendsPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit InviteChooseFriendsPromo(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

@@ -12,10 +12,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::InviteFriendsPromo";
     static constexpr const char* CODE = "invite_friends";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit InviteFriendsPromo(bool flag) : EmptyPromo(flag, QUALIFIED_NAME) {}
 

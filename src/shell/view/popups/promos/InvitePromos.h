@@ -8,19 +8,13 @@
 #include <string>
 
 #include "engine/events/EventDispatcher.h"
-#include "view/popups/promos/EmptyPromo.h"
+#include "view/popups/promos/OffscreenPromo.h"
 
 // What both share: listening for the invitation until one succeeds.
-class InviteListeningPromo : public EmptyPromo {
+class InviteListeningPromo : public OffscreenPromo {
 public:
-    InviteListeningPromo(bool flag, std::string qualifiedName) : EmptyPromo(flag, std::move(qualifiedName)) {}
+    InviteListeningPromo(bool flag, std::string qualifiedName) : OffscreenPromo(flag, std::move(qualifiedName)) {}
     ~InviteListeningPromo() override;
-
-    // Nothing of the promotion itself reaches the screen.
-    void initialize(const rt::vector::DisplayObjectPtr&,
-                    const std::shared_ptr<rt::vector::Container>& = nullptr) override {}
-    void show(bool = false) override {}
-    void hide(bool = false) override {}
 
     bool listening() const { return static_cast<bool>(token_); }
 
@@ -39,10 +33,7 @@ public:
     static std::shared_ptr<InviteFriendsSlotsPromo> getInstance() {
         return UIContainer::getInstance<InviteFriendsSlotsPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit InviteFriendsSlotsPromo(bool flag) : InviteListeningPromo(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }
@@ -56,10 +47,7 @@ public:
     static constexpr const char* CODE = "invite";
     static constexpr int MIN_BINGO_DEFAULT = 6;
     static std::shared_ptr<InvitePromo> getInstance() { return UIContainer::getInstance<InvitePromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit InvitePromo(bool flag) : InviteListeningPromo(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }

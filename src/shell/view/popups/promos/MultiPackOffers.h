@@ -56,10 +56,7 @@ public:
     static std::shared_ptr<ManualComboPackPromo> getInstance() {
         return UIContainer::getInstance<ManualComboPackPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit ManualComboPackPromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
@@ -77,10 +74,7 @@ public:
     static std::shared_ptr<BoostersSuperPackPromo> getInstance() {
         return UIContainer::getInstance<BoostersSuperPackPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit BoostersSuperPackPromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
@@ -95,10 +89,7 @@ public:
     static constexpr const char* CODE = "hump_day_sale";
 
     static std::shared_ptr<HumpDaySalePromo> getInstance() { return UIContainer::getInstance<HumpDaySalePromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit HumpDaySalePromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string&) override { return true; }

@@ -17,10 +17,7 @@ public:
     static constexpr const char* CODE = "unlock_episode";
     static constexpr const char* ACTION = "episodeShowed";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<UnlockEpisodePromo> getInstance() { return getInstance<UnlockEpisodePromo>(); }
 
     explicit UnlockEpisodePromo(bool flag);
@@ -49,10 +46,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SpottersPromo";
     static constexpr const char* CODE = "spotters";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<SpottersPromo> getInstance() { return getInstance<SpottersPromo>(); }
 
     explicit SpottersPromo(bool flag);
@@ -73,10 +67,7 @@ public:
     static constexpr const char* FIELD = "enterEmail";
     static constexpr double MONTH_MS = 2592000000.0;  // 30 days
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<GetEmailPromo> getInstance() { return getInstance<GetEmailPromo>(); }
 
     explicit GetEmailPromo(bool flag);
@@ -121,10 +112,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::PushNotificationPermissionPromo";
     static constexpr const char* CODE = "push_notification_permission";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<PushNotificationPermissionPromo> getInstance() {
         return getInstance<PushNotificationPermissionPromo>();
     }
@@ -141,10 +129,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::RemindPromo";
     static constexpr const char* CODE = "remind";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<RemindPromo> getInstance() { return getInstance<RemindPromo>(); }
 
     explicit RemindPromo(bool flag);

@@ -17,10 +17,7 @@ public:
     static constexpr const char* ACTION = "getBonusForRateUs";
     static constexpr const char* RATED_VERSION = "ratedVersion";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<RateUsPromo> getInstance() { return getInstance<RateUsPromo>(); }
 
     explicit RateUsPromo(bool flag);
@@ -50,10 +47,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SlotFunPromo";
     static constexpr const char* CODE = "slot_fun";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<SlotFunPromo> getInstance() { return getInstance<SlotFunPromo>(); }
 
     explicit SlotFunPromo(bool flag);
@@ -89,10 +83,7 @@ public:
     static constexpr const char* CODE = "bonus_link_rate_us";
     static constexpr const char* DONT_SHOW_AGAIN = "rateDontShowAgain";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<BonusLinkRateUsPromo> getInstance() { return getInstance<BonusLinkRateUsPromo>(); }
 
     explicit BonusLinkRateUsPromo(bool flag);
@@ -111,10 +102,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::BonusLinkSharePromo";
     static constexpr const char* CODE = "bonus_link_share";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<BonusLinkSharePromo> getInstance() { return getInstance<BonusLinkSharePromo>(); }
 
     explicit BonusLinkSharePromo(bool flag);

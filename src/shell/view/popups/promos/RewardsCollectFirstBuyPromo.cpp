@@ -6,11 +6,11 @@
 #include "engine/debug/Debug.h"
 #include "engine/promo/PromoManager.h"
 #include "engine/user/User.h"
-#include "engine/utils/JsonUtil.h"
 #include "model/promos/PromoData.h"
 #include "rt/core/Numeric.h"
 #include "rt/vector/TextField.h"
 #include "view/gui/common/FlyCoins.h"
+#include "view/popups/promos/BonusAnswer.h"
 #include "view/popups/promos/PromoClasses.h"
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
@@ -71,15 +71,7 @@ void RewardsCollectFirstBuyPromo::collectRewards() {
 }
 
 void RewardsCollectFirstBuyPromo::onReply(const rt::Value& answer) {
-    rt::Value reply = answer;
-    // A text answer is read as JSON ("true" is the boolean); other text stays text.
-    if (answer.isString()) {
-        try {
-            reply = JsonUtil::parse(answer.asString());
-        } catch (const JsonUtil::ParseError&) {
-            reply = answer;  // not JSON: an answer of another kind
-        }
-    }
+    const rt::Value reply = decodedAnswer(answer);
     if (reply.isBool() && reply.toBool()) {
         if (!showedFlyAnimation_) startFlights();
         return;

@@ -20,10 +20,7 @@ public:
     static std::shared_ptr<RewardsCollectFirstBuyPromo> getInstance() {
         return UIContainer::getInstance<RewardsCollectFirstBuyPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit RewardsCollectFirstBuyPromo(bool flag);
 

@@ -28,10 +28,7 @@ public:
     static constexpr int BOXES = 3, PLACES = 5;
 
     static std::shared_ptr<SurprizeSalePromo> getInstance() { return UIContainer::getInstance<SurprizeSalePromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit SurprizeSalePromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
@@ -70,10 +67,7 @@ public:
                                                                     "buttonPlay"};
 
     static std::shared_ptr<SalePromo> getInstance() { return UIContainer::getInstance<SalePromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit SalePromo(bool flag);
     ~SalePromo() override;
     std::string code() const override { return CODE; }

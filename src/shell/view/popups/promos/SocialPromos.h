@@ -12,6 +12,7 @@
 #include "rt/core/Value.h"
 #include "view/popups/promos/EmptyPromo.h"
 #include "view/popups/promos/OfferPromo.h"
+#include "view/popups/promos/OffscreenPromo.h"
 
 class ConnectToFacebookRewardPromo : public OfferPromo {
 public:
@@ -21,10 +22,7 @@ public:
     static constexpr const char* ACTION = "getBonusForConnectFB";
     static constexpr const char* RELOAD_LOG = "ConnectToFacebookRewardPromo - the award read the player again";
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<ConnectToFacebookRewardPromo> getInstance() {
         return getInstance<ConnectToFacebookRewardPromo>();
     }
@@ -126,7 +124,7 @@ public:
     void onBannerClicked() override;
 };
 
-class GiftCenterPromo : public EmptyPromo {
+class GiftCenterPromo : public OffscreenPromo {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::GiftCenterPromo";
     static constexpr const char* CODE = "gift_center";
@@ -135,17 +133,13 @@ public:
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
     }
-    explicit GiftCenterPromo(bool flag) : EmptyPromo(flag, QUALIFIED_NAME) {}
+    explicit GiftCenterPromo(bool flag) : OffscreenPromo(flag, QUALIFIED_NAME) {}
     ~GiftCenterPromo() override;
 
     std::string code() const override { return CODE; }
     // Opens the gift center's send page; completed at the next mail update.
     void showPromo() override;
     bool isListening() const { return static_cast<bool>(updated_); }
-    void initialize(const rt::vector::DisplayObjectPtr&,
-                    const std::shared_ptr<rt::vector::Container>& = nullptr) override {}
-    void show(bool = false) override {}
-    void hide(bool = false) override {}
 
 private:
     EventToken updated_;

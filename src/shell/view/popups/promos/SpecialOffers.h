@@ -41,10 +41,7 @@ public:
     static constexpr const char* CODE = "special_for_all";
 
     static std::shared_ptr<SpecialForAllPromo> getInstance() { return UIContainer::getInstance<SpecialForAllPromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit SpecialForAllPromo(bool flag);
     ~SpecialForAllPromo() override;
     std::string code() const override { return CODE; }
@@ -64,10 +61,7 @@ public:
     static std::shared_ptr<SpecialForNonBuyersPromo> getInstance() {
         return UIContainer::getInstance<SpecialForNonBuyersPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit SpecialForNonBuyersPromo(bool flag);
     std::string code() const override { return CODE; }
 
@@ -84,10 +78,7 @@ public:
     static std::shared_ptr<ManualComboPackSimplePromo> getInstance() {
         return UIContainer::getInstance<ManualComboPackSimplePromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit ManualComboPackSimplePromo(bool flag);
     std::string code() const override { return CODE; }
 
@@ -104,10 +95,7 @@ public:
     static std::shared_ptr<SpecialForBuyers2Promo> getInstance() {
         return UIContainer::getInstance<SpecialForBuyers2Promo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit SpecialForBuyers2Promo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
@@ -127,10 +115,7 @@ public:
     static std::shared_ptr<SpecialOffer30DaysPromo> getInstance() {
         return UIContainer::getInstance<SpecialOffer30DaysPromo>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit SpecialOffer30DaysPromo(bool flag);
     std::string code() const override { return CODE; }
     const ProductPtr& product() const { return product_; }

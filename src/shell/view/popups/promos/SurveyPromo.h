@@ -20,10 +20,7 @@ public:
     static constexpr const char* LABELS[] = {"txtPriceForeign", "txtUnexpectedFees", "txtNoSuitablePayment",
                                              "txtPaymentError", "txtJustBrowsing",   "message"};
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static std::shared_ptr<SurveyPromo> getInstance() { return getInstance<SurveyPromo>(); }
 
     explicit SurveyPromo(bool flag);

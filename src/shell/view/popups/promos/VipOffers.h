@@ -17,10 +17,7 @@ public:
     static constexpr const char* PRODUCT = "life_time_pack";
 
     static std::shared_ptr<LifeTimePromo> getInstance() { return UIContainer::getInstance<LifeTimePromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit LifeTimePromo(bool flag);
     ~LifeTimePromo() override;
     std::string code() const override { return CODE; }
@@ -48,10 +45,7 @@ public:
     static constexpr const char* VIP_DIALOG = "view.popups.common::VIPDialog";
 
     static std::shared_ptr<VipBecomePromo> getInstance() { return UIContainer::getInstance<VipBecomePromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit VipBecomePromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
@@ -71,10 +65,7 @@ public:
     static constexpr const char* PRODUCT = "promo_pack";
 
     static std::shared_ptr<FacebookOwnPromo> getInstance() { return UIContainer::getInstance<FacebookOwnPromo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     explicit FacebookOwnPromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;

@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "view/popups/promos/EmptyPromo.h"
+#include "view/popups/promos/OffscreenPromo.h"
 
-class WheelDailyBonusPromo : public EmptyPromo {
+class WheelDailyBonusPromo : public OffscreenPromo {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::WheelDailyBonusPromo";
     static constexpr const char* CODE = "wheel_daily_bonus";
     static constexpr double WAIT_SECONDS = 86400;
 
-    explicit WheelDailyBonusPromo(bool flag) : EmptyPromo(flag, QUALIFIED_NAME) {}
+    explicit WheelDailyBonusPromo(bool flag) : OffscreenPromo(flag, QUALIFIED_NAME) {}
     template <class T = WheelDailyBonusPromo>
     static std::shared_ptr<T> getInstance() {
         return UIContainer::getInstance<T>();
@@ -21,9 +21,4 @@ public:
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
     void showPromo() override;
-    // Nothing of the promotion itself reaches the screen.
-    void initialize(const rt::vector::DisplayObjectPtr&,
-                    const std::shared_ptr<rt::vector::Container>& = nullptr) override {}
-    void show(bool = false) override {}
-    void hide(bool = false) override {}
 };

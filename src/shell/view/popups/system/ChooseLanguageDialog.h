@@ -20,10 +20,7 @@ public:
     static std::shared_ptr<ChooseLanguageDialog> getInstance() {
         return UIContainer::getInstance<ChooseLanguageDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ChooseLanguageDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

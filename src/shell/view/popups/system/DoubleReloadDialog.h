@@ -18,10 +18,7 @@ public:
 
     // The dialog (its product variant when registered).
     static std::shared_ptr<DoubleReloadDialog> getInstance() { return UIContainer::getInstance<DoubleReloadDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The second window's opener ("FwEventType::FRAMEWORK_DOUBLE_WINDOW"):
     // unless shown, `reboot` on, the dialog opened and the request watchdog stopped.
     static void onDoubleWindow();

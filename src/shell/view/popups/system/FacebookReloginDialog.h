@@ -18,10 +18,7 @@ public:
     static std::shared_ptr<FacebookReloginDialog> getInstance() {
         return UIContainer::getInstance<FacebookReloginDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit FacebookReloginDialog(bool flag);
     ~FacebookReloginDialog() override;

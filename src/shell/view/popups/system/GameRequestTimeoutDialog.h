@@ -15,10 +15,7 @@ public:
     static std::shared_ptr<GameRequestTimeoutDialog> getInstance() {
         return UIContainer::getInstance<GameRequestTimeoutDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static void open();
 
     explicit GameRequestTimeoutDialog(bool flag);

@@ -17,10 +17,7 @@ public:
 
     // The dialog (its product variant when registered).
     static std::shared_ptr<GameUpdatingDialog> getInstance() { return UIContainer::getInstance<GameUpdatingDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit GameUpdatingDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

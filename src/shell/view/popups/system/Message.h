@@ -23,10 +23,7 @@ public:
 
     // The box (its product variant when registered), made on first use.
     static std::shared_ptr<Message> getInstance();
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static void showMessage(const std::string& message, const std::string& title = "", Callback yes = nullptr,
                             Callback no = nullptr, const std::string& okLabel = "ok");
     static void showMessageYesNo(const std::string& message, const std::string& title = "", Callback yes = nullptr,

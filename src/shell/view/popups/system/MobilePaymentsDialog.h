@@ -21,10 +21,7 @@ public:
     static std::shared_ptr<MobilePaymentsDialog> getInstance() {
         return UIContainer::getInstance<MobilePaymentsDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The offers for a catalogue product and the player's price points: the
     // copy handed to the page (entries too dear for their quantity unchanged).
     static rt::Value offers(const std::string& currencyWord, const rt::Value& pricepoints);

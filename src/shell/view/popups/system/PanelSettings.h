@@ -23,10 +23,7 @@ public:
     static constexpr int countColumn = 4;
 
     static std::shared_ptr<PanelSettings> getInstance() { return UIContainer::getInstance<PanelSettings>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The game services' leaderboard by name; nothing until the game services come.
     static inline std::function<void(const std::string& leaderboard)> showLeaderboard;
     static void reset();

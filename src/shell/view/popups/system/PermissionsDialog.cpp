@@ -6,8 +6,8 @@
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 #include "view/popups/system/PermissionsShareFriendsDialog.h"
 
-PermissionsDialog::PermissionsDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName), false) {
+PermissionsDialog::PermissionsDialog(bool flag, std::string qualifiedName, std::string ok)
+    : PopupDisplayList(flag, std::move(qualifiedName), false), ok_(std::move(ok)) {
     addModalSprite(0.85);
 }
 
@@ -16,10 +16,10 @@ void PermissionsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     PopupDisplayList::initialize(mc, custom);
     auto* look = dynamic_cast<rt::vector::Container*>(mc.get());
     if (!look) return;
-    for (const char* label : {"txtOk", "txtOkColor"})
+    for (const std::string& label : {"txt" + ok_, "txt" + ok_ + "Color"})
         if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName(label).get()))
             t->setMouseEnabled(false);
-    auto button = look->getChildByName("btnOk");
+    auto button = look->getChildByName("btn" + ok_);
     if (!button) return;
     makeButton(button, false);
     MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});

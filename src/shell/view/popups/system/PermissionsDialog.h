@@ -1,6 +1,7 @@
 #pragma once
-// What the two permission explainers share: a dark backdrop instead of a
-// cast, shown directly; "btnOk" runs functionOK and then hides, "btnClose"
+// What the permission explainers and the update prompt share: a dark
+// backdrop instead of a cast, shown directly; the OK button ("btnOk", or the
+// one named at construction) runs functionOK and then hides, "btnClose"
 // hides and then runs functionNO; either clears both. The caller sets the
 // two functions before each showing.
 
@@ -12,7 +13,8 @@
 
 class PermissionsDialog : public PopupDisplayList {
 public:
-    PermissionsDialog(bool flag, std::string qualifiedName);
+    // `ok` names the OK button "btn" + ok; its captions "txt" + ok and "txt" + ok + "Color" let taps through.
+    PermissionsDialog(bool flag, std::string qualifiedName, std::string ok = "Ok");
 
     std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void showPopup(int showType = 1) override { show(); }
@@ -27,4 +29,7 @@ public:
     // (PermissionsManager::showExplainer).
     // Shows that explainer; its buttons answer `ok` or `no`.
     static void explain(PermissionsManager::Explainer which, std::function<void()> ok, std::function<void()> no);
+
+private:
+    std::string ok_;
 };

@@ -13,10 +13,7 @@ public:
     static std::shared_ptr<PermissionsJoinFriendsDialog> getInstance() {
         return UIContainer::getInstance<PermissionsJoinFriendsDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit PermissionsJoinFriendsDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME)
         : PermissionsDialog(flag, std::move(qualifiedName)) {}

@@ -13,10 +13,7 @@ public:
     static std::shared_ptr<PermissionsShareFriendsDialog> getInstance() {
         return UIContainer::getInstance<PermissionsShareFriendsDialog>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit PermissionsShareFriendsDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME)
         : PermissionsDialog(flag, std::move(qualifiedName)) {}

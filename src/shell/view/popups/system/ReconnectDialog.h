@@ -14,10 +14,7 @@ public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::ReconnectDialog";
 
     static std::shared_ptr<ReconnectDialog> getInstance() { return UIContainer::getInstance<ReconnectDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // Stores the retry and opens the dialog.
     static void open(std::function<void()> retry);
 

@@ -16,10 +16,7 @@ public:
     static constexpr const char* SYMBOL = "Popup_dialog_ScreenshotDialog";
 
     static std::shared_ptr<ScreenshotDialog> getInstance() { return UIContainer::getInstance<ScreenshotDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ScreenshotDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

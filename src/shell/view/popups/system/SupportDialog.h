@@ -17,10 +17,7 @@ public:
 
     // The dialog (the product variant once installed).
     static std::shared_ptr<SupportDialog> getInstance() { return UIContainer::getInstance<SupportDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit SupportDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

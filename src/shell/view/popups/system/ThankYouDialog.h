@@ -15,10 +15,7 @@ public:
     static constexpr const char* SUPPORT_DIALOG = "view.popups.system::SupportDialog";
 
     static std::shared_ptr<ThankYouDialog> getInstance() { return UIContainer::getInstance<ThankYouDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ThankYouDialog(bool flag);
 

@@ -1,17 +1,13 @@
 #pragma once
-// A compressed GPU texture file, kept in the device cache as it came.
+// A compressed GPU texture file, kept in the device cache as it came
+// (the base's raw asset).
 
 #include "engine/managers/assetsloader/handlers/SourceHandler.h"
 
 class AtfSourceHandler : public SourceHandler {
 public:
-    AtfSourceHandler(std::string uri, std::string uriAlt, std::string name_)
-        : SourceHandler(std::move(uri), std::move(uriAlt)) {
-        name = std::move(name_);
-    }
+    using SourceHandler::SourceHandler;
 
 protected:
-    AssetPtr createAsset(const std::string& id, const std::string& url, const std::string& urlAlt,
-                         std::shared_ptr<rt::Bytes> bytes) const override;
     void processSource(const AssetPtr& loaded) override { processBytes(loaded); }
 };

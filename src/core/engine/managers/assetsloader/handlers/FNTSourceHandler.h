@@ -1,21 +1,9 @@
 #pragma once
-// A bitmap-font description, kept in the device cache as its text.
+// A bitmap-font description: XML, kept in the device cache as its text.
 
-#include "engine/managers/assetsloader/handlers/SourceHandler.h"
+#include "engine/managers/assetsloader/handlers/XMLSourceHandler.h"
 
-class FNTSourceHandler : public SourceHandler {
+class FNTSourceHandler : public XMLSourceHandler {
 public:
-    FNTSourceHandler(std::string uri, std::string uriAlt, std::string name_)
-        : SourceHandler(std::move(uri), std::move(uriAlt)) {
-        name = std::move(name_);
-    }
-
-protected:
-    AssetPtr createAsset(const std::string& id, const std::string& url, const std::string& urlAlt,
-                         std::shared_ptr<rt::Bytes> bytes) const override;
-    void processSource(const AssetPtr& loaded) override { processXml(loaded); }
-    // The cached copy's length; a downloaded one is not measured.
-    long long measuredLength(const AssetPtr& loaded) const override {
-        return loaded->bytes() ? static_cast<long long>(loaded->bytes()->size()) : -1;
-    }
+    using XMLSourceHandler::XMLSourceHandler;
 };

@@ -7,7 +7,8 @@
 #include "model/common/Settings.h"
 #include "rt/codec/Md5.h"
 
-SourceHandler::SourceHandler(std::string uri_, std::string uriAlt_) : uri(std::move(uri_)), uriAlt(std::move(uriAlt_)) {
+SourceHandler::SourceHandler(std::string uri_, std::string uriAlt_, std::string name_)
+    : name(std::move(name_)), uri(std::move(uri_)), uriAlt(std::move(uriAlt_)) {
     md5Source = identifierOf(uri);
 }
 

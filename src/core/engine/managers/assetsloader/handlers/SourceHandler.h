@@ -20,7 +20,7 @@ public:
     static constexpr int STATUS_READY = 1;
     using Callback = std::function<void(const SourceHandlerPtr& handler, int status)>;
 
-    SourceHandler(std::string uri, std::string uriAlt);
+    SourceHandler(std::string uri, std::string uriAlt, std::string name = "");
     virtual ~SourceHandler();
     SourceHandler(const SourceHandler&) = delete;
     SourceHandler& operator=(const SourceHandler&) = delete;

@@ -1,14 +1,12 @@
 #pragma once
-// An XML description (texture atlases), kept in the device cache as its text.
+// An XML description (texture atlases; bitmap fonts through FNTSourceHandler),
+// kept in the device cache as its text.
 
 #include "engine/managers/assetsloader/handlers/SourceHandler.h"
 
 class XMLSourceHandler : public SourceHandler {
 public:
-    XMLSourceHandler(std::string uri, std::string uriAlt, std::string name_)
-        : SourceHandler(std::move(uri), std::move(uriAlt)) {
-        name = std::move(name_);
-    }
+    using SourceHandler::SourceHandler;
 
 protected:
     AssetPtr createAsset(const std::string& id, const std::string& url, const std::string& urlAlt,

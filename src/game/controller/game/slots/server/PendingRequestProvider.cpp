@@ -4,8 +4,10 @@ PendingRequestProvider::PendingRequestProvider(bool permanent) : permanent_(perm
     if (permanent_) pending_ = std::make_unique<std::deque<PendingRequest>>();
 }
 
-void PendingRequestProvider::postpone(const char* name, rt::Value arguments,
-                                      std::function<void(IRequestProvider&)> caller) {
+bool PendingRequestProvider::route(const Call&) { return false; }
+
+void PendingRequestProvider::send(const char* name, rt::Value arguments, Call caller) {
+    if (route(caller)) return;
     if (!pending_) pending_ = std::make_unique<std::deque<PendingRequest>>();
     PendingRequest r;
     r.name = name;
@@ -40,43 +42,42 @@ void PendingRequestProvider::close() {
 }
 
 void PendingRequestProvider::startNoobRound(Callback cb) {
-    postpone("startNoobRound", rt::Value::array(), [cb](IRequestProvider& p) { p.startNoobRound(cb); });
+    send("startNoobRound", rt::Value::array(), [cb](IRequestProvider& p) { p.startNoobRound(cb); });
 }
 void PendingRequestProvider::getUserData(int setUdid, Callback cb) {
-    postpone("getUserData", rt::Value::array({setUdid}), [=](IRequestProvider& p) { p.getUserData(setUdid, cb); });
+    send("getUserData", rt::Value::array({setUdid}), [=](IRequestProvider& p) { p.getUserData(setUdid, cb); });
 }
 void PendingRequestProvider::updateUserData(int setUdid, Callback cb) {
-    postpone("updateUserData", rt::Value::array({setUdid}),
-             [=](IRequestProvider& p) { p.updateUserData(setUdid, cb); });
+    send("updateUserData", rt::Value::array({setUdid}), [=](IRequestProvider& p) { p.updateUserData(setUdid, cb); });
 }
 void PendingRequestProvider::getGameState(Callback cb) {
-    postpone("getGameState", rt::Value::array(), [cb](IRequestProvider& p) { p.getGameState(cb); });
+    send("getGameState", rt::Value::array(), [cb](IRequestProvider& p) { p.getGameState(cb); });
 }
 void PendingRequestProvider::getRoomState(Callback cb) {
-    postpone("getRoomState", rt::Value::array(), [cb](IRequestProvider& p) { p.getRoomState(cb); });
+    send("getRoomState", rt::Value::array(), [cb](IRequestProvider& p) { p.getRoomState(cb); });
 }
 void PendingRequestProvider::getUserAward(int roundId, Callback cb) {
-    postpone("getUserAward", rt::Value::array({roundId}), [=](IRequestProvider& p) { p.getUserAward(roundId, cb); });
+    send("getUserAward", rt::Value::array({roundId}), [=](IRequestProvider& p) { p.getUserAward(roundId, cb); });
 }
 void PendingRequestProvider::finishNoobRound(int cardsCount, const std::string& places, int coins, int credits,
                                              Callback cb) {
-    postpone("finishNoobRound", rt::Value::array({cardsCount, places, coins, credits}),
-             [=](IRequestProvider& p) { p.finishNoobRound(cardsCount, places, coins, credits, cb); });
+    send("finishNoobRound", rt::Value::array({cardsCount, places, coins, credits}),
+         [=](IRequestProvider& p) { p.finishNoobRound(cardsCount, places, coins, credits, cb); });
 }
 void PendingRequestProvider::getCards(int hallId, int cardsCount, int roomId, Callback cb) {
-    postpone("getCards", rt::Value::array({hallId, cardsCount, roomId}),
-             [=](IRequestProvider& p) { p.getCards(hallId, cardsCount, roomId, cb); });
+    send("getCards", rt::Value::array({hallId, cardsCount, roomId}),
+         [=](IRequestProvider& p) { p.getCards(hallId, cardsCount, roomId, cb); });
 }
 void PendingRequestProvider::logOut(int force, Callback cb) {
-    postpone("logOut", rt::Value::array({force}), [=](IRequestProvider& p) { p.logOut(force, cb); });
+    send("logOut", rt::Value::array({force}), [=](IRequestProvider& p) { p.logOut(force, cb); });
 }
 void PendingRequestProvider::bingo(int cardId, const rt::Value& fields, Callback cb) {
-    postpone("bingo", rt::Value::array({cardId, fields}), [=](IRequestProvider& p) { p.bingo(cardId, fields, cb); });
+    send("bingo", rt::Value::array({cardId, fields}), [=](IRequestProvider& p) { p.bingo(cardId, fields, cb); });
 }
 void PendingRequestProvider::applyPowerUp(const rt::Value& fields, Callback cb) {
-    postpone("applyPowerUp", rt::Value::array({fields}), [=](IRequestProvider& p) { p.applyPowerUp(fields, cb); });
+    send("applyPowerUp", rt::Value::array({fields}), [=](IRequestProvider& p) { p.applyPowerUp(fields, cb); });
 }
 void PendingRequestProvider::updateCell(int cardId, int cellId, const rt::Value& fields, int automark, Callback cb) {
-    postpone("updateCell", rt::Value::array({cardId, cellId, fields, automark}),
-             [=](IRequestProvider& p) { p.updateCell(cardId, cellId, fields, automark, cb); });
+    send("updateCell", rt::Value::array({cardId, cellId, fields, automark}),
+         [=](IRequestProvider& p) { p.updateCell(cardId, cellId, fields, automark, cb); });
 }

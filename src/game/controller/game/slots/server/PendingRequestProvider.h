@@ -1,8 +1,9 @@
 #pragma once
 // A provider that keeps calls while suspended and replays them, in arrival
-// order, on resume. Its own operations only record the call: subclasses
-// route to them while suspended. A permanent provider keeps its (empty) list
-// after a replay.
+// order, on resume. Each operation is first offered to route(); what it
+// does not take is recorded. A subclass either routes, or overrides an
+// operation and calls the base one while suspended. A permanent provider
+// keeps its (empty) list after a replay.
 
 #include <deque>
 #include <memory>
@@ -35,13 +36,19 @@ public:
     const std::deque<PendingRequest>* pendingRequests() const { return pending_.get(); }
 
 protected:
+    using Call = std::function<void(IRequestProvider&)>;
+
+    // Takes the call (runs it on a target, or drops it) or leaves it to be
+    // recorded. By default every call is recorded.
+    virtual bool route(const Call& call);
+
     bool suspended() const { return suspended_; }
     void suspend();
     // Replays the postponed calls through this provider's operations.
     void resume();
 
 private:
-    void postpone(const char* name, rt::Value arguments, std::function<void(IRequestProvider&)> caller);
+    void send(const char* name, rt::Value arguments, Call caller);
 
     bool permanent_;
     bool suspended_ = false;

@@ -76,37 +76,8 @@ void ServerProxy::close() {
     server_.reset();
 }
 
-// While suspended a call is postponed by the base; otherwise it goes on to the target.
-#define SERVER_PROXY_ROUTE(call, ...)                 \
-    if (suspended()) {                                \
-        PendingRequestProvider::call(__VA_ARGS__);    \
-    } else if (IServerProvider* target = request()) { \
-        target->call(__VA_ARGS__);                    \
-    }
-
-void ServerProxy::startNoobRound(Callback cb) { SERVER_PROXY_ROUTE(startNoobRound, std::move(cb)) }
-void ServerProxy::getUserData(int setUdid, Callback cb) { SERVER_PROXY_ROUTE(getUserData, setUdid, std::move(cb)) }
-void ServerProxy::updateUserData(int setUdid, Callback cb) {
-    SERVER_PROXY_ROUTE(updateUserData, setUdid, std::move(cb))
+bool ServerProxy::route(const Call& call) {
+    if (suspended()) return false;
+    if (IServerProvider* target = request()) call(*target);
+    return true;
 }
-void ServerProxy::getGameState(Callback cb) { SERVER_PROXY_ROUTE(getGameState, std::move(cb)) }
-void ServerProxy::getRoomState(Callback cb) { SERVER_PROXY_ROUTE(getRoomState, std::move(cb)) }
-void ServerProxy::getUserAward(int roundId, Callback cb) { SERVER_PROXY_ROUTE(getUserAward, roundId, std::move(cb)) }
-void ServerProxy::finishNoobRound(int cardsCount, const std::string& places, int coins, int credits, Callback cb) {
-    SERVER_PROXY_ROUTE(finishNoobRound, cardsCount, places, coins, credits, std::move(cb))
-}
-void ServerProxy::getCards(int hallId, int cardsCount, int roomId, Callback cb) {
-    SERVER_PROXY_ROUTE(getCards, hallId, cardsCount, roomId, std::move(cb))
-}
-void ServerProxy::logOut(int force, Callback cb) { SERVER_PROXY_ROUTE(logOut, force, std::move(cb)) }
-void ServerProxy::bingo(int cardId, const rt::Value& fields, Callback cb) {
-    SERVER_PROXY_ROUTE(bingo, cardId, fields, std::move(cb))
-}
-void ServerProxy::applyPowerUp(const rt::Value& fields, Callback cb) {
-    SERVER_PROXY_ROUTE(applyPowerUp, fields, std::move(cb))
-}
-void ServerProxy::updateCell(int cardId, int cellId, const rt::Value& fields, int automark, Callback cb) {
-    SERVER_PROXY_ROUTE(updateCell, cardId, cellId, fields, automark, std::move(cb))
-}
-
-#undef SERVER_PROXY_ROUTE

@@ -23,20 +23,6 @@ public:
     ServerProxy(const ServerProxy&) = delete;
     ServerProxy& operator=(const ServerProxy&) = delete;
 
-    void startNoobRound(Callback onComplete = {}) override;
-    void getUserData(int setUdid, Callback onComplete = {}) override;
-    void updateUserData(int setUdid, Callback onComplete = {}) override;
-    void getGameState(Callback onComplete = {}) override;
-    void getRoomState(Callback onComplete = {}) override;
-    void getUserAward(int roundId, Callback onComplete = {}) override;
-    void finishNoobRound(int cardsCount, const std::string& places, int coins, int credits,
-                         Callback onComplete = {}) override;
-    void getCards(int hallId, int cardsCount, int roomId, Callback onComplete = {}) override;
-    void logOut(int force, Callback onComplete = {}) override;
-    void bingo(int cardId, const rt::Value& fields, Callback onComplete = {}) override;
-    void applyPowerUp(const rt::Value& fields, Callback onComplete = {}) override;
-    void updateCell(int cardId, int cellId, const rt::Value& fields, int automark, Callback onComplete = {}) override;
-
     void close() override;
 
     IServerEmulator* emulator() const;
@@ -45,6 +31,8 @@ public:
     bool isSuspended() const { return suspended(); }
 
 private:
+    // While suspended a call is recorded by the base; otherwise it goes on to the target.
+    bool route(const Call& call) override;
     // The current target: the emulator during introductory rounds, else the server provider.
     IServerProvider* request() const;
     void attemptToConnect();

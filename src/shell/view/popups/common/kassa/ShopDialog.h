@@ -20,10 +20,7 @@ public:
     static constexpr double TILE_TOP = -17, TILE_STEP = 85, BADGE_Y = 13;
 
     static std::shared_ptr<ShopDialog> getInstance() { return UIContainer::getInstance<ShopDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ShopDialog(bool flag);
 

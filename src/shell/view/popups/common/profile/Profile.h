@@ -40,10 +40,7 @@ public:
 
     // The popup (the product variant once installed).
     static std::shared_ptr<Profile> getInstance();
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     static void reset();
 
     explicit Profile(bool flag, std::string qualifiedName = QUALIFIED_NAME);

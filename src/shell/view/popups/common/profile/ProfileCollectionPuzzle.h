@@ -34,10 +34,7 @@ public:
     static std::shared_ptr<ProfileCollectionPuzzle> getInstance() {
         return UIContainer::getInstance<ProfileCollectionPuzzle>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ProfileCollectionPuzzle(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~ProfileCollectionPuzzle() override;

@@ -27,10 +27,7 @@ public:
     static std::optional<int> visibilityOf(const rt::Value& answer);
 
     static std::shared_ptr<ProfileEditDialog> getInstance() { return UIContainer::getInstance<ProfileEditDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ProfileEditDialog(bool flag);
 

@@ -24,10 +24,7 @@ public:
     static constexpr int LIKE_WAIT_MINUTES = 60;
 
     static std::shared_ptr<ProfileOtherPage> getInstance() { return UIContainer::getInstance<ProfileOtherPage>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // Whole minutes since a like at `updated` (unix seconds) at `now`: cut to
     // two decimals, then rounded up.
     static int minutesSince(double updated, double now);

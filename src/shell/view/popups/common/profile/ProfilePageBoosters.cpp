@@ -9,6 +9,7 @@
 #include "engine/user/FwUserBingoBoosters.h"
 #include "engine/user/User.h"
 #include "model/common/CommonVariables.h"
+#include "model/game/slots/SetupTables.h"
 #include "rt/vector/Container.h"
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/profile/Profile.h"
@@ -21,14 +22,6 @@ static const DialogClasses::Join joinDialog{ProfilePageBoosters::QUALIFIED_NAME,
 namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
-
-std::vector<rt::Value> rowsOf(const rt::Value& table) {
-    std::vector<rt::Value> rows;
-    if (const auto* dense = table.items()) rows = *dense;
-    if (const auto* named = table.members())
-        for (const auto& member : *named) rows.push_back(member.second);
-    return rows;
-}
 
 bool showsOwnPlayer() { return !Profile::currentUser || Profile::currentUser == Framework::sharedUser(); }
 }  // namespace
@@ -68,7 +61,7 @@ void ProfilePageBoosters::createProfilePowerUps() {
     powerUps_.clear();
     auto page = part("pageBoosters");
     if (!page) return;
-    for (const rt::Value& kind : rowsOf(CommonVariables::PowerUps)) {
+    for (const rt::Value& kind : SetupTables::rows(CommonVariables::PowerUps)) {
         if (!kind.isObject()) continue;
         auto clip = DialogArt::child(page, "mcPowerUp" + kind.get("id").toString());
         if (!clip) continue;

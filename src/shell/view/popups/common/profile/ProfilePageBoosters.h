@@ -17,10 +17,7 @@ public:
     static std::shared_ptr<ProfilePageBoosters> getInstance() {
         return UIContainer::getInstance<ProfilePageBoosters>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ProfilePageBoosters(bool flag);
 

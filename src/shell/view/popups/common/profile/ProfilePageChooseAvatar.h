@@ -23,10 +23,7 @@ public:
     static std::shared_ptr<ProfilePageChooseAvatar> getInstance() {
         return UIContainer::getInstance<ProfilePageChooseAvatar>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // "mcSnout0" ... "mcSnout20".
     static const std::vector<std::string>& names();
 

@@ -25,10 +25,7 @@ public:
 
     // The page (the product page once installed).
     static std::shared_ptr<ProfilePageCollection> getInstance();
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The one collection whose purchase may complete the current hall's album
     // (empty: none, as in this product).
     static inline std::string completingCollectionCode;

@@ -168,17 +168,13 @@ void ProfilePageFriends::opening() {
                 s->timeout_ = 0;
                 s->failed();
             });
-        if (!self->listening_) {
-            self->listening_ = true;
-            self->readyToken_ = EventDispatcherFW::addEventListener(
-                SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, [weak](const FwEvent&) {
-                    if (auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) s->loaded();
-                });
-            self->failedToken_ = EventDispatcherFW::addEventListener(
-                SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, [weak](const FwEvent&) {
-                    if (auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) s->failed();
-                });
-        }
+        self->friendsWait_.listen(
+            [weak] {
+                if (auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) s->loaded();
+            },
+            [weak] {
+                if (auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) s->failed();
+            });
         Friends::loadFriendsInfo();
     });
 }
@@ -187,10 +183,7 @@ void ProfilePageFriends::stopLoading() {
     playing(part("preloader"), false);
     if (timeout_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(timeout_);
     timeout_ = 0;
-    if (!listening_) return;
-    listening_ = false;
-    EventDispatcherFW::removeEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, readyToken_);
-    EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, failedToken_);
+    friendsWait_.stop();
 }
 
 void ProfilePageFriends::loaded() {

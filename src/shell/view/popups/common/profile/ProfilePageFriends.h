@@ -16,6 +16,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/geom/Rect.h"
 #include "view/popups/common/FriendGrid.h"
+#include "view/popups/common/FriendsDataWait.h"
 
 struct MessageSenderResponse;
 struct ViralResponse;
@@ -37,10 +38,7 @@ public:
     static constexpr const char* INVITE_ALL = "";
 
     static std::shared_ptr<ProfilePageFriends> getInstance() { return UIContainer::getInstance<ProfilePageFriends>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The places for a friends list: on Facebook with three or more friends
     // outside the game, an invite-all place opens every block of eight.
     static std::vector<std::string> tileList(const std::vector<std::string>& friends, bool facebook, size_t notInApp);
@@ -88,7 +86,6 @@ private:
     rt::Rect area_;
     std::vector<std::string> tiles_;
     std::vector<std::string> invited_;
-    EventToken readyToken_{}, failedToken_{};
-    bool listening_ = false;
+    FriendsDataWait friendsWait_;
     rt::TimerId timeout_ = 0;
 };

@@ -16,10 +16,7 @@ public:
     static std::shared_ptr<ProfilePageSpotters> getInstance() {
         return UIContainer::getInstance<ProfilePageSpotters>();
     }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
     // The own player's spotters of a kind ("daub", "bingo"); 0 without the item.
     static int spotters(const std::string& kind);
 

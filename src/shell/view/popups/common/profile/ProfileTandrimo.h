@@ -33,10 +33,7 @@ public:
     static std::string formatTotal(double value);
 
     static std::shared_ptr<ProfileTandrimo> getInstance() { return UIContainer::getInstance<ProfileTandrimo>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit ProfileTandrimo(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

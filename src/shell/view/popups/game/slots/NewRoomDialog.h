@@ -19,10 +19,7 @@ public:
     static constexpr int ENTER_DELAY_MS = 1000;
 
     static std::shared_ptr<NewRoomDialog> getInstance() { return UIContainer::getInstance<NewRoomDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit NewRoomDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~NewRoomDialog() override;

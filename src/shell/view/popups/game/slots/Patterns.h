@@ -19,10 +19,7 @@ public:
     static constexpr const char* INFO_PAGE = "pageInfo";
 
     static std::shared_ptr<Patterns> getInstance() { return UIContainer::getInstance<Patterns>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit Patterns(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~Patterns() override;

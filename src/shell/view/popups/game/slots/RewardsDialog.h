@@ -18,10 +18,7 @@ public:
     static constexpr const char* SYMBOL = "Popup_dialog_RewardsDialog";
 
     static std::shared_ptr<RewardsDialog> getInstance() { return UIContainer::getInstance<RewardsDialog>(); }
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return UIContainer::getInstance<T>();
-    }
+    using UIContainer::getInstance;
 
     explicit RewardsDialog(bool flag);
     ~RewardsDialog() override;
