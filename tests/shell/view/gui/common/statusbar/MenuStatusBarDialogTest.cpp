@@ -68,6 +68,7 @@ protected:
         Settings::setSetting("PNAME", "tandrimo");
         FontAssets::init();
         Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
+        Settings::GAME_DESCRIBES_FOR_LOCALIZATION = BuiltinGameData::describes();
         Locale::init();
         for (const char* name : {"Messages", "Popup"}) {
             auto lib = testsupport::registerDemoLibrary(name);
