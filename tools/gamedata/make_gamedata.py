@@ -1418,14 +1418,20 @@ def deposits(server):
     # The offers by suffix: the credit shop, out of credits, the first-time
     # buyer. Each sells a pack of the cashier's for one tier less and strikes
     # the cashier's price: the same pack costs the same wherever it is offered.
-    for group, tiers in (("kassa", ("t3", "t5")), ("out_of_credits", ("t1", "t3")), ("first_time_kassa", ("t1", "t2"))):
-        for suffix, bonus in (("_s", 0.5), ("_h", 0.3), ("_w", 0.2)):
+    # The credit shop holds three packs (the third is added last, keeping the
+    # other products' ids), each bigger one the better deal.
+    def offer(group, suffix, bonus, i, tier):
+        old = next_tier(tier)
+        amount = CASHIER_PACKS[old]
+        add(f"{group}{suffix}_{i + 1}", "credits", group + suffix, tier,
+            {"credits": {"amount": amount, "percents": bonus}}, tierOld=old, priceOld=TIERS[old],
+            title=title("credits", amount))
+
+    suffixes = (("_s", 0.5), ("_h", 0.3), ("_w", 0.2))
+    for group, tiers in (("kassa", ("t3", "t4")), ("out_of_credits", ("t1", "t3")), ("first_time_kassa", ("t1", "t2"))):
+        for suffix, bonus in suffixes:
             for i, tier in enumerate(tiers):
-                old = next_tier(tier)
-                amount = CASHIER_PACKS[old]
-                add(f"{group}{suffix}_{i + 1}", "credits", group + suffix, tier,
-                    {"credits": {"amount": amount, "percents": bonus}}, tierOld=old, priceOld=TIERS[old],
-                    title=title("credits", amount))
+                offer(group, suffix, bonus, i, tier)
     add("kassa_started_pack_1", "pack", "kassa_started_pack", "t2",
         {"credits": {"amount": 50000}, "coins": {"amount": 100}}, title=title("pack"))
     add("money_box_1", "item", "money_box", "t3", {"item": {"amount": 1}}, title=title("item"))
@@ -1458,6 +1464,9 @@ def deposits(server):
     settings = {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01", "CURRENCY": "credits"}
     if server:
         sale_offers(add)
+    for suffix, bonus in suffixes:
+        offer("kassa", suffix, bonus, 2, "t5")
+    if server:
         # A catalogue-wide sale whose window is drawn from the content's "deposits" pictures.
         settings["ACTION_TYPE"] = "1"
         settings["POPUP_DATA"] = {
