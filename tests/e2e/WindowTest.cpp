@@ -429,9 +429,9 @@ TEST_F(Window, UnderAVirtualXServerATestPaymentFromTheShopEndsInTheSuccessDialog
     ASSERT_TRUE(shows(lobbyShows, "window_purchase_lobby", &before));
     const double creditsBefore = s.record().get("credits").toNumber();
 
-    // At 1138x640 (the kassa group of a new player holds three packs): the bar's buy button, the shop's first buy button,
-    // the box's Yes and the success dialog's OK.
-    // Each window over the lobby once it covers the lobby's middle, its button drawn where it is clicked.
+    // At 1138x640 (the kassa group of a new player holds three packs): the bar's buy button, the shop's first buy
+    // button, the box's Yes and the success dialog's OK. Each window over the lobby once it covers the lobby's middle,
+    // its button drawn where it is clicked.
     auto over = [&](int bx, int by) {
         return [&before, bx, by](const rt::PixelBuffer& px) {
             return alike(px, before, 24, Box{220, 130, 920, 510}) < 0.5 && share(px, around(bx, by), green) > 0.4;

@@ -203,8 +203,7 @@ void menuArt(LibraryMaker& lib, const std::string& title, const std::string& bod
     }
     // The phone download: its inner button takes the caption.
     {
-        const std::string img =
-            lib.addImage("Popup_menu_btnMobile_strip", strip(emoji("\xF0\x9F\x93\xB1"), 0, false));
+        const std::string img = lib.addImage("Popup_menu_btnMobile_strip", strip(emoji("\xF0\x9F\x93\xB1"), 0, false));
         const std::string plate = lib.addImage("Popup_menu_btnMobile_plate", pill(PILL_W, PILL_H, 0x3f6fb8));
         lib.addSymbol("Popup_menu_btnMobileMobile",
                       sprite("", 0, 0,

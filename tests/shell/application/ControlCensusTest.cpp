@@ -173,7 +173,8 @@ protected:
     };
     // The machine's bet as its panel shows it, digits grouped by the language.
     static double betShown() {
-        auto* label = dynamic_cast<rt::TextField*>(findPath<rt::DisplayObject, rt::Sprite>(&engine().stage(), "betLbl"));
+        auto* label =
+            dynamic_cast<rt::TextField*>(findPath<rt::DisplayObject, rt::Sprite>(&engine().stage(), "betLbl"));
         if (!label) return -1;
         std::string digits;
         for (char c : label->text())
