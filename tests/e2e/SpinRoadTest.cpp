@@ -211,7 +211,8 @@ TEST(SpinRoad, ARiseOfTwoLevelsOnTheServersWordShowsThePlateAndTheUnlockDialogAn
     OnlineServer s;
     s.spins.setLevels({10, 20});
     TempDir data, scratch;
-    constexpr long long PLATE = FIRST_SPIN_TAP + 220, DIALOG = FIRST_SPIN_TAP + 540, PLAY = DIALOG + 40;
+    // The plate risen in full, half a second after its level came.
+    constexpr long long PLATE = FIRST_SPIN_TAP + 250, DIALOG = FIRST_SPIN_TAP + 540, PLAY = DIALOG + 40;
     constexpr int PLAY_X = 404, PLAY_Y = 545;  // the dialog's play button
     std::string script = scratch.file("levels.txt");
     std::ofstream(script) << "60 tap " << GUEST_X << " " << GUEST_Y << "\n600 tap " << TILE_X << " " << TILE_Y << "\n"

@@ -428,15 +428,15 @@ TEST_F(Window, UnderAVirtualXServerATestPaymentFromTheShopEndsInTheSuccessDialog
     ASSERT_TRUE(shows(lobbyShows, "window_purchase_lobby", &before));
     const double creditsBefore = s.record().get("credits").toNumber();
 
-    // At 1138x640 (the kassa group of a new player holds two packs): the bar's buy button, the shop's first buy button,
-    // the box's Yes and the success dialog's OK.
-    // Each window over the lobby once it covers the lobby's middle, its button drawn where it is clicked.
+    // At 1138x640 (the kassa group of a new player holds three packs): the bar's buy button, the shop's first buy
+    // button, the box's Yes and the success dialog's OK. Each window over the lobby once it covers the lobby's middle,
+    // its button drawn where it is clicked.
     auto over = [&](int bx, int by) {
         return [&before, bx, by](const rt::PixelBuffer& px) {
             return alike(px, before, 24, Box{220, 130, 920, 510}) < 0.5 && share(px, around(bx, by), green) > 0.4;
         };
     };
-    ASSERT_TRUE(x.clickUntil(760, 37, "ShopDialog - showing 2 packs")) << x.slots->output();
+    ASSERT_TRUE(x.clickUntil(760, 37, "ShopDialog - showing 3 packs")) << x.slots->output();
     ASSERT_TRUE(shows(over(892, 141), "window_purchase_shop"));
     ASSERT_TRUE(x.clickUntil(892, 141, "BillingServiceDebug - asking to confirm a test payment for ", 10))
         << x.slots->output();
@@ -482,7 +482,7 @@ TEST_F(Window, UnderAVirtualXServerThePlayCommandsServerOffersAtLoginGivesGiftsA
 
     // The bar's buy button, the shop's first pack, and Buy on the store's sheet.
     const double beforePurchase = s.record().get("credits").toNumber();
-    ASSERT_TRUE(x.clickUntil(760, 37, "ShopDialog - showing 2 packs")) << x.slots->output();
+    ASSERT_TRUE(x.clickUntil(760, 37, "ShopDialog - showing 3 packs")) << x.slots->output();
     ASSERT_TRUE(x.clickUntil(892, 141, "BillingServiceNative - asking the store for ", 10)) << x.slots->output();
     // The sheet's blue Buy button, drawn by the runtime over the game.
     auto blue = [](int r, int g, int b) { return b > 200 && b > r + 100 && g > 90 && g < 140; };

@@ -155,9 +155,11 @@ std::string field(int reels, const std::vector<std::vector<int>>& lines) {
 std::string statusBar() {
     const double k = 1138.0 / 1280;
     Value kids = Value::array({
-        sprite(
-            "levelup", 419, 0,
-            Value::array({image("levelup_bg", "levelup_bg", 0, 0), text("coins", 0, 0, 300, 64, "+0", 30, pal::GOLD)})),
+        sprite("levelup", 419, 0,
+               // Drawn below the panel's own top: at the height it rises to, the
+               // plate stands wholly under the bar.
+               Value::array(
+                   {image("levelup_bg", "levelup_bg", 0, 16), text("coins", 0, 16, 300, 64, "+0", 30, pal::GOLD)})),
         image("statusPanelBg", "statusbar_bg", 0, 0, k, 72.0 / 84),
         image("lobbyBtn", "btn_lobby_up", 12, 4),
         image("credits_counter", "counter_box", 92, 10),

@@ -37,19 +37,24 @@ PixelBuffer pill(int w, int h, uint32_t colour) {
     return d.pixels();
 }
 
-// The row's strip: an icon, a label and (when given) a word on the button.
-PixelBuffer strip(const PixelBuffer& icon, const std::string& label, const std::string& word, uint32_t colour,
-                  const std::string& body, bool withPill = true) {
+// The row's strip: an icon and the button's plate; the label and the word
+// are fields the menu's language fills.
+PixelBuffer strip(const PixelBuffer& icon, uint32_t colour, bool withPill = true) {
     Drawing d(ROW_W, ROW_H);
     d.roundRect(0, 0, ROW_W, ROW_H, 18, pal::PURPLE, 0.9);
     d.ring(0, 0, ROW_W, ROW_H, 18, 2, pal::LILAC, 0.8);
     if (!icon.empty()) d.image(icon, 16, 14, 52, 52.0 * icon.height() / icon.width());
-    d.fittedText(label, 76, 10, PILL_X - 84, 60, 24, pal::CREAM, true, 0, body.c_str(), false);
-    if (withPill) {
-        d.image(pill(PILL_W, PILL_H, colour), PILL_X, PILL_Y, PILL_W, PILL_H);
-        if (!word.empty()) d.text(word, PILL_X, PILL_Y + 8, PILL_W, 36, 24, pal::CREAM, true, "center", 0x1a0633);
-    }
+    if (withPill) d.image(pill(PILL_W, PILL_H, colour), PILL_X, PILL_Y, PILL_W, PILL_H);
     return d.pixels();
+}
+
+// The label beside the icon.
+Value label(const std::string& body) {
+    return LibraryMaker::text("txt", "", 74, 26, PILL_X - 76, 30, body, 19, pal::CREAM, "left");
+}
+// The word on the button.
+Value word(const std::string& font) {
+    return LibraryMaker::text("btnTxt", "", PILL_X + 4, PILL_Y + 12, PILL_W - 8, 30, font, 21, pal::CREAM);
 }
 
 // One half of the sound row: frame 1 on, 2 under the pointer, 3 off, each with its caption field.
@@ -152,29 +157,31 @@ void menuArt(LibraryMaker& lib, const std::string& title, const std::string& bod
                        LibraryMaker::bitmap(pitchImg, 0, 0, "stretcher")})}}));
     }
 
+    // The listed rows and the ones the menu never lists; the menu's language
+    // fills "txt" and "btnTxt" (the social and download captions come from the menu).
     struct Row {
         const char* name;
         const char* emoji;
-        const char* label;
-        const char* word;  // on the button; "" where the menu writes its caption
         uint32_t colour;
     };
-    const Row rows[] = {{"btnSupport", "\xF0\x9F\x92\xAC", "SUPPORT", "OPEN", 0x2f9f6f},
-                        {"btnFunPage", "\xF0\x9F\x91\xA5", "FAN PAGE", "VISIT", 0xc03f6f},
-                        {"btnLanguage", "\xF0\x9F\x8C\x8D", "LANGUAGE", "CHOOSE", 0x2f9f6f},
-                        {"btnFullscreen", "\xE2\x9B\xB6", "FULL SCREEN", "SWITCH", 0x3f6fb8},
-                        {"btnRateUs", "\xE2\xAD\x90", "RATE US", "RATE", 0xc07a10},
-                        {"btnGameCenter", "\xF0\x9F\x8F\x86", "LEADERBOARDS", "OPEN", 0x2f9f6f},
-                        {"btnCrossMenuVelmaran", "\xF0\x9F\x8E\xB0", "MORE GAMES", "PLAY", 0xc07a10},
-                        {"btnFacebook", "", "FACEBOOK", "", 0x3b5998},
-                        {"btnVoice", "\xF0\x9F\x97\xA3", "VOICE", "", 0x7a3fb8},
-                        {"btnMusic", "\xF0\x9F\x8E\xB5", "MUSIC", "", 0x7a3fb8},
-                        {"btnSound", "\xF0\x9F\x94\x8A", "SOUND", "", 0x7a3fb8}};
+    const Row rows[] = {{"btnSupport", "\xF0\x9F\x92\xAC", 0x2f9f6f},
+                        {"btnFunPage", "\xF0\x9F\x91\xA5", 0xc03f6f},
+                        {"btnLanguage", "\xF0\x9F\x8C\x8D", 0x2f9f6f},
+                        {"btnFullscreen", "\xE2\x9B\xB6", 0x3f6fb8},
+                        {"btnRateUs", "\xE2\xAD\x90", 0xc07a10},
+                        {"btnGameCenter", "\xF0\x9F\x8F\x86", 0x2f9f6f},
+                        {"btnCrossMenuVelmaran", "\xF0\x9F\x8E\xB0", 0xc07a10},
+                        {"btnFacebook", "", 0x3b5998},
+                        {"btnVoice", "\xF0\x9F\x97\xA3", 0x7a3fb8},
+                        {"btnMusic", "\xF0\x9F\x8E\xB5", 0x7a3fb8},
+                        {"btnSound", "\xF0\x9F\x94\x8A", 0x7a3fb8}};
     for (const auto& r : rows) {
-        const std::string img = lib.addImage(std::string("Popup_menu_") + r.name + "_strip",
-                                             strip(emoji(r.emoji), r.label, r.word, r.colour, body));
-        std::vector<Value> children{LibraryMaker::bitmap(img)};
-        if (std::string(r.name) == "btnSupport") {
+        const std::string name = r.name;
+        const bool single = name == "btnVoice" || name == "btnMusic" || name == "btnSound";
+        const std::string img = lib.addImage("Popup_menu_" + name + "_strip", strip(emoji(r.emoji), r.colour, !single));
+        std::vector<Value> children{LibraryMaker::bitmap(img), label(body)};
+        if (!single) children.push_back(word(title));
+        if (name == "btnSupport") {
             Drawing b(40, 40);
             b.circle(20, 20, 19, pal::CREAM);
             b.circle(20, 20, 17, pal::RED);
@@ -183,34 +190,26 @@ void menuArt(LibraryMaker& lib, const std::string& title, const std::string& bod
                                       {LibraryMaker::bitmap(badge),
                                        LibraryMaker::text("txtCounter", "", 0, 6, 40, 28, body, 20, pal::CREAM)}));
         }
-        if (std::string(r.name) == "btnFacebook")
-            children.push_back(LibraryMaker::text("btnTxt", "", PILL_X, PILL_Y + 10, PILL_W, 34, body, 22, pal::CREAM));
-        lib.addSymbol(std::string("Popup_menu_") + r.name + "Mobile", sprite("", 0, 0, children, true));
+        lib.addSymbol("Popup_menu_" + name + "Mobile", sprite("", 0, 0, children, true));
     }
     // The social connection: the caption on the button comes from the menu.
     {
         Drawing f(52, 52);
         f.circle(26, 26, 25, 0x3b5998);
         f.text("f", 0, 2, 52, 48, 40, pal::CREAM, true, "center", 0, body.c_str());
-        const std::string img =
-            lib.addImage("Popup_menu_btnFacebookConnect_strip", strip(f.pixels(), "FACEBOOK", "", 0x3b5998, body));
+        const std::string img = lib.addImage("Popup_menu_btnFacebookConnect_strip", strip(f.pixels(), 0x3b5998));
         lib.addSymbol("Popup_menu_btnFacebookConnectMobile",
-                      sprite("", 0, 0,
-                             {LibraryMaker::bitmap(img),
-                              LibraryMaker::text("btnTxt", "", PILL_X, PILL_Y + 10, PILL_W, 34, body, 22, pal::CREAM)},
-                             true));
+                      sprite("", 0, 0, {LibraryMaker::bitmap(img), label(body), word(title)}, true));
     }
     // The phone download: its inner button takes the caption.
     {
-        const std::string img = lib.addImage("Popup_menu_btnMobile_strip",
-                                             strip(emoji("\xF0\x9F\x93\xB1"), "PLAY ON MOBILE", "", 0, body, false));
+        const std::string img = lib.addImage("Popup_menu_btnMobile_strip", strip(emoji("\xF0\x9F\x93\xB1"), 0, false));
         const std::string plate = lib.addImage("Popup_menu_btnMobile_plate", pill(PILL_W, PILL_H, 0x3f6fb8));
-        lib.addSymbol(
-            "Popup_menu_btnMobileMobile",
-            sprite("", 0, 0,
-                   {LibraryMaker::bitmap(img), sprite("btnChange", PILL_X, PILL_Y, {LibraryMaker::bitmap(plate)}, true),
-                    LibraryMaker::text("btnTxt", "", PILL_X, PILL_Y + 10, PILL_W, 34, body, 22, pal::CREAM)},
-                   true));
+        lib.addSymbol("Popup_menu_btnMobileMobile",
+                      sprite("", 0, 0,
+                             {LibraryMaker::bitmap(img), label(body),
+                              sprite("btnChange", PILL_X, PILL_Y, {LibraryMaker::bitmap(plate)}, true), word(title)},
+                             true));
     }
     // The sound row: effects on the left half, music on the right.
     lib.addSymbol("Popup_menu_btnSoundsSettingsMobile",

@@ -216,6 +216,8 @@ void settingsArt(LibraryMaker& lib, const std::string& title, const std::string&
         area.roundRect(0, 0, 680, 320, 16, pal::NIGHT, 0.55);
         const std::string areaImg = lib.addImage("Popup_language_area", area.pixels());
         const std::string doneImg = lib.addImage("Popup_language_done", windowkit::wideButton(240, 72, 0x2fbf71));
+        // The chooser closes without a choice: a cross, not the panel's bar.
+        const std::string crossImg = lib.addImage("Popup_language_close", windowkit::popupCloseButton(true));
         lib.addSymbol(
             "Popup_dialog_ChooseLanguageDialog",
             Value::object({{"children",
@@ -224,7 +226,7 @@ void settingsArt(LibraryMaker& lib, const std::string& title, const std::string&
                                           sprite("container", 60, 140, {LibraryMaker::bitmap(areaImg)}),
                                           sprite("btnDone", 280, 490, {LibraryMaker::bitmap(doneImg)}, true),
                                           LibraryMaker::text("txtDone1", "", 280, 504, 240, 44, title, 36, pal::CREAM),
-                                          sprite("btnClose", 716, 20, {LibraryMaker::bitmap(closeImg)}, true)})}}));
+                                          sprite("btnClose", 716, 20, {LibraryMaker::bitmap(crossImg)}, true)})}}));
 
         Drawing bg(340, 80);
         bg.roundRect(4, 4, 332, 72, 14, pal::VIOLET);

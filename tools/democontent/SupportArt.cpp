@@ -46,7 +46,7 @@ Value wrapped(Value text) {
 
 void supportArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
     const std::string frame = lib.addImage("Popup_support_frame", windowkit::panel(860, 600));
-    const std::string closeImg = lib.addImage("Popup_support_close", windowkit::popupCloseButton());
+    const std::string closeImg = lib.addImage("Popup_support_close", windowkit::popupCloseButton(true));
     const std::string light = lib.addImage("Popup_support_tab_light", windowkit::wideButton(250, 60, pal::WARM));
     const std::string dark = lib.addImage("Popup_support_tab_dark", windowkit::wideButton(250, 60, pal::PURPLE));
     auto tab = [&](const char* name, double x, const char* prefix, const char* word) {
@@ -103,7 +103,8 @@ void supportArt(LibraryMaker& lib, const std::string& title, const std::string& 
                                   {LibraryMaker::bitmap(sendImg),
                                    LibraryMaker::text("txtSend1", "SEND", 0, 14, 230, 44, title, 36, pal::CREAM)},
                                   true)}),
-                   LibraryMaker::text("txtUserID", "", 44, 522, 520, 36, body, 24, pal::CREAM, "left"),
+                   // A player's id is long: the line wraps after its label where a language needs it.
+                   wrapped(LibraryMaker::text("txtUserID", "", 44, 510, 560, 64, body, 21, pal::CREAM, "left")),
                    sprite("btnCopy", 616, 512,
                           {LibraryMaker::bitmap(copyImg),
                            LibraryMaker::text("txtCopy", "COPY ID", 0, 12, 200, 34, title, 28, pal::CREAM)},

@@ -619,6 +619,20 @@ DESCRIBES = {
                            "saleCorner.txt": "SALE", "userBoosters.txtBoostersJP": "YOUR_BOOSTERS"},
     "Kassa_dialog_KassaGift": {"SaleTapePage.txt": "SALE"},
     "Chat_cl_Chat": {"buttonSend.txtSend": "SEND"},
+    # The status-bar menu's rows ("btnTxt" of the social and download rows comes from the menu).
+    "Popup_menu_btnSupportMobile": {"txt": "menu_support", "btnTxt": "menu_open"},
+    "Popup_menu_btnFunPageMobile": {"txt": "menu_fan_page", "btnTxt": "menu_visit"},
+    "Popup_menu_btnLanguageMobile": {"txt": "menu_language", "btnTxt": "menu_choose"},
+    "Popup_menu_btnFullscreenMobile": {"txt": "menu_full_screen", "btnTxt": "menu_switch"},
+    "Popup_menu_btnRateUsMobile": {"txt": "menu_rate_us", "btnTxt": "menu_rate"},
+    "Popup_menu_btnGameCenterMobile": {"txt": "menu_leaderboards", "btnTxt": "menu_open"},
+    "Popup_menu_btnCrossMenuVelmaranMobile": {"txt": "menu_more_games", "btnTxt": "menu_play"},
+    "Popup_menu_btnFacebookMobile": {"txt": "menu_facebook"},
+    "Popup_menu_btnFacebookConnectMobile": {"txt": "menu_facebook"},
+    "Popup_menu_btnMobileMobile": {"txt": "menu_mobile"},
+    "Popup_menu_btnVoiceMobile": {"txt": "voice"},
+    "Popup_menu_btnMusicMobile": {"txt": "music"},
+    "Popup_menu_btnSoundMobile": {"txt": "soundFX"},
 }
 LANGUAGES = ["en", "fr", "es", "it", "de", "jp", "pt", "ru"]
 
@@ -716,6 +730,27 @@ TOKENS.update({
     "disconnect": ["DISCONNECT", "DÉCONNEXION", "DESCONECTAR", "DISCONNETTI", "TRENNEN", "切断", "DESCONECTAR",
                    "ВЫЙТИ"],
     "DOWNLOAD": ["DOWNLOAD", "TÉLÉCHARGER", "DESCARGAR", "SCARICA", "LADEN", "ダウンロード", "BAIXAR", "СКАЧАТЬ"],
+    # The menu's rows: the label, then the word on the row's button.
+    "menu_support": ["SUPPORT", "ASSISTANCE", "SOPORTE", "ASSISTENZA", "SUPPORT", "サポート", "SUPORTE", "ПОДДЕРЖКА"],
+    "menu_fan_page": ["FAN PAGE", "PAGE FANS", "PÁGINA FANS", "PAGINA FAN", "FANSEITE", "ファンページ", "PÁGINA FÃS",
+                      "ФАН-СТРАНИЦА"],
+    "menu_language": ["LANGUAGE", "LANGUE", "IDIOMA", "LINGUA", "SPRACHE", "言語", "IDIOMA", "ЯЗЫК"],
+    "menu_full_screen": ["FULL SCREEN", "PLEIN ÉCRAN", "PANTALLA", "SCHERMO", "VOLLBILD", "全画面", "TELA CHEIA",
+                         "ЭКРАН"],
+    "menu_mobile": ["ON MOBILE", "SUR MOBILE", "EN MÓVIL", "SU MOBILE", "AM HANDY", "モバイル", "NO CELULAR",
+                    "НА ТЕЛЕФОНЕ"],
+    "menu_facebook": ["FACEBOOK", "FACEBOOK", "FACEBOOK", "FACEBOOK", "FACEBOOK", "FACEBOOK", "FACEBOOK", "FACEBOOK"],
+    "menu_rate_us": ["RATE US", "NOTEZ-NOUS", "VALÓRANOS", "VALUTACI", "BEWERTEN", "評価する", "AVALIE", "ОЦЕНИТЕ"],
+    "menu_leaderboards": ["RANKINGS", "CLASSEMENTS", "RANKINGS", "CLASSIFICHE", "RANGLISTEN", "ランキング", "RANKINGS",
+                          "РЕЙТИНГИ"],
+    "menu_more_games": ["MORE GAMES", "PLUS DE JEUX", "MÁS JUEGOS", "ALTRI GIOCHI", "MEHR SPIELE", "他のゲーム",
+                        "MAIS JOGOS", "ЕЩЁ ИГРЫ"],
+    "menu_open": ["OPEN", "OUVRIR", "ABRIR", "APRI", "ÖFFNEN", "開く", "ABRIR", "ОТКРЫТЬ"],
+    "menu_visit": ["VISIT", "VISITER", "VISITAR", "VISITA", "BESUCHEN", "見る", "VISITAR", "ПЕРЕЙТИ"],
+    "menu_choose": ["CHOOSE", "CHOISIR", "ELEGIR", "SCEGLI", "WÄHLEN", "選ぶ", "ESCOLHER", "ВЫБРАТЬ"],
+    "menu_switch": ["SWITCH", "BASCULER", "CAMBIAR", "CAMBIA", "WECHSELN", "切替", "ALTERNAR", "СМЕНИТЬ"],
+    "menu_rate": ["RATE", "NOTER", "VALORAR", "VOTA", "BEWERTEN", "評価", "AVALIAR", "ОЦЕНИТЬ"],
+    "menu_play": ["PLAY", "JOUER", "JUGAR", "GIOCA", "SPIELEN", "プレイ", "JOGAR", "ИГРАТЬ"],
     "credits_hint": ["Buy credits", "Acheter des crédits", "Compra créditos", "Compra crediti", "Credits kaufen",
                      "クレジットを購入", "Compre créditos", "Купить кредиты"],
     "coins_hint": ["Buy coins", "Acheter des pièces", "Compra monedas", "Compra monete", "Münzen kaufen",
@@ -1383,14 +1418,20 @@ def deposits(server):
     # The offers by suffix: the credit shop, out of credits, the first-time
     # buyer. Each sells a pack of the cashier's for one tier less and strikes
     # the cashier's price: the same pack costs the same wherever it is offered.
-    for group, tiers in (("kassa", ("t3", "t5")), ("out_of_credits", ("t1", "t3")), ("first_time_kassa", ("t1", "t2"))):
-        for suffix, bonus in (("_s", 0.5), ("_h", 0.3), ("_w", 0.2)):
+    # The credit shop holds three packs (the third is added last, keeping the
+    # other products' ids), each bigger one the better deal.
+    def offer(group, suffix, bonus, i, tier):
+        old = next_tier(tier)
+        amount = CASHIER_PACKS[old]
+        add(f"{group}{suffix}_{i + 1}", "credits", group + suffix, tier,
+            {"credits": {"amount": amount, "percents": bonus}}, tierOld=old, priceOld=TIERS[old],
+            title=title("credits", amount))
+
+    suffixes = (("_s", 0.5), ("_h", 0.3), ("_w", 0.2))
+    for group, tiers in (("kassa", ("t3", "t4")), ("out_of_credits", ("t1", "t3")), ("first_time_kassa", ("t1", "t2"))):
+        for suffix, bonus in suffixes:
             for i, tier in enumerate(tiers):
-                old = next_tier(tier)
-                amount = CASHIER_PACKS[old]
-                add(f"{group}{suffix}_{i + 1}", "credits", group + suffix, tier,
-                    {"credits": {"amount": amount, "percents": bonus}}, tierOld=old, priceOld=TIERS[old],
-                    title=title("credits", amount))
+                offer(group, suffix, bonus, i, tier)
     add("kassa_started_pack_1", "pack", "kassa_started_pack", "t2",
         {"credits": {"amount": 50000}, "coins": {"amount": 100}}, title=title("pack"))
     add("money_box_1", "item", "money_box", "t3", {"item": {"amount": 1}}, title=title("item"))
@@ -1423,6 +1464,9 @@ def deposits(server):
     settings = {"VERSION_DEPOSIT": "2" if server else "1", "EXCHANGE_RATE": "0.01", "CURRENCY": "credits"}
     if server:
         sale_offers(add)
+    for suffix, bonus in suffixes:
+        offer("kassa", suffix, bonus, 2, "t5")
+    if server:
         # A catalogue-wide sale whose window is drawn from the content's "deposits" pictures.
         settings["ACTION_TYPE"] = "1"
         settings["POPUP_DATA"] = {

@@ -21,12 +21,15 @@
 #include "engine/managers/PopupManager.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/user/FwUser.h"
+#include "rt/codec/Base64.h"
+#include "rt/core/Json.h"
 #include "rt/engine/Engine.h"
 #include "rt/platform/DesktopStoreBilling.h"
 #include "rt/platform/NativeServices.h"
 #include "rt/platform/StoreSheet.h"
 #include "rt/platform/UrlOpener.h"
 #include "rt/scene/Sprite.h"
+#include "rt/text/TextField.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/Stage.h"
 #include "rt/vector/TextField.h"
@@ -138,13 +141,13 @@ protected:
                                              << names;
     }
     // A finger's tap at a point of the window: the release a frame after the
-    // press, as a player's never comes in the press's own frame.
+    // press; with `quickTaps`, a touchpad's tap, released in the press's own frame.
     void press(const rt::Point& window) {
         rt::PointerMapping::Place at = engine().pointerMapping().fromWindow(window.x, window.y);
         rt::InputRouter& router = engine().input();
         router.pointer({rt::PointerEvent::Type::Move, at.native.x, at.native.y, 0}, at.stage);
         router.pointer({rt::PointerEvent::Type::Down, at.native.x, at.native.y, 0}, at.stage);
-        pass(2 * run->frameIntervalMs());
+        if (!quickTaps) pass(2 * run->frameIntervalMs());
         router.pointer({rt::PointerEvent::Type::Up, at.native.x, at.native.y, 0}, at.stage);
     }
     // A tap on the store sheet's Buy or Cancel.
@@ -165,7 +168,27 @@ protected:
         bool sheet = false;
         size_t opened = 0;
         double credits = 0;
+        double bet = -1;    // the machine's bet shown; -1 without a machine
+        double stake = -1;  // the stake of the last spin reported to the server
     };
+    // The machine's bet as its panel shows it, digits grouped by the language.
+    static double betShown() {
+        auto* label =
+            dynamic_cast<rt::TextField*>(findPath<rt::DisplayObject, rt::Sprite>(&engine().stage(), "betLbl"));
+        if (!label) return -1;
+        std::string digits;
+        for (char c : label->text())
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? -1 : std::stod(digits);
+    }
+    double lastStake() const {
+        const auto spins = set.api.calls("game", "processSpinResult");
+        if (spins.empty()) return -1;
+        auto bytes = rt::base64::decode(spins.back().param("data"));
+        if (!bytes) return -1;
+        auto report = rt::json::parse(std::string(bytes->begin(), bytes->end()));
+        return report.ok ? report.value["bet"].toNumber() : -1;
+    }
     Look look() const {
         Look l;
         l.dialogs = visibleDialogs();
@@ -175,10 +198,13 @@ protected:
         l.sheet = engine().systemLayer().active();
         l.opened = urls.size();
         l.credits = FwUser::own().credits();
+        l.bet = betShown();
+        l.stake = lastStake();
         return l;
     }
     // What changed since `before`: "shows X", "hides X", "sends A", "scene N",
-    // "sheet", "sheet gone", "opens URL", "credits up".
+    // "sheet", "sheet gone", "opens URL", "credits up", "bet up", "bet down",
+    // "stake up", "stake down" (against the spin before).
     std::vector<std::string> changes(const Look& before) const {
         Look now = look();
         std::vector<std::string> out;
@@ -195,6 +221,12 @@ protected:
         if (!now.sheet && before.sheet) out.push_back("sheet gone");
         for (size_t i = before.opened; i < urls.size(); ++i) out.push_back("opens " + urls[i]);
         if (now.credits > before.credits) out.push_back("credits up");
+        if (now.bet > before.bet && before.bet >= 0) out.push_back("bet up");
+        if (now.bet < before.bet && now.bet >= 0) out.push_back("bet down");
+        if (now.stake != before.stake && now.stake >= 0) {
+            if (now.stake > lastSpinStake) out.push_back("stake up");
+            if (now.stake < lastSpinStake) out.push_back("stake down");
+        }
         return out;
     }
     static std::string joined(const std::vector<std::string>& words) {
@@ -241,8 +273,12 @@ protected:
             }
             const bool answered = runUntil(all, 20000);
             EXPECT_TRUE(answered) << "wanted: " << joined(row.effects) << "\nseen: " << joined(changes(before));
-            // Let what the tap started settle (a dialog's show tween) before the next tap.
+            // Let what the tap started settle (a dialog's show tween, a spin's reels) before the next tap.
             pass(2500);
+            if (control == "spinBtn") {
+                EXPECT_TRUE(runUntil(reelsAtRest, 20000)) << "the reels did not stop";
+                lastSpinStake = lastStake();
+            }
         }
     }
 
@@ -251,8 +287,16 @@ protected:
         o.contentDir = testsupport::contentDir();
         return o;
     }
+    // The machine waits for the next spin: its spin button is back.
+    static bool reelsAtRest() {
+        auto* spin = findPath<rt::DisplayObject, rt::Sprite>(&engine().stage(), "spinBtn");
+        return spin && !findPath<rt::DisplayObject, rt::Sprite>(&engine().stage(), "stopBtn");
+    }
+
     testserver::ServerSet set{options()};
     std::vector<std::string> urls;
+    bool quickTaps = false;
+    double lastSpinStake = -1;
 };
 
 TEST_F(ControlCensusTest, EveryControlOfTheLobbyAndItsDialogsAnswersATapAtItsPlace) {
@@ -347,8 +391,39 @@ TEST_F(ControlCensusTest, EveryControlOfTheMachineScreenAnswersATapAtItsPlace) {
         {"", "moneyBoxBtn", {"shows MoneyBoxDialog"}},
         {"MoneyBoxDialog", "closeBtn", {"hides MoneyBoxDialog"}},
         {"", "spinBtn", {"sends processSpinResult"}},
+        // The bet buttons move the bet shown, and the next spin stakes it.
+        {"", "incBetBtn", {"bet up"}},
+        {"", "spinBtn", {"sends processSpinResult", "stake up"}},
+        {"", "decBetBtn", {"bet down"}},
+        {"", "spinBtn", {"sends processSpinResult", "stake down"}},
+        {"", "maxbetBtnIdle", {"bet up"}},
+    });
+    // At the highest bet, bet + has no higher one to give; bet − steps down from it.
+    const double highest = betShown();
+    census({{"", "incBetBtn", {"nothing"}}});
+    EXPECT_EQ(betShown(), highest);
+    census({
+        {"", "decBetBtn", {"bet down"}},
         {"", "lobbyBtn", {"shows MenuStatusBarDialogTouch169"}},
         {"MenuStatusBarDialogTouch169", "btnLobby", {"shows Lobby", "hides MenuStatusBarDialogTouch169"}},
+    });
+}
+
+// A touchpad's tap, pressed and released within one frame, answers as a
+// finger's does: the menu's rows and the dialogs they open.
+TEST_F(ControlCensusTest, TapsReleasedInThePresssOwnFrameAnswerTheMenusRows) {
+    startToReady(true);
+    pass(3000);
+    quickTaps = true;
+    census({
+        {"", "menuBtn", {"shows MenuStatusBarDialogTouch169"}},
+        {"MenuStatusBarDialogTouch169", "btnSound", {"sends changeSoundLevel"}},
+        {"MenuStatusBarDialogTouch169", "btnSupport", {"shows SupportDialog", "hides MenuStatusBarDialogTouch169"}},
+        {"SupportDialog", "btnClose", {"hides SupportDialog", "shows MenuStatusBarDialogTouch169"}},
+        {"MenuStatusBarDialogTouch169", "btnFunPage", {"opens *"}},
+        {"MenuStatusBarDialogTouch169", "btnLanguage", {"shows ChooseLanguageDialog"}},
+        {"ChooseLanguageDialog", "btnDone", {"hides ChooseLanguageDialog"}},
+        {"MenuStatusBarDialogTouch169", "btnResume", {"hides MenuStatusBarDialogTouch169"}},
     });
 }
 

@@ -103,7 +103,10 @@ TEST_F(LanguageSwitchTest, TheMenusLanguageRowRelocalizesEveryOpenScreen) {
 
     openMenu();
     EXPECT_TRUE(shows(Locale::T("soundFX"))) << "the menu built again in German";
+    for (const char* token : {"menu_fan_page", "menu_visit", "menu_language", "menu_choose", "menu_open"})
+        EXPECT_TRUE(shows(Locale::T(token))) << token << ": " << Locale::T(token);
     EXPECT_EQ(leftInEnglish(), std::vector<std::string>{});
+    EXPECT_TRUE(matchesReference(engine().drawToPixels(1), "status_menu_de"));
     tapAt(546, 34);
 
     tapAt(100, 190);  // the first machine's tile

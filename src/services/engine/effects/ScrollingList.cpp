@@ -241,6 +241,7 @@ void ScrollingList::mouseDownHandler() {
     downX_ = p.x;
     downY_ = p.y;
     downTimer_ = clockMs();
+    stepped_ = false;
     Tweens::killTweensOf(itemsContainer.get());
     offset_ = along(p.x, p.y) - pos();
     Tweens::to(sideIndicator, 0.2, TweenVars().alpha(1));
@@ -259,6 +260,7 @@ void ScrollingList::mouseDownHandler() {
 }
 
 void ScrollingList::dragPanel() {
+    stepped_ = true;
     auto p = pointerIn(*mainMask);
     const double dx = std::abs(p.x - downX_), dy = std::abs(p.y - downY_);
     const double threshold = Scene::dragPrecision();
@@ -298,6 +300,13 @@ void ScrollingList::releaseListeners() {
 
 void ScrollingList::mouseUpHandler() {
     setContentMouse(isMouseEnabled);
+    // A touchpad's tap can press and release within one frame: the release
+    // then judges the press by the threshold, as a drag step would have.
+    if (!stepped_) {
+        auto p = pointerIn(*mainMask);
+        const double threshold = Scene::dragPrecision();
+        isCanClick = std::abs(p.x - downX_) <= threshold && std::abs(p.y - downY_) <= threshold;
+    }
     if (isCanClick) {
         isCanClick = false;
         onClickHandler();

@@ -139,6 +139,7 @@ private:
     bool cached_ = false;
     double downX_ = 0, downY_ = 0;
     uint32_t downTimer_ = 0;
+    bool stepped_ = false;  // a drag step has run since the press
     double velocity_ = 0;
     double offset_ = 0;
     rt::Subscription dragStep_, flingStep_, barStep_;

@@ -125,12 +125,25 @@ TEST_F(ListTest, APressBackWithinTheThresholdStillClicksAndTheContentStaysWhereD
     EXPECT_DOUBLE_EQ(y(), -130);
 }
 
-TEST_F(ListTest, AReleaseBeforeTheFirstFrameIsNoClick) {
-    makeList(1000);
-    engine.input().mouseDown(50, 50);
-    ms(5);
-    engine.input().mouseUp(50, 50);
-    EXPECT_EQ(clicks, 0);
+// A touchpad's tap presses and releases within one frame: the release alone
+// decides, by the same threshold a drag step uses.
+TEST_F(ListTest, AReleaseBeforeTheFirstFrameClicksOnlyWithinTheThreshold) {
+    struct Case {
+        double releaseY;
+        int clicks;
+    };
+    for (const Case c : {Case{50, 1}, Case{51, 1}, Case{52, 0}, Case{90, 0}}) {
+        SCOPED_TRACE(c.releaseY);
+        makeList(1000);
+        clicks = 0;
+        engine.input().mouseDown(50, 50);
+        ms(5);
+        engine.input().mouseUp(50, c.releaseY);
+        EXPECT_EQ(clicks, c.clicks);
+        frames(1);
+        settleTime();
+        list->removeFromParent();
+    }
 }
 
 TEST_F(ListTest, TheClickThresholdOnDesktopAndOnAPhone) {

@@ -391,6 +391,9 @@ TEST_F(SupportDialogTest, TheApplicationsOpenersReachTheDialog) {
 }
 
 TEST_F(SupportDialogTest, TheInboxAndTheFormOnScreen) {
+    // The longest label, the French one, and a guest's id as long as the device makes it.
+    Settings::setSetting("LANGUAGE", "fr");
+    Framework::user().set("externalID", "09c35ed8244cc82ab37d91ce5abd1540");
     fillInbox();
     open();
     EXPECT_TRUE(matchesReference(engine->drawToPixels(1), "support_inbox"));

@@ -54,6 +54,23 @@ void tokenText(const rt::vector::DisplayObjectPtr& o, const std::string& token) 
     DialogArt::applyToken(o, token);
 }
 
+// A row's words in a long language step down in size until they fit their
+// field, their middle kept where it was.
+void fitRowWords(const rt::vector::DisplayObjectPtr& row) {
+    for (const char* name : {"txt", "btnTxt"}) {
+        auto t = std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::child(row, name));
+        if (!t || !t->getTextFormat().size) continue;
+        const double was = *t->getTextFormat().size;
+        double size = was;
+        while (size > 10 && t->textWidth() > t->width() - 4) {
+            rt::vector::TextFormat smaller;
+            smaller.size = --size;
+            t->setTextFormat(smaller);
+        }
+        if (size < was) t->setY(t->y() + (was - size) / 2);
+    }
+}
+
 bool inGame() {
     const GameModel* model = GameFacade::model();
     return model && model->state() && *model->state() == GameState::GAME;
@@ -249,6 +266,9 @@ void MenuStatusBarDialog::doOnShow() {
     alignButtonsStates();
     onMessagesUpdated();
     updatePositions();
+    // After every caption is written (the connection's last, by the button states).
+    if (container)
+        for (const auto& row : container->children()) fitRowWords(row);
     Debug::log("MenuStatusBarDialog - the menu is shown");
 }
 

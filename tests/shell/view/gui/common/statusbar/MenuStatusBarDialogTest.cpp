@@ -68,6 +68,7 @@ protected:
         Settings::setSetting("PNAME", "tandrimo");
         FontAssets::init();
         Settings::GAME_TOKENS = BuiltinGameData::gameTokens();
+        Settings::GAME_DESCRIBES_FOR_LOCALIZATION = BuiltinGameData::describes();
         Locale::init();
         for (const char* name : {"Messages", "Popup"}) {
             auto lib = testsupport::registerDemoLibrary(name);
@@ -231,6 +232,27 @@ TEST_F(MenuTest, TheRowsFollowTheLanguagesAndTheBuild) {
         EXPECT_EQ(shown, c.rows);
         close();
     }
+}
+
+// In every language the server allows, on a phone and elsewhere, each row's
+// label and button word are written and fit their fields.
+TEST_F(MenuTest, EveryRowsWordsFitTheirFieldsInEveryAllowedLanguage) {
+    Settings::setSetting("ALLOWED_LANGUAGES", "en,fr,es,it,de,pt");
+    for (const bool mobile : {true, false})
+        for (const char* language : {"en", "fr", "es", "it", "de", "pt"}) {
+            SCOPED_TRACE(std::string(language) + (mobile ? " phone" : " web"));
+            Settings::MOBILE = mobile;
+            Settings::setSetting("LANGUAGE", language);
+            open();
+            for (const auto& row : menu->container->children())
+                for (const char* name : {"txt", "btnTxt"}) {
+                    auto t = std::dynamic_pointer_cast<rt::vector::TextField>(child(row, name));
+                    if (!t) continue;
+                    EXPECT_FALSE(t->text().empty()) << row->name() << "/" << name;
+                    EXPECT_LE(t->textWidth(), t->width()) << row->name() << "/" << name << ": " << t->text();
+                }
+            close();
+        }
 }
 
 TEST_F(MenuTest, TheLobbyAndPaytableRowsShowOnlyInAMachineWhereTheLobbyRowLeavesIt) {
