@@ -165,7 +165,8 @@ void Engine::render() {
     if (paintEveryFrame_ || repaint_ || !next_->sameAs(*last_)) {
         // Over the last frame still held, only where this one differs.
         std::optional<std::vector<Rect>> changed;
-        if (!paintEveryFrame_ && !repaint_ && renderer_->keepsFrame()) changed = next_->changedSince(*last_, *renderer_);
+        if (!paintEveryFrame_ && !repaint_ && renderer_->keepsFrame())
+            changed = next_->changedSince(*last_, *renderer_);
         if (!changed) {
             renderer_->begin(clear);
             next_->replay(*renderer_);

@@ -22,9 +22,7 @@ bool sameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 uint64_t mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull + (h >> 29); }
 uint64_t mix(uint64_t h, double v) { return mix(h, std::bit_cast<uint64_t>(v)); }
 
-bool intersects(const int a[4], const int b[4]) {
-    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
-}
+bool intersects(const int a[4], const int b[4]) { return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3]; }
 bool inside(const int a[4], const int b[4]) { return a[0] >= b[0] && a[1] >= b[1] && a[2] <= b[2] && a[3] <= b[3]; }
 bool empty(const int a[4]) { return a[2] <= a[0] || a[3] <= a[1]; }
 long long areaOf(const int a[4]) { return empty(a) ? 0 : static_cast<long long>(a[2] - a[0]) * (a[3] - a[1]); }
@@ -112,7 +110,8 @@ void FrameRecord::draw(const DrawQuad& quad) {
     // The corners' box, a pixel wider each way for the renderers' rounding,
     // under the clip and on the target.
     double l = quad.pos[0].x, t = quad.pos[0].y, r = l, b = t;
-    for (const Point& p : quad.pos) l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
+    for (const Point& p : quad.pos)
+        l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
     if (clip_) {
         l = std::max(l, std::floor(clip_->x)), t = std::max(t, std::floor(clip_->y));
         r = std::min(r, std::ceil(clip_->right())), b = std::min(b, std::ceil(clip_->bottom()));
@@ -170,8 +169,7 @@ std::optional<std::vector<Rect>> FrameRecord::changedSince(const FrameRecord& la
     size_t head = 0;
     while (head < was.size() && head < now.size() && same(head, head)) keptWas[head] = keptNow[head] = 1, ++head;
     size_t tail = 0;
-    while (tail < was.size() - head && tail < now.size() - head &&
-           same(was.size() - 1 - tail, now.size() - 1 - tail))
+    while (tail < was.size() - head && tail < now.size() - head && same(was.size() - 1 - tail, now.size() - 1 - tail))
         keptWas[was.size() - 1 - tail] = keptNow[now.size() - 1 - tail] = 1, ++tail;
     const size_t n = was.size() - head - tail, m = now.size() - head - tail;
     if (n > 0 && m > 0) {

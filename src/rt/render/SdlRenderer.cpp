@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "rt/core/Log.h"
@@ -145,6 +146,7 @@ void SdlRenderer::begin(uint32_t clearArgb) {
                            clearArgb >> 24);
     SDL_RenderClear(renderer_);
     within_ = false;
+    limit_[0] = limit_[1] = INT_MIN / 2, limit_[2] = limit_[3] = INT_MAX / 2;
 }
 
 void SdlRenderer::beginWithin(uint32_t clearArgb, const Rect& area) {
@@ -169,6 +171,7 @@ void SdlRenderer::setClip(const std::optional<Rect>& clip) {
     clipped_ = static_cast<bool>(clip);
     if (clipped_) clipPixels(*clip, clip_);
     if (!clipped_ && !within_) {
+        limit_[0] = limit_[1] = INT_MIN / 2, limit_[2] = limit_[3] = INT_MAX / 2;
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
@@ -181,6 +184,7 @@ void SdlRenderer::setClip(const std::optional<Rect>& clip) {
     }
     SDL_Rect rect{c[0], c[1], c[2], c[3]};
     if (rect.w == 0 || rect.h == 0) rect = SDL_Rect{-2, -2, 1, 1};  // nothing of the clip is in the area
+    limit_[0] = rect.x, limit_[1] = rect.y, limit_[2] = rect.x + rect.w, limit_[3] = rect.y + rect.h;
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
@@ -346,6 +350,7 @@ void SdlRenderer::drawPieces(SDL_Texture* t, const std::vector<Piece>& pieces, c
         // Over an opaque piece blending gives the piece itself.
         SDL_SetTextureBlendMode(t, p.kind == 1 && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect from{s[0] + p.x, s[1] + p.y, p.w, p.h}, to{d[0] + p.x, d[1] + p.y, p.w, p.h};
+        if (!reaches(to.x, to.y, to.x + to.w, to.y + to.h)) continue;
         SDL_RenderCopy(renderer_, t, &from, &to);
     }
     SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -391,7 +396,7 @@ void SdlRenderer::draw(const DrawQuad& q) {
             SDL_SetTextureColorMod(c->texture, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(c->texture, col.a);
             SDL_Rect to{d[0], d[1], d[2], d[3]};
-            SDL_RenderCopy(renderer_, c->texture, nullptr, &to);
+            if (reaches(to.x, to.y, to.x + to.w, to.y + to.h)) SDL_RenderCopy(renderer_, c->texture, nullptr, &to);
             SDL_SetTextureColorMod(c->texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(c->texture, 255);
             return;
@@ -420,6 +425,13 @@ void SdlRenderer::draw(const DrawQuad& q) {
         else
             v[i].tex_coord = SDL_FPoint{static_cast<float>(q.uv[i].x / tw), static_cast<float>(q.uv[i].y / th)};
     }
+    float l = v[0].position.x, t = v[0].position.y, r = l, b = t;
+    for (const SDL_Vertex& c : v)
+        l = std::min(l, c.position.x), t = std::min(t, c.position.y), r = std::max(r, c.position.x),
+        b = std::max(b, c.position.y);
+    if (!reaches(static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1,
+                 static_cast<int>(std::ceil(r)) + 1, static_cast<int>(std::ceil(b)) + 1))
+        return;
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }

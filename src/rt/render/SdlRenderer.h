@@ -7,6 +7,7 @@
 // Drawing on the CPU (SoftwareRenderer), a quad drawn at a scale is scaled
 // once and the copy kept while the picture and the size stay.
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -114,6 +115,11 @@ private:
     // A frame painted only within the area (x, y, w, h), which limits every clip.
     bool within_ = false;
     int area_[4] = {0, 0, 0, 0};
+    // What SDL may paint now (left, top, right, bottom): a quad wholly outside is not handed to it.
+    int limit_[4] = {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    bool reaches(int l, int t, int r, int b) const {
+        return l < limit_[2] && r > limit_[0] && t < limit_[3] && b > limit_[1];
+    }
     bool shortcuts_ = true;
     SDL_Texture* white_ = nullptr;
     uint64_t frame_ = 0;
