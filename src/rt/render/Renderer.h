@@ -42,6 +42,7 @@ public:
     virtual bool keepsFrame() const { return false; }
     // Starts a frame that paints only within the rectangle of whole target
     // pixels, cleared there to the colour; the rest keeps the last frame.
+    // Called again before end() for each further rectangle of the frame.
     virtual void beginWithin(uint32_t clearArgb, const Rect& area) { begin(clearArgb); }
     // Whether the quad under the clip paints, within any rectangle holding its
     // bounds, the same pixels it paints without that rectangle.

@@ -151,7 +151,7 @@ void SdlRenderer::begin(uint32_t clearArgb) {
 
 void SdlRenderer::beginWithin(uint32_t clearArgb, const Rect& area) {
     if (!renderer_) return;
-    ++frame_;
+    if (!within_) ++frame_;  // the frame's first area
     within_ = true;
     const int l = static_cast<int>(std::floor(area.x)), t = static_cast<int>(std::floor(area.y));
     const int r = static_cast<int>(std::ceil(area.right())), b = static_cast<int>(std::ceil(area.bottom()));
