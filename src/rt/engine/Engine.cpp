@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rt/core/Log.h"
+#include "rt/engine/FrameRecord.h"
 #include "rt/engine/VectorLayer.h"
 #include "rt/input/Keyboard.h"
 #include "rt/input/KeyboardEvent.h"
@@ -34,74 +35,6 @@ SDL_SystemCursor cursorFor(const std::string& kind) {
     return SDL_SYSTEM_CURSOR_ARROW;
 }
 }  // namespace
-
-// One frame's commands, kept to tell whether the next one draws anything else.
-class FrameRecord : public Renderer {
-public:
-    struct Command {
-        bool isClip = false;
-        std::optional<Rect> clip;
-        DrawQuad quad;
-        uint64_t textureId = 0, textureVersion = 0;
-    };
-    void reset(int width, int height, uint32_t clear) {
-        width_ = width, height_ = height, clear_ = clear;
-        commands_.clear();
-    }
-    int width() const override { return width_; }
-    int height() const override { return height_; }
-    void begin(uint32_t) override {}
-    void setClip(const std::optional<Rect>& clip) override {
-        Command c;
-        c.isClip = true;
-        c.clip = clip;
-        commands_.push_back(std::move(c));
-    }
-    void draw(const DrawQuad& quad) override {
-        Command c;
-        c.quad = quad;
-        if (quad.texture) c.textureId = quad.texture->id, c.textureVersion = quad.texture->version;
-        commands_.push_back(std::move(c));
-    }
-    void end() override {}
-    // Into a real target (the textures are those of this frame).
-    void replay(Renderer& target) const {
-        for (const Command& c : commands_)
-            if (c.isClip)
-                target.setClip(c.clip);
-            else
-                target.draw(c.quad);
-    }
-    bool sameAs(const FrameRecord& o) const {
-        if (width_ != o.width_ || height_ != o.height_ || clear_ != o.clear_ || commands_.size() != o.commands_.size())
-            return false;
-        for (size_t i = 0; i < commands_.size(); ++i) {
-            const Command &a = commands_[i], &b = o.commands_[i];
-            if (a.isClip != b.isClip) return false;
-            if (a.isClip) {
-                if (a.clip.has_value() != b.clip.has_value()) return false;
-                if (a.clip && !(a.clip->x == b.clip->x && a.clip->y == b.clip->y && a.clip->width == b.clip->width &&
-                                a.clip->height == b.clip->height))
-                    return false;
-                continue;
-            }
-            const DrawQuad &p = a.quad, &q = b.quad;
-            if (a.textureId != b.textureId || a.textureVersion != b.textureVersion || p.color != q.color ||
-                p.alpha != q.alpha || p.blendMode != q.blendMode)
-                return false;
-            for (int k = 0; k < 4; ++k)
-                if (p.pos[k].x != q.pos[k].x || p.pos[k].y != q.pos[k].y || p.uv[k].x != q.uv[k].x ||
-                    p.uv[k].y != q.uv[k].y)
-                    return false;
-        }
-        return true;
-    }
-
-private:
-    int width_ = 0, height_ = 0;
-    uint32_t clear_ = 0;
-    std::vector<Command> commands_;
-};
 
 Engine::Engine(Runtime& runtime, const Options& o)
     : runtime_(runtime),
@@ -230,8 +163,20 @@ void Engine::render() {
     next_->reset(renderer_->width(), renderer_->height(), clear);
     drawInto(*next_);
     if (paintEveryFrame_ || repaint_ || !next_->sameAs(*last_)) {
-        renderer_->begin(clear);
-        next_->replay(*renderer_);
+        // Over the last frame still held, only where this one differs.
+        std::optional<std::vector<Rect>> changed;
+        if (!paintEveryFrame_ && !repaint_ && renderer_->keepsFrame())
+            changed = next_->changedSince(*last_, *renderer_);
+        if (!changed) {
+            renderer_->begin(clear);
+            next_->replay(*renderer_);
+        } else {
+            ++framesPaintedInPart_;
+        }
+        for (const Rect& area : changed ? *changed : std::vector<Rect>()) {
+            renderer_->beginWithin(clear, area);
+            next_->replay(*renderer_);
+        }
         renderer_->end();
         repaint_ = false;
         ++framesPainted_;

@@ -109,6 +109,8 @@ public:
     // the target keeps (the window shows) the last picture.
     uint64_t framesDrawn() const { return framesDrawn_; }
     uint64_t framesPainted() const { return framesPainted_; }
+    // Of those, the frames painted over the last one only where they changed.
+    uint64_t framesPaintedInPart() const { return framesPaintedInPart_; }
     // Rasterises every frame whatever changed (to compare with the drawing skipped).
     void setPaintEveryFrame(bool on) { paintEveryFrame_ = on; }
     // Off screen only the frames someone reads are painted: while a handle
@@ -150,10 +152,12 @@ private:
     DisplayObjectPtr root_;
     uint64_t framesDrawn_ = 0;
     uint64_t framesPainted_ = 0;
+    uint64_t framesPaintedInPart_ = 0;
     bool paintEveryFrame_ = false;
     std::vector<std::weak_ptr<void>> readers_;
     // The last frame painted was not seen whole (a device reset, an exposed window).
     bool repaint_ = true;
+    // The commands of the frame the target holds, and of the one being made.
     std::unique_ptr<class FrameRecord> last_, next_;
     double lastRenderMs_ = 0;
     Rect viewport_;

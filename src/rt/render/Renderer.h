@@ -37,6 +37,16 @@ public:
     virtual int height() const = 0;
     // Starts a frame cleared to the colour (0xAARRGGBB).
     virtual void begin(uint32_t clearArgb) = 0;
+    // Whether the target keeps the last frame's pixels, so that a frame can
+    // be painted over it within a rectangle (beginWithin).
+    virtual bool keepsFrame() const { return false; }
+    // Starts a frame that paints only within the rectangle of whole target
+    // pixels, cleared there to the colour; the rest keeps the last frame.
+    // Called again before end() for each further rectangle of the frame.
+    virtual void beginWithin(uint32_t clearArgb, const Rect& area) { begin(clearArgb); }
+    // Whether the quad under the clip paints, within any rectangle holding its
+    // bounds, the same pixels it paints without that rectangle.
+    virtual bool cutExactly(const DrawQuad& quad, const std::optional<Rect>& clip) const { return false; }
     // Limits drawing to the rectangle in target pixels; nullopt lifts the limit.
     virtual void setClip(const std::optional<Rect>& clip) = 0;
     virtual void draw(const DrawQuad& quad) = 0;

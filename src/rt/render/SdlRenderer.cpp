@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "rt/core/Log.h"
@@ -144,24 +145,55 @@ void SdlRenderer::begin(uint32_t clearArgb) {
     SDL_SetRenderDrawColor(renderer_, (clearArgb >> 16) & 0xff, (clearArgb >> 8) & 0xff, clearArgb & 0xff,
                            clearArgb >> 24);
     SDL_RenderClear(renderer_);
+    within_ = false;
+    limit_[0] = limit_[1] = INT_MIN / 2, limit_[2] = limit_[3] = INT_MAX / 2;
+}
+
+void SdlRenderer::beginWithin(uint32_t clearArgb, const Rect& area) {
+    if (!renderer_) return;
+    if (!within_) ++frame_;  // the frame's first area
+    within_ = true;
+    const int l = static_cast<int>(std::floor(area.x)), t = static_cast<int>(std::floor(area.y));
+    const int r = static_cast<int>(std::ceil(area.right())), b = static_cast<int>(std::ceil(area.bottom()));
+    area_[0] = l, area_[1] = t, area_[2] = std::max(0, r - l), area_[3] = std::max(0, b - t);
+    // A clear would ignore the clip: the area is filled instead.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, (clearArgb >> 16) & 0xff, (clearArgb >> 8) & 0xff, clearArgb & 0xff,
+                           clearArgb >> 24);
+    const SDL_Rect fill{area_[0], area_[1], area_[2], area_[3]};
+    if (fill.w > 0 && fill.h > 0) SDL_RenderFillRect(renderer_, &fill);
+    setClip(std::nullopt);
 }
 
 void SdlRenderer::setClip(const std::optional<Rect>& clip) {
     if (!renderer_) return;
     clipped_ = static_cast<bool>(clip);
-    if (!clip) {
+    if (clipped_) clipPixels(*clip, clip_);
+    if (!clipped_ && !within_) {
+        limit_[0] = limit_[1] = INT_MIN / 2, limit_[2] = limit_[3] = INT_MAX / 2;
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    int l = static_cast<int>(std::lround(clip->x)), t = static_cast<int>(std::lround(clip->y));
-    int r = static_cast<int>(std::lround(clip->right())), b = static_cast<int>(std::lround(clip->bottom()));
-    SDL_Rect rect{l, t, std::max(0, r - l), std::max(0, b - t)};
-    if (rect.w == 0 || rect.h == 0) {
-        // SDL treats an empty clip as none; clip to a pixel outside the target instead.
-        rect = SDL_Rect{-2, -2, 1, 1};
+    int c[4] = {clip_[0], clip_[1], clip_[2], clip_[3]};
+    if (!clipped_) std::copy(area_, area_ + 4, c);
+    if (clipped_ && within_) {
+        const int l = std::max(c[0], area_[0]), t = std::max(c[1], area_[1]);
+        const int r = std::min(c[0] + c[2], area_[0] + area_[2]), b = std::min(c[1] + c[3], area_[1] + area_[3]);
+        c[0] = l, c[1] = t, c[2] = std::max(0, r - l), c[3] = std::max(0, b - t);
     }
-    clip_[0] = rect.x, clip_[1] = rect.y, clip_[2] = rect.w, clip_[3] = rect.h;
+    SDL_Rect rect{c[0], c[1], c[2], c[3]};
+    if (rect.w == 0 || rect.h == 0) rect = SDL_Rect{-2, -2, 1, 1};  // nothing of the clip is in the area
+    limit_[0] = rect.x, limit_[1] = rect.y, limit_[2] = rect.x + rect.w, limit_[3] = rect.y + rect.h;
     SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::clipPixels(const Rect& clip, int out[4]) {
+    int l = static_cast<int>(std::lround(clip.x)), t = static_cast<int>(std::lround(clip.y));
+    int r = static_cast<int>(std::lround(clip.right())), b = static_cast<int>(std::lround(clip.bottom()));
+    out[0] = l, out[1] = t, out[2] = std::max(0, r - l), out[3] = std::max(0, b - t);
+    // SDL treats an empty clip as none: clip to a pixel outside the target instead.
+    if (out[2] == 0 || out[3] == 0) out[0] = -2, out[1] = -2, out[2] = 1, out[3] = 1;
 }
 
 SDL_Texture* SdlRenderer::white() {
@@ -228,13 +260,33 @@ const std::vector<SdlRenderer::Piece>& SdlRenderer::piecesFor(const TextureData&
     return c.pieces;
 }
 
-bool SdlRenderer::drawnWhole(const int d[4]) const {
+bool SdlRenderer::drawnWhole(const int d[4], const int* clip) const {
     // A target rectangle reaching off the surface is scaled into a scratch
     // copy and that copy is cut; one on it is scaled as cut by the clip.
     if (d[0] < 0 || d[1] < 0 || d[0] + d[2] > width() || d[1] + d[3] > height()) return true;
-    if (!clipped_) return true;
-    return d[0] >= clip_[0] && d[1] >= clip_[1] && d[0] + d[2] <= clip_[0] + clip_[2] &&
-           d[1] + d[3] <= clip_[1] + clip_[3];
+    if (!clip) return true;
+    return d[0] >= clip[0] && d[1] >= clip[1] && d[0] + d[2] <= clip[0] + clip[2] && d[1] + d[3] <= clip[1] + clip[3];
+}
+
+bool SdlRenderer::prescaled(const DrawQuad& q, int s[4], int d[4], const int* clip) const {
+    return q.texture && shortcuts_ && prescale_ && q.texture->smoothing && !q.texture->pixels.empty() &&
+           uprightRects(q, q.texture->pixels.width(), q.texture->pixels.height(), s, d) &&
+           (s[2] != d[2] || s[3] != d[3]) && drawnWhole(d, clip);
+}
+
+bool SdlRenderer::cutExactly(const DrawQuad& q, const std::optional<Rect>& clip) const {
+    // Copied 1:1, or from a copy scaled once, a quad paints each pixel alone;
+    // SDL scaling it as cut by the clip would sample it otherwise.
+    if (!q.texture) return false;
+    if (q.alpha <= 0) return true;  // paints nothing
+    int c[4] = {};
+    if (clip) clipPixels(*clip, c);
+    int s[4] = {}, d[4] = {};
+    if (prescaled(q, s, d, clip ? c : nullptr)) return true;
+    int tw = q.texture->pixels.width(), th = q.texture->pixels.height();
+    if (auto it = cache_.find(q.texture->id); it != cache_.end() && it->second.texture)
+        tw = it->second.width, th = it->second.height;
+    return tw > 0 && th > 0 && uprightRects(q, tw, th, s, d) && s[2] == d[2] && s[3] == d[3];
 }
 
 SdlRenderer::Scaled* SdlRenderer::scaledFor(const TextureData& data, const ScaledKey& part, int w, int h) {
@@ -298,6 +350,7 @@ void SdlRenderer::drawPieces(SDL_Texture* t, const std::vector<Piece>& pieces, c
         // Over an opaque piece blending gives the piece itself.
         SDL_SetTextureBlendMode(t, p.kind == 1 && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Rect from{s[0] + p.x, s[1] + p.y, p.w, p.h}, to{d[0] + p.x, d[1] + p.y, p.w, p.h};
+        if (!reaches(to.x, to.y, to.x + to.w, to.y + to.h)) continue;
         SDL_RenderCopy(renderer_, t, &from, &to);
     }
     SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -335,9 +388,7 @@ void SdlRenderer::draw(const DrawQuad& q) {
                         static_cast<Uint8>(q.color & 0xff), alpha};
     int s[4] = {}, d[4] = {};
     // Drawn only scaled, a picture needs no copy of its own size on the device.
-    if (q.texture && shortcuts_ && prescale_ && q.texture->smoothing && !q.texture->pixels.empty() &&
-        uprightRects(q, q.texture->pixels.width(), q.texture->pixels.height(), s, d) &&
-        (s[2] != d[2] || s[3] != d[3]) && drawnWhole(d)) {
+    if (prescaled(q, s, d, clipped_ ? clip_ : nullptr)) {
         if (Scaled* c = scaledFor(*q.texture, {q.texture->id, s[0], s[1], s[2], s[3]}, d[2], d[3])) {
             const int whole[4] = {0, 0, d[2], d[3]};
             if (normal && !c->pieces.empty()) return drawPieces(c->texture, c->pieces, whole, d, col);
@@ -345,7 +396,7 @@ void SdlRenderer::draw(const DrawQuad& q) {
             SDL_SetTextureColorMod(c->texture, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(c->texture, col.a);
             SDL_Rect to{d[0], d[1], d[2], d[3]};
-            SDL_RenderCopy(renderer_, c->texture, nullptr, &to);
+            if (reaches(to.x, to.y, to.x + to.w, to.y + to.h)) SDL_RenderCopy(renderer_, c->texture, nullptr, &to);
             SDL_SetTextureColorMod(c->texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(c->texture, 255);
             return;
@@ -374,6 +425,13 @@ void SdlRenderer::draw(const DrawQuad& q) {
         else
             v[i].tex_coord = SDL_FPoint{static_cast<float>(q.uv[i].x / tw), static_cast<float>(q.uv[i].y / th)};
     }
+    float l = v[0].position.x, t = v[0].position.y, r = l, b = t;
+    for (const SDL_Vertex& c : v)
+        l = std::min(l, c.position.x), t = std::min(t, c.position.y), r = std::max(r, c.position.x),
+        b = std::max(b, c.position.y);
+    if (!reaches(static_cast<int>(std::floor(l)) - 1, static_cast<int>(std::floor(t)) - 1,
+                 static_cast<int>(std::ceil(r)) + 1, static_cast<int>(std::ceil(b)) + 1))
+        return;
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
 }
@@ -406,6 +464,9 @@ void SdlRenderer::evict(bool unused) {
 
 void SdlRenderer::dropDeadTextures() { evict(false); }
 
-void SdlRenderer::end() { evict(true); }
+void SdlRenderer::end() {
+    evict(true);
+    within_ = false;
+}
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 // Drawing on the CPU (SoftwareRenderer), a quad drawn at a scale is scaled
 // once and the copy kept while the picture and the size stay.
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -26,6 +27,8 @@ class SdlRenderer : public Renderer {
 public:
     ~SdlRenderer() override;
     void begin(uint32_t clearArgb) override;
+    void beginWithin(uint32_t clearArgb, const Rect& area) override;
+    bool cutExactly(const DrawQuad& quad, const std::optional<Rect>& clip) const override;
     void setClip(const std::optional<Rect>& clip) override;
     void draw(const DrawQuad& quad) override;
     void end() override;
@@ -91,9 +94,14 @@ private:
     // Draws the part at s (texture pixels) to d (target pixels, the same size) piece by piece.
     void drawPieces(SDL_Texture* t, const std::vector<Piece>& pieces, const int s[4], const int d[4],
                     const SDL_Color& col);
-    // Whether SDL would draw the upright rectangle d (target pixels) whole,
-    // scaling the part into a scratch copy first.
-    bool drawnWhole(const int d[4]) const;
+    // Whether SDL would draw the upright rectangle d (target pixels) whole
+    // under the clip (x, y, w, h; null for none), scaling the part into a
+    // scratch copy first.
+    bool drawnWhole(const int d[4], const int* clip) const;
+    // Whether the quad is drawn from a copy scaled once (s, d: its source and target rectangles).
+    bool prescaled(const DrawQuad& q, int s[4], int d[4], const int* clip) const;
+    // The clip rectangle SDL is given for a clip (x, y, w, h).
+    static void clipPixels(const Rect& clip, int out[4]);
     void evict(bool unused);
     SDL_Texture* white();
     bool applyBlend(SDL_Texture* t, const std::string& mode);
@@ -101,9 +109,17 @@ private:
     std::unordered_map<uint64_t, Cached> cache_;
     std::unordered_map<ScaledKey, Scaled, ScaledKeyHash> scaled_;
     std::unordered_map<ScaledKey, Cut, ScaledKeyHash> cuts_;
-    // The clip rectangle given to SDL (x, y, w, h), when one is set.
+    // The clip rectangle asked for (x, y, w, h), when one is set.
     bool clipped_ = false;
     int clip_[4] = {0, 0, 0, 0};
+    // A frame painted only within the area (x, y, w, h), which limits every clip.
+    bool within_ = false;
+    int area_[4] = {0, 0, 0, 0};
+    // What SDL may paint now (left, top, right, bottom): a quad wholly outside is not handed to it.
+    int limit_[4] = {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    bool reaches(int l, int t, int r, int b) const {
+        return l < limit_[2] && r > limit_[0] && t < limit_[3] && b > limit_[1];
+    }
     bool shortcuts_ = true;
     SDL_Texture* white_ = nullptr;
     uint64_t frame_ = 0;

@@ -31,6 +31,11 @@ void SoftwareRenderer::begin(uint32_t clearArgb) {
     SdlRenderer::begin(clearArgb);
 }
 
+void SoftwareRenderer::beginWithin(uint32_t clearArgb, const Rect& area) {
+    transparentClear_ = (clearArgb >> 24) != 0xff;
+    SdlRenderer::beginWithin(clearArgb, area);
+}
+
 bool SoftwareRenderer::readPixels(PixelBuffer& out) {
     if (!surface_) return false;
     out = PixelBuffer(width_, height_);

@@ -15,6 +15,8 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     void begin(uint32_t clearArgb) override;
+    bool keepsFrame() const override { return renderer_ != nullptr; }
+    void beginWithin(uint32_t clearArgb, const Rect& area) override;
     // Straight alpha; a frame begun transparent is un-premultiplied on the way out.
     bool readPixels(PixelBuffer& out) override;
     bool ok() const { return renderer_ != nullptr; }
