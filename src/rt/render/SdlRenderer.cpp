@@ -181,9 +181,11 @@ SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
         c.owner = data.weak_from_this();
         c.owned = !c.owner.expired();
     }
-    const PixelBuffer& px = data.pixels;
-    if (c.texture && (c.version != data.version || c.width != px.width() || c.height != px.height())) {
-        if (c.width == px.width() && c.height == px.height()) {
+    // A picture let go is decoded again only when it has to be uploaded.
+    const int pw = data.width(), ph = data.height();
+    if (c.texture && (c.version != data.version || c.width != pw || c.height != ph)) {
+        if (c.width == pw && c.height == ph) {
+            const PixelBuffer& px = data.read();
             SDL_Rect r{data.dirtyX, data.dirtyY, data.dirtyW, data.dirtyH};
             bool part = data.dirtyVersion == data.version && c.version + 1 == data.version && r.x >= 0 && r.y >= 0 &&
                         r.w > 0 && r.h > 0 && r.x + r.w <= px.width() && r.y + r.h <= px.height();
@@ -198,7 +200,8 @@ SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
             c.texture = nullptr;
         }
     }
-    if (!c.texture && !px.empty()) {
+    if (!c.texture && pw > 0 && ph > 0) {
+        const PixelBuffer& px = data.read();
         c.texture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width(), px.height());
         if (!c.texture) {
@@ -222,7 +225,7 @@ const std::vector<SdlRenderer::Piece>& SdlRenderer::piecesFor(const TextureData&
     c.lastFrame = frame_;
     if (fresh || c.version != data.version) {
         c.version = data.version;
-        const PixelBuffer& px = data.pixels;
+        const PixelBuffer& px = data.read();
         c.pieces = cutIntoPieces(px.data(), px.width() * 4, part.sx, part.sy, part.sw, part.sh);
     }
     return c.pieces;
@@ -261,7 +264,7 @@ SdlRenderer::Scaled* SdlRenderer::scaledFor(const TextureData& data, const Scale
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
     }
-    const PixelBuffer& px = data.pixels;
+    const PixelBuffer& px = data.read();
     // The very scaling SDL does into its scratch copy, done once.
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.data()), px.width(), px.height(), 32,
                                                           px.width() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -335,8 +338,8 @@ void SdlRenderer::draw(const DrawQuad& q) {
                         static_cast<Uint8>(q.color & 0xff), alpha};
     int s[4] = {}, d[4] = {};
     // Drawn only scaled, a picture needs no copy of its own size on the device.
-    if (q.texture && shortcuts_ && prescale_ && q.texture->smoothing && !q.texture->pixels.empty() &&
-        uprightRects(q, q.texture->pixels.width(), q.texture->pixels.height(), s, d) &&
+    if (q.texture && shortcuts_ && prescale_ && q.texture->smoothing && q.texture->width() > 0 &&
+        q.texture->height() > 0 && uprightRects(q, q.texture->width(), q.texture->height(), s, d) &&
         (s[2] != d[2] || s[3] != d[3]) && drawnWhole(d)) {
         if (Scaled* c = scaledFor(*q.texture, {q.texture->id, s[0], s[1], s[2], s[3]}, d[2], d[3])) {
             const int whole[4] = {0, 0, d[2], d[3]};
@@ -379,6 +382,8 @@ void SdlRenderer::draw(const DrawQuad& q) {
 }
 
 void SdlRenderer::evict(bool unused) {
+    // Copies held here, the pictures from files nobody read for a while can go.
+    Texture::releaseIdle();
     for (auto it = cache_.begin(); it != cache_.end();) {
         if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) ||
             (it->second.owned && it->second.owner.expired())) {
