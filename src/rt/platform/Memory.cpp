@@ -35,6 +35,7 @@ void Memory::collect() { malloc_trim(0); }
 void Memory::configureAllocator() {
     mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_ARENA_MAX, 1);
 }
 void Memory::setReader(std::function<uint64_t()> r) { reader() = std::move(r); }
 void Memory::reset() { reader() = nullptr; }

@@ -19,7 +19,9 @@ public:
     // allocator's moving threshold keeping them in the heap for good. Smaller
     // blocks stay in the heap: the software renderer takes a frame-sized one
     // every frame, and fresh pages for it would cost the frame. The heap's top
-    // is returned only when asked (collect), not after every large free.
+    // is returned only when asked (collect), not after every large free. One
+    // heap for all threads: each worker's own would keep its freed pages and
+    // grow over machine visits.
     static void configureAllocator();
     // Replaces the reading (tests); null restores the system's.
     static void setReader(std::function<uint64_t()> reader);

@@ -17,6 +17,7 @@ PixelBuffer::PixelBuffer(int width, int height, uint32_t argb)
 }
 
 std::vector<uint8_t>& PixelBuffer::own() {
+    origin_.reset();
     if (!pixels_)
         pixels_ = std::make_shared<std::vector<uint8_t>>();
     else if (pixels_.use_count() > 1)

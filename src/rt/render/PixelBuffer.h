@@ -2,9 +2,12 @@
 // An RGBA image in memory (8 bits per channel, straight alpha, rows top down).
 // Decodes PNG and JPEG bytes and encodes PNG and JPEG. Copies share the pixels
 // until one of them is written (the writing accessors take a copy first), so a
-// picture handed on, to a texture for one, costs no second image.
+// picture handed on, to a texture for one, costs no second image. Pixels
+// decoded from a file may carry their origin, which makes them again once
+// they were let go; writing them drops it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +36,12 @@ public:
     // Whether another buffer shares these pixels.
     bool sharesPixels() const { return pixels_ && pixels_.use_count() > 1; }
 
+    // Makes these very pixels again (decoding the file they came from); an
+    // empty buffer when it cannot.
+    using Origin = std::function<PixelBuffer()>;
+    const std::shared_ptr<const Origin>& origin() const { return origin_; }
+    void setOrigin(std::shared_ptr<const Origin> origin) { origin_ = std::move(origin); }
+
     // 0xAARRGGBB; outside the image gives 0.
     uint32_t pixel(int x, int y) const;
     void setPixel(int x, int y, uint32_t argb);
@@ -58,6 +67,7 @@ private:
     std::vector<uint8_t>& own();
 
     std::shared_ptr<std::vector<uint8_t>> pixels_;  // R, G, B, A
+    std::shared_ptr<const Origin> origin_;
 };
 
 }  // namespace rt

@@ -213,9 +213,11 @@ SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
         c.owner = data.weak_from_this();
         c.owned = !c.owner.expired();
     }
-    const PixelBuffer& px = data.pixels;
-    if (c.texture && (c.version != data.version || c.width != px.width() || c.height != px.height())) {
-        if (c.width == px.width() && c.height == px.height()) {
+    // A picture let go is decoded again only when it has to be uploaded.
+    const int pw = data.width(), ph = data.height();
+    if (c.texture && (c.version != data.version || c.width != pw || c.height != ph)) {
+        if (c.width == pw && c.height == ph) {
+            const PixelBuffer& px = data.read();
             SDL_Rect r{data.dirtyX, data.dirtyY, data.dirtyW, data.dirtyH};
             bool part = data.dirtyVersion == data.version && c.version + 1 == data.version && r.x >= 0 && r.y >= 0 &&
                         r.w > 0 && r.h > 0 && r.x + r.w <= px.width() && r.y + r.h <= px.height();
@@ -230,7 +232,8 @@ SDL_Texture* SdlRenderer::textureFor(const TextureData& data, int& w, int& h) {
             c.texture = nullptr;
         }
     }
-    if (!c.texture && !px.empty()) {
+    if (!c.texture && pw > 0 && ph > 0) {
+        const PixelBuffer& px = data.read();
         c.texture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width(), px.height());
         if (!c.texture) {
@@ -254,7 +257,7 @@ const std::vector<SdlRenderer::Piece>& SdlRenderer::piecesFor(const TextureData&
     c.lastFrame = frame_;
     if (fresh || c.version != data.version) {
         c.version = data.version;
-        const PixelBuffer& px = data.pixels;
+        const PixelBuffer& px = data.read();
         c.pieces = cutIntoPieces(px.data(), px.width() * 4, part.sx, part.sy, part.sw, part.sh);
     }
     return c.pieces;
@@ -269,8 +272,8 @@ bool SdlRenderer::drawnWhole(const int d[4], const int* clip) const {
 }
 
 bool SdlRenderer::prescaled(const DrawQuad& q, int s[4], int d[4], const int* clip) const {
-    return q.texture && shortcuts_ && prescale_ && q.texture->smoothing && !q.texture->pixels.empty() &&
-           uprightRects(q, q.texture->pixels.width(), q.texture->pixels.height(), s, d) &&
+    return q.texture && shortcuts_ && prescale_ && q.texture->smoothing && q.texture->width() > 0 &&
+           q.texture->height() > 0 && uprightRects(q, q.texture->width(), q.texture->height(), s, d) &&
            (s[2] != d[2] || s[3] != d[3]) && drawnWhole(d, clip);
 }
 
@@ -283,7 +286,7 @@ bool SdlRenderer::cutExactly(const DrawQuad& q, const std::optional<Rect>& clip)
     if (clip) clipPixels(*clip, c);
     int s[4] = {}, d[4] = {};
     if (prescaled(q, s, d, clip ? c : nullptr)) return true;
-    int tw = q.texture->pixels.width(), th = q.texture->pixels.height();
+    int tw = q.texture->width(), th = q.texture->height();
     if (auto it = cache_.find(q.texture->id); it != cache_.end() && it->second.texture)
         tw = it->second.width, th = it->second.height;
     return tw > 0 && th > 0 && uprightRects(q, tw, th, s, d) && s[2] == d[2] && s[3] == d[3];
@@ -313,7 +316,7 @@ SdlRenderer::Scaled* SdlRenderer::scaledFor(const TextureData& data, const Scale
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
     }
-    const PixelBuffer& px = data.pixels;
+    const PixelBuffer& px = data.read();
     // The very scaling SDL does into its scratch copy, done once.
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(px.data()), px.width(), px.height(), 32,
                                                           px.width() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -437,6 +440,8 @@ void SdlRenderer::draw(const DrawQuad& q) {
 }
 
 void SdlRenderer::evict(bool unused) {
+    // Copies held here, the pictures from files nobody read for a while can go.
+    Texture::releaseIdle();
     for (auto it = cache_.begin(); it != cache_.end();) {
         if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) ||
             (it->second.owned && it->second.owner.expired())) {

@@ -1,9 +1,11 @@
 #include "rt/res/Texture.h"
 
 #include <cmath>
+#include <vector>
 
 #include "rt/core/Log.h"
 #include "rt/core/Numeric.h"
+#include "rt/core/StaticState.h"
 #include "rt/core/Value.h"
 
 namespace rt {
@@ -11,6 +13,13 @@ namespace rt {
 namespace {
 uint64_t nextDataId = 1;
 size_t liveData = 0;
+// Frames counted by releaseIdle, and the pictures from files that may be let go.
+uint64_t frameTick = 0;
+std::vector<std::weak_ptr<TextureData>>& fromFiles() {
+    static std::vector<std::weak_ptr<TextureData>> v;
+    return v;
+}
+const StaticState::Join joinReset{"rt::Texture", [] { fromFiles().clear(); }};
 
 std::shared_ptr<TextureData> makeData(PixelBuffer px) {
     ++liveData;
@@ -18,13 +27,60 @@ std::shared_ptr<TextureData> makeData(PixelBuffer px) {
         --liveData;
         delete p;
     });
+    if (px.origin() && !px.empty()) {
+        d->origin = px.origin();
+        d->originWidth = px.width(), d->originHeight = px.height();
+        d->lastRead = frameTick;
+        fromFiles().push_back(d);
+    }
     d->pixels = std::move(px);
     d->id = nextDataId++;
     return d;
 }
 }  // namespace
 
+const PixelBuffer& TextureData::read() const {
+    lastRead = frameTick;
+    if (!released()) return pixels;
+    PixelBuffer again = (*origin)();
+    if (again.width() == originWidth && again.height() == originHeight) {
+        again.setOrigin(origin);
+        pixels = std::move(again);
+    } else {
+        Log::error("Texture - a picture let go could not be decoded again; drawn as missing");
+        pixels = PixelBuffer(originWidth, originHeight, 0xffff00ff);
+    }
+    return pixels;
+}
+
+void TextureData::release() const {
+    if (origin && pixels.origin() == origin) pixels = PixelBuffer();
+}
+
 size_t Texture::liveCount() { return liveData; }
+
+size_t Texture::releaseIdle(uint64_t idleFrames) {
+    ++frameTick;
+    size_t let = 0;
+    auto& v = fromFiles();
+    std::erase_if(v, [&](const std::weak_ptr<TextureData>& w) {
+        auto d = w.lock();
+        if (!d) return true;
+        if (!d->released() && frameTick - d->lastRead > idleFrames) {
+            d->release();
+            let += d->released() ? 1 : 0;
+        }
+        return false;
+    });
+    return let;
+}
+
+PixelBuffer& Texture::pixels() {
+    data_->read();
+    data_->origin.reset();
+    data_->pixels.setOrigin(nullptr);
+    return data_->pixels;
+}
 
 TexturePtr Texture::fromPixels(PixelBuffer pixels, double scale) {
     auto t = std::make_shared<Texture>();
@@ -108,6 +164,7 @@ PixelBuffer Texture::copyPixels() const {
         return PixelBuffer();
     }
     PixelBuffer out(w, h);
+    const PixelBuffer& source = data_->read();
     Point c[4];
     cornerPixels(c);
     Rect area = drawnArea();
@@ -120,7 +177,7 @@ PixelBuffer Texture::copyPixels() const {
             double py = c[0].y + (c[1].y - c[0].y) * fu + (c[3].y - c[0].y) * fv;
             // Corners from a region that is not a number give no pixel (the cast would be undefined).
             if (!(std::isfinite(px) && std::isfinite(py) && std::abs(px) < 1e9 && std::abs(py) < 1e9)) continue;
-            out.setPixel(x, y, data_->pixels.pixel(static_cast<int>(px), static_cast<int>(py)));
+            out.setPixel(x, y, source.pixel(static_cast<int>(px), static_cast<int>(py)));
         }
     return out;
 }

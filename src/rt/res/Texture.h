@@ -1,7 +1,9 @@
 #pragma once
 // A texture: a region of shared pixel data, with an optional trim frame and
-// a 90-degree rotation as atlases store them. The pixels stay in memory, so
-// a renderer that loses its GPU copies uploads them again.
+// a 90-degree rotation as atlases store them. Pixels made here stay in
+// memory, so a renderer that loses its copies uploads them again; a picture
+// decoded from a file is let go once no one has read it for a while (the
+// renderers hold their own copies) and decoded again when read.
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +21,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 // The pixels behind one or more textures; version grows with every change.
 struct TextureData : std::enable_shared_from_this<TextureData> {
-    PixelBuffer pixels;
+    // Read through read(): a picture let go is decoded again on the way.
+    mutable PixelBuffer pixels;
     uint64_t id = 0;
     uint64_t version = 1;
     bool smoothing = true;
@@ -33,6 +36,22 @@ struct TextureData : std::enable_shared_from_this<TextureData> {
     }
     uint64_t dirtyVersion = 0;
     int dirtyX = 0, dirtyY = 0, dirtyW = 0, dirtyH = 0;
+
+    // The pixels to read; a picture let go is decoded again from its file,
+    // and one whose file no longer decodes reads as magenta of its size (logged).
+    const PixelBuffer& read() const;
+    // The size, also while let go.
+    int width() const { return pixels.empty() && origin ? originWidth : pixels.width(); }
+    int height() const { return pixels.empty() && origin ? originHeight : pixels.height(); }
+    // Whether the pixels are let go now.
+    bool released() const { return pixels.empty() && origin; }
+    // Lets the pixels go where they can be made again (unchanged since decoded).
+    void release() const;
+
+    // Where let-go pixels come from; set from the pixels' own origin when made.
+    std::shared_ptr<const PixelBuffer::Origin> origin;
+    int originWidth = 0, originHeight = 0;
+    mutable uint64_t lastRead = 0;
 };
 
 class Texture {
@@ -49,6 +68,10 @@ public:
     static TexturePtr placeholder();
     // Pixel stores alive now, made by these factories (the runtime's own texture count).
     static size_t liveCount();
+    // One frame drawn: pictures from files no one has read for `idleFrames`
+    // such calls are let go. The number let go.
+    static size_t releaseIdle(uint64_t idleFrames = kIdleFrames);
+    static constexpr uint64_t kIdleFrames = 300;
 
     // Size in points (the trim frame's size when trimmed).
     double width() const;
@@ -60,7 +83,8 @@ public:
     // The region in the root pixels.
     const Rect& region() const { return region_; }
     const std::shared_ptr<TextureData>& data() const { return data_; }
-    PixelBuffer& pixels() { return data_->pixels; }
+    // For writing: a picture let go comes back first, and stays (no longer the file's).
+    PixelBuffer& pixels();
 
     // Texture coordinates in root pixels of the drawn area's corners:
     // top left, top right, bottom right, bottom left.

@@ -444,6 +444,8 @@ struct ClipState {
     // Keyed by the field's address; an expired weak entry is a stale key.
     std::map<const void*, RememberedField> fields;
     std::map<const void*, Design> designs;
+    // The two maps' size when stale entries were last dropped.
+    size_t prunedAt = 64;
     bool switching = false;
     std::string target;
     std::vector<std::string> awaited;
@@ -502,11 +504,14 @@ std::optional<Locale::FontReference> reference(const std::string& font, const st
     return out;
 }
 
+void pruneWhenGrown();
+
 template <class Field>
 Design& designOf(const std::shared_ptr<Field>& field, const std::string& font, double size) {
     auto& designs = cs().designs;
     auto it = designs.find(field.get());
     if (it == designs.end() || it->second.field.expired()) {
+        pruneWhenGrown();
         Design d{std::weak_ptr<void>(field), font, size};
         it = designs.insert_or_assign(field.get(), d).first;
     }
@@ -521,6 +526,7 @@ void rememberField(const std::shared_ptr<Field>& field, const rt::Value& value) 
     else
         r.list = field;
     r.value = value;
+    pruneWhenGrown();
     cs().fields.insert_or_assign(field.get(), std::move(r));
 }
 
@@ -776,6 +782,15 @@ void applyTextWith(const std::shared_ptr<Field>& field, const rt::Value& value, 
     } catch (const std::exception&) {
         Debug::error("Locale::applyText - something wrong with fonts!");
     }
+}
+
+// A stale weak entry keeps its field's storage (made in one block with its
+// count) alive: they go whenever the maps have doubled since the last time.
+void pruneWhenGrown() {
+    auto& s = cs();
+    if (s.fields.size() + s.designs.size() < 2 * s.prunedAt) return;
+    prune();
+    s.prunedAt = std::max<size_t>(64, s.fields.size() + s.designs.size());
 }
 
 }  // namespace

@@ -236,6 +236,25 @@ TEST_F(LocaleClipsTest, ASwitchRelocalizesEverythingTwoFramesLater) {
     EXPECT_EQ(tokens->text(), "Loja");
 }
 
+TEST_F(LocaleClipsTest, FieldsMadeAndDroppedByTheHundredLeaveTheLivingOnesToTheSwitch) {
+    // Screens made and closed again and again (a machine's panels, the
+    // lobby's tiles): what the language remembers of the gone ones is
+    // dropped on the way, never a field still shown.
+    std::vector<rt::TextFieldPtr> living;
+    for (int screen = 0; screen < 40; ++screen) {
+        std::vector<rt::TextFieldPtr> shown;
+        for (int i = 0; i < 30; ++i) {
+            shown.push_back(gpuField("f" + std::to_string(i)));
+            Locale::applyText(shown.back(), Value::array({"t|hello"}));
+        }
+        if (screen % 13 == 0) living.push_back(shown[screen % 30]);
+        Locale::applyText(living.back(), Value::array({"t|title"}));
+    }
+    Locale::relocalize("de");
+    frames(2);
+    for (const auto& f : living) EXPECT_EQ(f->text(), "Laden");
+}
+
 TEST_F(LocaleClipsTest, ASwitchWaitsForTheFontsOfTheLanguage) {
     Locale::setLanguageRelatedFonts(json(R"J({"jp": ["JapaneseFont"], "ru": ["CyrillicFont"]})J"));
     std::vector<std::function<void(bool)>> pending;

@@ -1,7 +1,9 @@
 #include "engine/managers/assetsloader/ImageAsset.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/debug/Debug.h"
 #include "rt/render/PixelBuffer.h"
 
 ImageAsset::ImageAsset(std::string id, std::string url, std::string urlAlt, std::string group,
@@ -10,15 +12,51 @@ ImageAsset::ImageAsset(std::string id, std::string url, std::string urlAlt, std:
     if (!bytes_) prepareDownload();
 }
 
-rt::vector::BitmapDataPtr ImageAsset::decode(const rt::Bytes& bytes, std::string& error) {
+namespace {
+// The pixels a bitmap of these bytes reads (clear pixels hold no colour), or
+// false and error.
+bool decodePixels(const rt::Bytes& bytes, rt::PixelBuffer& out, std::string& error) {
     rt::PixelBuffer pixels;
-    if (!rt::PixelBuffer::decode(bytes.data(), bytes.size(), pixels, error)) return nullptr;
+    if (!rt::PixelBuffer::decode(bytes.data(), bytes.size(), pixels, error)) return false;
     if (pixels.width() > rt::vector::BitmapData::MAX_SIZE || pixels.height() > rt::vector::BitmapData::MAX_SIZE) {
         error = "picture of " + std::to_string(pixels.width()) + "x" + std::to_string(pixels.height()) +
                 " is over the size limit";
-        return nullptr;
+        return false;
     }
+    out = rt::vector::BitmapData::fromPixels(std::move(pixels))->toPixels();
+    return true;
+}
+}  // namespace
+
+rt::vector::BitmapDataPtr ImageAsset::decode(std::shared_ptr<const rt::Bytes> bytes, std::string& error) {
+    rt::PixelBuffer pixels;
+    if (!bytes || !decodePixels(*bytes, pixels, error)) return nullptr;
+    origin_ = std::make_shared<const rt::PixelBuffer::Origin>([bytes, name = url()] {
+        rt::PixelBuffer again;
+        std::string why;
+        if (!decodePixels(*bytes, again, why)) Debug::error("ImageAsset - " + name + " no longer decodes: " + why);
+        return again;
+    });
+    pixels.setOrigin(origin_);
     return rt::vector::BitmapData::fromPixels(std::move(pixels));
+}
+
+rt::vector::BitmapDataPtr ImageAsset::bitmap() const {
+    // A picture drawn over on load cannot be made again: it stays held.
+    if (bitmap_ && !origin_) return bitmap_;
+    if (bitmap_) {
+        shown_ = bitmap_;
+        return std::exchange(bitmap_, nullptr);
+    }
+    if (auto seen = shown_.lock()) return seen;
+    if (!origin_) return nullptr;
+    rt::PixelBuffer again = (*origin_)();
+    if (again.empty()) return nullptr;
+    again.setOrigin(origin_);
+    auto b = rt::vector::BitmapData::fromPixels(std::move(again));
+    b->setTransparent(transparent_);
+    shown_ = b;
+    return b;
 }
 
 namespace {
@@ -44,13 +82,13 @@ void ImageAsset::load() {
 void ImageAsset::onDownloaded(rt::Bytes bytes) {
     // What is not a picture completes with no content; the requester treats that as a failure.
     std::string error;
-    bitmap_ = decode(bytes, error);
+    bitmap_ = decode(std::make_shared<const rt::Bytes>(std::move(bytes)), error);
     announce(COMPLETE);
 }
 
 void ImageAsset::onLoadedFromByteArray() {
     std::string error;
-    rt::vector::BitmapDataPtr decoded = decode(*bytes_, error);
+    rt::vector::BitmapDataPtr decoded = decode(bytes_, error);
     if (!decoded) {
         onError(error);
         return;
@@ -61,6 +99,7 @@ void ImageAsset::onLoadedFromByteArray() {
     // out as it went in: then the decoded pixels are the bitmap.
     if (transparent || opaque(*decoded)) {
         decoded->setTransparent(transparent);
+        transparent_ = transparent;
         bitmap_ = std::move(decoded);
         announce(COMPLETE);
         return;
@@ -72,13 +111,17 @@ void ImageAsset::onLoadedFromByteArray() {
         return;
     }
     bitmap->draw(*decoded);
+    // Drawn over, the picture is no longer the file's: it stays as it is.
+    origin_.reset();
     bitmap_ = std::move(bitmap);
     announce(COMPLETE);
 }
 
 void ImageAsset::dispose() {
     releaseDownload();
-    if (bitmap_) bitmap_->dispose();
+    if (auto b = bitmap_ ? bitmap_ : shown_.lock()) b->dispose();
     bitmap_.reset();
+    shown_.reset();
+    origin_.reset();
     removed();
 }

@@ -1,5 +1,8 @@
 #pragma once
-// An asset whose content is a bitmap decoded from PNG or JPEG bytes.
+// An asset whose content is a bitmap decoded from PNG or JPEG bytes. The asset
+// keeps the file; the bitmap is held by whoever takes it (the first taker
+// gets the one decoded on load), and a picture no one holds any more is
+// decoded again when asked for.
 
 #include "engine/managers/assetsloader/Asset.h"
 #include "rt/vector/BitmapData.h"
@@ -9,8 +12,13 @@ public:
     ImageAsset(std::string id = "", std::string url = "", std::string urlAlt = "", std::string group = "",
                std::shared_ptr<rt::Bytes> bytes = nullptr);
 
-    std::any content() const override { return bitmap_ ? std::any(bitmap_) : std::any(); }
-    rt::vector::BitmapDataPtr bitmap() const { return bitmap_; }
+    std::any content() const override {
+        auto b = bitmap();
+        return b ? std::any(b) : std::any();
+    }
+    bool isLoaded() const override { return bitmap_ || !shown_.expired() || origin_; }
+    // Null when the picture could not be had.
+    rt::vector::BitmapDataPtr bitmap() const;
     void load() override;
     void dispose() override;
 
@@ -19,6 +27,11 @@ protected:
     void onLoadedFromByteArray() override;
 
 private:
-    static rt::vector::BitmapDataPtr decode(const rt::Bytes& bytes, std::string& error);
-    rt::vector::BitmapDataPtr bitmap_;
+    // Decodes bytes; the pixels carry the way to decode them again.
+    rt::vector::BitmapDataPtr decode(std::shared_ptr<const rt::Bytes> bytes, std::string& error);
+    // Held until the first taker has it, then only seen.
+    mutable rt::vector::BitmapDataPtr bitmap_;
+    mutable std::weak_ptr<rt::vector::BitmapData> shown_;
+    std::shared_ptr<const rt::PixelBuffer::Origin> origin_;
+    bool transparent_ = true;
 };

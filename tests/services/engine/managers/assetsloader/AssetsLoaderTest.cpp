@@ -10,6 +10,7 @@
 #include "engine/managers/assetsloader/XMLAsset.h"
 #include "rt/core/StaticState.h"
 #include "rt/render/PixelBuffer.h"
+#include "rt/res/Texture.h"
 #include "support/CoreState.h"
 #include "support/NetWait.h"
 #include "support/SoundRecorder.h"
@@ -230,6 +231,36 @@ TEST_F(AssetsLoaderTest, ImagesFromCachedBytesAreOpaqueOnlyForJpgAddresses) {
         EXPECT_EQ(image->bitmap()->transparent(), c.transparent) << c.url;
         EXPECT_EQ(image->bitmap()->width(), 4);
     }
+}
+
+TEST_F(AssetsLoaderTest, APictureNobodyHoldsComesAgainFromItsFileAndATextureOfItLetsItsPixelsGo) {
+    rt::PixelBuffer drawn(5, 4, 0xff2040ff);
+    drawn.setPixel(1, 1, 0x00ff0000);  // clear, with a colour that reads as none
+    drawn.setPixel(2, 3, 0x80ffffff);
+    auto bytes = std::make_shared<rt::Bytes>(drawn.encodePng());
+    auto image = std::make_shared<ImageAsset>("i", "sources/p.png", "", "", bytes);
+    image->load();
+    run.pump();
+    ASSERT_TRUE(image->isLoaded());
+
+    auto first = image->bitmap();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(image->bitmap(), first) << "held by someone, the same bitmap is handed out";
+    const uint32_t clear = first->getPixel32(1, 1), half = first->getPixel32(2, 3), full = first->getPixel32(4, 0);
+    // A texture of it shares its pixels and can let them go: nothing else holds them.
+    auto texture = rt::Texture::fromPixels(first->toPixels());
+    first.reset();
+    EXPECT_TRUE(image->isLoaded()) << "the file is kept";
+    rt::Texture::releaseIdle(0), rt::Texture::releaseIdle(0);
+    EXPECT_TRUE(texture->data()->released());
+    EXPECT_EQ(texture->copyPixels().pixel(4, 0), full);
+
+    auto again = image->bitmap();
+    ASSERT_NE(again, nullptr) << "decoded again";
+    EXPECT_TRUE(again->transparent());
+    EXPECT_EQ(again->getPixel32(1, 1), clear);
+    EXPECT_EQ(again->getPixel32(2, 3), half);
+    EXPECT_EQ(again->getPixel32(4, 0), full);
 }
 
 TEST_F(AssetsLoaderTest, BadCachedBytesFailWithTheirReason) {

@@ -44,12 +44,13 @@ void ImageSourceHandler::processSource(const AssetPtr& loaded) {
         sourceFailed();
         return;
     }
-    if (!image || !image->bitmap()) {
+    rt::vector::BitmapDataPtr bitmap = image ? image->bitmap() : nullptr;
+    if (!bitmap) {
         Debug::warn("ImageSourceHandler::processSource - loaded object is not a BitmapData");
         sourceFailed();
         return;
     }
-    addImageToContainer(image->bitmap());
+    addImageToContainer(bitmap);
     sourceReady();
 }
 
