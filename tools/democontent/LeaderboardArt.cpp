@@ -191,7 +191,7 @@ Value photoHolder(const std::string& name, double x, double y, double size) {
 
 void leaderboardArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
     const std::string frame = lib.addImage("LeaderBoard_frame", windowkit::panel(800, 600));
-    const std::string close = lib.addImage("LeaderBoard_close", windowkit::popupCloseButton(true));
+    const std::string close = lib.addImage("LeaderBoard_close", windowkit::popupCloseButton());
     const std::string back = lib.addImage("LeaderBoard_back", backButton());
     const std::string info = lib.addImage("LeaderBoard_info", infoButton());
     const std::string medals[3] = {lib.addImage("LeaderBoard_medal1", medal(40, pal::GOLD, 1)),

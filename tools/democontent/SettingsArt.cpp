@@ -217,7 +217,7 @@ void settingsArt(LibraryMaker& lib, const std::string& title, const std::string&
         const std::string areaImg = lib.addImage("Popup_language_area", area.pixels());
         const std::string doneImg = lib.addImage("Popup_language_done", windowkit::wideButton(240, 72, 0x2fbf71));
         // The chooser closes without a choice: a cross, not the panel's bar.
-        const std::string crossImg = lib.addImage("Popup_language_close", windowkit::popupCloseButton(true));
+        const std::string crossImg = lib.addImage("Popup_language_close", windowkit::popupCloseButton());
         lib.addSymbol(
             "Popup_dialog_ChooseLanguageDialog",
             Value::object({{"children",

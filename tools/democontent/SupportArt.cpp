@@ -46,7 +46,7 @@ Value wrapped(Value text) {
 
 void supportArt(LibraryMaker& lib, const std::string& title, const std::string& body) {
     const std::string frame = lib.addImage("Popup_support_frame", windowkit::panel(860, 600));
-    const std::string closeImg = lib.addImage("Popup_support_close", windowkit::popupCloseButton(true));
+    const std::string closeImg = lib.addImage("Popup_support_close", windowkit::popupCloseButton());
     const std::string light = lib.addImage("Popup_support_tab_light", windowkit::wideButton(250, 60, pal::WARM));
     const std::string dark = lib.addImage("Popup_support_tab_dark", windowkit::wideButton(250, 60, pal::PURPLE));
     auto tab = [&](const char* name, double x, const char* prefix, const char* word) {

@@ -120,18 +120,14 @@ inline rt::PixelBuffer closeButton(int size) {
     return d.pixels();
 }
 
-// The popups' close: the red round button (64 pixels) with a cream bar, or a thin cross.
-inline rt::PixelBuffer popupCloseButton(bool cross = false) {
+// The popups' close: the red round button (64 pixels) with a thin cream cross.
+inline rt::PixelBuffer popupCloseButton() {
     Drawing d(64, 64);
     d.image(roundButton(64, palette::RED), 0, 0, 64, 64);
-    if (cross) {
-        const double a[] = {20, 24, 24, 20, 44, 40, 40, 44};
-        const double b[] = {40, 20, 44, 24, 24, 44, 20, 40};
-        d.polygon(a, 4, palette::CREAM);
-        d.polygon(b, 4, palette::CREAM);
-    } else {
-        d.rect(18, 29, 28, 6, palette::CREAM);
-    }
+    const double a[] = {20, 24, 24, 20, 44, 40, 40, 44};
+    const double b[] = {40, 20, 44, 24, 24, 44, 20, 40};
+    d.polygon(a, 4, palette::CREAM);
+    d.polygon(b, 4, palette::CREAM);
     return d.pixels();
 }
 
