@@ -4,48 +4,6 @@
 
 #include "engine/debug/Debug.h"
 
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define SLOTS_LINES_AVX2 1
-#endif
-
-#ifdef SLOTS_LINES_AVX2
-namespace {
-// Four lines at a time: each reel's four words (three masks and their OR) in
-// one register, each lane picking its line's row by a permute. Words past
-// the last line come out all ones (`pad`), as the record keeps them.
-template <size_t M>
-__attribute__((target("avx2"))) uint64_t foldQuads(const uint64_t* const* cols, size_t m, const uint32_t* index,
-                                                   const uint64_t* pad, size_t quads, uint64_t limit, uint64_t flip,
-                                                   uint64_t* word) {
-    if constexpr (M != 0) m = M;  // the usual five reels: the columns stay in registers
-    __m256i col[LineTables::kMaxReels];
-    for (size_t j = 0; j < m; ++j) col[j] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cols[j]));
-    const __m256i lim = _mm256_set1_epi64x(static_cast<long long>(limit));
-    const __m256i flp = _mm256_set1_epi64x(static_cast<long long>(flip));
-    const __m256i zero = _mm256_setzero_si256();
-    uint64_t live = 0;
-    for (size_t q = 0; q < quads; ++q) {
-        __m256i acc = lim;
-        for (size_t j = 0; j < m; ++j, index += 8)
-            acc = _mm256_and_si256(acc, _mm256_permutevar8x32_epi32(
-                                            col[j], _mm256_loadu_si256(reinterpret_cast<const __m256i*>(index))));
-        acc = _mm256_or_si256(_mm256_xor_si256(acc, flp),
-                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pad + 4 * q)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(word + 4 * q), acc);
-        const int quiet = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(acc, zero)));
-        live |= static_cast<uint64_t>(~quiet & 15) << (4 * q);
-    }
-    return live;
-}
-
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-}  // namespace
-#endif
-
 bool LineTables::rebuild(const HallModel* hall, const Rule& rule) {
     if (!hall) return false;
     hall_ = hall;
@@ -254,33 +212,6 @@ void LineTables::prepareSummaries() {
         for (uint16_t& i : linePairs_) i = static_cast<uint16_t>(pairs_[i].cell);
         pairMask_.assign(gridSize_, 0);
     }
-    lineSets_ = reelAligned_ && lineCount_ <= 64 && m <= kMaxReels;
-    lineRows_.assign(lineSets_ ? lineCount_ * m : 0, 0);
-    allLines_ = lineCount_ >= 64 ? ~0ull : (1ull << lineCount_) - 1;
-    live_ = allLines_;  // every word is set below
-    if (lineSets_)
-        for (size_t l = 0; l < lineCount_; ++l)
-            for (size_t j = 0; j < m; ++j)
-                lineRows_[l * m + j] = static_cast<uint8_t>(static_cast<size_t>(flat_[l * reels_ + j]) / reels_);
-    quadIndex_.clear();
-    quadPad_.clear();
-#ifdef SLOTS_LINES_AVX2
-    if (lineSets_ && hasAvx2()) {
-        const size_t quads = (lineCount_ + 3) / 4;
-        quadIndex_.assign(quads * m * 8, 0);
-        quadPad_.assign(quads * 4, ~0ull);
-        for (size_t l = 0; l < lineCount_; ++l) quadPad_[l] = 0;
-        for (size_t q = 0; q < quads; ++q)
-            for (size_t j = 0; j < m; ++j)
-                for (size_t i = 0; i < 4; ++i) {
-                    const size_t l = 4 * q + i;
-                    const uint32_t row = l < lineCount_ ? lineRows_[l * m + j] : 3;
-                    quadIndex_[(q * m + j) * 8 + 2 * i] = 2 * row;  // the word's two halves
-                    quadIndex_[(q * m + j) * 8 + 2 * i + 1] = 2 * row + 1;
-                }
-    }
-#endif
-    prepareStopMasks();
     gridShort_ = false;
     scratch_.assign(words_, 0);
     gridModel_ = nullptr;
@@ -289,106 +220,6 @@ void LineTables::prepareSummaries() {
     gridData_ = nullptr;
     forgetGrid();
     std::fill(std::begin(quiet_.word), std::end(quiet_.word), ~0ull);
-}
-
-void LineTables::prepareStopMasks() {
-    for (StopMasks& t : stopMasks_) {
-        t.tables = nullptr;
-        t.words.clear();
-    }
-    if (!lineSets_ || !hall_) return;
-    const size_t m = matched();
-    for (size_t k = 0; k < 2; ++k) {
-        const HallModel::SpinTables& spin = hall_->spinTables(k == 1);
-        if (spin.strips.size() != reels_) continue;
-        size_t stops = 0;
-        for (size_t j = 0; j < m; ++j) stops += spin.strips[j].stops;
-        // Four words a stop: past a million stops the records cost more than they save.
-        if (stops > (1u << 20)) continue;
-        StopMasks& t = stopMasks_[k];
-        t.words.resize(stops * 4);
-        uint64_t* w = t.words.data();
-        for (size_t j = 0; j < m; ++j) {
-            t.at[j] = static_cast<size_t>(w - t.words.data());
-            const HallModel::SpinStrip& strip = spin.strips[j];
-            for (size_t s = 0; s < strip.stops; ++s, w += 4) {
-                for (size_t r = 0; r < 3; ++r) {
-                    const int id = strip.cells[s + r];
-                    w[r] = static_cast<unsigned>(id) < kIds ? foldMasks_[j * kIds + static_cast<size_t>(id)]
-                                                            : slowFolded(j, id);
-                }
-                w[3] = w[0] | w[1] | w[2];
-            }
-        }
-        t.tables = &spin;
-    }
-}
-
-bool LineTables::summarizeFromStops(const GameModel::GridStops& from) {
-    const size_t k = from.tables == stopMasks_[0].tables ? 0 : from.tables == stopMasks_[1].tables ? 1 : 2;
-    if (k == 2 || from.generation != generation_ || from.count != reels_) return false;
-    const StopMasks& t = stopMasks_[k];
-    const uint64_t* cols[kMaxReels];
-    // The model holds only stops on their strips, and these records are of
-    // the strips of this generation.
-    for (size_t j = 0, m = matched(); j < m; ++j)
-        cols[j] = t.words.data() + t.at[j] + static_cast<size_t>(from.stops[j]) * 4;
-    gridQuiet_ = false;
-    gridShort_ = false;
-    foldLineSets(cols);
-    return true;
-}
-
-
-void LineTables::foldLineSets(const uint64_t* const* cols) {
-    const size_t m = matched(), lines = lineCount_;
-    uint64_t some = foldLimit_, every = ~0ull;
-    for (size_t j = 0; j < m; ++j) {
-        const uint64_t* c = cols[j];
-        some &= c[3];
-        every &= c[0] & c[1] & c[2];
-    }
-    // With "any" marks bit 63 says a cell lacks the mark (see folded_).
-    const uint64_t may = foldFlip_ ? (some & ~kYieldBit) | (~every & kYieldBit) : some;
-    uint64_t* word = quiet_.word;
-    if (!may) {  // the usual grid: every line is quiet
-        for (uint64_t old = live_; old; old &= old - 1) word[__builtin_ctzll(old)] = 0;
-        live_ = 0;
-        gridQuiet_ = true;
-        return;
-    }
-    // Each line's word: the AND of the masks of its rows, flipped.
-    const uint64_t limit = foldLimit_, flip = foldFlip_;
-    const uint8_t* row = lineRows_.data();
-    uint64_t live = 0;
-#ifdef SLOTS_LINES_AVX2
-    if (!quadIndex_.empty()) {
-        const size_t quads = quadPad_.size() / 4;
-        live = m == 5 ? foldQuads<5>(cols, m, quadIndex_.data(), quadPad_.data(), quads, limit, flip, word)
-                      : foldQuads<0>(cols, m, quadIndex_.data(), quadPad_.data(), quads, limit, flip, word);
-        live_ = live & allLines_;
-        gridQuiet_ = live_ == 0;
-        return;
-    }
-#endif
-    if (m == 5) {
-        const uint64_t *c0 = cols[0], *c1 = cols[1], *c2 = cols[2], *c3 = cols[3], *c4 = cols[4];
-        for (size_t l = 0; l < lines; ++l, row += 5) {
-            const uint64_t w = ((limit & c0[row[0]] & c1[row[1]]) & (c2[row[2]] & c3[row[3]] & c4[row[4]])) ^ flip;
-            word[l] = w;
-            live |= static_cast<uint64_t>(w != 0) << l;
-        }
-    } else {
-        for (size_t l = 0; l < lines; ++l, row += m) {
-            uint64_t w = limit;
-            for (size_t j = 0; j < m; ++j) w &= cols[j][row[j]];
-            w ^= flip;
-            word[l] = w;
-            live |= static_cast<uint64_t>(w != 0) << l;
-        }
-    }
-    live_ = live;
-    gridQuiet_ = live == 0;
 }
 
 void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const {
@@ -525,7 +356,6 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
         // Let the summary refuse them.
         std::fill(yield_.begin(), yield_.end(), ~0ull);
         if (direct_) std::fill(quiet_.word, quiet_.word + lineCount_, ~0ull);
-        live_ = allLines_;
         return;
     }
     if (folded_) return summarizeFolded(grid.data());
@@ -722,20 +552,6 @@ void LineTables::summarizeFolded(const int* g) {
     const Pair* pr = pairs_.data();
     uint64_t* pm = pairMask_.data();
     const size_t lines = lineCount_, m = matched();
-    if (lineSets_) {
-        const size_t n = reels_;
-        uint64_t col[kMaxReels][4];
-        const uint64_t* cols[kMaxReels];
-        for (size_t j = 0; j < m; ++j) {
-            for (size_t r = 0; r < 3; ++r) {
-                const int id = g[r * n + j];
-                col[j][r] = static_cast<unsigned>(id) < kIds ? fm[j * kIds + static_cast<size_t>(id)] : slowFolded(j, id);
-            }
-            col[j][3] = col[j][0] | col[j][1] | col[j][2];
-            cols[j] = col[j];
-        }
-        return foldLineSets(cols);
-    }
     if (reelAligned_) {
         // Position j's cells are reel j's three: a group can complete on some
         // line only if each position has a cell for it, and a line can yield
@@ -792,8 +608,7 @@ uint64_t LineTables::slowFolded(size_t pos, int id) const { return slowMask(pos,
 bool LineTables::refresh(std::span<const int> grid, const GameModel& model) {
     const std::vector<int>& buffer = model.gridBuffer();
     if (grid.data() != buffer.data() || grid.size() != buffer.size() || !grid.data()) return false;
-    const GameModel::GridStops* from = lineSets_ && grid.size() >= gridSize_ ? model.gridStops() : nullptr;
-    if (!from || !summarizeFromStops(*from)) summarizeGrid(grid);
+    summarizeGrid(grid);
     if (!direct_)
         for (size_t l = 0, n = std::min<size_t>(lineCount_, kQuietLines); l < n; ++l)
             quiet_.word[l] = ((yield_[l / 64] >> (l % 64)) & 1) ? ~0ull : 0;

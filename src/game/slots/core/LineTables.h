@@ -234,14 +234,6 @@ public:
     // After quiet() on the model's grid buffer: every line of it surely
     // yields nothing (told from its reels alone). False: ask line by line.
     bool gridQuiet() const { return gridQuiet_; }
-    // After quiet() on the model's grid buffer: the lines `base` .. `end`-1
-    // (at most 64 of them) that are not quiet, a bit each from `base`.
-    uint64_t liveLines(unsigned base, unsigned end) const {
-        if (lineSets_ && base == 0) return end >= 64 ? live_ : live_ & ((1ull << end) - 1);
-        uint64_t live = 0;
-        for (unsigned l = base; l < end; ++l) live |= static_cast<uint64_t>(quiet_.word[l] != 0) << (l - base);
-        return live;
-    }
     // The lowest complete group of a summary, or -1.
     int firstOf(const Summary& s) const { return s.first; }
     // The marks of an id.
@@ -274,15 +266,6 @@ private:
     void summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const;
     void summarizeGrid(std::span<const int> grid);
     void summarizeFolded(const int* grid);
-    // The folded pass of up to 64 reel-aligned lines from each matched reel's
-    // three cell masks and their OR (cols[j] points at four words): settled
-    // by the reels alone when no line can yield, else each line's word from
-    // the masks of its rows.
-    void foldLineSets(const uint64_t* const* cols);
-    // The folded pass from the stops the model's grid was drawn at, when the
-    // tables hold their masks; false when they do not.
-    bool summarizeFromStops(const GameModel::GridStops& from);
-    void prepareStopMasks();
     // The paths of summarizeGrid that are not folded: the pairs' masks (and
     // the cells' marks where needed), returning the OR of the grid's marks;
     // the lines from them, by the rule's match.
@@ -397,26 +380,6 @@ private:
     // folded_, and the pairs of position j are reel j's three cells (the
     // usual lines); linePairs_ then name cells.
     bool reelAligned_ = false;
-    // reelAligned_ with at most 64 lines: the per-grid pass reads each
-    // matched reel's three masks at once, lineRows_ naming each line's row on
-    // each of them; live_ is the lines whose word is not 0.
-    bool lineSets_ = false;
-    std::vector<uint8_t> lineRows_;
-    // The same for the vector pass, where the machine has one: per four
-    // lines and reel, the permute that gives each line its row's mask, and
-    // all ones for the words past the last line.
-    std::vector<uint32_t> quadIndex_;
-    std::vector<uint64_t> quadPad_;
-    uint64_t allLines_ = 0, live_ = 0;
-    // lineSets_: per spin table of the machine (base, free play), per matched
-    // reel, per stop, the folded masks of its three cells and their OR, so
-    // that a drawn grid's pass reads one record a reel. Tables null: none.
-    struct StopMasks {
-        const HallModel::SpinTables* tables = nullptr;
-        size_t at[kMaxReels] = {};  // each reel's first record
-        std::vector<uint64_t> words;  // four a stop
-    };
-    StopMasks stopMasks_[2];
     std::vector<uint64_t> badBits_;  // per line, a bit: it does not fit the grid
     size_t lineCount_ = 0;
     std::vector<uint64_t> scratch_;

@@ -37,7 +37,8 @@ double TableEngine<Engine>::evaluateSpin(std::span<const int> grid, GameModel& m
     unsigned rest = known;  // the lines from here on go through checkLine
     for (unsigned base = 0; base < known && rest == known; base += 64) {
         const unsigned end = std::min(known, base + 64);
-        uint64_t live = tables_.liveLines(base, end);
+        uint64_t live = 0;
+        for (unsigned l = base; l < end; ++l) live |= static_cast<uint64_t>(q.word[l] != 0) << (l - base);
         while (live) {
             const int l = static_cast<int>(base) + __builtin_ctzll(live);
             live &= live - 1;

@@ -29,42 +29,23 @@ std::string stopsText(const std::vector<int>& stops) {
 }  // namespace
 
 namespace {
-constexpr int kEmptyCells[GameModel::slotsShowedOnReel] = {};
-
-// One weighted stop per reel of the play mode's tables into `stops` (room for
-// n) and the grid of those stops into `grid` (3 x n) as each is drawn, as
-// fillGrid would give it. True when every stop lies on its strip.
-bool drawStops(const HallModel::SpinTables& t, rt::Random& random, int* stops, int* grid) {
+// One weighted stop per reel of the play mode's tables into `out`.
+void drawStops(const HallModel::SpinTables& t, rt::Random& random, std::vector<int>& out) {
     const size_t n = t.strips.size();
+    if (out.size() != n) out.resize(n);
     // Locals the stores cannot alias, so the source's state stays in registers.
     rt::Random rng = random;
     const WeightedReel* reels = t.weights;
-    const HallModel::SpinStrip* strip = t.strips.data();
     const size_t weighted = t.weighted;
+    int* o = out.data();
     size_t r = 0;
-    bool on = true;
     // The bits of rt::Random::uniform's u, compared as integers.
-    for (; r < weighted; ++r) {
-        const int st = reels[r].drawBits(rng.nextU64() >> 11);
-        stops[r] = st;
-        const bool fits = static_cast<unsigned>(st) < strip[r].stops;
-        on &= fits;
-        const int* d = fits ? strip[r].cells + st : kEmptyCells;
-        grid[r] = d[0];
-        grid[r + n] = d[1];
-        grid[r + 2 * n] = d[2];
-    }
+    for (; r < weighted; ++r) o[r] = reels[r].drawBits(rng.nextU64() >> 11);
     for (; r < n; ++r) {
         rng.nextU64();  // a reel without weights still takes its draw
-        stops[r] = 0;
-        on &= strip[r].stops > 0;
-        const int* d = strip[r].stops ? strip[r].cells : kEmptyCells;
-        grid[r] = d[0];
-        grid[r + n] = d[1];
-        grid[r + 2 * n] = d[2];
+        o[r] = 0;
     }
     random = rng;
-    return on;
 }
 
 // Empty cells for the reels from `from` on of an n-reel grid.
@@ -80,6 +61,7 @@ bool drawStops(const HallModel::SpinTables& t, rt::Random& random, int* stops, i
         return;
     }
     constexpr int rows = GameModel::slotsShowedOnReel;
+    static constexpr int kEmpty[rows] = {};
     const std::vector<HallModel::SpinStrip>& strips = hall->spinTables(hall->isFreeGame).strips;
     const size_t n = strips.size();
     if (out.size() != n * rows) out.resize(n * rows);
@@ -93,7 +75,7 @@ bool drawStops(const HallModel::SpinTables& t, rt::Random& random, int* stops, i
         // A negative stop, read unsigned, lies beyond every strip; a stop off its
         // strip shows empty cells.
         const size_t st = static_cast<unsigned>(stops[r]);
-        const int* d = st < strip[r].stops ? strip[r].cells + st : kEmptyCells;
+        const int* d = st < strip[r].stops ? strip[r].cells + st : kEmpty;
         top[r] = d[0];
         mid[r] = d[1];
         bottom[r] = d[2];
@@ -271,34 +253,8 @@ void GameModel::nextSpinResult(bool fromTaskStatistic) {
     if (!hall_) return;
     // The payout simulation's spins have nothing forced and no scenario to ask.
     const bool chosen = !(fromTaskStatistic && results_.empty()) && takeChosenResult(fromTaskStatistic);
+    if (!chosen) drawStops(hall_->spinTables(hall_->isFreeGame), random_, hall_->currentSpinResult_1_line);
     hall_->hasCurrentResult = true;
-    if (chosen) return;
-    const HallModel::SpinTables& t = hall_->spinTables(hall_->isFreeGame);
-    const size_t n = t.strips.size();
-    std::vector<int>& stops = hall_->currentSpinResult_1_line;
-    if (stops.size() != n) stops.resize(n);
-    if (grid_.size() != n * slotsShowedOnReel) grid_.resize(n * slotsShowedOnReel);
-    const bool kept = n <= GridStops::kMax;  // drawn into the record, then copied
-    const bool on = drawStops(t, random_, kept ? gridFrom_.stops : stops.data(), grid_.data()) && kept;
-    if (kept) std::copy_n(gridFrom_.stops, n, stops.data());
-    gridFromStamp_ = ++gridStamp_;  // the grid is written with the draw
-    gridFrom_.tables = on ? &t : nullptr;
-    gridFrom_.count = n;
-    gridFrom_.generation = hall_->tablesGeneration();
-}
-
-void GameModel::noteGridFrom(const HallModel::SpinTables& t, std::span<const int> stops) {
-    gridFromStamp_ = gridStamp_;
-    gridFrom_.tables = nullptr;
-    const size_t n = t.strips.size();
-    if (stops.size() != n || n > GridStops::kMax) return;
-    for (size_t r = 0; r < n; ++r) {
-        if (static_cast<unsigned>(stops[r]) >= t.strips[r].stops) return;
-        gridFrom_.stops[r] = stops[r];
-    }
-    gridFrom_.count = n;
-    gridFrom_.generation = hall_->tablesGeneration();
-    gridFrom_.tables = &t;
 }
 
 bool GameModel::takeChosenResult(bool fromTaskStatistic) {
@@ -355,21 +311,8 @@ void GameModel::fillSymbolGrid(std::span<const int> stops, std::vector<int>& out
 
 const std::vector<int>& GameModel::spinResultSymbolsIds() {
     const std::vector<int>* cur = currentSpinResult_1_line();
-    // The draw wrote the grid of these stops already, unless they or the
-    // tables have changed since.
-    const GridStops* from = gridStops();
-    const HallModel::SpinTables* t = hall_ ? &hall_->spinTables(hall_->isFreeGame) : nullptr;
-    bool drawn = from && cur && from->tables == t && from->generation == hall_->tablesGeneration() &&
-                 cur->size() == from->count;
-    for (size_t r = 0; drawn && r < from->count; ++r) drawn = (*cur)[r] == from->stops[r];
-    if (!drawn) fillGrid(hall_.get(), cur ? std::span<const int>(*cur) : std::span<const int>(), grid_);
+    fillGrid(hall_.get(), cur ? std::span<const int>(*cur) : std::span<const int>(), grid_);
     ++gridStamp_;
-    if (drawn)
-        gridFromStamp_ = gridStamp_;
-    else if (t && cur)
-        noteGridFrom(*t, *cur);
-    else
-        gridFrom_.tables = nullptr;
     return grid_;
 }
 

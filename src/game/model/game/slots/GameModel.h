@@ -190,18 +190,6 @@ public:
     // their work on a grid by it.
     const std::vector<int>& gridBuffer() const { return grid_; }
     uint64_t gridStamp() const { return gridStamp_; }
-    // What that buffer was filled from: one stop per reel, every stop on its
-    // strip, on these spin tables of the machine's tables of `generation`.
-    // Then an engine may read the stops in place of the cells.
-    struct GridStops {
-        static constexpr size_t kMax = 16;
-        const HallModel::SpinTables* tables;
-        uint64_t generation;
-        size_t count;
-        int stops[kMax];
-    };
-    // Null unless the buffer as it is now was so filled.
-    const GridStops* gridStops() const { return gridFrom_.tables && gridFromStamp_ == gridStamp_ ? &gridFrom_ : nullptr; }
     std::vector<int> spinResultSymbolsIds(std::span<const int> stops) const;
     // The grid of `stops` on the current strips into `out` (its capacity reused).
     // A stop off its strip shows empty cells (0).
@@ -240,9 +228,4 @@ private:
     std::vector<std::string> balls_;
     std::vector<int> grid_;
     uint64_t gridStamp_ = 0;
-    // The fill of grid_ at stamp gridFromStamp_ (tables null: not from stops
-    // that all lie on their strips).
-    void noteGridFrom(const HallModel::SpinTables& t, std::span<const int> stops);
-    GridStops gridFrom_{};
-    uint64_t gridFromStamp_ = 0;
 };

@@ -18,7 +18,6 @@ WeightedReel::WeightedReel(const std::vector<double>& weights) {
     if (!(total_ > 0) || !std::isfinite(total_) || n >= (1u << 30)) {
         buckets_.push_back(Bucket{inf, 0, -inf, {0, 0}});  // holds no r: all go to the search
         bits_.push_back(BitBucket{-1, -1, {0, 0}});
-        near_.push_back(kCrowded);
         return;
     }
     // next[j]: the first stop after j of positive weight (j itself if none).
@@ -54,24 +53,6 @@ WeightedReel::WeightedReel(const std::vector<double>& weights) {
         const int64_t lo = static_cast<int64_t>(b) << shift_, hi = ((static_cast<int64_t>(b) + 1) << shift_) - 1;
         const Bucket& d = buckets_[b];
         bits_[b] = BitBucket{lastAtMost(lo, hi, d.mid), lastAtMost(lo, hi, d.to), {d.stop[0], d.stop[1]}};
-    }
-    // The short form: at most 2^16 buckets, so a bucket's place has at
-    // least 37 bits and its top 32 are k >> low_.
-    low_ = shift_ - 32;
-    near_.resize(count);
-    for (size_t b = 0; b < count; ++b) {
-        const int64_t lo = static_cast<int64_t>(b) << shift_, hi = ((static_cast<int64_t>(b) + 1) << shift_) - 1;
-        const BitBucket& d = bits_[b];
-        uint64_t& e = near_[b];
-        e = kCrowded;
-        if (d.to < hi || d.stop[0] > kStopBits || d.stop[1] > kStopBits) continue;  // the whole compare
-        const uint64_t p = d.stop[0], q = d.stop[1];
-        if (d.mid >= hi)
-            e = nearOf(0, p, p);
-        else if (d.mid < lo)
-            e = nearOf(0, q, q);
-        else  // below the mid's top bits k is at most mid, above them past it
-            e = nearOf(static_cast<uint32_t>((d.mid - lo) >> low_), p, q);
     }
 }
 

@@ -33,17 +33,12 @@ public:
 
     // The same for the 53 bits k of such a u (u = k x 2^-53): integer compares
     // against each bucket's bounds in k, which give the same stop, since r
-    // grows with k. The usual k is told by the top 32 bits of its place in
-    // the bucket against those of the bucket's last k of its first stop, in
-    // an 8-byte entry; only the k that share those bits with it (or a
-    // crowded bucket's) compare the whole bounds.
+    // grows with k.
     int drawBits(uint64_t k) const {
-        const uint64_t e = near_[static_cast<size_t>(k >> shift_)];
-        const uint32_t high = static_cast<uint32_t>(k >> low_), mid = static_cast<uint32_t>(e);
-        if ((high == mid) | static_cast<bool>(e >> 63)) [[unlikely]]
-            return exactBits(k);
-        // By a shift, not a branch: the pick falls at random.
-        return static_cast<int>((e >> (32 + 16 * static_cast<unsigned>(high > mid))) & kStopBits);
+        const BitBucket& b = bits_[static_cast<size_t>(k >> shift_)];
+        const int64_t x = static_cast<int64_t>(k);
+        if (x <= b.to) return static_cast<int>(b.stop[x > b.mid]);
+        return search(static_cast<double>(k) * 0x1.0p-53 * total_);
     }
 
     double total() const { return total_; }
@@ -66,21 +61,6 @@ private:
         int64_t mid, to;
         uint32_t stop[2];
     };
-    // A bucket of drawBits: the top bits of its mid (low 32 bits), its first
-    // and second stop (the same when all of its k show one; 15 bits each,
-    // from bit 32 and 48), and bit 63 (kCrowded) for one whose k reach past
-    // its second stop or whose stops do not fit.
-    static constexpr uint64_t kStopBits = 0x7fff;
-    static constexpr uint64_t kCrowded = 1ull << 63;
-    static uint64_t nearOf(uint32_t midHigh, uint64_t first, uint64_t second) {
-        return midHigh | first << 32 | second << 48;
-    }
-    int exactBits(uint64_t k) const {
-        const BitBucket& b = bits_[static_cast<size_t>(k >> shift_)];
-        const int64_t x = static_cast<int64_t>(k);
-        if (x <= b.to) return static_cast<int>(b.stop[x > b.mid]);
-        return search(static_cast<double>(k) * 0x1.0p-53 * total_);
-    }
     // The last k of [lo, hi] whose r is at most `bound`, or lo - 1.
     int64_t lastAtMost(int64_t lo, int64_t hi, double bound) const;
 
@@ -103,9 +83,7 @@ private:
     // single one that holds no r, without a usable total).
     std::vector<Bucket> buckets_;
     std::vector<BitBucket> bits_;  // the same buckets for drawBits
-    std::vector<uint64_t> near_;   // and their short form (nearOf)
     unsigned shift_ = 63;          // k >> shift_ is k's bucket
-    unsigned low_ = 31;            // k >> low_ ends in the top 32 bits of k's place in it
     std::vector<double> sums_;     // the running sums
     double unitBuckets_ = 0;       // 2^k: buckets per unit of u
     double scale_ = 0;             // buckets per unit of r
