@@ -221,6 +221,7 @@ void LineTables::prepareSummaries() {
     gridData_ = nullptr;
     forgetGrid();
     std::fill(std::begin(quiet_.word), std::end(quiet_.word), ~0ull);
+    wordsClear_ = false;
 }
 
 void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const {
@@ -354,12 +355,14 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
     gridQuiet_ = false;
     gridShort_ = grid.size() < gridSize_;
     if (gridShort_) {
+        wordsClear_ = false;
         // Let the summary refuse them.
         std::fill(yield_.begin(), yield_.end(), ~0ull);
         if (direct_) std::fill(quiet_.word, quiet_.word + lineCount_, ~0ull);
         return;
     }
     if (folded_) return summarizeFolded(grid.data());
+    wordsClear_ = false;
     if (pairs_.empty()) return summarizeEachLine(grid);
     summarizePairs(grid.data());
 }
@@ -585,6 +588,7 @@ void LineTables::summarizeFolded(const int* g) {
         uint64_t some = foldLimit_, every = ~0ull;
         unsigned ids = 0;
         if (m == 5) {  // the usual machine: all fifteen ids tested at once
+#pragma GCC unroll 16
             for (size_t c = 0; c < 5; ++c)
                 ids |=
                     static_cast<unsigned>(g[c]) | static_cast<unsigned>(g[n + c]) | static_cast<unsigned>(g[2 * n + c]);
@@ -611,7 +615,9 @@ void LineTables::summarizeFolded(const int* g) {
         // With "any" marks bit 63 says a cell lacks the mark (see folded_).
         const uint64_t may = foldFlip_ ? (some & ~kYieldBit) | (~every & kYieldBit) : some;
         if (!may) {
-            std::fill(quiet_.word, quiet_.word + lines, 0);
+            // Quiet grids mostly follow one another: their words are cleared once.
+            if (!wordsClear_) std::fill(quiet_.word, quiet_.word + lines, 0);
+            wordsClear_ = true;
             gridQuiet_ = true;
             return;
         }
@@ -629,6 +635,7 @@ void LineTables::summarizeFolded(const int* g) {
         }
     }
     const uint16_t* lp = linePairs_.data();
+    wordsClear_ = false;
     switch (m) {
         case 3: return foldLines<3>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
         case 4: return foldLines<4>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
