@@ -19,8 +19,8 @@ bool CombinationEngineType1::prepare(GameModel& model) {
     return tables_.prepare(model.currentHallModel().get(), kRule);
 }
 
-std::optional<LineResult> CombinationEngineType1::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
-    return yieldOf<MultiplierLine>(lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
+bool CombinationEngineType1::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
+    return yieldOf<MultiplierLine>(out, lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
         if (const int g = line.group(); g >= 0) {
             payGroup(r, g, tables_.substituteGroup(g) ? 1 : line.factor());
             return true;

@@ -24,9 +24,8 @@ bool CombinationEngineType12::prepare(GameModel& model) {
     return tables_.prepare(model.currentHallModel().get(), kRule);
 }
 
-std::optional<LineResult> CombinationEngineType12::evaluate(int lineIndex, std::span<const int> grid,
-                                                            GameModel& model) {
-    return yieldOf<MultiplierLine>(lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
+bool CombinationEngineType12::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
+    return yieldOf<MultiplierLine>(out, lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
         const int g = line.group();
         if (g < 0) return factorOnlyPay(tables_, line.cells(), r);
         payGroup(r, g, tables_.substituteGroup(g) ? 1 : line.factor());

@@ -53,10 +53,9 @@ int CombinationEngineType14::calculateBonusReward(GameModel& model) {
     return sector;
 }
 
-std::optional<LineResult> CombinationEngineType14::evaluate(int lineIndex, std::span<const int> grid,
-                                                            GameModel& model) {
+bool CombinationEngineType14::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
-    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+    return yieldOf<Line>(out, lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         bool bonus = false;
         if (line.s.all & kBonusMark) {
             int sector = calculateBonusReward(model);

@@ -26,8 +26,8 @@ public:
 
 private:
     friend class TableEngine<CombinationEngineType14>;
-    [[gnu::always_inline]] inline std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid,
-                                                                     GameModel& model);
+    [[gnu::always_inline]] inline bool evaluate(int lineIndex, std::span<const int> grid, GameModel& model,
+                                                LineResult& out);
     bool prepare(GameModel& model);
     // The wheel's sector for this line, drawn now; 0 (logged) when none.
     int calculateBonusReward(GameModel& model);

@@ -40,10 +40,9 @@ int64_t CombinationEngineType19::orderedFactor(int g, const int* cells) const {
     return f;
 }
 
-std::optional<LineResult> CombinationEngineType19::evaluate(int lineIndex, std::span<const int> grid,
-                                                            GameModel& model) {
+bool CombinationEngineType19::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
-    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+    return yieldOf<Line>(out, lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         payGroup(r, line.group(), orderedFactor(line.group(), line.s.cells));
         return true;
     });

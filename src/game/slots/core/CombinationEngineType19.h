@@ -19,8 +19,8 @@ public:
 private:
     friend class TableEngine<CombinationEngineType19>;
     bool prepare(GameModel& model);
-    [[gnu::always_inline]] inline std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid,
-                                                                     GameModel& model);
+    [[gnu::always_inline]] inline bool evaluate(int lineIndex, std::span<const int> grid, GameModel& model,
+                                                LineResult& out);
     // The product of the factors of the cells that matched group g in order.
     int64_t orderedFactor(int g, const int* cells) const;
 

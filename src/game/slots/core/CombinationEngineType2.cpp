@@ -22,9 +22,9 @@ bool CombinationEngineType2::prepare(GameModel& model) {
     return tables_.prepare(model.currentHallModel().get(), kRule);
 }
 
-std::optional<LineResult> CombinationEngineType2::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
+bool CombinationEngineType2::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
-    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+    return yieldOf<Line>(out, lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         const size_t n = tables_.reels();
         if (n < 2) return false;
         const int factor = tables_.factor(line.s.cells[n - 1]);

@@ -16,6 +16,6 @@ public:
 private:
     friend class TableEngine<CombinationEngineType2>;
     bool prepare(GameModel& model);
-    [[gnu::always_inline]] inline std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid,
-                                                                     GameModel& model);
+    [[gnu::always_inline]] inline bool evaluate(int lineIndex, std::span<const int> grid, GameModel& model,
+                                                LineResult& out);
 };

@@ -71,9 +71,9 @@ bool CombinationEngineType3::prepare(GameModel& model) {
     return tables_.prepare(model.currentHallModel().get(), kRule);
 }
 
-std::optional<LineResult> CombinationEngineType3::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
+bool CombinationEngineType3::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
-    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line&) {
+    return yieldOf<Line>(out, lineIndex, grid, model, [&](LineResult& r, const Line&) {
         int cells[LineTables::kMaxReels] = {};
         if (!tables_.cells(lineIndex, grid, cells)) return false;
         const size_t n = tables_.reels();

@@ -23,8 +23,8 @@ public:
 private:
     friend class TableEngine<CombinationEngineType3>;
     bool prepare(GameModel& model);
-    [[gnu::always_inline]] inline std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid,
-                                                                     GameModel& model);
+    [[gnu::always_inline]] inline bool evaluate(int lineIndex, std::span<const int> grid, GameModel& model,
+                                                LineResult& out);
     // Sets the pay of `cells` on `r` (a record of the line); false: it pays nothing.
     bool checkCombination(const int* cells, LineOutcome& r) const;
 

@@ -21,9 +21,9 @@ bool CombinationEngineType4::prepare(GameModel& model) {
     return tables_.prepare(model.currentHallModel().get(), kRule);
 }
 
-std::optional<LineResult> CombinationEngineType4::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
+bool CombinationEngineType4::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
-    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+    return yieldOf<Line>(out, lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         payGroup(r, line.group(), 1);
         return true;
     });

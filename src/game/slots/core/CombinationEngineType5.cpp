@@ -63,11 +63,11 @@ size_t CombinationEngineType5::countGroup(int g, const int* cells, size_t count,
     return matched;
 }
 
-std::optional<LineResult> CombinationEngineType5::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
+bool CombinationEngineType5::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
     // A line of bonus symbols, or the first group whose count of counting
     // positions equals its row count.
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
-    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+    return yieldOf<Line>(out, lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         if (line.s.all & kBonusMark) {
             const int sector = wheel_.draw(model.random().uniform());
             // The rules have no sector 0: such a line starts no wheel.

@@ -31,8 +31,8 @@ private:
     // factor of the counted positions goes to `factor`.
     size_t countGroup(int g, const int* cells, size_t count, int64_t& factor) const;
     bool prepare(GameModel& model);
-    [[gnu::always_inline]] inline std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid,
-                                                                     GameModel& model);
+    [[gnu::always_inline]] inline bool evaluate(int lineIndex, std::span<const int> grid, GameModel& model,
+                                                LineResult& out);
 
     WheelSectors wheel_;
 };

@@ -46,9 +46,9 @@ bool CombinationEngineType6::prepare(GameModel& model) {
     return true;
 }
 
-std::optional<LineResult> CombinationEngineType6::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
+bool CombinationEngineType6::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
-    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+    return yieldOf<Line>(out, lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         const int g = line.group();
         payGroup(r, g, tables_.substituteGroup(g) ? 1 : tables_.lineFactor(line.s));
         const double draw = std::round(model.random().uniform() * 100) / 100;

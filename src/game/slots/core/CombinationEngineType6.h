@@ -21,8 +21,8 @@ public:
 private:
     friend class TableEngine<CombinationEngineType6>;
     bool prepare(GameModel& model);
-    [[gnu::always_inline]] inline std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid,
-                                                                     GameModel& model);
+    [[gnu::always_inline]] inline bool evaluate(int lineIndex, std::span<const int> grid, GameModel& model,
+                                                LineResult& out);
 
     const HallModel* rulesHall_ = nullptr;
     uint64_t rulesGeneration_ = 0;

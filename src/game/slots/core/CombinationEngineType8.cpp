@@ -22,9 +22,9 @@ bool CombinationEngineType8::prepare(GameModel& model) {
     return tables_.prepare(model.currentHallModel().get(), kRule);
 }
 
-std::optional<LineResult> CombinationEngineType8::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
+bool CombinationEngineType8::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
     using Line = SummaryLine<kRule.yieldIfAny, kRule.yieldIfAll>;
-    return yieldOf<Line>(lineIndex, grid, model, [&](LineResult& r, const Line& line) {
+    return yieldOf<Line>(out, lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         const int g = line.group();
         payGroup(r, g, tables_.substituteGroup(g) ? 1 : tables_.lineFactor(line.s));
         return true;

@@ -38,8 +38,8 @@ bool CombinationEngineType9::prepare(GameModel& model) {
     return true;
 }
 
-std::optional<LineResult> CombinationEngineType9::evaluate(int lineIndex, std::span<const int> grid, GameModel& model) {
-    return yieldOf<MultiplierLine>(lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
+bool CombinationEngineType9::evaluate(int lineIndex, std::span<const int> grid, GameModel& model, LineResult& out) {
+    return yieldOf<MultiplierLine>(out, lineIndex, grid, model, [&](LineResult& r, MultiplierLine& line) {
         const int g = line.group();
         if (g < 0) return factorOnlyPay(tables_, line.cells(), r);  // never draws rewinds
         payGroup(r, g, tables_.substituteGroup(g) ? 1 : line.factor());

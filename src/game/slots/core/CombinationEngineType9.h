@@ -24,8 +24,8 @@ public:
 
 private:
     friend class TableEngine<CombinationEngineType9>;
-    [[gnu::always_inline]] inline std::optional<LineResult> evaluate(int lineIndex, std::span<const int> grid,
-                                                                     GameModel& model);
+    [[gnu::always_inline]] inline bool evaluate(int lineIndex, std::span<const int> grid, GameModel& model,
+                                                LineResult& out);
     bool prepare(GameModel& model);
 
     const HallModel* rulesHall_ = nullptr;

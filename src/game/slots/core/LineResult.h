@@ -135,6 +135,18 @@ struct LineResult : LineOutcome {
     InlineList<LineOutcome, kMaxRespins> respins;
     // Scatter cells (no engine of this product sets them).
     InlineList<int, 48> scatters;
+
+    // Back to a fresh record's pays, as SpinPays reads them (for a record
+    // used again; its numbers and the rest stay as they were).
+    void clearPays() {
+        rew = 0;
+        group = 0;
+        multiplier = 0;
+        bonus = false;
+        bRew = 0;
+        respinCount = 0;
+        respins.clear();
+    }
 };
 
 // {id, line, rew, group?, multiplier?, bonus?, winSector?, bRew?, respinCount?,

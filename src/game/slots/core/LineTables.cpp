@@ -1,6 +1,7 @@
 #include "slots/core/LineTables.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/debug/Debug.h"
 
@@ -220,6 +221,7 @@ void LineTables::prepareSummaries() {
     gridData_ = nullptr;
     forgetGrid();
     std::fill(std::begin(quiet_.word), std::end(quiet_.word), ~0ull);
+    wordsClear_ = false;
 }
 
 void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const {
@@ -353,12 +355,14 @@ void LineTables::summarizeGrid(std::span<const int> grid) {
     gridQuiet_ = false;
     gridShort_ = grid.size() < gridSize_;
     if (gridShort_) {
+        wordsClear_ = false;
         // Let the summary refuse them.
         std::fill(yield_.begin(), yield_.end(), ~0ull);
         if (direct_) std::fill(quiet_.word, quiet_.word + lineCount_, ~0ull);
         return;
     }
     if (folded_) return summarizeFolded(grid.data());
+    wordsClear_ = false;
     if (pairs_.empty()) return summarizeEachLine(grid);
     summarizePairs(grid.data());
 }
@@ -544,6 +548,29 @@ void foldLines(const uint64_t* pm, const uint16_t* lp, size_t lines, size_t m, u
         }
     }
 }
+// The reel-aligned look-up of M reels written out, when every cell's id is
+// below Ids: each reel's three masks into pm (rows n apart), the AND over the
+// reels of their OR into some and of their AND into every.
+template <size_t M, size_t Ids>
+[[gnu::always_inline]] inline void foldAligned(const uint64_t* fm, const int* g, size_t n, uint64_t* pm, uint64_t& some,
+                                               uint64_t& every) {
+    const int *g1 = g + n, *g2 = g + 2 * n;
+    uint64_t *p1 = pm + n, *p2 = pm + 2 * n;
+    [&]<size_t... J>(std::index_sequence<J...>) {
+        (
+            [&] {
+                const uint64_t* col = fm + J * Ids;
+                const uint64_t x = col[g[J]], y = col[g1[J]], z = col[g2[J]];
+                pm[J] = x;
+                p1[J] = y;
+                p2[J] = z;
+                some &= x | y | z;
+                every &= x & y & z;
+            }(),
+            ...);
+    }
+    (std::make_index_sequence<M>{});
+}
 }  // namespace
 
 void LineTables::summarizeFolded(const int* g) {
@@ -559,25 +586,38 @@ void LineTables::summarizeFolded(const int* g) {
         // Most grids show neither, and then every line is quiet.
         const size_t n = reels_;
         uint64_t some = foldLimit_, every = ~0ull;
-        for (size_t j = 0; j < m; ++j) {
-            const uint64_t* col = fm + j * kIds;
-            const int a = g[j], b = g[n + j], c = g[2 * n + j];
-            if ((static_cast<unsigned>(a) | static_cast<unsigned>(b) | static_cast<unsigned>(c)) < kIds) {
-                pm[j] = col[a];
-                pm[n + j] = col[b];
-                pm[2 * n + j] = col[c];
-            } else {
-                pm[j] = static_cast<unsigned>(a) < kIds ? col[a] : slowFolded(j, a);
-                pm[n + j] = static_cast<unsigned>(b) < kIds ? col[b] : slowFolded(j, b);
-                pm[2 * n + j] = static_cast<unsigned>(c) < kIds ? col[c] : slowFolded(j, c);
+        unsigned ids = 0;
+        if (m == 5) {  // the usual machine: all fifteen ids tested at once
+#pragma GCC unroll 16
+            for (size_t c = 0; c < 5; ++c)
+                ids |=
+                    static_cast<unsigned>(g[c]) | static_cast<unsigned>(g[n + c]) | static_cast<unsigned>(g[2 * n + c]);
+        }
+        if (m == 5 && ids < kIds) {
+            foldAligned<5, kIds>(fm, g, n, pm, some, every);
+        } else {
+            for (size_t j = 0; j < m; ++j) {
+                const uint64_t* col = fm + j * kIds;
+                const int a = g[j], b = g[n + j], c = g[2 * n + j];
+                if ((static_cast<unsigned>(a) | static_cast<unsigned>(b) | static_cast<unsigned>(c)) < kIds) {
+                    pm[j] = col[a];
+                    pm[n + j] = col[b];
+                    pm[2 * n + j] = col[c];
+                } else {
+                    pm[j] = static_cast<unsigned>(a) < kIds ? col[a] : slowFolded(j, a);
+                    pm[n + j] = static_cast<unsigned>(b) < kIds ? col[b] : slowFolded(j, b);
+                    pm[2 * n + j] = static_cast<unsigned>(c) < kIds ? col[c] : slowFolded(j, c);
+                }
+                some &= pm[j] | pm[n + j] | pm[2 * n + j];
+                every &= pm[j] & pm[n + j] & pm[2 * n + j];
             }
-            some &= pm[j] | pm[n + j] | pm[2 * n + j];
-            every &= pm[j] & pm[n + j] & pm[2 * n + j];
         }
         // With "any" marks bit 63 says a cell lacks the mark (see folded_).
         const uint64_t may = foldFlip_ ? (some & ~kYieldBit) | (~every & kYieldBit) : some;
         if (!may) {
-            std::fill(quiet_.word, quiet_.word + lines, 0);
+            // Quiet grids mostly follow one another: their words are cleared once.
+            if (!wordsClear_) std::fill(quiet_.word, quiet_.word + lines, 0);
+            wordsClear_ = true;
             gridQuiet_ = true;
             return;
         }
@@ -595,6 +635,7 @@ void LineTables::summarizeFolded(const int* g) {
         }
     }
     const uint16_t* lp = linePairs_.data();
+    wordsClear_ = false;
     switch (m) {
         case 3: return foldLines<3>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
         case 4: return foldLines<4>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);

@@ -361,6 +361,7 @@ private:
     std::vector<uint8_t> lineBad_;        // per line: it does not fit the grid
     bool gridShort_ = false;
     bool gridQuiet_ = false;       // see gridQuiet()
+    bool wordsClear_ = false;      // the record's words of every line are 0
     std::vector<uint64_t> yield_;  // per line, a bit: it may yield something
     // The work on the model's grid buffer, by its stamp: per line number, 0
     // when the line is quiet on the current grid; all ones for the numbers of

@@ -31,23 +31,19 @@ protected:
     void setOwner(const HallModel* hall) final { tables_.setOwner(hall); }
     void forgetGrids() final { tables_.forgetGrid(); }
 
-    // The frame of every evaluation: the record, made in place as the one
-    // return value; the line read as a `Line` (engine_support::SummaryLine or
-    // MultiplierLine) and nothing when it cannot yield; else the record
-    // numbered and handed to `fill(record, line)`, which gives false when the
-    // line yields nothing after all.
+    // The frame of every evaluation: the line read as a `Line`
+    // (engine_support::SummaryLine or MultiplierLine) and false when it cannot
+    // yield; else `out` (a fresh record, or on the spin pass one with only its
+    // pays cleared) numbered unless on the spin pass, which reads no numbers,
+    // and handed to `fill(out, line)`, which gives false when the line yields
+    // nothing after all.
     template <class Line, class Fill>
-    [[gnu::always_inline]] std::optional<LineResult> yieldOf(int lineIndex, std::span<const int> grid,
-                                                             const GameModel& model, Fill&& fill) {
-        std::optional<LineResult> out(std::in_place);
+    [[gnu::always_inline]] bool yieldOf(LineResult& out, int lineIndex, std::span<const int> grid,
+                                        const GameModel& model, Fill&& fill) {
         Line line;
-        if (!line.read(tables_, lineIndex, grid, model) || !line.mayYield()) {
-            out.reset();
-            return out;
-        }
-        engine_support::setLine(*out, tables_, lineIndex);
-        if (!fill(*out, line)) out.reset();
-        return out;
+        if (!line.read(tables_, lineIndex, grid, model) || !line.mayYield()) return false;
+        if (numbered_) engine_support::setLine(out, tables_, lineIndex);
+        return fill(out, line);
     }
     // A record's pay: group g times `factor`, which it shows when above 1.
     void payGroup(LineOutcome& r, int g, int64_t factor) const {
@@ -59,6 +55,9 @@ protected:
     LineTables tables_;
 
 private:
+    // False while evaluateSpin evaluates into its own record.
+    bool numbered_ = true;
+
     std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) final;
     std::optional<LineResult> evaluateKnown(int lineIndex, std::span<const int> grid, GameModel& model) final;
 };

@@ -13,7 +13,9 @@ std::optional<LineResult> TableEngine<Engine>::evaluateLine(int lineIndex, std::
     Engine& self = static_cast<Engine&>(*this);
     if (!self.prepare(model)) return std::nullopt;
     if (tables_.quiet(lineIndex, grid, model)) return std::nullopt;
-    return self.evaluate(lineIndex, grid, model);
+    std::optional<LineResult> out(std::in_place);
+    if (!self.evaluate(lineIndex, grid, model, *out)) out.reset();
+    return out;
 }
 
 // The record holds this grid: the tables (and the engine's own prepared
@@ -21,7 +23,9 @@ std::optional<LineResult> TableEngine<Engine>::evaluateLine(int lineIndex, std::
 template <class Engine>
 std::optional<LineResult> TableEngine<Engine>::evaluateKnown(int lineIndex, std::span<const int> grid,
                                                              GameModel& model) {
-    return static_cast<Engine&>(*this).evaluate(lineIndex, grid, model);
+    std::optional<LineResult> out(std::in_place);
+    if (!static_cast<Engine&>(*this).evaluate(lineIndex, grid, model, *out)) out.reset();
+    return out;
 }
 
 template <class Engine>
@@ -35,20 +39,18 @@ double TableEngine<Engine>::evaluateSpin(std::span<const int> grid, GameModel& m
     if (tables_.gridQuiet()) return 0;  // the usual grid: no line can yield
     const unsigned n = static_cast<unsigned>(lines), known = std::min(n, QuietLines::kLines);
     unsigned rest = known;  // the lines from here on go through checkLine
-    for (unsigned base = 0; base < known && rest == known; base += 64) {
-        const unsigned end = std::min(known, base + 64);
-        uint64_t live = 0;
-        for (unsigned l = base; l < end; ++l) live |= static_cast<uint64_t>(q.word[l] != 0) << (l - base);
-        while (live) {
-            const int l = static_cast<int>(base) + __builtin_ctzll(live);
-            live &= live - 1;
-            if (auto r = self.evaluate(l, grid, model)) out.add(l, *r);
-            if (!q.holds(grid, model)) {  // the evaluation moved the grid: as checkLine would go on
-                rest = static_cast<unsigned>(l) + 1;
-                break;
-            }
+    LineResult r;           // each live line's record, its pays cleared before
+    numbered_ = false;
+    for (unsigned l = 0; l < known; ++l) {
+        if (q.word[l] == 0) continue;  // most lines of a grid that is not quiet
+        r.clearPays();
+        if (self.evaluate(static_cast<int>(l), grid, model, r)) out.add(static_cast<int>(l), r);
+        if (!q.holds(grid, model)) {  // the evaluation moved the grid: as checkLine would go on
+            rest = l + 1;
+            break;
         }
     }
+    numbered_ = true;
     for (unsigned l = rest; l < n; ++l)
         if (auto r = checkLine(static_cast<int>(l), grid, model)) out.add(static_cast<int>(l), *r);
     return out.pay();
