@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "framework/SeamInstance.h"
 #include "rt/core/Value.h"
 
-class FrameworkLinks {
+class FrameworkLinks : public SeamInstance<FrameworkLinks> {
 public:
     // The preloader: `setProgress` and `removePreloader`; false when the loader cannot.
     std::function<bool(int percent)> setPreloaderProgress;
     std::function<bool()> removePreloader;
 
-    static FrameworkLinks& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<FrameworkLinks>;
     FrameworkLinks();
 };

@@ -7,13 +7,6 @@
 static const rt::StaticState::Join joinReset{"ApplicationLinks", &ApplicationLinks::reset};
 static const SeamList::Join joinSeam{"ApplicationLinks", &ApplicationLinks::unfilled};
 
-ApplicationLinks& ApplicationLinks::get() {
-    static ApplicationLinks links;
-    return links;
-}
-
-void ApplicationLinks::reset() { get() = ApplicationLinks(); }
-
 ApplicationLinks::ApplicationLinks() {
     const auto nothing = [] {};
     lobby.firstUpdateLobby = nothing;

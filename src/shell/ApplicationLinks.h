@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/SeamInstance.h"
 #include "rt/core/Value.h"
 
-class ApplicationLinks {
+class ApplicationLinks : public SeamInstance<ApplicationLinks> {
 public:
     // The lobby's views: its first refresh, the status bar's player texts and
     // the machine chooser's marks.
@@ -92,11 +93,10 @@ public:
         std::function<void()> mobilePricepointsLoaded;
     } webPayments;
 
-    static ApplicationLinks& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<ApplicationLinks>;
     ApplicationLinks();
 };

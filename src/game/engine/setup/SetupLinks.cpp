@@ -14,13 +14,6 @@ SetupLinks::SetupLinks() {
     registerApplicationFont = [](const std::string&) {};
 }
 
-SetupLinks& SetupLinks::get() {
-    static SetupLinks links;
-    return links;
-}
-
-void SetupLinks::reset() { get() = SetupLinks(); }
-
 std::vector<std::string> SetupLinks::unfilled() {
     const SetupLinks standIn;
     return SeamCheck<SetupLinks>(get(), standIn)("startNativeEvents", &SetupLinks::startNativeEvents)(

@@ -8,18 +8,19 @@
 #include <string>
 #include <vector>
 
-class SetupLinks {
+#include "framework/SeamInstance.h"
+
+class SetupLinks : public SeamInstance<SetupLinks> {
 public:
     // `getInstance` of the native-events router `MobileEvents`.
     std::function<void()> startNativeEvents;
     // `registerApplicationFont` of the font manager.
     std::function<void(const std::string& fontName)> registerApplicationFont;
 
-    static SetupLinks& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<SetupLinks>;
     SetupLinks();
 };

@@ -11,13 +11,6 @@
 #include "model/game/slots/GameState.h"
 #include "rt/core/StaticState.h"
 
-namespace {
-std::unique_ptr<ChooserLinks>& instance() {
-    static std::unique_ptr<ChooserLinks> s;
-    return s;
-}
-}  // namespace
-
 ChooserLinks::ChooserLinks() {
     lobbyShow = [] {
         if (auto* m = GameFacade::model()) m->setState(GameState::LOBBY);
@@ -30,13 +23,6 @@ ChooserLinks::ChooserLinks() {
     showGame = [] {};
     stopAndDestroyGame = [] { Framework::dispatchEventWith(ApplicationEventType::GAME_DESTROYED); };
 }
-
-ChooserLinks& ChooserLinks::get() {
-    if (!instance()) reset();
-    return *instance();
-}
-
-void ChooserLinks::reset() { instance().reset(new ChooserLinks()); }
 
 static const rt::StaticState::Join joinReset{"ChooserLinks", &ChooserLinks::reset};
 static const SeamList::Join joinSeam{"ChooserLinks", &ChooserLinks::unfilled};

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SeamInstance.h"
 #include "rt/scene/Sprite.h"
 
 class GameModel;
@@ -21,7 +22,7 @@ namespace rt {
 class AssetManager;
 }
 
-class ChooserLinks {
+class ChooserLinks : public SeamInstance<ChooserLinks> {
 public:
     std::function<void()> lobbyShow;
     std::function<void()> lobbyHide;
@@ -38,11 +39,10 @@ public:
     std::function<void()> showGame;
     std::function<void()> stopAndDestroyGame;
 
-    static ChooserLinks& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<ChooserLinks>;
     ChooserLinks();
 };

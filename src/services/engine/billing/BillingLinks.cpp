@@ -10,10 +10,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<BillingLinks>& instance() {
-    static std::unique_ptr<BillingLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"BillingLinks", &BillingLinks::reset};
 const SeamList::Join joinSeam{"BillingLinks", &BillingLinks::unfilled};
 }  // namespace
@@ -29,13 +25,6 @@ BillingLinks::BillingLinks() {
         if (onNo) onNo();
     };
 }
-
-BillingLinks& BillingLinks::get() {
-    if (!instance()) instance().reset(new BillingLinks());
-    return *instance();
-}
-
-void BillingLinks::reset() { instance().reset(new BillingLinks()); }
 
 std::vector<std::string> BillingLinks::unfilled() {
     const BillingLinks standIn;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SeamInstance.h"
 #include "rt/vector/DisplayObject.h"
 
 class Product;
@@ -22,7 +23,7 @@ struct PriceLabelOptions {
     bool needCorrectText = false;
 };
 
-class BillingLinks {
+class BillingLinks : public SeamInstance<BillingLinks> {
 public:
     std::function<void()> updateBillingService;
     // Writes the product's price into a clip; no options: the writer's defaults.
@@ -37,10 +38,9 @@ public:
                        std::function<void()> onYes, std::function<void()> onNo)>
         askYesNo;
 
-    static BillingLinks& get();
-    static void reset();
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<BillingLinks>;
     BillingLinks();
 };

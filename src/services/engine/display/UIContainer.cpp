@@ -316,3 +316,15 @@ void UIContainer::reset() {
     dialogsVerticalOffset = 0;
     dialogsHorisontalOffset = 0;
 }
+
+void UIContainer::makeDialogElement(const Staging& staging, const std::function<void()>& build) {
+    // The framework reaches the dialog by its short name.
+    Framework::registerClassAlias(INSTANCE_NAME, qualifiedClassName());
+    UIParametersPtr p = dialogParameters();
+    dialogGpu = SceneElementGpu::create("dialog_" + withoutProductSuffix(qualifiedClassName()), p->scene, p->index);
+    dialogGpu->setTouchable(interactive() && _interactionTurnedOn);
+    if (staging.modal) dialogGpu->addModalFon();
+    if (staging.putOnStageForConstruction) SceneGpu::showChild(dialogGpu->name());
+    if (p->persistent) build();
+    if (staging.putOnStageForConstruction && staging.hideAfterConstruction) SceneGpu::hideChild(dialogGpu->name());
+}

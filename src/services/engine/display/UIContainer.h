@@ -146,6 +146,16 @@ protected:
     // Runs once, right after getInstance made the instance (the derived
     // bases' second phase: the look of a persistent dialog).
     virtual void afterConstruction() {}
+    // How a GPU dialog stands while it is made; its base keeps it.
+    struct Staging {
+        bool hideAfterConstruction = true;
+        bool putOnStageForConstruction = false;
+        bool modal = false;
+    };
+    // The GPU dialogs' last steps of construction, once their own overrides
+    // answer: the short name for the framework, the scene element (with the
+    // modal backdrop), and `build` for a persistent one, on stage for it where asked.
+    void makeDialogElement(const Staging& staging, const std::function<void()>& build);
     UIParametersPtr dialogParameters_;
     bool _interactionTurnedOn = true;
     bool _cacheAsBitmap = false;

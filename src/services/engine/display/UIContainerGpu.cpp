@@ -30,10 +30,7 @@ void UIContainerGpu::reset() { addDefaultMouseListeners = nullptr; }
 
 UIContainerGpu::UIContainerGpu(bool flag, std::string qualifiedName, bool hideAfterConstruction,
                                bool putOnStageForConstruction, bool modal)
-    : UIContainer(flag, std::move(qualifiedName)),
-      modal_(modal),
-      hideAfterConstruction_(hideAfterConstruction),
-      putOnStageForConstruction_(putOnStageForConstruction) {
+    : UIContainer(flag, std::move(qualifiedName)), staging_{hideAfterConstruction, putOnStageForConstruction, modal} {
     const auto& table = ResourcesConfig::dialogsParameters();
     auto row = table.find(INSTANCE_NAME);
     if (row == table.end() || !row->second)
@@ -43,15 +40,7 @@ UIContainerGpu::UIContainerGpu(bool flag, std::string qualifiedName, bool hideAf
 }
 
 void UIContainerGpu::constructed() {
-    // The framework reaches the container by its short name.
-    Framework::registerClassAlias(INSTANCE_NAME, qualifiedClassName());
-    UIParametersPtr p = dialogParameters();
-    dialogGpu = SceneElementGpu::create("dialog_" + withoutProductSuffix(qualifiedClassName()), p->scene, p->index);
-    dialogGpu->setTouchable(interactive() && _interactionTurnedOn);
-    if (modal_) dialogGpu->addModalFon();
-    if (putOnStageForConstruction_) SceneGpu::showChild(dialogGpu->name());
-    if (p->persistent) initialize();
-    if (putOnStageForConstruction_ && hideAfterConstruction_) SceneGpu::hideChild(dialogGpu->name());
+    makeDialogElement(staging_, [this] { initialize(); });
 }
 
 void UIContainerGpu::initialize() { startInitialize(); }

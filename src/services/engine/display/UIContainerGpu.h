@@ -76,6 +76,5 @@ private:
     }
     void wireCloseButtons(rt::Sprite& root);
 
-    bool modal_;
-    bool hideAfterConstruction_, putOnStageForConstruction_;
+    Staging staging_;
 };

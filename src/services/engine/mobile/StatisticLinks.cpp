@@ -33,10 +33,3 @@ StatisticLinks::StatisticLinks() {
                             static_cast<int>(Friends::inAppFriends().size())};
     };
 }
-
-StatisticLinks& StatisticLinks::get() {
-    static StatisticLinks links;
-    return links;
-}
-
-void StatisticLinks::reset() { get() = StatisticLinks(); }

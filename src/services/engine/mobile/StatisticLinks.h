@@ -8,9 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "framework/SeamInstance.h"
 #include "rt/core/Value.h"
 
-class StatisticLinks {
+class StatisticLinks : public SeamInstance<StatisticLinks> {
 public:
     // The own player's fields the statistics read, at the moment an event is made.
     struct OwnUser {
@@ -36,9 +37,7 @@ public:
     // Counts of all friends and of friends who play (`Friends` by default).
     std::function<FriendCounts()> friends;
 
-    static StatisticLinks& get();
-    static void reset();
-
 private:
+    friend class SeamInstance<StatisticLinks>;
     StatisticLinks();
 };

@@ -7,10 +7,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<SceneLinks>& instance() {
-    static std::unique_ptr<SceneLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"SceneLinks", &SceneLinks::reset};
 const SeamList::Join joinSeam{"SceneLinks", &SceneLinks::unfilled};
 }  // namespace
@@ -42,13 +38,6 @@ SceneLinks::SceneLinks() {
     forcedClean = [] {};
     makeTutorial = [] { return UIContainer::Ptr(); };
 }
-
-SceneLinks& SceneLinks::get() {
-    if (!instance()) instance().reset(new SceneLinks());
-    return *instance();
-}
-
-void SceneLinks::reset() { instance().reset(new SceneLinks()); }
 
 std::vector<std::string> SceneLinks::unfilled() {
     const SceneLinks standIn;

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "engine/display/UIContainer.h"
+#include "framework/SeamInstance.h"
 
 class User;
 
-class SceneLinks {
+class SceneLinks : public SeamInstance<SceneLinks> {
 public:
     std::function<User*()> user;
     // Loads a sound of the application's own files; ready true when it can be played.
@@ -34,11 +35,10 @@ public:
     std::function<UIContainer::Ptr()> makeTutorial;
     std::function<void()> forcedClean;
 
-    static SceneLinks& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<SceneLinks>;
     SceneLinks();
 };

@@ -37,13 +37,8 @@ SocialLinks::SocialLinks() {
     showMessage = [](const std::string&) {};
 }
 
-SocialLinks& SocialLinks::get() {
-    static SocialLinks links;
-    return links;
-}
-
 void SocialLinks::reset() {
-    get() = SocialLinks();
+    SeamInstance<SocialLinks>::reset();
     loneOwnUser().reset();
 }
 

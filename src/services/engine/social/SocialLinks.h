@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "engine/transport/HttpCallback.h"
+#include "framework/SeamInstance.h"
 #include "rt/core/Value.h"
 
 class User;
 class SNProcessor;
 
-class SocialLinks {
+class SocialLinks : public SeamInstance<SocialLinks> {
 public:
     // `user` of `Framework`: the own player.
     std::function<std::shared_ptr<User>()> ownUser;
@@ -38,11 +39,11 @@ public:
     // `showMessage` of `Message`; the default records the texts.
     std::function<void(const std::string& text)> showMessage;
 
-    static SocialLinks& get();
     static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<SocialLinks>;
     SocialLinks();
 };

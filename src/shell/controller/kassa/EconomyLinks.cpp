@@ -14,10 +14,6 @@
 #include "view/popups/system/Message.h"
 
 namespace {
-std::unique_ptr<EconomyLinks>& instance() {
-    static std::unique_ptr<EconomyLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"EconomyLinks", &EconomyLinks::reset};
 const SeamList::Join joinSeam{"EconomyLinks", &EconomyLinks::unfilled};
 }  // namespace
@@ -45,13 +41,6 @@ EconomyLinks::EconomyLinks() {
     promoActive = [](const std::string&) { return false; };
     showPromo = [](const std::string& code) { Debug::log("EconomyLinks - no promotions to show " + code); };
 }
-
-EconomyLinks& EconomyLinks::get() {
-    if (!instance()) instance().reset(new EconomyLinks());
-    return *instance();
-}
-
-void EconomyLinks::reset() { instance().reset(new EconomyLinks()); }
 
 std::vector<std::string> EconomyLinks::unfilled() {
     const EconomyLinks standIn;

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "engine/billing/Product.h"
+#include "framework/SeamInstance.h"
 #include "rt/core/Value.h"
 
-class EconomyLinks {
+class EconomyLinks : public SeamInstance<EconomyLinks> {
 public:
     std::function<void(const std::string&action)> showBusy, hideBusy;
     // A toast with a text already localized.
@@ -35,11 +36,10 @@ public:
     std::function<bool(const std::string& code)> promoActive;
     std::function<void(const std::string& code)> showPromo;
 
-    static EconomyLinks& get();
-    static void reset();
     // The members still holding their stand-in.
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<EconomyLinks>;
     EconomyLinks();
 };

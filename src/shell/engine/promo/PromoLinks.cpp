@@ -5,10 +5,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<PromoLinks>& instance() {
-    static std::unique_ptr<PromoLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"PromoLinks", &PromoLinks::reset};
 const SeamList::Join joinSeam{"PromoLinks", &PromoLinks::unfilled};
 }  // namespace
@@ -22,13 +18,6 @@ PromoLinks::PromoLinks() {
     getEventBanner = [](const std::string&, const std::shared_ptr<IPromo>&) { return std::shared_ptr<EventBanner>(); };
     addMoneyBoxCompleteCallback = [](std::function<void(const PayResultPtr&)>) {};
 }
-
-PromoLinks& PromoLinks::get() {
-    if (!instance()) instance().reset(new PromoLinks());
-    return *instance();
-}
-
-void PromoLinks::reset() { instance().reset(new PromoLinks()); }
 
 std::vector<std::string> PromoLinks::unfilled() {
     const PromoLinks standIn;

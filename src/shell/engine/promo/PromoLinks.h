@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "engine/billing/PayResult.h"
+#include "framework/SeamInstance.h"
 
 class EventBanner;
 class IPromo;
 
-class PromoLinks {
+class PromoLinks : public SeamInstance<PromoLinks> {
 public:
     std::function<bool()> depositsLoaded;
     // `init`, `clear` (all but the running timed banners), `addEvent`, `removeEvent` of the event center.
@@ -31,10 +32,9 @@ public:
     // calls it with the result of every purchase completed while it is open.
     std::function<void(std::function<void(const PayResultPtr& result)> callback)> addMoneyBoxCompleteCallback;
 
-    static PromoLinks& get();
-    static void reset();
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<PromoLinks>;
     PromoLinks();
 };

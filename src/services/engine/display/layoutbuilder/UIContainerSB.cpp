@@ -43,10 +43,7 @@ void UIContainerSB::reset() { ownMap().clear(); }
 
 UIContainerSB::UIContainerSB(bool flag, std::string qualifiedName, bool hideAfterConstruction,
                              bool putOnStageForConstruction, bool modal)
-    : UIContainer(flag, std::move(qualifiedName)),
-      modal_(modal),
-      hideAfterConstruction_(hideAfterConstruction),
-      putOnStageForConstruction_(putOnStageForConstruction) {
+    : UIContainer(flag, std::move(qualifiedName)), staging_{hideAfterConstruction, putOnStageForConstruction, modal} {
     dialogData = std::make_shared<UIContainerData>();
 }
 
@@ -71,15 +68,7 @@ void UIContainerSB::chooseParameters() {
 
 void UIContainerSB::constructed() {
     chooseParameters();
-    // The framework reaches the dialog by its short name.
-    Framework::registerClassAlias(INSTANCE_NAME, qualifiedClassName());
-    UIParametersPtr p = dialogParameters();
-    dialogGpu = SceneElementGpu::create("dialog_" + withoutProductSuffix(qualifiedClassName()), p->scene, p->index);
-    dialogGpu->setTouchable(interactive() && _interactionTurnedOn);
-    if (modal_) dialogGpu->addModalFon();
-    if (putOnStageForConstruction_) SceneGpu::showChild(dialogGpu->name());
-    if (p->persistent) initialize();
-    if (putOnStageForConstruction_ && hideAfterConstruction_) SceneGpu::hideChild(dialogGpu->name());
+    makeDialogElement(staging_, [this] { initialize(); });
     std::weak_ptr<UIContainer> weak = weak_from_this();
     beforeOrientation_ = EventDispatcherFW::addEventListener("BEFORE_ORIENTATION_CHANGE", [weak](const FwEvent&) {
         if (auto self = std::static_pointer_cast<UIContainerSB>(weak.lock())) self->beforeOrientationChange();
@@ -155,7 +144,7 @@ void UIContainerSB::show(bool fromPopupManager) {
     if (p && p->persistent && mpAdded && builtInLandscape_ != landscape()) {
         destroy();
         initialize();
-        if (modal_ && dialogGpu) dialogGpu->addModalFon();
+        if (staging_.modal && dialogGpu) dialogGpu->addModalFon();
     }
     bool handedOver = !fromPopupManager && PopupManager::check(*this);
     UIContainer::show(fromPopupManager);
@@ -249,7 +238,7 @@ void UIContainerSB::onOrientationChanged() {
         destroy();
         initialize();
         afterOrientation();
-        if (modal_) dialogGpu->addModalFon();
+        if (staging_.modal) dialogGpu->addModalFon();
     } else {
         realignMCAfterOrientationChanged();
     }

@@ -130,8 +130,7 @@ private:
     void onOrientationChanged();
     void playSound(const std::string& name) const;
 
-    bool modal_;
-    bool hideAfterConstruction_, putOnStageForConstruction_;
+    Staging staging_;
     bool builtInLandscape_ = true;
     bool hidingFromPopupManager_ = false;
     std::string buildError_;

@@ -10,14 +10,3 @@ static const DialogClasses::Join joinDialog{AnimationsPopups::QUALIFIED_NAME,
 namespace {
 const rt::StaticState::Join joinReset{"AnimationsPopups", &AnimationsPopups::reset};
 }  // namespace
-
-AnimationsPopups::AnimationsPopups(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME) {
-    enableCommonSounds = false;
-    if (dialogList) {
-        dialogList->setMouseEnabled(false);
-        dialogList->setMouseChildren(false);
-    }
-    container = dialogList;
-}
-
-void AnimationsPopups::reset() { container.reset(); }

@@ -1,23 +1,9 @@
 #pragma once
-// An empty layer for short-lived animation objects (flying coins, counters,
-// captions); its root is published as `container`. No pointer input.
+// The animation layer of the flying coins, the winners' panel and the album.
 
-#include <memory>
+#include "view/gui/common/AnimationsLayer.h"
 
-#include "engine/display/EmptyUIContainerDisplayList.h"
-#include "engine/display/scene/SceneElement.h"
-
-class AnimationsPopups : public EmptyUIContainerDisplayList {
-public:
+struct AnimationsPopupsName {
     static constexpr const char* QUALIFIED_NAME = "view.gui.common::AnimationsPopups";
-    // The layer root, once the layer is made.
-    static inline SceneElementPtr container;
-
-    static std::shared_ptr<AnimationsPopups> getInstance() { return UIContainer::getInstance<AnimationsPopups>(); }
-
-    explicit AnimationsPopups(bool flag);
-
-    bool interactive() const override { return false; }
-
-    static void reset();
 };
+using AnimationsPopups = AnimationsLayer<AnimationsPopupsName>;

@@ -10,14 +10,3 @@ static const DialogClasses::Join joinDialog{AnimationsPrimary::QUALIFIED_NAME,
 namespace {
 const rt::StaticState::Join joinReset{"AnimationsPrimary", &AnimationsPrimary::reset};
 }  // namespace
-
-AnimationsPrimary::AnimationsPrimary(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME) {
-    enableCommonSounds = false;
-    if (dialogList) {
-        dialogList->setMouseEnabled(false);
-        dialogList->setMouseChildren(false);
-    }
-    container = dialogList;
-}
-
-void AnimationsPrimary::reset() { container.reset(); }

@@ -12,10 +12,6 @@
 #include "view/gui/lobby/StatusBarLobby.h"
 
 namespace {
-std::unique_ptr<LobbyLinks>& instance() {
-    static std::unique_ptr<LobbyLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"LobbyLinks", &LobbyLinks::reset};
 const SeamList::Join joinSeam{"LobbyLinks", &LobbyLinks::unfilled};
 }  // namespace
@@ -50,13 +46,6 @@ LobbyLinks::LobbyLinks() {
     setResourcesReady = [](bool) {};
     finishTutorial = [] {};
 }
-
-LobbyLinks& LobbyLinks::get() {
-    if (!instance()) instance().reset(new LobbyLinks());
-    return *instance();
-}
-
-void LobbyLinks::reset() { instance().reset(new LobbyLinks()); }
 
 std::vector<std::string> LobbyLinks::unfilled() {
     const LobbyLinks standIn;

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/SeamInstance.h"
 #include "rt/scene/DisplayObject.h"
 #include "rt/vector/DisplayObject.h"
 
-class LobbyLinks {
+class LobbyLinks : public SeamInstance<LobbyLinks> {
 public:
     // A GPU panel the lobby stacks in its container: shown and hidden with
     // the lobby, its view added on top of the container's root, then laid out.
@@ -49,11 +50,10 @@ public:
     // `finishTutor` of the tutorial (never running in this product).
     std::function<void()> finishTutorial;
 
-    static LobbyLinks& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<LobbyLinks>;
     LobbyLinks();
 };

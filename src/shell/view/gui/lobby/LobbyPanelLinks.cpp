@@ -13,10 +13,6 @@
 #include "view/popups/system/Message.h"
 
 namespace {
-std::unique_ptr<LobbyPanelLinks>& instance() {
-    static std::unique_ptr<LobbyPanelLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"LobbyPanelLinks", &LobbyPanelLinks::reset};
 const SeamList::Join joinSeam{"LobbyPanelLinks", &LobbyPanelLinks::unfilled};
 }  // namespace
@@ -35,13 +31,6 @@ LobbyPanelLinks::LobbyPanelLinks() {
     };
     setAllSounds = &LobbyPanelLinks::applyAllSounds;
 }
-
-LobbyPanelLinks& LobbyPanelLinks::get() {
-    if (!instance()) instance().reset(new LobbyPanelLinks());
-    return *instance();
-}
-
-void LobbyPanelLinks::reset() { instance().reset(new LobbyPanelLinks()); }
 
 void LobbyPanelLinks::applyAllSounds(bool on) {
     const int level = on ? 100 : 0;

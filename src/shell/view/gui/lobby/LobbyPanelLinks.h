@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/SeamInstance.h"
 #include "rt/core/Value.h"
 
-class LobbyPanelLinks {
+class LobbyPanelLinks : public SeamInstance<LobbyPanelLinks> {
 public:
     // The message box in its one-button form, with texts (not tokens).
     std::function<void(const std::string& text, const std::string& title)> showMessage;
@@ -35,8 +36,6 @@ public:
     // The settings panel's mute: every level to 0 (off) or 100 (on), applied, kept and reported.
     std::function<void(bool on)> setAllSounds;
 
-    static LobbyPanelLinks& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
@@ -45,5 +44,6 @@ public:
     static void applyAllSounds(bool on);
 
 private:
+    friend class SeamInstance<LobbyPanelLinks>;
     LobbyPanelLinks();
 };

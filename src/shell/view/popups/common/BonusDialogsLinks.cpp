@@ -8,10 +8,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<BonusDialogsLinks>& instance() {
-    static std::unique_ptr<BonusDialogsLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"BonusDialogsLinks", &BonusDialogsLinks::reset};
 const SeamList::Join joinSeam{"BonusDialogsLinks", &BonusDialogsLinks::unfilled};
 }  // namespace
@@ -22,13 +18,6 @@ BonusDialogsLinks::BonusDialogsLinks() {
         Debug::log("BonusDialogsLinks - no virality to publish the daily bonus");
     };
 }
-
-BonusDialogsLinks& BonusDialogsLinks::get() {
-    if (!instance()) instance().reset(new BonusDialogsLinks());
-    return *instance();
-}
-
-void BonusDialogsLinks::reset() { instance().reset(new BonusDialogsLinks()); }
 
 std::vector<std::string> BonusDialogsLinks::unfilled() {
     const BonusDialogsLinks standIn;

@@ -8,18 +8,19 @@
 #include <string>
 #include <vector>
 
-class BonusDialogsLinks {
+#include "framework/SeamInstance.h"
+
+class BonusDialogsLinks : public SeamInstance<BonusDialogsLinks> {
 public:
     // The offer wall (the purchase controller's earnCredits).
     std::function<void()> earnCredits;
     // Publishes the collected daily bonus; source: the qualified name of the dialog that asks.
     std::function<void(const std::string& source)> publishCollectDailyBonus;
 
-    static BonusDialogsLinks& get();
-    static void reset();
     // The members still holding their stand-in.
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<BonusDialogsLinks>;
     BonusDialogsLinks();
 };

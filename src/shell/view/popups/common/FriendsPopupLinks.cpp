@@ -6,10 +6,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<FriendsPopupLinks>& instance() {
-    static std::unique_ptr<FriendsPopupLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"FriendsPopupLinks", &FriendsPopupLinks::reset};
 const SeamList::Join joinSeam{"FriendsPopupLinks", &FriendsPopupLinks::unfilled};
 }  // namespace
@@ -25,13 +21,6 @@ FriendsPopupLinks::FriendsPopupLinks() {
         Debug::log("FriendsPopupLinks - no gift cashier in this build for " + currency);
     };
 }
-
-FriendsPopupLinks& FriendsPopupLinks::get() {
-    if (!instance()) instance().reset(new FriendsPopupLinks());
-    return *instance();
-}
-
-void FriendsPopupLinks::reset() { instance().reset(new FriendsPopupLinks()); }
 
 std::vector<std::string> FriendsPopupLinks::unfilled() {
     const FriendsPopupLinks standIn;

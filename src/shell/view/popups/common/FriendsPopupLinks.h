@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/SeamInstance.h"
 #include "rt/core/Value.h"
 #include "rt/vector/Container.h"
 
-class FriendsPopupLinks {
+class FriendsPopupLinks : public SeamInstance<FriendsPopupLinks> {
 public:
     // The photo queue: the container it draws into (rows found by name), the
     // places it is to fill, a photo to fetch, and its pause and resume.
@@ -27,11 +28,10 @@ public:
     // The gift cashier for a currency.
     std::function<void(const std::string& currency)> showKassaGift;
 
-    static FriendsPopupLinks& get();
-    static void reset();
     // The members still holding their stand-in.
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<FriendsPopupLinks>;
     FriendsPopupLinks();
 };

@@ -7,10 +7,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<BingoRoomLinks>& instance() {
-    static std::unique_ptr<BingoRoomLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"BingoRoomLinks", &BingoRoomLinks::reset};
 const SeamList::Join joinSeam{"BingoRoomLinks", &BingoRoomLinks::unfilled};
 }  // namespace
@@ -22,13 +18,6 @@ BingoRoomLinks::BingoRoomLinks() {
     noobRoundId = [] { return -1; };
     tutorial = [] { return false; };
 }
-
-BingoRoomLinks& BingoRoomLinks::get() {
-    if (!instance()) instance().reset(new BingoRoomLinks());
-    return *instance();
-}
-
-void BingoRoomLinks::reset() { instance().reset(new BingoRoomLinks()); }
 
 std::vector<std::string> BingoRoomLinks::unfilled() {
     const BingoRoomLinks standIn;

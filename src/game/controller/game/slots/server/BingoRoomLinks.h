@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/SeamInstance.h"
 #include "rt/core/Value.h"
 
-class BingoRoomLinks {
+class BingoRoomLinks : public SeamInstance<BingoRoomLinks> {
 public:
     struct Hall {
         std::string code;
@@ -31,12 +32,11 @@ public:
     std::function<int()> noobRoundId;
     std::function<bool()> tutorial;
 
-    static BingoRoomLinks& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<BingoRoomLinks>;
     BingoRoomLinks();
     rt::Value bots_ = rt::Value::object();
 };

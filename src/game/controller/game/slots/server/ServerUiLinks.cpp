@@ -7,10 +7,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<ServerUiLinks>& instance() {
-    static std::unique_ptr<ServerUiLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"ServerUiLinks", &ServerUiLinks::reset};
 const SeamList::Join joinSeam{"ServerUiLinks", &ServerUiLinks::unfilled};
 }  // namespace
@@ -33,13 +29,6 @@ ServerUiLinks::ServerUiLinks() {
     showMessage = [](const std::string&, const std::string&) {};
     markUserBlocked = [] {};
 }
-
-ServerUiLinks& ServerUiLinks::get() {
-    if (!instance()) instance().reset(new ServerUiLinks());
-    return *instance();
-}
-
-void ServerUiLinks::reset() { instance().reset(new ServerUiLinks()); }
 
 std::vector<std::string> ServerUiLinks::unfilled() {
     const ServerUiLinks standIn;

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-class ServerUiLinks {
+#include "framework/SeamInstance.h"
+
+class ServerUiLinks : public SeamInstance<ServerUiLinks> {
 public:
     // `forceLogOut` of the lobby: a forced log-out, then `continuation`. Empty by default.
     std::function<void(std::function<void()> continuation)> forceLogOut;
@@ -42,11 +44,10 @@ public:
     // Marks the game model's user as blocked.
     std::function<void()> markUserBlocked;
 
-    static ServerUiLinks& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<ServerUiLinks>;
     ServerUiLinks();
 };

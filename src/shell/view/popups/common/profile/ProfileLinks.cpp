@@ -9,10 +9,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<ProfileLinks>& instance() {
-    static std::unique_ptr<ProfileLinks> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"ProfileLinks", &ProfileLinks::reset};
 const SeamList::Join joinSeam{"ProfileLinks", &ProfileLinks::unfilled};
 }  // namespace
@@ -30,13 +26,6 @@ ProfileLinks::ProfileLinks() {
         Debug::log("ProfileLinks - no spotters dialog in this build for " + item);
     };
 }
-
-ProfileLinks& ProfileLinks::get() {
-    if (!instance()) instance().reset(new ProfileLinks());
-    return *instance();
-}
-
-void ProfileLinks::reset() { instance().reset(new ProfileLinks()); }
 
 std::vector<std::string> ProfileLinks::unfilled() {
     const ProfileLinks standIn;

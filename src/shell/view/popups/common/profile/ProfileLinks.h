@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/SeamInstance.h"
 #include "rt/core/Value.h"
 
-class ProfileLinks {
+class ProfileLinks : public SeamInstance<ProfileLinks> {
 public:
     // The gift center's tab for these receivers; `onSent` runs once a gift went out.
     std::function<void(const rt::Value& receivers, std::function<void()> onSent, const std::string& tab)>
@@ -25,10 +26,9 @@ public:
     // The spotters' buy dialog for an item ("daub", "bingo"), through the popup queue.
     std::function<void(const std::string& item)> showBuySpotters;
 
-    static ProfileLinks& get();
-    static void reset();
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<ProfileLinks>;
     ProfileLinks();
 };
