@@ -92,11 +92,12 @@ TEST(SlotsProcess, TheLaterOfTwoInstancesOnOneDeviceBlocksTheEarlierOne) {
     // The desktop build goes on to the framework without a choice on the connect screen.
     SlotsProcess earlier({"--headless", "--desktop", "--frames", "36000", "--data-dir", data.path()});
     ASSERT_TRUE(earlier.waitFor(INITIALIZED)) << earlier.output();
-    SlotsProcess later({"--headless", "--desktop", "--frames", "120", "--data-dir", data.path()});
-    EXPECT_EQ(later.waitExit(), 0) << later.output();
-    EXPECT_NE(later.output().find(INITIALIZED), std::string::npos) << later.output();
-    EXPECT_EQ(later.output().find(BLOCKED), std::string::npos) << later.output();
+    // Run on until told: on a busy machine its start may take many frames.
+    SlotsProcess later({"--headless", "--desktop", "--frames", "36000", "--data-dir", data.path()});
+    ASSERT_TRUE(later.waitFor(INITIALIZED)) << later.output();
     EXPECT_TRUE(earlier.waitFor(BLOCKED)) << earlier.output();
+    EXPECT_EQ(later.stop(SIGTERM, 10000), 0) << later.output();
+    EXPECT_EQ(later.output().find(BLOCKED), std::string::npos) << later.output();
 }
 
 // The runner itself: counting a line that comes more than once, across reads.
