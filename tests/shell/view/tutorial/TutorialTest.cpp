@@ -180,8 +180,11 @@ TEST_F(TutorialTest, PlayGoesOnAndAStepTwoWithoutAHallEndsTheTutorial) {
               std::string::npos);
     const auto states = saved(3);
     ASSERT_EQ(states.size(), 3u) << "step 1, step 2 and the end";
-    const auto last = rt::json::parse(states.back()).value;
-    EXPECT_EQ(last.get("skipped").toString(), "1");
+    // Step 2's save and the end's go out in one frame and may reach the server in either order.
+    rt::Value last;
+    for (const auto& s : states)
+        if (auto v = rt::json::parse(s).value; v.get("skipped").toString() == "1") last = v;
+    ASSERT_TRUE(last.isObject()) << "the end's save is marked skipped";
     EXPECT_EQ(last.get("step02").toString(), "1");
     // The arrows of step 1, due at 5 s, never come.
     frames(6 * 60);
