@@ -149,6 +149,65 @@ void BM_RealRoadOfflineToReady(benchmark::State& state) {
 }
 BENCHMARK(BM_RealRoadOfflineToReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The real road on the wall clock, online from an empty folder: the same road
+// as offline against slots-testserver run as its own process, as scripts/run.sh
+// runs it (a free port, its records in a folder of the run, the deployment
+// file it writes). The server is started once for the run; each iteration's
+// fresh folder is a new device, so the server makes a new guest for it.
+void BM_RealRoadOnlineToReady(benchmark::State& state) {
+    std::string binary = slotsBinary();
+    std::string serverBinary =
+        (std::filesystem::path(binary).parent_path() / "tools" / "testserver" / "slots-testserver").string();
+    for (const std::string& b : {binary, serverBinary})
+        if (::access(b.c_str(), X_OK) != 0) {
+            state.SkipWithError(("no program at " + b).c_str());
+            return;
+        }
+    TempDir records;
+    const std::string deployment = records.file("deployment.json");
+    testsupport::SlotsProcess server(
+        serverBinary, {"--port", "0", "--data", records.file("records"), "--write-deployment", deployment});
+    // It writes the file, then says where it listens.
+    if (!server.waitFor("slots-testserver: listening", 60000) || !rt::Storage::exists(deployment)) {
+        state.SkipWithError(("the test server did not start: " + server.output()).c_str());
+        return;
+    }
+    double fromTap = 0;
+    for (auto _ : state) {
+        TempDir data;
+        std::vector<std::string> a = args(data, 100000);
+        a.erase(std::find(a.begin(), a.end(), "--virtual-clock"));
+        a.insert(a.end(), {"--deployment", deployment});
+        auto t0 = std::chrono::steady_clock::now();
+        testsupport::SlotsProcess slots(binary, a);
+        if (!slots.waitFor("mobile_boot - started", 60000)) {
+            state.SkipWithError("the guest button did not start the application");
+            return;
+        }
+        auto tapped = std::chrono::steady_clock::now();
+        if (!slots.waitFor(READY, 60000)) {
+            state.SkipWithError("the road did not reach the ready point");
+            return;
+        }
+        auto ready = std::chrono::steady_clock::now();
+        // From an empty folder the user record can only have come from the server:
+        // a road that fell back to offline is not this measure.
+        if (slots.output().find("SetupApi::onUserDataLoaded") == std::string::npos) {
+            state.SkipWithError("the road did not get the user record from the server");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(ready - t0).count());
+        fromTap += std::chrono::duration<double, std::milli>(ready - tapped).count();
+        slots.stop();
+        // The server's log is read as it comes, so its pipe never fills.
+        server.drain(10);
+    }
+    state.counters["from_tap_ms"] = fromTap / static_cast<double>(state.iterations());
+    state.SetLabel("wall clock, online, empty folder");
+    server.stop();
+}
+BENCHMARK(BM_RealRoadOnlineToReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // The time of a whole run of n frames (start included).
 double runFrames(long long frames) {
     TempDir data;
