@@ -33,7 +33,7 @@ void BM_SpinDrawAndCheckLines(benchmark::State& state) {
     for (auto _ : state) {
         model.nextSpinResult(true);
         // What the payout simulation counts: the lines, their wheels, their respins.
-        pays += engine.evaluateSpin(model.spinResultSymbolsIds(), model, 20, spin);
+        pays += engine.evaluateStops(model, 20, spin);
         wins += static_cast<int64_t>(spin.lines().size());
     }
     // `pays` feeds a counter, so the loop cannot drop it (and DoNotOptimize on a

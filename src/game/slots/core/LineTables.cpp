@@ -222,6 +222,7 @@ void LineTables::prepareSummaries() {
     forgetGrid();
     std::fill(std::begin(quiet_.word), std::end(quiet_.word), ~0ull);
     wordsClear_ = false;
+    for (StopTable& t : stopTables_) t.made = false;
 }
 
 void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const {
@@ -641,6 +642,30 @@ void LineTables::summarizeFolded(const int* g) {
         case 4: return foldLines<4>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
         case 5: return foldLines<5>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
         default: return foldLines<0>(pm, lp, lines, m, foldLimit_, foldFlip_, quiet_.word);
+    }
+}
+
+void LineTables::makeStopTable(StopTable& t, bool freeGame) const {
+    t.made = true;
+    t.masks.clear();
+    const std::vector<HallModel::SpinStrip>& strips = hall_->spinTables(freeGame).strips;
+    const size_t m = matched();
+    t.usable = reelAligned_ && strips.size() == reels_ && m <= kMaxReels;
+    if (!t.usable) return;
+    for (size_t j = 0; j < m; ++j) {
+        const uint64_t* col = foldMasks_.data() + j * kIds;
+        auto mask = [&](int id) { return static_cast<unsigned>(id) < kIds ? col[id] : slowFolded(j, id); };
+        const HallModel::SpinStrip& strip = strips[j];
+        const size_t count = strip.cells ? strip.stops : 0;
+        t.offset[j] = t.masks.size();
+        t.stops[j] = count;
+        for (size_t s = 0; s < count; ++s) {
+            const int* c = strip.cells + s;  // the wrapped strip: the stop's three cells in a row
+            const uint64_t x = mask(c[0]), y = mask(c[1]), z = mask(c[2]);
+            t.masks.push_back({x | y | z, x & y & z});
+        }
+        const uint64_t empty = mask(0);  // off the strip: empty cells
+        t.masks.push_back({empty, empty});
     }
 }
 

@@ -10,6 +10,7 @@
 // per grid, for all lines together (see summary()), so that the check of a line
 // that yields nothing is a handful of loads.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -234,6 +235,29 @@ public:
     // After quiet() on the model's grid buffer: every line of it surely
     // yields nothing (told from its reels alone). False: ask line by line.
     bool gridQuiet() const { return gridQuiet_; }
+    // What gridQuiet() would say of the grid that the current stops of the
+    // machine these tables were prepared for show, told from the stops alone
+    // (per stop, the OR and AND of its three cells' folded masks), so the grid
+    // need not be made. False also where that is not at hand (tables that do
+    // not fold by reel, strips not one per reel, too few stops, no result):
+    // then make the grid and work it out.
+    bool stopsQuiet() {
+        if (!reelAligned_ || !hall_->hasCurrentResult) return false;
+        const StopTable& t = stopTable(hall_->isFreeGame);
+        const std::vector<int>& stops = hall_->currentSpinResult_1_line;
+        const size_t m = matched();
+        if (!t.usable || stops.size() < reels_) return false;
+        const StopMasks* sm = t.masks.data();
+        const int* st = stops.data();
+        uint64_t some = foldLimit_, every = ~0ull;
+        for (size_t j = 0; j < m; ++j) {
+            // A negative stop, read unsigned, lies beyond the strip: empty cells.
+            const StopMasks& e = sm[t.offset[j] + std::min<size_t>(static_cast<unsigned>(st[j]), t.stops[j])];
+            some &= e.some;
+            every &= e.every;
+        }
+        return !(foldFlip_ ? (some & ~kYieldBit) | (~every & kYieldBit) : some);
+    }
     // The lowest complete group of a summary, or -1.
     int firstOf(const Summary& s) const { return s.first; }
     // The marks of an id.
@@ -321,6 +345,26 @@ private:
         out.all = n ? b : 0;
         out.factor = f;
     }
+    // The stops' masks of one play mode (base, free), made on first use after
+    // each rebuild: per matched reel, an entry per stop of its strip and one
+    // past them for a stop off it.
+    struct StopMasks {
+        uint64_t some, every;
+    };
+    struct StopTable {
+        bool made = false;
+        bool usable = false;
+        std::vector<StopMasks> masks;
+        size_t offset[kMaxReels] = {};
+        size_t stops[kMaxReels] = {};
+    };
+    const StopTable& stopTable(bool freeGame) {
+        StopTable& t = stopTables_[freeGame ? 1 : 0];
+        if (!t.made) makeStopTable(t, freeGame);
+        return t;
+    }
+    [[gnu::noinline, gnu::cold]] void makeStopTable(StopTable& t, bool freeGame) const;
+    StopTable stopTables_[2];
     bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
     bool current(std::span<const int> grid, const GameModel& model) const {
         return grid.data() == gridData_ && grid.size() == gridLen_ && &model == gridModel_ &&

@@ -55,3 +55,12 @@ double TableEngine<Engine>::evaluateSpin(std::span<const int> grid, GameModel& m
         if (auto r = checkLine(static_cast<int>(l), grid, model)) out.add(static_cast<int>(l), *r);
     return out.pay();
 }
+
+template <class Engine>
+double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays& out) {
+    if (lines > 0 && static_cast<Engine&>(*this).prepare(model) && tables_.stopsQuiet()) {
+        out.clear();  // as evaluateSpin leaves a quiet grid
+        return 0;
+    }
+    return TableEngine::evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+}
