@@ -235,29 +235,50 @@ public:
     // After quiet() on the model's grid buffer: every line of it surely
     // yields nothing (told from its reels alone). False: ask line by line.
     bool gridQuiet() const { return gridQuiet_; }
-    // What gridQuiet() would say of the grid that the current stops of the
-    // machine these tables were prepared for show, told from the stops alone
-    // (per stop, the OR and AND of its three cells' folded masks), so the grid
-    // need not be made. False also where that is not at hand (tables that do
-    // not fold by reel, strips not one per reel, too few stops, no result):
-    // then make the grid and work it out.
-    bool stopsQuiet() {
-        if (!reelAligned_ || !hall_->hasCurrentResult) return false;
+    // The current stops of the machine these tables were prepared for,
+    // worked out from tables made once per strip (per stop, the OR and AND of
+    // its three cells' folded masks, and per group the lines whose cell there
+    // counts for it). Quiet: no line of their grid can yield (what gridQuiet()
+    // would say), and no grid is made. Worked: the grid is made into the
+    // model's buffer and its lines' words written from the stops, as the grid's
+    // own pass would write them. NotAtHand (tables that do not fold by reel,
+    // strips not one per reel, too few stops, no result): make the grid and
+    // work it out.
+    // After Worked, stopLines() are the lines whose word is not 0 (a bit each).
+    enum class FromStops : uint8_t { Quiet, Worked, NotAtHand };
+    FromStops fromStops(GameModel& model) {
+        if (!byStops_ || !hall_->hasCurrentResult) return FromStops::NotAtHand;
         const StopTable& t = stopTable(hall_->isFreeGame);
         const std::vector<int>& stops = hall_->currentSpinResult_1_line;
+        if (!t.usable || stops.size() < reels_) return FromStops::NotAtHand;
+        if (!reelAligned_) return inOrderFromStops(t, stops.data());
         const size_t m = matched();
-        if (!t.usable || stops.size() < reels_) return false;
         const StopMasks* sm = t.masks.data();
+        const StopTable::Reel* rl = t.reel;
         const int* st = stops.data();
         uint64_t some = foldLimit_, every = ~0ull;
-        for (size_t j = 0; j < m; ++j) {
-            // A negative stop, read unsigned, lies beyond the strip: empty cells.
-            const StopMasks& e = sm[t.offset[j] + std::min<size_t>(static_cast<unsigned>(st[j]), t.stops[j])];
+        // A negative stop, read unsigned, lies beyond the strip: empty cells.
+        auto entry = [&](size_t j) {
+            const StopMasks& e = sm[rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
             some &= e.some;
             every &= e.every;
+        };
+        if (m == 5) {  // the usual machine, written out
+            entry(0), entry(1), entry(2), entry(3), entry(4);
+        } else {
+            for (size_t j = 0; j < m; ++j) entry(j);
         }
-        return !(foldFlip_ ? (some & ~kYieldBit) | (~every & kYieldBit) : some);
+        // As the grid's pass tells a quiet grid (with "any" marks bit 63 says
+        // a cell lacks the mark).
+        const uint64_t groups = some & ~kYieldBit, yield = foldFlip_ ? ~every & kYieldBit : some & kYieldBit;
+        if (!(groups | yield)) return FromStops::Quiet;
+        if (!t.lineWords) return FromStops::NotAtHand;
+        stopWords(model, t, st, groups, yield);
+        return FromStops::Worked;
     }
+    uint32_t stopLines() const { return stopLines_; }
+    // Whether the tables as last prepared may tell a grid from its stops.
+    bool byStops() const { return byStops_; }
     // The lowest complete group of a summary, or -1.
     int firstOf(const Summary& s) const { return s.first; }
     // The marks of an id.
@@ -355,8 +376,21 @@ private:
         bool made = false;
         bool usable = false;
         std::vector<StopMasks> masks;
-        size_t offset[kMaxReels] = {};
-        size_t stops[kMaxReels] = {};
+        struct Reel {
+            uint32_t offset = 0;  // its first entry
+            uint32_t stops = 0;   // its strip's; the entry past them is off the strip
+        };
+        Reel reel[kMaxReels];
+        // Up to 32 lines: per entry of `masks`, `slots` words of lines, one per
+        // bit of foldLimit_ (slotOf), whose cell on that reel counts for it.
+        bool lineWords = false;
+        size_t slots = 0;
+        uint8_t slotOf[64] = {};
+        uint32_t allLines = 0;
+        std::vector<uint32_t> lines;
+        // InOrder: per entry, rowsMax_ masks, the OR of the three cells'
+        // masks against each row.
+        std::vector<uint64_t> rowOr;
     };
     const StopTable& stopTable(bool freeGame) {
         StopTable& t = stopTables_[freeGame ? 1 : 0];
@@ -364,7 +398,17 @@ private:
         return t;
     }
     [[gnu::noinline, gnu::cold]] void makeStopTable(StopTable& t, bool freeGame) const;
+    // After a grid the stops do not tell quiet: it made, its lines' words
+    // written from the table's entries of `stops`, by the groups that some
+    // line may complete and the yield bit that some line may show.
+    void stopWords(GameModel& model, const StopTable& t, const int* stops, uint64_t groups, uint64_t yield);
+    // InOrder: Quiet when no group can be found in order on any line even
+    // with every row of each reel on it (so surely on none); else NotAtHand.
+    FromStops inOrderFromStops(const StopTable& t, const int* stops) const;
     StopTable stopTables_[2];
+    uint32_t stopLines_ = 0;
+    // Folded by reel, or InOrder with one word of groups and no yield marks.
+    bool byStops_ = false;
     bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
     bool current(std::span<const int> grid, const GameModel& model) const {
         return grid.data() == gridData_ && grid.size() == gridLen_ && &model == gridModel_ &&
@@ -372,6 +416,8 @@ private:
     }
     // Works out the lines of `grid` when it is the model's grid buffer.
     bool refresh(std::span<const int> grid, const GameModel& model);
+    // The model's grid buffer is the one the record now holds.
+    void markCurrent(std::span<const int> grid, const GameModel& model);
     size_t matched() const { return reels_ > rule_.leaveOut ? reels_ - rule_.leaveOut : 0; }
 
     const HallModel* hall_ = nullptr;

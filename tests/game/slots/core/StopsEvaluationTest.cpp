@@ -33,6 +33,8 @@ struct Variant {
     // strip and below it.
     bool moveStops = false;
     int lines = 20;
+    // Some spins show no line that can yield (so make no grid).
+    bool quietSpins = true;
 };
 
 // Every strip's stop `at` of the middle reels (every eighth; all of them for
@@ -84,7 +86,7 @@ TEST(StopsEvaluation, GivesWhatTheGridOfTheStopsGivesSpinForSpin) {
              w[3] = {1, 1};
              h.setReelsChances(w);
          }},
-        {"a wild on every stop of the middle reels", placed(0, -1)},
+        {"a wild on every stop of the middle reels", placed(0, -1), nullptr, 0, false, 20, false},
         {"the largest multipliers", placed(199, 3)},
         {"more weights than stops: stops off the strip show empty cells",
          [](HallModel& h, GameModel&, int) {
@@ -150,8 +152,7 @@ TEST(StopsEvaluation, GivesWhatTheGridOfTheStopsGivesSpinForSpin) {
             EXPECT_EQ(ref->random().nextU64(), model->random().nextU64()) << "not the same draws";
             // Type 2 has no wild: its middle reels of nothing else pay nothing.
             EXPECT_TRUE(wins > 0 || type == 2 || v.lines == 0) << "no line paid";
-            // Type 19's in-order match always makes the grid.
-            EXPECT_TRUE(gridless > 0 || type == 19) << "every spin made its grid";
+            EXPECT_TRUE(gridless > 0 || !v.quietSpins) << "every spin made its grid";
         }
 }
 
