@@ -224,6 +224,7 @@ void LineTables::prepareSummaries() {
     forgetGrid();
     std::fill(std::begin(quiet_.word), std::end(quiet_.word), ~0ull);
     wordsClear_ = false;
+    wordsFromStops_ = false;
     for (StopTable& t : stopTables_) t.made = false;
 }
 
@@ -356,6 +357,7 @@ void LineTables::yieldByMarks(uint8_t gridMarks) {
 //   each line  more than 64 groups: each line's summary on its own.
 void LineTables::summarizeGrid(std::span<const int> grid) {
     gridQuiet_ = false;
+    wordsFromStops_ = false;  // every path below writes the words its own way
     gridShort_ = grid.size() < gridSize_;
     if (gridShort_) {
         wordsClear_ = false;
@@ -742,7 +744,10 @@ void LineTables::stopWords(GameModel& model, const StopTable& t, const int* stop
     // Each line's word, (foldLimit_ & the AND of its cells' masks) ^ foldFlip_,
     // by the bits that some line can still have.
     uint64_t* word = quiet_.word;
-    std::fill(word, word + lineCount_, 0);
+    if (wordsFromStops_)
+        for (uint32_t l = stopLines_; l; l &= l - 1) word[__builtin_ctz(l)] = 0;
+    else if (!wordsClear_)
+        std::fill(word, word + lineCount_, 0);
     auto linesOf = [&](int bit) {
         const size_t k = t.slotOf[bit];
         if (m == 5) return at[0][k] & at[1][k] & at[2][k] & at[3][k] & at[4][k];
@@ -764,6 +769,7 @@ void LineTables::stopWords(GameModel& model, const StopTable& t, const int* stop
         for (; on; on &= on - 1) word[__builtin_ctz(on)] |= kYieldBit;
     }
     stopLines_ = live;
+    wordsFromStops_ = true;
     gridQuiet_ = false;
     gridShort_ = false;
     wordsClear_ = false;

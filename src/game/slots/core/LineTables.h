@@ -246,7 +246,7 @@ public:
     // work it out.
     // After Worked, stopLines() are the lines whose word is not 0 (a bit each).
     enum class FromStops : uint8_t { Quiet, Worked, NotAtHand };
-    FromStops fromStops(GameModel& model) {
+    [[gnu::always_inline]] FromStops fromStops(GameModel& model) {
         if (!byStops_ || !hall_->hasCurrentResult) return FromStops::NotAtHand;
         const StopTable& t = stopTable(hall_->isFreeGame);
         const std::vector<int>& stops = hall_->currentSpinResult_1_line;
@@ -407,6 +407,8 @@ private:
     FromStops inOrderFromStops(const StopTable& t, const int* stops) const;
     StopTable stopTables_[2];
     uint32_t stopLines_ = 0;
+    // The record's words were last written by stopWords: all 0 but stopLines_.
+    bool wordsFromStops_ = false;
     // Folded by reel, or InOrder with one word of groups and no yield marks.
     bool byStops_ = false;
     bool summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out);
