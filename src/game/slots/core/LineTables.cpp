@@ -209,8 +209,8 @@ void LineTables::prepareSummaries() {
     // reel: the pass indexes its pair masks by cell.
     reelAligned_ = folded_ && pairs_.size() == 3 * m;
     for (const Pair& p : pairs_) reelAligned_ = reelAligned_ && p.cell % reels_ == p.row;
-    byStops_ = reelAligned_ || (rule_.match == Match::InOrder && words_ == 1 && rowsMax_ > 0 &&
-                                !rule_.yieldIfAny && !rule_.yieldIfAll && m == reels_);
+    byStops_ = reelAligned_ || (rule_.match == Match::InOrder && words_ == 1 && rowsMax_ > 0 && !rule_.yieldIfAny &&
+                                !rule_.yieldIfAll && m == reels_);
     if (reelAligned_ && !cellPairs_) {
         for (uint16_t& i : linePairs_) i = static_cast<uint16_t>(pairs_[i].cell);
         pairMask_.assign(gridSize_, 0);

@@ -238,13 +238,13 @@ public:
     // The current stops of the machine these tables were prepared for,
     // worked out from tables made once per strip (per stop, the OR and AND of
     // its three cells' folded masks, and per group the lines whose cell there
-    // counts for it). Quiet: no line of their grid can yield (what gridQuiet()
-    // would say), and no grid is made. Worked: the grid is made into the
-    // model's buffer and its lines' words written from the stops, as the grid's
-    // own pass would write them. NotAtHand (tables that do not fold by reel,
-    // strips not one per reel, too few stops, no result): make the grid and
-    // work it out.
-    // After Worked, stopLines() are the lines whose word is not 0 (a bit each).
+    // counts for it). Quiet: no line of their grid can yield, and no grid is
+    // made. Worked: the grid is made into the model's buffer and its lines'
+    // words written from the stops, as the grid's own pass would write them;
+    // stopLines() are then the lines whose word is not 0 (a bit each).
+    // NotAtHand (tables neither folded by reel nor in order, strips not one
+    // per reel, too few stops, no result, more than 32 lines; an in-order grid
+    // that may yield): make the grid and work it out.
     enum class FromStops : uint8_t { Quiet, Worked, NotAtHand };
     [[gnu::always_inline]] FromStops fromStops(GameModel& model) {
         if (!byStops_ || !hall_->hasCurrentResult) return FromStops::NotAtHand;
