@@ -1,5 +1,6 @@
 // The payout simulation's inner loop: one draw and the evaluation of every line
-// of a 5-reel, 3-row, 20-line machine, for one machine of every engine type.
+// of a 5-reel, 3-row, 20-line machine from its stops (the grid made only where
+// a line may yield), for one machine of every engine type.
 
 #include <benchmark/benchmark.h>
 
