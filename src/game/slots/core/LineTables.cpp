@@ -733,14 +733,13 @@ LineTables::FromStops LineTables::inOrderFromStops(const StopTable& t, const int
     return done ? FromStops::NotAtHand : FromStops::Quiet;
 }
 
-void LineTables::stopWords(GameModel& model, const StopTable& t, const int* stops, uint64_t groups, uint64_t yield) {
+bool LineTables::stopWords(GameModel& model, const StopTable& t, const int* stops, uint64_t groups, uint64_t yield) {
     const size_t slots = t.slots, m = matched();
     const uint32_t* at[kMaxReels];  // each reel's line words for its stop
     for (size_t j = 0; j < m; ++j) {
         const StopTable::Reel& rl = t.reel[j];
         at[j] = t.lines.data() + (rl.offset + std::min(static_cast<uint32_t>(stops[j]), rl.stops)) * slots;
     }
-    const std::vector<int>& grid = model.spinResultSymbolsIds();
     // Each line's word, (foldLimit_ & the AND of its cells' masks) ^ foldFlip_,
     // by the bits that some line can still have.
     uint64_t* word = quiet_.word;
@@ -770,10 +769,19 @@ void LineTables::stopWords(GameModel& model, const StopTable& t, const int* stop
     }
     stopLines_ = live;
     wordsFromStops_ = true;
+    wordsClear_ = false;
+    if (!live) {
+        // No line can yield after all, and no grid is made; the words no
+        // longer fit the grid the record held.
+        forgetGrid();
+        gridModel_ = nullptr;
+        return false;
+    }
+    const std::vector<int>& grid = model.spinResultSymbolsIds();
     gridQuiet_ = false;
     gridShort_ = false;
-    wordsClear_ = false;
     markCurrent(grid, model);
+    return true;
 }
 
 uint64_t LineTables::slowFolded(size_t pos, int id) const { return slowMask(pos, id, 0) | foldBit(slowMarks(id)); }

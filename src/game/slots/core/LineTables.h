@@ -273,8 +273,7 @@ public:
         const uint64_t groups = some & ~kYieldBit, yield = foldFlip_ ? ~every & kYieldBit : some & kYieldBit;
         if (!(groups | yield)) return FromStops::Quiet;
         if (!t.lineWords) return FromStops::NotAtHand;
-        stopWords(model, t, st, groups, yield);
-        return FromStops::Worked;
+        return stopWords(model, t, st, groups, yield) ? FromStops::Worked : FromStops::Quiet;
     }
     uint32_t stopLines() const { return stopLines_; }
     // Whether the tables as last prepared may tell a grid from its stops.
@@ -398,10 +397,11 @@ private:
         return t;
     }
     [[gnu::noinline, gnu::cold]] void makeStopTable(StopTable& t, bool freeGame) const;
-    // After a grid the stops do not tell quiet: it made, its lines' words
-    // written from the table's entries of `stops`, by the groups that some
-    // line may complete and the yield bit that some line may show.
-    void stopWords(GameModel& model, const StopTable& t, const int* stops, uint64_t groups, uint64_t yield);
+    // After a grid the stops do not tell quiet: its lines' words written from
+    // the table's entries of `stops`, by the groups that some line may
+    // complete and the yield bit that some line may show, and the grid made
+    // when some line may yield. False when none may (no grid made).
+    bool stopWords(GameModel& model, const StopTable& t, const int* stops, uint64_t groups, uint64_t yield);
     // InOrder: Quiet when no group can be found in order on any line even
     // with every row of each reel on it (so surely on none); else NotAtHand.
     FromStops inOrderFromStops(const StopTable& t, const int* stops) const;
