@@ -1,5 +1,6 @@
 // The payout simulation's inner loop: one draw and the evaluation of every line
-// of a 5-reel, 3-row, 20-line machine, for one machine of every engine type.
+// of a 5-reel, 3-row, 20-line machine from its stops (the grid made only where
+// a line may yield), for one machine of every engine type.
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +34,7 @@ void BM_SpinDrawAndCheckLines(benchmark::State& state) {
     for (auto _ : state) {
         model.nextSpinResult(true);
         // What the payout simulation counts: the lines, their wheels, their respins.
-        pays += engine.evaluateSpin(model.spinResultSymbolsIds(), model, 20, spin);
+        pays += engine.evaluateStops(model, 20, spin);
         wins += static_cast<int64_t>(spin.lines().size());
     }
     // `pays` feeds a counter, so the loop cannot drop it (and DoNotOptimize on a

@@ -62,6 +62,14 @@ public:
         return out.pay();
     }
 
+    // The spin of `model`'s current stops: what evaluateSpin gives on their
+    // grid (the model's grid buffer), with the same draws. Where the stops
+    // alone show that no line can yield, the grid is not made, so the model's
+    // grid buffer is left as it was. The payout simulation's path.
+    virtual double evaluateStops(GameModel& model, int lines, SpinPays& out) {
+        return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+    }
+
     // Whether the current spin shows a near win on a selected line: the cells of
     // every reel but the last complete a group whose pay x factor is at least the
     // machine's intrigue threshold.

@@ -209,6 +209,8 @@ void LineTables::prepareSummaries() {
     // reel: the pass indexes its pair masks by cell.
     reelAligned_ = folded_ && pairs_.size() == 3 * m;
     for (const Pair& p : pairs_) reelAligned_ = reelAligned_ && p.cell % reels_ == p.row;
+    byStops_ = reelAligned_ || (rule_.match == Match::InOrder && words_ == 1 && rowsMax_ > 0 && !rule_.yieldIfAny &&
+                                !rule_.yieldIfAll && m == reels_);
     if (reelAligned_ && !cellPairs_) {
         for (uint16_t& i : linePairs_) i = static_cast<uint16_t>(pairs_[i].cell);
         pairMask_.assign(gridSize_, 0);
@@ -222,6 +224,8 @@ void LineTables::prepareSummaries() {
     forgetGrid();
     std::fill(std::begin(quiet_.word), std::end(quiet_.word), ~0ull);
     wordsClear_ = false;
+    wordsFromStops_ = false;
+    for (StopTable& t : stopTables_) t.made = false;
 }
 
 void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const {
@@ -353,6 +357,7 @@ void LineTables::yieldByMarks(uint8_t gridMarks) {
 //   each line  more than 64 groups: each line's summary on its own.
 void LineTables::summarizeGrid(std::span<const int> grid) {
     gridQuiet_ = false;
+    wordsFromStops_ = false;  // every path below writes the words its own way
     gridShort_ = grid.size() < gridSize_;
     if (gridShort_) {
         wordsClear_ = false;
@@ -644,6 +649,141 @@ void LineTables::summarizeFolded(const int* g) {
     }
 }
 
+void LineTables::makeStopTable(StopTable& t, bool freeGame) const {
+    t.made = true;
+    t.masks.clear();
+    t.rowOr.clear();
+    t.lines.clear();
+    const std::vector<HallModel::SpinStrip>& strips = hall_->spinTables(freeGame).strips;
+    const size_t m = matched();
+    size_t entries = m;
+    for (size_t j = 0; j < m && j < strips.size(); ++j) entries += strips[j].cells ? strips[j].stops : 0;
+    t.usable = byStops_ && strips.size() == reels_ && m <= kMaxReels && entries < (1u << 31);
+    if (!t.usable) return;
+    if (!reelAligned_) {
+        // InOrder: each entry's OR of its cells' masks against rows 0 .. rowsMax_ - 1.
+        const size_t rows = rowsMax_;
+        for (size_t j = 0; j < m; ++j) {
+            const HallModel::SpinStrip& strip = strips[j];
+            const size_t count = strip.cells ? strip.stops : 0;
+            t.reel[j] = {static_cast<uint32_t>(t.rowOr.size() / rows), static_cast<uint32_t>(count)};
+            for (size_t s = 0; s <= count; ++s) {
+                static constexpr int kEmpty[3] = {};
+                const int* c = s < count ? strip.cells + s : kEmpty;
+                for (size_t r = 0; r < rows; ++r)
+                    t.rowOr.push_back(maskWord(r, c[0], 0) | maskWord(r, c[1], 0) | maskWord(r, c[2], 0));
+            }
+        }
+        return;
+    }
+    for (size_t j = 0; j < m; ++j) {
+        const uint64_t* col = foldMasks_.data() + j * kIds;
+        auto mask = [&](int id) { return static_cast<unsigned>(id) < kIds ? col[id] : slowFolded(j, id); };
+        const HallModel::SpinStrip& strip = strips[j];
+        const size_t count = strip.cells ? strip.stops : 0;
+        t.reel[j] = {static_cast<uint32_t>(t.masks.size()), static_cast<uint32_t>(count)};
+        for (size_t s = 0; s < count; ++s) {
+            const int* c = strip.cells + s;  // the wrapped strip: the stop's three cells in a row
+            const uint64_t x = mask(c[0]), y = mask(c[1]), z = mask(c[2]);
+            t.masks.push_back({x | y | z, x & y & z});
+        }
+        const uint64_t empty = mask(0);  // off the strip: empty cells
+        t.masks.push_back({empty, empty});
+    }
+    t.lineWords = lineCount_ <= 32;
+    if (!t.lineWords) return;
+    t.slots = 0;
+    for (uint64_t b = foldLimit_; b; b &= b - 1) t.slotOf[__builtin_ctzll(b)] = static_cast<uint8_t>(t.slots++);
+    t.allLines = lineCount_ == 32 ? ~0u : (1u << lineCount_) - 1;
+    t.lines.assign(t.masks.size() * t.slots, 0);
+    const size_t n = reels_;
+    for (size_t j = 0; j < m; ++j) {
+        const uint64_t* col = foldMasks_.data() + j * kIds;
+        auto mask = [&](int id) { return static_cast<unsigned>(id) < kIds ? col[id] : slowFolded(j, id); };
+        for (size_t s = 0; s <= t.reel[j].stops; ++s) {
+            static constexpr int kEmpty[3] = {};
+            const int* c = s < t.reel[j].stops ? strips[j].cells + s : kEmpty;
+            const uint64_t row[3] = {mask(c[0]), mask(c[1]), mask(c[2])};
+            uint32_t* out = t.lines.data() + (t.reel[j].offset + s) * t.slots;
+            for (size_t l = 0; l < lineCount_; ++l) {
+                const uint64_t cell = row[static_cast<size_t>(flat_[l * n + j]) / n];  // the line's row there
+                for (uint64_t b = foldLimit_; b; b &= b - 1) {
+                    const int bit = __builtin_ctzll(b);
+                    if ((cell >> bit) & 1) out[t.slotOf[bit]] |= 1u << l;
+                }
+            }
+        }
+    }
+}
+
+LineTables::FromStops LineTables::inOrderFromStops(const StopTable& t, const int* stops) const {
+    // reach[c]: the groups whose first c rows can be found in order on the
+    // reels so far, a cell of any row standing for each reel (an
+    // over-estimate of every line's cursors, since a line may skip a reel).
+    const size_t m = matched(), rows = rowsMax_;
+    uint64_t reach[kMaxReels + 1] = {};
+    reach[0] = eligible_[0];
+    for (size_t j = 0; j < m; ++j) {
+        const StopTable::Reel& rl = t.reel[j];
+        const uint64_t* o = t.rowOr.data() + (rl.offset + std::min(static_cast<uint32_t>(stops[j]), rl.stops)) * rows;
+        for (size_t c = std::min(j + 1, rows); c-- > 0;) reach[c + 1] |= reach[c] & o[c];
+    }
+    uint64_t done = 0;
+    for (size_t k = rowsMin_; k <= rowsMax_; ++k) done |= reach[k] & required_[k];
+    return done ? FromStops::NotAtHand : FromStops::Quiet;
+}
+
+bool LineTables::stopWords(GameModel& model, const StopTable& t, const int* stops, uint64_t groups, uint64_t yield) {
+    const size_t slots = t.slots, m = matched();
+    const uint32_t* at[kMaxReels];  // each reel's line words for its stop
+    for (size_t j = 0; j < m; ++j) {
+        const StopTable::Reel& rl = t.reel[j];
+        at[j] = t.lines.data() + (rl.offset + std::min(static_cast<uint32_t>(stops[j]), rl.stops)) * slots;
+    }
+    // Each line's word, (foldLimit_ & the AND of its cells' masks) ^ foldFlip_,
+    // by the bits that some line can still have.
+    uint64_t* word = quiet_.word;
+    if (wordsFromStops_)
+        for (uint32_t l = stopLines_; l; l &= l - 1) word[__builtin_ctz(l)] = 0;
+    else if (!wordsClear_)
+        std::fill(word, word + lineCount_, 0);
+    auto linesOf = [&](int bit) {
+        const size_t k = t.slotOf[bit];
+        if (m == 5) return at[0][k] & at[1][k] & at[2][k] & at[3][k] & at[4][k];
+        uint32_t acc = ~0u;
+        for (size_t j = 0; j < m; ++j) acc &= at[j][k];
+        return acc;
+    };
+    uint32_t live = 0;
+    for (uint64_t g = groups; g; g &= g - 1) {
+        const int bit = __builtin_ctzll(g);
+        const uint32_t on = linesOf(bit);
+        live |= on;
+        for (uint32_t l = on; l; l &= l - 1) word[__builtin_ctz(l)] |= 1ull << bit;
+    }
+    if (yield) {
+        uint32_t on = linesOf(63);
+        if (foldFlip_) on = ~on & t.allLines;
+        live |= on;
+        for (; on; on &= on - 1) word[__builtin_ctz(on)] |= kYieldBit;
+    }
+    stopLines_ = live;
+    wordsFromStops_ = true;
+    wordsClear_ = false;
+    if (!live) {
+        // No line can yield after all, and no grid is made; the words no
+        // longer fit the grid the record held.
+        forgetGrid();
+        gridModel_ = nullptr;
+        return false;
+    }
+    const std::vector<int>& grid = model.spinResultSymbolsIds();
+    gridQuiet_ = false;
+    gridShort_ = false;
+    markCurrent(grid, model);
+    return true;
+}
+
 uint64_t LineTables::slowFolded(size_t pos, int id) const { return slowMask(pos, id, 0) | foldBit(slowMarks(id)); }
 
 bool LineTables::refresh(std::span<const int> grid, const GameModel& model) {
@@ -653,6 +793,11 @@ bool LineTables::refresh(std::span<const int> grid, const GameModel& model) {
     if (!direct_)
         for (size_t l = 0, n = std::min<size_t>(lineCount_, kQuietLines); l < n; ++l)
             quiet_.word[l] = ((yield_[l / 64] >> (l % 64)) & 1) ? ~0ull : 0;
+    markCurrent(grid, model);
+    return true;
+}
+
+void LineTables::markCurrent(std::span<const int> grid, const GameModel& model) {
     gridModel_ = &model;
     gridStamp_ = model.gridStamp();
     gridData_ = grid.data();
@@ -663,7 +808,6 @@ bool LineTables::refresh(std::span<const int> grid, const GameModel& model) {
     } else {
         forgetGrid();
     }
-    return true;
 }
 
 bool LineTables::summarySlow(int lineIndex, std::span<const int> grid, const GameModel& model, Summary& out) {

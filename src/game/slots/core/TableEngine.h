@@ -24,6 +24,8 @@ public:
 
     // The grid worked out once, then only the lines that may yield evaluated.
     double evaluateSpin(std::span<const int> grid, GameModel& model, int lines, SpinPays& out) final;
+    // A quiet grid told from the stops; any other made and evaluated.
+    double evaluateStops(GameModel& model, int lines, SpinPays& out) final;
 
 protected:
     TableEngine() { quiet_ = &tables_.quietLines(); }

@@ -55,3 +55,48 @@ double TableEngine<Engine>::evaluateSpin(std::span<const int> grid, GameModel& m
         if (auto r = checkLine(static_cast<int>(l), grid, model)) out.add(static_cast<int>(l), *r);
     return out.pay();
 }
+
+template <class Engine>
+double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays& out) {
+    Engine& self = static_cast<Engine&>(*this);
+    if (lines <= 0) {
+        out.clear();  // as evaluateSpin gives them: no line yields
+        return 0;
+    }
+    // Tables that cannot tell a grid from its stops (evaluateSpin prepares them).
+    if (!tables_.byStops()) return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+    if (!self.prepare(model)) {
+        out.clear();
+        return 0;
+    }
+    const LineTables::FromStops pass = tables_.fromStops(model);
+    if (pass == LineTables::FromStops::Quiet) {
+        out.clear();
+        return 0;
+    }
+    if (pass == LineTables::FromStops::NotAtHand) return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+    const std::vector<int>& buffer = model.gridBuffer();
+    const std::span<const int> grid(buffer);
+    const QuietLines& q = tables_.quietLines();
+    const unsigned n = static_cast<unsigned>(lines);
+    if (n > tables_.lineCount() || !q.holds(grid, model)) return evaluateSpin(grid, model, lines, out);
+    // evaluateSpin's pass, over the lines the stops left live.
+    out.clear();
+    uint32_t live = tables_.stopLines() & (n >= 32 ? ~0u : (1u << n) - 1);
+    unsigned rest = n;
+    LineResult r;
+    numbered_ = false;
+    for (; live; live &= live - 1) {
+        const unsigned l = static_cast<unsigned>(__builtin_ctz(live));
+        r.clearPays();
+        if (self.evaluate(static_cast<int>(l), grid, model, r)) out.add(static_cast<int>(l), r);
+        if (!q.holds(grid, model)) {  // the evaluation moved the grid: as checkLine would go on
+            rest = l + 1;
+            break;
+        }
+    }
+    numbered_ = true;
+    for (unsigned l = rest; l < n; ++l)
+        if (auto c = checkLine(static_cast<int>(l), grid, model)) out.add(static_cast<int>(l), *c);
+    return out.pay();
+}

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "slots/core/ICombinationEngine.h"
+#include "slots/core/SpinPays.h"
 #include "support/SlotBenchMachine.h"
 #include "support/SlotFixtures.h"
 
@@ -82,6 +83,31 @@ TEST(NoAllocation, DrawAndLineChecksOfSpinsWithAndWithoutWins) {
         gCounting = false;
         EXPECT_EQ(gAllocations, 0) << "machine " << machine;
         EXPECT_GT(pays, 0) << "machine " << machine;  // wins were among them
+    }
+}
+
+TEST(NoAllocation, SpinsEvaluatedFromTheirStops) {
+    for (int machine : {1, 2, 3, 4, 5, 6, 8, 9, 12, 14, 19}) {
+        slotfx::freshServices();
+        auto hall = slotfx::twentyLineMachine(machine);
+        auto model = slotfx::modelOn(hall, 11);
+        auto& engine = hall->combinationEngine();
+        SpinPays spin;
+        auto pays = [&](int spins) {
+            double sum = 0;
+            for (int i = 0; i < spins; ++i) {
+                model->nextSpinResult(true);
+                sum += engine.evaluateStops(*model, 20, spin);
+            }
+            return sum;
+        };
+        pays(2000);  // the tables, the stops' tables and the paying lines' room
+        gAllocations = 0;
+        gCounting = true;
+        const double sum = pays(2000);
+        gCounting = false;
+        EXPECT_EQ(gAllocations, 0) << "machine " << machine;
+        EXPECT_GT(sum, 0) << "machine " << machine;
     }
 }
 

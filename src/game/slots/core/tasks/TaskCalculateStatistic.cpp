@@ -114,11 +114,10 @@ bool TaskCalculateStatistic::spinOnce() {
     GameModel& model = controller->gameModel();
     controller->nextReward(true);
     ICombinationEngine* engine = model.combinationEngine();
-    const std::vector<int>& grid = model.spinResultSymbolsIds();
     const double bet = static_cast<double>(bet_);
     double spinWin = 0;  // whole credits: each addition keeps the whole part
     spin_.clear();
-    if (engine) engine->evaluateSpin(grid, model, model.currentLines(), spin_);
+    if (engine) engine->evaluateStops(model, model.currentLines(), spin_);
     for (const SpinPays::Line& r : spin_.lines()) {
         if (r.bonus) {
             Tally& t = tally(kBonus);
