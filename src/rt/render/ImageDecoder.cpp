@@ -8,7 +8,8 @@
 namespace rt {
 
 ImageDecoder::ImageDecoder(Launcher launch) : launch_(std::move(launch)) {
-    if (!launch_) launch_ = [](std::function<Result()> work) { return std::async(std::launch::async, std::move(work)); };
+    if (!launch_)
+        launch_ = [](std::function<Result()> work) { return std::async(std::launch::async, std::move(work)); };
 }
 
 ImageDecoder::~ImageDecoder() {

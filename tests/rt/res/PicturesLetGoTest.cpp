@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <atomic>
 #include <string>
 #include <thread>
 #include <utility>
