@@ -27,6 +27,22 @@ std::string installed(const std::string& path) { return rt::Storage::installDir(
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
+// The splash picture from the installed package; why not, when it cannot be had.
+struct SplashRead {
+    bool ok = false;
+    rt::PixelBuffer picture;
+    std::string why;
+};
+SplashRead readSplash(const std::string& path) {
+    SplashRead r;
+    auto bytes = rt::Storage::readFile(path);
+    if (!bytes)
+        r.why = std::string("missing ") + android_splash_loader::SPLASH_PICTURE;
+    else
+        r.ok = rt::PixelBuffer::decode(bytes->data(), bytes->size(), r.picture, r.why);
+    return r;
+}
+
 // The window's size, else the vector stage's.
 std::pair<int, int> stageSize() {
     if (const auto& stage = Framework::stage()) return {stage->stageWidth(), stage->stageHeight()};
@@ -34,6 +50,8 @@ std::pair<int, int> stageSize() {
     return {0, 0};
 }
 }  // namespace
+
+struct android_splash_loader::Splash : SplashRead {};
 
 android_splash_loader::android_splash_loader() {
     setName("android_splash_loader");
@@ -71,6 +89,10 @@ void android_splash_loader::onStage() {
     const std::string appId = MobileUtils::getInstance().APP_ID();
     // The runtime keeps the device awake by itself while it draws (no idle mode to set).
     loaderUrl_ = moduleFor(appId);
+    // Where no thread can be started it is decoded when the splash is made.
+    splashJob_ = std::make_shared<std::future<Splash>>(
+        std::async(std::launch::async | std::launch::deferred,
+                   [path = installed(SPLASH_PICTURE)] { return Splash{readSplash(path)}; }));
     if (const auto& stage = Framework::stage()) {
         stage->align = "TL";
         stage->scaleMode = "noScale";
@@ -98,10 +120,10 @@ void android_splash_loader::createSplash() {
     logoSprite_->graphics().beginFill(BACKGROUND_COLOR, 1);
     logoSprite_->graphics().drawRect(0, 0, w, h);
     logoSprite_->graphics().endFill();
-    rt::PixelBuffer picture;
-    std::string error;
-    auto bytes = rt::Storage::readFile(installed(SPLASH_PICTURE));
-    if (bytes && rt::PixelBuffer::decode(bytes->data(), bytes->size(), picture, error)) {
+    SplashRead splash = splashJob_ ? SplashRead(splashJob_->get()) : readSplash(installed(SPLASH_PICTURE));
+    splashJob_.reset();
+    const rt::PixelBuffer& picture = splash.picture;
+    if (splash.ok) {
         logoBitmap_ = rt::vector::make<rt::vector::Bitmap>(rt::vector::BitmapData::fromPixels(picture), true);
         double pw = picture.width(), ph = picture.height();
         double scale = std::min(w / pw, h / ph);
@@ -109,8 +131,8 @@ void android_splash_loader::createSplash() {
         logoBitmap_->setPosition((w - pw * scale) / 2, (h - ph * scale) / 2);
         logoSprite_->addChild(logoBitmap_);
     } else {
-        Debug::warn("android_splash_loader::createSplash - no splash picture (" +
-                    (bytes ? error : std::string("missing ") + SPLASH_PICTURE) + "); the background alone");
+        Debug::warn("android_splash_loader::createSplash - no splash picture (" + splash.why +
+                    "); the background alone");
     }
     addChild(logoSprite_);
     nextFrame([this] { loadApp(); });

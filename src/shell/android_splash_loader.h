@@ -6,6 +6,7 @@
 // stage. One step per frame.
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,11 @@ private:
     void addContent();
     void onContentOnStage();
     void nextFrame(std::function<void()> step);
+
+    // The splash picture, read and decoded on a worker from the time the
+    // loader is on the stage; taken in when the splash is made.
+    struct Splash;
+    std::shared_ptr<std::future<Splash>> splashJob_;
 
     std::string loaderUrl_ = MODULE_RELEASE;
     std::shared_ptr<rt::vector::Sprite> logoSprite_;

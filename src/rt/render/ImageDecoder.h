@@ -2,7 +2,9 @@
 // Decodes PNG or JPEG bytes on a worker thread, so a large image does not
 // stall the frame loop. The result arrives on the loop (a poller of the
 // Runtime current at `decode`), never from inside `decode`. `stop` drops a
-// pending result; destroying the decoder waits for a running worker.
+// pending result; destroying the decoder waits for a running worker. Where no
+// thread can be started the decode runs on the calling thread, and its result
+// still arrives on the loop.
 
 #include <functional>
 #include <future>
@@ -23,7 +25,16 @@ public:
     using Done = std::function<void(PixelBuffer&)>;
     using Failed = std::function<void(const std::string& error)>;
 
-    ImageDecoder() = default;
+    struct Result {
+        bool ok = false;
+        PixelBuffer pixels;
+        std::string error;
+    };
+    // Runs the work on a thread of its own; throws std::system_error when
+    // none can be started (as std::async does).
+    using Launcher = std::function<std::future<Result>(std::function<Result()> work)>;
+
+    explicit ImageDecoder(Launcher launch = nullptr);
     ~ImageDecoder();
     ImageDecoder(const ImageDecoder&) = delete;
     ImageDecoder& operator=(const ImageDecoder&) = delete;
@@ -35,12 +46,9 @@ public:
     void stop();
 
 private:
-    struct Result {
-        bool ok = false;
-        PixelBuffer pixels;
-        std::string error;
-    };
     void check();
+
+    Launcher launch_;
 
     std::future<Result> pending_;
     Subscription poll_;

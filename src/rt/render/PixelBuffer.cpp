@@ -4,10 +4,68 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+
+#include "rt/core/Log.h"
 
 namespace rt {
+
+struct PixelBuffer::Deferred {
+    std::shared_ptr<const Origin> make;
+    int width = 0, height = 0;
+    std::once_flag once;
+    std::atomic<bool> made{false};
+    std::shared_ptr<std::vector<uint8_t>> pixels;
+
+    const std::shared_ptr<std::vector<uint8_t>>& get() {
+        std::call_once(once, [this] {
+            PixelBuffer px = make ? (*make)() : PixelBuffer();
+            if (px.width() == width && px.height() == height) {
+                px.own();
+                pixels = std::move(px.pixels_);
+            } else {
+                Log::error("PixelBuffer - a picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                           " could not be made; drawn as missing");
+                pixels = PixelBuffer(width, height, 0xffff00ff).pixels_;
+            }
+            make.reset();
+            made = true;
+        });
+        return pixels;
+    }
+};
+
+PixelBuffer PixelBuffer::deferred(int width, int height, std::shared_ptr<const Origin> make) {
+    PixelBuffer p;
+    if (width <= 0 || height <= 0) return p;
+    p.width_ = width;
+    p.height_ = height;
+    p.origin_ = make;
+    p.deferred_ = std::make_shared<Deferred>();
+    p.deferred_->make = std::move(make);
+    p.deferred_->width = width;
+    p.deferred_->height = height;
+    return p;
+}
+
+const uint8_t* PixelBuffer::data() const {
+    if (pixels_) return pixels_->data();
+    return deferred_ ? deferred_->get()->data() : nullptr;
+}
+
+size_t PixelBuffer::byteSize() const {
+    if (pixels_) return pixels_->size();
+    return deferred_ ? static_cast<size_t>(width_) * height_ * 4 : 0;
+}
+
+bool PixelBuffer::sharesPixels() const {
+    return (pixels_ && pixels_.use_count() > 1) || (deferred_ && deferred_.use_count() > 1);
+}
+
+bool PixelBuffer::pending() const { return !pixels_ && deferred_ && !deferred_->made.load(); }
 
 PixelBuffer::PixelBuffer(int width, int height, uint32_t argb)
     : width_(width > 0 ? width : 0),
@@ -18,6 +76,13 @@ PixelBuffer::PixelBuffer(int width, int height, uint32_t argb)
 
 std::vector<uint8_t>& PixelBuffer::own() {
     origin_.reset();
+    clearIsBlank_ = false;
+    if (deferred_) {
+        pixels_ = deferred_->get();
+        // The last holder takes the pixels over rather than copying them.
+        if (deferred_.use_count() == 1) deferred_->pixels.reset();
+        deferred_.reset();
+    }
     if (!pixels_)
         pixels_ = std::make_shared<std::vector<uint8_t>>();
     else if (pixels_.use_count() > 1)
@@ -111,10 +176,13 @@ bool PixelBuffer::probe(const uint8_t* bytes, size_t size, int& w, int& h, std::
     return true;
 }
 
+bool PixelBuffer::precheck(const uint8_t* bytes, size_t size, int& w, int& h, std::string& error) {
+    return probe(bytes, size, w, h, error) && pngChunksFit(bytes, size, error);
+}
+
 bool PixelBuffer::decode(const uint8_t* bytes, size_t size, PixelBuffer& out, std::string& error) {
     int w = 0, h = 0, n = 0;
-    if (!probe(bytes, size, w, h, error)) return false;
-    if (!pngChunksFit(bytes, size, error)) return false;
+    if (!precheck(bytes, size, w, h, error)) return false;
     unsigned char* px = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
     if (!px) {
         const char* why = stbi_failure_reason();

@@ -28,15 +28,19 @@ BitmapDataPtr BitmapData::fromPixels(const PixelBuffer& pixels) { return fromPix
 
 BitmapDataPtr BitmapData::fromPixels(PixelBuffer&& pixels) {
     // A clear pixel reads as nothing whatever colour it holds; holding none
-    // lets toPixels hand these very pixels on.
-    const uint8_t* s = std::as_const(pixels).data();
-    for (size_t i = 0, n = pixels.byteSize(); i < n; i += 4)
-        if (s[i + 3] == 0 && (s[i] | s[i + 1] | s[i + 2]) != 0) {
-            uint8_t* d = pixels.data();
-            for (; i < n; i += 4)
-                if (d[i + 3] == 0) d[i] = d[i + 1] = d[i + 2] = 0;
-            break;
-        }
+    // lets toPixels hand these very pixels on. Pixels known so are not read
+    // (deferred ones are then not made).
+    if (!pixels.clearIsBlank()) {
+        const uint8_t* s = std::as_const(pixels).data();
+        for (size_t i = 0, n = pixels.byteSize(); i < n; i += 4)
+            if (s[i + 3] == 0 && (s[i] | s[i + 1] | s[i + 2]) != 0) {
+                uint8_t* d = pixels.data();
+                for (; i < n; i += 4)
+                    if (d[i + 3] == 0) d[i] = d[i + 1] = d[i + 2] = 0;
+                break;
+            }
+        pixels.markClearIsBlank();
+    }
     return fromCanvas(Canvas::wrap(std::make_shared<const PixelBuffer>(std::move(pixels))));
 }
 

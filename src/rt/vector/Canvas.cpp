@@ -261,6 +261,10 @@ void Canvas::toPixels(PixelBuffer& p) const {
         // Premultiplying a byte pixel and taking it back gives the same bytes
         // (every pair of colour and alpha above 0); no alpha, no colour. So
         // the pixels themselves do (shared) unless a clear one holds a colour.
+        if (bytes_->clearIsBlank()) {
+            p = *bytes_;
+            return;
+        }
         const uint8_t* s = bytes_->data();
         size_t n = static_cast<size_t>(width_) * height_ * 4;
         size_t i = 0;

@@ -151,3 +151,28 @@ TEST_F(ImageDecoderTest, AStoppedDecodeReportsNothingAndTheDecoderCanGoAtOnce) {
     for (int i = 0; i < 50; ++i) run.pump();
     EXPECT_EQ(out.done + out.failed, 0);
 }
+
+// With no thread to be had (std::async throws then), the picture is decoded on
+// the calling thread, and its result still comes on the loop, not from decode.
+TEST_F(ImageDecoderTest, WithNoThreadToStartTheDecodeRunsHereAndStillReportsOnTheLoop) {
+    int launches = 0;
+    ImageDecoder d([&](std::function<ImageDecoder::Result()>) -> std::future<ImageDecoder::Result> {
+        ++launches;
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    PixelBuffer want = sample();
+    for (auto& bytes : {want.encodePng(), std::vector<uint8_t>{'n', 'o', 'p', 'e'}}) {
+        Outcome out;
+        start(d, bytes, out);
+        EXPECT_EQ(out.done + out.failed, 0);
+        ASSERT_TRUE(pumpUntil(run, [&] { return out.done + out.failed > 0; }));
+        if (bytes.size() > 4) {
+            ASSERT_EQ(out.done, 1) << out.error;
+            for (int i = 0; i < 6; ++i) EXPECT_EQ(out.pixels.pixel(i % 3, i / 3), want.pixel(i % 3, i / 3)) << i;
+        } else {
+            EXPECT_EQ(out.failed, 1);
+            EXPECT_FALSE(out.error.empty());
+        }
+    }
+    EXPECT_EQ(launches, 2);
+}

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "rt/scene/Image.h"
 #include "rt/scene/Painter.h"
 #include "rt/scene/Stage.h"
+#include "support/LogCapture.h"
 
 using namespace rt;
 
@@ -175,5 +178,130 @@ TEST_F(PicturesLetGo, APictureWhoseFileBrokeDrawsAsMissingOfItsSize) {
         EXPECT_EQ(frame.pixel(40, 30), 0xff203040u);
         EXPECT_EQ(texture->data()->width(), 24);
         EXPECT_EQ(texture->copyPixels().pixel(0, 0), 0xffff00ffu);
+    }
+}
+
+namespace {
+// A picture of the file sized by its header alone, decoded when first read;
+// `decodes` counts the decodes.
+PixelBuffer deferredOf(const std::shared_ptr<std::vector<uint8_t>>& file, std::atomic<int>& decodes) {
+    int w = 0, h = 0;
+    std::string error;
+    EXPECT_TRUE(PixelBuffer::precheck(file->data(), file->size(), w, h, error)) << error;
+    return PixelBuffer::deferred(w, h, std::make_shared<const PixelBuffer::Origin>([file, &decodes] {
+                                     ++decodes;
+                                     PixelBuffer px;
+                                     std::string why;
+                                     PixelBuffer::decode(file->data(), file->size(), px, why);
+                                     return px;
+                                 }));
+}
+}  // namespace
+
+// Pictures sized from their header are decoded only once something reads
+// them, and then draw exactly as those decoded at once.
+TEST_F(PicturesLetGo, APictureSizedFromItsHeaderIsDecodedWhenFirstDrawnAndDrawsTheSame) {
+    for (const Placing& p : PLACINGS) {
+        SCOPED_TRACE(p.name);
+        auto file = pngFile();
+        PixelBuffer plain;
+        std::string error;
+        ASSERT_TRUE(PixelBuffer::decode(file->data(), file->size(), plain, error));
+        Shown expected(Texture::fromPixels(plain));
+        p.place(*expected.image);
+        PixelBuffer want = expected.draw();
+
+        std::atomic<int> decodes = 0;
+        auto texture = Texture::fromPixels(deferredOf(file, decodes));
+        Shown shown(texture);
+        p.place(*shown.image);
+        EXPECT_EQ(texture->width(), 24);
+        EXPECT_EQ(texture->height(), 16);
+        EXPECT_EQ(decodes, 0) << "sized and placed, not yet drawn";
+        EXPECT_TRUE(samePixels(shown.draw(), want));
+        EXPECT_EQ(decodes, 1);
+        // Let go and drawn again by a renderer that lost its copies: from the file again.
+        letGoOfAll();
+        shown.renderer.releaseTextures();
+        EXPECT_TRUE(samePixels(shown.draw(), want));
+        EXPECT_EQ(decodes, 2);
+    }
+}
+
+// Read before anything drew it (a copy, a pixel, from several threads at once):
+// the copies share one decode, and written the buffer is its own.
+TEST_F(PicturesLetGo, APictureReadBeforeItWasDrawnIsDecodedOnceForAllItsCopies) {
+    auto file = pngFile();
+    PixelBuffer plain;
+    std::string error;
+    ASSERT_TRUE(PixelBuffer::decode(file->data(), file->size(), plain, error));
+    std::atomic<int> decodes = 0;
+    PixelBuffer px = deferredOf(file, decodes);
+    PixelBuffer copy = px;
+    EXPECT_TRUE(px.pending() && copy.pending());
+    EXPECT_EQ(px.byteSize(), plain.byteSize());
+    std::vector<std::thread> readers;
+    std::atomic<int> wrong = 0;
+    for (int i = 0; i < 4; ++i)
+        readers.emplace_back([&, i] { wrong += copy.pixel(7 + i, 3) != plain.pixel(7 + i, 3) ? 1 : 0; });
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_FALSE(px.pending());
+    EXPECT_TRUE(samePixels(px, plain));
+    EXPECT_EQ(Texture::fromPixels(px)->copyPixels().pixel(10, 10), plain.pixel(10, 10));
+    px.setPixel(0, 0, 0xff010203);
+    EXPECT_EQ(copy.pixel(0, 0), plain.pixel(0, 0)) << "a copy keeps the file's pixels";
+    EXPECT_EQ(px.pixel(0, 0), 0xff010203u);
+    EXPECT_EQ(px.origin(), nullptr);
+    EXPECT_EQ(decodes, 1);
+}
+
+// A file whose header reads but whose data does not decode is found out when
+// first drawn: it draws as missing, of the header's size, and says so.
+TEST_F(PicturesLetGo, APictureSizedFromItsHeaderThatDoesNotDecodeDrawsAsMissing) {
+    for (bool emptied : {true, false}) {
+        SCOPED_TRACE(emptied ? "emptied" : "cut in its data");
+        auto file = pngFile();
+        std::atomic<int> decodes = 0;
+        auto texture = Texture::fromPixels(deferredOf(file, decodes));
+        if (emptied)
+            file->clear();
+        else
+            file->resize(file->size() - 30);
+        Shown shown(texture);
+        LogCapture log;
+        PixelBuffer frame = shown.draw();
+        EXPECT_EQ(decodes, 1);
+        EXPECT_EQ(frame.pixel(10, 4), 0xffff00ffu) << "drawn as missing";
+        EXPECT_EQ(frame.pixel(40, 30), 0xff203040u);
+        EXPECT_NE(log.text().find("drawn as missing"), std::string::npos) << log.text();
+        EXPECT_EQ(texture->data()->width(), 24);
+        EXPECT_EQ(texture->copyPixels().pixel(23, 15), 0xffff00ffu);
+    }
+}
+
+// The size read from a header is the size the decode gives, for every kind of file taken.
+TEST_F(PicturesLetGo, TheSizeFromAHeaderIsTheDecodedSize) {
+    PixelBuffer px(37, 5, 0x80402010);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"PNG", px.encodePng()},
+        {"PNG of one pixel", PixelBuffer(1, 1, 0xffffffff).encodePng()},
+        {"tall PNG", PixelBuffer(3, 300, 0xff000000).encodePng()},
+        {"JPEG", px.encodeJpeg()},
+        {"JPEG of odd sides", PixelBuffer(17, 9, 0xff336699).encodeJpeg(50)},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int w = 0, h = 0;
+        std::string error;
+        ASSERT_TRUE(PixelBuffer::precheck(c.bytes.data(), c.bytes.size(), w, h, error)) << error;
+        PixelBuffer decoded;
+        ASSERT_TRUE(PixelBuffer::decode(c.bytes.data(), c.bytes.size(), decoded, error)) << error;
+        EXPECT_EQ(w, decoded.width());
+        EXPECT_EQ(h, decoded.height());
     }
 }

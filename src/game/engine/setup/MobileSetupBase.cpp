@@ -31,12 +31,15 @@ void MobileSetupBase::init(std::function<void()> then) {
     Settings::SCREEN_TYPE = CapabilitiesFW::getScreenType();
     SettingsMobile::initSettings(MobileSettingsData::mobileSettings(), MobileSettingsData::developerSettings());
 
-    // The set-up's files (settings, the device id) as one durable step each.
+    // The services' files and the identity's (settings, the device id) as one
+    // durable step, on disk before the identity is taken on.
+    rt::Value store;
     {
         rt::WriteBatch files;
         prepareServices();
+        if (!identify(then, 0, store)) return;
     }
-    settleIdentity(std::move(then), 0);
+    takeIdentity(store, std::move(then));
 }
 
 void MobileSetupBase::prepareServices() {
@@ -57,6 +60,10 @@ void MobileSetupBase::settleIdentity(std::function<void()> then, int attempt) {
         rt::WriteBatch files;
         if (!identify(then, attempt, store)) return;
     }
+    takeIdentity(store, std::move(then));
+}
+
+void MobileSetupBase::takeIdentity(const rt::Value& store, std::function<void()> then) {
     Statistic::flurryEvent("onAddedToStage", rt::Value::object());
     Settings::init(store);
     if (then) then();

@@ -32,4 +32,6 @@ private:
     // The device's identity into the settings and the configuration store;
     // false when there is no device id yet (a retry is armed, or none can be).
     static bool identify(std::function<void()>& then, int attempt, rt::Value& store);
+    // Once the identity's files are on disk: the configuration, then `then`.
+    static void takeIdentity(const rt::Value& store, std::function<void()> then);
 };

@@ -29,15 +29,29 @@ bool decodePixels(const rt::Bytes& bytes, rt::PixelBuffer& out, std::string& err
 }  // namespace
 
 rt::vector::BitmapDataPtr ImageAsset::decode(std::shared_ptr<const rt::Bytes> bytes, std::string& error) {
-    rt::PixelBuffer pixels;
-    if (!bytes || !decodePixels(*bytes, pixels, error)) return nullptr;
+    // The header alone is read now: the size is known, the pixels are made
+    // when something first reads them.
+    int w = 0, h = 0;
+    if (!bytes || !rt::PixelBuffer::precheck(bytes->data(), bytes->size(), w, h, error)) return nullptr;
+    if (w > rt::vector::BitmapData::MAX_SIZE || h > rt::vector::BitmapData::MAX_SIZE) {
+        error = "picture of " + std::to_string(w) + "x" + std::to_string(h) + " is over the size limit";
+        return nullptr;
+    }
     origin_ = std::make_shared<const rt::PixelBuffer::Origin>([bytes, name = url()] {
         rt::PixelBuffer again;
         std::string why;
-        if (!decodePixels(*bytes, again, why)) Debug::error("ImageAsset - " + name + " no longer decodes: " + why);
+        if (!decodePixels(*bytes, again, why)) Debug::error("ImageAsset - " + name + " does not decode: " + why);
         return again;
     });
-    pixels.setOrigin(origin_);
+    width_ = w;
+    height_ = h;
+    return deferredBitmap();
+}
+
+rt::vector::BitmapDataPtr ImageAsset::deferredBitmap() const {
+    auto pixels = rt::PixelBuffer::deferred(width_, height_, origin_);
+    // What decodePixels gives holds no colour in clear pixels.
+    pixels.markClearIsBlank();
     return rt::vector::BitmapData::fromPixels(std::move(pixels));
 }
 
@@ -50,16 +64,15 @@ rt::vector::BitmapDataPtr ImageAsset::bitmap() const {
     }
     if (auto seen = shown_.lock()) return seen;
     if (!origin_) return nullptr;
-    rt::PixelBuffer again = (*origin_)();
-    if (again.empty()) return nullptr;
-    again.setOrigin(origin_);
-    auto b = rt::vector::BitmapData::fromPixels(std::move(again));
+    auto b = deferredBitmap();
     b->setTransparent(transparent_);
     shown_ = b;
     return b;
 }
 
 namespace {
+bool isJpeg(const rt::Bytes& b) { return b.size() >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff; }
+
 bool opaque(const rt::vector::BitmapData& b) {
     float p[4];
     for (int y = 0; y < b.height(); ++y)
@@ -96,8 +109,9 @@ void ImageAsset::onLoadedFromByteArray() {
     // A ".jpg" address (anywhere in it) gives an opaque bitmap, as the loader always did.
     bool transparent = url().find(".jpg") == std::string::npos;
     // Drawn onto a cleared bitmap, a transparent picture or an opaque one comes
-    // out as it went in: then the decoded pixels are the bitmap.
-    if (transparent || opaque(*decoded)) {
+    // out as it went in: then the decoded pixels are the bitmap. A JPEG decodes
+    // opaque, so only other files under such an address are looked at now.
+    if (transparent || isJpeg(*bytes_) || opaque(*decoded)) {
         decoded->setTransparent(transparent);
         transparent_ = transparent;
         bitmap_ = std::move(decoded);

@@ -1,8 +1,9 @@
 #pragma once
 // An asset whose content is a bitmap decoded from PNG or JPEG bytes. The asset
 // keeps the file; the bitmap is held by whoever takes it (the first taker
-// gets the one decoded on load), and a picture no one holds any more is
-// decoded again when asked for.
+// gets the one made on load), and its pixels are decoded when first read, so
+// a picture loaded but never drawn is never decoded. A picture no one holds
+// any more is made again when asked for.
 
 #include "engine/managers/assetsloader/Asset.h"
 #include "rt/vector/BitmapData.h"
@@ -27,11 +28,14 @@ protected:
     void onLoadedFromByteArray() override;
 
 private:
-    // Decodes bytes; the pixels carry the way to decode them again.
+    // A bitmap of bytes whose header is sound, decoded when first read; the
+    // pixels carry the way to decode them again.
     rt::vector::BitmapDataPtr decode(std::shared_ptr<const rt::Bytes> bytes, std::string& error);
+    rt::vector::BitmapDataPtr deferredBitmap() const;
     // Held until the first taker has it, then only seen.
     mutable rt::vector::BitmapDataPtr bitmap_;
     mutable std::weak_ptr<rt::vector::BitmapData> shown_;
     std::shared_ptr<const rt::PixelBuffer::Origin> origin_;
     bool transparent_ = true;
+    int width_ = 0, height_ = 0;
 };

@@ -263,6 +263,39 @@ TEST_F(AssetsLoaderTest, APictureNobodyHoldsComesAgainFromItsFileAndATextureOfIt
     EXPECT_EQ(again->getPixel32(4, 0), full);
 }
 
+// A picture loads on its header: its pixels are decoded when first read.
+// One whose data turns out broken then reads as missing, of its size, logged.
+TEST_F(AssetsLoaderTest, APictureIsDecodedWhenFirstReadAndABrokenOneReadsAsMissing) {
+    rt::Bytes cut = png(6, 5, 0xff2040ff);
+    cut.resize(cut.size() - 16);
+    struct Case {
+        const char* url;
+        rt::Bytes bytes;
+        uint32_t read;
+    } cases[] = {
+        {"sources/p.png", png(6, 5, 0x80ff0000), 0x80ff0000},
+        {"sources/photo.jpg", rt::PixelBuffer(6, 5, 0xff000000).encodeJpeg(), 0xff000000},
+        {"sources/cut.png", cut, 0xffff00ff},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto image = std::make_shared<ImageAsset>("i", c.url, "", "", std::make_shared<rt::Bytes>(c.bytes));
+        bool done = false;
+        image->addEventListener(Asset::COMPLETE, [&](rt::Event&) { done = true; });
+        image->load();
+        run.pump();
+        ASSERT_TRUE(done);
+        auto bitmap = image->bitmap();
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(bitmap->width(), 6);
+        EXPECT_EQ(bitmap->height(), 5);
+        EXPECT_TRUE(bitmap->toPixels().pending()) << "not decoded on load";
+        EXPECT_EQ(bitmap->getPixel32(5, 4), c.read);
+        EXPECT_FALSE(bitmap->toPixels().pending());
+    }
+    EXPECT_NE(Debug::getAllLog().find("sources/cut.png does not decode"), std::string::npos);
+}
+
 TEST_F(AssetsLoaderTest, BadCachedBytesFailWithTheirReason) {
     struct Case {
         AssetPtr asset;
