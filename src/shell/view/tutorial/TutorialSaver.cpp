@@ -19,8 +19,9 @@ void TutorialSaver::save(const rt::Value& state) {
 void TutorialSaver::send(std::string text) {
     const uint64_t save = next_++;
     sent_ = save;
-    GameApi::callGame(GameApi::GAME__SAVE_TUTORIAL_STATE, rt::Value::object({{"tutorialState", rt::Value(text)}}),
-                      [save](const rt::Value&) { over(save); }, [save](const rt::Value&) { over(save); });
+    GameApi::callGame(
+        GameApi::GAME__SAVE_TUTORIAL_STATE, rt::Value::object({{"tutorialState", rt::Value(text)}}),
+        [save](const rt::Value&) { over(save); }, [save](const rt::Value&) { over(save); });
     // With the gate closed the call was answered at once or not sent at all:
     // either way nothing will answer it later.
     if (!HttpChecker::connectionAvailable()) over(save);
