@@ -3,13 +3,9 @@
 // the test server's game endpoint.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -37,6 +33,7 @@
 #include "support/TempDir.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
+#include "view/tutorial/HeldSaves.h"
 #include "view/tutorial/Tutorial.h"
 #include "view/tutorial/TutorialSaver.h"
 #include "view/tutorial/TutorialSteps.h"
@@ -47,68 +44,6 @@ using rt::Value;
 using rt::vector::DisplayObjectPtr;
 
 namespace {
-
-// A server that answers the saves only when the test lets it, and keeps a
-// save's state as it answers it: answered in another order, it keeps another.
-class HeldSaves {
-public:
-    explicit HeldSaves(testserver::GameApiServer& api) {
-        api.handleAction("game", "saveTutorialState", [this](const httplib::Request& req) {
-            std::unique_lock<std::mutex> lock(mu_);
-            const size_t at = arrived_.size();
-            arrived_.push_back(req.get_param_value("tutorialState"));
-            answered_.push_back(false);
-            // The bound only keeps a broken test from hanging.
-            cv_.wait_for(lock, std::chrono::seconds(10), [&] { return open_ || released_ == at + 1; });
-            answered_[at] = true;
-            kept_ = arrived_[at];
-            released_ = 0;
-            cv_.notify_all();
-            return std::string("{}");
-        });
-    }
-    ~HeldSaves() { openAll(); }
-    // Saves that arrived and wait for an answer.
-    size_t held() const {
-        std::lock_guard<std::mutex> lock(mu_);
-        size_t n = 0;
-        for (bool a : answered_) n += a ? 0 : 1;
-        return n;
-    }
-    // Answers the newest save still held, and waits until it is kept.
-    void answerNewest() {
-        std::unique_lock<std::mutex> lock(mu_);
-        for (size_t i = answered_.size(); i-- > 0;)
-            if (!answered_[i]) {
-                released_ = i + 1;
-                cv_.notify_all();
-                cv_.wait_for(lock, std::chrono::seconds(10), [&] { return answered_[i]; });
-                return;
-            }
-    }
-    void openAll() {
-        std::lock_guard<std::mutex> lock(mu_);
-        open_ = true;
-        cv_.notify_all();
-    }
-    std::string kept() const {
-        std::lock_guard<std::mutex> lock(mu_);
-        return kept_;
-    }
-    std::vector<std::string> arrived() const {
-        std::lock_guard<std::mutex> lock(mu_);
-        return arrived_;
-    }
-
-private:
-    mutable std::mutex mu_;
-    std::condition_variable cv_;
-    std::vector<std::string> arrived_;
-    std::vector<bool> answered_;
-    size_t released_ = 0;
-    bool open_ = false;
-    std::string kept_;
-};
 
 class TutorialTest : public SystemDialogFixture {
 protected:
@@ -262,31 +197,17 @@ TEST_F(TutorialTest, PlayGoesOnAndAStepTwoWithoutAHallEndsTheTutorial) {
     EXPECT_FALSE(t->model->MC->getChildByName("arrowLeft1"));
 }
 
-// Step 2's save and the end's are asked in one frame. Every save the
-// program has under way reaches the server before the newest is answered,
-// so saves sent side by side would be kept in the reverse order.
+// Step 2's save and the end's are asked in one frame.
 TEST_F(TutorialTest, TheServerKeepsTheEndsStateWhateverOrderItAnswersSavesIn) {
     HeldSaves server(*api);
-    auto& client = rt::HttpClient::current();
-    // Answers the newest held save once every request under way has arrived,
-    // until no save is under way.
-    auto answerNewestFirst = [&] {
-        while (TutorialSaver::busy() || server.held()) {
-            ASSERT_TRUE(pumpUntil(run, [&] {
-                const size_t held = server.held();
-                return held ? client.pending() <= held : !TutorialSaver::busy();
-            }));
-            if (server.held()) server.answerNewest();
-        }
-    };
     auto t = open();
-    answerNewestFirst();
+    answerNewestFirst(server, run);
     tap(TutorialStep::background->getChildByName("btnPlay"));
     frames(60);
     ASSERT_FALSE(Framework::user().get("tutorialRunning").toBool()) << "no hall here: step 2 ends it";
     const std::string end = rt::json::stringify(Framework::user().get("tutorialState"));
     EXPECT_EQ(rt::json::parse(end).value.get("skipped").toString(), "1");
-    answerNewestFirst();
+    answerNewestFirst(server, run);
     EXPECT_FALSE(TutorialSaver::waiting());
     EXPECT_EQ(server.held(), 0u);
     EXPECT_EQ(server.kept(), end);
