@@ -4,8 +4,12 @@
 
 namespace rt {
 
+// The program polls these two every second until the device knows the id, on
+// a desktop for the whole run: the journal keeps their first call only (the
+// reads are counted), so it does not grow with the run.
 bool DesktopAdvertising::isSupported() {
-    NativeJournal::note("advertising.isSupported");
+    if (!askedSupported_) NativeJournal::note("advertising.isSupported");
+    askedSupported_ = true;
     return supported_;
 }
 
@@ -21,7 +25,7 @@ void DesktopAdvertising::initialisePlatform(const std::string& platform, const s
 }
 
 std::optional<std::string> DesktopAdvertising::uniqueId(const std::string& kind) {
-    NativeJournal::note("advertising.uniqueId " + kind);
+    if (askedKinds_.insert(kind).second) NativeJournal::note("advertising.uniqueId " + kind);
     ++reads_;
     return id_;
 }

@@ -3,6 +3,7 @@
 // test (or nothing, on a desktop) makes it known.
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "rt/platform/AdvertisingService.h"
@@ -29,6 +30,8 @@ private:
     bool platformSupported_ = true;
     std::optional<std::string> id_ = std::string();
     int reads_ = 0;
+    bool askedSupported_ = false;
+    std::set<std::string> askedKinds_;
     std::string platform_, publisher_;
 };
 

@@ -85,6 +85,11 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
                        [](const auto& e) { return e->alive(); });
 }
 
+size_t EventDispatcher::registrations(std::string_view type) const {
+    auto it = lists_.find(type);
+    return it == lists_.end() ? 0 : it->second->entries.size();
+}
+
 void EventDispatcher::dispatchEventWith(std::string_view type, const rt::Value& data) {
     if (!hasEventListener(type)) return;
     FwEvent event{std::string(type), data};

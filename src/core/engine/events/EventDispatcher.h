@@ -41,6 +41,8 @@ public:
     void removeAllEventListeners();
 
     bool hasEventListener(std::string_view type) const;
+    // The registrations kept for a name, also those of dead owners not yet dropped.
+    size_t registrations(std::string_view type) const;
     // Raises the name; with no listener it returns at once and makes no event.
     void dispatchEventWith(std::string_view type, const rt::Value& data = nullptr);
     void dispatchEvent(const FwEvent& event);

@@ -37,7 +37,7 @@ TextFieldAnim::TextFieldAnim(rt::TextFieldPtr field, double duration, int fixed)
     state_->fixed = fixed;
     // The separator of the groups is the language's: a switch writes the held value again.
     std::weak_ptr<State> weak = state_;
-    EventDispatcherFW::addEventListener(
+    languageToken_ = EventDispatcherFW::addEventListener(
         FwEventType::LANGUAGE_CHANGED,
         [weak](const FwEvent&) {
             auto s = weak.lock();
@@ -48,7 +48,10 @@ TextFieldAnim::TextFieldAnim(rt::TextFieldPtr field, double duration, int fixed)
         std::weak_ptr<const void>(state_));
 }
 
-TextFieldAnim::~TextFieldAnim() { stop(); }
+TextFieldAnim::~TextFieldAnim() {
+    stop();
+    EventDispatcherFW::removeEventListener(FwEventType::LANGUAGE_CHANGED, languageToken_);
+}
 
 std::string TextFieldAnim::grouped(double value) { return Locale::formatAmount(value); }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/events/EventDispatcher.h"
 #include "rt/text/TextField.h"
 
 class TextFieldAnim {
@@ -63,4 +64,7 @@ private:
 
     std::shared_ptr<State> state_;
     double duration_;
+    // The bus would keep a dead owner's registration until the next language
+    // change, so it goes with this object.
+    EventToken languageToken_;
 };

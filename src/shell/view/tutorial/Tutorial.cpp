@@ -1,7 +1,6 @@
 #include "view/tutorial/Tutorial.h"
 
 #include "Framework.h"
-#include "GameApi.h"
 #include "GameFacade.h"
 #include "controller/game/slots/server/IServerEmulator.h"
 #include "controller/game/slots/server/ServerEmulatorBase.h"
@@ -14,9 +13,9 @@
 #include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
-#include "rt/core/Json.h"
 #include "rt/tween/Tweens.h"
 #include "view/gui/lobby/Lobby.h"
+#include "view/tutorial/TutorialSaver.h"
 #include "view/tutorial/TutorialSteps.h"
 
 Tutorial::Tutorial(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME) {
@@ -112,8 +111,7 @@ void Tutorial::onTutorialEnd(bool skipped) {
 }
 
 void Tutorial::saveTutorialState() {
-    GameApi::callGame(GameApi::GAME__SAVE_TUTORIAL_STATE,
-                      rt::Value::object({{"tutorialState", rt::Value(rt::json::stringify(tutorialState()))}}));
+    TutorialSaver::save(tutorialState());
     Statistic::addEventToQueue(rt::Value::object({{"eid", rt::Value(Framework::user().externalID())},
                                                   {"step", rt::Value(model->currentStepId)},
                                                   {"type", rt::Value(0)},

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/debug/Debug.h"
+#include "engine/events/EventDispatcherFW.h"
+#include "engine/events/FwEventType.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/Engine.h"
@@ -200,6 +203,35 @@ TEST_F(TextFieldAnimTest, ACountDisposedHalfWayStopsWithIt) {
         run.advance(1000);
         EXPECT_EQ(third->parent(), nullptr);
     }
+}
+
+// A machine's panels make their count-ups on each visit: one that is gone
+// leaves no registration on the bus and holds no field, however many came
+// and went, while a live one still follows a language change.
+TEST_F(TextFieldAnimTest, ACountUpGoneLeavesNothingOnTheBusAndLetsItsFieldGo) {
+    auto& bus = EventDispatcherFW::bus();
+    const size_t before = bus.registrations(FwEventType::LANGUAGE_CHANGED);
+    for (int visit = 0; visit < 5; ++visit) {
+        SCOPED_TRACE(visit);
+        std::weak_ptr<rt::TextField> gone;
+        {
+            auto own = rt::make<rt::TextField>(200, 30);
+            parent->addChild(own);
+            gone = own;
+            TextFieldAnim anim(own, 1.1);
+            anim.setText("1500");
+            run.advance(500);
+            EXPECT_EQ(bus.registrations(FwEventType::LANGUAGE_CHANGED), before + 1);
+            anim.dispose(true);
+        }
+        EXPECT_TRUE(gone.expired());
+        EXPECT_EQ(bus.registrations(FwEventType::LANGUAGE_CHANGED), before);
+    }
+    TextFieldAnim live(field, 1.1);
+    live.setTextNumber(1500);
+    field->setText("stale");
+    EventDispatcherFW::dispatchEventWith(FwEventType::LANGUAGE_CHANGED);
+    EXPECT_EQ(field->text(), TextFieldAnim::grouped(1500));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/mobile/AdvertsExtended.h"
 #include "engine/mobile/ApplicationExtended.h"
 #include "engine/mobile/FlurryExtended.h"
@@ -82,6 +86,23 @@ TEST_F(AdvertisingIdTest, PollFindsTheIdOnTheFirstReadAfterItIsKnown) {
     EXPECT_EQ(ads->reads(), 4);
     EXPECT_EQ(adverts.idfa(), std::string("ad-id-1"));
     EXPECT_EQ(ads->reads(), 4);  // held
+}
+
+// On a desktop the id never becomes known: the poll asks every second for the
+// whole run, and what it leaves in the native journal stays what the first
+// poll left.
+TEST_F(AdvertisingIdTest, APollThatNeverEndsDoesNotGrowTheJournal) {
+    auto* ads = rt::NativeServices::desktopAdvertising();
+    AdvertsExtended& adverts = AdvertsExtended::getInstance();
+    run->advance(1500);
+    const std::vector<std::string> journal = rt::NativeServices::journal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "advertising.uniqueId advertising"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "advertising.isSupported"), 1);
+    const int reads = ads->reads();
+    run->advance(60000);
+    EXPECT_TRUE(adverts.polling());
+    EXPECT_EQ(ads->reads(), reads + 60);
+    EXPECT_EQ(rt::NativeServices::journal(), journal);
 }
 
 TEST_F(AdvertisingIdTest, WithoutAdmobNoPollButEveryReadAsksAgain) {

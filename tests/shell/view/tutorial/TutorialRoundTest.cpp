@@ -33,6 +33,7 @@
 #include "rt/vector/TextField.h"
 #include "support/DemoLibrary.h"
 #include "view/popups/system/Message.h"
+#include "view/tutorial/HeldSaves.h"
 #include "view/tutorial/Tutorial.h"
 #include "view/tutorial/TutorialSteps.h"
 
@@ -254,6 +255,27 @@ TEST_F(TutorialRoundTest, WithoutASkipStepTwoPlaysTheEmulatorsRoundAndEndsThreeS
     const size_t before = dropped.size();
     pass(ServerEmulatorBase::BALL_TIMER_MS + 500);
     EXPECT_GT(dropped.size(), before);
+}
+
+// A player whose level opens no hall: step 2 ends the tutorial in the frame
+// it starts, so its save and the end's are asked together. Answered newest
+// first, the server still keeps the end's.
+TEST_F(TutorialRoundTest, StepTwoEndingAtOnceLeavesTheServerWithTheEndsState) {
+    Framework::user().set("level", 0);
+    HeldSaves server(*api);
+    auto t = enter();
+    answerNewestFirst(server, *run);
+    tap(in(TutorialStep::background, "btnPlay"));
+    ASSERT_TRUE(runUntil([&] { return !running(); }));
+    EXPECT_EQ(t->model->currentStepId, 2);
+    const std::string end = rt::json::stringify(Framework::user().get("tutorialState"));
+    answerNewestFirst(server, *run);
+    ASSERT_TRUE(runUntil([&] { return inTheLobby(); }));
+    const Value kept = rt::json::parse(server.kept()).value;
+    EXPECT_EQ(server.kept(), end);
+    EXPECT_EQ(kept.get("skipped").toString(), "1");
+    EXPECT_EQ(kept.get("step02").toString(), "1");
+    EXPECT_EQ(server.arrived().back(), end);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,13 +14,16 @@
 #include "engine/display/EmptyUIContainerDisplayList.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
+#include "engine/transport/Http.h"
 #include "engine/transport/TransportLinks.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/common/CommonVariables.h"
+#include "model/common/Settings.h"
 #include "model/game/slots/Game.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "rt/core/Json.h"
 #include "rt/library/ArtworkLibrary.h"
+#include "rt/net/HttpClient.h"
 #include "rt/vector/MovieClip.h"
 #include "support/DemoLibrary.h"
 #include "support/NetWait.h"
@@ -29,7 +33,9 @@
 #include "support/TempDir.h"
 #include "testserver/GameApiServer.h"
 #include "testserver/TestServer.h"
+#include "view/tutorial/HeldSaves.h"
 #include "view/tutorial/Tutorial.h"
+#include "view/tutorial/TutorialSaver.h"
 #include "view/tutorial/TutorialSteps.h"
 #include "wiring/CoreWiring.h"
 #include "wiring/LobbyWiring.h"
@@ -178,17 +184,86 @@ TEST_F(TutorialTest, PlayGoesOnAndAStepTwoWithoutAHallEndsTheTutorial) {
     EXPECT_FALSE(Framework::user().get("tutorialRunning").toBool());
     EXPECT_NE(Debug::getAllLog().find("TutorialStep2 - no default hall open at level 3; the tutorial ends"),
               std::string::npos);
-    const auto states = saved(3);
-    ASSERT_EQ(states.size(), 3u) << "step 1, step 2 and the end";
-    // Step 2's save and the end's go out in one frame and may reach the server in either order.
-    rt::Value last;
-    for (const auto& s : states)
-        if (auto v = rt::json::parse(s).value; v.get("skipped").toString() == "1") last = v;
-    ASSERT_TRUE(last.isObject()) << "the end's save is marked skipped";
+    ASSERT_TRUE(pumpUntil(run, [] { return !TutorialSaver::busy(); }));
+    // Step 2's save goes, or is replaced by the end's when step 1's is still under way.
+    const auto states = saved(2);
+    ASSERT_GE(states.size(), 2u);
+    ASSERT_LE(states.size(), 3u);
+    const auto last = rt::json::parse(states.back()).value;
+    EXPECT_EQ(last.get("skipped").toString(), "1") << "the end's save comes last";
     EXPECT_EQ(last.get("step02").toString(), "1");
     // The arrows of step 1, due at 5 s, never come.
     frames(6 * 60);
     EXPECT_FALSE(t->model->MC->getChildByName("arrowLeft1"));
+}
+
+// Step 2's save and the end's are asked in one frame.
+TEST_F(TutorialTest, TheServerKeepsTheEndsStateWhateverOrderItAnswersSavesIn) {
+    HeldSaves server(*api);
+    auto t = open();
+    answerNewestFirst(server, run);
+    tap(TutorialStep::background->getChildByName("btnPlay"));
+    frames(60);
+    ASSERT_FALSE(Framework::user().get("tutorialRunning").toBool()) << "no hall here: step 2 ends it";
+    const std::string end = rt::json::stringify(Framework::user().get("tutorialState"));
+    EXPECT_EQ(rt::json::parse(end).value.get("skipped").toString(), "1");
+    answerNewestFirst(server, run);
+    EXPECT_FALSE(TutorialSaver::waiting());
+    EXPECT_EQ(server.held(), 0u);
+    EXPECT_EQ(server.kept(), end);
+    // Step 2's save was under way or replaced by the end's; none came after the end's.
+    EXPECT_EQ(server.arrived().back(), end);
+}
+
+// A save that fails, is never answered in time, or meets the closed gate
+// does not hold back the next: the newest state still goes.
+TEST_F(TutorialTest, ASaveThatFailsOrIsNotSentLetsTheNewestGo) {
+    auto fault = [&](testserver::Fault::Kind kind) {
+        testserver::Fault f;
+        f.kind = kind;
+        f.delayMs = 5000;
+        api->fault("game", "saveTutorialState", f);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        size_t reachTheServer;
+    };
+    for (const Case& c : {Case{"answered 500", [&] { fault(testserver::Fault::Kind::Fail); }, 2},
+                          Case{"connection dropped", [&] { fault(testserver::Fault::Kind::Drop); }, 2},
+                          Case{"past the time limit",
+                               [&] {
+                                   Http::limits.totalMs = 200;
+                                   fault(testserver::Fault::Kind::Delay);
+                               },
+                               2},
+                          // Offline with a key the call is answered at once; without, never sent.
+                          Case{"offline", [&] { Settings::OFFLINE_BEHAVIOR = true; }, 0},
+                          Case{"offline without a key",
+                               [&] {
+                                   Settings::OFFLINE_BEHAVIOR = true;
+                                   Framework::user().set("authKey", "");
+                               },
+                               0}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(TutorialSaver::busy());
+        const size_t before = api->calls("game", "saveTutorialState").size();
+        c.spoil();
+        TutorialSaver::save(Value::object({{"step01", "1"}}));
+        TutorialSaver::save(Value::object({{"step01", "1"}, {"step02", "1"}}));
+        const Value newest = Value::object({{"step01", "1"}, {"step02", "1"}, {"skipped", "1"}});
+        TutorialSaver::save(newest);
+        EXPECT_TRUE(pumpUntil(run, [&] { return !TutorialSaver::busy(); }));
+        EXPECT_FALSE(TutorialSaver::waiting());
+        const auto states = saved(before + c.reachTheServer);
+        ASSERT_EQ(states.size(), before + c.reachTheServer) << "the first and the newest; the one between was replaced";
+        if (c.reachTheServer) {
+            EXPECT_EQ(states.back(), rt::json::stringify(newest));
+        }
+        Http::limits = rt::HttpLimits{};
+        Settings::OFFLINE_BEHAVIOR = false;
+        Framework::user().set("authKey", "key-1");
+    }
 }
 
 // The room's panels, which this product never makes.
