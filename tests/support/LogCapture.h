@@ -4,15 +4,15 @@
 // back when the capture ends.
 
 #include <string>
+#include <utility>
 
 #include "rt/core/Log.h"
 
 class LogCapture {
 public:
-    LogCapture() {
-        rt::Log::setSink([this](rt::Log::Level, const std::string& text) { lines_ += text + "\n"; });
-    }
-    ~LogCapture() { rt::Log::setSink(nullptr); }
+    LogCapture()
+        : before_(rt::Log::setSink([this](rt::Log::Level, const std::string& text) { lines_ += text + "\n"; })) {}
+    ~LogCapture() { rt::Log::setSink(std::move(before_)); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -20,5 +20,6 @@ public:
     void clear() { lines_.clear(); }
 
 private:
+    rt::Log::Sink before_;
     std::string lines_;
 };

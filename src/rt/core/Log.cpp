@@ -1,6 +1,7 @@
 #include "rt/core/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace rt {
 
@@ -18,7 +19,7 @@ void emit(Log::Level level, const std::string& text) {
 }
 }  // namespace
 
-void Log::setSink(Sink s) { sink() = std::move(s); }
+Log::Sink Log::setSink(Sink s) { return std::exchange(sink(), std::move(s)); }
 void Log::warn(const std::string& text) { emit(Level::Warn, text); }
 void Log::error(const std::string& text) { emit(Level::Error, text); }
 

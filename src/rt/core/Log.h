@@ -13,7 +13,8 @@ public:
     enum class Level { Warn, Error };
     using Sink = std::function<void(Level, const std::string&)>;
 
-    static void setSink(Sink sink);
+    // Returns the sink it replaces, so a temporary one can put it back.
+    static Sink setSink(Sink sink);
     static void warn(const std::string& text);
     static void error(const std::string& text);
 };
