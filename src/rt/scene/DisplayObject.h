@@ -10,6 +10,7 @@
 #include "rt/geom/Rect.h"
 #include "rt/render/BlendMode.h"
 #include "rt/res/Texture.h"
+#include "rt/time/DisplayNode.h"
 #include "rt/time/Tweenable.h"
 
 namespace rt {
@@ -21,12 +22,6 @@ class FragmentFilter;
 class DisplayObject;
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 using FilterPtr = std::shared_ptr<FragmentFilter>;
-
-// The one factory for nodes: make<Sprite>(), make<Image>(texture).
-template <class T, class... A>
-std::shared_ptr<T> make(A&&... args) {
-    return std::make_shared<T>(std::forward<A>(args)...);
-}
 
 class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
 public:

@@ -12,6 +12,7 @@
 #include "rt/event/EventDispatcher.h"
 #include "rt/filter/FragmentFilter.h"
 #include "rt/geom/Matrix.h"
+#include "rt/time/DisplayNode.h"
 #include "rt/time/Tweenable.h"
 #include "rt/vector/ColorTransform.h"
 
@@ -29,10 +30,7 @@ using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 using FilterPtr = std::shared_ptr<FragmentFilter>;
 
 // The one factory for nodes: make<Sprite>(), make<Bitmap>(data).
-template <class T, class... A>
-std::shared_ptr<T> make(A&&... args) {
-    return std::make_shared<T>(std::forward<A>(args)...);
-}
+using rt::make;
 
 class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
 public:
