@@ -146,6 +146,19 @@ protected:
     // Runs once, right after getInstance made the instance (the derived
     // bases' second phase: the look of a persistent dialog).
     virtual void afterConstruction() {}
+    // The last steps of a construction, once the class's own overrides answer;
+    // the GPU bases make their scene element here (their makers below call it).
+    virtual void constructed() {}
+    // getInstance and defineClass of a base whose instances finish in constructed().
+    template <class T>
+    static std::shared_ptr<T> constructedInstance(std::map<std::string, Ptr>& map) {
+        return std::dynamic_pointer_cast<T>(getInstance(T::QUALIFIED_NAME, &makeConstructed<T>, map));
+    }
+    template <class T>
+    static LibraryClassPtr defineConstructedClass() {
+        return LibraryClass::define(T::QUALIFIED_NAME,
+                                    [] { return std::static_pointer_cast<void>(makeConstructed<T>()); });
+    }
     // How a GPU dialog stands while it is made; its base keeps it.
     struct Staging {
         bool hideAfterConstruction = true;
@@ -161,6 +174,12 @@ protected:
     bool _cacheAsBitmap = false;
 
 private:
+    template <class T>
+    static Ptr makeConstructed() {
+        Ptr p(new T(true));
+        p->constructed();
+        return p;
+    }
     void setTouch(bool on);
     std::string qualifiedName_;
     std::string skinModifier_;
