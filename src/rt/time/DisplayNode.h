@@ -1,12 +1,14 @@
 #pragma once
 // What the nodes of both display trees share: the one factory, the ancestor
-// walk and, for tweens, the transform's properties by name, the container
-// test and the centre pin. A node type gives x/y/scale/rotation/width/height/
-// alpha accessors, parent(), getBounds(self) and weak_from_this(); each tree
-// keeps its own rules for what the transform means.
+// walk, the child lookups and, for tweens, the transform's properties by
+// name, the container test and the centre pin. A node type gives x/y/scale/
+// rotation/width/height/alpha accessors, name(), parent(), getBounds(self)
+// and weak_from_this(); each tree keeps its own rules for what the transform
+// means.
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,22 @@ template <class T>
 T* root(T* n) {
     while (n->parent()) n = n->parent();
     return n;
+}
+
+// The first of the children with the name, or null.
+template <class Ptr>
+Ptr childNamed(const std::vector<Ptr>& children, const std::string& name) {
+    for (const auto& c : children)
+        if (c->name() == name) return c;
+    return nullptr;
+}
+
+// The child's place among the children, -1 when it is none of them.
+template <class Ptr, class T>
+int indexOf(const std::vector<Ptr>& children, const T* child) {
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i].get() == child) return static_cast<int>(i);
+    return -1;
 }
 
 // Tweenable::isInside for a node: somewhere below the container, not the container itself.
