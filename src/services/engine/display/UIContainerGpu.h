@@ -28,15 +28,6 @@ public:
     static inline std::function<void(const rt::DisplayObjectPtr& button)> addDefaultMouseListeners;
     static void reset();
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return constructedInstance<T>(instances());
-    }
-    template <class T>
-    static LibraryClassPtr defineClass() {
-        return defineConstructedClass<T>();
-    }
-
     UIContainerGpu(bool flag, std::string qualifiedName, bool hideAfterConstruction = true,
                    bool putOnStageForConstruction = false, bool modal = false);
 

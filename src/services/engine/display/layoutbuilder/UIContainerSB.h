@@ -34,12 +34,7 @@ public:
     static std::map<std::string, Ptr>& instances();
     template <class T>
     static std::shared_ptr<T> getInstance() {
-        return constructedInstance<T>(instances());
-    }
-    // A product variant's class for the class list (its maker finishes the construction).
-    template <class T>
-    static LibraryClassPtr defineClass() {
-        return defineConstructedClass<T>();
+        return getInstanceIn<T>(instances());
     }
 
     UIContainerSB(bool flag, std::string qualifiedName, bool hideAfterConstruction = true,
