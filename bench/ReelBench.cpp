@@ -14,15 +14,12 @@
 #include "slots/game/controller/GameController.h"
 #include "slots/game/gamefield/FieldLayout.h"
 #include "support/MachineArt.h"
+#include "support/VirtualRuntime.h"
 
 namespace {
 
 struct SpinningMachine {
-    rt::Runtime run{[] {
-        rt::Runtime::Options o;
-        o.virtualClock = true;
-        return o;
-    }()};
+    rt::Runtime run{testsupport::virtualClock()};
     rt::Engine engine{run, [] {
                           rt::Engine::Options o;
                           o.width = static_cast<int>(FieldLayout::rootWidth(3));

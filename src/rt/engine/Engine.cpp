@@ -201,7 +201,11 @@ void Engine::drawInto(Renderer& target) {
     system_.draw(painter, target.width(), target.height());
 }
 
-PixelBuffer Engine::drawToPixels(double scale) {
+PixelBuffer Engine::drawToPixels(double scale) { return drawOffscreen(scale, true); }
+
+PixelBuffer Engine::drawStage(double scale) { return drawOffscreen(scale, false); }
+
+PixelBuffer Engine::drawOffscreen(double scale, bool withLayers) {
     if (scale <= 0) scale = 1;
     int w = std::max(1, static_cast<int>(stage_->stageWidth() * scale));
     int h = std::max(1, static_cast<int>(stage_->stageHeight() * scale));
@@ -211,22 +215,12 @@ PixelBuffer Engine::drawToPixels(double scale) {
     off.begin(0xff000000 | stage_->color());
     Painter painter(off);
     painter.drawNode(*stage_, Matrix::scaling(scale, scale));
-    if (vector_ && scale == 1) vector_->render(off);
-    if (scale == 1) system_.draw(painter, w, h);
+    // The layers above the GPU tree are drawn at the stage's own size only.
+    if (withLayers && scale == 1) {
+        if (vector_) vector_->render(off);
+        system_.draw(painter, w, h);
+    }
     off.end();
-    off.readPixels(out);
-    return out;
-}
-
-PixelBuffer Engine::drawStage(double scale) {
-    if (scale <= 0) scale = 1;
-    int w = std::max(1, static_cast<int>(stage_->stageWidth() * scale));
-    int h = std::max(1, static_cast<int>(stage_->stageHeight() * scale));
-    SoftwareRenderer off(w, h);
-    PixelBuffer out;
-    if (!off.ok()) return out;
-    Painter painter(off);
-    painter.renderFrame(*stage_, 0xff000000 | stage_->color(), Matrix::scaling(scale, scale));
     off.readPixels(out);
     return out;
 }

@@ -135,6 +135,8 @@ private:
     // A frame nobody reads: the GPU tree walked as for drawing, nothing painted.
     void walk();
     Matrix stageMatrix() const;
+    // drawToPixels and drawStage: the GPU tree, and withLayers the vector and system layers above it.
+    PixelBuffer drawOffscreen(double scale, bool withLayers);
 
     Runtime& runtime_;
     bool headless_;

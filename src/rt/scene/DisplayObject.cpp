@@ -79,11 +79,7 @@ Point DisplayObject::globalToLocal(const Point& p) const {
     return getTransformationMatrix(nullptr).inverted().transform(p);
 }
 
-DisplayObject* DisplayObject::root() {
-    DisplayObject* n = this;
-    while (n->parent()) n = n->parent();
-    return n;
-}
+DisplayObject* DisplayObject::root() { return node::root<DisplayObject>(this); }
 
 Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(root()); }
 
@@ -106,11 +102,7 @@ DisplayObject* DisplayObject::hitTest(const Point& local) {
     return localBounds().contains(local) ? this : nullptr;
 }
 
-bool DisplayObject::isAncestorOf(const DisplayObject* other) const {
-    for (const DisplayObject* n = other; n; n = n->parent())
-        if (n == this) return true;
-    return false;
-}
+bool DisplayObject::isAncestorOf(const DisplayObject* other) const { return node::hasAncestor(other, this); }
 
 void DisplayObject::dispose() {
     disposed_ = true;
@@ -119,19 +111,9 @@ void DisplayObject::dispose() {
 }
 
 bool DisplayObject::tweenProperty(const std::string& name, Getter& get, Setter& set) {
-    static const NamedProperties<DisplayObject> properties{
-        {"x", &DisplayObject::x, &DisplayObject::setX},
-        {"y", &DisplayObject::y, &DisplayObject::setY},
-        {"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
-        {"scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX},
-        {"scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY},
-        {"scale", &DisplayObject::scaleX, &DisplayObject::setScale},
-        {"rotation", &DisplayObject::rotation, &DisplayObject::setRotation},
-        {"width", &DisplayObject::width, &DisplayObject::setWidth},
-        {"height", &DisplayObject::height, &DisplayObject::setHeight},
-        {"pivotX", &DisplayObject::pivotX, &DisplayObject::setPivotX},
-        {"pivotY", &DisplayObject::pivotY, &DisplayObject::setPivotY},
-    };
+    static const NamedProperties<DisplayObject> properties(
+        node::transformProperties<DisplayObject>(), {{"pivotX", &DisplayObject::pivotX, &DisplayObject::setPivotX},
+                                                     {"pivotY", &DisplayObject::pivotY, &DisplayObject::setPivotY}});
     return properties.bind(*this, name, get, set);
 }
 
@@ -142,25 +124,10 @@ std::shared_ptr<const void> DisplayObject::keepAlive() const {
     return weak_from_this().lock();
 }
 
-bool DisplayObject::isInside(const Tweenable* container) const {
-    auto* c = dynamic_cast<const DisplayObject*>(container);
-    if (!c || c == this) return false;
-    for (const DisplayObject* n = parent_; n; n = n->parent_)
-        if (n == c) return true;
-    return false;
-}
+bool DisplayObject::isInside(const Tweenable* container) const { return node::isInside(*this, container); }
 
 std::function<void()> DisplayObject::centrePin() {
-    Rect b = getBounds(this);
-    Point centre(b.x + b.width / 2, b.y + b.height / 2);
-    Point fixed = transformationMatrix().transform(centre);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    return [weak, centre, fixed] {
-        auto o = weak.lock();
-        if (!o) return;
-        Point now = o->transformationMatrix().transform(centre);
-        o->setPosition(o->x() + fixed.x - now.x, o->y() + fixed.y - now.y);
-    };
+    return node::centrePin(*this, &DisplayObject::transformationMatrix);
 }
 
 }  // namespace rt

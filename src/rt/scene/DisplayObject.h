@@ -7,9 +7,11 @@
 
 #include "rt/event/EventDispatcher.h"
 #include "rt/geom/Matrix.h"
+#include "rt/geom/NodeTransform.h"
 #include "rt/geom/Rect.h"
 #include "rt/render/BlendMode.h"
 #include "rt/res/Texture.h"
+#include "rt/time/DisplayNode.h"
 #include "rt/time/Tweenable.h"
 
 namespace rt {
@@ -22,13 +24,10 @@ class DisplayObject;
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 using FilterPtr = std::shared_ptr<FragmentFilter>;
 
-// The one factory for nodes: make<Sprite>(), make<Image>(texture).
-template <class T, class... A>
-std::shared_ptr<T> make(A&&... args) {
-    return std::make_shared<T>(std::forward<A>(args)...);
-}
-
-class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public EventDispatcher,
+                      public Tweenable,
+                      public NodeTransform<DisplayObject>,
+                      public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject() = default;
     ~DisplayObject() override;
@@ -36,22 +35,11 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
 
-    double x() const { return x_; }
-    double y() const { return y_; }
     double pivotX() const { return pivotX_; }
     double pivotY() const { return pivotY_; }
-    double scaleX() const { return scaleX_; }
-    double scaleY() const { return scaleY_; }
-    // Radians, clockwise.
-    double rotation() const { return rotation_; }
-    void setX(double v) { set(x_, v); }
-    void setY(double v) { set(y_, v); }
-    void setPosition(double px, double py) { setX(px), setY(py); }
     void setPivotX(double v) { set(pivotX_, v); }
     void setPivotY(double v) { set(pivotY_, v); }
-    void setScaleX(double v) { set(scaleX_, v); }
-    void setScaleY(double v) { set(scaleY_, v); }
-    void setScale(double v) { setScaleX(v), setScaleY(v); }
+    // Radians, clockwise.
     void setRotation(double radians);
     // Pivot at "left"/"center"/"right" and "top"/"center"/"bottom" of the own bounds.
     void alignPivot(const std::string& horizontal = "center", const std::string& vertical = "center");
@@ -130,8 +118,9 @@ protected:
 
 private:
     friend class Sprite;
+    friend class NodeTransform<DisplayObject>;
     std::string name_;
-    double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    double pivotX_ = 0, pivotY_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;

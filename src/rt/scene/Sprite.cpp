@@ -84,17 +84,9 @@ DisplayObjectPtr Sprite::getChildAt(int index) const {
     return children_[index];
 }
 
-DisplayObjectPtr Sprite::getChildByName(const std::string& name) const {
-    for (auto& c : children_)
-        if (c->name() == name) return c;
-    return nullptr;
-}
+DisplayObjectPtr Sprite::getChildByName(const std::string& name) const { return node::childNamed(children_, name); }
 
-int Sprite::getChildIndex(const DisplayObject* child) const {
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == child) return static_cast<int>(i);
-    return -1;
-}
+int Sprite::getChildIndex(const DisplayObject* child) const { return node::indexOf(children_, child); }
 
 void Sprite::setChildIndex(const DisplayObjectPtr& child, int index) {
     int old = getChildIndex(child.get());

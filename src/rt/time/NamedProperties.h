@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rt/time/Tweenable.h"
@@ -21,6 +22,10 @@ public:
     };
 
     NamedProperties(std::initializer_list<Entry> entries) : entries_(entries) {}
+    // A shared set of rows and the type's own.
+    NamedProperties(std::vector<Entry> entries, std::initializer_list<Entry> more) : entries_(std::move(entries)) {
+        entries_.insert(entries_.end(), more);
+    }
 
     // Fills get and set for self's property of that name; false for an unknown name.
     bool bind(T& self, const std::string& name, Tweenable::Getter& get, Tweenable::Setter& set) const {

@@ -77,17 +77,9 @@ const DisplayObjectPtr& Container::getChildAt(int index) const {
     return index >= 0 && index < numChildren() ? children_[index] : none;
 }
 
-DisplayObjectPtr Container::getChildByName(const std::string& name) const {
-    for (auto& c : children_)
-        if (c->name() == name) return c;
-    return nullptr;
-}
+DisplayObjectPtr Container::getChildByName(const std::string& name) const { return node::childNamed(children_, name); }
 
-int Container::getChildIndex(const DisplayObject* child) const {
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == child) return static_cast<int>(i);
-    return -1;
-}
+int Container::getChildIndex(const DisplayObject* child) const { return node::indexOf(children_, child); }
 
 void Container::setChildIndex(const DisplayObject* child, int index) {
     int i = getChildIndex(child);

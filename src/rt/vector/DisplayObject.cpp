@@ -219,18 +219,12 @@ void DisplayObject::setCacheAsBitmap(bool on) {
     noteChange();
 }
 
-DisplayObject* DisplayObject::root() {
-    DisplayObject* n = this;
-    while (n->parent_) n = n->parent_;
-    return n;
-}
+DisplayObject* DisplayObject::root() { return node::root<DisplayObject>(this); }
 
 Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(root()); }
 
 bool DisplayObject::isDescendantOf(const DisplayObject* ancestor) const {
-    for (const DisplayObject* n = this; n; n = n->parent_)
-        if (n == ancestor) return true;
-    return false;
+    return node::hasAncestor<DisplayObject>(this, ancestor);
 }
 
 Rect DisplayObject::boundsUnder(const Matrix& m) const {
@@ -257,34 +251,27 @@ DisplayObject* DisplayObject::hitDeep(const Point& local) {
 }
 
 bool DisplayObject::tweenProperty(const std::string& n, Getter& get, Setter& set) {
-    static const NamedProperties<DisplayObject> properties{
-        {"x", &DisplayObject::x, &DisplayObject::setX},
-        {"y", &DisplayObject::y, &DisplayObject::setY},
-        {"alpha", &DisplayObject::alpha, &DisplayObject::setAlpha},
-        {"scaleX", &DisplayObject::scaleX, &DisplayObject::setScaleX},
-        {"scaleY", &DisplayObject::scaleY, &DisplayObject::setScaleY},
-        {"scale", &DisplayObject::scaleX, &DisplayObject::setScale},
-        {"rotation", &DisplayObject::rotation, &DisplayObject::setRotation},
-        {"width", &DisplayObject::width, &DisplayObject::setWidth},
-        {"height", &DisplayObject::height, &DisplayObject::setHeight},
-        {"visible", [](DisplayObject& o) { return o.visible() ? 1.0 : 0.0; },
-         [](DisplayObject& o, double v) { o.setVisible(v > 0); }},
-        {"brightness", &DisplayObject::brightness, &DisplayObject::setBrightness},
-        {"glowAlpha", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::alpha); },
-         [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.alpha = v; }); }},
-        {"glowBlurX", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::blurX); },
-         [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.blurX = v; }); }},
-        {"glowBlurY", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::blurY); },
-         [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.blurY = v; }); }},
-        {"glowStrength", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::strength); },
-         [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.strength = v; }); }},
-        {"glowRed", [](DisplayObject& o) { return glowChannel(o, 16); },
-         [](DisplayObject& o, double v) { setGlowChannel(o, 16, v); }},
-        {"glowGreen", [](DisplayObject& o) { return glowChannel(o, 8); },
-         [](DisplayObject& o, double v) { setGlowChannel(o, 8, v); }},
-        {"glowBlue", [](DisplayObject& o) { return glowChannel(o, 0); },
-         [](DisplayObject& o, double v) { setGlowChannel(o, 0, v); }},
-    };
+    static const NamedProperties<DisplayObject> properties(
+        node::transformProperties<DisplayObject>(),
+        {
+            {"visible", [](DisplayObject& o) { return o.visible() ? 1.0 : 0.0; },
+             [](DisplayObject& o, double v) { o.setVisible(v > 0); }},
+            {"brightness", &DisplayObject::brightness, &DisplayObject::setBrightness},
+            {"glowAlpha", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::alpha); },
+             [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.alpha = v; }); }},
+            {"glowBlurX", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::blurX); },
+             [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.blurX = v; }); }},
+            {"glowBlurY", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::blurY); },
+             [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.blurY = v; }); }},
+            {"glowStrength", [](DisplayObject& o) { return glowValue(o, &GlowFilter::Options::strength); },
+             [](DisplayObject& o, double v) { changeGlow(o, [v](GlowFilter::Options& g) { g.strength = v; }); }},
+            {"glowRed", [](DisplayObject& o) { return glowChannel(o, 16); },
+             [](DisplayObject& o, double v) { setGlowChannel(o, 16, v); }},
+            {"glowGreen", [](DisplayObject& o) { return glowChannel(o, 8); },
+             [](DisplayObject& o, double v) { setGlowChannel(o, 8, v); }},
+            {"glowBlue", [](DisplayObject& o) { return glowChannel(o, 0); },
+             [](DisplayObject& o, double v) { setGlowChannel(o, 0, v); }},
+        });
     return properties.bind(*this, n, get, set);
 }
 
@@ -302,23 +289,9 @@ void DisplayObject::setBrightness(double b) {
     setColorTransform(ct);
 }
 
-bool DisplayObject::isInside(const Tweenable* container) const {
-    auto* c = dynamic_cast<const DisplayObject*>(container);
-    return c && c != this && isDescendantOf(c);
-}
+bool DisplayObject::isInside(const Tweenable* container) const { return node::isInside(*this, container); }
 
-std::function<void()> DisplayObject::centrePin() {
-    Rect b = getBounds(this);
-    Point centre(b.x + b.width / 2, b.y + b.height / 2);
-    Point fixed = matrix().transform(centre);
-    std::weak_ptr<DisplayObject> weak = weak_from_this();
-    return [weak, centre, fixed] {
-        auto o = weak.lock();
-        if (!o) return;
-        Point now = o->matrix().transform(centre);
-        o->setPosition(o->x() + fixed.x - now.x, o->y() + fixed.y - now.y);
-    };
-}
+std::function<void()> DisplayObject::centrePin() { return node::centrePin(*this, &DisplayObject::matrix); }
 
 EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
 

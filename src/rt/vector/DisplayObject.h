@@ -12,6 +12,8 @@
 #include "rt/event/EventDispatcher.h"
 #include "rt/filter/FragmentFilter.h"
 #include "rt/geom/Matrix.h"
+#include "rt/geom/NodeTransform.h"
+#include "rt/time/DisplayNode.h"
 #include "rt/time/Tweenable.h"
 #include "rt/vector/ColorTransform.h"
 
@@ -29,12 +31,12 @@ using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 using FilterPtr = std::shared_ptr<FragmentFilter>;
 
 // The one factory for nodes: make<Sprite>(), make<Bitmap>(data).
-template <class T, class... A>
-std::shared_ptr<T> make(A&&... args) {
-    return std::make_shared<T>(std::forward<A>(args)...);
-}
+using rt::make;
 
-class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public EventDispatcher,
+                      public Tweenable,
+                      public NodeTransform<DisplayObject>,
+                      public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
     ~DisplayObject() override = default;
@@ -49,17 +51,6 @@ public:
     std::shared_ptr<library::ArtworkLibrary> library() const { return library_.lock(); }
     void setLibrary(const std::shared_ptr<library::ArtworkLibrary>& l) { library_ = l; }
 
-    double x() const { return x_; }
-    double y() const { return y_; }
-    double scaleX() const { return scaleX_; }
-    double scaleY() const { return scaleY_; }
-    double rotation() const { return rotation_; }
-    void setX(double v) { set(x_, v); }
-    void setY(double v) { set(y_, v); }
-    void setPosition(double px, double py) { setX(px), setY(py); }
-    void setScaleX(double v) { set(scaleX_, v); }
-    void setScaleY(double v) { set(scaleY_, v); }
-    void setScale(double v) { setScaleX(v), setScaleY(v); }
     void setRotation(double degrees);
     double alpha() const { return alpha_; }
     void setAlpha(double a);
@@ -148,11 +139,12 @@ protected:
 
 private:
     friend class Container;
+    friend class NodeTransform<DisplayObject>;
     std::string name_;
     uint64_t serial_;
     mutable std::string className_;
     std::weak_ptr<library::ArtworkLibrary> library_;
-    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    double alpha_ = 1;
     bool visible_ = true;
     bool cacheAsBitmap_ = false;
     DisplayObjectPtr mask_;

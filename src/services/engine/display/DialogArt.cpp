@@ -53,6 +53,14 @@ void DialogArt::show(const Node& o, bool on) {
     if (o) o->setVisible(on);
 }
 
+bool DialogArt::takePress(const Node& button) {
+    auto* io = dynamic_cast<rt::vector::InteractiveObject*>(button.get());
+    if (!io) return true;
+    if (!io->mouseEnabled()) return false;
+    io->setMouseEnabled(false);
+    return true;
+}
+
 void DialogArt::setMouse(const Node& o, bool on) {
     if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(o.get())) io->setMouseEnabled(on);
     if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) c->setMouseChildren(on);

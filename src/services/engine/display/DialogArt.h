@@ -49,6 +49,10 @@ public:
     static void setMouse(const Node& o, bool on);
     // Enabled: taking pointer input and unfiltered; disabled: ignoring it and greyed.
     static void setEnabled(const Node& o, bool on);
+    // A press of a button that acts once: false when it took one already (it
+    // takes no pointer input); else it stops taking it now. Without a node that
+    // takes input every press goes through.
+    static bool takePress(const Node& button);
     // A click handler through the default button listeners (hand cursor).
     static void tap(const Node& o, std::function<void()> run);
 

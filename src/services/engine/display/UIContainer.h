@@ -56,10 +56,10 @@ public:
     // The one instance of the class named, or of its product variant, in the map given.
     static Ptr getInstance(const std::string& qualifiedName, const Maker& make,
                            std::map<std::string, Ptr>& map = instances());
+    // The instance in the shared map; the layout dialogs keep their own (UIContainerSB).
     template <class T>
     static std::shared_ptr<T> getInstance() {
-        return std::dynamic_pointer_cast<T>(getInstance(
-            T::QUALIFIED_NAME, [] { return Ptr(new T(true)); }, instances()));
+        return getInstanceIn<T>(instances());
     }
     // Defines a class in the program's class list with a maker getInstance can use.
     template <class T>
@@ -70,7 +70,7 @@ public:
     // `static const LibraryClass::Join joinClass{T::QUALIFIED_NAME, &UIContainer::make<T>};`
     template <class T>
     static std::shared_ptr<void> make() {
-        return std::static_pointer_cast<void>(Ptr(new T(true)));
+        return std::static_pointer_cast<void>(newInstance<T>());
     }
     // The map shared by the vector and the GPU dialogs.
     static std::map<std::string, Ptr>& instances();
@@ -146,6 +146,13 @@ protected:
     // Runs once, right after getInstance made the instance (the derived
     // bases' second phase: the look of a persistent dialog).
     virtual void afterConstruction() {}
+    // The last steps of a construction, which every maker above runs once the
+    // class's own overrides answer (the GPU bases make their scene element here).
+    virtual void constructed() {}
+    template <class T>
+    static std::shared_ptr<T> getInstanceIn(std::map<std::string, Ptr>& map) {
+        return std::dynamic_pointer_cast<T>(getInstance(T::QUALIFIED_NAME, &newInstance<T>, map));
+    }
     // How a GPU dialog stands while it is made; its base keeps it.
     struct Staging {
         bool hideAfterConstruction = true;
@@ -161,6 +168,12 @@ protected:
     bool _cacheAsBitmap = false;
 
 private:
+    template <class T>
+    static Ptr newInstance() {
+        Ptr p(new T(true));
+        p->constructed();
+        return p;
+    }
     void setTouch(bool on);
     std::string qualifiedName_;
     std::string skinModifier_;

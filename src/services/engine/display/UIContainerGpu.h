@@ -28,15 +28,6 @@ public:
     static inline std::function<void(const rt::DisplayObjectPtr& button)> addDefaultMouseListeners;
     static void reset();
 
-    template <class T>
-    static std::shared_ptr<T> getInstance() {
-        return std::dynamic_pointer_cast<T>(UIContainer::getInstance(T::QUALIFIED_NAME, &made<T>, instances()));
-    }
-    template <class T>
-    static LibraryClassPtr defineClass() {
-        return LibraryClass::define(T::QUALIFIED_NAME, [] { return std::static_pointer_cast<void>(made<T>()); });
-    }
-
     UIContainerGpu(bool flag, std::string qualifiedName, bool hideAfterConstruction = true,
                    bool putOnStageForConstruction = false, bool modal = false);
 
@@ -65,15 +56,9 @@ public:
 
 protected:
     // The construction's last steps, once the class's own overrides answer.
-    virtual void constructed();
+    void constructed() override;
 
 private:
-    template <class T>
-    static Ptr made() {
-        auto p = std::shared_ptr<T>(new T(true));
-        static_cast<UIContainerGpu&>(*p).constructed();
-        return p;
-    }
     void wireCloseButtons(rt::Sprite& root);
 
     Staging staging_;

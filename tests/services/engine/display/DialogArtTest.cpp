@@ -73,3 +73,12 @@ TEST(DialogArt, MissingOrWrongTypedPartsAreLeftAlone) {
     EXPECT_TRUE(t.x->filters().empty());
     DialogArt::tap(DisplayObjectPtr(), [] { FAIL() << "no node, no handler"; });
 }
+
+TEST(DialogArt, AButtonThatActsOnceTakesOnePress) {
+    Tree t;
+    EXPECT_TRUE(DialogArt::takePress(t.a));
+    EXPECT_FALSE(t.a->mouseEnabled());
+    EXPECT_FALSE(DialogArt::takePress(t.a)) << "the second press";
+    EXPECT_TRUE(DialogArt::takePress(t.deepInB)) << "a shape takes no input, so it holds back nothing";
+    EXPECT_TRUE(DialogArt::takePress(DisplayObjectPtr()));
+}

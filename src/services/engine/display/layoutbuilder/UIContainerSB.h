@@ -34,12 +34,7 @@ public:
     static std::map<std::string, Ptr>& instances();
     template <class T>
     static std::shared_ptr<T> getInstance() {
-        return std::dynamic_pointer_cast<T>(UIContainer::getInstance(T::QUALIFIED_NAME, &made<T>, instances()));
-    }
-    // A product variant's class for the class list (its maker finishes the construction).
-    template <class T>
-    static LibraryClassPtr defineClass() {
-        return LibraryClass::define(T::QUALIFIED_NAME, [] { return std::static_pointer_cast<void>(made<T>()); });
+        return getInstanceIn<T>(instances());
     }
 
     UIContainerSB(bool flag, std::string qualifiedName, bool hideAfterConstruction = true,
@@ -114,17 +109,11 @@ protected:
     std::vector<rt::DisplayObjectPtr> textInputs_;
 
     // The construction's last steps, once the dialog's own overrides answer.
-    virtual void constructed();
+    void constructed() override;
     // The record: the dialog's own, else the table's row (or its "Vertical" row in portrait), else defaults.
     void chooseParameters();
 
 private:
-    template <class T>
-    static Ptr made() {
-        auto p = std::shared_ptr<T>(new T(true));
-        static_cast<UIContainerSB&>(*p).constructed();
-        return p;
-    }
     void teardownContent();
     void abandonShow();
     void onOrientationChanged();

@@ -4,6 +4,7 @@
 #include "controller/game/slots/server/IHttpServer.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -90,13 +91,9 @@ void DoubleReloadDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
 }
 
 void DoubleReloadDialog::press() {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    if (auto* button =
-            look ? dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("buttonReload").get()) : nullptr) {
-        if (!button->mouseEnabled()) return;
-        button->setMouseEnabled(false);
-        if (auto* c = dynamic_cast<rt::vector::Container*>(button)) c->setMouseChildren(false);
-    }
+    auto button = DialogArt::child(MC.list, "buttonReload");
+    if (!DialogArt::takePress(button)) return;
+    DialogArt::setMouse(button, false);
     if (reboot && !Settings::MOBILE) {
         ExternalInterfaceManager::call("reloadApp");
     } else {

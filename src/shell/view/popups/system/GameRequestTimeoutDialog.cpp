@@ -1,6 +1,7 @@
 #include "view/popups/system/GameRequestTimeoutDialog.h"
 
 #include "controller/game/slots/server/ServerUiLinks.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
@@ -36,12 +37,7 @@ void GameRequestTimeoutDialog::initialize(const rt::vector::DisplayObjectPtr& mc
 }
 
 void GameRequestTimeoutDialog::press() {
-    auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());
-    if (auto* button =
-            look ? dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("btnConnect").get()) : nullptr) {
-        if (!button->mouseEnabled()) return;
-        button->setMouseEnabled(false);
-    }
+    if (!DialogArt::takePress(DialogArt::child(MC.list, "btnConnect"))) return;
     if (Settings::MOBILE)
         hide();
     else

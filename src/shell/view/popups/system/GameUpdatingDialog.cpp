@@ -115,10 +115,7 @@ void GameUpdatingDialog::refresh() {
 
 void GameUpdatingDialog::press() {
     auto keep = shared_from_this();
-    if (auto* button = dynamic_cast<rt::vector::InteractiveObject*>(part("buttonAction").get())) {
-        if (!button->mouseEnabled()) return;
-        button->setMouseEnabled(false);
-    }
+    if (!DialogArt::takePress(part("buttonAction"))) return;
     if (Settings::MOBILE)
         hide();
     else
