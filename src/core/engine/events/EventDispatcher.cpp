@@ -7,9 +7,14 @@ EventToken EventDispatcher::add(std::string_view type, EventListener fn, const v
     if (!fn) return {};
     auto it = lists_.find(type);
     if (it == lists_.end()) it = lists_.emplace(std::string(type), std::make_shared<List>()).first;
+    List& list = *it->second;
+    if (list.walking == 0 && list.entries.size() >= list.pruneAt) {
+        std::erase_if(list.entries, [](const auto& x) { return !x->alive(); });
+        list.dirty = false;
+        list.pruneAt = std::max<size_t>(16, 2 * list.entries.size());
+    }
     uint64_t id = nextId_++;
-    it->second->entries.push_back(
-        std::make_shared<Entry>(Entry{id, std::move(fn), owner, std::move(life), tracksLife}));
+    list.entries.push_back(std::make_shared<Entry>(Entry{id, std::move(fn), owner, std::move(life), tracksLife}));
     return EventToken{id};
 }
 

@@ -41,7 +41,8 @@ public:
     void removeAllEventListeners();
 
     bool hasEventListener(std::string_view type) const;
-    // The registrations kept for a name, also those of dead owners not yet dropped.
+    // The registrations kept for a name, also those of dead owners not yet dropped
+    // (they go when the name is raised, or as its list grows).
     size_t registrations(std::string_view type) const;
     // Raises the name; with no listener it returns at once and makes no event.
     void dispatchEventWith(std::string_view type, const rt::Value& data = nullptr);
@@ -62,6 +63,9 @@ private:
         std::vector<std::shared_ptr<Entry>> entries;
         int walking = 0;
         bool dirty = false;
+        // Dead owners' entries are dropped when the list grows past this, so a
+        // name that is seldom raised does not keep every dead listener.
+        size_t pruneAt = 16;
     };
     struct Hash {
         using is_transparent = void;

@@ -176,6 +176,21 @@ TEST_F(EventBus, DeadOwnerDoesNotCountAsListener) {
     EXPECT_FALSE(Framework::hasEventListener(kName));
 }
 
+// A name seldom raised (a language change) must not keep the listeners of
+// every owner that came and went before it.
+TEST_F(EventBus, DeadOwnersListenersDoNotPileUpOnANameNeverRaised) {
+    auto kept = std::make_shared<int>(1);
+    Framework::addEventListener(kName, record("kept"), std::weak_ptr<const void>(kept));
+    Framework::addEventListener(kName, record("plain"));
+    for (int i = 0; i < 1000; ++i) {
+        auto gone = std::make_shared<int>(i);
+        Framework::addEventListener(kName, record("gone"), std::weak_ptr<const void>(gone));
+    }
+    EXPECT_LT(EventDispatcherFW::bus().registrations(kName), 40u);
+    Framework::dispatchEventWith(kName);
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept", "plain"}));
+}
+
 TEST_F(EventBus, BothFacadesShareTheBus) {
     SocialNetwork::addEventListener(kName, record("social"));
     Framework::addEventListener(FwEventType::EXIT_APP, record("framework"));
