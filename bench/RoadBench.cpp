@@ -19,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -112,48 +113,63 @@ void BM_ColdStartToReady(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToReady)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The real road on the wall clock, offline from an empty folder: exec, the
-// connect screen, the guest button pressed once it is up, to the ready lobby;
-// the start's designed waits are counted here.
+// The real road on the wall clock from an empty folder: exec, the connect
+// screen, the guest button pressed once it is up, to the ready lobby; the
+// start's designed waits are counted here. `extra` is added to the program's
+// arguments; `check` may refuse a run that reached the lobby by another road.
+// Returns the mean from the guest tap on, in ms, or a negative on failure.
+double realRoads(benchmark::State& state, const std::string& binary, const std::vector<std::string>& extra,
+                 const std::function<const char*(testsupport::SlotsProcess&)>& check,
+                 const std::function<void()>& afterEach) {
+    double fromTap = 0;
+    for (auto _ : state) {
+        TempDir data;
+        std::vector<std::string> a = args(data, 100000);
+        a.erase(std::find(a.begin(), a.end(), "--virtual-clock"));
+        a.insert(a.end(), extra.begin(), extra.end());
+        auto t0 = std::chrono::steady_clock::now();
+        testsupport::SlotsProcess slots(binary, a);
+        // The first step the guest button starts.
+        if (!slots.waitFor("mobile_boot - started", 60000)) {
+            state.SkipWithError("the guest button did not start the application");
+            return -1;
+        }
+        auto tapped = std::chrono::steady_clock::now();
+        if (!slots.waitFor(READY, 60000)) {
+            state.SkipWithError("the road did not reach the ready point");
+            return -1;
+        }
+        auto ready = std::chrono::steady_clock::now();
+        if (const char* refused = check ? check(slots) : nullptr) {
+            state.SkipWithError(refused);
+            return -1;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(ready - t0).count());
+        fromTap += std::chrono::duration<double, std::milli>(ready - tapped).count();
+        slots.stop();
+        if (afterEach) afterEach();
+    }
+    return fromTap / static_cast<double>(state.iterations());
+}
+
 void BM_RealRoadOfflineToReady(benchmark::State& state) {
     std::string binary = slotsBinary();
     if (::access(binary.c_str(), X_OK) != 0) {
         state.SkipWithError(("no slots program at " + binary).c_str());
         return;
     }
-    double fromTap = 0;
-    for (auto _ : state) {
-        TempDir data;
-        std::vector<std::string> a = args(data, 100000);
-        a.erase(std::find(a.begin(), a.end(), "--virtual-clock"));
-        auto t0 = std::chrono::steady_clock::now();
-        testsupport::SlotsProcess slots(binary, a);
-        // The first step the guest button starts.
-        if (!slots.waitFor("mobile_boot - started", 60000)) {
-            state.SkipWithError("the guest button did not start the application");
-            return;
-        }
-        auto tapped = std::chrono::steady_clock::now();
-        if (!slots.waitFor(READY, 60000)) {
-            state.SkipWithError("the road did not reach the ready point");
-            return;
-        }
-        auto ready = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(ready - t0).count());
-        fromTap += std::chrono::duration<double, std::milli>(ready - tapped).count();
-        slots.stop();
-    }
+    const double fromTap = realRoads(state, binary, {}, nullptr, nullptr);
+    if (fromTap < 0) return;
     // The part from the tap on (the tap itself waits for frame 60 of the script).
-    state.counters["from_tap_ms"] = fromTap / static_cast<double>(state.iterations());
+    state.counters["from_tap_ms"] = fromTap;
     state.SetLabel("wall clock, offline, empty folder");
 }
 BENCHMARK(BM_RealRoadOfflineToReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// The real road on the wall clock, online from an empty folder: the same road
-// as offline against slots-testserver run as its own process, as scripts/run.sh
-// runs it (a free port, its records in a folder of the run, the deployment
-// file it writes). The server is started once for the run; each iteration's
-// fresh folder is a new device, so the server makes a new guest for it.
+// The same road online, against slots-testserver run as its own process, as
+// scripts/run.sh runs it (a free port, its records in a folder of the run, the
+// deployment file it writes). The server is started once for the run; each
+// iteration's fresh folder is a new device, so the server makes a new guest.
 void BM_RealRoadOnlineToReady(benchmark::State& state) {
     std::string binary = slotsBinary();
     std::string serverBinary =
@@ -172,39 +188,21 @@ void BM_RealRoadOnlineToReady(benchmark::State& state) {
         state.SkipWithError(("the test server did not start: " + server.output()).c_str());
         return;
     }
-    double fromTap = 0;
-    for (auto _ : state) {
-        TempDir data;
-        std::vector<std::string> a = args(data, 100000);
-        a.erase(std::find(a.begin(), a.end(), "--virtual-clock"));
-        a.insert(a.end(), {"--deployment", deployment});
-        auto t0 = std::chrono::steady_clock::now();
-        testsupport::SlotsProcess slots(binary, a);
-        if (!slots.waitFor("mobile_boot - started", 60000)) {
-            state.SkipWithError("the guest button did not start the application");
-            return;
-        }
-        auto tapped = std::chrono::steady_clock::now();
-        if (!slots.waitFor(READY, 60000)) {
-            state.SkipWithError("the road did not reach the ready point");
-            return;
-        }
-        auto ready = std::chrono::steady_clock::now();
+    const double fromTap = realRoads(
+        state, binary, {"--deployment", deployment},
         // From an empty folder the user record can only have come from the server:
         // a road that fell back to offline is not this measure.
-        if (slots.output().find("SetupApi::onUserDataLoaded") == std::string::npos) {
-            state.SkipWithError("the road did not get the user record from the server");
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(ready - t0).count());
-        fromTap += std::chrono::duration<double, std::milli>(ready - tapped).count();
-        slots.stop();
+        [](testsupport::SlotsProcess& slots) -> const char* {
+            return slots.output().find("SetupApi::onUserDataLoaded") == std::string::npos
+                       ? "the road did not get the user record from the server"
+                       : nullptr;
+        },
         // The server's log is read as it comes, so its pipe never fills.
-        server.drain(10);
-    }
-    state.counters["from_tap_ms"] = fromTap / static_cast<double>(state.iterations());
-    state.SetLabel("wall clock, online, empty folder");
+        [&server] { server.drain(10); });
     server.stop();
+    if (fromTap < 0) return;
+    state.counters["from_tap_ms"] = fromTap;
+    state.SetLabel("wall clock, online, empty folder");
 }
 BENCHMARK(BM_RealRoadOnlineToReady)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
