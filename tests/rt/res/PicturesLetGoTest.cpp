@@ -86,6 +86,16 @@ const Placing PLACINGS[] = {
     {"filtered", [](Image& i) { i.setPosition(8, 8), i.setFilter(std::make_shared<BlurFilter>(2, 2, 0.5)); }},
 };
 
+// The frame the same picture draws when made here and never let go.
+PixelBuffer drawnOnce(const std::vector<uint8_t>& file, const Placing& p) {
+    PixelBuffer plain;
+    std::string error;
+    EXPECT_TRUE(PixelBuffer::decode(file.data(), file.size(), plain, error)) << error;
+    Shown expected(Texture::fromPixels(plain));
+    p.place(*expected.image);
+    return expected.draw();
+}
+
 class PicturesLetGo : public ::testing::Test {
 protected:
     void SetUp() override { StaticState::resetAll(); }
@@ -98,13 +108,7 @@ TEST_F(PicturesLetGo, ADrawnPictureGoesAndDrawsTheSameFromItsFileAfterTheRendere
     for (const Placing& p : PLACINGS) {
         SCOPED_TRACE(p.name);
         auto file = pngFile();
-        // The same picture made here, never let go, draws the expected frame.
-        PixelBuffer plain;
-        std::string error;
-        ASSERT_TRUE(PixelBuffer::decode(file->data(), file->size(), plain, error));
-        Shown expected(Texture::fromPixels(plain));
-        p.place(*expected.image);
-        PixelBuffer want = expected.draw();
+        const PixelBuffer want = drawnOnce(*file, p);
 
         auto texture = fromFile(file);
         Shown shown(texture);
@@ -204,12 +208,7 @@ TEST_F(PicturesLetGo, APictureSizedFromItsHeaderIsDecodedWhenFirstDrawnAndDrawsT
     for (const Placing& p : PLACINGS) {
         SCOPED_TRACE(p.name);
         auto file = pngFile();
-        PixelBuffer plain;
-        std::string error;
-        ASSERT_TRUE(PixelBuffer::decode(file->data(), file->size(), plain, error));
-        Shown expected(Texture::fromPixels(plain));
-        p.place(*expected.image);
-        PixelBuffer want = expected.draw();
+        const PixelBuffer want = drawnOnce(*file, p);
 
         std::atomic<int> decodes = 0;
         auto texture = Texture::fromPixels(deferredOf(file, decodes));
