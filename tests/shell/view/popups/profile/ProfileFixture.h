@@ -127,9 +127,13 @@ protected:
     }
     void tap(const std::string& path) { tap(at(path)); }
     size_t calls(const char* action) const { return api->calls("game", action).size(); }
-    // Runs until the server has answered `count` calls of the action and the client has them.
+    // Runs until the server has answered `count` calls of the action and the client has them
+    // (a wide bound: on a loaded machine the connection monitor's requests keep one pending for seconds).
     void answered(const char* action, size_t count) {
-        ASSERT_TRUE(pumpUntil(run, [&] { return calls(action) >= count && rt::HttpClient::current().pending() == 0; }));
+        ASSERT_TRUE(pumpUntil(
+            run, [&] { return calls(action) >= count && rt::HttpClient::current().pending() == 0; }, 60000))
+            << action << ": " << calls(action) << " of " << count << " calls, " << rt::HttpClient::current().pending()
+            << " requests pending";
         settle();
     }
     std::vector<std::string> toastTexts() {
