@@ -32,12 +32,14 @@ TEST(SlotsProcess, AFreshPhoneStartReachesTheConnectScreenOfflineAndWaitsForTheC
 
 TEST(SlotsProcess, TheDesktopBuildGoesStraightToTheApplicationAndExitsCleanly) {
     TempDir data;
-    SlotsProcess slots({"--headless", "--desktop", "--frames", "240", "--data-dir", data.path()});
-    EXPECT_EQ(slots.waitExit(), 0) << slots.output();
+    // Run until the start is seen, not for a number of frames: on the real
+    // clock a loaded machine takes longer to get there.
+    SlotsProcess slots({"--headless", "--desktop", "--frames", "1000000", "--data-dir", data.path()});
     // No connect screen to answer: the guest start reaches the application's settings and services.
-    EXPECT_NE(slots.output().find(INITIALIZED), std::string::npos) << slots.output();
-    EXPECT_NE(slots.output().find("SetupApi::onSettingsLoaded"), std::string::npos) << slots.output();
-    EXPECT_NE(slots.output().find("HallManager::initialize"), std::string::npos) << slots.output();
+    for (const std::string& line :
+         {INITIALIZED, std::string("SetupApi::onSettingsLoaded"), std::string("HallManager::initialize")})
+        EXPECT_TRUE(slots.waitFor(line, 60000)) << line << "\n" << slots.output();
+    EXPECT_EQ(slots.stop(SIGTERM, 30000), 0) << slots.output();
 }
 
 TEST(SlotsProcess, TheHelpNamesTheDesktopBuild) {

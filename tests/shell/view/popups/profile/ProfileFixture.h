@@ -128,7 +128,7 @@ protected:
     void tap(const std::string& path) { tap(at(path)); }
     size_t calls(const char* action) const { return api->calls("game", action).size(); }
     // Runs until the server has answered `count` calls of the action and the client has them
-    // (a wide bound: on a loaded machine the connection monitor's requests keep one pending for seconds).
+    // (a wide bound: on a loaded machine another request can stay pending for seconds).
     void answered(const char* action, size_t count) {
         ASSERT_TRUE(pumpUntil(
             run, [&] { return calls(action) >= count && rt::HttpClient::current().pending() == 0; }, 60000))
