@@ -60,6 +60,13 @@ private:
     // False while evaluateSpin evaluates into its own record.
     bool numbered_ = true;
 
+    // The spin pass: the lines `nextLive` hands out (-1 ends them) evaluated
+    // into one record, then checkLine from `rest` up to `n`, or from the line
+    // after one whose evaluation moved the grid.
+    template <class Live>
+    [[gnu::always_inline]] inline double passLines(std::span<const int> grid, GameModel& model, unsigned n,
+                                                   unsigned rest, Live&& nextLive, SpinPays& out);
+
     std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) final;
     std::optional<LineResult> evaluateKnown(int lineIndex, std::span<const int> grid, GameModel& model) final;
 };

@@ -38,21 +38,37 @@ double TableEngine<Engine>::evaluateSpin(std::span<const int> grid, GameModel& m
     out.clear();
     if (tables_.gridQuiet()) return 0;  // the usual grid: no line can yield
     const unsigned n = static_cast<unsigned>(lines), known = std::min(n, QuietLines::kLines);
-    unsigned rest = known;  // the lines from here on go through checkLine
-    LineResult r;           // each live line's record, its pays cleared before
+    // Most lines of a grid that is not quiet have no word; past `known` they go through checkLine.
+    unsigned l = 0;
+    return passLines(
+        grid, model, n, known,
+        [&]() -> int {
+            for (; l < known; ++l)
+                if (q.word[l] != 0) return static_cast<int>(l++);
+            return -1;
+        },
+        out);
+}
+
+template <class Engine>
+template <class Live>
+inline double TableEngine<Engine>::passLines(std::span<const int> grid, GameModel& model, unsigned n, unsigned rest,
+                                             Live&& nextLive, SpinPays& out) {
+    Engine& self = static_cast<Engine&>(*this);
+    const QuietLines& q = tables_.quietLines();
+    LineResult r;  // each live line's record, its pays cleared before
     numbered_ = false;
-    for (unsigned l = 0; l < known; ++l) {
-        if (q.word[l] == 0) continue;  // most lines of a grid that is not quiet
+    for (int l; (l = nextLive()) >= 0;) {
         r.clearPays();
-        if (self.evaluate(static_cast<int>(l), grid, model, r)) out.add(static_cast<int>(l), r);
+        if (self.evaluate(l, grid, model, r)) out.add(l, r);
         if (!q.holds(grid, model)) {  // the evaluation moved the grid: as checkLine would go on
-            rest = l + 1;
+            rest = static_cast<unsigned>(l) + 1;
             break;
         }
     }
     numbered_ = true;
     for (unsigned l = rest; l < n; ++l)
-        if (auto r = checkLine(static_cast<int>(l), grid, model)) out.add(static_cast<int>(l), *r);
+        if (auto c = checkLine(static_cast<int>(l), grid, model)) out.add(static_cast<int>(l), *c);
     return out.pay();
 }
 
@@ -83,20 +99,13 @@ double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays&
     // evaluateSpin's pass, over the lines the stops left live.
     out.clear();
     uint32_t live = tables_.stopLines() & (n >= 32 ? ~0u : (1u << n) - 1);
-    unsigned rest = n;
-    LineResult r;
-    numbered_ = false;
-    for (; live; live &= live - 1) {
-        const unsigned l = static_cast<unsigned>(__builtin_ctz(live));
-        r.clearPays();
-        if (self.evaluate(static_cast<int>(l), grid, model, r)) out.add(static_cast<int>(l), r);
-        if (!q.holds(grid, model)) {  // the evaluation moved the grid: as checkLine would go on
-            rest = l + 1;
-            break;
-        }
-    }
-    numbered_ = true;
-    for (unsigned l = rest; l < n; ++l)
-        if (auto c = checkLine(static_cast<int>(l), grid, model)) out.add(static_cast<int>(l), *c);
-    return out.pay();
+    return passLines(
+        grid, model, n, n,
+        [&live]() -> int {
+            if (!live) return -1;
+            const int l = __builtin_ctz(live);
+            live &= live - 1;
+            return l;
+        },
+        out);
 }
