@@ -22,7 +22,8 @@ const std::string CONNECT_SCREEN = "the connect screen is shown (offline)";
 
 TEST(SlotsProcess, AFreshPhoneStartReachesTheConnectScreenOfflineAndWaitsForTheChoice) {
     TempDir data;
-    SlotsProcess slots({"--headless", "--frames", "240", "--data-dir", data.path()});
+    // On the virtual clock 240 frames are four seconds of the program's time on any machine.
+    SlotsProcess slots({"--headless", "--virtual-clock", "--frames", "240", "--data-dir", data.path()});
     EXPECT_EQ(slots.waitExit(), 0) << slots.output();
     EXPECT_NE(slots.output().find(CONNECT_SCREEN), std::string::npos) << slots.output();
     EXPECT_EQ(slots.output().find(INITIALIZED), std::string::npos)
