@@ -15,6 +15,17 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// A relative path, as an empty server setting leaves ("sources/a.png"), is not
+// an address: libcurl would guess http and look its first word up as a host,
+// seconds where the resolver does not answer. An address without a scheme
+// whose first part names a host ("127.0.0.1:8080/x", "cdn.example.com/x")
+// keeps libcurl's http.
+bool isRelativePath(const std::string& url) {
+    if (url.find("://") != std::string::npos) return false;
+    const std::string first = url.substr(0, url.find_first_of("/?#"));
+    return first.find_first_of(".:") == std::string::npos || first == "." || first == "..";
+}
+
 // The body so far and its cap; a body past the cap ends the transfer.
 struct BodySink {
     Bytes* body = nullptr;
@@ -126,15 +137,17 @@ HttpClient::RequestId HttpClient::send(HttpRequestSpec spec, HttpHandlers handle
     t->handlers = std::move(handlers);
     RequestId id = t->id;
 
-    CURL* e = curl_easy_init();
-    if (!e) {
-        // Report on the loop like any other failure, never from send().
+    // Failures found here are reported on the loop like any other, never from send().
+    auto failNow = [&](int code, const char* message) {
         auto fail = t->handlers.onFailure;
-        run_.post([fail] {
-            if (fail) fail(HttpFailure{HttpFailureKind::Io, CURLE_FAILED_INIT, 0, "cannot create a transfer", {}});
+        run_.post([fail, code, message] {
+            if (fail) fail(HttpFailure{HttpFailureKind::Io, code, 0, message, {}});
         });
         return id;
-    }
+    };
+    if (isRelativePath(t->spec.url)) return failNow(CURLE_URL_MALFORMAT, "a relative path, not an address");
+    CURL* e = curl_easy_init();
+    if (!e) return failNow(CURLE_FAILED_INIT, "cannot create a transfer");
     t->easy = e;
     const auto& s = t->spec;
     curl_easy_setopt(e, CURLOPT_URL, s.url.c_str());

@@ -160,6 +160,13 @@ TEST_F(HttpClientTest, FailuresEndInOneErrorCallback) {
              return s;
          },
          HttpFailureKind::Io, 0},
+        {"no scheme: a relative path",
+         [] {
+             HttpRequestSpec s;
+             s.url = "sources/countries/fra.png?v=17";
+             return s;
+         },
+         HttpFailureKind::Io, 0},
         {"TLS to a plain server",
          [&] {
              HttpRequestSpec s;
@@ -178,6 +185,25 @@ TEST_F(HttpClientTest, FailuresEndInOneErrorCallback) {
         EXPECT_EQ(out.failure->httpStatus, c.httpStatus);
         EXPECT_FALSE(out.failure->message.empty());
     }
+}
+
+// A relative path fails before any transfer starts: no name lookup of its
+// first word. An address that names its host without a scheme stays http.
+TEST_F(HttpClientTest, ARelativePathStartsNoTransferAndAHostWithoutSchemeIsHttp) {
+    for (const char* path : {"sources/countries/fra.png?v=17", "sounds/lobby.mp3", "", "../x.png"}) {
+        SCOPED_TRACE(path);
+        bool failed = false;
+        HttpRequestSpec s;
+        s.url = path;
+        HttpClient::current().send(s, {nullptr, nullptr, [&](const HttpFailure&) { failed = true; }});
+        EXPECT_EQ(HttpClient::current().pending(), 0u);
+        EXPECT_TRUE(pumpUntil(run, [&] { return failed; }));
+    }
+    HttpRequestSpec s;
+    s.url = "127.0.0.1:" + std::to_string(server.port()) + "/hello";
+    auto out = fetch(s);
+    ASSERT_TRUE(out.response) << (out.failure ? out.failure->message : "");
+    EXPECT_EQ(std::string(out.response->body.begin(), out.response->body.end()), "hello");
 }
 
 TEST_F(HttpClientTest, LowSpeedLimitEndsATrickle) {

@@ -90,9 +90,9 @@ TEST_F(PopupDisplayListTest, APopupWhoseLookCannotBeMadeLeavesTheSceneAndSaysSo)
     auto d = registered<PopupD>();  // no artwork for its row
     d->show();
     EXPECT_EQ(queueShort(), (Names{"ChooseAvatar"})) << "waiting for its movie";
-    // The movie fails for good.
-    d->loadingAttempts = PopupDisplayList::MAX_LOADING_ATTEMPTS;
-    d->onMovieLoaded(nullptr, SourceHandler::STATUS_FAILED);
+    // The movie fails for good: with no content server set, every attempt fails at once.
+    for (int frame = 0; frame < 60 && told.empty(); ++frame) frames(1);
+    EXPECT_EQ(d->loadingAttempts, PopupDisplayList::MAX_LOADING_ATTEMPTS);
     // A movie that came without the class, shown by the queue.
     d->show(true);
     frames(2);
