@@ -235,46 +235,48 @@ public:
     // After quiet() on the model's grid buffer: every line of it surely
     // yields nothing (told from its reels alone). False: ask line by line.
     bool gridQuiet() const { return gridQuiet_; }
-    // The current stops of the machine these tables were prepared for,
-    // worked out from tables made once per strip (per stop, the OR and AND of
-    // its three cells' folded masks, and per group the lines whose cell there
-    // counts for it). Quiet: no line of their grid can yield, and no grid is
-    // made. Worked: the grid is made into the model's buffer and its lines'
-    // words written from the stops, as the grid's own pass would write them;
-    // stopLines() are then the lines whose word is not 0 (a bit each).
-    // NotAtHand (tables neither folded by reel nor in order, strips not one
-    // per reel, too few stops, no result, more than 32 lines; an in-order grid
-    // that may yield): make the grid and work it out.
+    // The current stops of `hall` (the machine these tables are prepared
+    // for), worked out from tables made once per strip: per stop, the OR of
+    // its three cells' folded masks (with "any" marks, bit 63 the AND: no
+    // cell has the mark), and per group the lines whose cell there counts
+    // for it. Quiet: no line of their grid can yield. Worked: their lines'
+    // words are written from the stops, as the grid's own pass would write
+    // them, and their cells into a grid of the tables' own (stopGrid());
+    // stopLines() are the lines whose word is not 0 (a bit each). The
+    // model's grid is not made. NotAtHand (tables neither folded by reel nor
+    // in order, strips not one per reel, too few stops, no result, more than
+    // 32 lines; an in-order grid that may yield): make the grid and work it
+    // out.
     enum class FromStops : uint8_t { Quiet, Worked, NotAtHand };
-    [[gnu::always_inline]] FromStops fromStops(GameModel& model) {
-        if (!byStops_ || !hall_->hasCurrentResult) return FromStops::NotAtHand;
-        const StopTable& t = stopTable(hall_->isFreeGame);
-        const std::vector<int>& stops = hall_->currentSpinResult_1_line;
-        if (!t.usable || stops.size() < reels_) return FromStops::NotAtHand;
-        if (!reelAligned_) return inOrderFromStops(t, stops.data());
-        const size_t m = matched();
-        const StopMasks* sm = t.masks.data();
-        const StopTable::Reel* rl = t.reel;
+    bool preparedFor(const HallModel* hall) const {
+        return hall && hall == hall_ && hall->tablesGeneration() == generation_;
+    }
+    [[gnu::always_inline]] FromStops fromStops(const HallModel& hall, const GameModel& model) {
+        if (!hall.hasCurrentResult) return FromStops::NotAtHand;
+        const std::vector<int>& stops = hall.currentSpinResult_1_line;
+        const StopTable* t = ready_[hall.isFreeGame ? 1 : 0];
+        if (!t || stops.size() < reels_) return otherFromStops(hall.isFreeGame, stops);
+        const StopTable::Reel* rl = t->reel;
+        const uint64_t* words = t->words.data();
         const int* st = stops.data();
-        uint64_t some = foldLimit_, every = ~0ull;
+        uint32_t e[kMaxReels];  // each reel's entry
+        uint64_t acc = ~0ull;
         // A negative stop, read unsigned, lies beyond the strip: empty cells.
-        auto entry = [&](size_t j) {
-            const StopMasks& e = sm[rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
-            some &= e.some;
-            every &= e.every;
+        auto entry = [&](size_t j) __attribute__((always_inline)) {
+            e[j] = rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops);
+            acc &= words[e[j]];
         };
+        const size_t m = t->matched;
         if (m == 5) {  // the usual machine, written out
             entry(0), entry(1), entry(2), entry(3), entry(4);
         } else {
             for (size_t j = 0; j < m; ++j) entry(j);
         }
-        // As the grid's pass tells a quiet grid (with "any" marks bit 63 says
-        // a cell lacks the mark).
-        const uint64_t groups = some & ~kYieldBit, yield = foldFlip_ ? ~every & kYieldBit : some & kYieldBit;
-        if (!(groups | yield)) return FromStops::Quiet;
-        if (!t.lineWords) return FromStops::NotAtHand;
-        return stopWords(model, t, st, groups, yield) ? FromStops::Worked : FromStops::Quiet;
+        // No group on every reel, and with "any" marks none on any cell.
+        if (acc == foldFlip_) return FromStops::Quiet;
+        return stopWords(*t, e, acc, model) ? FromStops::Worked : FromStops::Quiet;
     }
+    std::span<const int> stopGrid() const { return {stopGrid_, gridSize_}; }
     uint32_t stopLines() const { return stopLines_; }
     // Whether the tables as last prepared may tell a grid from its stops.
     bool byStops() const { return byStops_; }
@@ -365,46 +367,47 @@ private:
         out.all = n ? b : 0;
         out.factor = f;
     }
-    // The stops' masks of one play mode (base, free), made on first use after
-    // each rebuild: per matched reel, an entry per stop of its strip and one
-    // past them for a stop off it.
-    struct StopMasks {
-        uint64_t some, every;
-    };
+    // The stops' tables of one play mode (base, free), made on first use
+    // after each rebuild: per matched reel, an entry per stop of its strip and
+    // one past them for a stop off it.
     struct StopTable {
         bool made = false;
         bool usable = false;
-        std::vector<StopMasks> masks;
+        size_t matched = 0;
+        // Folded by reel: per entry, the word fromStops ANDs, and its three
+        // cells (rows top to bottom).
+        std::vector<uint64_t> words;
+        std::vector<int> cells;
         struct Reel {
             uint32_t offset = 0;  // its first entry
             uint32_t stops = 0;   // its strip's; the entry past them is off the strip
         };
         Reel reel[kMaxReels];
-        // Up to 32 lines: per entry of `masks`, `slots` words of lines, one per
-        // bit of foldLimit_ (slotOf), whose cell on that reel counts for it.
+        // Up to 32 lines: per bit of foldLimit_, a word of lines per entry
+        // (from lines[at[bit]]), the lines whose cell on that reel counts for it.
         bool lineWords = false;
-        size_t slots = 0;
-        uint8_t slotOf[64] = {};
         uint32_t allLines = 0;
+        uint32_t at[64] = {};
         std::vector<uint32_t> lines;
         // InOrder: per entry, rowsMax_ masks, the OR of the three cells'
         // masks against each row.
         std::vector<uint64_t> rowOr;
     };
-    const StopTable& stopTable(bool freeGame) {
-        StopTable& t = stopTables_[freeGame ? 1 : 0];
-        if (!t.made) makeStopTable(t, freeGame);
-        return t;
-    }
-    [[gnu::noinline, gnu::cold]] void makeStopTable(StopTable& t, bool freeGame) const;
-    // After a grid the stops do not tell quiet: its lines' words written from
-    // the table's entries of `stops`, by the groups that some line may
-    // complete and the yield bit that some line may show, and the grid made
-    // when some line may yield. False when none may (no grid made).
-    bool stopWords(GameModel& model, const StopTable& t, const int* stops, uint64_t groups, uint64_t yield);
+    [[gnu::noinline, gnu::cold]] void makeStopTable(StopTable& t, bool freeGame);
+    // fromStops on tables not made yet, not folded by reel, or with too
+    // few stops.
+    [[gnu::noinline]] FromStops otherFromStops(bool freeGame, const std::vector<int>& stops);
+    // After stops that fromStops does not tell quiet (`e`, their entries;
+    // `acc`, the AND of their words): the lines' words written and the stop
+    // grid made when some line may yield. False when none may (no grid made).
+    bool stopWords(const StopTable& t, const uint32_t* e, uint64_t acc, const GameModel& model);
     // InOrder: Quiet when no group can be found in order on any line even
     // with every row of each reel on it (so surely on none); else NotAtHand.
     FromStops inOrderFromStops(const StopTable& t, const int* stops) const;
+    // The tables of each play mode that fromStops reads at once; null: ask
+    // otherFromStops.
+    const StopTable* ready_[2] = {};
+    int stopGrid_[kMaxReels * 3] = {};
     StopTable stopTables_[2];
     uint32_t stopLines_ = 0;
     // The record's words were last written by stopWords: all 0 but stopLines_.

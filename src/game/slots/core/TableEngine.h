@@ -67,6 +67,11 @@ private:
     [[gnu::always_inline]] inline double passLines(std::span<const int> grid, GameModel& model, unsigned n,
                                                    unsigned rest, Live&& nextLive, SpinPays& out);
 
+    // evaluateStops where the tables are not ready for the machine.
+    [[gnu::noinline, gnu::cold]] double stopsUnprepared(GameModel& model, int lines, SpinPays& out);
+    // evaluateStops after stops that the tables worked out (see LineTables::fromStops).
+    [[gnu::noinline]] double passStops(GameModel& model, int lines, SpinPays& out);
+
     std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) final;
     std::optional<LineResult> evaluateKnown(int lineIndex, std::span<const int> grid, GameModel& model) final;
 };

@@ -74,6 +74,23 @@ inline double TableEngine<Engine>::passLines(std::span<const int> grid, GameMode
 
 template <class Engine>
 double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays& out) {
+    const HallModel* hall = model.currentHallModel().get();
+    // The usual spin: the tables ready for the machine, so that a quiet one
+    // costs only the stops' test.
+    if (lines > 0 && static_cast<size_t>(lines) <= tables_.lineCount() && tables_.preparedFor(hall)) {
+        const LineTables::FromStops pass = tables_.fromStops(*hall, model);
+        if (pass == LineTables::FromStops::Quiet) {
+            out.clear();
+            return 0;
+        }
+        if (pass == LineTables::FromStops::Worked) return passStops(model, lines, out);
+        return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+    }
+    return stopsUnprepared(model, lines, out);
+}
+
+template <class Engine>
+double TableEngine<Engine>::stopsUnprepared(GameModel& model, int lines, SpinPays& out) {
     Engine& self = static_cast<Engine&>(*this);
     if (lines <= 0) {
         out.clear();  // as evaluateSpin gives them: no line yields
@@ -85,19 +102,30 @@ double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays&
         out.clear();
         return 0;
     }
-    const LineTables::FromStops pass = tables_.fromStops(model);
+    const HallModel* hall = model.currentHallModel().get();
+    const LineTables::FromStops pass = static_cast<size_t>(lines) <= tables_.lineCount()
+                                           ? tables_.fromStops(*hall, model)
+                                           : LineTables::FromStops::NotAtHand;
     if (pass == LineTables::FromStops::Quiet) {
         out.clear();
         return 0;
     }
-    if (pass == LineTables::FromStops::NotAtHand) return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
-    const std::vector<int>& buffer = model.gridBuffer();
-    const std::span<const int> grid(buffer);
-    const QuietLines& q = tables_.quietLines();
-    const unsigned n = static_cast<unsigned>(lines);
-    if (n > tables_.lineCount() || !q.holds(grid, model)) return evaluateSpin(grid, model, lines, out);
+    if (pass == LineTables::FromStops::Worked) return passStops(model, lines, out);
+    return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+}
+
+template <class Engine>
+double TableEngine<Engine>::passStops(GameModel& model, int lines, SpinPays& out) {
+    // The engine's own state, made with the tables.
+    if (!static_cast<Engine&>(*this).prepare(model)) {
+        out.clear();
+        return 0;
+    }
+    const std::span<const int> grid = tables_.stopGrid();
+    if (!tables_.quietLines().holds(grid, model)) return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
     // evaluateSpin's pass, over the lines the stops left live.
     out.clear();
+    const unsigned n = static_cast<unsigned>(lines);
     uint32_t live = tables_.stopLines() & (n >= 32 ? ~0u : (1u << n) - 1);
     return passLines(
         grid, model, n, n,
