@@ -69,7 +69,7 @@ public:
     }
 
     size_t reels() const { return reels_; }
-    size_t lineCount() const { return lines_.size(); }
+    size_t lineCount() const { return lineCount_; }
     size_t groupCount() const { return groups_.size(); }
     const SymbolGroup& group(int i) const { return groups_[static_cast<size_t>(i)]; }
     bool substituteGroup(int i) const { return substitute_[static_cast<size_t>(i)] != 0; }
@@ -275,6 +275,20 @@ public:
         // No group on every reel, and with "any" marks none on any cell.
         if (acc == foldFlip_) return FromStops::Quiet;
         return stopWords(*t, e, acc, model) ? FromStops::Worked : FromStops::Quiet;
+    }
+    // fromStops' test alone, where it is at hand: true when surely Quiet;
+    // false: ask fromStops.
+    [[gnu::always_inline]] bool quietStops(const HallModel& hall) const {
+        const StopTable* t = ready_[hall.isFreeGame ? 1 : 0];
+        const std::vector<int>& stops = hall.currentSpinResult_1_line;
+        if (!t || t->matched != 5 || !hall.hasCurrentResult || stops.size() < reels_) return false;
+        const StopTable::Reel* rl = t->reel;
+        const uint64_t* words = t->words.data();
+        const int* st = stops.data();
+        uint64_t acc = ~0ull;
+#pragma GCC unroll 5
+        for (size_t j = 0; j < 5; ++j) acc &= words[rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
+        return acc == foldFlip_;
     }
     std::span<const int> stopGrid() const { return {stopGrid_, gridSize_}; }
     uint32_t stopLines() const { return stopLines_; }

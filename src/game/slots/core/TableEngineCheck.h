@@ -77,16 +77,25 @@ double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays&
     const HallModel* hall = model.currentHallModel().get();
     // The usual spin: the tables ready for the machine, so that a quiet one
     // costs only the stops' test.
-    if (lines > 0 && static_cast<size_t>(lines) <= tables_.lineCount() && tables_.preparedFor(hall)) {
-        const LineTables::FromStops pass = tables_.fromStops(*hall, model);
-        if (pass == LineTables::FromStops::Quiet) {
+    if (static_cast<unsigned>(lines) - 1 < tables_.lineCount() && tables_.preparedFor(hall)) {
+        if (tables_.quietStops(*hall)) {
             out.clear();
             return 0;
         }
-        if (pass == LineTables::FromStops::Worked) return passStops(model, lines, out);
-        return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+        return stopsPrepared(model, lines, out);
     }
     return stopsUnprepared(model, lines, out);
+}
+
+template <class Engine>
+double TableEngine<Engine>::stopsPrepared(GameModel& model, int lines, SpinPays& out) {
+    const LineTables::FromStops pass = tables_.fromStops(*model.currentHallModel(), model);
+    if (pass == LineTables::FromStops::Quiet) {
+        out.clear();
+        return 0;
+    }
+    if (pass == LineTables::FromStops::Worked) return passStops(model, lines, out);
+    return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
 }
 
 template <class Engine>
