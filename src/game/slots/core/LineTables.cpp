@@ -657,6 +657,7 @@ void LineTables::makeStopTable(StopTable& t, bool freeGame) {
     t.rowOr.clear();
     t.lines.clear();
     t.lineWords = false;
+    t.inOrder = false;
     const std::vector<HallModel::SpinStrip>& strips = hall_->spinTables(freeGame).strips;
     const size_t m = matched(), n = reels_;
     t.matched = m;
@@ -673,16 +674,18 @@ void LineTables::makeStopTable(StopTable& t, bool freeGame) {
         next += t.reel[j].stops + 1;
     }
     if (!reelAligned_) {
-        // InOrder: each entry's OR of its cells' masks against rows 0 .. rowsMax_ - 1.
+        // InOrder: each entry's OR of its cells' masks against each row.
         const size_t rows = rowsMax_;
-        t.rowOr.assign(next * rows, 0);
+        t.inOrder = true;
+        t.rowOr.assign(next * m, 0);
         for (size_t j = 0; j < m; ++j)
             for (size_t s = 0; s <= t.reel[j].stops; ++s) {
                 const int* c = cellsOf(j, s);
-                for (size_t r = 0; r < rows; ++r)
-                    t.rowOr[(t.reel[j].offset + s) * rows + r] =
+                for (size_t r = 0; r < rows && r < m; ++r)
+                    t.rowOr[(t.reel[j].offset + s) * m + r] =
                         maskWord(r, c[0], 0) | maskWord(r, c[1], 0) | maskWord(r, c[2], 0);
             }
+        ready_[freeGame ? 1 : 0] = &t;
         return;
     }
     t.words.assign(next, 0);
@@ -741,20 +744,44 @@ LineTables::FromStops LineTables::otherFromStops(bool freeGame, const std::vecto
     return FromStops::NotAtHand;  // more than 32 lines, or their first stops: the grid's pass
 }
 
+namespace {
+// InOrder: the groups found in order over M reels, a cell of any row standing
+// for each reel; o[j], reel j's entry of M row masks. reach[c] holds the
+// groups whose first c rows are found so far.
+template <size_t M>
+uint64_t reachInOrder(const uint64_t* const* o, uint64_t start, const uint64_t* required) {
+    uint64_t reach[M + 1] = {start};
+#pragma GCC unroll 16
+    for (size_t j = 0; j < M; ++j)
+#pragma GCC unroll 16
+        for (size_t i = 0; i <= j; ++i) reach[j - i + 1] |= reach[j - i] & o[j][j - i];  // the highest row first
+    uint64_t done = 0;
+#pragma GCC unroll 16
+    for (size_t k = 1; k <= M; ++k) done |= reach[k] & required[k];
+    return done;
+}
+}  // namespace
+
 LineTables::FromStops LineTables::inOrderFromStops(const StopTable& t, const int* stops) const {
-    // reach[c]: the groups whose first c rows can be found in order on the
-    // reels so far, a cell of any row standing for each reel (an
-    // over-estimate of every line's cursors, since a line may skip a reel).
-    const size_t m = matched(), rows = rowsMax_;
-    uint64_t reach[kMaxReels + 1] = {};
-    reach[0] = eligible_[0];
+    // An over-estimate of every line's cursors, since a line may skip a
+    // reel: a group not found so is found on no line.
+    const size_t m = t.matched;
+    const uint64_t* o[kMaxReels];
     for (size_t j = 0; j < m; ++j) {
         const StopTable::Reel& rl = t.reel[j];
-        const uint64_t* o = t.rowOr.data() + (rl.offset + std::min(static_cast<uint32_t>(stops[j]), rl.stops)) * rows;
-        for (size_t c = std::min(j + 1, rows); c-- > 0;) reach[c + 1] |= reach[c] & o[c];
+        o[j] = t.rowOr.data() + (rl.offset + std::min(static_cast<uint32_t>(stops[j]), rl.stops)) * m;
     }
-    uint64_t done = 0;
-    for (size_t k = rowsMin_; k <= rowsMax_; ++k) done |= reach[k] & required_[k];
+    uint64_t done;
+    if (m == 5) {  // the usual machine, written out
+        done = reachInOrder<5>(o, eligible_[0], required_.data());
+    } else {
+        uint64_t reach[kMaxReels + 1] = {};
+        reach[0] = eligible_[0];
+        for (size_t j = 0; j < m; ++j)
+            for (size_t c = j + 1; c-- > 0;) reach[c + 1] |= reach[c] & o[j][c];
+        done = 0;
+        for (size_t k = 1; k <= m; ++k) done |= reach[k] & required_[k];
+    }
     return done ? FromStops::NotAtHand : FromStops::Quiet;
 }
 

@@ -255,7 +255,7 @@ public:
         if (!hall.hasCurrentResult) return FromStops::NotAtHand;
         const std::vector<int>& stops = hall.currentSpinResult_1_line;
         const StopTable* t = ready_[hall.isFreeGame ? 1 : 0];
-        if (!t || stops.size() < reels_) return otherFromStops(hall.isFreeGame, stops);
+        if (!t || t->inOrder || stops.size() < reels_) return otherFromStops(hall.isFreeGame, stops);
         const StopTable::Reel* rl = t->reel;
         const uint64_t* words = t->words.data();
         const int* st = stops.data();
@@ -276,19 +276,27 @@ public:
         if (acc == foldFlip_) return FromStops::Quiet;
         return stopWords(*t, e, acc, model) ? FromStops::Worked : FromStops::Quiet;
     }
-    // fromStops' test alone, where it is at hand: true when surely Quiet;
-    // false: ask fromStops.
-    [[gnu::always_inline]] bool quietStops(const HallModel& hall) const {
+    // fromStops' test alone, where it is at hand (no call made): Quiet when
+    // surely quiet; InOrder: ask inOrderStops(); else ask fromStops.
+    enum class StopsTest : uint8_t { Quiet, InOrder, Ask };
+    [[gnu::always_inline]] StopsTest quietStops(const HallModel& hall) const {
         const StopTable* t = ready_[hall.isFreeGame ? 1 : 0];
         const std::vector<int>& stops = hall.currentSpinResult_1_line;
-        if (!t || t->matched != 5 || !hall.hasCurrentResult || stops.size() < reels_) return false;
+        if (!t || !hall.hasCurrentResult || stops.size() < reels_) return StopsTest::Ask;
+        if (t->inOrder) return StopsTest::InOrder;
+        if (t->matched != 5) return StopsTest::Ask;
         const StopTable::Reel* rl = t->reel;
         const uint64_t* words = t->words.data();
         const int* st = stops.data();
         uint64_t acc = ~0ull;
 #pragma GCC unroll 5
         for (size_t j = 0; j < 5; ++j) acc &= words[rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
-        return acc == foldFlip_;
+        return acc == foldFlip_ ? StopsTest::Quiet : StopsTest::Ask;
+    }
+    // After quietStops gave InOrder: whether the stops are surely quiet.
+    bool inOrderStopsQuiet(const HallModel& hall) const {
+        return inOrderFromStops(*ready_[hall.isFreeGame ? 1 : 0], hall.currentSpinResult_1_line.data()) ==
+               FromStops::Quiet;
     }
     std::span<const int> stopGrid() const { return {stopGrid_, gridSize_}; }
     uint32_t stopLines() const { return stopLines_; }
@@ -403,8 +411,9 @@ private:
         uint32_t allLines = 0;
         uint32_t at[64] = {};
         std::vector<uint32_t> lines;
-        // InOrder: per entry, rowsMax_ masks, the OR of the three cells'
-        // masks against each row.
+        // InOrder: per entry, `matched` masks, the OR of the three cells'
+        // masks against each row (0 past the groups' rows).
+        bool inOrder = false;
         std::vector<uint64_t> rowOr;
     };
     [[gnu::noinline, gnu::cold]] void makeStopTable(StopTable& t, bool freeGame);
@@ -417,7 +426,7 @@ private:
     bool stopWords(const StopTable& t, const uint32_t* e, uint64_t acc, const GameModel& model);
     // InOrder: Quiet when no group can be found in order on any line even
     // with every row of each reel on it (so surely on none); else NotAtHand.
-    FromStops inOrderFromStops(const StopTable& t, const int* stops) const;
+    [[gnu::noinline]] FromStops inOrderFromStops(const StopTable& t, const int* stops) const;
     // The tables of each play mode that fromStops reads at once; null: ask
     // otherFromStops.
     const StopTable* ready_[2] = {};

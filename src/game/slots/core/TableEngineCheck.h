@@ -78,13 +78,24 @@ double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays&
     // The usual spin: the tables ready for the machine, so that a quiet one
     // costs only the stops' test.
     if (static_cast<unsigned>(lines) - 1 < tables_.lineCount() && tables_.preparedFor(hall)) {
-        if (tables_.quietStops(*hall)) {
+        const LineTables::StopsTest test = tables_.quietStops(*hall);
+        if (test == LineTables::StopsTest::Quiet) {
             out.clear();
             return 0;
         }
+        if (test == LineTables::StopsTest::InOrder) return stopsInOrder(model, lines, out);
         return stopsPrepared(model, lines, out);
     }
     return stopsUnprepared(model, lines, out);
+}
+
+template <class Engine>
+double TableEngine<Engine>::stopsInOrder(GameModel& model, int lines, SpinPays& out) {
+    if (tables_.inOrderStopsQuiet(*model.currentHallModel())) {
+        out.clear();
+        return 0;
+    }
+    return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
 }
 
 template <class Engine>
