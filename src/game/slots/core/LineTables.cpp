@@ -673,6 +673,12 @@ void LineTables::makeStopTable(StopTable& t, bool freeGame) {
         t.reel[j] = {static_cast<uint32_t>(next), static_cast<uint32_t>(strips[j].cells ? strips[j].stops : 0)};
         next += t.reel[j].stops + 1;
     }
+    t.cells.assign(next * 3, 0);
+    for (size_t j = 0; j < n; ++j)
+        for (size_t s = 0; s <= t.reel[j].stops; ++s) {
+            const int* c = cellsOf(j, s);
+            std::copy(c, c + 3, t.cells.begin() + static_cast<std::ptrdiff_t>((t.reel[j].offset + s) * 3));
+        }
     if (!reelAligned_) {
         // InOrder: each entry's OR of its cells' masks against each row.
         const size_t rows = rowsMax_;
@@ -689,14 +695,11 @@ void LineTables::makeStopTable(StopTable& t, bool freeGame) {
         return;
     }
     t.words.assign(next, 0);
-    t.cells.assign(next * 3, 0);
     const uint64_t flip = foldFlip_;
-    for (size_t j = 0; j < n; ++j)
+    for (size_t j = 0; j < m; ++j)
         for (size_t s = 0; s <= t.reel[j].stops; ++s) {
             const int* c = cellsOf(j, s);
             const size_t e = t.reel[j].offset + s;
-            std::copy(c, c + 3, t.cells.begin() + static_cast<std::ptrdiff_t>(e * 3));
-            if (j >= m) continue;
             const uint64_t* col = foldMasks_.data() + j * kIds;
             auto mask = [&](int id) { return static_cast<unsigned>(id) < kIds ? col[id] : slowFolded(j, id); };
             const uint64_t x = mask(c[0]), y = mask(c[1]), z = mask(c[2]);
@@ -746,10 +749,15 @@ LineTables::FromStops LineTables::otherFromStops(bool freeGame, const std::vecto
 
 namespace {
 // InOrder: the groups found in order over M reels, a cell of any row standing
-// for each reel; o[j], reel j's entry of M row masks. reach[c] holds the
+// for each reel; each entry of `rowOr` holds M row masks. reach[c] holds the
 // groups whose first c rows are found so far.
-template <size_t M>
-uint64_t reachInOrder(const uint64_t* const* o, uint64_t start, const uint64_t* required) {
+template <size_t M, class Reel>
+uint64_t reachInOrder(const uint64_t* rowOr, const Reel* rl, const int* stops, uint64_t start,
+                      const uint64_t* required) {
+    const uint64_t* o[M];
+#pragma GCC unroll 16
+    for (size_t j = 0; j < M; ++j)
+        o[j] = rowOr + (rl[j].offset + std::min(static_cast<uint32_t>(stops[j]), rl[j].stops)) * M;
     uint64_t reach[M + 1] = {start};
 #pragma GCC unroll 16
     for (size_t j = 0; j < M; ++j)
@@ -766,20 +774,17 @@ LineTables::FromStops LineTables::inOrderFromStops(const StopTable& t, const int
     // An over-estimate of every line's cursors, since a line may skip a
     // reel: a group not found so is found on no line.
     const size_t m = t.matched;
-    const uint64_t* o[kMaxReels];
-    for (size_t j = 0; j < m; ++j) {
-        const StopTable::Reel& rl = t.reel[j];
-        o[j] = t.rowOr.data() + (rl.offset + std::min(static_cast<uint32_t>(stops[j]), rl.stops)) * m;
-    }
-    uint64_t done;
+    uint64_t done = 0;
     if (m == 5) {  // the usual machine, written out
-        done = reachInOrder<5>(o, eligible_[0], required_.data());
+        done = reachInOrder<5>(t.rowOr.data(), t.reel, stops, eligible_[0], required_.data());
     } else {
         uint64_t reach[kMaxReels + 1] = {};
         reach[0] = eligible_[0];
-        for (size_t j = 0; j < m; ++j)
-            for (size_t c = j + 1; c-- > 0;) reach[c + 1] |= reach[c] & o[j][c];
-        done = 0;
+        for (size_t j = 0; j < m; ++j) {
+            const StopTable::Reel& rl = t.reel[j];
+            const uint64_t* o = t.rowOr.data() + (rl.offset + std::min(static_cast<uint32_t>(stops[j]), rl.stops)) * m;
+            for (size_t c = j + 1; c-- > 0;) reach[c + 1] |= reach[c] & o[c];
+        }
         for (size_t k = 1; k <= m; ++k) done |= reach[k] & required_[k];
     }
     return done ? FromStops::NotAtHand : FromStops::Quiet;
@@ -826,8 +831,15 @@ bool LineTables::stopWords(const StopTable& t, const uint32_t* e, uint64_t acc, 
         return false;
     }
     // The grid of the stops, into the tables' own (the model's is not made).
-    const size_t n = reels_;
-    const std::vector<int>& stops = hall_->currentSpinResult_1_line;
+    writeStopGrid(t, e);
+    gridQuiet_ = false;
+    gridShort_ = false;
+    markCurrent(stopGrid(), model);
+    return true;
+}
+
+void LineTables::writeStopGrid(const StopTable& t, const uint32_t* e) {
+    const size_t n = reels_, m = t.matched;
     const int* cells = t.cells.data();
     int* g = stopGrid_;
     if (n == 5 && m == 5) {  // the usual machine, written out
@@ -838,20 +850,33 @@ bool LineTables::stopWords(const StopTable& t, const uint32_t* e, uint64_t acc, 
             g[5 + j] = c[1];
             g[10 + j] = c[2];
         }
-    } else {
-        for (size_t j = 0; j < n; ++j) {
-            const uint32_t at =
-                j < m ? e[j] : t.reel[j].offset + std::min(static_cast<uint32_t>(stops[j]), t.reel[j].stops);
-            const int* c = cells + at * 3;
-            g[j] = c[0];
-            g[n + j] = c[1];
-            g[2 * n + j] = c[2];
-        }
+        return;
     }
-    gridQuiet_ = false;
-    gridShort_ = false;
-    markCurrent(stopGrid(), model);
-    return true;
+    const std::vector<int>& stops = hall_->currentSpinResult_1_line;
+    for (size_t j = 0; j < n; ++j) {
+        const uint32_t at =
+            j < m ? e[j] : t.reel[j].offset + std::min(static_cast<uint32_t>(stops[j]), t.reel[j].stops);
+        const int* c = cells + at * 3;
+        g[j] = c[0];
+        g[n + j] = c[1];
+        g[2 * n + j] = c[2];
+    }
+}
+
+void LineTables::workInOrderStops(const HallModel& hall, const GameModel& model) {
+    const StopTable& t = *ready_[hall.isFreeGame ? 1 : 0];
+    const std::vector<int>& stops = hall.currentSpinResult_1_line;
+    uint32_t e[kMaxReels];
+    for (size_t j = 0; j < t.matched; ++j)
+        e[j] = t.reel[j].offset + std::min(static_cast<uint32_t>(stops[j]), t.reel[j].stops);
+    writeStopGrid(t, e);
+    // As refresh() works out the model's grid.
+    const std::span<const int> grid = stopGrid();
+    summarizeGrid(grid);
+    if (!direct_)
+        for (size_t l = 0, n = std::min<size_t>(lineCount_, kQuietLines); l < n; ++l)
+            quiet_.word[l] = ((yield_[l / 64] >> (l % 64)) & 1) ? ~0ull : 0;
+    markCurrent(grid, model);
 }
 
 uint64_t LineTables::slowFolded(size_t pos, int id) const { return slowMask(pos, id, 0) | foldBit(slowMarks(id)); }

@@ -298,6 +298,9 @@ public:
         return inOrderFromStops(*ready_[hall.isFreeGame ? 1 : 0], hall.currentSpinResult_1_line.data()) ==
                FromStops::Quiet;
     }
+    // After inOrderStopsQuiet gave false: the stops' grid made into the
+    // tables' own (stopGrid()) and worked out, as the model's grid would be.
+    void workInOrderStops(const HallModel& hall, const GameModel& model);
     std::span<const int> stopGrid() const { return {stopGrid_, gridSize_}; }
     uint32_t stopLines() const { return stopLines_; }
     // Whether the tables as last prepared may tell a grid from its stops.
@@ -396,10 +399,10 @@ private:
         bool made = false;
         bool usable = false;
         size_t matched = 0;
-        // Folded by reel: per entry, the word fromStops ANDs, and its three
-        // cells (rows top to bottom).
-        std::vector<uint64_t> words;
+        // Per entry its three cells (rows top to bottom); folded by reel,
+        // the word fromStops ANDs.
         std::vector<int> cells;
+        std::vector<uint64_t> words;
         struct Reel {
             uint32_t offset = 0;  // its first entry
             uint32_t stops = 0;   // its strip's; the entry past them is off the strip
@@ -424,6 +427,8 @@ private:
     // `acc`, the AND of their words): the lines' words written and the stop
     // grid made when some line may yield. False when none may (no grid made).
     bool stopWords(const StopTable& t, const uint32_t* e, uint64_t acc, const GameModel& model);
+    // The cells of the stops of entries `e` (those of the matched reels) into stopGrid_.
+    void writeStopGrid(const StopTable& t, const uint32_t* e);
     // InOrder: Quiet when no group can be found in order on any line even
     // with every row of each reel on it (so surely on none); else NotAtHand.
     [[gnu::noinline]] FromStops inOrderFromStops(const StopTable& t, const int* stops) const;

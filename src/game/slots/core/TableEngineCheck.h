@@ -91,11 +91,16 @@ double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays&
 
 template <class Engine>
 double TableEngine<Engine>::stopsInOrder(GameModel& model, int lines, SpinPays& out) {
-    if (tables_.inOrderStopsQuiet(*model.currentHallModel())) {
+    const HallModel& hall = *model.currentHallModel();
+    if (tables_.inOrderStopsQuiet(hall)) {
         out.clear();
         return 0;
     }
-    return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+    // The stops' grid, of the tables' own, worked out.
+    tables_.workInOrderStops(hall, model);
+    const std::span<const int> grid = tables_.stopGrid();
+    if (!tables_.quietLines().holds(grid, model)) return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+    return evaluateSpin(grid, model, lines, out);
 }
 
 template <class Engine>
