@@ -77,14 +77,16 @@ double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays&
     const HallModel* hall = model.currentHallModel().get();
     // The usual spin: the tables ready for the machine, so that a quiet one
     // costs only the stops' test.
-    if (static_cast<unsigned>(lines) - 1 < tables_.lineCount() && tables_.preparedFor(hall)) {
+    if (lines > 0 && tables_.preparedFor(hall)) {
         const LineTables::StopsTest test = tables_.quietStops(*hall);
         if (test == LineTables::StopsTest::Quiet) {
             out.clear();
             return 0;
         }
-        if (test == LineTables::StopsTest::InOrder) return stopsInOrder(model, lines, out);
-        return stopsPrepared(model, lines, out);
+        // Lines past the machine's never yield.
+        const int played = std::min(lines, static_cast<int>(tables_.lineCount()));
+        if (test == LineTables::StopsTest::InOrder) return stopsInOrder(model, played, out);
+        return stopsPrepared(model, played, out);
     }
     return stopsUnprepared(model, lines, out);
 }
@@ -128,9 +130,8 @@ double TableEngine<Engine>::stopsUnprepared(GameModel& model, int lines, SpinPay
         return 0;
     }
     const HallModel* hall = model.currentHallModel().get();
-    const LineTables::FromStops pass = static_cast<size_t>(lines) <= tables_.lineCount()
-                                           ? tables_.fromStops(*hall, model)
-                                           : LineTables::FromStops::NotAtHand;
+    lines = std::min(lines, static_cast<int>(tables_.lineCount()));  // lines past the machine's never yield
+    const LineTables::FromStops pass = tables_.fromStops(*hall, model);
     if (pass == LineTables::FromStops::Quiet) {
         out.clear();
         return 0;
