@@ -277,9 +277,10 @@ public:
         return stopWords(*t, e, acc, model) ? FromStops::Worked : FromStops::Quiet;
     }
     // fromStops' test alone, where it is at hand (no call made): Quiet when
-    // surely quiet; InOrder: ask inOrderStops(); else ask fromStops.
-    enum class StopsTest : uint8_t { Quiet, InOrder, Ask };
-    [[gnu::always_inline]] StopsTest quietStops(const HallModel& hall) const {
+    // surely quiet; Live: not quiet, ask liveStops(); InOrder: ask
+    // inOrderStopsQuiet(); Ask: ask fromStops.
+    enum class StopsTest : uint8_t { Quiet, Live, InOrder, Ask };
+    [[gnu::always_inline]] StopsTest quietStops(const HallModel& hall) {
         const StopTable* t = ready_[hall.isFreeGame ? 1 : 0];
         const std::vector<int>& stops = hall.currentSpinResult_1_line;
         if (!t || !hall.hasCurrentResult || stops.size() < reels_) return StopsTest::Ask;
@@ -289,9 +290,17 @@ public:
         const uint64_t* words = t->words.data();
         const int* st = stops.data();
         uint64_t acc = ~0ull;
+        uint32_t* e = entries_;  // kept for liveStops
 #pragma GCC unroll 5
-        for (size_t j = 0; j < 5; ++j) acc &= words[rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
-        return acc == foldFlip_ ? StopsTest::Quiet : StopsTest::Ask;
+        for (size_t j = 0; j < 5; ++j) acc &= words[e[j] = rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
+        if (acc == foldFlip_) return StopsTest::Quiet;
+        acc_ = acc;
+        return StopsTest::Live;
+    }
+    // After quietStops gave Live: fromStops' Worked or Quiet.
+    FromStops liveStops(const HallModel& hall, const GameModel& model) {
+        return stopWords(*ready_[hall.isFreeGame ? 1 : 0], entries_, acc_, model) ? FromStops::Worked
+                                                                                : FromStops::Quiet;
     }
     // After quietStops gave InOrder: whether the stops are surely quiet.
     bool inOrderStopsQuiet(const HallModel& hall) const {
@@ -436,6 +445,9 @@ private:
     // otherFromStops.
     const StopTable* ready_[2] = {};
     int stopGrid_[kMaxReels * 3] = {};
+    // quietStops' entries and their AND, for liveStops.
+    uint32_t entries_[5] = {};
+    uint64_t acc_ = 0;
     StopTable stopTables_[2];
     uint32_t stopLines_ = 0;
     // The record's words were last written by stopWords: all 0 but stopLines_.

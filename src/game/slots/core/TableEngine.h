@@ -69,6 +69,8 @@ private:
 
     // evaluateStops where the tables are not ready for the machine.
     [[gnu::noinline, gnu::cold]] double stopsUnprepared(GameModel& model, int lines, SpinPays& out);
+    // evaluateStops after stops that the quiet test did not find quiet.
+    [[gnu::noinline]] double stopsLive(GameModel& model, int lines, SpinPays& out);
     // evaluateStops on in-order tables ready for the machine.
     [[gnu::noinline]] double stopsInOrder(GameModel& model, int lines, SpinPays& out);
     // evaluateStops on tables ready for the machine, after the quiet test.

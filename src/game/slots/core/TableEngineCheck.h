@@ -85,10 +85,20 @@ double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays&
         }
         // Lines past the machine's never yield.
         const int played = std::min(lines, static_cast<int>(tables_.lineCount()));
+        if (test == LineTables::StopsTest::Live) return stopsLive(model, played, out);
         if (test == LineTables::StopsTest::InOrder) return stopsInOrder(model, played, out);
         return stopsPrepared(model, played, out);
     }
     return stopsUnprepared(model, lines, out);
+}
+
+template <class Engine>
+double TableEngine<Engine>::stopsLive(GameModel& model, int lines, SpinPays& out) {
+    if (tables_.liveStops(*model.currentHallModel(), model) == LineTables::FromStops::Quiet) {
+        out.clear();
+        return 0;
+    }
+    return passStops(model, lines, out);
 }
 
 template <class Engine>
