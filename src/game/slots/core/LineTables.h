@@ -285,14 +285,21 @@ public:
         const std::vector<int>& stops = hall.currentSpinResult_1_line;
         if (!t || !hall.hasCurrentResult || stops.size() < reels_) return StopsTest::Ask;
         if (t->inOrder) return StopsTest::InOrder;
-        if (t->matched != 5) return StopsTest::Ask;
         const StopTable::Reel* rl = t->reel;
         const uint64_t* words = t->words.data();
         const int* st = stops.data();
         uint64_t acc = ~0ull;
         uint32_t* e = entries_;  // kept for liveStops
+        // A negative stop, read unsigned, lies beyond the strip: empty cells.
+        if (t->matched == 5) {  // the usual machine, written out
 #pragma GCC unroll 5
-        for (size_t j = 0; j < 5; ++j) acc &= words[e[j] = rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
+            for (size_t j = 0; j < 5; ++j)
+                acc &= words[e[j] = rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
+        } else [[unlikely]] {
+            for (size_t j = 0, m = t->matched; j < m; ++j)
+                acc &= words[e[j] = rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
+        }
+        // No group on every reel, and with "any" marks none on any cell.
         if (acc == foldFlip_) return StopsTest::Quiet;
         acc_ = acc;
         return StopsTest::Live;
@@ -300,7 +307,7 @@ public:
     // After quietStops gave Live: fromStops' Worked or Quiet.
     FromStops liveStops(const HallModel& hall, const GameModel& model) {
         return stopWords(*ready_[hall.isFreeGame ? 1 : 0], entries_, acc_, model) ? FromStops::Worked
-                                                                                : FromStops::Quiet;
+                                                                                  : FromStops::Quiet;
     }
     // After quietStops gave InOrder: whether the stops are surely quiet.
     bool inOrderStopsQuiet(const HallModel& hall) const {
@@ -446,7 +453,7 @@ private:
     const StopTable* ready_[2] = {};
     int stopGrid_[kMaxReels * 3] = {};
     // quietStops' entries and their AND, for liveStops.
-    uint32_t entries_[5] = {};
+    uint32_t entries_[kMaxReels] = {};
     uint64_t acc_ = 0;
     StopTable stopTables_[2];
     uint32_t stopLines_ = 0;
