@@ -6,7 +6,8 @@
 // rule, a count or an in-order walk over them); the lowest set bit is the paying
 // group. Rebuilt only when the machine's tables change.
 //
-// On the game model's own grid buffer the lines' outcomes are worked out once
+// On the game model's own grid buffer (or the grid of the stops the tables
+// make for themselves, see stopGrid()) the lines' outcomes are worked out once
 // per grid, for all lines together (see summary()), so that the check of a line
 // that yields nothing is a handful of loads.
 
@@ -409,8 +410,8 @@ private:
         out.factor = f;
     }
     // The stops' tables of one play mode (base, free), made on first use
-    // after each rebuild: per matched reel, an entry per stop of its strip and
-    // one past them for a stop off it.
+    // after each rebuild: per reel, an entry per stop of its strip and one
+    // past them for a stop off it.
     struct StopTable {
         bool made = false;
         bool usable = false;
