@@ -63,9 +63,10 @@ public:
     }
 
     // The spin of `model`'s current stops: what evaluateSpin gives on their
-    // grid (the model's grid buffer), with the same draws. Where the stops
-    // alone show that no line can yield, the grid is not made, so the model's
-    // grid buffer is left as it was. The payout simulation's path.
+    // grid (the model's grid buffer), with the same draws. The model's grid
+    // buffer may be left as it was: the table engines make the grid of the
+    // stops only where a line may yield, and into a buffer of their own. The
+    // payout simulation's path.
     virtual double evaluateStops(GameModel& model, int lines, SpinPays& out) {
         return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
     }

@@ -226,6 +226,7 @@ void LineTables::prepareSummaries() {
     wordsClear_ = false;
     wordsFromStops_ = false;
     for (StopTable& t : stopTables_) t.made = false;
+    ready_[0] = ready_[1] = nullptr;
 }
 
 void LineTables::summarize(const int* cells, uint64_t* out, uint8_t& any, uint8_t& all) const {
@@ -649,97 +650,149 @@ void LineTables::summarizeFolded(const int* g) {
     }
 }
 
-void LineTables::makeStopTable(StopTable& t, bool freeGame) const {
+void LineTables::makeStopTable(StopTable& t, bool freeGame) {
     t.made = true;
-    t.masks.clear();
+    t.words.clear();
+    t.cells.clear();
     t.rowOr.clear();
     t.lines.clear();
+    t.lineWords = false;
+    t.inOrder = false;
     const std::vector<HallModel::SpinStrip>& strips = hall_->spinTables(freeGame).strips;
-    const size_t m = matched();
-    size_t entries = m;
-    for (size_t j = 0; j < m && j < strips.size(); ++j) entries += strips[j].cells ? strips[j].stops : 0;
-    t.usable = byStops_ && strips.size() == reels_ && m <= kMaxReels && entries < (1u << 31);
+    const size_t m = matched(), n = reels_;
+    t.matched = m;
+    size_t entries = n;
+    for (size_t j = 0; j < n && j < strips.size(); ++j) entries += strips[j].cells ? strips[j].stops : 0;
+    t.usable = byStops_ && strips.size() == n && n <= kMaxReels && entries < (1u << 26);
     if (!t.usable) return;
-    if (!reelAligned_) {
-        // InOrder: each entry's OR of its cells' masks against rows 0 .. rowsMax_ - 1.
-        const size_t rows = rowsMax_;
-        for (size_t j = 0; j < m; ++j) {
-            const HallModel::SpinStrip& strip = strips[j];
-            const size_t count = strip.cells ? strip.stops : 0;
-            t.reel[j] = {static_cast<uint32_t>(t.rowOr.size() / rows), static_cast<uint32_t>(count)};
-            for (size_t s = 0; s <= count; ++s) {
-                static constexpr int kEmpty[3] = {};
-                const int* c = s < count ? strip.cells + s : kEmpty;
-                for (size_t r = 0; r < rows; ++r)
-                    t.rowOr.push_back(maskWord(r, c[0], 0) | maskWord(r, c[1], 0) | maskWord(r, c[2], 0));
-            }
+    static constexpr int kEmpty[3] = {};
+    // A stop's three cells: the wrapped strip holds them in a row; off it, empty.
+    auto cellsOf = [&](size_t j, size_t s) { return s < t.reel[j].stops ? strips[j].cells + s : kEmpty; };
+    size_t next = 0;
+    for (size_t j = 0; j < n; ++j) {
+        t.reel[j] = {static_cast<uint32_t>(next), static_cast<uint32_t>(strips[j].cells ? strips[j].stops : 0)};
+        next += t.reel[j].stops + 1;
+    }
+    t.cells.assign(next * 3, 0);
+    for (size_t j = 0; j < n; ++j)
+        for (size_t s = 0; s <= t.reel[j].stops; ++s) {
+            const int* c = cellsOf(j, s);
+            std::copy(c, c + 3, t.cells.begin() + static_cast<std::ptrdiff_t>((t.reel[j].offset + s) * 3));
         }
+    if (!reelAligned_) {
+        // InOrder: each entry's OR of its cells' masks against each row.
+        const size_t rows = rowsMax_;
+        t.inOrder = true;
+        t.rowOr.assign(next * m, 0);
+        for (size_t j = 0; j < m; ++j)
+            for (size_t s = 0; s <= t.reel[j].stops; ++s) {
+                const int* c = cellsOf(j, s);
+                for (size_t r = 0; r < rows && r < m; ++r)
+                    t.rowOr[(t.reel[j].offset + s) * m + r] =
+                        maskWord(r, c[0], 0) | maskWord(r, c[1], 0) | maskWord(r, c[2], 0);
+            }
+        ready_[freeGame ? 1 : 0] = &t;
         return;
     }
-    for (size_t j = 0; j < m; ++j) {
-        const uint64_t* col = foldMasks_.data() + j * kIds;
-        auto mask = [&](int id) { return static_cast<unsigned>(id) < kIds ? col[id] : slowFolded(j, id); };
-        const HallModel::SpinStrip& strip = strips[j];
-        const size_t count = strip.cells ? strip.stops : 0;
-        t.reel[j] = {static_cast<uint32_t>(t.masks.size()), static_cast<uint32_t>(count)};
-        for (size_t s = 0; s < count; ++s) {
-            const int* c = strip.cells + s;  // the wrapped strip: the stop's three cells in a row
+    t.words.assign(next, 0);
+    const uint64_t flip = foldFlip_;
+    for (size_t j = 0; j < m; ++j)
+        for (size_t s = 0; s <= t.reel[j].stops; ++s) {
+            const int* c = cellsOf(j, s);
+            const size_t e = t.reel[j].offset + s;
+            const uint64_t* col = foldMasks_.data() + j * kIds;
+            auto mask = [&](int id) { return static_cast<unsigned>(id) < kIds ? col[id] : slowFolded(j, id); };
             const uint64_t x = mask(c[0]), y = mask(c[1]), z = mask(c[2]);
-            t.masks.push_back({x | y | z, x & y & z});
+            const uint64_t some = (x | y | z) & foldLimit_;
+            t.words[e] = flip ? (some & ~kYieldBit) | (x & y & z & kYieldBit) : some;
         }
-        const uint64_t empty = mask(0);  // off the strip: empty cells
-        t.masks.push_back({empty, empty});
-    }
     t.lineWords = lineCount_ <= 32;
     if (!t.lineWords) return;
-    t.slots = 0;
-    for (uint64_t b = foldLimit_; b; b &= b - 1) t.slotOf[__builtin_ctzll(b)] = static_cast<uint8_t>(t.slots++);
+    size_t slots = 0;
+    for (uint64_t b = foldLimit_; b; b &= b - 1) t.at[__builtin_ctzll(b)] = static_cast<uint32_t>(next * slots++);
     t.allLines = lineCount_ == 32 ? ~0u : (1u << lineCount_) - 1;
-    t.lines.assign(t.masks.size() * t.slots, 0);
-    const size_t n = reels_;
+    t.lines.assign(next * slots, 0);
     for (size_t j = 0; j < m; ++j) {
         const uint64_t* col = foldMasks_.data() + j * kIds;
         auto mask = [&](int id) { return static_cast<unsigned>(id) < kIds ? col[id] : slowFolded(j, id); };
         for (size_t s = 0; s <= t.reel[j].stops; ++s) {
-            static constexpr int kEmpty[3] = {};
-            const int* c = s < t.reel[j].stops ? strips[j].cells + s : kEmpty;
+            const int* c = cellsOf(j, s);
             const uint64_t row[3] = {mask(c[0]), mask(c[1]), mask(c[2])};
-            uint32_t* out = t.lines.data() + (t.reel[j].offset + s) * t.slots;
+            const size_t e = t.reel[j].offset + s;
             for (size_t l = 0; l < lineCount_; ++l) {
                 const uint64_t cell = row[static_cast<size_t>(flat_[l * n + j]) / n];  // the line's row there
                 for (uint64_t b = foldLimit_; b; b &= b - 1) {
                     const int bit = __builtin_ctzll(b);
-                    if ((cell >> bit) & 1) out[t.slotOf[bit]] |= 1u << l;
+                    if ((cell >> bit) & 1) t.lines[t.at[bit] + e] |= 1u << l;
                 }
             }
         }
     }
+    ready_[freeGame ? 1 : 0] = &t;
 }
 
-LineTables::FromStops LineTables::inOrderFromStops(const StopTable& t, const int* stops) const {
-    // reach[c]: the groups whose first c rows can be found in order on the
-    // reels so far, a cell of any row standing for each reel (an
-    // over-estimate of every line's cursors, since a line may skip a reel).
-    const size_t m = matched(), rows = rowsMax_;
-    uint64_t reach[kMaxReels + 1] = {};
-    reach[0] = eligible_[0];
-    for (size_t j = 0; j < m; ++j) {
-        const StopTable::Reel& rl = t.reel[j];
-        const uint64_t* o = t.rowOr.data() + (rl.offset + std::min(static_cast<uint32_t>(stops[j]), rl.stops)) * rows;
-        for (size_t c = std::min(j + 1, rows); c-- > 0;) reach[c + 1] |= reach[c] & o[c];
+LineTables::FromStops LineTables::otherFromStops(bool freeGame, const std::vector<int>& stops) {
+    StopTable& t = stopTables_[freeGame ? 1 : 0];
+    if (!byStops_) return FromStops::NotAtHand;
+    if (!t.made) makeStopTable(t, freeGame);
+    if (!t.usable || stops.size() < reels_) return FromStops::NotAtHand;
+    if (!reelAligned_) return inOrderFromStops(t, stops.data());
+    uint32_t e[kMaxReels];
+    uint64_t acc = ~0ull;
+    for (size_t j = 0; j < t.matched; ++j) {
+        e[j] = t.reel[j].offset + std::min(static_cast<uint32_t>(stops[j]), t.reel[j].stops);
+        acc &= t.words[e[j]];
     }
+    if (acc == foldFlip_) return FromStops::Quiet;
+    return FromStops::NotAtHand;  // more than 32 lines, or their first stops: the grid's pass
+}
+
+namespace {
+// InOrder: the groups found in order over M reels, a cell of any row standing
+// for each reel; each entry of `rowOr` holds M row masks. reach[c] holds the
+// groups whose first c rows are found so far.
+template <size_t M, class Reel>
+uint64_t reachInOrder(const uint64_t* rowOr, const Reel* rl, const int* stops, uint64_t start,
+                      const uint64_t* required) {
+    const uint64_t* o[M];
+#pragma GCC unroll 16
+    for (size_t j = 0; j < M; ++j)
+        o[j] = rowOr + (rl[j].offset + std::min(static_cast<uint32_t>(stops[j]), rl[j].stops)) * M;
+    uint64_t reach[M + 1] = {start};
+#pragma GCC unroll 16
+    for (size_t j = 0; j < M; ++j)
+#pragma GCC unroll 16
+        for (size_t i = 0; i <= j; ++i) reach[j - i + 1] |= reach[j - i] & o[j][j - i];  // the highest row first
     uint64_t done = 0;
-    for (size_t k = rowsMin_; k <= rowsMax_; ++k) done |= reach[k] & required_[k];
+#pragma GCC unroll 16
+    for (size_t k = 1; k <= M; ++k) done |= reach[k] & required[k];
+    return done;
+}
+}  // namespace
+
+LineTables::FromStops LineTables::inOrderFromStops(const StopTable& t, const int* stops) const {
+    // An over-estimate of every line's cursors, since a line may skip a
+    // reel: a group not found so is found on no line.
+    const size_t m = t.matched;
+    uint64_t done = 0;
+    if (m == 5) {  // the usual machine, written out
+        done = reachInOrder<5>(t.rowOr.data(), t.reel, stops, eligible_[0], required_.data());
+    } else {
+        uint64_t reach[kMaxReels + 1] = {};
+        reach[0] = eligible_[0];
+        for (size_t j = 0; j < m; ++j) {
+            const StopTable::Reel& rl = t.reel[j];
+            const uint64_t* o = t.rowOr.data() + (rl.offset + std::min(static_cast<uint32_t>(stops[j]), rl.stops)) * m;
+            for (size_t c = j + 1; c-- > 0;) reach[c + 1] |= reach[c] & o[c];
+        }
+        for (size_t k = 1; k <= m; ++k) done |= reach[k] & required_[k];
+    }
     return done ? FromStops::NotAtHand : FromStops::Quiet;
 }
 
-bool LineTables::stopWords(GameModel& model, const StopTable& t, const int* stops, uint64_t groups, uint64_t yield) {
-    const size_t slots = t.slots, m = matched();
-    const uint32_t* at[kMaxReels];  // each reel's line words for its stop
-    for (size_t j = 0; j < m; ++j) {
-        const StopTable::Reel& rl = t.reel[j];
-        at[j] = t.lines.data() + (rl.offset + std::min(static_cast<uint32_t>(stops[j]), rl.stops)) * slots;
-    }
+bool LineTables::stopWords(const StopTable& t, const uint32_t* e, uint64_t acc, const GameModel& model) {
+    const size_t m = t.matched;
+    const uint32_t* lines = t.lines.data();
     // Each line's word, (foldLimit_ & the AND of its cells' masks) ^ foldFlip_,
     // by the bits that some line can still have.
     uint64_t* word = quiet_.word;
@@ -748,20 +801,20 @@ bool LineTables::stopWords(GameModel& model, const StopTable& t, const int* stop
     else if (!wordsClear_)
         std::fill(word, word + lineCount_, 0);
     auto linesOf = [&](int bit) {
-        const size_t k = t.slotOf[bit];
-        if (m == 5) return at[0][k] & at[1][k] & at[2][k] & at[3][k] & at[4][k];
-        uint32_t acc = ~0u;
-        for (size_t j = 0; j < m; ++j) acc &= at[j][k];
-        return acc;
+        const uint32_t* at = lines + t.at[bit];
+        if (m == 5) return at[e[0]] & at[e[1]] & at[e[2]] & at[e[3]] & at[e[4]];
+        uint32_t on = ~0u;
+        for (size_t j = 0; j < m; ++j) on &= at[e[j]];
+        return on;
     };
     uint32_t live = 0;
-    for (uint64_t g = groups; g; g &= g - 1) {
+    for (uint64_t g = acc & ~kYieldBit; g; g &= g - 1) {
         const int bit = __builtin_ctzll(g);
         const uint32_t on = linesOf(bit);
         live |= on;
         for (uint32_t l = on; l; l &= l - 1) word[__builtin_ctz(l)] |= 1ull << bit;
     }
-    if (yield) {
+    if ((acc ^ foldFlip_) & kYieldBit) {
         uint32_t on = linesOf(63);
         if (foldFlip_) on = ~on & t.allLines;
         live |= on;
@@ -777,11 +830,53 @@ bool LineTables::stopWords(GameModel& model, const StopTable& t, const int* stop
         gridModel_ = nullptr;
         return false;
     }
-    const std::vector<int>& grid = model.spinResultSymbolsIds();
+    // The grid of the stops, into the tables' own (the model's is not made).
+    writeStopGrid(t, e);
     gridQuiet_ = false;
     gridShort_ = false;
-    markCurrent(grid, model);
+    markCurrent(stopGrid(), model);
     return true;
+}
+
+void LineTables::writeStopGrid(const StopTable& t, const uint32_t* e) {
+    const size_t n = reels_, m = t.matched;
+    const int* cells = t.cells.data();
+    int* g = stopGrid_;
+    if (n == 5 && m == 5) {  // the usual machine, written out
+#pragma GCC unroll 5
+        for (size_t j = 0; j < 5; ++j) {
+            const int* c = cells + e[j] * 3;
+            g[j] = c[0];
+            g[5 + j] = c[1];
+            g[10 + j] = c[2];
+        }
+        return;
+    }
+    const std::vector<int>& stops = hall_->currentSpinResult_1_line;
+    for (size_t j = 0; j < n; ++j) {
+        const uint32_t at =
+            j < m ? e[j] : t.reel[j].offset + std::min(static_cast<uint32_t>(stops[j]), t.reel[j].stops);
+        const int* c = cells + at * 3;
+        g[j] = c[0];
+        g[n + j] = c[1];
+        g[2 * n + j] = c[2];
+    }
+}
+
+void LineTables::workInOrderStops(const HallModel& hall, const GameModel& model) {
+    const StopTable& t = *ready_[hall.isFreeGame ? 1 : 0];
+    const std::vector<int>& stops = hall.currentSpinResult_1_line;
+    uint32_t e[kMaxReels];
+    for (size_t j = 0; j < t.matched; ++j)
+        e[j] = t.reel[j].offset + std::min(static_cast<uint32_t>(stops[j]), t.reel[j].stops);
+    writeStopGrid(t, e);
+    // As refresh() works out the model's grid.
+    const std::span<const int> grid = stopGrid();
+    summarizeGrid(grid);
+    if (!direct_)
+        for (size_t l = 0, n = std::min<size_t>(lineCount_, kQuietLines); l < n; ++l)
+            quiet_.word[l] = ((yield_[l / 64] >> (l % 64)) & 1) ? ~0ull : 0;
+    markCurrent(grid, model);
 }
 
 uint64_t LineTables::slowFolded(size_t pos, int id) const { return slowMask(pos, id, 0) | foldBit(slowMarks(id)); }

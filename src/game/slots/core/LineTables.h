@@ -6,7 +6,8 @@
 // rule, a count or an in-order walk over them); the lowest set bit is the paying
 // group. Rebuilt only when the machine's tables change.
 //
-// On the game model's own grid buffer the lines' outcomes are worked out once
+// On the game model's own grid buffer (or the grid of the stops the tables
+// make for themselves, see stopGrid()) the lines' outcomes are worked out once
 // per grid, for all lines together (see summary()), so that the check of a line
 // that yields nothing is a handful of loads.
 
@@ -69,7 +70,7 @@ public:
     }
 
     size_t reels() const { return reels_; }
-    size_t lineCount() const { return lines_.size(); }
+    size_t lineCount() const { return lineCount_; }
     size_t groupCount() const { return groups_.size(); }
     const SymbolGroup& group(int i) const { return groups_[static_cast<size_t>(i)]; }
     bool substituteGroup(int i) const { return substitute_[static_cast<size_t>(i)] != 0; }
@@ -235,46 +236,89 @@ public:
     // After quiet() on the model's grid buffer: every line of it surely
     // yields nothing (told from its reels alone). False: ask line by line.
     bool gridQuiet() const { return gridQuiet_; }
-    // The current stops of the machine these tables were prepared for,
-    // worked out from tables made once per strip (per stop, the OR and AND of
-    // its three cells' folded masks, and per group the lines whose cell there
-    // counts for it). Quiet: no line of their grid can yield, and no grid is
-    // made. Worked: the grid is made into the model's buffer and its lines'
-    // words written from the stops, as the grid's own pass would write them;
-    // stopLines() are then the lines whose word is not 0 (a bit each).
-    // NotAtHand (tables neither folded by reel nor in order, strips not one
-    // per reel, too few stops, no result, more than 32 lines; an in-order grid
-    // that may yield): make the grid and work it out.
+    // The current stops of `hall` (the machine these tables are prepared
+    // for), worked out from tables made once per strip: per stop, the OR of
+    // its three cells' folded masks (with "any" marks, bit 63 the AND: no
+    // cell has the mark), and per group the lines whose cell there counts
+    // for it. Quiet: no line of their grid can yield. Worked: their lines'
+    // words are written from the stops, as the grid's own pass would write
+    // them, and their cells into a grid of the tables' own (stopGrid());
+    // stopLines() are the lines whose word is not 0 (a bit each). The
+    // model's grid is not made. NotAtHand (tables neither folded by reel nor
+    // in order, strips not one per reel, too few stops, no result, more than
+    // 32 lines; an in-order grid that may yield): make the grid and work it
+    // out.
     enum class FromStops : uint8_t { Quiet, Worked, NotAtHand };
-    [[gnu::always_inline]] FromStops fromStops(GameModel& model) {
-        if (!byStops_ || !hall_->hasCurrentResult) return FromStops::NotAtHand;
-        const StopTable& t = stopTable(hall_->isFreeGame);
-        const std::vector<int>& stops = hall_->currentSpinResult_1_line;
-        if (!t.usable || stops.size() < reels_) return FromStops::NotAtHand;
-        if (!reelAligned_) return inOrderFromStops(t, stops.data());
-        const size_t m = matched();
-        const StopMasks* sm = t.masks.data();
-        const StopTable::Reel* rl = t.reel;
+    bool preparedFor(const HallModel* hall) const {
+        return hall && hall == hall_ && hall->tablesGeneration() == generation_;
+    }
+    [[gnu::always_inline]] FromStops fromStops(const HallModel& hall, const GameModel& model) {
+        if (!hall.hasCurrentResult) return FromStops::NotAtHand;
+        const std::vector<int>& stops = hall.currentSpinResult_1_line;
+        const StopTable* t = ready_[hall.isFreeGame ? 1 : 0];
+        if (!t || t->inOrder || stops.size() < reels_) return otherFromStops(hall.isFreeGame, stops);
+        const StopTable::Reel* rl = t->reel;
+        const uint64_t* words = t->words.data();
         const int* st = stops.data();
-        uint64_t some = foldLimit_, every = ~0ull;
+        uint32_t e[kMaxReels];  // each reel's entry
+        uint64_t acc = ~0ull;
         // A negative stop, read unsigned, lies beyond the strip: empty cells.
-        auto entry = [&](size_t j) {
-            const StopMasks& e = sm[rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
-            some &= e.some;
-            every &= e.every;
+        auto entry = [&](size_t j) __attribute__((always_inline)) {
+            e[j] = rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops);
+            acc &= words[e[j]];
         };
+        const size_t m = t->matched;
         if (m == 5) {  // the usual machine, written out
             entry(0), entry(1), entry(2), entry(3), entry(4);
         } else {
             for (size_t j = 0; j < m; ++j) entry(j);
         }
-        // As the grid's pass tells a quiet grid (with "any" marks bit 63 says
-        // a cell lacks the mark).
-        const uint64_t groups = some & ~kYieldBit, yield = foldFlip_ ? ~every & kYieldBit : some & kYieldBit;
-        if (!(groups | yield)) return FromStops::Quiet;
-        if (!t.lineWords) return FromStops::NotAtHand;
-        return stopWords(model, t, st, groups, yield) ? FromStops::Worked : FromStops::Quiet;
+        // No group on every reel, and with "any" marks none on any cell.
+        if (acc == foldFlip_) return FromStops::Quiet;
+        return stopWords(*t, e, acc, model) ? FromStops::Worked : FromStops::Quiet;
     }
+    // fromStops' test alone, where it is at hand (no call made): Quiet when
+    // surely quiet; Live: not quiet, ask liveStops(); InOrder: ask
+    // inOrderStopsQuiet(); Ask: ask fromStops.
+    enum class StopsTest : uint8_t { Quiet, Live, InOrder, Ask };
+    [[gnu::always_inline]] StopsTest quietStops(const HallModel& hall) {
+        const StopTable* t = ready_[hall.isFreeGame ? 1 : 0];
+        const std::vector<int>& stops = hall.currentSpinResult_1_line;
+        if (!t || !hall.hasCurrentResult || stops.size() < reels_) return StopsTest::Ask;
+        if (t->inOrder) return StopsTest::InOrder;
+        const StopTable::Reel* rl = t->reel;
+        const uint64_t* words = t->words.data();
+        const int* st = stops.data();
+        uint64_t acc = ~0ull;
+        uint32_t* e = entries_;  // kept for liveStops
+        // A negative stop, read unsigned, lies beyond the strip: empty cells.
+        if (t->matched == 5) {  // the usual machine, written out
+#pragma GCC unroll 5
+            for (size_t j = 0; j < 5; ++j)
+                acc &= words[e[j] = rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
+        } else [[unlikely]] {
+            for (size_t j = 0, m = t->matched; j < m; ++j)
+                acc &= words[e[j] = rl[j].offset + std::min(static_cast<uint32_t>(st[j]), rl[j].stops)];
+        }
+        // No group on every reel, and with "any" marks none on any cell.
+        if (acc == foldFlip_) return StopsTest::Quiet;
+        acc_ = acc;
+        return StopsTest::Live;
+    }
+    // After quietStops gave Live: fromStops' Worked or Quiet.
+    FromStops liveStops(const HallModel& hall, const GameModel& model) {
+        return stopWords(*ready_[hall.isFreeGame ? 1 : 0], entries_, acc_, model) ? FromStops::Worked
+                                                                                  : FromStops::Quiet;
+    }
+    // After quietStops gave InOrder: whether the stops are surely quiet.
+    bool inOrderStopsQuiet(const HallModel& hall) const {
+        return inOrderFromStops(*ready_[hall.isFreeGame ? 1 : 0], hall.currentSpinResult_1_line.data()) ==
+               FromStops::Quiet;
+    }
+    // After inOrderStopsQuiet gave false: the stops' grid made into the
+    // tables' own (stopGrid()) and worked out, as the model's grid would be.
+    void workInOrderStops(const HallModel& hall, const GameModel& model);
+    std::span<const int> stopGrid() const { return {stopGrid_, gridSize_}; }
     uint32_t stopLines() const { return stopLines_; }
     // Whether the tables as last prepared may tell a grid from its stops.
     bool byStops() const { return byStops_; }
@@ -365,46 +409,53 @@ private:
         out.all = n ? b : 0;
         out.factor = f;
     }
-    // The stops' masks of one play mode (base, free), made on first use after
-    // each rebuild: per matched reel, an entry per stop of its strip and one
+    // The stops' tables of one play mode (base, free), made on first use
+    // after each rebuild: per reel, an entry per stop of its strip and one
     // past them for a stop off it.
-    struct StopMasks {
-        uint64_t some, every;
-    };
     struct StopTable {
         bool made = false;
         bool usable = false;
-        std::vector<StopMasks> masks;
+        size_t matched = 0;
+        // Per entry its three cells (rows top to bottom); folded by reel,
+        // the word fromStops ANDs.
+        std::vector<int> cells;
+        std::vector<uint64_t> words;
         struct Reel {
             uint32_t offset = 0;  // its first entry
             uint32_t stops = 0;   // its strip's; the entry past them is off the strip
         };
         Reel reel[kMaxReels];
-        // Up to 32 lines: per entry of `masks`, `slots` words of lines, one per
-        // bit of foldLimit_ (slotOf), whose cell on that reel counts for it.
+        // Up to 32 lines: per bit of foldLimit_, a word of lines per entry
+        // (from lines[at[bit]]), the lines whose cell on that reel counts for it.
         bool lineWords = false;
-        size_t slots = 0;
-        uint8_t slotOf[64] = {};
         uint32_t allLines = 0;
+        uint32_t at[64] = {};
         std::vector<uint32_t> lines;
-        // InOrder: per entry, rowsMax_ masks, the OR of the three cells'
-        // masks against each row.
+        // InOrder: per entry, `matched` masks, the OR of the three cells'
+        // masks against each row (0 past the groups' rows).
+        bool inOrder = false;
         std::vector<uint64_t> rowOr;
     };
-    const StopTable& stopTable(bool freeGame) {
-        StopTable& t = stopTables_[freeGame ? 1 : 0];
-        if (!t.made) makeStopTable(t, freeGame);
-        return t;
-    }
-    [[gnu::noinline, gnu::cold]] void makeStopTable(StopTable& t, bool freeGame) const;
-    // After a grid the stops do not tell quiet: its lines' words written from
-    // the table's entries of `stops`, by the groups that some line may
-    // complete and the yield bit that some line may show, and the grid made
-    // when some line may yield. False when none may (no grid made).
-    bool stopWords(GameModel& model, const StopTable& t, const int* stops, uint64_t groups, uint64_t yield);
+    [[gnu::noinline, gnu::cold]] void makeStopTable(StopTable& t, bool freeGame);
+    // fromStops on tables not made yet, not folded by reel, or with too
+    // few stops.
+    [[gnu::noinline]] FromStops otherFromStops(bool freeGame, const std::vector<int>& stops);
+    // After stops that fromStops does not tell quiet (`e`, their entries;
+    // `acc`, the AND of their words): the lines' words written and the stop
+    // grid made when some line may yield. False when none may (no grid made).
+    bool stopWords(const StopTable& t, const uint32_t* e, uint64_t acc, const GameModel& model);
+    // The cells of the stops of entries `e` (those of the matched reels) into stopGrid_.
+    void writeStopGrid(const StopTable& t, const uint32_t* e);
     // InOrder: Quiet when no group can be found in order on any line even
     // with every row of each reel on it (so surely on none); else NotAtHand.
-    FromStops inOrderFromStops(const StopTable& t, const int* stops) const;
+    [[gnu::noinline]] FromStops inOrderFromStops(const StopTable& t, const int* stops) const;
+    // The tables of each play mode that fromStops reads at once; null: ask
+    // otherFromStops.
+    const StopTable* ready_[2] = {};
+    int stopGrid_[kMaxReels * 3] = {};
+    // quietStops' entries and their AND, for liveStops.
+    uint32_t entries_[kMaxReels] = {};
+    uint64_t acc_ = 0;
     StopTable stopTables_[2];
     uint32_t stopLines_ = 0;
     // The record's words were last written by stopWords: all 0 but stopLines_.

@@ -7,9 +7,10 @@
 // and whenever the buffer is refilled or moved, so an unchanged stamp on the
 // same buffer also means the same model, machine and cells (a span of another
 // length on that buffer reads the same cells, or is too short for any line to
-// yield). Only that machine's tables may have changed since: the record is
-// kept only for grids of the machine that owns the engine, which clears it
-// whenever its tables change.
+// yield). An engine's tables may also hold a grid of their own, which they
+// refill only together with the record. Only that machine's tables may have
+// changed since: the record is kept only for grids of the machine that owns
+// the engine, which clears it whenever its tables change.
 
 #include <cstdint>
 #include <span>

@@ -67,6 +67,17 @@ private:
     [[gnu::always_inline]] inline double passLines(std::span<const int> grid, GameModel& model, unsigned n,
                                                    unsigned rest, Live&& nextLive, SpinPays& out);
 
+    // evaluateStops where the tables are not ready for the machine.
+    [[gnu::noinline, gnu::cold]] double stopsUnprepared(GameModel& model, int lines, SpinPays& out);
+    // evaluateStops after stops that the quiet test did not find quiet.
+    [[gnu::noinline]] double stopsLive(GameModel& model, int lines, SpinPays& out);
+    // evaluateStops on in-order tables ready for the machine.
+    [[gnu::noinline]] double stopsInOrder(GameModel& model, int lines, SpinPays& out);
+    // evaluateStops on tables ready for the machine, after the quiet test.
+    [[gnu::noinline]] double stopsPrepared(GameModel& model, int lines, SpinPays& out);
+    // evaluateStops after stops that the tables worked out (see LineTables::fromStops).
+    [[gnu::noinline]] double passStops(GameModel& model, int lines, SpinPays& out);
+
     std::optional<LineResult> evaluateLine(int lineIndex, std::span<const int> grid, GameModel& model) final;
     std::optional<LineResult> evaluateKnown(int lineIndex, std::span<const int> grid, GameModel& model) final;
 };

@@ -74,6 +74,60 @@ inline double TableEngine<Engine>::passLines(std::span<const int> grid, GameMode
 
 template <class Engine>
 double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays& out) {
+    const HallModel* hall = model.currentHallModel().get();
+    // The usual spin: the tables ready for the machine, so that a quiet one
+    // costs only the stops' test.
+    if (lines > 0 && tables_.preparedFor(hall)) {
+        const LineTables::StopsTest test = tables_.quietStops(*hall);
+        if (test == LineTables::StopsTest::Quiet) {
+            out.clear();
+            return 0;
+        }
+        // Lines past the machine's never yield.
+        const int played = std::min(lines, static_cast<int>(tables_.lineCount()));
+        if (test == LineTables::StopsTest::Live) return stopsLive(model, played, out);
+        if (test == LineTables::StopsTest::InOrder) return stopsInOrder(model, played, out);
+        return stopsPrepared(model, played, out);
+    }
+    return stopsUnprepared(model, lines, out);
+}
+
+template <class Engine>
+double TableEngine<Engine>::stopsLive(GameModel& model, int lines, SpinPays& out) {
+    if (tables_.liveStops(*model.currentHallModel(), model) == LineTables::FromStops::Quiet) {
+        out.clear();
+        return 0;
+    }
+    return passStops(model, lines, out);
+}
+
+template <class Engine>
+double TableEngine<Engine>::stopsInOrder(GameModel& model, int lines, SpinPays& out) {
+    const HallModel& hall = *model.currentHallModel();
+    if (tables_.inOrderStopsQuiet(hall)) {
+        out.clear();
+        return 0;
+    }
+    // The stops' grid, of the tables' own, worked out.
+    tables_.workInOrderStops(hall, model);
+    const std::span<const int> grid = tables_.stopGrid();
+    if (!tables_.quietLines().holds(grid, model)) return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+    return evaluateSpin(grid, model, lines, out);
+}
+
+template <class Engine>
+double TableEngine<Engine>::stopsPrepared(GameModel& model, int lines, SpinPays& out) {
+    const LineTables::FromStops pass = tables_.fromStops(*model.currentHallModel(), model);
+    if (pass == LineTables::FromStops::Quiet) {
+        out.clear();
+        return 0;
+    }
+    if (pass == LineTables::FromStops::Worked) return passStops(model, lines, out);
+    return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+}
+
+template <class Engine>
+double TableEngine<Engine>::stopsUnprepared(GameModel& model, int lines, SpinPays& out) {
     Engine& self = static_cast<Engine&>(*this);
     if (lines <= 0) {
         out.clear();  // as evaluateSpin gives them: no line yields
@@ -85,19 +139,29 @@ double TableEngine<Engine>::evaluateStops(GameModel& model, int lines, SpinPays&
         out.clear();
         return 0;
     }
-    const LineTables::FromStops pass = tables_.fromStops(model);
+    const HallModel* hall = model.currentHallModel().get();
+    lines = std::min(lines, static_cast<int>(tables_.lineCount()));  // lines past the machine's never yield
+    const LineTables::FromStops pass = tables_.fromStops(*hall, model);
     if (pass == LineTables::FromStops::Quiet) {
         out.clear();
         return 0;
     }
-    if (pass == LineTables::FromStops::NotAtHand) return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
-    const std::vector<int>& buffer = model.gridBuffer();
-    const std::span<const int> grid(buffer);
-    const QuietLines& q = tables_.quietLines();
-    const unsigned n = static_cast<unsigned>(lines);
-    if (n > tables_.lineCount() || !q.holds(grid, model)) return evaluateSpin(grid, model, lines, out);
+    if (pass == LineTables::FromStops::Worked) return passStops(model, lines, out);
+    return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+}
+
+template <class Engine>
+double TableEngine<Engine>::passStops(GameModel& model, int lines, SpinPays& out) {
+    // The engine's own state, made with the tables.
+    if (!static_cast<Engine&>(*this).prepare(model)) {
+        out.clear();
+        return 0;
+    }
+    const std::span<const int> grid = tables_.stopGrid();
+    if (!tables_.quietLines().holds(grid, model)) return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
     // evaluateSpin's pass, over the lines the stops left live.
     out.clear();
+    const unsigned n = static_cast<unsigned>(lines);
     uint32_t live = tables_.stopLines() & (n >= 32 ? ~0u : (1u << n) - 1);
     return passLines(
         grid, model, n, n,

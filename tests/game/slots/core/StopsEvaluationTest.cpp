@@ -105,6 +105,7 @@ TEST(StopsEvaluation, GivesWhatTheGridOfTheStopsGivesSpinForSpin) {
         {"the strips changed midway", nullptr, placed(0, 2), kSpins / 2},
         {"stops moved by hand after the draw", nullptr, nullptr, 0, true},
         {"seven lines played", features, nullptr, 0, false, 7},
+        {"more lines played than the machine has", features, nullptr, 0, false, 25},
         {"no line played", nullptr, nullptr, 0, false, 0},
     };
     for (int machine : {1, 2, 3, 4, 5, 6, 8, 9, 12, 14, 19})
