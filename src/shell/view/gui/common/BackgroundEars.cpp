@@ -35,7 +35,7 @@ Fit fitToStageHeight(const rt::vector::BitmapData& bitmap) {
 
 }  // namespace
 
-BackgroundEars::BackgroundEars(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME) {
+BackgroundEars::BackgroundEars(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     enableCommonSounds = false;
     if (dialogList) {
         dialogList->setMouseEnabled(false);

@@ -36,7 +36,7 @@ std::string registerArtwork() {
 
 }  // namespace
 
-FullScreenBackground::FullScreenBackground(bool flag) : UIContainerDisplayList(flag, registerArtwork()) {
+FullScreenBackground::FullScreenBackground(bool flag) : DialogOf(flag, registerArtwork()) {
     for (auto* token : {&resizeToken_, &fullScreenToken_}) {
         const char* type = token == &resizeToken_ ? "resize" : "fullScreen";
         *token = EventDispatcherFW::addEventListener(type, [this](const FwEvent&) { resizeBackground(); });

@@ -114,7 +114,7 @@ std::string registerArtwork() {
 
 }  // namespace
 
-GamePreloader::GamePreloader(bool flag) : UIContainerDisplayList(flag, registerArtwork()) {}
+GamePreloader::GamePreloader(bool flag) : DialogOf(flag, registerArtwork()) {}
 
 void GamePreloader::preloaderShowForAction(const std::string& action, int time) {
     if (Framework::user().get("tutorialRunning").toBool()) return;

@@ -11,7 +11,7 @@
 static const DialogClasses::Join joinDialog{BuyFailedDialog::QUALIFIED_NAME,
                                             [] { return UIContainer::getInstance<BuyFailedDialog>(); }};
 
-BuyFailedDialog::BuyFailedDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+BuyFailedDialog::BuyFailedDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void BuyFailedDialog::showFailed(const ProductPtr& product, int quantity) {
     currentProduct_ = product;

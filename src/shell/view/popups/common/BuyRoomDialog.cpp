@@ -10,7 +10,7 @@
 static const DialogClasses::Join joinDialog{BuyRoomDialog::QUALIFIED_NAME,
                                             [] { return UIContainer::getInstance<BuyRoomDialog>(); }};
 
-BuyRoomDialog::BuyRoomDialog(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+BuyRoomDialog::BuyRoomDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

@@ -28,8 +28,7 @@ void toFrame(const rt::vector::DisplayObjectPtr& o, const std::string& label) {
 }
 }  // namespace
 
-BuySpottersDialog::BuySpottersDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+BuySpottersDialog::BuySpottersDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     // The tile comes with the dialog's movie where the library is fetched one popup at a time.
     sourceClasses = {SYMBOL, TILE};
 }

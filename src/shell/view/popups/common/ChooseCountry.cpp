@@ -52,7 +52,7 @@ std::vector<ChooseCountry::Entry> sortedByName(std::vector<ChooseCountry::Entry>
 }
 }  // namespace
 
-ChooseCountry::ChooseCountry(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+ChooseCountry::ChooseCountry(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     sourceClasses = {SYMBOL, "Popup_cl_countriesContainer", "Popup_mcFlagHolder", "Popup_MCFlag"};
 }
 

@@ -25,9 +25,7 @@ std::map<std::string, std::string>& DownloadRoomPacksPopup::packsToLoad() { retu
 
 void DownloadRoomPacksPopup::reset() { gPacks.clear(); }
 
-DownloadRoomPacksPopup::DownloadRoomPacksPopup(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
-    sourceClasses = {SYMBOL};
-}
+DownloadRoomPacksPopup::DownloadRoomPacksPopup(bool flag) : DialogOf(flag, QUALIFIED_NAME) { sourceClasses = {SYMBOL}; }
 
 DownloadRoomPacksPopup::~DownloadRoomPacksPopup() { unsubscribe(); }
 

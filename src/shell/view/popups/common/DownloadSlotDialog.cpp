@@ -9,7 +9,7 @@ static const DialogClasses::Join joinDialog{DownloadSlotDialog::QUALIFIED_NAME,
                                             [] { return UIContainer::getInstance<DownloadSlotDialog>(); }};
 
 DownloadSlotDialog::DownloadSlotDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {}
+    : DialogOf(flag, std::move(qualifiedName)) {}
 
 void DownloadSlotDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                     const std::shared_ptr<rt::vector::Container>& custom) {

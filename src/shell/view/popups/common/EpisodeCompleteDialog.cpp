@@ -21,7 +21,7 @@ using rt::vector::DisplayObjectPtr;
 }  // namespace
 
 EpisodeCompleteDialog::EpisodeCompleteDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

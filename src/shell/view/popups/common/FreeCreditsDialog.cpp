@@ -52,7 +52,7 @@ void setBrightness(const rt::vector::DisplayObjectPtr& o, double brightness) {
 }
 }  // namespace
 
-FreeCreditsDialog::FreeCreditsDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+FreeCreditsDialog::FreeCreditsDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void FreeCreditsDialog::afterConstruction() {
     PopupDisplayList::afterConstruction();

@@ -33,7 +33,7 @@ ProductPtr MoneyBoxDialog::moneyBoxProduct() {
     return list.empty() ? nullptr : list.front();
 }
 
-MoneyBoxDialog::MoneyBoxDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+MoneyBoxDialog::MoneyBoxDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 MoneyBoxDialog::~MoneyBoxDialog() { removeListeners(); }
 

@@ -32,7 +32,7 @@ void noTouch(rt::vector::Container& look, const char* name) {
 }  // namespace
 
 NewGameUnlockedDialog::NewGameUnlockedDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {}
+    : DialogOf(flag, std::move(qualifiedName)) {}
 
 void NewGameUnlockedDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                        const std::shared_ptr<rt::vector::Container>& custom) {

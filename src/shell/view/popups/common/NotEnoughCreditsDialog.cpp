@@ -30,7 +30,7 @@ void noTouch(const rt::vector::DisplayObjectPtr& o) {
 }
 }  // namespace
 
-NotEnoughCreditsDialog::NotEnoughCreditsDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+NotEnoughCreditsDialog::NotEnoughCreditsDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     // The tiles come with the dialog's movie where the library is fetched one popup at a time.
     sourceClasses.push_back(TILE);
 }

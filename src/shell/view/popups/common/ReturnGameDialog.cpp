@@ -30,8 +30,7 @@ void ReturnGameDialog::open() {
     if (auto dialog = getInstance()) dialog->show();
 }
 
-ReturnGameDialog::ReturnGameDialog(bool flag, std::string qualifiedName)
-    : UIContainerDisplayList(flag, std::move(qualifiedName)) {
+ReturnGameDialog::ReturnGameDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     soundShow = "usual_popup_open";
 }
 

@@ -16,7 +16,7 @@ static const DialogClasses::Join joinDialog{RewardsFirstBuyDialog::QUALIFIED_NAM
                                             [] { return UIContainer::getInstance<RewardsFirstBuyDialog>(); }};
 
 RewardsFirstBuyDialog::RewardsFirstBuyDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

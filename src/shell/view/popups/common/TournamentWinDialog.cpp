@@ -39,7 +39,7 @@ void offerNextFrame() {
 const rt::StaticState::Join joinReset{"TournamentWinDialog", &TournamentWinDialog::reset};
 }  // namespace
 
-TournamentWinDialog::TournamentWinDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+TournamentWinDialog::TournamentWinDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     // Wins that came before the popup queue knew the dialog.
     offerNextFrame();
 }

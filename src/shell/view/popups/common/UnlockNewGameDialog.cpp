@@ -11,7 +11,7 @@ static const DialogClasses::Join joinDialog{UnlockNewGameDialog::QUALIFIED_NAME,
                                             [] { return UIContainer::getInstance<UnlockNewGameDialog>(); }};
 
 UnlockNewGameDialog::UnlockNewGameDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

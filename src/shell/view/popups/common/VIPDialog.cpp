@@ -30,7 +30,7 @@ std::string whole(double v) {
 }
 }  // namespace
 
-VIPDialog::VIPDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+VIPDialog::VIPDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void VIPDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                            const std::shared_ptr<rt::vector::Container>& custom) {

@@ -13,7 +13,7 @@
 static const DialogClasses::Join joinDialog{WelcomeDialog::QUALIFIED_NAME,
                                             [] { return UIContainer::getInstance<WelcomeDialog>(); }};
 
-WelcomeDialog::WelcomeDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+WelcomeDialog::WelcomeDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void WelcomeDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                const std::shared_ptr<rt::vector::Container>& customSprite) {

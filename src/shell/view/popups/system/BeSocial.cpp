@@ -19,7 +19,7 @@ const SeamList::Join joinSeam{
 
 void BeSocial::reset() { onSocialNetworkChanged = nullptr; }
 
-BeSocial::BeSocial(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+BeSocial::BeSocial(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void BeSocial::initialize(const rt::vector::DisplayObjectPtr& mc,
                           const std::shared_ptr<rt::vector::Container>& custom) {

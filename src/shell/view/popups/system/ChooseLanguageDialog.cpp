@@ -37,7 +37,7 @@ std::vector<std::string> splitComma(const std::string& s) {
 }  // namespace
 
 ChooseLanguageDialog::ChooseLanguageDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL, ROW_SYMBOL};
 }
 

@@ -50,7 +50,7 @@ void DoubleReloadDialog::onDoubleWindow() {
 }
 
 DoubleReloadDialog::DoubleReloadDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {}
+    : DialogOf(flag, std::move(qualifiedName)) {}
 
 DoubleReloadDialog::~DoubleReloadDialog() {
     if (waitingForUserData_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, userDataToken_);

@@ -17,7 +17,7 @@
 static const DialogClasses::Join joinDialog{FacebookReloginDialog::QUALIFIED_NAME,
                                             [] { return UIContainer::getInstance<FacebookReloginDialog>(); }};
 
-FacebookReloginDialog::FacebookReloginDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+FacebookReloginDialog::FacebookReloginDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 FacebookReloginDialog::~FacebookReloginDialog() = default;
 

@@ -15,7 +15,7 @@
 static const DialogClasses::Join joinDialog{GameRequestTimeoutDialog::QUALIFIED_NAME,
                                             [] { return UIContainer::getInstance<GameRequestTimeoutDialog>(); }};
 
-GameRequestTimeoutDialog::GameRequestTimeoutDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+GameRequestTimeoutDialog::GameRequestTimeoutDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void GameRequestTimeoutDialog::open() {
     PopupManager::addPopup<GameRequestTimeoutDialog>(false);

@@ -26,7 +26,7 @@ void noTouch(const rt::vector::DisplayObjectPtr& o) {
 }  // namespace
 
 GameUpdatingDialog::GameUpdatingDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     // Open popups are darkened behind it as well.
     castSceneLayers = {"BACKGROUND", "BACKGROUND_OVER", "PRIMARY", "PRIMARY_OVER", "POPUPS", "POPUPS_OVER"};
 }

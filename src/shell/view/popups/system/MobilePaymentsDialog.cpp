@@ -28,7 +28,7 @@ void MobilePaymentsDialog::reset() {
     isMobilePricepointsLoaded = false;
 }
 
-MobilePaymentsDialog::MobilePaymentsDialog(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+MobilePaymentsDialog::MobilePaymentsDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void MobilePaymentsDialog::afterConstruction() {
     UIContainerDisplayList::afterConstruction();

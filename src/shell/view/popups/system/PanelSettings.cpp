@@ -76,7 +76,7 @@ bool isFullScreen() {
 
 void PanelSettings::reset() { showLeaderboard = nullptr; }
 
-PanelSettings::PanelSettings(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+PanelSettings::PanelSettings(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     initClasses();
 }
 

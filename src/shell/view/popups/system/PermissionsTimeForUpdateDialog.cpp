@@ -18,7 +18,7 @@ void PermissionsTimeForUpdateDialog::ask(bool critical, std::function<void()> up
 }
 
 PermissionsTimeForUpdateDialog::PermissionsTimeForUpdateDialog(bool flag, std::string qualifiedName)
-    : PermissionsDialog(flag, std::move(qualifiedName), "UpdateNow") {}
+    : DialogOf(flag, std::move(qualifiedName), "UpdateNow") {}
 
 void PermissionsTimeForUpdateDialog::show(bool fromPopupManager) {
     PermissionsDialog::show(fromPopupManager);

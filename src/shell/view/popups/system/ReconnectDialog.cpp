@@ -10,7 +10,7 @@
 static const DialogClasses::Join joinDialog{ReconnectDialog::QUALIFIED_NAME,
                                             [] { return UIContainer::getInstance<ReconnectDialog>(); }};
 
-ReconnectDialog::ReconnectDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+ReconnectDialog::ReconnectDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void ReconnectDialog::open(std::function<void()> retry) {
     // Registered by the lobby; a start without it still gets the dialog.

@@ -17,8 +17,7 @@ static const DialogClasses::Join joinDialog{ScreenshotDialog::QUALIFIED_NAME,
 
 using namespace friendart;
 
-ScreenshotDialog::ScreenshotDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+ScreenshotDialog::ScreenshotDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

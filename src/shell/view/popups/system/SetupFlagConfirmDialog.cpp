@@ -12,9 +12,7 @@
 static const DialogClasses::Join joinDialog{SetupFlagConfirmDialog::QUALIFIED_NAME,
                                             [] { return UIContainer::getInstance<SetupFlagConfirmDialog>(); }};
 
-SetupFlagConfirmDialog::SetupFlagConfirmDialog(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {
-    rootFolder = "popups";
-}
+SetupFlagConfirmDialog::SetupFlagConfirmDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) { rootFolder = "popups"; }
 
 void SetupFlagConfirmDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                         const std::shared_ptr<rt::vector::Container>& customSprite) {

@@ -16,9 +16,7 @@ namespace {
 constexpr const char* SYMBOL = "Popup_dialog_ThankYouDialog";
 }
 
-ThankYouDialog::ThankYouDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME, false, "", "") {
-    sourceClasses = {SYMBOL};
-}
+ThankYouDialog::ThankYouDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME, false, "", "") { sourceClasses = {SYMBOL}; }
 
 int ThankYouDialog::rate() const {
     return dialogData ? static_cast<int>(dialogData->object.get("rate").toNumber()) : 0;

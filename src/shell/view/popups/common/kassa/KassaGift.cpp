@@ -25,7 +25,7 @@ using rt::vector::DisplayObjectPtr;
 
 }  // namespace
 
-KassaGift::KassaGift(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+KassaGift::KassaGift(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 KassaGift::~KassaGift() { cancelReveals(); }
 

@@ -39,7 +39,7 @@ rt::vector::DisplayObjectPtr symbol(const std::string& name) {
 }
 }  // namespace
 
-ShopDialog::ShopDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+ShopDialog::ShopDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     // The tiles come with the dialog's movie where the library is fetched one popup at a time.
     for (const char* symbol : {TILE, "Popup_dialog_best_icon", "Popup_dialog_popular_icon"})
         sourceClasses.push_back(symbol);

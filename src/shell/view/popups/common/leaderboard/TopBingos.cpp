@@ -42,7 +42,7 @@ double fitLabel(const rt::vector::DisplayObjectPtr& o) {
 }
 }  // namespace
 
-TopBingos::TopBingos(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+TopBingos::TopBingos(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void TopBingos::afterConstruction() {
     LeaderboardPopup::afterConstruction();

@@ -32,7 +32,7 @@ void passTapsInside(const rt::vector::DisplayObjectPtr& o) {
 std::string textValue(const rt::Value& v) { return v.isString() ? v.asString() : std::string(); }
 }  // namespace
 
-TopNations::TopNations(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+TopNations::TopNations(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void TopNations::afterConstruction() {
     LeaderboardPopup::afterConstruction();

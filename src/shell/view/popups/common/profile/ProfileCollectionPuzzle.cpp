@@ -57,7 +57,7 @@ void unscaleAroundCentre(const DisplayObjectPtr& o) {
 }  // namespace
 
 ProfileCollectionPuzzle::ProfileCollectionPuzzle(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL, "Profile_CollectionSticker", "Profile_sticker_animationText"};
 }
 

@@ -68,7 +68,7 @@ std::optional<int> ProfileEditDialog::visibilityOf(const rt::Value& v) {
     return static_cast<int>(n);
 }
 
-ProfileEditDialog::ProfileEditDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+ProfileEditDialog::ProfileEditDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 DisplayObjectPtr ProfileEditDialog::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 

@@ -75,7 +75,7 @@ int ProfileOtherPage::minutesSince(double updated, double now) {
     return static_cast<int>(std::ceil(std::trunc(minutes * 100) / 100));
 }
 
-ProfileOtherPage::ProfileOtherPage(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+ProfileOtherPage::ProfileOtherPage(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 ProfileOtherPage::~ProfileOtherPage() {
     if (refreshTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(refreshTimer_);

@@ -26,7 +26,7 @@ using rt::vector::DisplayObjectPtr;
 bool showsOwnPlayer() { return !Profile::currentUser || Profile::currentUser == Framework::sharedUser(); }
 }  // namespace
 
-ProfilePageBoosters::ProfilePageBoosters(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+ProfilePageBoosters::ProfilePageBoosters(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 DisplayObjectPtr ProfilePageBoosters::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 

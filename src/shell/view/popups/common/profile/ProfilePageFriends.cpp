@@ -87,7 +87,7 @@ std::vector<std::string> ProfilePageFriends::tileList(const std::vector<std::str
     return tiles;
 }
 
-ProfilePageFriends::ProfilePageFriends(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+ProfilePageFriends::ProfilePageFriends(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 ProfilePageFriends::~ProfilePageFriends() {
     stopLoading();

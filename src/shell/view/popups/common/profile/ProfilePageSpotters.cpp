@@ -29,7 +29,7 @@ int ProfilePageSpotters::spotters(const std::string& kind) {
     return item ? static_cast<int>(item->amount()) : 0;
 }
 
-ProfilePageSpotters::ProfilePageSpotters(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+ProfilePageSpotters::ProfilePageSpotters(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 DisplayObjectPtr ProfilePageSpotters::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 

@@ -36,7 +36,7 @@ void setTwins(const DisplayObjectPtr& parent, const std::string& name, const std
 }
 }  // namespace
 
-NewRoomDialog::NewRoomDialog(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+NewRoomDialog::NewRoomDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

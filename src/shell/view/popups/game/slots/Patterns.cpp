@@ -33,7 +33,7 @@ std::shared_ptr<HallData> currentHall() {
 }
 }  // namespace
 
-Patterns::Patterns(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+Patterns::Patterns(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL, "Popup_cl_variants_default_bingo", "Popup_cl_variants_speed_bingo"};
 }
 

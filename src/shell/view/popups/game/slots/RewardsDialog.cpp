@@ -52,7 +52,7 @@ void showPart(const DisplayObjectPtr& o, bool on) {
 }
 }  // namespace
 
-RewardsDialog::RewardsDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+RewardsDialog::RewardsDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     sourceClasses = {SYMBOL,
                      "Popup_cl_rewardsContent",
                      "Popup_cl_rewardsWinBingo1",
