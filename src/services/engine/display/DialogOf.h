@@ -5,11 +5,15 @@
 // registered), keeps the base's named getInstance in view, takes the base's
 // constructors (so the class initializes `DialogOf(flag, QUALIFIED_NAME)`)
 // and answers MOVIE_LIB_NAME with the class's LIBRARY where it names one.
+// Its pressButton is the one-action button most dialogs of the vector list
+// have.
 
 #include <memory>
 #include <string>
 
 #include "engine/display/UIContainer.h"
+#include "engine/managers/MouseManager.h"
+#include "rt/vector/MouseEvent.h"
 
 template <class Self, class Base>
 class DialogOf : public Base {
@@ -26,5 +30,18 @@ public:
         } else {
             return Base::MOVIE_LIB_NAME();
         }
+    }
+
+protected:
+    // `button` runs `press` while the dialog lives, with the standard pointer
+    // effects, and leaves the dialog open; nothing without a button.
+    void pressButton(const rt::vector::DisplayObjectPtr& button, void (Self::*press)()) {
+        if (!button) return;
+        this->makeButton(button, false);
+        MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
+        std::weak_ptr<UIContainer> weak = this->weak_from_this();
+        button->addEventListener(rt::vector::MouseEvent::CLICK, [weak, press](rt::Event&) {
+            if (auto self = std::static_pointer_cast<Self>(weak.lock())) ((*self).*press)();
+        });
     }
 };
