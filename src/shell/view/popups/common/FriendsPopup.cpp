@@ -152,20 +152,10 @@ void FriendsPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
     DialogArt::show(part("btnX"), false);
     DialogArt::show(part("btnEdit"), false);
     DialogArt::show(part("txtEdit"), false);
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"))) {
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
         Locale::applyText(field, prompt(), true, false);
-        field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
-            e.stopPropagation();
-            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->searchFocusIn();
-        });
-        field->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->searchFocusOut();
-        });
-        // Each edit of the field stands for the key release that made it.
-        field->addEventListener(rt::Event::CHANGE, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->onSearchKeyUp();
-        });
-    }
+    friendart::listenToSearch(MC.list, with(&FriendsPopup::searchFocusIn), with(&FriendsPopup::searchFocusOut),
+                              with(&FriendsPopup::onSearchKeyUp));
     preloader_ = ResourceManager::getInstance().getSourceByClass("cl_preloader", MOVIE_LIB_NAME());
     if (preloader_) {
         preloader_->setName("preloader");
@@ -706,35 +696,22 @@ void FriendsPopup::onInvite() {
     });
 }
 
-void FriendsPopup::searchFocusIn() {
-    if (!Framework::checkRunningVersion({11, 3})) Framework::fullscreenModeOff();
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    if (field->text() == prompt()) field->setText("");
-    field->setSelection(0, field->length());
-}
+void FriendsPopup::searchFocusIn() { friendart::searchClicked(MC.list, prompt()); }
 
 void FriendsPopup::searchFocusOut() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field || !field->text().empty()) return;
-    Locale::applyText(field, prompt(), true, false);
-    createList(usersListType);
+    if (friendart::searchLeft(MC.list, prompt())) createList(usersListType);
 }
 
 void FriendsPopup::onSearchKeyUp() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    const std::string text = searchText(*field, prompt());
-    if (text.empty()) return clearSearch();
-    DialogArt::show(part("btnX"), true);
-    const std::vector<std::string> found = matching(idsOf(usersListType), network(), text);
+    const std::optional<std::string> text = friendart::searchEdited(MC.list, prompt());
+    if (!text) return;
+    if (text->empty()) return clearSearch();
+    const std::vector<std::string> found = matching(idsOf(usersListType), network(), *text);
     createList(usersListType, &found);
 }
 
 void FriendsPopup::clearSearch() {
-    DialogArt::show(part("btnX"), false);
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
-        Locale::applyText(field, prompt(), true, false);
+    friendart::searchCleared(MC.list, prompt());
     createList(usersListType);
 }
 

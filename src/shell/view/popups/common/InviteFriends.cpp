@@ -122,19 +122,8 @@ void InviteFriends::initialize(const rt::vector::DisplayObjectPtr& mc,
     DialogArt::show(part("btnX"), false);
     DialogArt::show(part("btnEdit"), false);
     DialogArt::show(part("txtEdit"), false);
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"))) {
-        field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
-            e.stopPropagation();
-            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onInputFieldFocusIn();
-        });
-        field->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onInputFieldFocusOut();
-        });
-        // Each edit of the field stands for the key release that made it.
-        field->addEventListener(rt::Event::CHANGE, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onInputFieldKeyUp();
-        });
-    }
+    friendart::listenToSearch(MC.list, with(&InviteFriends::onInputFieldFocusIn),
+                              with(&InviteFriends::onInputFieldFocusOut), with(&InviteFriends::onInputFieldKeyUp));
     spinner_ = ResourceManager::getInstance().getSourceByClass("cl_preloader", MOVIE_LIB_NAME());
     if (spinner_) {
         const Layout l = layout();
@@ -314,34 +303,21 @@ void InviteFriends::inviteFriendDone(const ViralResponse& response) {
     if (response.status == ViralResponse::STATUS_SUCCESS && isVisible()) hide();
 }
 
-void InviteFriends::onInputFieldFocusIn() {
-    if (!Framework::checkRunningVersion({11, 3})) Framework::fullscreenModeOff();
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    if (field->text() == prompt()) field->setText("");
-    field->setSelection(0, field->length());
-}
+void InviteFriends::onInputFieldFocusIn() { friendart::searchClicked(MC.list, prompt()); }
 
 void InviteFriends::onInputFieldFocusOut() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field || !field->text().empty()) return;
-    Locale::applyText(field, prompt(), true, false);
-    createList();
+    if (friendart::searchLeft(MC.list, prompt())) createList();
 }
 
 void InviteFriends::onInputFieldKeyUp() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    const std::string text = searchText(*field, prompt());
-    if (text.empty()) return onInputFieldClean();
-    DialogArt::show(part("btnX"), true);
-    const std::vector<std::string> found = matching(friendsList, network(), text);
+    const std::optional<std::string> text = friendart::searchEdited(MC.list, prompt());
+    if (!text) return;
+    if (text->empty()) return onInputFieldClean();
+    const std::vector<std::string> found = matching(friendsList, network(), *text);
     createList("friendsAll", &found);
 }
 
 void InviteFriends::onInputFieldClean() {
-    DialogArt::show(part("btnX"), false);
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
-        Locale::applyText(field, prompt(), true, false);
+    friendart::searchCleared(MC.list, prompt());
     createList();
 }

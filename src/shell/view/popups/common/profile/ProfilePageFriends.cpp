@@ -122,20 +122,10 @@ void ProfilePageFriends::initialize(const DisplayObjectPtr& mc, const std::share
         if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock()))
             self->inviteFriends(Friends::notInAppFriends());
     });
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"))) {
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
         Locale::applyText(field, placeholder(), true, false);
-        field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
-            e.stopPropagation();
-            if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->searchClick();
-        });
-        field->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->searchFocusOut();
-        });
-        // Each edit of the field stands for the key release that made it.
-        field->addEventListener(rt::Event::CHANGE, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->searchKeyUp();
-        });
-    }
+    friendart::listenToSearch(MC.list, with(&ProfilePageFriends::searchClick),
+                              with(&ProfilePageFriends::searchFocusOut), with(&ProfilePageFriends::searchKeyUp));
     area_ = rt::Rect(0, 0, 440, 250);
     if (auto lws = part("lws")) {
         area_ = rt::Rect(lws->x(), lws->y(), lws->width(), lws->height());
@@ -361,35 +351,22 @@ void ProfilePageFriends::inviteFriendDone(const ViralResponse& r) {
     }
 }
 
-void ProfilePageFriends::searchClick() {
-    if (!Framework::checkRunningVersion({11, 3})) Framework::fullscreenModeOff();
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    field->setSelection(0, field->length());
-    if (field->text() == placeholder()) field->setText("");
-}
+void ProfilePageFriends::searchClick() { friendart::searchClicked(MC.list, placeholder()); }
 
 void ProfilePageFriends::searchFocusOut() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field || !field->text().empty()) return;
-    Locale::applyText(field, placeholder(), true, false);
-    createFriendsList();
+    if (friendart::searchLeft(MC.list, placeholder())) createFriendsList();
 }
 
 void ProfilePageFriends::searchKeyUp() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    const std::string text = friendart::searchText(*field, placeholder());
-    if (text.empty()) return clearSearch();
-    DialogArt::show(part("btnX"), true);
-    const std::vector<std::string> found = friendart::matching(allFriends(), network(), text);
+    const std::optional<std::string> text = friendart::searchEdited(MC.list, placeholder());
+    if (!text) return;
+    if (text->empty()) return clearSearch();
+    const std::vector<std::string> found = friendart::matching(allFriends(), network(), *text);
     createFriendsList(&found);
 }
 
 void ProfilePageFriends::clearSearch() {
     if (!MC.list) return;
-    DialogArt::show(part("btnX"), false);
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
-        Locale::applyText(field, placeholder(), true, false);
+    friendart::searchCleared(MC.list, placeholder());
     createFriendsList();
 }
