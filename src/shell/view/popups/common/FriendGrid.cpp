@@ -205,10 +205,10 @@ void hideJoinFriendsExplainer() {
             if (d->isVisible()) d->hide();
 }
 
-bool messageOnScreen() {
+void tellFriendsFailed() {
     for (const auto& [name, instance] : UIContainer::instances())
-        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
-    return false;
+        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return;
+    Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
 }
 
 rt::Value idsValue(const std::vector<std::string>& ids) {

@@ -98,8 +98,9 @@ std::optional<std::string> searchEdited(const rt::vector::DisplayObjectPtr& look
 void searchCleared(const rt::vector::DisplayObjectPtr& look, const std::string& prompt);
 // Hides the explainer of joining friends when it shows.
 void hideJoinFriendsExplainer();
-// Whether a message box shows.
-bool messageOnScreen();
+// Tells the player that the friends did not load, unless a message box
+// shows already.
+void tellFriendsFailed();
 rt::Value idsValue(const std::vector<std::string>& ids);
 // The ids among `ids` whose known player of the network matches `lowerText`.
 std::vector<std::string> matching(const std::vector<std::string>& ids, const std::string& network,

@@ -7,7 +7,6 @@
 #include "SocialNetwork.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/messages/MessageSenderResponse.h"
-#include "controller/social/PermissionsManager.h"
 #include "controller/viral/ViralManager.h"
 #include "controller/viral/ViralResponse.h"
 #include "engine/classes/Locale.h"
@@ -26,7 +25,6 @@
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/FriendsPopupLinks.h"
-#include "view/popups/system/Message.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
@@ -145,28 +143,21 @@ void ProfilePageFriends::show(bool fromPopupManager) {
 void ProfilePageFriends::opening() {
     DialogArt::show(part("noFriends"), false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    PermissionsManager::requestPermission("user_friends", [weak](bool granted) {
-        auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock());
-        if (!self || !granted) return;
-        friendart::hideJoinFriendsExplainer();
-        if (Friends::friendsLoaded) return self->loaded();
-        playing(self->part("preloader"), true);
-        if (rt::Runtime::hasCurrent() && !self->timeout_)
-            self->timeout_ = rt::Runtime::current().setTimeout(LOAD_TIMEOUT_MS, [weak] {
-                auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock());
-                if (!s) return;
-                s->timeout_ = 0;
-                s->failed();
-            });
-        self->friendsWait_.listen(
-            [weak] {
-                if (auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) s->loaded();
-            },
-            [weak] {
-                if (auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) s->failed();
-            });
-        Friends::loadFriendsInfo();
-    });
+    // loaded hides the explainer of joining friends itself.
+    friendsWait_.openOnPermission(
+        weak,
+        [this, weak] {
+            friendart::hideJoinFriendsExplainer();
+            playing(part("preloader"), true);
+            if (rt::Runtime::hasCurrent() && !timeout_)
+                timeout_ = rt::Runtime::current().setTimeout(LOAD_TIMEOUT_MS, [weak] {
+                    auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock());
+                    if (!s) return;
+                    s->timeout_ = 0;
+                    s->failed();
+                });
+        },
+        [this] { loaded(); }, [this] { failed(); });
 }
 
 void ProfilePageFriends::stopLoading() {
@@ -185,7 +176,7 @@ void ProfilePageFriends::loaded() {
 
 void ProfilePageFriends::failed() {
     stopLoading();
-    if (!friendart::messageOnScreen()) Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
+    friendart::tellFriendsFailed();
 }
 
 void ProfilePageFriends::hide(bool fromPopupManager) {
