@@ -22,6 +22,9 @@ public:
 
     static std::shared_ptr<Self> getInstance() { return UIContainer::getInstance<Self>(); }
     using UIContainer::getInstance;
+    // The maker a class joins the dialogs by name with, from its own file:
+    // `static const DialogClasses::Join joinDialog{X::QUALIFIED_NAME, &X::instance};`
+    static UIContainer::Ptr instance() { return getInstance(); }
 
     // The artwork library: the class's LIBRARY, else its base's.
     std::string MOVIE_LIB_NAME() const override {

@@ -12,8 +12,7 @@
 #include "view/gui/common/Background.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{BackgroundEars::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<BackgroundEars>(); }};
+static const DialogClasses::Join joinDialog{BackgroundEars::QUALIFIED_NAME, &BackgroundEars::instance};
 
 namespace {
 

@@ -7,8 +7,7 @@
 #include "rt/vector/Sprite.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{FullScreenBackground::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<FullScreenBackground>(); }};
+static const DialogClasses::Join joinDialog{FullScreenBackground::QUALIFIED_NAME, &FullScreenBackground::instance};
 
 namespace {
 

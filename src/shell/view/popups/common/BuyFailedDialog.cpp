@@ -8,8 +8,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{BuyFailedDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<BuyFailedDialog>(); }};
+static const DialogClasses::Join joinDialog{BuyFailedDialog::QUALIFIED_NAME, &BuyFailedDialog::instance};
 
 BuyFailedDialog::BuyFailedDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 

@@ -18,8 +18,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{BuySpottersDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<BuySpottersDialog>(); }};
+static const DialogClasses::Join joinDialog{BuySpottersDialog::QUALIFIED_NAME, &BuySpottersDialog::instance};
 
 namespace {
 

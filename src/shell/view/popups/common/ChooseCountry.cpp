@@ -20,8 +20,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ChooseCountry::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ChooseCountry>(); }};
+static const DialogClasses::Join joinDialog{ChooseCountry::QUALIFIED_NAME, &ChooseCountry::instance};
 
 namespace {
 using rt::vector::Container;

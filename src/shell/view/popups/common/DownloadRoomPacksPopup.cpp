@@ -13,8 +13,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{DownloadRoomPacksPopup::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<DownloadRoomPacksPopup>(); }};
+static const DialogClasses::Join joinDialog{DownloadRoomPacksPopup::QUALIFIED_NAME, &DownloadRoomPacksPopup::instance};
 
 namespace {
 std::map<std::string, std::string> gPacks;

@@ -5,8 +5,7 @@
 #include "rt/vector/MouseEvent.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{DownloadSlotDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<DownloadSlotDialog>(); }};
+static const DialogClasses::Join joinDialog{DownloadSlotDialog::QUALIFIED_NAME, &DownloadSlotDialog::instance};
 
 DownloadSlotDialog::DownloadSlotDialog(bool flag, std::string qualifiedName)
     : DialogOf(flag, std::move(qualifiedName)) {}

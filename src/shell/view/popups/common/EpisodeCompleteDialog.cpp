@@ -11,8 +11,7 @@
 #include "view/popups/common/profile/Episode.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{EpisodeCompleteDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<EpisodeCompleteDialog>(); }};
+static const DialogClasses::Join joinDialog{EpisodeCompleteDialog::QUALIFIED_NAME, &EpisodeCompleteDialog::instance};
 
 namespace {
 using rt::vector::Container;

@@ -24,8 +24,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{FreeCreditsDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<FreeCreditsDialog>(); }};
+static const DialogClasses::Join joinDialog{FreeCreditsDialog::QUALIFIED_NAME, &FreeCreditsDialog::instance};
 
 namespace {
 

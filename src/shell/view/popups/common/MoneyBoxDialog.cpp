@@ -25,8 +25,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{MoneyBoxDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<MoneyBoxDialog>(); }};
+static const DialogClasses::Join joinDialog{MoneyBoxDialog::QUALIFIED_NAME, &MoneyBoxDialog::instance};
 
 ProductPtr MoneyBoxDialog::moneyBoxProduct() {
     ProductList list = DepositsList::getListByGroupAndType(Product::TYPE_GROUP_MONEYBOX, Product::TYPE_ITEM);

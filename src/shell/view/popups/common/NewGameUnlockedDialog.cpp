@@ -13,8 +13,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{NewGameUnlockedDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<NewGameUnlockedDialog>(); }};
+static const DialogClasses::Join joinDialog{NewGameUnlockedDialog::QUALIFIED_NAME, &NewGameUnlockedDialog::instance};
 
 // The hall registry asks the popup queue for this dialog by that name.
 static_assert(std::string_view(HallManager::UNLOCKED_DIALOG) == NewGameUnlockedDialog::QUALIFIED_NAME);

@@ -20,8 +20,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{NotEnoughCreditsDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<NotEnoughCreditsDialog>(); }};
+static const DialogClasses::Join joinDialog{NotEnoughCreditsDialog::QUALIFIED_NAME, &NotEnoughCreditsDialog::instance};
 
 namespace {
 

@@ -12,8 +12,7 @@
 #include "view/gui/lobby/Lobby.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ReturnGameDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ReturnGameDialog>(); }};
+static const DialogClasses::Join joinDialog{ReturnGameDialog::QUALIFIED_NAME, &ReturnGameDialog::instance};
 
 namespace {
 using rt::vector::Container;

@@ -17,8 +17,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{TournamentWinDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<TournamentWinDialog>(); }};
+static const DialogClasses::Join joinDialog{TournamentWinDialog::QUALIFIED_NAME, &TournamentWinDialog::instance};
 
 namespace {
 std::deque<std::shared_ptr<TournamentModel>>& waiting() {

@@ -15,8 +15,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{VIPDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<VIPDialog>(); }};
+static const DialogClasses::Join joinDialog{VIPDialog::QUALIFIED_NAME, &VIPDialog::instance};
 
 namespace {
 

@@ -10,8 +10,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{WelcomeDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<WelcomeDialog>(); }};
+static const DialogClasses::Join joinDialog{WelcomeDialog::QUALIFIED_NAME, &WelcomeDialog::instance};
 
 WelcomeDialog::WelcomeDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 

@@ -11,7 +11,7 @@
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{GameRequestTimeoutDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<GameRequestTimeoutDialog>(); }};
+                                            &GameRequestTimeoutDialog::instance};
 
 GameRequestTimeoutDialog::GameRequestTimeoutDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 

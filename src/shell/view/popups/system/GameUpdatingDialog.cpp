@@ -14,8 +14,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{GameUpdatingDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<GameUpdatingDialog>(); }};
+static const DialogClasses::Join joinDialog{GameUpdatingDialog::QUALIFIED_NAME, &GameUpdatingDialog::instance};
 
 namespace {
 void noTouch(const rt::vector::DisplayObjectPtr& o) {

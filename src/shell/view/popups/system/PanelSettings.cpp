@@ -45,8 +45,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{PanelSettings::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<PanelSettings>(); }};
+static const DialogClasses::Join joinDialog{PanelSettings::QUALIFIED_NAME, &PanelSettings::instance};
 
 namespace {
 const rt::StaticState::Join joinReset{"PanelSettings", &PanelSettings::reset};

@@ -7,7 +7,7 @@
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{PermissionsTimeForUpdateDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<PermissionsTimeForUpdateDialog>(); }};
+                                            &PermissionsTimeForUpdateDialog::instance};
 
 void PermissionsTimeForUpdateDialog::ask(bool critical, std::function<void()> update, std::function<void()> close) {
     auto dialog = getInstance();

@@ -5,8 +5,7 @@
 #include "slots/core/tasks/SpinServices.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ReconnectDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ReconnectDialog>(); }};
+static const DialogClasses::Join joinDialog{ReconnectDialog::QUALIFIED_NAME, &ReconnectDialog::instance};
 
 ReconnectDialog::ReconnectDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 

@@ -12,8 +12,7 @@
 #include "view/popups/common/FriendGrid.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ScreenshotDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ScreenshotDialog>(); }};
+static const DialogClasses::Join joinDialog{ScreenshotDialog::QUALIFIED_NAME, &ScreenshotDialog::instance};
 
 using namespace friendart;
 

@@ -9,8 +9,7 @@
 #include "view/popups/system/SupportReport.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ThankYouDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ThankYouDialog>(); }};
+static const DialogClasses::Join joinDialog{ThankYouDialog::QUALIFIED_NAME, &ThankYouDialog::instance};
 
 namespace {
 constexpr const char* SYMBOL = "Popup_dialog_ThankYouDialog";

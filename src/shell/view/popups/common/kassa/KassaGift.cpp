@@ -17,8 +17,7 @@
 #include "view/popups/common/kassa/Kassa.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{KassaGift::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<KassaGift>(); }};
+static const DialogClasses::Join joinDialog{KassaGift::QUALIFIED_NAME, &KassaGift::instance};
 
 namespace {
 using rt::vector::DisplayObjectPtr;

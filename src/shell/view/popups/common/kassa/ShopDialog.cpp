@@ -25,8 +25,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ShopDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ShopDialog>(); }};
+static const DialogClasses::Join joinDialog{ShopDialog::QUALIFIED_NAME, &ShopDialog::instance};
 
 namespace {
 

@@ -19,8 +19,7 @@
 #include "view/popups/common/profile/Profile.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{TopNations::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<TopNations>(); }};
+static const DialogClasses::Join joinDialog{TopNations::QUALIFIED_NAME, &TopNations::instance};
 
 namespace {
 void passTapsInside(const rt::vector::DisplayObjectPtr& o) {

@@ -31,7 +31,7 @@
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{ProfileCollectionPuzzle::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfileCollectionPuzzle>(); }};
+                                            &ProfileCollectionPuzzle::instance};
 
 namespace {
 using rt::tween::Tweens;

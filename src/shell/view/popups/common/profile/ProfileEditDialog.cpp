@@ -20,8 +20,7 @@
 #include "view/popups/common/profile/Profile.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ProfileEditDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfileEditDialog>(); }};
+static const DialogClasses::Join joinDialog{ProfileEditDialog::QUALIFIED_NAME, &ProfileEditDialog::instance};
 
 namespace {
 using rt::vector::Container;

@@ -43,8 +43,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ProfileOtherPage::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfileOtherPage>(); }};
+static const DialogClasses::Join joinDialog{ProfileOtherPage::QUALIFIED_NAME, &ProfileOtherPage::instance};
 
 namespace {
 // The base profile popup draws another player through this page.

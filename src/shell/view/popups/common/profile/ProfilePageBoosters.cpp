@@ -16,8 +16,7 @@
 #include "view/popups/common/profile/ProfileLinks.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ProfilePageBoosters::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfilePageBoosters>(); }};
+static const DialogClasses::Join joinDialog{ProfilePageBoosters::QUALIFIED_NAME, &ProfilePageBoosters::instance};
 
 namespace {
 using rt::vector::Container;

@@ -28,8 +28,7 @@
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ProfilePageFriends::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfilePageFriends>(); }};
+static const DialogClasses::Join joinDialog{ProfilePageFriends::QUALIFIED_NAME, &ProfilePageFriends::instance};
 
 namespace {
 using rt::vector::Container;

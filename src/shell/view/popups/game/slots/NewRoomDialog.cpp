@@ -23,8 +23,7 @@
 #include "view/gui/lobby/Lobby.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{NewRoomDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<NewRoomDialog>(); }};
+static const DialogClasses::Join joinDialog{NewRoomDialog::QUALIFIED_NAME, &NewRoomDialog::instance};
 
 namespace {
 using rt::vector::Container;

@@ -18,8 +18,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{Patterns::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<Patterns>(); }};
+static const DialogClasses::Join joinDialog{Patterns::QUALIFIED_NAME, &Patterns::instance};
 
 namespace {
 using rt::vector::Container;

@@ -23,8 +23,7 @@
 #include "view/popups/game/slots/rewards/RewardStates.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{RewardsDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<RewardsDialog>(); }};
+static const DialogClasses::Join joinDialog{RewardsDialog::QUALIFIED_NAME, &RewardsDialog::instance};
 
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
