@@ -18,7 +18,7 @@
 #include "view/tutorial/TutorialSaver.h"
 #include "view/tutorial/TutorialSteps.h"
 
-Tutorial::Tutorial(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME) {
+Tutorial::Tutorial(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     model = std::make_shared<TutorialModel>();
     if (Settings::SCREEN_TYPE == CapabilitiesFW::SCREEN_TYPE_SMALL)
         model->steps = {&TutorialStep::make<TutorialStep1Touch169>, &TutorialStep::make<TutorialStep2Touch169>};

@@ -5,17 +5,16 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/EmptyUIContainerDisplayList.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "view/tutorial/TutorialModel.h"
 
-class Tutorial : public EmptyUIContainerDisplayList {
+class Tutorial : public DialogOf<Tutorial, EmptyUIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.tutorial::Tutorial";
     // The panels whose input the tutorial holds while it runs (where they exist).
     static inline const char* const PANELS[] = {"CounterPanel", "WinnersPanel", "ChatDialog"};
-
-    static std::shared_ptr<Tutorial> getInstance() { return UIContainer::getInstance<Tutorial>(); }
 
     explicit Tutorial(bool flag);
     ~Tutorial() override;

@@ -27,7 +27,7 @@ double sceneScale() {
 
 }  // namespace
 
-Background::Background(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME) {
+Background::Background(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     enableCommonSounds = false;
     if (dialogList) {
         dialogList->setMouseEnabled(false);

@@ -12,26 +12,25 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/EmptyUIContainerDisplayList.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
 #include "rt/vector/BitmapData.h"
 #include "rt/vector/Sprite.h"
 
-class Background : public EmptyUIContainerDisplayList {
+class Background : public DialogOf<Background, EmptyUIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.gui.common::Background";
+    static constexpr const char* LIBRARY = "Background";
     static constexpr const char* SOURCE_PREFIX = "Background::";
     static constexpr const char* EARS_CODE = "mirroredEars";
     static constexpr double CHECK_DAY_OR_NIGHT_MS = 60000;
-
-    static std::shared_ptr<Background> getInstance() { return UIContainer::getInstance<Background>(); }
 
     explicit Background(bool flag);
     ~Background() override;
 
     bool interactive() const override { return false; }
-    std::string MOVIE_LIB_NAME() const override { return "Background"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
 

@@ -12,8 +12,7 @@
 #include "view/gui/common/Background.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{BackgroundEars::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<BackgroundEars>(); }};
+static const DialogClasses::Join joinDialog{BackgroundEars::QUALIFIED_NAME, &BackgroundEars::instance};
 
 namespace {
 
@@ -35,7 +34,7 @@ Fit fitToStageHeight(const rt::vector::BitmapData& bitmap) {
 
 }  // namespace
 
-BackgroundEars::BackgroundEars(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME) {
+BackgroundEars::BackgroundEars(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     enableCommonSounds = false;
     if (dialogList) {
         dialogList->setMouseEnabled(false);

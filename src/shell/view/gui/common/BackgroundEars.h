@@ -6,18 +6,17 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/EmptyUIContainerDisplayList.h"
 #include "engine/display/scene/SceneElement.h"
 #include "rt/vector/BitmapData.h"
 
-class BackgroundEars : public EmptyUIContainerDisplayList {
+class BackgroundEars : public DialogOf<BackgroundEars, EmptyUIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.gui.common::BackgroundEars";
     static constexpr const char* BORDER_CODE = "leftBorder";
     // The layer root, once the layer is made.
     static inline SceneElementPtr container;
-
-    static std::shared_ptr<BackgroundEars> getInstance() { return UIContainer::getInstance<BackgroundEars>(); }
 
     explicit BackgroundEars(bool flag);
 

@@ -7,8 +7,7 @@
 #include "rt/vector/Sprite.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{FullScreenBackground::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<FullScreenBackground>(); }};
+static const DialogClasses::Join joinDialog{FullScreenBackground::QUALIFIED_NAME, &FullScreenBackground::instance};
 
 namespace {
 
@@ -36,7 +35,7 @@ std::string registerArtwork() {
 
 }  // namespace
 
-FullScreenBackground::FullScreenBackground(bool flag) : UIContainerDisplayList(flag, registerArtwork()) {
+FullScreenBackground::FullScreenBackground(bool flag) : DialogOf(flag, registerArtwork()) {
     for (auto* token : {&resizeToken_, &fullScreenToken_}) {
         const char* type = token == &resizeToken_ ? "resize" : "fullScreen";
         *token = EventDispatcherFW::addEventListener(type, [this](const FwEvent&) { resizeBackground(); });

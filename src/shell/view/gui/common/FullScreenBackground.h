@@ -4,22 +4,18 @@
 // the program (the symbol Dialogs_dialog_FullScreenBackground, a clip whose
 // child "background" is stretched to the stage width).
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/UIContainerDisplayList.h"
 
-class FullScreenBackground : public UIContainerDisplayList {
+class FullScreenBackground : public DialogOf<FullScreenBackground, UIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.gui.common::FullScreenBackground";
+    static constexpr const char* LIBRARY = "Dialogs";
     static constexpr const char* SYMBOL = "Dialogs_dialog_FullScreenBackground";
-
-    static std::shared_ptr<FullScreenBackground> getInstance() {
-        return UIContainer::getInstance<FullScreenBackground>();
-    }
-    using UIContainer::getInstance;
 
     explicit FullScreenBackground(bool flag);
     ~FullScreenBackground() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Dialogs"; }
     void show(bool fromPopupManager = false) override;
     void resizeBackground();
 

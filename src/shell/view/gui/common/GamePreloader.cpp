@@ -16,8 +16,7 @@
 #include "rt/vector/Sprite.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{GamePreloader::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<GamePreloader>(); }};
+static const DialogClasses::Join joinDialog{GamePreloader::QUALIFIED_NAME, &GamePreloader::instance};
 
 static const rt::StaticState::Join joinReset{"GamePreloader", &GamePreloader::reset};
 
@@ -114,7 +113,7 @@ std::string registerArtwork() {
 
 }  // namespace
 
-GamePreloader::GamePreloader(bool flag) : UIContainerDisplayList(flag, registerArtwork()) {}
+GamePreloader::GamePreloader(bool flag) : DialogOf(flag, registerArtwork()) {}
 
 void GamePreloader::preloaderShowForAction(const std::string& action, int time) {
     if (Framework::user().get("tutorialRunning").toBool()) return;

@@ -10,20 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/UIContainerDisplayList.h"
 #include "engine/events/FwEvent.h"
 
-class GamePreloader : public UIContainerDisplayList {
+class GamePreloader : public DialogOf<GamePreloader, UIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.gui.common::GamePreloader";
+    static constexpr const char* LIBRARY = "Dialogs";
     static constexpr const char* SYMBOL = "Dialogs_dialog_GamePreloader";
     static constexpr int DEFAULT_TIME = 60000;
     static constexpr int TICK_MS = 1000;
     static constexpr const char* X_REQUEST = "X_REQUEST";
 
-    static std::shared_ptr<GamePreloader> getInstance() { return UIContainer::getInstance<GamePreloader>(); }
-
-    using UIContainer::getInstance;
     explicit GamePreloader(bool flag);
 
     // Nothing while the own player's tutorial runs; else addAction.
@@ -46,7 +45,6 @@ public:
     static int waitingTime();
     static bool ticking();
 
-    std::string MOVIE_LIB_NAME() const override { return "Dialogs"; }
     void show(bool fromPopupManager = false) override;
     void hide(bool fromPopupManager = false) override;
 

@@ -9,7 +9,7 @@ namespace {
 const rt::StaticState::Join joinReset{"EventCenterContainer", &EventCenterContainer::reset};
 }  // namespace
 
-EventCenterContainer::EventCenterContainer(bool flag) : EmptyUIContainerDisplayList(flag, QUALIFIED_NAME) {
+EventCenterContainer::EventCenterContainer(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     enableCommonSounds = false;
     onResize();
 }

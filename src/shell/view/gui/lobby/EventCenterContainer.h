@@ -6,17 +6,14 @@
 
 #include <optional>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/EmptyUIContainerDisplayList.h"
 
-class EventCenterContainer : public EmptyUIContainerDisplayList {
+class EventCenterContainer : public DialogOf<EventCenterContainer, EmptyUIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.gui.lobby::EventCenterContainer";
     static inline int POS_X = 0;
     static inline int POS_Y = 70;
-
-    static std::shared_ptr<EventCenterContainer> getInstance() {
-        return UIContainer::getInstance<EventCenterContainer>();
-    }
 
     explicit EventCenterContainer(bool flag);
 

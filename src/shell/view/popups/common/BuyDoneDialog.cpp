@@ -65,7 +65,7 @@ long long BuyDoneDialog::amountOf(double total, double factor, double quantity) 
 }
 
 BuyDoneDialog::BuyDoneDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName), false, "", "") {}
+    : DialogOf(flag, std::move(qualifiedName), false, "", "") {}
 
 BuyDoneDialog::~BuyDoneDialog() = default;
 

@@ -15,18 +15,16 @@
 #include <string>
 
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "rt/core/Value.h"
 #include "rt/vector/Container.h"
 
-class BuyDoneDialog : public PopupDisplayList {
+class BuyDoneDialog : public DialogOf<BuyDoneDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::BuyDoneDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_BuyDoneDialog";
-
-    // The dialog: the registered product variant when there is one.
-    static std::shared_ptr<BuyDoneDialog> getInstance() { return UIContainer::getInstance<BuyDoneDialog>(); }
-    using UIContainer::getInstance;
 
     // The player's VIP purchase factor.
     static double playerVipFactor();
@@ -36,7 +34,6 @@ public:
     explicit BuyDoneDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~BuyDoneDialog() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void hide(bool fromPopupManager = false) override;

@@ -8,10 +8,9 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{BuyFailedDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<BuyFailedDialog>(); }};
+static const DialogClasses::Join joinDialog{BuyFailedDialog::QUALIFIED_NAME, &BuyFailedDialog::instance};
 
-BuyFailedDialog::BuyFailedDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+BuyFailedDialog::BuyFailedDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void BuyFailedDialog::showFailed(const ProductPtr& product, int quantity) {
     currentProduct_ = product;

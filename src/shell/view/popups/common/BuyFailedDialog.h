@@ -7,19 +7,17 @@
 #include <string>
 
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class BuyFailedDialog : public PopupDisplayList {
+class BuyFailedDialog : public DialogOf<BuyFailedDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::BuyFailedDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_BuyFailedDialog";
-
-    static std::shared_ptr<BuyFailedDialog> getInstance() { return UIContainer::getInstance<BuyFailedDialog>(); }
-    using UIContainer::getInstance;
 
     explicit BuyFailedDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void hide(bool fromPopupManager = false) override;

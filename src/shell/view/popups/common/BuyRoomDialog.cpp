@@ -7,10 +7,9 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{BuyRoomDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<BuyRoomDialog>(); }};
+static const DialogClasses::Join joinDialog{BuyRoomDialog::QUALIFIED_NAME, &BuyRoomDialog::instance};
 
-BuyRoomDialog::BuyRoomDialog(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+BuyRoomDialog::BuyRoomDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

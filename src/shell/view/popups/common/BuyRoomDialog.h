@@ -5,19 +5,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class BuyRoomDialog : public PopupDisplayList {
+class BuyRoomDialog : public DialogOf<BuyRoomDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::BuyRoomDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_BuyRoomDialog";
-
-    static std::shared_ptr<BuyRoomDialog> getInstance() { return UIContainer::getInstance<BuyRoomDialog>(); }
-    using UIContainer::getInstance;
 
     explicit BuyRoomDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
 

@@ -18,8 +18,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{BuySpottersDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<BuySpottersDialog>(); }};
+static const DialogClasses::Join joinDialog{BuySpottersDialog::QUALIFIED_NAME, &BuySpottersDialog::instance};
 
 namespace {
 
@@ -28,8 +27,7 @@ void toFrame(const rt::vector::DisplayObjectPtr& o, const std::string& label) {
 }
 }  // namespace
 
-BuySpottersDialog::BuySpottersDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+BuySpottersDialog::BuySpottersDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     // The tile comes with the dialog's movie where the library is fetched one popup at a time.
     sourceClasses = {SYMBOL, TILE};
 }

@@ -8,22 +8,20 @@
 #include <string>
 
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class BuySpottersDialog : public PopupDisplayList {
+class BuySpottersDialog : public DialogOf<BuySpottersDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::BuySpottersDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_BuySpottersDialog";
     static constexpr const char* TILE = "Popup_mcElemBuySpotter";
     static constexpr int QUANTITIES[] = {5, 25, 100};
     static constexpr double TILE_PITCH = 210, TILE_X = 35, TILE_Y = 50;
 
-    static std::shared_ptr<BuySpottersDialog> getInstance() { return UIContainer::getInstance<BuySpottersDialog>(); }
-    using UIContainer::getInstance;
-
     explicit BuySpottersDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
 

@@ -29,7 +29,7 @@ bool isSelected(const DisplayObjectPtr& o) {
 }
 }  // namespace
 
-ChooseAvatar::ChooseAvatar(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+ChooseAvatar::ChooseAvatar(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     sourceClasses = {SYMBOL, "Popup_cl_avatarsContainer"};
 }
 

@@ -8,25 +8,23 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcherFW.h"
 
 class ListWithScrolling;
 class User;
 
-class ChooseAvatar : public PopupDisplayList {
+class ChooseAvatar : public DialogOf<ChooseAvatar, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::ChooseAvatar";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_ChooseAvatar";
     static constexpr double ROW_HEIGHT = 134;
-
-    static std::shared_ptr<ChooseAvatar> getInstance() { return UIContainer::getInstance<ChooseAvatar>(); }
-    using UIContainer::getInstance;
 
     explicit ChooseAvatar(bool flag);
     ~ChooseAvatar() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -20,8 +20,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ChooseCountry::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ChooseCountry>(); }};
+static const DialogClasses::Join joinDialog{ChooseCountry::QUALIFIED_NAME, &ChooseCountry::instance};
 
 namespace {
 using rt::vector::Container;
@@ -52,7 +51,7 @@ std::vector<ChooseCountry::Entry> sortedByName(std::vector<ChooseCountry::Entry>
 }
 }  // namespace
 
-ChooseCountry::ChooseCountry(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+ChooseCountry::ChooseCountry(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     sourceClasses = {SYMBOL, "Popup_cl_countriesContainer", "Popup_mcFlagHolder", "Popup_MCFlag"};
 }
 

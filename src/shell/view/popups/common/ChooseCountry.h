@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
 class ListWithScrolling;
 
-class ChooseCountry : public PopupDisplayList {
+class ChooseCountry : public DialogOf<ChooseCountry, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::ChooseCountry";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_ChooseCountry";
 
     struct Entry {
@@ -25,12 +27,8 @@ public:
         std::string name;
     };
 
-    static std::shared_ptr<ChooseCountry> getInstance() { return UIContainer::getInstance<ChooseCountry>(); }
-    using UIContainer::getInstance;
-
     explicit ChooseCountry(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -16,8 +16,7 @@
 #include "view/popups/common/leaderboard/PlaceMarks.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{CongratulationDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<CongratulationDialog>(); }};
+static const DialogClasses::Join joinDialog{CongratulationDialog::QUALIFIED_NAME, &CongratulationDialog::instance};
 
 namespace {
 const char* const kStates[] = {"user", "country", "userMoveUp", "countryMoveUp", "battle"};

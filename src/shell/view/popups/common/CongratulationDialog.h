@@ -8,21 +8,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "rt/core/Value.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 
-class CongratulationDialog : public LeaderboardPopup {
+class CongratulationDialog : public DialogOf<CongratulationDialog, LeaderboardPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::CongratulationDialog";
     // The band the share group is centred in.
     static constexpr double SHARE_BAND_X = 68;
     static constexpr double SHARE_BAND_WIDTH = 662;
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<CongratulationDialog> getInstance() {
-        return UIContainer::getInstance<CongratulationDialog>();
-    }
-    explicit CongratulationDialog(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+    explicit CongratulationDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
     void setData(const rt::Value& data) { winnersData = data.deepCopy(); }
     rt::Value winnersData;

@@ -25,7 +25,7 @@ namespace {
 std::string plain(double n) { return Locale::formatAmount(std::trunc(n)); }
 }  // namespace
 
-DailyBonus::DailyBonus(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+DailyBonus::DailyBonus(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 DailyBonus::~DailyBonus() { stopListening(); }
 

@@ -11,23 +11,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcherFW.h"
 
-class DailyBonus : public PopupDisplayList {
+class DailyBonus : public DialogOf<DailyBonus, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::DailyBonus";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_DailyBonus";
     static constexpr const char* COLLECT_DAILY_BONUS = "COLLECT_DAILY_BONUS";
     static constexpr double TWEEN_SECONDS = 0.5;
 
-    static std::shared_ptr<DailyBonus> getInstance() { return UIContainer::getInstance<DailyBonus>(); }
-    using UIContainer::getInstance;
-
     explicit DailyBonus(bool flag);
     ~DailyBonus() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -13,8 +13,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{DownloadRoomPacksPopup::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<DownloadRoomPacksPopup>(); }};
+static const DialogClasses::Join joinDialog{DownloadRoomPacksPopup::QUALIFIED_NAME, &DownloadRoomPacksPopup::instance};
 
 namespace {
 std::map<std::string, std::string> gPacks;
@@ -25,9 +24,7 @@ std::map<std::string, std::string>& DownloadRoomPacksPopup::packsToLoad() { retu
 
 void DownloadRoomPacksPopup::reset() { gPacks.clear(); }
 
-DownloadRoomPacksPopup::DownloadRoomPacksPopup(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
-    sourceClasses = {SYMBOL};
-}
+DownloadRoomPacksPopup::DownloadRoomPacksPopup(bool flag) : DialogOf(flag, QUALIFIED_NAME) { sourceClasses = {SYMBOL}; }
 
 DownloadRoomPacksPopup::~DownloadRoomPacksPopup() { unsubscribe(); }
 

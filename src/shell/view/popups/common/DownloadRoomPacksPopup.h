@@ -10,19 +10,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/FwEvent.h"
 #include "rt/vector/Container.h"
 
-class DownloadRoomPacksPopup : public PopupDisplayList {
+class DownloadRoomPacksPopup : public DialogOf<DownloadRoomPacksPopup, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::DownloadRoomPacksPopup";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_DownloadRoomPacksPopup";
-
-    static std::shared_ptr<DownloadRoomPacksPopup> getInstance() {
-        return UIContainer::getInstance<DownloadRoomPacksPopup>();
-    }
-    using UIContainer::getInstance;
 
     // Pack name -> pack address.
     static std::map<std::string, std::string>& packsToLoad();
@@ -30,7 +27,6 @@ public:
     explicit DownloadRoomPacksPopup(bool flag);
     ~DownloadRoomPacksPopup() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void startLoadPacks();

@@ -5,11 +5,10 @@
 #include "rt/vector/MouseEvent.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{DownloadSlotDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<DownloadSlotDialog>(); }};
+static const DialogClasses::Join joinDialog{DownloadSlotDialog::QUALIFIED_NAME, &DownloadSlotDialog::instance};
 
 DownloadSlotDialog::DownloadSlotDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {}
+    : DialogOf(flag, std::move(qualifiedName)) {}
 
 void DownloadSlotDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                     const std::shared_ptr<rt::vector::Container>& custom) {

@@ -6,19 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class DownloadSlotDialog : public PopupDisplayList {
+class DownloadSlotDialog : public DialogOf<DownloadSlotDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::DownloadSlotDialog";
-
-    static std::shared_ptr<DownloadSlotDialog> getInstance() { return UIContainer::getInstance<DownloadSlotDialog>(); }
-
-    using UIContainer::getInstance;
+    static constexpr const char* LIBRARY = "Popup";
 
     explicit DownloadSlotDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void onHide(bool fromPopupManager = false) override;

@@ -11,8 +11,7 @@
 #include "view/popups/common/profile/Episode.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{EpisodeCompleteDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<EpisodeCompleteDialog>(); }};
+static const DialogClasses::Join joinDialog{EpisodeCompleteDialog::QUALIFIED_NAME, &EpisodeCompleteDialog::instance};
 
 namespace {
 using rt::vector::Container;
@@ -21,7 +20,7 @@ using rt::vector::DisplayObjectPtr;
 }  // namespace
 
 EpisodeCompleteDialog::EpisodeCompleteDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

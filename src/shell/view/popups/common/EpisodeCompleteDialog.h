@@ -6,24 +6,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
 class Episode;
 
-class EpisodeCompleteDialog : public PopupDisplayList {
+class EpisodeCompleteDialog : public DialogOf<EpisodeCompleteDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::EpisodeCompleteDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_EpisodeCompleteDialog";
-
-    static std::shared_ptr<EpisodeCompleteDialog> getInstance() {
-        return UIContainer::getInstance<EpisodeCompleteDialog>();
-    }
-    using UIContainer::getInstance;
 
     explicit EpisodeCompleteDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~EpisodeCompleteDialog() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void setData(const std::string& collectionCode) { collectionCode_ = collectionCode; }
     const std::string& collectionCode() const { return collectionCode_; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,

@@ -5,8 +5,7 @@
 #include "view/popups/common/FriendGrid.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ExcellentDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ExcellentDialog>(); }};
+static const DialogClasses::Join joinDialog{ExcellentDialog::QUALIFIED_NAME, &ExcellentDialog::instance};
 
 void ExcellentDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                  const std::shared_ptr<rt::vector::Container>& customSprite) {

@@ -24,8 +24,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{FreeCreditsDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<FreeCreditsDialog>(); }};
+static const DialogClasses::Join joinDialog{FreeCreditsDialog::QUALIFIED_NAME, &FreeCreditsDialog::instance};
 
 namespace {
 
@@ -52,7 +51,7 @@ void setBrightness(const rt::vector::DisplayObjectPtr& o, double brightness) {
 }
 }  // namespace
 
-FreeCreditsDialog::FreeCreditsDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+FreeCreditsDialog::FreeCreditsDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void FreeCreditsDialog::afterConstruction() {
     PopupDisplayList::afterConstruction();

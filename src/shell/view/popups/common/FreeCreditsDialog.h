@@ -11,24 +11,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "rt/vector/Container.h"
 
 class TimeBonus;
 
-class FreeCreditsDialog : public PopupDisplayList {
+class FreeCreditsDialog : public DialogOf<FreeCreditsDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::FreeCreditsDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_FreeCreditsDialog";
     static constexpr double PULSE_SECONDS = 0.7;
     static constexpr double PULSE_BRIGHTNESS = 1.2;
 
-    static std::shared_ptr<FreeCreditsDialog> getInstance() { return UIContainer::getInstance<FreeCreditsDialog>(); }
-    using UIContainer::getInstance;
-
     explicit FreeCreditsDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Framework.h"
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
@@ -152,16 +153,62 @@ std::string searchText(rt::vector::TextField& field, const std::string& prompt) 
     return text;
 }
 
+namespace {
+std::shared_ptr<rt::vector::TextField> searchField(const rt::vector::DisplayObjectPtr& look) {
+    return std::dynamic_pointer_cast<rt::vector::TextField>(DialogArt::find(look, "searchBlockText"));
+}
+}  // namespace
+
+void listenToSearch(const rt::vector::DisplayObjectPtr& look, std::function<void()> clicked, std::function<void()> left,
+                    std::function<void()> edited) {
+    auto field = searchField(look);
+    if (!field) return;
+    field->addEventListener(rt::vector::MouseEvent::CLICK, [clicked = std::move(clicked)](rt::Event& e) {
+        e.stopPropagation();
+        clicked();
+    });
+    field->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [left = std::move(left)](rt::Event&) { left(); });
+    field->addEventListener(rt::Event::CHANGE, [edited = std::move(edited)](rt::Event&) { edited(); });
+}
+
+void searchClicked(const rt::vector::DisplayObjectPtr& look, const std::string& prompt) {
+    if (!Framework::checkRunningVersion({11, 3})) Framework::fullscreenModeOff();
+    auto field = searchField(look);
+    if (!field) return;
+    if (field->text() == prompt) field->setText("");
+    field->setSelection(0, field->length());
+}
+
+bool searchLeft(const rt::vector::DisplayObjectPtr& look, const std::string& prompt) {
+    auto field = searchField(look);
+    if (!field || !field->text().empty()) return false;
+    Locale::applyText(field, prompt, true, false);
+    return true;
+}
+
+std::optional<std::string> searchEdited(const rt::vector::DisplayObjectPtr& look, const std::string& prompt) {
+    auto field = searchField(look);
+    if (!field) return std::nullopt;
+    std::string text = searchText(*field, prompt);
+    if (!text.empty()) DialogArt::show(DialogArt::find(look, "btnX"), true);
+    return text;
+}
+
+void searchCleared(const rt::vector::DisplayObjectPtr& look, const std::string& prompt) {
+    DialogArt::show(DialogArt::find(look, "btnX"), false);
+    if (auto field = searchField(look)) Locale::applyText(field, prompt, true, false);
+}
+
 void hideJoinFriendsExplainer() {
     for (const auto& [name, instance] : UIContainer::instances())
         if (auto d = std::dynamic_pointer_cast<PermissionsJoinFriendsDialog>(instance))
             if (d->isVisible()) d->hide();
 }
 
-bool messageOnScreen() {
+void tellFriendsFailed() {
     for (const auto& [name, instance] : UIContainer::instances())
-        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return true;
-    return false;
+        if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return;
+    Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
 }
 
 rt::Value idsValue(const std::vector<std::string>& ids) {

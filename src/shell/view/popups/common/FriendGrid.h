@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,28 @@ bool nameMatches(User& user, const std::string& lowerText);
 // beside (the prompt stays in the field until the first key); the field is
 // corrected when the prompt was in it.
 std::string searchText(rt::vector::TextField& field, const std::string& prompt);
+// The search block of a friends list's look: the field "searchBlockText"
+// and its clear button "btnX". The field's click, its loss of focus and
+// each edit (which stands for the key release that made it) call the
+// owner's handlers.
+void listenToSearch(const rt::vector::DisplayObjectPtr& look, std::function<void()> clicked, std::function<void()> left,
+                    std::function<void()> edited);
+// A click on the field: full screen off on old players, the prompt taken
+// out, the text selected.
+void searchClicked(const rt::vector::DisplayObjectPtr& look, const std::string& prompt);
+// The field left empty takes the prompt again; true then, for the owner to
+// list everyone.
+bool searchLeft(const rt::vector::DisplayObjectPtr& look, const std::string& prompt);
+// The search after an edit (searchText), the clear button shown unless it
+// is empty; none without a field.
+std::optional<std::string> searchEdited(const rt::vector::DisplayObjectPtr& look, const std::string& prompt);
+// The clear button hidden and the prompt back in the field.
+void searchCleared(const rt::vector::DisplayObjectPtr& look, const std::string& prompt);
 // Hides the explainer of joining friends when it shows.
 void hideJoinFriendsExplainer();
-// Whether a message box shows.
-bool messageOnScreen();
+// Tells the player that the friends did not load, unless a message box
+// shows already.
+void tellFriendsFailed();
 rt::Value idsValue(const std::vector<std::string>& ids);
 // The ids among `ids` whose known player of the network matches `lowerText`.
 std::vector<std::string> matching(const std::vector<std::string>& ids, const std::string& network,

@@ -7,7 +7,6 @@
 #include "SocialNetwork.h"
 #include "controller/game/slots/server/Broker.h"
 #include "controller/messages/MessageCenter.h"
-#include "controller/social/PermissionsManager.h"
 #include "controller/viral/ViralManager.h"
 #include "controller/viral/ViralResponse.h"
 #include "engine/classes/Locale.h"
@@ -92,7 +91,6 @@ FriendsPopup::~FriendsPopup() {
     if (logoutToken_)
         EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
     if (brokerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_CHANGED, brokerToken_);
-    if (preloaderTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(preloaderTimer_);
 }
 
 std::shared_ptr<rt::vector::Container> FriendsPopup::look() const {
@@ -152,26 +150,17 @@ void FriendsPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
     DialogArt::show(part("btnX"), false);
     DialogArt::show(part("btnEdit"), false);
     DialogArt::show(part("txtEdit"), false);
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"))) {
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
         Locale::applyText(field, prompt(), true, false);
-        field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
-            e.stopPropagation();
-            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->searchFocusIn();
-        });
-        field->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->searchFocusOut();
-        });
-        // Each edit of the field stands for the key release that made it.
-        field->addEventListener(rt::Event::CHANGE, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->onSearchKeyUp();
-        });
-    }
-    preloader_ = ResourceManager::getInstance().getSourceByClass("cl_preloader", MOVIE_LIB_NAME());
-    if (preloader_) {
-        preloader_->setName("preloader");
+    friendart::listenToSearch(MC.list, with(&FriendsPopup::searchFocusIn), with(&FriendsPopup::searchFocusOut),
+                              with(&FriendsPopup::onSearchKeyUp));
+    const auto& ring = preloader_.ring =
+        ResourceManager::getInstance().getSourceByClass("cl_preloader", MOVIE_LIB_NAME());
+    if (ring) {
+        ring->setName("preloader");
         if (auto bg = part("background")) {
-            preloader_->setX(bg->x() + (bg->width() - preloader_->width()) / 2);
-            preloader_->setY(bg->y() + (bg->height() - preloader_->height()) / 2);
+            ring->setX(bg->x() + (bg->width() - ring->width()) / 2);
+            ring->setY(bg->y() + (bg->height() - ring->height()) / 2);
         }
     }
 }
@@ -205,22 +194,14 @@ void FriendsPopup::showAllFriends() {
 }
 
 void FriendsPopup::opening() {
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    PermissionsManager::requestPermission("user_friends", [weak](bool granted) {
-        auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
-        if (!self || !granted) return;
-        hideJoinFriendsExplainer();
-        if (Friends::friendsLoaded) return self->friendsReady();
-        PopupManager::showPopup(*self);
-        self->friendsWait_.listen(
-            [weak] {
-                if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsReady();
-            },
-            [weak] {
-                if (auto s = std::static_pointer_cast<FriendsPopup>(weak.lock())) s->friendsFailed();
-            });
-        Friends::loadFriendsInfo();
-    });
+    // friendsReady hides the explainer of joining friends itself.
+    friendsWait_.openOnPermission(
+        weak_from_this(),
+        [this] {
+            hideJoinFriendsExplainer();
+            PopupManager::showPopup(*this);
+        },
+        [this] { friendsReady(); }, [this] { friendsFailed(); });
 }
 
 void FriendsPopup::dropFriendsListeners() { friendsWait_.stop(); }
@@ -250,7 +231,7 @@ void FriendsPopup::friendsReady() {
 void FriendsPopup::friendsFailed() {
     hidePreloader();
     if (isVisible()) hide();
-    if (!messageOnScreen()) Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
+    tellFriendsFailed();
     dropFriendsListeners();
 }
 
@@ -276,25 +257,12 @@ void FriendsPopup::hide(bool fromPopupManager) {
 }
 
 void FriendsPopup::showPreloader() {
-    auto l = look();
-    if (!l || !preloader_) return;
-    if (!preloader_->parent()) l->addChild(preloader_);
-    if (preloaderTimer_ || !rt::Runtime::hasCurrent()) return;
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    preloaderTimer_ = rt::Runtime::current().setTimeout(LOAD_TIMEOUT_MS, [weak] {
-        auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
-        if (!self) return;
-        self->preloaderTimer_ = 0;
-        if (self->preloader_ && self->preloader_->parent()) self->friendsFailed();
+    preloader_.show(look(), weak_from_this(), LOAD_TIMEOUT_MS, [this] {
+        if (preloader_.shown()) friendsFailed();
     });
 }
 
-void FriendsPopup::hidePreloader() {
-    if (preloader_ && preloader_->parent())
-        if (auto* p = dynamic_cast<rt::vector::Container*>(preloader_->parent())) p->removeChild(preloader_.get());
-    if (preloaderTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(preloaderTimer_);
-    preloaderTimer_ = 0;
-}
+void FriendsPopup::hidePreloader() { preloader_.hide(); }
 
 void FriendsPopup::hideTabs() {
     DialogArt::show(part("btnPageGiftCenter1"), false);
@@ -706,35 +674,22 @@ void FriendsPopup::onInvite() {
     });
 }
 
-void FriendsPopup::searchFocusIn() {
-    if (!Framework::checkRunningVersion({11, 3})) Framework::fullscreenModeOff();
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    if (field->text() == prompt()) field->setText("");
-    field->setSelection(0, field->length());
-}
+void FriendsPopup::searchFocusIn() { friendart::searchClicked(MC.list, prompt()); }
 
 void FriendsPopup::searchFocusOut() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field || !field->text().empty()) return;
-    Locale::applyText(field, prompt(), true, false);
-    createList(usersListType);
+    if (friendart::searchLeft(MC.list, prompt())) createList(usersListType);
 }
 
 void FriendsPopup::onSearchKeyUp() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    const std::string text = searchText(*field, prompt());
-    if (text.empty()) return clearSearch();
-    DialogArt::show(part("btnX"), true);
-    const std::vector<std::string> found = matching(idsOf(usersListType), network(), text);
+    const std::optional<std::string> text = friendart::searchEdited(MC.list, prompt());
+    if (!text) return;
+    if (text->empty()) return clearSearch();
+    const std::vector<std::string> found = matching(idsOf(usersListType), network(), *text);
     createList(usersListType, &found);
 }
 
 void FriendsPopup::clearSearch() {
-    DialogArt::show(part("btnX"), false);
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
-        Locale::applyText(field, prompt(), true, false);
+    friendart::searchCleared(MC.list, prompt());
     createList(usersListType);
 }
 

@@ -16,6 +16,7 @@
 #include "rt/core/Value.h"
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/FriendsDataWait.h"
+#include "view/popups/common/FriendsSpinner.h"
 
 class User;
 struct ViralResponse;
@@ -124,6 +125,5 @@ protected:
 private:
     EventToken statusToken_, logoutToken_, brokerToken_;
     FriendsDataWait friendsWait_;
-    rt::TimerId preloaderTimer_ = 0;
-    rt::vector::DisplayObjectPtr preloader_;
+    FriendsSpinner preloader_;
 };

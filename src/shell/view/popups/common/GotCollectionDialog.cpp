@@ -8,8 +8,7 @@
 #include "view/popups/common/profile/ProfilePageCollection.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{GotCollectionDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<GotCollectionDialog>(); }};
+static const DialogClasses::Join joinDialog{GotCollectionDialog::QUALIFIED_NAME, &GotCollectionDialog::instance};
 
 void GotCollectionDialog::onContinueClick() { hide(); }
 

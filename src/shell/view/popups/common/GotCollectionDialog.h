@@ -6,24 +6,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class GotCollectionDialog : public PopupDisplayList {
+class GotCollectionDialog : public DialogOf<GotCollectionDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::GotCollectionDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_GotCollectionDialog";
 
-    static std::shared_ptr<GotCollectionDialog> getInstance() {
-        return UIContainer::getInstance<GotCollectionDialog>();
-    }
-    using UIContainer::getInstance;
-
     explicit GotCollectionDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME)
-        : PopupDisplayList(flag, std::move(qualifiedName)) {
+        : DialogOf(flag, std::move(qualifiedName)) {
         sourceClasses = {SYMBOL};
     }
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void setData(const std::string& collectionCode) { _collectionCode = collectionCode; }
     const std::string& collectionCode() const { return _collectionCode; }
 

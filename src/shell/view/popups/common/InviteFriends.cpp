@@ -5,7 +5,6 @@
 
 #include "Framework.h"
 #include "SocialNetwork.h"
-#include "controller/social/PermissionsManager.h"
 #include "controller/viral/ViralManager.h"
 #include "controller/viral/ViralResponse.h"
 #include "engine/classes/Locale.h"
@@ -23,7 +22,6 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/InformationPopup.h"
-#include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{InviteFriends::QUALIFIED_NAME,
@@ -43,10 +41,7 @@ InviteFriends::InviteFriends(bool flag, std::string qualifiedName) : PopupDispla
                      "FriendsPopup_cl_preloader"};
 }
 
-InviteFriends::~InviteFriends() {
-    dropFriendsListeners();
-    if (spinnerTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(spinnerTimer_);
-}
+InviteFriends::~InviteFriends() { dropFriendsListeners(); }
 
 std::shared_ptr<rt::vector::Container> InviteFriends::look() const {
     return std::dynamic_pointer_cast<rt::vector::Container>(MC.list);
@@ -63,21 +58,9 @@ bool InviteFriends::ticked(const std::string& uid) const {
 }
 
 void InviteFriends::showAsPopup() {
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    PermissionsManager::requestPermission("user_friends", [weak](bool granted) {
-        auto self = std::static_pointer_cast<InviteFriends>(weak.lock());
-        if (!self || !granted) return;
-        if (Friends::friendsLoaded) return self->onFriendsLoaded();
-        PopupManager::showPopup(*self);
-        self->friendsWait_.listen(
-            [weak] {
-                if (auto s = std::static_pointer_cast<InviteFriends>(weak.lock())) s->onFriendsLoaded();
-            },
-            [weak] {
-                if (auto s = std::static_pointer_cast<InviteFriends>(weak.lock())) s->onFriendsLoadFailed();
-            });
-        Friends::loadFriendsInfo();
-    });
+    friendsWait_.openOnPermission(
+        weak_from_this(), [this] { PopupManager::showPopup(*this); }, [this] { onFriendsLoaded(); },
+        [this] { onFriendsLoadFailed(); });
 }
 
 void InviteFriends::dropFriendsListeners() { friendsWait_.stop(); }
@@ -94,7 +77,7 @@ void InviteFriends::onFriendsLoaded() {
 void InviteFriends::onFriendsLoadFailed() {
     hidePreloader();
     if (isVisible()) hide();
-    if (!messageOnScreen()) Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
+    tellFriendsFailed();
     dropFriendsListeners();
 }
 
@@ -122,25 +105,15 @@ void InviteFriends::initialize(const rt::vector::DisplayObjectPtr& mc,
     DialogArt::show(part("btnX"), false);
     DialogArt::show(part("btnEdit"), false);
     DialogArt::show(part("txtEdit"), false);
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"))) {
-        field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
-            e.stopPropagation();
-            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onInputFieldFocusIn();
-        });
-        field->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onInputFieldFocusOut();
-        });
-        // Each edit of the field stands for the key release that made it.
-        field->addEventListener(rt::Event::CHANGE, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onInputFieldKeyUp();
-        });
-    }
-    spinner_ = ResourceManager::getInstance().getSourceByClass("cl_preloader", MOVIE_LIB_NAME());
-    if (spinner_) {
+    friendart::listenToSearch(MC.list, with(&InviteFriends::onInputFieldFocusIn),
+                              with(&InviteFriends::onInputFieldFocusOut), with(&InviteFriends::onInputFieldKeyUp));
+    const auto& ring = spinner_.ring =
+        ResourceManager::getInstance().getSourceByClass("cl_preloader", MOVIE_LIB_NAME());
+    if (ring) {
         const Layout l = layout();
-        spinner_->setName("preloader");
-        spinner_->setX(l.left + (l.width - spinner_->width()) / 2);
-        spinner_->setY(l.top + (l.height - spinner_->height()) / 2);
+        ring->setName("preloader");
+        ring->setX(l.left + (l.width - ring->width()) / 2);
+        ring->setY(l.top + (l.height - ring->height()) / 2);
     }
 }
 
@@ -182,25 +155,10 @@ void InviteFriends::hide(bool fromPopupManager) {
 }
 
 void InviteFriends::showPreloader() {
-    auto l = look();
-    if (!l || !spinner_) return;
-    if (!spinner_->parent()) l->addChild(spinner_);
-    if (spinnerTimer_ || !rt::Runtime::hasCurrent()) return;
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    spinnerTimer_ = rt::Runtime::current().setTimeout(LOAD_TIMEOUT_MS, [weak] {
-        auto self = std::static_pointer_cast<InviteFriends>(weak.lock());
-        if (!self) return;
-        self->spinnerTimer_ = 0;
-        self->onFriendsLoadFailed();
-    });
+    spinner_.show(look(), weak_from_this(), LOAD_TIMEOUT_MS, [this] { onFriendsLoadFailed(); });
 }
 
-void InviteFriends::hidePreloader() {
-    if (spinner_ && spinner_->parent())
-        if (auto* p = dynamic_cast<rt::vector::Container*>(spinner_->parent())) p->removeChild(spinner_.get());
-    if (spinnerTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(spinnerTimer_);
-    spinnerTimer_ = 0;
-}
+void InviteFriends::hidePreloader() { spinner_.hide(); }
 
 void InviteFriends::setMark(bool on) {
     allFriendsChecked = on;
@@ -314,34 +272,21 @@ void InviteFriends::inviteFriendDone(const ViralResponse& response) {
     if (response.status == ViralResponse::STATUS_SUCCESS && isVisible()) hide();
 }
 
-void InviteFriends::onInputFieldFocusIn() {
-    if (!Framework::checkRunningVersion({11, 3})) Framework::fullscreenModeOff();
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    if (field->text() == prompt()) field->setText("");
-    field->setSelection(0, field->length());
-}
+void InviteFriends::onInputFieldFocusIn() { friendart::searchClicked(MC.list, prompt()); }
 
 void InviteFriends::onInputFieldFocusOut() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field || !field->text().empty()) return;
-    Locale::applyText(field, prompt(), true, false);
-    createList();
+    if (friendart::searchLeft(MC.list, prompt())) createList();
 }
 
 void InviteFriends::onInputFieldKeyUp() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    const std::string text = searchText(*field, prompt());
-    if (text.empty()) return onInputFieldClean();
-    DialogArt::show(part("btnX"), true);
-    const std::vector<std::string> found = matching(friendsList, network(), text);
+    const std::optional<std::string> text = friendart::searchEdited(MC.list, prompt());
+    if (!text) return;
+    if (text->empty()) return onInputFieldClean();
+    const std::vector<std::string> found = matching(friendsList, network(), *text);
     createList("friendsAll", &found);
 }
 
 void InviteFriends::onInputFieldClean() {
-    DialogArt::show(part("btnX"), false);
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
-        Locale::applyText(field, prompt(), true, false);
+    friendart::searchCleared(MC.list, prompt());
     createList();
 }

@@ -14,6 +14,7 @@
 #include "rt/core/Runtime.h"
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/FriendsDataWait.h"
+#include "view/popups/common/FriendsSpinner.h"
 
 struct ViralResponse;
 
@@ -79,6 +80,5 @@ protected:
 
 private:
     FriendsDataWait friendsWait_;
-    rt::TimerId spinnerTimer_ = 0;
-    rt::vector::DisplayObjectPtr spinner_;
+    FriendsSpinner spinner_;
 };

@@ -25,15 +25,14 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{MoneyBoxDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<MoneyBoxDialog>(); }};
+static const DialogClasses::Join joinDialog{MoneyBoxDialog::QUALIFIED_NAME, &MoneyBoxDialog::instance};
 
 ProductPtr MoneyBoxDialog::moneyBoxProduct() {
     ProductList list = DepositsList::getListByGroupAndType(Product::TYPE_GROUP_MONEYBOX, Product::TYPE_ITEM);
     return list.empty() ? nullptr : list.front();
 }
 
-MoneyBoxDialog::MoneyBoxDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+MoneyBoxDialog::MoneyBoxDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 MoneyBoxDialog::~MoneyBoxDialog() { removeListeners(); }
 

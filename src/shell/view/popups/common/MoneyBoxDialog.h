@@ -11,24 +11,23 @@
 
 #include "engine/billing/PayResult.h"
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Value.h"
 
-class MoneyBoxDialog : public PopupDisplayList {
+class MoneyBoxDialog : public DialogOf<MoneyBoxDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::MoneyBoxDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* UNSEAL_ACTION = "unsealMoneybox";
 
-    static std::shared_ptr<MoneyBoxDialog> getInstance() { return UIContainer::getInstance<MoneyBoxDialog>(); }
-    using UIContainer::getInstance;
     // The first "item" of the catalogue's group "money_box"; null when there is none.
     static ProductPtr moneyBoxProduct();
 
     explicit MoneyBoxDialog(bool flag);
     ~MoneyBoxDialog() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -13,8 +13,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{NewGameUnlockedDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<NewGameUnlockedDialog>(); }};
+static const DialogClasses::Join joinDialog{NewGameUnlockedDialog::QUALIFIED_NAME, &NewGameUnlockedDialog::instance};
 
 // The hall registry asks the popup queue for this dialog by that name.
 static_assert(std::string_view(HallManager::UNLOCKED_DIALOG) == NewGameUnlockedDialog::QUALIFIED_NAME);
@@ -32,7 +31,7 @@ void noTouch(rt::vector::Container& look, const char* name) {
 }  // namespace
 
 NewGameUnlockedDialog::NewGameUnlockedDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {}
+    : DialogOf(flag, std::move(qualifiedName)) {}
 
 void NewGameUnlockedDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                        const std::shared_ptr<rt::vector::Container>& custom) {

@@ -7,23 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
 class HallManager;
 
-class NewGameUnlockedDialog : public PopupDisplayList {
+class NewGameUnlockedDialog : public DialogOf<NewGameUnlockedDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::NewGameUnlockedDialog";
-
-    static std::shared_ptr<NewGameUnlockedDialog> getInstance() {
-        return UIContainer::getInstance<NewGameUnlockedDialog>();
-    }
-
-    using UIContainer::getInstance;
+    static constexpr const char* LIBRARY = "Popup";
 
     explicit NewGameUnlockedDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
 

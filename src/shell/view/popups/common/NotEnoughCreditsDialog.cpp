@@ -20,8 +20,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{NotEnoughCreditsDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<NotEnoughCreditsDialog>(); }};
+static const DialogClasses::Join joinDialog{NotEnoughCreditsDialog::QUALIFIED_NAME, &NotEnoughCreditsDialog::instance};
 
 namespace {
 
@@ -30,7 +29,7 @@ void noTouch(const rt::vector::DisplayObjectPtr& o) {
 }
 }  // namespace
 
-NotEnoughCreditsDialog::NotEnoughCreditsDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+NotEnoughCreditsDialog::NotEnoughCreditsDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     // The tiles come with the dialog's movie where the library is fetched one popup at a time.
     sourceClasses.push_back(TILE);
 }

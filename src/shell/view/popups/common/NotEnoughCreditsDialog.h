@@ -10,23 +10,19 @@
 
 #include "engine/billing/DepositGroups.h"
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class NotEnoughCreditsDialog : public PopupDisplayList {
+class NotEnoughCreditsDialog : public DialogOf<NotEnoughCreditsDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::NotEnoughCreditsDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* TILE = "Popup_dialog_NotEnoughCreditsItem";
     static constexpr int MAX_TILES = 2;
     static constexpr double TILE_X = 25, TILE_TOP = 145, TILE_STEP = 180;
 
-    static std::shared_ptr<NotEnoughCreditsDialog> getInstance() {
-        return UIContainer::getInstance<NotEnoughCreditsDialog>();
-    }
-    using UIContainer::getInstance;
-
     explicit NotEnoughCreditsDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -12,8 +12,7 @@
 #include "view/gui/lobby/Lobby.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ReturnGameDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ReturnGameDialog>(); }};
+static const DialogClasses::Join joinDialog{ReturnGameDialog::QUALIFIED_NAME, &ReturnGameDialog::instance};
 
 namespace {
 using rt::vector::Container;
@@ -30,8 +29,7 @@ void ReturnGameDialog::open() {
     if (auto dialog = getInstance()) dialog->show();
 }
 
-ReturnGameDialog::ReturnGameDialog(bool flag, std::string qualifiedName)
-    : UIContainerDisplayList(flag, std::move(qualifiedName)) {
+ReturnGameDialog::ReturnGameDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     soundShow = "usual_popup_open";
 }
 

@@ -12,11 +12,10 @@
 #include "view/popups/promos/FirstTimeBuyerSpecialPromo.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{RewardsFirstBuyDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<RewardsFirstBuyDialog>(); }};
+static const DialogClasses::Join joinDialog{RewardsFirstBuyDialog::QUALIFIED_NAME, &RewardsFirstBuyDialog::instance};
 
 RewardsFirstBuyDialog::RewardsFirstBuyDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

@@ -7,26 +7,23 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class RewardsFirstBuyDialog : public PopupDisplayList {
+class RewardsFirstBuyDialog : public DialogOf<RewardsFirstBuyDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::RewardsFirstBuyDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_RewardsFirstBuyDialog";
     static constexpr const char* PROMO_CODE = "first_time_buyer_special";
     // The dialog data's member naming the form.
     static constexpr const char* SHOW_BUY_BUTTON = "showBuyButton";
 
-    static std::shared_ptr<RewardsFirstBuyDialog> getInstance() {
-        return UIContainer::getInstance<RewardsFirstBuyDialog>();
-    }
-    using UIContainer::getInstance;
     // Shows the dialog through the popup queue, with or without its buy form.
     static void showPopupRewardsFirstBuy(bool needShowBtn = true);
 
     explicit RewardsFirstBuyDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
 

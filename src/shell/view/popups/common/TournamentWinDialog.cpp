@@ -17,8 +17,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{TournamentWinDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<TournamentWinDialog>(); }};
+static const DialogClasses::Join joinDialog{TournamentWinDialog::QUALIFIED_NAME, &TournamentWinDialog::instance};
 
 namespace {
 std::deque<std::shared_ptr<TournamentModel>>& waiting() {
@@ -39,7 +38,7 @@ void offerNextFrame() {
 const rt::StaticState::Join joinReset{"TournamentWinDialog", &TournamentWinDialog::reset};
 }  // namespace
 
-TournamentWinDialog::TournamentWinDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+TournamentWinDialog::TournamentWinDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     // Wins that came before the popup queue knew the dialog.
     offerNextFrame();
 }

@@ -15,20 +15,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
 class TournamentModel;
 
-class TournamentWinDialog : public PopupDisplayList {
+class TournamentWinDialog : public DialogOf<TournamentWinDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::TournamentWinDialog";
     static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_TournamentWinDialog";
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<TournamentWinDialog> getInstance() {
-        return UIContainer::getInstance<TournamentWinDialog>();
-    }
     explicit TournamentWinDialog(bool flag);
 
     // A confirmed win: kept unpaid, and the dialog offered through the popup queue.
@@ -36,7 +33,6 @@ public:
     static const std::deque<std::shared_ptr<TournamentModel>>& unpaid();
     static void reset();
 
-    std::string MOVIE_LIB_NAME() const override { return LIBRARY; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void onHide(bool fromPopupManager = false) override;

@@ -7,11 +7,10 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{UnlockNewGameDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<UnlockNewGameDialog>(); }};
+static const DialogClasses::Join joinDialog{UnlockNewGameDialog::QUALIFIED_NAME, &UnlockNewGameDialog::instance};
 
 UnlockNewGameDialog::UnlockNewGameDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

@@ -6,21 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class UnlockNewGameDialog : public PopupDisplayList {
+class UnlockNewGameDialog : public DialogOf<UnlockNewGameDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::UnlockNewGameDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_UnlockNewGameDialog";
-
-    static std::shared_ptr<UnlockNewGameDialog> getInstance() {
-        return UIContainer::getInstance<UnlockNewGameDialog>();
-    }
-    using UIContainer::getInstance;
 
     explicit UnlockNewGameDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void hide(bool fromPopupManager = false) override;

@@ -15,8 +15,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{VIPDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<VIPDialog>(); }};
+static const DialogClasses::Join joinDialog{VIPDialog::QUALIFIED_NAME, &VIPDialog::instance};
 
 namespace {
 
@@ -30,7 +29,7 @@ std::string whole(double v) {
 }
 }  // namespace
 
-VIPDialog::VIPDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+VIPDialog::VIPDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void VIPDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                            const std::shared_ptr<rt::vector::Container>& custom) {

@@ -7,19 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class VIPDialog : public PopupDisplayList {
+class VIPDialog : public DialogOf<VIPDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::VIPDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr uint32_t OWN_ROW_COLOUR = 0xFFFFFF;
-
-    static std::shared_ptr<VIPDialog> getInstance() { return UIContainer::getInstance<VIPDialog>(); }
-    using UIContainer::getInstance;
 
     explicit VIPDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
 };

@@ -10,10 +10,9 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{WelcomeDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<WelcomeDialog>(); }};
+static const DialogClasses::Join joinDialog{WelcomeDialog::QUALIFIED_NAME, &WelcomeDialog::instance};
 
-WelcomeDialog::WelcomeDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+WelcomeDialog::WelcomeDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void WelcomeDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                const std::shared_ptr<rt::vector::Container>& customSprite) {

@@ -5,19 +5,17 @@
 // Closing it, however it closes, starts the promotions and asks for the next
 // one of the place "login", since a new player's promotions wait for it.
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class WelcomeDialog : public PopupDisplayList {
+class WelcomeDialog : public DialogOf<WelcomeDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::WelcomeDialog";
     static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_WelcomeDialog";
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<WelcomeDialog> getInstance() { return UIContainer::getInstance<WelcomeDialog>(); }
     explicit WelcomeDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return LIBRARY; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void onHide(bool fromPopupManager = false) override;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
 #include "view/popups/promos/PromoPopup.h"
@@ -64,13 +65,11 @@ private:
     rt::TimerId armTimer_ = 0;
 };
 
-class AskForCoinsPromo : public AskForPromo {
+class AskForCoinsPromo : public DialogOf<AskForCoinsPromo, AskForPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::AskForCoinsPromo";
     static constexpr const char* CODE = "ask_for_coins";
-    static std::shared_ptr<AskForCoinsPromo> getInstance() { return UIContainer::getInstance<AskForCoinsPromo>(); }
-    using UIContainer::getInstance;
-    explicit AskForCoinsPromo(bool flag) : AskForPromo(flag, QUALIFIED_NAME) {}
+    explicit AskForCoinsPromo(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }
     std::string kind() const override { return "coins"; }
     std::string titleToken() const override { return "txtAskForCredits"; }
@@ -78,13 +77,11 @@ public:
     bool completesAfterSending() const override { return false; }
 };
 
-class AskForCreditsPromo : public AskForPromo {
+class AskForCreditsPromo : public DialogOf<AskForCreditsPromo, AskForPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::AskForCreditsPromo";
     static constexpr const char* CODE = "ask_for_credits";
-    static std::shared_ptr<AskForCreditsPromo> getInstance() { return UIContainer::getInstance<AskForCreditsPromo>(); }
-    using UIContainer::getInstance;
-    explicit AskForCreditsPromo(bool flag) : AskForPromo(flag, QUALIFIED_NAME) {}
+    explicit AskForCreditsPromo(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }
     std::string kind() const override { return "credits"; }
     std::string titleToken() const override { return "txtAskForCredits"; }
@@ -93,16 +90,12 @@ public:
     bool completesAfterSending() const override { return true; }
 };
 
-class AskForBoostersPromo : public AskForPromo {
+class AskForBoostersPromo : public DialogOf<AskForBoostersPromo, AskForPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::AskForBoostersPromo";
     static constexpr const char* CODE = "ask_for_boosters";
     static constexpr int MAX_BOOSTERS_DEFAULT = 10;
-    static std::shared_ptr<AskForBoostersPromo> getInstance() {
-        return UIContainer::getInstance<AskForBoostersPromo>();
-    }
-    using UIContainer::getInstance;
-    explicit AskForBoostersPromo(bool flag) : AskForPromo(flag, QUALIFIED_NAME) {}
+    explicit AskForBoostersPromo(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }
     std::string kind() const override { return "boosters"; }
     std::string titleToken() const override { return "txtAskForBoosters"; }

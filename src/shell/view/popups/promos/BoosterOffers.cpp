@@ -40,7 +40,7 @@ void openCashierForPromo(const std::string& tab) {
 
 // ---- the double pack ----
 
-BuyDoublePackPromo::BuyDoublePackPromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {
+BuyDoublePackPromo::BuyDoublePackPromo(bool flag) : DialogOf(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {
     armsClosedButton = true;
 }
 
@@ -170,7 +170,7 @@ void BuyDoublePackPromo::onPurchaseDone(const ProductPtr& bought) {
 
 // ---- boosters ----
 
-BuyBoostersPromo::BuyBoostersPromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {
+BuyBoostersPromo::BuyBoostersPromo(bool flag) : DialogOf(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {
     armsClosedButton = true;
 }
 
@@ -237,7 +237,7 @@ void BuyBoostersPromo::onPurchaseDone(const ProductPtr& bought) {
 // ---- double credits and unlimited boosters ----
 
 DoubleCreditsAndUnlimitedBoostersPromo::DoubleCreditsAndUnlimitedBoostersPromo(bool flag)
-    : OfferPromo(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {}
+    : DialogOf(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {}
 
 void DoubleCreditsAndUnlimitedBoostersPromo::setUp() {
     passPresses({"txtBuy", "txtBuyColor"});

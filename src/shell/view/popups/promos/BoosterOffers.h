@@ -8,20 +8,19 @@
 #include <string>
 
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "engine/events/EventDispatcher.h"
 #include "view/popups/promos/OfferPromo.h"
 
 // Opens the cashier on a tab and names the purchase's entry point.
 void openCashierForPromo(const std::string& tab);
 
-class BuyDoublePackPromo : public OfferPromo {
+class BuyDoublePackPromo : public DialogOf<BuyDoublePackPromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::BuyDoublePackPromo";
     static constexpr const char* CODE = "buy_double_pack";
     static constexpr const char* TAB = "boosters";
 
-    static std::shared_ptr<BuyDoublePackPromo> getInstance() { return UIContainer::getInstance<BuyDoublePackPromo>(); }
-    using UIContainer::getInstance;
     explicit BuyDoublePackPromo(bool flag);
     ~BuyDoublePackPromo() override;
     std::string code() const override { return CODE; }
@@ -56,15 +55,13 @@ private:
     EventToken failedToken_, dismissedToken_;
 };
 
-class BuyBoostersPromo : public OfferPromo {
+class BuyBoostersPromo : public DialogOf<BuyBoostersPromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::BuyBoostersPromo";
     static constexpr const char* CODE = "buy_boosters";
     static constexpr const char* ASK_CODE = "ask_for_boosters";
     static constexpr int DEFAULT_LIMIT = 10;
 
-    static std::shared_ptr<BuyBoostersPromo> getInstance() { return UIContainer::getInstance<BuyBoostersPromo>(); }
-    using UIContainer::getInstance;
     explicit BuyBoostersPromo(bool flag);
     ~BuyBoostersPromo() override;
     std::string code() const override { return CODE; }
@@ -85,15 +82,11 @@ private:
     EventToken coinsToken_;
 };
 
-class DoubleCreditsAndUnlimitedBoostersPromo : public OfferPromo {
+class DoubleCreditsAndUnlimitedBoostersPromo : public DialogOf<DoubleCreditsAndUnlimitedBoostersPromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::DoubleCreditsAndUnlimitedBoostersPromo";
     static constexpr const char* CODE = "double_credits_and_unlimited_boosters";
 
-    static std::shared_ptr<DoubleCreditsAndUnlimitedBoostersPromo> getInstance() {
-        return UIContainer::getInstance<DoubleCreditsAndUnlimitedBoostersPromo>();
-    }
-    using UIContainer::getInstance;
     explicit DoubleCreditsAndUnlimitedBoostersPromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string&) override { return true; }

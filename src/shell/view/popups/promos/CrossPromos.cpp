@@ -15,11 +15,6 @@ const PromoClasses::Join joinPlayMobilePromo{"PlayMobilePromo", &promoInstanceOf
 }  // namespace
 
 namespace {
-template <class T>
-std::shared_ptr<T> selfOf(const std::weak_ptr<UIContainer>& weak) {
-    return std::static_pointer_cast<T>(weak.lock());
-}
-
 // The record's setting as an address; "" when missing.
 std::string settingOf(const std::shared_ptr<PromoData>& data, const std::string& name) {
     if (!data || !data->hasCustomSetting(name)) return "";
@@ -35,7 +30,7 @@ void CrossPromo::setUp() {
     if (auto* label = dynamic_cast<rt::vector::Container*>(part("txtPlay").get())) label->setMouseChildren(false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
     onPress("btnPlay", [weak] {
-        if (auto self = selfOf<CrossPromo>(weak)) self->play();
+        if (auto self = promoOf<CrossPromo>(weak)) self->play();
     });
 }
 
@@ -64,7 +59,7 @@ void PlayMobilePromo::setUp() {
     std::weak_ptr<UIContainer> weak = weak_from_this();
     for (const char* store : STORES)
         onPress(store, [weak, name = std::string(store)] {
-            if (auto self = selfOf<PlayMobilePromo>(weak)) self->openStore(name);
+            if (auto self = promoOf<PlayMobilePromo>(weak)) self->openStore(name);
         });
 }
 

@@ -18,7 +18,7 @@ std::string rawAmount(const rt::Value& v) {
 }
 }  // namespace
 
-ExclusiveStarterPackPromo::ExclusiveStarterPackPromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {SYMBOL}) {}
+ExclusiveStarterPackPromo::ExclusiveStarterPackPromo(bool flag) : DialogOf(flag, QUALIFIED_NAME, {SYMBOL}) {}
 
 bool ExclusiveStarterPackPromo::isConditionsFulfilled(const std::string&) {
     packProduct_ = DepositsList::getProductByCode(PRODUCT);

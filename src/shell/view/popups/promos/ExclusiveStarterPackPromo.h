@@ -7,20 +7,16 @@
 #include <string>
 
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "view/popups/promos/OfferPromo.h"
 
-class ExclusiveStarterPackPromo : public OfferPromo {
+class ExclusiveStarterPackPromo : public DialogOf<ExclusiveStarterPackPromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::ExclusiveStarterPackPromo";
     static constexpr const char* CODE = "exclusive_starter_pack";
     static constexpr const char* SYMBOL = "Promos_dialog_ExclusiveStarterPackPromo";
     static constexpr const char* PRODUCT = "exclusive_starter_pack";
     static constexpr const char* BUSY_ACTION = "BUY_EXCLUSIVE_STARTER_PACK";
-
-    static std::shared_ptr<ExclusiveStarterPackPromo> getInstance() {
-        return UIContainer::getInstance<ExclusiveStarterPackPromo>();
-    }
-    using UIContainer::getInstance;
 
     explicit ExclusiveStarterPackPromo(bool flag);
 

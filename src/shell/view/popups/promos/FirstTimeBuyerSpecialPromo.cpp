@@ -35,7 +35,7 @@ void write(const rt::vector::DisplayObjectPtr& tile, const char* name, const std
 }  // namespace
 
 FirstTimeBuyerSpecialPromo::FirstTimeBuyerSpecialPromo(bool flag)
-    : OfferPromo(flag, QUALIFIED_NAME, {SYMBOL, std::string(ResourcesConfig::LIB_PROMOS) + "_" + TILE_SYMBOL}) {
+    : DialogOf(flag, QUALIFIED_NAME, {SYMBOL, std::string(ResourcesConfig::LIB_PROMOS) + "_" + TILE_SYMBOL}) {
     armsClosedButton = true;
 }
 

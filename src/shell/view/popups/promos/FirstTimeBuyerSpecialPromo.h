@@ -11,10 +11,11 @@
 
 #include "engine/billing/DepositGroups.h"
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "rt/vector/Container.h"
 #include "view/popups/promos/OfferPromo.h"
 
-class FirstTimeBuyerSpecialPromo : public OfferPromo {
+class FirstTimeBuyerSpecialPromo : public DialogOf<FirstTimeBuyerSpecialPromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::FirstTimeBuyerSpecialPromo";
     static constexpr const char* CODE = "first_time_buyer_special";
@@ -27,11 +28,6 @@ public:
     static constexpr double TILE_PITCH = 155;
     static constexpr double HOT_STEP_MS = 1000;
     static constexpr int HOT_STEPS = 999;
-
-    static std::shared_ptr<FirstTimeBuyerSpecialPromo> getInstance() {
-        return UIContainer::getInstance<FirstTimeBuyerSpecialPromo>();
-    }
-    using UIContainer::getInstance;
 
     explicit FirstTimeBuyerSpecialPromo(bool flag);
     ~FirstTimeBuyerSpecialPromo() override;

@@ -43,7 +43,7 @@ rt::Random& GiftRequestInviteDialog::random() {
 
 void GiftRequestInviteDialog::reset() { source().reset(); }
 
-GiftRequestInviteDialog::GiftRequestInviteDialog(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {
+GiftRequestInviteDialog::GiftRequestInviteDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     if (UIParametersPtr p = dialogParameters()) {
         auto number = [&](const char* key, double fallback) {
             const rt::Value v = p->custom.get(key);

@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/UIContainerDisplayList.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Random.h"
 #include "view/popups/common/FriendGrid.h"
 
-class GiftRequestInviteDialog : public UIContainerDisplayList {
+class GiftRequestInviteDialog : public DialogOf<GiftRequestInviteDialog, UIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::GiftRequestInviteDialog";
+    static constexpr const char* LIBRARY = "Promos";
     static constexpr const char* SYMBOL = "Promos_dialog_GiftRequestInviteDialog";
     static constexpr const char* CELL_SYMBOL = "Promos_cl_friendSprite";
     static constexpr const char* FRIENDS_NOT_IN_APP = "friendsNotInApp";
@@ -31,10 +33,6 @@ public:
 
     using SendOperation = std::function<void(std::vector<std::string>& receivers)>;
 
-    static std::shared_ptr<GiftRequestInviteDialog> getInstance() {
-        return UIContainer::getInstance<GiftRequestInviteDialog>();
-    }
-    using UIContainer::getInstance;
     // The shuffle's source (tests seed it).
     static rt::Random& random();
     static void reset();
@@ -42,7 +40,6 @@ public:
     explicit GiftRequestInviteDialog(bool flag);
     ~GiftRequestInviteDialog() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Promos"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void startInitialize() override;

@@ -24,7 +24,7 @@ const PromoClasses::Join joinInviteChooseFriendsPromo{"InviteChooseFriendsPromo"
 using namespace friendart;
 
 InviteChooseFriendsPromo::InviteChooseFriendsPromo(bool flag, std::string qualifiedName)
-    : PromoPopup(flag, std::move(qualifiedName)) {}
+    : DialogOf(flag, std::move(qualifiedName)) {}
 
 void InviteChooseFriendsPromo::afterConstruction() {
     PromoPopup::afterConstruction();

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/promos/PromoPopup.h"
 
 class User;
 struct ViralResponse;
 
-class InviteChooseFriendsPromo : public PromoPopup {
+class InviteChooseFriendsPromo : public DialogOf<InviteChooseFriendsPromo, PromoPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::InviteChooseFriendsPromo";
     static constexpr const char* CODE = "invite_choose_friends";
@@ -22,11 +23,6 @@ public:
     static constexpr const char* CONFIRMATION = "view.popups.common::ExcellentDialog";
     // Candidates offered from the head of the friends without the game.
     static constexpr size_t MAX_CANDIDATES = 14;
-
-    static std::shared_ptr<InviteChooseFriendsPromo> getInstance() {
-        return UIContainer::getInstance<InviteChooseFriendsPromo>();
-    }
-    using UIContainer::getInstance;
 
     explicit InviteChooseFriendsPromo(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/events/EventDispatcher.h"
 #include "view/popups/promos/OffscreenPromo.h"
 
@@ -26,30 +27,24 @@ private:
     EventToken token_;
 };
 
-class InviteFriendsSlotsPromo : public InviteListeningPromo {
+class InviteFriendsSlotsPromo : public DialogOf<InviteFriendsSlotsPromo, InviteListeningPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::InviteFriendsSlotsPromo";
     static constexpr const char* CODE = "invite_friends_slots";
-    static std::shared_ptr<InviteFriendsSlotsPromo> getInstance() {
-        return UIContainer::getInstance<InviteFriendsSlotsPromo>();
-    }
-    using UIContainer::getInstance;
 
-    explicit InviteFriendsSlotsPromo(bool flag) : InviteListeningPromo(flag, QUALIFIED_NAME) {}
+    explicit InviteFriendsSlotsPromo(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string&) override { return true; }
     void showPromo() override;
 };
 
-class InvitePromo : public InviteListeningPromo {
+class InvitePromo : public DialogOf<InvitePromo, InviteListeningPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::InvitePromo";
     static constexpr const char* CODE = "invite";
     static constexpr int MIN_BINGO_DEFAULT = 6;
-    static std::shared_ptr<InvitePromo> getInstance() { return UIContainer::getInstance<InvitePromo>(); }
-    using UIContainer::getInstance;
 
-    explicit InvitePromo(bool flag) : InviteListeningPromo(flag, QUALIFIED_NAME) {}
+    explicit InvitePromo(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
     void showPromo() override;

@@ -133,7 +133,7 @@ void MultiPackOffer::onPurchaseDone(const ProductPtr& bought) {
 }
 
 ManualComboPackPromo::ManualComboPackPromo(bool flag)
-    : MultiPackOffer(flag, QUALIFIED_NAME, "manual_combo_pack", Product::TYPE_PACK, "BUY_ACTION_PACK_NEW") {
+    : DialogOf(flag, QUALIFIED_NAME, "manual_combo_pack", Product::TYPE_PACK, "BUY_ACTION_PACK_NEW") {
     armsClosedButton = true;
 }
 
@@ -176,7 +176,7 @@ void ManualComboPackPromo::fillPacks(const ProductList& list) {
 }
 
 BoostersSuperPackPromo::BoostersSuperPackPromo(bool flag)
-    : MultiPackOffer(flag, QUALIFIED_NAME, "boosters_super_pack", Product::TYPE_BOOSTERS, "BUY_BOOSTERS_PACK") {
+    : DialogOf(flag, QUALIFIED_NAME, "boosters_super_pack", Product::TYPE_BOOSTERS, "BUY_BOOSTERS_PACK") {
     armsClosedButton = true;
 }
 
@@ -205,7 +205,7 @@ void BoostersSuperPackPromo::fillPacks(const ProductList& list) {
 }
 
 HumpDaySalePromo::HumpDaySalePromo(bool flag)
-    : MultiPackOffer(flag, QUALIFIED_NAME, "hump_day_sale", Product::TYPE_PACK, "BUY_HUMP_DAY_PACK") {}
+    : DialogOf(flag, QUALIFIED_NAME, "hump_day_sale", Product::TYPE_PACK, "BUY_HUMP_DAY_PACK") {}
 
 double HumpDaySalePromo::saving(const Product& p) { return std::round((p.priceOld() - p.price()) * 100) / 100; }
 

@@ -12,6 +12,7 @@
 
 #include "engine/billing/DepositGroups.h"
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "view/popups/promos/OfferPromo.h"
 
 class MultiPackOffer : public OfferPromo {
@@ -48,15 +49,11 @@ private:
     std::string currentPackId_;
 };
 
-class ManualComboPackPromo : public MultiPackOffer {
+class ManualComboPackPromo : public DialogOf<ManualComboPackPromo, MultiPackOffer> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::ManualComboPackPromo";
     static constexpr const char* CODE = "manual_combo_pack";
 
-    static std::shared_ptr<ManualComboPackPromo> getInstance() {
-        return UIContainer::getInstance<ManualComboPackPromo>();
-    }
-    using UIContainer::getInstance;
     explicit ManualComboPackPromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
@@ -66,15 +63,11 @@ protected:
     void fillPacks(const ProductList& list) override;
 };
 
-class BoostersSuperPackPromo : public MultiPackOffer {
+class BoostersSuperPackPromo : public DialogOf<BoostersSuperPackPromo, MultiPackOffer> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::BoostersSuperPackPromo";
     static constexpr const char* CODE = "boosters_super_pack";
 
-    static std::shared_ptr<BoostersSuperPackPromo> getInstance() {
-        return UIContainer::getInstance<BoostersSuperPackPromo>();
-    }
-    using UIContainer::getInstance;
     explicit BoostersSuperPackPromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
@@ -83,13 +76,11 @@ protected:
     void fillPacks(const ProductList& list) override;
 };
 
-class HumpDaySalePromo : public MultiPackOffer {
+class HumpDaySalePromo : public DialogOf<HumpDaySalePromo, MultiPackOffer> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::HumpDaySalePromo";
     static constexpr const char* CODE = "hump_day_sale";
 
-    static std::shared_ptr<HumpDaySalePromo> getInstance() { return UIContainer::getInstance<HumpDaySalePromo>(); }
-    using UIContainer::getInstance;
     explicit HumpDaySalePromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string&) override { return true; }

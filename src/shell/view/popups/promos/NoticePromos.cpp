@@ -45,11 +45,6 @@ const PromoClasses::Join joinRemindPromo{"RemindPromo", &promoInstanceOf<RemindP
 }  // namespace
 
 namespace {
-template <class T>
-std::shared_ptr<T> selfOf(const std::weak_ptr<UIContainer>& weak) {
-    return std::static_pointer_cast<T>(weak.lock());
-}
-
 // Labels over buttons, and whatever they hold, let presses through.
 void passPressesDeep(const rt::vector::DisplayObjectPtr& label) {
     if (auto* i = dynamic_cast<rt::vector::InteractiveObject*>(label.get())) i->setMouseEnabled(false);
@@ -106,7 +101,7 @@ void UnlockEpisodePromo::setUp() {
     shownHall_ = hallCode_;
     std::weak_ptr<UIContainer> weak = weak_from_this();
     onPress("btn", [weak] {
-        if (auto self = selfOf<UnlockEpisodePromo>(weak)) self->openAlbum();
+        if (auto self = promoOf<UnlockEpisodePromo>(weak)) self->openAlbum();
     });
     if (!episode_.isObject()) {
         Debug::warn("UnlockEpisodePromo: shown without an episode");
@@ -214,17 +209,17 @@ void GetEmailPromo::setUp() {
     passPressesDeep(part("sendButtonText"));
     std::weak_ptr<UIContainer> weak = weak_from_this();
     onPress("btnSend", [weak] {
-        if (auto self = selfOf<GetEmailPromo>(weak)) self->send();
+        if (auto self = promoOf<GetEmailPromo>(weak)) self->send();
     });
     auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part(FIELD));
     if (!field) return;
     field->setText(Locale::T("enterEmail"));
     field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
         e.stopPropagation();
-        if (auto self = selfOf<GetEmailPromo>(weak)) self->onFieldClick();
+        if (auto self = promoOf<GetEmailPromo>(weak)) self->onFieldClick();
     });
     field->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [weak](rt::Event&) {
-        if (auto self = selfOf<GetEmailPromo>(weak)) self->onFieldFocusOut();
+        if (auto self = promoOf<GetEmailPromo>(weak)) self->onFieldFocusOut();
     });
 }
 
@@ -275,7 +270,7 @@ void GetEmailPromo::send() {
     sending_ = true;
     std::weak_ptr<UIContainer> weak = weak_from_this();
     GameApi::callGame(ACTION, rt::Value::object({{"email", address}}), HttpCallback([weak](const rt::Value& answer) {
-                          if (auto self = selfOf<GetEmailPromo>(weak)) self->onSent(answer);
+                          if (auto self = promoOf<GetEmailPromo>(weak)) self->onSent(answer);
                       }));
 }
 
@@ -327,7 +322,7 @@ void PushNotificationPermissionPromo::setUp() {
         passPressesDeep(part(label));
     std::weak_ptr<UIContainer> weak = weak_from_this();
     onPress("btnTurnOn", [weak] {
-        if (auto self = selfOf<PushPrompt>(weak)) self->turnOn();
+        if (auto self = promoOf<PushPrompt>(weak)) self->turnOn();
     });
     onPress("btnLater", [weak] {
         if (auto self = weak.lock()) self->hide();
@@ -348,7 +343,7 @@ void RemindPromo::setUp() {
     for (const char* label : {"txtBtnYes", "txtBtnNo"}) passPressesDeep(part(label));
     std::weak_ptr<UIContainer> weak = weak_from_this();
     onPress("btnYes", [weak] {
-        if (auto self = selfOf<PushPrompt>(weak)) self->turnOn();
+        if (auto self = promoOf<PushPrompt>(weak)) self->turnOn();
     });
     onPress("btnNo", [weak] {
         if (auto self = weak.lock()) self->hide();
@@ -358,7 +353,7 @@ void RemindPromo::setUp() {
     // Shown while the bonus is already ready: it goes at once.
     if (TimeBonusDaily::getInstance().ready() && rt::Runtime::hasCurrent())
         rt::Runtime::current().nextFrame([weak] {
-            if (auto self = selfOf<RemindPromo>(weak)) self->updateCountdown();
+            if (auto self = promoOf<RemindPromo>(weak)) self->updateCountdown();
         });
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 class IPromo;
+class UIContainer;
 
 class PromoClasses {
 public:
@@ -35,4 +36,10 @@ public:
 template <class T>
 std::shared_ptr<IPromo> promoInstanceOf() {
     return std::static_pointer_cast<IPromo>(T::template getInstance<T>());
+}
+
+// The promotion a listener's weak handle holds, as its class; null once gone.
+template <class T>
+std::shared_ptr<T> promoOf(const std::weak_ptr<UIContainer>& weak) {
+    return std::static_pointer_cast<T>(weak.lock());
 }

@@ -45,10 +45,6 @@ void storeRatedVersion() { SharedObjectManager::setData(RateUsPromo::RATED_VERSI
 
 void openStorePage() { Http::navigateToUrl(SettingsMobile::MARKET_URL(), "_blank"); }
 
-template <class T>
-std::shared_ptr<T> selfOf(const std::weak_ptr<UIContainer>& weak) {
-    return std::static_pointer_cast<T>(weak.lock());
-}
 }  // namespace
 
 // --- the rating prompt ---
@@ -64,12 +60,12 @@ void RateUsPromo::setUp() {
         onPress(
             "star_" + std::to_string(i),
             [weak, i] {
-                if (auto self = selfOf<RateUsPromo>(weak)) self->setRating(i);
+                if (auto self = promoOf<RateUsPromo>(weak)) self->setRating(i);
             },
             false);
     passPresses({"btnTf"});
     onPress("btn", [weak] {
-        if (auto self = selfOf<RateUsPromo>(weak)) self->vote();
+        if (auto self = promoOf<RateUsPromo>(weak)) self->vote();
     });
     showStars();
 }
@@ -132,13 +128,13 @@ void SlotFunPromo::setUp() {
         onPress(
             "fun_" + std::to_string(i),
             [weak, i] {
-                if (auto self = selfOf<SlotFunPromo>(weak)) self->setRating(i);
+                if (auto self = promoOf<SlotFunPromo>(weak)) self->setRating(i);
             },
             false);
     passPresses({"btnTf"});
     setLabel("btnTf", Locale::TEx("SlotFunPromo_btn", 500));
     onPress("btn", [weak] {
-        if (auto self = selfOf<SlotFunPromo>(weak)) self->confirm();
+        if (auto self = promoOf<SlotFunPromo>(weak)) self->confirm();
     });
     if (auto clip = std::dynamic_pointer_cast<rt::vector::MovieClip>(part("slotContainer"))) {
         GameModel* model = GameFacade::model();
@@ -191,10 +187,10 @@ void BonusLinkRateUsPromo::setUp() {
     passPresses({"txtRate", "txtRateColor"});
     std::weak_ptr<UIContainer> weak = weak_from_this();
     onPress("btnRate", [weak] {
-        if (auto self = selfOf<BonusLinkRateUsPromo>(weak)) self->rate();
+        if (auto self = promoOf<BonusLinkRateUsPromo>(weak)) self->rate();
     });
     onPress("btnClosed", [weak] {
-        if (auto self = selfOf<BonusLinkRateUsPromo>(weak)) self->hide();
+        if (auto self = promoOf<BonusLinkRateUsPromo>(weak)) self->hide();
     });
 }
 
@@ -225,6 +221,6 @@ void BonusLinkSharePromo::setUp() {
     // Nothing to share through here: the button closes the prompt.
     for (const char* name : {"btnShare", "btnClosed"})
         onPress(name, [weak] {
-            if (auto self = selfOf<BonusLinkSharePromo>(weak)) self->hide();
+            if (auto self = promoOf<BonusLinkSharePromo>(weak)) self->hide();
         });
 }

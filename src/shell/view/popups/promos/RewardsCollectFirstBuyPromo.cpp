@@ -26,7 +26,7 @@ int32_t amountOf(const rt::Value& bonus, const char* key) {
 }
 }  // namespace
 
-RewardsCollectFirstBuyPromo::RewardsCollectFirstBuyPromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {SYMBOL}) {}
+RewardsCollectFirstBuyPromo::RewardsCollectFirstBuyPromo(bool flag) : DialogOf(flag, QUALIFIED_NAME, {SYMBOL}) {}
 
 bool RewardsCollectFirstBuyPromo::isConditionsFulfilled(const std::string&) {
     return DepositsList::loaded() && Framework::user().get("payerStatusBase").toString() == "not_payer";

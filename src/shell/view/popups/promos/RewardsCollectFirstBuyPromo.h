@@ -8,19 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/promos/OfferPromo.h"
 
-class RewardsCollectFirstBuyPromo : public OfferPromo {
+class RewardsCollectFirstBuyPromo : public DialogOf<RewardsCollectFirstBuyPromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::RewardsCollectFirstBuyPromo";
     static constexpr const char* CODE = "rewards_collect_first_buy";
     static constexpr const char* SYMBOL = "Promos_dialog_RewardsCollectFirstBuyPromo";
     static constexpr const char* ACTION = "rewards_first_buy";
-
-    static std::shared_ptr<RewardsCollectFirstBuyPromo> getInstance() {
-        return UIContainer::getInstance<RewardsCollectFirstBuyPromo>();
-    }
-    using UIContainer::getInstance;
 
     explicit RewardsCollectFirstBuyPromo(bool flag);
 

@@ -52,7 +52,7 @@ double number(const rt::Value& v, double fallback = 0) {
 
 // ---- the surprise sale ----
 
-SurprizeSalePromo::SurprizeSalePromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {}
+SurprizeSalePromo::SurprizeSalePromo(bool flag) : DialogOf(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {}
 
 bool SurprizeSalePromo::isConditionsFulfilled(const std::string&) {
     return DepositsList::getListByGroupAndType(GROUP, Product::TYPE_CREDITS).size() == PRODUCTS;
@@ -160,7 +160,7 @@ void SurprizeSalePromo::onPurchaseDone(const ProductPtr& bought) {
 
 // ---- the sale window ----
 
-SalePromo::SalePromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {
+SalePromo::SalePromo(bool flag) : DialogOf(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {
     sourceToken_ = EventDispatcherFW::addEventListener(
         FwEventType::SOURCE_LOADED, [this](const FwEvent& e) { onSourceLoaded(e.data); }, this);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Random.h"
 #include "rt/core/Runtime.h"
@@ -18,7 +19,7 @@
 #include "rt/vector/Sprite.h"
 #include "view/popups/promos/OfferPromo.h"
 
-class SurprizeSalePromo : public OfferPromo {
+class SurprizeSalePromo : public DialogOf<SurprizeSalePromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SurprizeSalePromo";
     static constexpr const char* CODE = "surprize_sale";
@@ -27,8 +28,6 @@ public:
     static constexpr int PRODUCTS = 15;
     static constexpr int BOXES = 3, PLACES = 5;
 
-    static std::shared_ptr<SurprizeSalePromo> getInstance() { return UIContainer::getInstance<SurprizeSalePromo>(); }
-    using UIContainer::getInstance;
     explicit SurprizeSalePromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
@@ -54,7 +53,7 @@ private:
     std::array<std::vector<std::pair<std::string, rt::ListenerId>>, BOXES + 1> boxHandlers_;
 };
 
-class SalePromo : public OfferPromo {
+class SalePromo : public DialogOf<SalePromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SalePromo";
     static constexpr const char* CODE = "sale";
@@ -66,8 +65,6 @@ public:
     static inline const std::vector<std::string> imagesSpritesOrder{"background", "buttonBuy", "buttonClose",
                                                                     "buttonPlay"};
 
-    static std::shared_ptr<SalePromo> getInstance() { return UIContainer::getInstance<SalePromo>(); }
-    using UIContainer::getInstance;
     explicit SalePromo(bool flag);
     ~SalePromo() override;
     std::string code() const override { return CODE; }

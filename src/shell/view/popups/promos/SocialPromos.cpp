@@ -34,12 +34,6 @@ const PromoClasses::Join joinReceivedGiftPromo{"ReceivedGiftPromo", &promoInstan
 }  // namespace
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> selfOf(const std::weak_ptr<UIContainer>& weak) {
-    return std::static_pointer_cast<T>(weak.lock());
-}
-
 // The form for the amount of a token whose text holds three forms split by "|".
 std::string pluralWord(const char* token, int amount) {
     const std::string text = Locale::T(token);
@@ -88,7 +82,7 @@ void ConnectToFacebookRewardPromo::setUp() {
     if (auto* label = dynamic_cast<rt::vector::Container*>(part("txtClaim").get())) label->setMouseChildren(false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
     onPress("btnClaim", [weak] {
-        if (auto self = selfOf<ConnectToFacebookRewardPromo>(weak)) self->onClaimClicked();
+        if (auto self = promoOf<ConnectToFacebookRewardPromo>(weak)) self->onClaimClicked();
     });
 }
 
@@ -97,7 +91,7 @@ void ConnectToFacebookRewardPromo::onClaimClicked() {
     if (!changed_) {
         std::weak_ptr<UIContainer> weak = weak_from_this();
         changed_ = SocialNetwork::addEventListener(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, [weak](const FwEvent&) {
-            if (auto self = selfOf<ConnectToFacebookRewardPromo>(weak)) self->onNetworkChanged();
+            if (auto self = promoOf<ConnectToFacebookRewardPromo>(weak)) self->onNetworkChanged();
         });
     }
     SocialNetwork::changeNetwork("fb");
@@ -147,7 +141,7 @@ void ConnectToFacebookPromo::showPromo() {
     if (!changed_) {
         std::weak_ptr<UIContainer> weak = weak_from_this();
         changed_ = SocialNetwork::addEventListener(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, [weak](const FwEvent&) {
-            auto self = selfOf<ConnectToFacebookPromo>(weak);
+            auto self = promoOf<ConnectToFacebookPromo>(weak);
             if (!self) return;
             PromoManager::setPromoAsCompleted(CODE);
             stopListeningTo(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, self->changed_);
@@ -207,7 +201,7 @@ void GiftCenterPromo::showPromo() {
     if (!updated_) {
         std::weak_ptr<UIContainer> weak = weak_from_this();
         updated_ = EventDispatcherFW::addEventListener(FwEventType::MESSAGES_UPDATED, [weak](const FwEvent&) {
-            auto self = selfOf<GiftCenterPromo>(weak);
+            auto self = promoOf<GiftCenterPromo>(weak);
             if (!self) return;
             stopListeningTo(FwEventType::MESSAGES_UPDATED, self->updated_);
             PromoManager::setPromoAsCompleted(CODE);

@@ -73,8 +73,8 @@ void PackOffer::onPurchaseDone(const ProductPtr& bought) {
 }
 
 SpecialForAllPromo::SpecialForAllPromo(bool flag)
-    : PackOffer(flag, QUALIFIED_NAME, symbolOf(QUALIFIED_NAME), "special_for_all", Product::TYPE_PACK,
-                "SPECIAL_PROMO_FOR_ALL") {
+    : DialogOf(flag, QUALIFIED_NAME, symbolOf(QUALIFIED_NAME), "special_for_all", Product::TYPE_PACK,
+               "SPECIAL_PROMO_FOR_ALL") {
     _promoData->events().addEventListener(
         PromoData::EVENT_TIMER_TICK, [this](const FwEvent&) { updateTimer(); }, this);
 }
@@ -114,8 +114,8 @@ void SpecialForAllPromo::updateTimer() {
 }
 
 SpecialForNonBuyersPromo::SpecialForNonBuyersPromo(bool flag)
-    : PackOffer(flag, QUALIFIED_NAME, symbolOf(QUALIFIED_NAME), "special_for_non_buyers", Product::TYPE_PACK,
-                "SPECIAL_PROMO_FOR_NON_BUYERS") {}
+    : DialogOf(flag, QUALIFIED_NAME, symbolOf(QUALIFIED_NAME), "special_for_non_buyers", Product::TYPE_PACK,
+               "SPECIAL_PROMO_FOR_NON_BUYERS") {}
 
 void SpecialForNonBuyersPromo::setUp() {
     passPresses({"txtBuy", "txtBuyColor"});
@@ -136,8 +136,8 @@ void SpecialForNonBuyersPromo::setUp() {
 }
 
 ManualComboPackSimplePromo::ManualComboPackSimplePromo(bool flag)
-    : PackOffer(flag, QUALIFIED_NAME, symbolOf(QUALIFIED_NAME), "manual_combo_pack_simple", Product::TYPE_PACK,
-                "MANUAL_COMBO_PACK_SIMPLE_PROMO") {}
+    : DialogOf(flag, QUALIFIED_NAME, symbolOf(QUALIFIED_NAME), "manual_combo_pack_simple", Product::TYPE_PACK,
+               "MANUAL_COMBO_PACK_SIMPLE_PROMO") {}
 
 void ManualComboPackSimplePromo::setUp() {
     passPresses({"txtBuyNow", "txtLater", "txtLaterColor"});
@@ -159,8 +159,8 @@ void ManualComboPackSimplePromo::setUp() {
 }
 
 SpecialForBuyers2Promo::SpecialForBuyers2Promo(bool flag)
-    : PackOffer(flag, QUALIFIED_NAME, symbolOf(QUALIFIED_NAME), "special_for_buyers_2", Product::TYPE_CREDITS,
-                "SPECIAL_FOR_BUYERS_2_PROMO") {}
+    : DialogOf(flag, QUALIFIED_NAME, symbolOf(QUALIFIED_NAME), "special_for_buyers_2", Product::TYPE_CREDITS,
+               "SPECIAL_FOR_BUYERS_2_PROMO") {}
 
 bool SpecialForBuyers2Promo::isConditionsFulfilled(const std::string&) {
     return currentList().size() >= ITEMS && playedEnough(0);
@@ -202,7 +202,7 @@ void SpecialForBuyers2Promo::onClickItem(int n) {
 }
 
 SpecialOffer30DaysPromo::SpecialOffer30DaysPromo(bool flag)
-    : OfferPromo(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {}
+    : DialogOf(flag, QUALIFIED_NAME, {symbolOf(QUALIFIED_NAME)}) {}
 
 void SpecialOffer30DaysPromo::setUp() {
     showPart("sale", false);

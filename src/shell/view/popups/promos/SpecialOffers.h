@@ -10,6 +10,7 @@
 
 #include "engine/billing/DepositGroups.h"
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "view/popups/promos/OfferPromo.h"
 
 // The offers of one pack of their group, bought directly.
@@ -35,13 +36,11 @@ protected:
     const std::string group_, type_, busyAction_;
 };
 
-class SpecialForAllPromo : public PackOffer {
+class SpecialForAllPromo : public DialogOf<SpecialForAllPromo, PackOffer> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SpecialForAllPromo";
     static constexpr const char* CODE = "special_for_all";
 
-    static std::shared_ptr<SpecialForAllPromo> getInstance() { return UIContainer::getInstance<SpecialForAllPromo>(); }
-    using UIContainer::getInstance;
     explicit SpecialForAllPromo(bool flag);
     ~SpecialForAllPromo() override;
     std::string code() const override { return CODE; }
@@ -53,15 +52,11 @@ protected:
     void setUp() override;
 };
 
-class SpecialForNonBuyersPromo : public PackOffer {
+class SpecialForNonBuyersPromo : public DialogOf<SpecialForNonBuyersPromo, PackOffer> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SpecialForNonBuyersPromo";
     static constexpr const char* CODE = "special_for_non_buyers";
 
-    static std::shared_ptr<SpecialForNonBuyersPromo> getInstance() {
-        return UIContainer::getInstance<SpecialForNonBuyersPromo>();
-    }
-    using UIContainer::getInstance;
     explicit SpecialForNonBuyersPromo(bool flag);
     std::string code() const override { return CODE; }
 
@@ -70,15 +65,11 @@ protected:
     void setUp() override;
 };
 
-class ManualComboPackSimplePromo : public PackOffer {
+class ManualComboPackSimplePromo : public DialogOf<ManualComboPackSimplePromo, PackOffer> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::ManualComboPackSimplePromo";
     static constexpr const char* CODE = "manual_combo_pack_simple";
 
-    static std::shared_ptr<ManualComboPackSimplePromo> getInstance() {
-        return UIContainer::getInstance<ManualComboPackSimplePromo>();
-    }
-    using UIContainer::getInstance;
     explicit ManualComboPackSimplePromo(bool flag);
     std::string code() const override { return CODE; }
 
@@ -86,16 +77,12 @@ protected:
     void setUp() override;
 };
 
-class SpecialForBuyers2Promo : public PackOffer {
+class SpecialForBuyers2Promo : public DialogOf<SpecialForBuyers2Promo, PackOffer> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SpecialForBuyers2Promo";
     static constexpr const char* CODE = "special_for_buyers_2";
     static constexpr int ITEMS = 5;
 
-    static std::shared_ptr<SpecialForBuyers2Promo> getInstance() {
-        return UIContainer::getInstance<SpecialForBuyers2Promo>();
-    }
-    using UIContainer::getInstance;
     explicit SpecialForBuyers2Promo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
@@ -106,16 +93,12 @@ protected:
     void setUp() override;
 };
 
-class SpecialOffer30DaysPromo : public OfferPromo {
+class SpecialOffer30DaysPromo : public DialogOf<SpecialOffer30DaysPromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::SpecialOffer30DaysPromo";
     static constexpr const char* CODE = "special_offer_30_days";
     static constexpr const char* PRODUCT = "special_offer_30_days";
 
-    static std::shared_ptr<SpecialOffer30DaysPromo> getInstance() {
-        return UIContainer::getInstance<SpecialOffer30DaysPromo>();
-    }
-    using UIContainer::getInstance;
     explicit SpecialOffer30DaysPromo(bool flag);
     std::string code() const override { return CODE; }
     const ProductPtr& product() const { return product_; }

@@ -29,7 +29,7 @@ void updateCreditBtns(const std::string& status) {
 }
 }  // namespace
 
-LifeTimePromo::LifeTimePromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {"Promos_dialog_LifeTimePromo"}) {
+LifeTimePromo::LifeTimePromo(bool flag) : DialogOf(flag, QUALIFIED_NAME, {"Promos_dialog_LifeTimePromo"}) {
     _promoData->events().addEventListener(
         PromoData::EVENT_TIMER_TICK, [this](const FwEvent&) { updateTimer(); }, this);
 }
@@ -97,7 +97,7 @@ void LifeTimePromo::onPurchaseDone(const ProductPtr& bought) {
                                       bought->record());
 }
 
-VipBecomePromo::VipBecomePromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {"Promos_dialog_VipBecomePromo"}) {}
+VipBecomePromo::VipBecomePromo(bool flag) : DialogOf(flag, QUALIFIED_NAME, {"Promos_dialog_VipBecomePromo"}) {}
 
 bool VipBecomePromo::isConditionsFulfilled(const std::string&) { return Framework::user().vipStatus() == 1; }
 
@@ -129,7 +129,7 @@ void VipBecomePromo::setUp() {
     });
 }
 
-FacebookOwnPromo::FacebookOwnPromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {"Promos_dialog_FacebookOwnPromo"}) {
+FacebookOwnPromo::FacebookOwnPromo(bool flag) : DialogOf(flag, QUALIFIED_NAME, {"Promos_dialog_FacebookOwnPromo"}) {
     armsClosedButton = true;
 }
 

@@ -8,16 +8,15 @@
 #include <string>
 
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "view/popups/promos/OfferPromo.h"
 
-class LifeTimePromo : public OfferPromo {
+class LifeTimePromo : public DialogOf<LifeTimePromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::LifeTimePromo";
     static constexpr const char* CODE = "life_time";
     static constexpr const char* PRODUCT = "life_time_pack";
 
-    static std::shared_ptr<LifeTimePromo> getInstance() { return UIContainer::getInstance<LifeTimePromo>(); }
-    using UIContainer::getInstance;
     explicit LifeTimePromo(bool flag);
     ~LifeTimePromo() override;
     std::string code() const override { return CODE; }
@@ -37,15 +36,13 @@ private:
     ProductPtr product_;
 };
 
-class VipBecomePromo : public OfferPromo {
+class VipBecomePromo : public DialogOf<VipBecomePromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::VipBecomePromo";
     static constexpr const char* CODE = "vip_become";
     static constexpr const char* PRODUCT = "vip_pack";
     static constexpr const char* VIP_DIALOG = "view.popups.common::VIPDialog";
 
-    static std::shared_ptr<VipBecomePromo> getInstance() { return UIContainer::getInstance<VipBecomePromo>(); }
-    using UIContainer::getInstance;
     explicit VipBecomePromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;
@@ -58,14 +55,12 @@ private:
     ProductPtr product_;
 };
 
-class FacebookOwnPromo : public OfferPromo {
+class FacebookOwnPromo : public DialogOf<FacebookOwnPromo, OfferPromo> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.promos::FacebookOwnPromo";
     static constexpr const char* CODE = "facebook_own";
     static constexpr const char* PRODUCT = "promo_pack";
 
-    static std::shared_ptr<FacebookOwnPromo> getInstance() { return UIContainer::getInstance<FacebookOwnPromo>(); }
-    using UIContainer::getInstance;
     explicit FacebookOwnPromo(bool flag);
     std::string code() const override { return CODE; }
     bool isConditionsFulfilled(const std::string& place) override;

@@ -2,13 +2,11 @@
 
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
-#include "engine/managers/MouseManager.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/transport/HttpChecker.h"
 #include "framework/SeamCheck.h"
 #include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
-#include "rt/vector/MouseEvent.h"
 #include "view/popups/system/Message.h"
 
 namespace {
@@ -19,7 +17,7 @@ const SeamList::Join joinSeam{
 
 void BeSocial::reset() { onSocialNetworkChanged = nullptr; }
 
-BeSocial::BeSocial(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+BeSocial::BeSocial(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void BeSocial::initialize(const rt::vector::DisplayObjectPtr& mc,
                           const std::shared_ptr<rt::vector::Container>& custom) {
@@ -29,14 +27,7 @@ void BeSocial::initialize(const rt::vector::DisplayObjectPtr& mc,
     for (const char* label : {"logInWithFacebook", "logInWithFacebookColor"})
         if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName(label).get()))
             t->setMouseEnabled(false);
-    auto button = look->getChildByName("btnFacebook");
-    if (!button) return;
-    makeButton(button, false);
-    MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    button->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
-        if (auto self = std::static_pointer_cast<BeSocial>(weak.lock())) self->facebookPressed();
-    });
+    pressButton(look->getChildByName("btnFacebook"), &BeSocial::facebookPressed);
 }
 
 void BeSocial::facebookPressed() {

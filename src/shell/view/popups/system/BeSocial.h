@@ -7,13 +7,14 @@
 #include <functional>
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class BeSocial : public PopupDisplayList {
+class BeSocial : public DialogOf<BeSocial, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::BeSocial";
+    static constexpr const char* LIBRARY = "Popup";
 
-    static std::shared_ptr<BeSocial> getInstance() { return UIContainer::getInstance<BeSocial>(); }
     // The status-bar menu's refresh of its connect button, heard once the
     // network has changed; nothing until the menu comes.
     static inline std::function<void()> onSocialNetworkChanged;
@@ -21,7 +22,6 @@ public:
 
     explicit BeSocial(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void facebookPressed();

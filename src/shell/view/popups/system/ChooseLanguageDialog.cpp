@@ -17,8 +17,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ChooseLanguageDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ChooseLanguageDialog>(); }};
+static const DialogClasses::Join joinDialog{ChooseLanguageDialog::QUALIFIED_NAME, &ChooseLanguageDialog::instance};
 
 namespace {
 constexpr const char* SYMBOL = "Popup_dialog_ChooseLanguageDialog";
@@ -37,7 +36,7 @@ std::vector<std::string> splitComma(const std::string& s) {
 }  // namespace
 
 ChooseLanguageDialog::ChooseLanguageDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL, ROW_SYMBOL};
 }
 

@@ -9,22 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class ChooseLanguageDialog : public PopupDisplayList {
+class ChooseLanguageDialog : public DialogOf<ChooseLanguageDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::ChooseLanguageDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* ROW_SYMBOL = "Popup_cl_languageRow";
-
-    // The dialog (its product variant when registered).
-    static std::shared_ptr<ChooseLanguageDialog> getInstance() {
-        return UIContainer::getInstance<ChooseLanguageDialog>();
-    }
-    using UIContainer::getInstance;
 
     explicit ChooseLanguageDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     virtual void createLanguagesList();

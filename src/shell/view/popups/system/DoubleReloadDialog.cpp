@@ -8,14 +8,12 @@
 #include "engine/display/DialogClasses.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
-#include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "framework/SeamCheck.h"
 #include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
-#include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
@@ -50,7 +48,7 @@ void DoubleReloadDialog::onDoubleWindow() {
 }
 
 DoubleReloadDialog::DoubleReloadDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {}
+    : DialogOf(flag, std::move(qualifiedName)) {}
 
 DoubleReloadDialog::~DoubleReloadDialog() {
     if (waitingForUserData_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, userDataToken_);
@@ -80,14 +78,7 @@ void DoubleReloadDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     text("txtTitleColor", title);
     text("txtBasic1", basic1);
     text("txtBasic2", basic2);
-    auto button = look->getChildByName("buttonReload");
-    if (!button) return;
-    makeButton(button, false);
-    MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    button->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
-        if (auto self = std::static_pointer_cast<DoubleReloadDialog>(weak.lock())) self->press();
-    });
+    pressButton(look->getChildByName("buttonReload"), &DoubleReloadDialog::press);
 }
 
 void DoubleReloadDialog::press() {

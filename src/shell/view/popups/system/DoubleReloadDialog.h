@@ -9,16 +9,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcher.h"
 
-class DoubleReloadDialog : public PopupDisplayList {
+class DoubleReloadDialog : public DialogOf<DoubleReloadDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::DoubleReloadDialog";
+    static constexpr const char* LIBRARY = "Messages";
 
-    // The dialog (its product variant when registered).
-    static std::shared_ptr<DoubleReloadDialog> getInstance() { return UIContainer::getInstance<DoubleReloadDialog>(); }
-    using UIContainer::getInstance;
     // The second window's opener ("FwEventType::FRAMEWORK_DOUBLE_WINDOW"):
     // unless shown, `reboot` on, the dialog opened and the request watchdog stopped.
     static void onDoubleWindow();
@@ -31,7 +30,6 @@ public:
     explicit DoubleReloadDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~DoubleReloadDialog() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Messages"; }
     // The texts of the tokens, then the dialog through the popup queue.
     void showMessage();
     void initialize(const rt::vector::DisplayObjectPtr& mc,

@@ -14,10 +14,9 @@
 #include "rt/vector/MouseEvent.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{FacebookReloginDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<FacebookReloginDialog>(); }};
+static const DialogClasses::Join joinDialog{FacebookReloginDialog::QUALIFIED_NAME, &FacebookReloginDialog::instance};
 
-FacebookReloginDialog::FacebookReloginDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+FacebookReloginDialog::FacebookReloginDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 FacebookReloginDialog::~FacebookReloginDialog() = default;
 

@@ -6,24 +6,20 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcher.h"
 #include "view/popups/system/BackgroundFit.h"
 
-class FacebookReloginDialog : public PopupDisplayList {
+class FacebookReloginDialog : public DialogOf<FacebookReloginDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::FacebookReloginDialog";
+    static constexpr const char* LIBRARY = "Messages";
     static constexpr const char* SUPPORT_DIALOG = "view.popups.system::SupportDialog";
-
-    static std::shared_ptr<FacebookReloginDialog> getInstance() {
-        return UIContainer::getInstance<FacebookReloginDialog>();
-    }
-    using UIContainer::getInstance;
 
     explicit FacebookReloginDialog(bool flag);
     ~FacebookReloginDialog() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Messages"; }
     // Called by the popup queue (fromPopupManager) or by an opener: an opener's
     // call while one is open does nothing.
     void show(bool fromPopupManager = false) override;

@@ -3,19 +3,17 @@
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
-#include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "model/common/Settings.h"
-#include "rt/vector/MouseEvent.h"
 #include "view/gui/common/GamePreloader.h"
 #include "view/popups/system/DoubleReloadDialog.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{GameRequestTimeoutDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<GameRequestTimeoutDialog>(); }};
+                                            &GameRequestTimeoutDialog::instance};
 
-GameRequestTimeoutDialog::GameRequestTimeoutDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+GameRequestTimeoutDialog::GameRequestTimeoutDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void GameRequestTimeoutDialog::open() {
     PopupManager::addPopup<GameRequestTimeoutDialog>(false);
@@ -26,14 +24,7 @@ void GameRequestTimeoutDialog::initialize(const rt::vector::DisplayObjectPtr& mc
                                           const std::shared_ptr<rt::vector::Container>& custom) {
     PopupDisplayList::initialize(mc, custom);
     auto* look = dynamic_cast<rt::vector::Container*>(mc.get());
-    auto button = look ? look->getChildByName("btnConnect") : nullptr;
-    if (!button) return;
-    makeButton(button, false);
-    MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    button->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
-        if (auto self = std::static_pointer_cast<GameRequestTimeoutDialog>(weak.lock())) self->press();
-    });
+    pressButton(look ? look->getChildByName("btnConnect") : nullptr, &GameRequestTimeoutDialog::press);
 }
 
 void GameRequestTimeoutDialog::press() {

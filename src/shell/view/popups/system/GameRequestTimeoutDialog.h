@@ -6,21 +6,18 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class GameRequestTimeoutDialog : public PopupDisplayList {
+class GameRequestTimeoutDialog : public DialogOf<GameRequestTimeoutDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::GameRequestTimeoutDialog";
+    static constexpr const char* LIBRARY = "Messages";
 
-    static std::shared_ptr<GameRequestTimeoutDialog> getInstance() {
-        return UIContainer::getInstance<GameRequestTimeoutDialog>();
-    }
-    using UIContainer::getInstance;
     static void open();
 
     explicit GameRequestTimeoutDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Messages"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void press();

@@ -8,16 +8,13 @@
 #include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
 #include "engine/display/scene/Scene.h"
-#include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "model/common/Settings.h"
-#include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{GameUpdatingDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<GameUpdatingDialog>(); }};
+static const DialogClasses::Join joinDialog{GameUpdatingDialog::QUALIFIED_NAME, &GameUpdatingDialog::instance};
 
 namespace {
 void noTouch(const rt::vector::DisplayObjectPtr& o) {
@@ -26,7 +23,7 @@ void noTouch(const rt::vector::DisplayObjectPtr& o) {
 }  // namespace
 
 GameUpdatingDialog::GameUpdatingDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     // Open popups are darkened behind it as well.
     castSceneLayers = {"BACKGROUND", "BACKGROUND_OVER", "PRIMARY", "PRIMARY_OVER", "POPUPS", "POPUPS_OVER"};
 }
@@ -77,14 +74,7 @@ void GameUpdatingDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     if (Settings::MOBILE)
         Locale::applyText(std::dynamic_pointer_cast<rt::vector::TextField>(reloadText),
                           rt::Value(Locale::T("CONTINUE")));
-    if (auto button = look->getChildByName("buttonAction")) {
-        makeButton(button, false);
-        MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        button->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<GameUpdatingDialog>(weak.lock())) self->press();
-        });
-    }
+    pressButton(look->getChildByName("buttonAction"), &GameUpdatingDialog::press);
     refresh();
 }
 

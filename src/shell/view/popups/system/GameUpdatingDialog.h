@@ -9,19 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class GameUpdatingDialog : public PopupDisplayList {
+class GameUpdatingDialog : public DialogOf<GameUpdatingDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::GameUpdatingDialog";
-
-    // The dialog (its product variant when registered).
-    static std::shared_ptr<GameUpdatingDialog> getInstance() { return UIContainer::getInstance<GameUpdatingDialog>(); }
-    using UIContainer::getInstance;
+    static constexpr const char* LIBRARY = "Messages";
 
     explicit GameUpdatingDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
-    std::string MOVIE_LIB_NAME() const override { return "Messages"; }
     void showGameUpdatingMessage();
     void showGameUpdatedMessage(std::function<void()> callback);
     void initialize(const rt::vector::DisplayObjectPtr& mc,

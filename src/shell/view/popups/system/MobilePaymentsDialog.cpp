@@ -16,8 +16,7 @@
 #include "rt/core/StaticState.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{MobilePaymentsDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<MobilePaymentsDialog>(); }};
+static const DialogClasses::Join joinDialog{MobilePaymentsDialog::QUALIFIED_NAME, &MobilePaymentsDialog::instance};
 
 namespace {
 const rt::StaticState::Join joinReset{"MobilePaymentsDialog", &MobilePaymentsDialog::reset};
@@ -28,7 +27,7 @@ void MobilePaymentsDialog::reset() {
     isMobilePricepointsLoaded = false;
 }
 
-MobilePaymentsDialog::MobilePaymentsDialog(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+MobilePaymentsDialog::MobilePaymentsDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void MobilePaymentsDialog::afterConstruction() {
     UIContainerDisplayList::afterConstruction();

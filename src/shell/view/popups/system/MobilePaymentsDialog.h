@@ -8,27 +8,24 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/UIContainerDisplayList.h"
 
-class MobilePaymentsDialog : public UIContainerDisplayList {
+class MobilePaymentsDialog : public DialogOf<MobilePaymentsDialog, UIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::MobilePaymentsDialog";
+    static constexpr const char* LIBRARY = "Messages";
     static inline std::string currency = "credits";
     // Set by the start-up listeners once the social network has the price points.
     static inline bool isMobilePricepointsLoaded = false;
     static void reset();
 
-    static std::shared_ptr<MobilePaymentsDialog> getInstance() {
-        return UIContainer::getInstance<MobilePaymentsDialog>();
-    }
-    using UIContainer::getInstance;
     // The offers for a catalogue product and the player's price points: the
     // copy handed to the page (entries too dear for their quantity unchanged).
     static rt::Value offers(const std::string& currencyWord, const rt::Value& pricepoints);
 
     explicit MobilePaymentsDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Messages"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -45,8 +45,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{PanelSettings::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<PanelSettings>(); }};
+static const DialogClasses::Join joinDialog{PanelSettings::QUALIFIED_NAME, &PanelSettings::instance};
 
 namespace {
 const rt::StaticState::Join joinReset{"PanelSettings", &PanelSettings::reset};
@@ -76,7 +75,7 @@ bool isFullScreen() {
 
 void PanelSettings::reset() { showLeaderboard = nullptr; }
 
-PanelSettings::PanelSettings(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+PanelSettings::PanelSettings(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     initClasses();
 }
 

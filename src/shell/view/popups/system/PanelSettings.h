@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "rt/core/Value.h"
 
-class PanelSettings : public PopupDisplayList {
+class PanelSettings : public DialogOf<PanelSettings, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::PanelSettings";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr int countColumn = 4;
 
-    static std::shared_ptr<PanelSettings> getInstance() { return UIContainer::getInstance<PanelSettings>(); }
-    using UIContainer::getInstance;
     // The game services' leaderboard by name; nothing until the game services come.
     static inline std::function<void(const std::string& leaderboard)> showLeaderboard;
     static void reset();
@@ -31,7 +31,6 @@ public:
     explicit PanelSettings(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~PanelSettings() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     virtual void initClasses();
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;

@@ -4,4 +4,4 @@
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{PermissionsJoinFriendsDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<PermissionsJoinFriendsDialog>(); }};
+                                            &PermissionsJoinFriendsDialog::instance};

@@ -4,17 +4,13 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/system/PermissionsDialog.h"
 
-class PermissionsJoinFriendsDialog : public PermissionsDialog {
+class PermissionsJoinFriendsDialog : public DialogOf<PermissionsJoinFriendsDialog, PermissionsDialog> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::PermissionsJoinFriendsDialog";
 
-    static std::shared_ptr<PermissionsJoinFriendsDialog> getInstance() {
-        return UIContainer::getInstance<PermissionsJoinFriendsDialog>();
-    }
-    using UIContainer::getInstance;
-
     explicit PermissionsJoinFriendsDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME)
-        : PermissionsDialog(flag, std::move(qualifiedName)) {}
+        : DialogOf(flag, std::move(qualifiedName)) {}
 };

@@ -4,17 +4,13 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/system/PermissionsDialog.h"
 
-class PermissionsShareFriendsDialog : public PermissionsDialog {
+class PermissionsShareFriendsDialog : public DialogOf<PermissionsShareFriendsDialog, PermissionsDialog> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::PermissionsShareFriendsDialog";
 
-    static std::shared_ptr<PermissionsShareFriendsDialog> getInstance() {
-        return UIContainer::getInstance<PermissionsShareFriendsDialog>();
-    }
-    using UIContainer::getInstance;
-
     explicit PermissionsShareFriendsDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME)
-        : PermissionsDialog(flag, std::move(qualifiedName)) {}
+        : DialogOf(flag, std::move(qualifiedName)) {}
 };

@@ -7,7 +7,7 @@
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{PermissionsTimeForUpdateDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<PermissionsTimeForUpdateDialog>(); }};
+                                            &PermissionsTimeForUpdateDialog::instance};
 
 void PermissionsTimeForUpdateDialog::ask(bool critical, std::function<void()> update, std::function<void()> close) {
     auto dialog = getInstance();
@@ -18,7 +18,7 @@ void PermissionsTimeForUpdateDialog::ask(bool critical, std::function<void()> up
 }
 
 PermissionsTimeForUpdateDialog::PermissionsTimeForUpdateDialog(bool flag, std::string qualifiedName)
-    : PermissionsDialog(flag, std::move(qualifiedName), "UpdateNow") {}
+    : DialogOf(flag, std::move(qualifiedName), "UpdateNow") {}
 
 void PermissionsTimeForUpdateDialog::show(bool fromPopupManager) {
     PermissionsDialog::show(fromPopupManager);

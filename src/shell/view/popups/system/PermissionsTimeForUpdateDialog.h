@@ -8,16 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/system/PermissionsDialog.h"
 
-class PermissionsTimeForUpdateDialog : public PermissionsDialog {
+class PermissionsTimeForUpdateDialog : public DialogOf<PermissionsTimeForUpdateDialog, PermissionsDialog> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::PermissionsTimeForUpdateDialog";
 
-    static std::shared_ptr<PermissionsTimeForUpdateDialog> getInstance() {
-        return UIContainer::getInstance<PermissionsTimeForUpdateDialog>();
-    }
-    using UIContainer::getInstance;
     // The update prompt; a critical one offers no close.
     static void ask(bool critical, std::function<void()> update, std::function<void()> close);
 

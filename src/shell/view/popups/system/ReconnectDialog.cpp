@@ -1,16 +1,13 @@
 #include "view/popups/system/ReconnectDialog.h"
 
 #include "engine/display/DialogClasses.h"
-#include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
-#include "rt/vector/MouseEvent.h"
 #include "slots/core/tasks/SpinServices.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ReconnectDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ReconnectDialog>(); }};
+static const DialogClasses::Join joinDialog{ReconnectDialog::QUALIFIED_NAME, &ReconnectDialog::instance};
 
-ReconnectDialog::ReconnectDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+ReconnectDialog::ReconnectDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void ReconnectDialog::open(std::function<void()> retry) {
     // Registered by the lobby; a start without it still gets the dialog.
@@ -27,14 +24,7 @@ void ReconnectDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     if (!look) return;
     if (auto* label = dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("btnTf").get()))
         label->setMouseEnabled(false);
-    auto button = look->getChildByName("btn");
-    if (!button) return;
-    makeButton(button, false);
-    MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    button->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event&) {
-        if (auto self = std::static_pointer_cast<ReconnectDialog>(weak.lock())) self->press();
-    });
+    pressButton(look->getChildByName("btn"), &ReconnectDialog::press);
 }
 
 void ReconnectDialog::press() {

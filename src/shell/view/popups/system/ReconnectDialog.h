@@ -7,20 +7,19 @@
 #include <functional>
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class ReconnectDialog : public PopupDisplayList {
+class ReconnectDialog : public DialogOf<ReconnectDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::ReconnectDialog";
+    static constexpr const char* LIBRARY = "Popup";
 
-    static std::shared_ptr<ReconnectDialog> getInstance() { return UIContainer::getInstance<ReconnectDialog>(); }
-    using UIContainer::getInstance;
     // Stores the retry and opens the dialog.
     static void open(std::function<void()> retry);
 
     explicit ReconnectDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void setReconnectFunction(std::function<void()> retry) { retry_ = std::move(retry); }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;

@@ -12,13 +12,11 @@
 #include "view/popups/common/FriendGrid.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ScreenshotDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ScreenshotDialog>(); }};
+static const DialogClasses::Join joinDialog{ScreenshotDialog::QUALIFIED_NAME, &ScreenshotDialog::instance};
 
 using namespace friendart;
 
-ScreenshotDialog::ScreenshotDialog(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+ScreenshotDialog::ScreenshotDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

@@ -7,20 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "rt/vector/Bitmap.h"
 
-class ScreenshotDialog : public PopupDisplayList {
+class ScreenshotDialog : public DialogOf<ScreenshotDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::ScreenshotDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_ScreenshotDialog";
-
-    static std::shared_ptr<ScreenshotDialog> getInstance() { return UIContainer::getInstance<ScreenshotDialog>(); }
-    using UIContainer::getInstance;
 
     explicit ScreenshotDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -9,12 +9,9 @@
 #include "view/popups/common/ChooseCountry.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{SetupFlagConfirmDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<SetupFlagConfirmDialog>(); }};
+static const DialogClasses::Join joinDialog{SetupFlagConfirmDialog::QUALIFIED_NAME, &SetupFlagConfirmDialog::instance};
 
-SetupFlagConfirmDialog::SetupFlagConfirmDialog(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {
-    rootFolder = "popups";
-}
+SetupFlagConfirmDialog::SetupFlagConfirmDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) { rootFolder = "popups"; }
 
 void SetupFlagConfirmDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                         const std::shared_ptr<rt::vector::Container>& customSprite) {

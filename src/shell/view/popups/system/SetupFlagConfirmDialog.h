@@ -4,9 +4,10 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 
-class SetupFlagConfirmDialog : public LeaderboardPopup {
+class SetupFlagConfirmDialog : public DialogOf<SetupFlagConfirmDialog, LeaderboardPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::SetupFlagConfirmDialog";
     // Where a two-line label of the change-flag button stands, and a one-line one.
@@ -14,10 +15,6 @@ public:
     static constexpr double ONE_LINE_Y = 419;
     static constexpr double ONE_LINE_HEIGHT = 37;
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<SetupFlagConfirmDialog> getInstance() {
-        return UIContainer::getInstance<SetupFlagConfirmDialog>();
-    }
     explicit SetupFlagConfirmDialog(bool flag);
 
     void initialize(const rt::vector::DisplayObjectPtr& mc,

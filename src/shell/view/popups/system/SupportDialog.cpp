@@ -14,7 +14,7 @@
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{SupportDialog::QUALIFIED_NAME, [] { return SupportDialog::getInstance(); }};
 
-SupportDialog::SupportDialog(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {}
+SupportDialog::SupportDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {}
 
 bool SupportDialog::dataHasRate() const {
     if (!dialogData || !dialogData->object.isObject()) return false;

@@ -8,20 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "rt/core/Value.h"
 
-class SupportDialog : public PopupDisplayList {
+class SupportDialog : public DialogOf<SupportDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::SupportDialog";
-
-    // The dialog (the product variant once installed).
-    static std::shared_ptr<SupportDialog> getInstance() { return UIContainer::getInstance<SupportDialog>(); }
-    using UIContainer::getInstance;
+    static constexpr const char* LIBRARY = "Popup";
 
     explicit SupportDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
-
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
 
     bool fromRateUsPromo = false;
 

@@ -9,16 +9,13 @@
 #include "view/popups/system/SupportReport.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ThankYouDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ThankYouDialog>(); }};
+static const DialogClasses::Join joinDialog{ThankYouDialog::QUALIFIED_NAME, &ThankYouDialog::instance};
 
 namespace {
 constexpr const char* SYMBOL = "Popup_dialog_ThankYouDialog";
 }
 
-ThankYouDialog::ThankYouDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME, false, "", "") {
-    sourceClasses = {SYMBOL};
-}
+ThankYouDialog::ThankYouDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME, false, "", "") { sourceClasses = {SYMBOL}; }
 
 int ThankYouDialog::rate() const {
     return dialogData ? static_cast<int>(dialogData->object.get("rate").toNumber()) : 0;

@@ -7,19 +7,17 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class ThankYouDialog : public PopupDisplayList {
+class ThankYouDialog : public DialogOf<ThankYouDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.system::ThankYouDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SUPPORT_DIALOG = "view.popups.system::SupportDialog";
-
-    static std::shared_ptr<ThankYouDialog> getInstance() { return UIContainer::getInstance<ThankYouDialog>(); }
-    using UIContainer::getInstance;
 
     explicit ThankYouDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void clickClose();

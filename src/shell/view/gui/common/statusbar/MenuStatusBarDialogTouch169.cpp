@@ -19,7 +19,7 @@ const std::vector<std::string>& MenuStatusBarDialogTouch169::rowSymbols() {
     return rows;
 }
 
-MenuStatusBarDialogTouch169::MenuStatusBarDialogTouch169(bool flag) : MenuStatusBarDialog(flag, QUALIFIED_NAME) {
+MenuStatusBarDialogTouch169::MenuStatusBarDialogTouch169(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     rowHeight = 85;
     btnLeftX = 212;
     btnRightX = 368;

@@ -6,18 +6,15 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "view/gui/common/statusbar/MenuStatusBarDialog.h"
 
-class MenuStatusBarDialogTouch169 : public MenuStatusBarDialog {
+class MenuStatusBarDialogTouch169 : public DialogOf<MenuStatusBarDialogTouch169, MenuStatusBarDialog> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.gui.common.statusbar::MenuStatusBarDialogTouch169";
     static constexpr const char* SYMBOL = "Popup_dialog_MenuStatusBarDialogTouch169";
     // The row names that have a symbol "Popup_menu_" + name + "Mobile".
     static const std::vector<std::string>& rowSymbols();
-
-    static std::shared_ptr<MenuStatusBarDialogTouch169> getInstance() {
-        return UIContainer::getInstance<MenuStatusBarDialogTouch169>();
-    }
 
     explicit MenuStatusBarDialogTouch169(bool flag);
 

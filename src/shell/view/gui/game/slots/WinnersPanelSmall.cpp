@@ -21,8 +21,7 @@ void removeUnless(Container& c, const std::string& prefix, const std::set<std::s
 }
 }  // namespace
 
-WinnersPanelSmall::WinnersPanelSmall(bool flag, std::string qualifiedName)
-    : EmptyUIContainerDisplayList(flag, std::move(qualifiedName)) {}
+WinnersPanelSmall::WinnersPanelSmall(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {}
 
 void WinnersPanelSmall::initialize(const DisplayObjectPtr&, const std::shared_ptr<Container>&) {
     auto button = previewButton.lock();

@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/EmptyUIContainerDisplayList.h"
 #include "rt/vector/Sprite.h"
 
-class WinnersPanelSmall : public EmptyUIContainerDisplayList {
+class WinnersPanelSmall : public DialogOf<WinnersPanelSmall, EmptyUIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.gui.game::WinnersPanelSmall";
     static constexpr const char* LIBRARY = "GamePanels";
@@ -20,11 +21,8 @@ public:
     static constexpr const char* SYMBOL_TOP = "cl_WinnerFirstSmallTouch169";
     static constexpr const char* SYMBOL_SIMPLE = "cl_WinnerSimpleSmallTouch169";
 
-    static std::shared_ptr<WinnersPanelSmall> getInstance() { return UIContainer::getInstance<WinnersPanelSmall>(); }
-
     explicit WinnersPanelSmall(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 
-    std::string MOVIE_LIB_NAME() const override { return LIBRARY; }
     // Builds inside `previewButton`; the artwork and container given are not used.
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;

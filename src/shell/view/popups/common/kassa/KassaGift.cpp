@@ -17,15 +17,14 @@
 #include "view/popups/common/kassa/Kassa.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{KassaGift::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<KassaGift>(); }};
+static const DialogClasses::Join joinDialog{KassaGift::QUALIFIED_NAME, &KassaGift::instance};
 
 namespace {
 using rt::vector::DisplayObjectPtr;
 
 }  // namespace
 
-KassaGift::KassaGift(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+KassaGift::KassaGift(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 KassaGift::~KassaGift() { cancelReveals(); }
 

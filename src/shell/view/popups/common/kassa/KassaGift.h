@@ -7,21 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "rt/tween/TweenEngine.h"
 
-class KassaGift : public PopupDisplayList {
+class KassaGift : public DialogOf<KassaGift, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.kassa::KassaGift";
+    static constexpr const char* LIBRARY = "Kassa";
     static constexpr double PITCH_X = 219, PITCH_Y = 169;
     static constexpr double STEP = 0.07, FADE = 0.1;
 
-    static std::shared_ptr<KassaGift> getInstance() { return UIContainer::getInstance<KassaGift>(); }
-
     explicit KassaGift(bool flag);
     ~KassaGift() override;
-
-    std::string MOVIE_LIB_NAME() const override { return "Kassa"; }
 
     // "coins", "credits" or "boosters".
     void showKassaGift(const std::string& tab);

@@ -25,8 +25,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ShopDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ShopDialog>(); }};
+static const DialogClasses::Join joinDialog{ShopDialog::QUALIFIED_NAME, &ShopDialog::instance};
 
 namespace {
 
@@ -39,7 +38,7 @@ rt::vector::DisplayObjectPtr symbol(const std::string& name) {
 }
 }  // namespace
 
-ShopDialog::ShopDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+ShopDialog::ShopDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     // The tiles come with the dialog's movie where the library is fetched one popup at a time.
     for (const char* symbol : {TILE, "Popup_dialog_best_icon", "Popup_dialog_popular_icon"})
         sourceClasses.push_back(symbol);

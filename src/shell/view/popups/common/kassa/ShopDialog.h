@@ -10,21 +10,19 @@
 
 #include "engine/billing/DepositGroups.h"
 #include "engine/billing/Product.h"
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 
-class ShopDialog : public PopupDisplayList {
+class ShopDialog : public DialogOf<ShopDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.kassa::ShopDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* TILE = "Popup_dialog_ShopItem";
     static constexpr int MAX_TILES = 6;
     static constexpr double TILE_TOP = -17, TILE_STEP = 85, BADGE_Y = 13;
 
-    static std::shared_ptr<ShopDialog> getInstance() { return UIContainer::getInstance<ShopDialog>(); }
-    using UIContainer::getInstance;
-
     explicit ShopDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void hide(bool fromPopupManager = false) override;

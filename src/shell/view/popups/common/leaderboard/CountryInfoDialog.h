@@ -3,13 +3,12 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 
-class CountryInfoDialog : public LeaderboardPopup {
+class CountryInfoDialog : public DialogOf<CountryInfoDialog, LeaderboardPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.leaderboard::CountryInfoDialog";
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<CountryInfoDialog> getInstance() { return UIContainer::getInstance<CountryInfoDialog>(); }
-    explicit CountryInfoDialog(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+    explicit CountryInfoDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 };

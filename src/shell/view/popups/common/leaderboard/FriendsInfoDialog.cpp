@@ -3,5 +3,4 @@
 #include "engine/display/DialogClasses.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{FriendsInfoDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<FriendsInfoDialog>(); }};
+static const DialogClasses::Join joinDialog{FriendsInfoDialog::QUALIFIED_NAME, &FriendsInfoDialog::instance};

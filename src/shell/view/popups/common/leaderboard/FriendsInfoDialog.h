@@ -3,13 +3,12 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 
-class FriendsInfoDialog : public LeaderboardPopup {
+class FriendsInfoDialog : public DialogOf<FriendsInfoDialog, LeaderboardPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.leaderboard::FriendsInfoDialog";
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<FriendsInfoDialog> getInstance() { return UIContainer::getInstance<FriendsInfoDialog>(); }
-    explicit FriendsInfoDialog(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+    explicit FriendsInfoDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 };

@@ -18,8 +18,7 @@
 #include "view/popups/system/SetupFlagConfirmDialog.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{LeaderBoard::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<LeaderBoard>(); }};
+static const DialogClasses::Join joinDialog{LeaderBoard::QUALIFIED_NAME, &LeaderBoard::instance};
 
 void LeaderBoard::initialize(const rt::vector::DisplayObjectPtr& mc,
                              const std::shared_ptr<rt::vector::Container>& customSprite) {

@@ -7,15 +7,14 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 
-class LeaderBoard : public LeaderboardPopup {
+class LeaderBoard : public DialogOf<LeaderBoard, LeaderboardPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.leaderboard::LeaderBoard";
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<LeaderBoard> getInstance() { return UIContainer::getInstance<LeaderBoard>(); }
-    explicit LeaderBoard(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+    explicit LeaderBoard(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;

@@ -4,8 +4,7 @@
 #include "engine/display/DialogClasses.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{LeaguesInfoDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<LeaguesInfoDialog>(); }};
+static const DialogClasses::Join joinDialog{LeaguesInfoDialog::QUALIFIED_NAME, &LeaguesInfoDialog::instance};
 
 void LeaguesInfoDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                                    const std::shared_ptr<rt::vector::Container>& customSprite) {

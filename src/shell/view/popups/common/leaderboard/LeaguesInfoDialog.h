@@ -5,16 +5,15 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 #include "view/popups/common/leaderboard/TabController.h"
 
-class LeaguesInfoDialog : public LeaderboardPopup {
+class LeaguesInfoDialog : public DialogOf<LeaguesInfoDialog, LeaderboardPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.leaderboard::LeaguesInfoDialog";
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<LeaguesInfoDialog> getInstance() { return UIContainer::getInstance<LeaguesInfoDialog>(); }
-    explicit LeaguesInfoDialog(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+    explicit LeaguesInfoDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;

@@ -3,5 +3,4 @@
 #include "engine/display/DialogClasses.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{NationsInfoDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<NationsInfoDialog>(); }};
+static const DialogClasses::Join joinDialog{NationsInfoDialog::QUALIFIED_NAME, &NationsInfoDialog::instance};

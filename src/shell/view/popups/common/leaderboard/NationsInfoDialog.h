@@ -3,13 +3,12 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 
-class NationsInfoDialog : public LeaderboardPopup {
+class NationsInfoDialog : public DialogOf<NationsInfoDialog, LeaderboardPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.leaderboard::NationsInfoDialog";
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<NationsInfoDialog> getInstance() { return UIContainer::getInstance<NationsInfoDialog>(); }
-    explicit NationsInfoDialog(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+    explicit NationsInfoDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 };

@@ -21,8 +21,7 @@
 #include "view/popups/common/leaderboard/WorldInfoDialog.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{TopBingos::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<TopBingos>(); }};
+static const DialogClasses::Join joinDialog{TopBingos::QUALIFIED_NAME, &TopBingos::instance};
 
 namespace {
 constexpr double DAY = 86400;
@@ -42,7 +41,7 @@ double fitLabel(const rt::vector::DisplayObjectPtr& o) {
 }
 }  // namespace
 
-TopBingos::TopBingos(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+TopBingos::TopBingos(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void TopBingos::afterConstruction() {
     LeaderboardPopup::afterConstruction();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "rt/core/Value.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 #include "view/popups/common/leaderboard/TabController.h"
@@ -18,7 +19,7 @@
 
 class ListWithScrolling;
 
-class TopBingos : public LeaderboardPopup {
+class TopBingos : public DialogOf<TopBingos, LeaderboardPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.leaderboard::TopBingos";
     static constexpr const char* ROW_SYMBOL = "LeaderBoard_cl_userTopPlace";
@@ -44,8 +45,6 @@ public:
     // What is left of the day (weekly: and of the week, which ends on Saturday) at a unix time, in UTC.
     static Countdown countdownAt(bool weekly, double unixSeconds);
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<TopBingos> getInstance() { return UIContainer::getInstance<TopBingos>(); }
     explicit TopBingos(bool flag);
 
     std::string period = CURRENT_WEEK;

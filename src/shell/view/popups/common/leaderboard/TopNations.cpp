@@ -19,8 +19,7 @@
 #include "view/popups/common/profile/Profile.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{TopNations::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<TopNations>(); }};
+static const DialogClasses::Join joinDialog{TopNations::QUALIFIED_NAME, &TopNations::instance};
 
 namespace {
 void passTapsInside(const rt::vector::DisplayObjectPtr& o) {
@@ -32,7 +31,7 @@ void passTapsInside(const rt::vector::DisplayObjectPtr& o) {
 std::string textValue(const rt::Value& v) { return v.isString() ? v.asString() : std::string(); }
 }  // namespace
 
-TopNations::TopNations(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+TopNations::TopNations(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void TopNations::afterConstruction() {
     LeaderboardPopup::afterConstruction();

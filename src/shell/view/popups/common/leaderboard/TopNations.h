@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "rt/core/Value.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 
 class ListWithScrolling;
 class User;
 
-class TopNations : public LeaderboardPopup {
+class TopNations : public DialogOf<TopNations, LeaderboardPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.leaderboard::TopNations";
     static constexpr const char* COUNTRY_ROW_SYMBOL = "LeaderBoard_cl_countryPlace";
@@ -22,8 +23,6 @@ public:
     static constexpr double USER_PLACE_HEIGHT = 52;
     static constexpr double COUNTRY_PLACE_HEIGHT = 52;
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<TopNations> getInstance() { return UIContainer::getInstance<TopNations>(); }
     explicit TopNations(bool flag);
 
     // The own country's position in the last nations reply that held it.

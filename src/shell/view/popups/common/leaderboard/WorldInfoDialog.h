@@ -3,13 +3,12 @@
 
 #include <memory>
 
+#include "engine/display/DialogOf.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
 
-class WorldInfoDialog : public LeaderboardPopup {
+class WorldInfoDialog : public DialogOf<WorldInfoDialog, LeaderboardPopup> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.leaderboard::WorldInfoDialog";
 
-    using UIContainer::getInstance;
-    static std::shared_ptr<WorldInfoDialog> getInstance() { return UIContainer::getInstance<WorldInfoDialog>(); }
-    explicit WorldInfoDialog(bool flag) : LeaderboardPopup(flag, QUALIFIED_NAME) {}
+    explicit WorldInfoDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 };

@@ -31,7 +31,7 @@
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{ProfileCollectionPuzzle::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfileCollectionPuzzle>(); }};
+                                            &ProfileCollectionPuzzle::instance};
 
 namespace {
 using rt::tween::Tweens;
@@ -57,7 +57,7 @@ void unscaleAroundCentre(const DisplayObjectPtr& o) {
 }  // namespace
 
 ProfileCollectionPuzzle::ProfileCollectionPuzzle(bool flag, std::string qualifiedName)
-    : PopupDisplayList(flag, std::move(qualifiedName)) {
+    : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL, "Profile_CollectionSticker", "Profile_sticker_animationText"};
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "rt/geom/Point.h"
 #include "rt/tween/Timeline.h"
@@ -21,9 +22,10 @@ class EpisodeSoonDialog;
 class ProfilePuzzleInfo;
 class User;
 
-class ProfileCollectionPuzzle : public PopupDisplayList {
+class ProfileCollectionPuzzle : public DialogOf<ProfileCollectionPuzzle, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfileCollectionPuzzle";
+    static constexpr const char* LIBRARY = "Profile";
     static constexpr const char* SYMBOL = "Profile_dialog_ProfileCollectionPuzzle";
     static constexpr int STICKERS = 24;
     static constexpr int COLUMNS = 6;
@@ -31,15 +33,9 @@ public:
     static constexpr double MAX_STICKER_ANGLE = 5;
     static constexpr int EPISODES = 3;
 
-    static std::shared_ptr<ProfileCollectionPuzzle> getInstance() {
-        return UIContainer::getInstance<ProfileCollectionPuzzle>();
-    }
-    using UIContainer::getInstance;
-
     explicit ProfileCollectionPuzzle(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~ProfileCollectionPuzzle() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Profile"; }
     // The hall and the sticker just received for the next show; the third argument has no effect.
     void setData(const std::string& hallCode, const std::string& collectionItemId = "",
                  const rt::Value& completeCollection = rt::Value());

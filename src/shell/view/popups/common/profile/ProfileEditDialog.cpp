@@ -20,8 +20,7 @@
 #include "view/popups/common/profile/Profile.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ProfileEditDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfileEditDialog>(); }};
+static const DialogClasses::Join joinDialog{ProfileEditDialog::QUALIFIED_NAME, &ProfileEditDialog::instance};
 
 namespace {
 using rt::vector::Container;
@@ -68,7 +67,7 @@ std::optional<int> ProfileEditDialog::visibilityOf(const rt::Value& v) {
     return static_cast<int>(n);
 }
 
-ProfileEditDialog::ProfileEditDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {}
+ProfileEditDialog::ProfileEditDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 DisplayObjectPtr ProfileEditDialog::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 

@@ -9,14 +9,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "rt/vector/TextFormat.h"
 
 class ComboBox;
 
-class ProfileEditDialog : public PopupDisplayList {
+class ProfileEditDialog : public DialogOf<ProfileEditDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfileEditDialog";
+    static constexpr const char* LIBRARY = "Profile";
     static constexpr uint32_t INACTIVE_COLOR = 0x6699FF;
     static constexpr uint32_t ACTIVE_AGE_COLOR = 0xFFFFFF;
     static constexpr double SLIDE_SECONDS = 0.25;
@@ -26,12 +28,8 @@ public:
     // A "setProfileState" answer as a visibility (0, 1 or 2); none for anything else.
     static std::optional<int> visibilityOf(const rt::Value& answer);
 
-    static std::shared_ptr<ProfileEditDialog> getInstance() { return UIContainer::getInstance<ProfileEditDialog>(); }
-    using UIContainer::getInstance;
-
     explicit ProfileEditDialog(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Profile"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -43,8 +43,7 @@
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ProfileOtherPage::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfileOtherPage>(); }};
+static const DialogClasses::Join joinDialog{ProfileOtherPage::QUALIFIED_NAME, &ProfileOtherPage::instance};
 
 namespace {
 // The base profile popup draws another player through this page.
@@ -75,7 +74,7 @@ int ProfileOtherPage::minutesSince(double updated, double now) {
     return static_cast<int>(std::ceil(std::trunc(minutes * 100) / 100));
 }
 
-ProfileOtherPage::ProfileOtherPage(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+ProfileOtherPage::ProfileOtherPage(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 ProfileOtherPage::~ProfileOtherPage() {
     if (refreshTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(refreshTimer_);

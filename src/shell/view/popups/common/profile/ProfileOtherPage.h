@@ -9,22 +9,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/UIContainerDisplayList.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
 
 class HallData;
 
-class ProfileOtherPage : public UIContainerDisplayList {
+class ProfileOtherPage : public DialogOf<ProfileOtherPage, UIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfileOtherPage";
+    static constexpr const char* LIBRARY = "Profile";
     static constexpr const char* BTN_GIVE_GIFTS = "give_gifts";
     static constexpr const char* BTN_BUY_GIFTS = "buy_gifts";
     static constexpr double REFRESH_MS = 60000;
     static constexpr int LIKE_WAIT_MINUTES = 60;
 
-    static std::shared_ptr<ProfileOtherPage> getInstance() { return UIContainer::getInstance<ProfileOtherPage>(); }
-    using UIContainer::getInstance;
     // Whole minutes since a like at `updated` (unix seconds) at `now`: cut to
     // two decimals, then rounded up.
     static int minutesSince(double updated, double now);
@@ -32,7 +32,6 @@ public:
     explicit ProfileOtherPage(bool flag);
     ~ProfileOtherPage() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Profile"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -16,8 +16,7 @@
 #include "view/popups/common/profile/ProfileLinks.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ProfilePageBoosters::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfilePageBoosters>(); }};
+static const DialogClasses::Join joinDialog{ProfilePageBoosters::QUALIFIED_NAME, &ProfilePageBoosters::instance};
 
 namespace {
 using rt::vector::Container;
@@ -26,7 +25,7 @@ using rt::vector::DisplayObjectPtr;
 bool showsOwnPlayer() { return !Profile::currentUser || Profile::currentUser == Framework::sharedUser(); }
 }  // namespace
 
-ProfilePageBoosters::ProfilePageBoosters(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+ProfilePageBoosters::ProfilePageBoosters(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 DisplayObjectPtr ProfilePageBoosters::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 

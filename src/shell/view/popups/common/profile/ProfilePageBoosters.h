@@ -7,21 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/UIContainerDisplayList.h"
 
-class ProfilePageBoosters : public UIContainerDisplayList {
+class ProfilePageBoosters : public DialogOf<ProfilePageBoosters, UIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfilePageBoosters";
+    static constexpr const char* LIBRARY = "Profile";
     static constexpr const char* DEPOSIT_ORIGIN = "profile_booster_tub";
-
-    static std::shared_ptr<ProfilePageBoosters> getInstance() {
-        return UIContainer::getInstance<ProfilePageBoosters>();
-    }
-    using UIContainer::getInstance;
 
     explicit ProfilePageBoosters(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Profile"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

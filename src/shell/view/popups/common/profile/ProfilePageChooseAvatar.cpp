@@ -46,7 +46,7 @@ const std::vector<std::string>& ProfilePageChooseAvatar::names() {
     return list;
 }
 
-ProfilePageChooseAvatar::ProfilePageChooseAvatar(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+ProfilePageChooseAvatar::ProfilePageChooseAvatar(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 void ProfilePageChooseAvatar::afterConstruction() {
     UIContainerDisplayList::afterConstruction();

@@ -9,28 +9,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/UIContainerDisplayList.h"
 #include "engine/events/EventDispatcherFW.h"
 
 class ListWithScrolling;
 class User;
 
-class ProfilePageChooseAvatar : public UIContainerDisplayList {
+class ProfilePageChooseAvatar : public DialogOf<ProfilePageChooseAvatar, UIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfilePageChooseAvatar";
+    static constexpr const char* LIBRARY = "Profile";
     static constexpr const char* SOCIAL_PHOTO = "mcSnout0";
 
-    static std::shared_ptr<ProfilePageChooseAvatar> getInstance() {
-        return UIContainer::getInstance<ProfilePageChooseAvatar>();
-    }
-    using UIContainer::getInstance;
     // "mcSnout0" ... "mcSnout20".
     static const std::vector<std::string>& names();
 
     explicit ProfilePageChooseAvatar(bool flag);
     ~ProfilePageChooseAvatar() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Profile"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void hide(bool fromPopupManager = false) override;

@@ -7,7 +7,6 @@
 #include "SocialNetwork.h"
 #include "controller/messages/MessageCenter.h"
 #include "controller/messages/MessageSenderResponse.h"
-#include "controller/social/PermissionsManager.h"
 #include "controller/viral/ViralManager.h"
 #include "controller/viral/ViralResponse.h"
 #include "engine/classes/Locale.h"
@@ -26,12 +25,10 @@
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/FriendsPopupLinks.h"
-#include "view/popups/system/Message.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ProfilePageFriends::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfilePageFriends>(); }};
+static const DialogClasses::Join joinDialog{ProfilePageFriends::QUALIFIED_NAME, &ProfilePageFriends::instance};
 
 namespace {
 using rt::vector::Container;
@@ -87,7 +84,7 @@ std::vector<std::string> ProfilePageFriends::tileList(const std::vector<std::str
     return tiles;
 }
 
-ProfilePageFriends::ProfilePageFriends(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+ProfilePageFriends::ProfilePageFriends(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 ProfilePageFriends::~ProfilePageFriends() {
     stopLoading();
@@ -122,20 +119,10 @@ void ProfilePageFriends::initialize(const DisplayObjectPtr& mc, const std::share
         if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock()))
             self->inviteFriends(Friends::notInAppFriends());
     });
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"))) {
+    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
         Locale::applyText(field, placeholder(), true, false);
-        field->addEventListener(rt::vector::MouseEvent::CLICK, [weak](rt::Event& e) {
-            e.stopPropagation();
-            if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->searchClick();
-        });
-        field->addEventListener(rt::vector::FocusEvent::FOCUS_OUT, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->searchFocusOut();
-        });
-        // Each edit of the field stands for the key release that made it.
-        field->addEventListener(rt::Event::CHANGE, [weak](rt::Event&) {
-            if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->searchKeyUp();
-        });
-    }
+    friendart::listenToSearch(MC.list, with(&ProfilePageFriends::searchClick),
+                              with(&ProfilePageFriends::searchFocusOut), with(&ProfilePageFriends::searchKeyUp));
     area_ = rt::Rect(0, 0, 440, 250);
     if (auto lws = part("lws")) {
         area_ = rt::Rect(lws->x(), lws->y(), lws->width(), lws->height());
@@ -155,28 +142,21 @@ void ProfilePageFriends::show(bool fromPopupManager) {
 void ProfilePageFriends::opening() {
     DialogArt::show(part("noFriends"), false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    PermissionsManager::requestPermission("user_friends", [weak](bool granted) {
-        auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock());
-        if (!self || !granted) return;
-        friendart::hideJoinFriendsExplainer();
-        if (Friends::friendsLoaded) return self->loaded();
-        playing(self->part("preloader"), true);
-        if (rt::Runtime::hasCurrent() && !self->timeout_)
-            self->timeout_ = rt::Runtime::current().setTimeout(LOAD_TIMEOUT_MS, [weak] {
-                auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock());
-                if (!s) return;
-                s->timeout_ = 0;
-                s->failed();
-            });
-        self->friendsWait_.listen(
-            [weak] {
-                if (auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) s->loaded();
-            },
-            [weak] {
-                if (auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) s->failed();
-            });
-        Friends::loadFriendsInfo();
-    });
+    // loaded hides the explainer of joining friends itself.
+    friendsWait_.openOnPermission(
+        weak,
+        [this, weak] {
+            friendart::hideJoinFriendsExplainer();
+            playing(part("preloader"), true);
+            if (rt::Runtime::hasCurrent() && !timeout_)
+                timeout_ = rt::Runtime::current().setTimeout(LOAD_TIMEOUT_MS, [weak] {
+                    auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock());
+                    if (!s) return;
+                    s->timeout_ = 0;
+                    s->failed();
+                });
+        },
+        [this] { loaded(); }, [this] { failed(); });
 }
 
 void ProfilePageFriends::stopLoading() {
@@ -195,7 +175,7 @@ void ProfilePageFriends::loaded() {
 
 void ProfilePageFriends::failed() {
     stopLoading();
-    if (!friendart::messageOnScreen()) Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
+    friendart::tellFriendsFailed();
 }
 
 void ProfilePageFriends::hide(bool fromPopupManager) {
@@ -361,35 +341,22 @@ void ProfilePageFriends::inviteFriendDone(const ViralResponse& r) {
     }
 }
 
-void ProfilePageFriends::searchClick() {
-    if (!Framework::checkRunningVersion({11, 3})) Framework::fullscreenModeOff();
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    field->setSelection(0, field->length());
-    if (field->text() == placeholder()) field->setText("");
-}
+void ProfilePageFriends::searchClick() { friendart::searchClicked(MC.list, placeholder()); }
 
 void ProfilePageFriends::searchFocusOut() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field || !field->text().empty()) return;
-    Locale::applyText(field, placeholder(), true, false);
-    createFriendsList();
+    if (friendart::searchLeft(MC.list, placeholder())) createFriendsList();
 }
 
 void ProfilePageFriends::searchKeyUp() {
-    auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText"));
-    if (!field) return;
-    const std::string text = friendart::searchText(*field, placeholder());
-    if (text.empty()) return clearSearch();
-    DialogArt::show(part("btnX"), true);
-    const std::vector<std::string> found = friendart::matching(allFriends(), network(), text);
+    const std::optional<std::string> text = friendart::searchEdited(MC.list, placeholder());
+    if (!text) return;
+    if (text->empty()) return clearSearch();
+    const std::vector<std::string> found = friendart::matching(allFriends(), network(), *text);
     createFriendsList(&found);
 }
 
 void ProfilePageFriends::clearSearch() {
     if (!MC.list) return;
-    DialogArt::show(part("btnX"), false);
-    if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
-        Locale::applyText(field, placeholder(), true, false);
+    friendart::searchCleared(MC.list, placeholder());
     createFriendsList();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/UIContainerDisplayList.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
@@ -21,9 +22,10 @@
 struct MessageSenderResponse;
 struct ViralResponse;
 
-class ProfilePageFriends : public UIContainerDisplayList {
+class ProfilePageFriends : public DialogOf<ProfilePageFriends, UIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfilePageFriends";
+    static constexpr const char* LIBRARY = "Profile";
     static constexpr double LOAD_TIMEOUT_MS = 15000;
     static constexpr int COLUMNS = 4;
     static constexpr double CELL_WIDTH = 110;
@@ -37,8 +39,6 @@ public:
     // The place of an invite-all tile in the tile list.
     static constexpr const char* INVITE_ALL = "";
 
-    static std::shared_ptr<ProfilePageFriends> getInstance() { return UIContainer::getInstance<ProfilePageFriends>(); }
-    using UIContainer::getInstance;
     // The places for a friends list: on Facebook with three or more friends
     // outside the game, an invite-all place opens every block of eight.
     static std::vector<std::string> tileList(const std::vector<std::string>& friends, bool facebook, size_t notInApp);
@@ -46,7 +46,6 @@ public:
     explicit ProfilePageFriends(bool flag);
     ~ProfilePageFriends() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Profile"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -16,8 +16,7 @@
 #include "view/popups/common/profile/ProfileLinks.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{ProfilePageSpotters::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<ProfilePageSpotters>(); }};
+static const DialogClasses::Join joinDialog{ProfilePageSpotters::QUALIFIED_NAME, &ProfilePageSpotters::instance};
 
 namespace {
 using rt::vector::Container;
@@ -29,7 +28,7 @@ int ProfilePageSpotters::spotters(const std::string& kind) {
     return item ? static_cast<int>(item->amount()) : 0;
 }
 
-ProfilePageSpotters::ProfilePageSpotters(bool flag) : UIContainerDisplayList(flag, QUALIFIED_NAME) {}
+ProfilePageSpotters::ProfilePageSpotters(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 DisplayObjectPtr ProfilePageSpotters::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
 

@@ -7,22 +7,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/UIContainerDisplayList.h"
 
-class ProfilePageSpotters : public UIContainerDisplayList {
+class ProfilePageSpotters : public DialogOf<ProfilePageSpotters, UIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfilePageSpotters";
+    static constexpr const char* LIBRARY = "Profile";
 
-    static std::shared_ptr<ProfilePageSpotters> getInstance() {
-        return UIContainer::getInstance<ProfilePageSpotters>();
-    }
-    using UIContainer::getInstance;
     // The own player's spotters of a kind ("daub", "bingo"); 0 without the item.
     static int spotters(const std::string& kind);
 
     explicit ProfilePageSpotters(bool flag);
 
-    std::string MOVIE_LIB_NAME() const override { return "Profile"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;

@@ -89,7 +89,7 @@ std::string ProfileTandrimo::tabOf(const std::string& page) {
     return "btnProfile";
 }
 
-ProfileTandrimo::ProfileTandrimo(bool flag, std::string qualifiedName) : Profile(flag, std::move(qualifiedName)) {
+ProfileTandrimo::ProfileTandrimo(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     for (const char* symbol : {"Profile_dialog_ProfilePageChooseAvatar", "Profile_SnoutItem",
                                "Profile_SnoutItem_SocialPhoto", "Profile_dialog_ProfilePageFriends",
                                "Profile_SnoutItem_SendGift", "Profile_SnoutItem_Invite", "Profile_SnoutItem_Invite50"})

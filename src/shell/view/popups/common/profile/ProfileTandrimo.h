@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/controls/ToggleButton.h"
 #include "view/popups/common/profile/Profile.h"
 
-class ProfileTandrimo : public Profile {
+class ProfileTandrimo : public DialogOf<ProfileTandrimo, Profile> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfileTandrimo";
     static constexpr const char* TAB_GROUP = "tabProfile";
@@ -31,9 +32,6 @@ public:
     static int nextVisibility(int state);
     // "1 234 567" as "1.234.567"; "0" for a value that is not a number.
     static std::string formatTotal(double value);
-
-    static std::shared_ptr<ProfileTandrimo> getInstance() { return UIContainer::getInstance<ProfileTandrimo>(); }
-    using UIContainer::getInstance;
 
     explicit ProfileTandrimo(bool flag, std::string qualifiedName = QUALIFIED_NAME);
 

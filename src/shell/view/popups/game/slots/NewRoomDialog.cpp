@@ -23,8 +23,7 @@
 #include "view/gui/lobby/Lobby.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{NewRoomDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<NewRoomDialog>(); }};
+static const DialogClasses::Join joinDialog{NewRoomDialog::QUALIFIED_NAME, &NewRoomDialog::instance};
 
 namespace {
 using rt::vector::Container;
@@ -36,7 +35,7 @@ void setTwins(const DisplayObjectPtr& parent, const std::string& name, const std
 }
 }  // namespace
 
-NewRoomDialog::NewRoomDialog(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+NewRoomDialog::NewRoomDialog(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL};
 }
 

@@ -6,25 +6,23 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcherFW.h"
 
 class HallData;
 
-class NewRoomDialog : public PopupDisplayList {
+class NewRoomDialog : public DialogOf<NewRoomDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.game::NewRoomDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_NewRoomDialog";
     // After the log-out completes, the hall turns current this much later.
     static constexpr int ENTER_DELAY_MS = 1000;
 
-    static std::shared_ptr<NewRoomDialog> getInstance() { return UIContainer::getInstance<NewRoomDialog>(); }
-    using UIContainer::getInstance;
-
     explicit NewRoomDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~NewRoomDialog() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void setData(std::shared_ptr<HallData> hall) { newHall = std::move(hall); }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;

@@ -18,8 +18,7 @@
 #include "rt/vector/TextField.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{Patterns::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<Patterns>(); }};
+static const DialogClasses::Join joinDialog{Patterns::QUALIFIED_NAME, &Patterns::instance};
 
 namespace {
 using rt::vector::Container;
@@ -33,7 +32,7 @@ std::shared_ptr<HallData> currentHall() {
 }
 }  // namespace
 
-Patterns::Patterns(bool flag, std::string qualifiedName) : PopupDisplayList(flag, std::move(qualifiedName)) {
+Patterns::Patterns(bool flag, std::string qualifiedName) : DialogOf(flag, std::move(qualifiedName)) {
     sourceClasses = {SYMBOL, "Popup_cl_variants_default_bingo", "Popup_cl_variants_speed_bingo"};
 }
 

@@ -7,24 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "rt/event/EventDispatcher.h"
 
-class Patterns : public PopupDisplayList {
+class Patterns : public DialogOf<Patterns, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.game::Patterns";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_Patterns";
     static constexpr const char* PICTURE = "cl_variants_default_bingo";
     static constexpr const char* PATTERNS_PAGE = "pagePatterns";
     static constexpr const char* INFO_PAGE = "pageInfo";
 
-    static std::shared_ptr<Patterns> getInstance() { return UIContainer::getInstance<Patterns>(); }
-    using UIContainer::getInstance;
-
     explicit Patterns(bool flag, std::string qualifiedName = QUALIFIED_NAME);
     ~Patterns() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     static void showPatternsDialod(const std::string& page = PATTERNS_PAGE);
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;

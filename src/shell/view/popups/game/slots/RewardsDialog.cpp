@@ -23,8 +23,7 @@
 #include "view/popups/game/slots/rewards/RewardStates.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
-static const DialogClasses::Join joinDialog{RewardsDialog::QUALIFIED_NAME,
-                                            [] { return UIContainer::getInstance<RewardsDialog>(); }};
+static const DialogClasses::Join joinDialog{RewardsDialog::QUALIFIED_NAME, &RewardsDialog::instance};
 
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
@@ -52,7 +51,7 @@ void showPart(const DisplayObjectPtr& o, bool on) {
 }
 }  // namespace
 
-RewardsDialog::RewardsDialog(bool flag) : PopupDisplayList(flag, QUALIFIED_NAME) {
+RewardsDialog::RewardsDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     sourceClasses = {SYMBOL,
                      "Popup_cl_rewardsContent",
                      "Popup_cl_rewardsWinBingo1",

@@ -7,23 +7,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "view/popups/game/slots/rewards/BaseState.h"
 #include "view/popups/game/slots/rewards/RewardCollection.h"
 
-class RewardsDialog : public PopupDisplayList {
+class RewardsDialog : public DialogOf<RewardsDialog, PopupDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common::RewardsDialog";
+    static constexpr const char* LIBRARY = "Popup";
     static constexpr const char* SYMBOL = "Popup_dialog_RewardsDialog";
-
-    static std::shared_ptr<RewardsDialog> getInstance() { return UIContainer::getInstance<RewardsDialog>(); }
-    using UIContainer::getInstance;
 
     explicit RewardsDialog(bool flag);
     ~RewardsDialog() override;
 
-    std::string MOVIE_LIB_NAME() const override { return "Popup"; }
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void show(bool fromPopupManager = false) override;
