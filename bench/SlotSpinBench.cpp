@@ -32,7 +32,7 @@ void BM_SpinDrawAndCheckLines(benchmark::State& state) {
     int64_t wins = 0;
     SpinPays spin;
     for (auto _ : state) {
-        model.nextSpinResult(true);
+        model.nextSimulatedSpin();
         // What the payout simulation counts: the lines, their wheels, their respins.
         pays += engine.evaluateStops(model, 20, spin);
         wins += static_cast<int64_t>(spin.lines().size());

@@ -29,18 +29,46 @@ std::string stopsText(const std::vector<int>& stops) {
 }  // namespace
 
 namespace {
+// One weighted stop for each of five reels, from one word each, in reel order,
+// with tables of `shift`. Where a table may answer kNoStop, false, with
+// `random` untouched, when a reel needs the search.
+template <bool kMayNeedSearch>
+[[gnu::always_inline]] inline bool drawFive(const HallModel::SpinTables& t, unsigned shift, rt::Random& random,
+                                            int* o) {
+    // A local the stores cannot alias, so the source's state stays in registers.
+    rt::Random rng = random;
+    const WeightedReel::WordBucket* const* w = t.fiveBuckets;
+    auto pick = [&](size_t r) { return WeightedReel::pickWord(w[r], shift, rng.nextU64()); };
+    if constexpr (kMayNeedSearch) {
+        int any = o[0] = pick(0);
+        any |= o[1] = pick(1);
+        any |= o[2] = pick(2);
+        any |= o[3] = pick(3);
+        any |= o[4] = pick(4);
+        if (any < 0) [[unlikely]]
+            return false;  // a kNoStop among them
+    } else {
+        o[0] = pick(0);
+        o[1] = pick(1);
+        o[2] = pick(2);
+        o[3] = pick(3);
+        o[4] = pick(4);
+    }
+    random = rng;
+    return true;
+}
+
 // One weighted stop per reel of the play mode's tables into `out`.
 void drawStops(const HallModel::SpinTables& t, rt::Random& random, std::vector<int>& out) {
     const size_t n = t.strips.size();
     if (out.size() != n) out.resize(n);
-    // Locals the stores cannot alias, so the source's state stays in registers.
-    rt::Random rng = random;
+    if (t.fiveShift && drawFive<true>(t, t.fiveShift, random, out.data())) return;
+    rt::Random rng = random;  // as in drawFive
     const WeightedReel* reels = t.weights;
     const size_t weighted = t.weighted;
     int* o = out.data();
     size_t r = 0;
-    // The bits of rt::Random::uniform's u, compared as integers.
-    for (; r < weighted; ++r) o[r] = reels[r].drawBits(rng.nextU64() >> 11);
+    for (; r < weighted; ++r) o[r] = reels[r].drawWord(rng.nextU64());
     for (; r < n; ++r) {
         rng.nextU64();  // a reel without weights still takes its draw
         o[r] = 0;
@@ -255,6 +283,22 @@ void GameModel::nextSpinResult(bool fromTaskStatistic) {
     const bool chosen = !(fromTaskStatistic && results_.empty()) && takeChosenResult(fromTaskStatistic);
     if (!chosen) drawStops(hall_->spinTables(hall_->isFreeGame), random_, hall_->currentSpinResult_1_line);
     hall_->hasCurrentResult = true;
+}
+
+void GameModel::nextSimulatedSpin() {
+    HallModel* hall = hall_.get();
+    // Anything but the usual case goes the whole way, drawing from the same
+    // state: the fast draw leaves it untouched when it gives up.
+    if (hall && results_.empty()) [[likely]] {
+        const HallModel::SpinTables& t = hall->spinTables(hall->isFreeGame);
+        std::vector<int>& out = hall->currentSpinResult_1_line;
+        hall->hasCurrentResult = true;  // as the whole way sets it
+        if (t.leanShift && out.size() == HallModel::SpinTables::kFive) [[likely]] {
+            drawFive<false>(t, t.leanShift, random_, out.data());
+            return;
+        }
+    }
+    nextSpinResult(true);
 }
 
 bool GameModel::takeChosenResult(bool fromTaskStatistic) {

@@ -177,6 +177,9 @@ public:
     // weighted stop per reel. A forced or substitute result that does not hold
     // one stop on each strip is refused with a log line and drawn instead.
     void nextSpinResult(bool fromTaskStatistic);
+    // nextSpinResult(true) as the payout simulation calls it, spin after spin:
+    // the same stops from the same draws, the usual machine's in fewer steps.
+    void nextSimulatedSpin();
     // `respins` results in which reel `holdedReelId` keeps the current stop and
     // every other reel gets a fresh weighted stop.
     std::vector<std::vector<int>> getRespinCombinations(int holdedReelId, int respins);

@@ -155,10 +155,12 @@ void HallModel::prepareWeights() {
     // A weight list longer than its strip would draw stops off the strip: cut it.
     auto build = [](const std::vector<std::vector<int>>& strips, const std::vector<std::vector<double>>& weights) {
         std::vector<WeightedReel> out;
+        size_t longest = 0;  // tables of one size, drawn with one shift
+        for (const auto& s : strips) longest = std::max(longest, s.size());
         for (size_t r = 0; r < strips.size(); ++r) {
             std::vector<double> w = r < weights.size() ? weights[r] : std::vector<double>{};
             w.resize(strips[r].size(), 0.0);
-            out.emplace_back(w);
+            out.emplace_back(w, longest);
         }
         return out;
     };
@@ -189,6 +191,14 @@ void HallModel::prepareWeights() {
         t.strips.assign(reels_.size(), SpinStrip{nullptr, 0});
         for (size_t r = 0; r < t.strips.size() && r < wrapped.size(); ++r)
             if (!wrapped[r].empty()) t.strips[r] = SpinStrip{wrapped[r].data(), wrapped[r].size() - 2};
+        bool five = t.strips.size() == SpinTables::kFive && t.weighted == SpinTables::kFive;
+        for (size_t r = 0; five && r < SpinTables::kFive; ++r)
+            five = weighted[r].wordShift() == weighted[0].wordShift();
+        t.fiveShift = five ? weighted[0].wordShift() : 0;
+        bool crowded = false;
+        for (size_t r = 0; five && r < SpinTables::kFive; ++r) crowded = crowded || weighted[r].wordsCrowded();
+        t.leanShift = crowded ? 0 : t.fiveShift;
+        for (size_t r = 0; r < SpinTables::kFive; ++r) t.fiveBuckets[r] = five ? weighted[r].wordBuckets() : nullptr;
     }
     tablesChanged();
 }

@@ -109,10 +109,17 @@ public:
         const int* cells;  // the wrapped strip; null without one
         size_t stops;      // stops on the strip; 0 without one, so none shows
     };
-    struct SpinTables {
+    // Two cache lines each: a power of two apart, a play mode's tables are a shift away.
+    struct alignas(64) SpinTables {
         const WeightedReel* weights = nullptr;
         size_t weighted = 0;
         std::vector<SpinStrip> strips;
+        // Five reels, all weighted, with tables of one size: the usual machine.
+        // Their tables side by side, so a spin draws them with no loop.
+        static constexpr size_t kFive = 5;
+        unsigned fiveShift = 0;  // their shift; 0 for any other machine
+        unsigned leanShift = 0;  // the same where no draw of theirs needs the search
+        const WeightedReel::WordBucket* fiveBuckets[kFive] = {};
     };
     const SpinTables& spinTables(bool freeGame) const { return spinTables_[freeGame ? 1 : 0]; }
     const rt::Value& paytable() const { return paytable_; }

@@ -1,9 +1,14 @@
 #include "model/game/slots/WeightedReel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-WeightedReel::WeightedReel(const std::vector<double>& weights) {
+namespace {
+constexpr uint64_t kLowBits = 0x7ff;  // the 11 bits of a word below uniform's k
+}  // namespace
+
+WeightedReel::WeightedReel(const std::vector<double>& weights, size_t tableStops) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const size_t n = weights.size();
     sums_.reserve(n);
@@ -17,7 +22,10 @@ WeightedReel::WeightedReel(const std::vector<double>& weights) {
     total_ = sum;
     if (!(total_ > 0) || !std::isfinite(total_) || n >= (1u << 30)) {
         buckets_.push_back(Bucket{inf, 0, -inf, {0, 0}});  // holds no r: all go to the search
-        bits_.push_back(BitBucket{-1, -1, {0, 0}});
+        // k = 0 is position 0 whatever the total; so is every k of a total of 0.
+        const WordBucket none = total_ == 0 ? WordBucket{~uint64_t{0}, {0, 0}} : WordBucket{kLowBits, {0, kNoStop}};
+        words_.assign(2, none);  // x >> 63 is 0 or 1
+        wordsCrowded_ = none.stop[1] == kNoStop;
         return;
     }
     // next[j]: the first stop after j of positive weight (j itself if none).
@@ -29,7 +37,7 @@ WeightedReel::WeightedReel(const std::vector<double>& weights) {
     }
     // Past 2^16 buckets (strips of over 16384 stops) they only grow crowded.
     size_t count = 1;
-    while (count < 4 * n && count < (1u << 16)) count *= 2;
+    while (count < 4 * std::max(n, tableStops) && count < (1u << 16)) count *= 2;
     unitBuckets_ = static_cast<double>(count);
     scale_ = static_cast<double>(count) / total_;
     lastBucket_ = static_cast<double>(count);
@@ -45,14 +53,24 @@ WeightedReel::WeightedReel(const std::vector<double>& weights) {
         buckets_[b] =
             Bucket{p ? sums_[p - 1] : -inf, sums_[p], sums_[q], {static_cast<uint32_t>(p), static_cast<uint32_t>(q)}};
     }
-    // drawUniform's buckets by k: bucket b holds the k of [b, b + 1) x 2^shift_.
-    shift_ = 53;
-    for (size_t c = count; c > 1; c /= 2) --shift_;
-    bits_.resize(count);
+    // drawUniform's buckets by k: bucket b holds the k of [b, b + 1) x 2^shift,
+    // the words of [b, b + 1) x 2^(shift + 11).
+    unsigned shift = 53;
+    for (size_t c = count; c > 1; c /= 2) --shift;
+    wordShift_ = shift + 11;
+    words_.resize(count);
     for (size_t b = 0; b < count; ++b) {
-        const int64_t lo = static_cast<int64_t>(b) << shift_, hi = ((static_cast<int64_t>(b) + 1) << shift_) - 1;
+        const int64_t lo = static_cast<int64_t>(b) << shift, hi = ((static_cast<int64_t>(b) + 1) << shift) - 1;
         const Bucket& d = buckets_[b];
-        bits_[b] = BitBucket{lastAtMost(lo, hi, d.mid), lastAtMost(lo, hi, d.to), {d.stop[0], d.stop[1]}};
+        const int64_t mid = lastAtMost(lo, hi, d.mid), to = lastAtMost(lo, hi, d.to);
+        // The last word of k. A bound below the bucket is below all its words,
+        // but the first bucket has no such word: it keeps only k = 0, position 0.
+        // Past `to` lies a third stop, so a crowded bucket names no second one.
+        auto last = [](int64_t k) { return static_cast<uint64_t>(k) << 11 | kLowBits; };
+        const int32_t second = to == hi ? static_cast<int32_t>(d.stop[1]) : kNoStop;
+        words_[b] = mid < 0 ? WordBucket{kLowBits, {0, kNoStop}}
+                            : WordBucket{last(mid), {static_cast<int32_t>(d.stop[0]), second}};
+        wordsCrowded_ = wordsCrowded_ || words_[b].stop[1] == kNoStop;
     }
 }
 

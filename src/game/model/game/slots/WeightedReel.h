@@ -10,9 +10,10 @@
 
 class WeightedReel {
 public:
-    WeightedReel() = default;
-    // Negative or non-numeric weights count as 0.
-    explicit WeightedReel(const std::vector<double>& weights);
+    WeightedReel() : WeightedReel(std::vector<double>{}) {}  // always draws 0
+    // Negative or non-numeric weights count as 0. The table is sized for at
+    // least `tableStops` stops, so the reels of one machine can share a size.
+    explicit WeightedReel(const std::vector<double>& weights, size_t tableStops = 0);
 
     // The stop for a point r in [0, total]. r of 0 (or a total of 0) is position 0;
     // a point beyond every running sum (rounding) is the last position of positive
@@ -31,14 +32,33 @@ public:
         return search(r);
     }
 
-    // The same for the 53 bits k of such a u (u = k x 2^-53): integer compares
-    // against each bucket's bounds in k, which give the same stop, since r
-    // grows with k.
-    int drawBits(uint64_t k) const {
-        const BitBucket& b = bits_[static_cast<size_t>(k >> shift_)];
-        const int64_t x = static_cast<int64_t>(k);
-        if (x <= b.to) return static_cast<int>(b.stop[x > b.mid]);
-        return search(static_cast<double>(k) * 0x1.0p-53 * total_);
+    // The same for the 53 bits k of such a u (u = k x 2^-53).
+    int drawBits(uint64_t k) const { return drawWord(k << 11); }
+
+    // The stop for a whole word x of rt::Random::nextU64, whose top 53 bits are
+    // uniform's k. A bucket's bound is kept as the last word of its k, so an
+    // unsigned compare of x gives the stop of k, since r grows with k. A bucket
+    // that holds more than two stops (rare: a weight narrower than a bucket)
+    // names no second stop, and a draw past its first goes to the search.
+    struct WordBucket {
+        uint64_t mid;     // x up to `mid`: the first stop; above: the second
+        int32_t stop[2];  // the second is kNoStop in a crowded bucket
+    };
+    static constexpr int32_t kNoStop = -1;
+    // What pickWord reads: the tables of reels of one size share the shift.
+    const WordBucket* wordBuckets() const { return words_.data(); }
+    unsigned wordShift() const { return wordShift_; }    // x >> wordShift() is x's bucket
+    bool wordsCrowded() const { return wordsCrowded_; }  // some x picks kNoStop
+    // The stop for x, or kNoStop where the search has to answer.
+    static int pickWord(const WordBucket* buckets, unsigned shift, uint64_t x) {
+        const WordBucket& b = buckets[x >> shift];
+        // Both stops read, so the choice is a conditional move: it goes either way at random.
+        const int32_t first = b.stop[0], second = b.stop[1];
+        return x > b.mid ? second : first;
+    }
+    int drawWord(uint64_t x) const {
+        const int stop = pickWord(words_.data(), wordShift_, x);
+        return stop >= 0 ? stop : searchWord(x);
     }
 
     double total() const { return total_; }
@@ -55,12 +75,6 @@ private:
         uint32_t stop[2];
     };
 
-    // A bucket by the 53 bits of u: the last k whose r is at most `mid`
-    // (first stop) and `to` (second stop); beyond `to`, the search.
-    struct BitBucket {
-        int64_t mid, to;
-        uint32_t stop[2];
-    };
     // The last k of [lo, hi] whose r is at most `bound`, or lo - 1.
     int64_t lastAtMost(int64_t lo, int64_t hi, double bound) const;
 
@@ -78,16 +92,20 @@ private:
     }
     // The binary search over the running sums.
     [[gnu::noinline, gnu::cold]] int search(double r) const;
+    [[gnu::noinline, gnu::cold]] int searchWord(uint64_t x) const {
+        return search(static_cast<double>(x >> 11) * 0x1.0p-53 * total_);
+    }
 
     // 2^k over [0, total], 4 to 8 per stop, then one for r = total (or a
     // single one that holds no r, without a usable total).
     std::vector<Bucket> buckets_;
-    std::vector<BitBucket> bits_;  // the same buckets for drawBits
-    unsigned shift_ = 63;          // k >> shift_ is k's bucket
-    std::vector<double> sums_;     // the running sums
-    double unitBuckets_ = 0;       // 2^k: buckets per unit of u
-    double scale_ = 0;             // buckets per unit of r
-    double lastBucket_ = 0;        // buckets_.size() - 1
+    std::vector<WordBucket> words_;  // the same buckets for drawWord
+    unsigned wordShift_ = 63;
+    bool wordsCrowded_ = false;
+    std::vector<double> sums_;  // the running sums
+    double unitBuckets_ = 0;    // 2^k: buckets per unit of u
+    double scale_ = 0;          // buckets per unit of r
+    double lastBucket_ = 0;     // buckets_.size() - 1
     double total_ = 0;
     int lastPositive_ = 0;
 };

@@ -112,7 +112,7 @@ bool TaskCalculateStatistic::spinOnce() {
     }
     IGameController* controller = game();
     GameModel& model = controller->gameModel();
-    controller->nextReward(true);
+    model.nextSimulatedSpin();  // nextReward(true) as the controllers do it, in fewer steps
     ICombinationEngine* engine = model.combinationEngine();
     const double bet = static_cast<double>(bet_);
     double spinWin = 0;  // whole credits: each addition keeps the whole part

@@ -170,6 +170,102 @@ TEST_F(GameModelTest, DrawsAndGridsFollowTheWeightsAndStripsReelByReel) {
     spin(base, baseWeights, 3, 100);
 }
 
+// The simulation's draw and the game's, side by side against the same plain
+// rendering, on machines of five reels (which draw by the tables laid side by
+// side) and on those that do not: weights far apart (buckets that hold more
+// than two stops, left to the search), strips of different lengths, a reel
+// without weights, free play on strips of its own or on fewer, weights
+// changed midway, and a forced result taken by both.
+TEST_F(GameModelTest, TheSimulationsDrawTakesTheGamesStopsFromTheSameDraws) {
+    using Strips = std::vector<std::vector<int>>;
+    using Weights = std::vector<std::vector<double>>;
+    struct Case {
+        const char* name;
+        Strips base;
+        Weights weights;
+        Strips free;  // with `freeWeights`, played in free play when given
+        Weights freeWeights;
+        Weights later;  // the base weights after half the spins, when given
+    };
+    const Strips five = {
+        {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    const Weights apart = {{1, 1e-9, 1e-9, 1e-9, 1},
+                           {5, 0, 1e-7, 2, 0, 1e-12, 3},
+                           {1, 2, 3},
+                           {1e-9, 1, 1e-9, 0, 1e-9, 5},
+                           {1, 1, 1, 1, 1e-6, 1, 1, 1, 1}};
+    const Weights even(5, std::vector<double>(9, 1.0));  // cut to each strip
+    const std::vector<Case> cases = {
+        {"five reels, weights far apart", five, apart, {}, {}, even},
+        {"five reels, even weights", five, even, {}, {}, apart},
+        {"five reels, one without weights", five, {{1, 2}, {3, 4}, {}, {5, 6}, {7, 8}}, {}, {}, {}},
+        {"five reels, none with weights", five, {}, {}, {}, apart},
+        {"free play on five strips of its own",
+         five,
+         even,
+         {{7, 8}, {7, 8, 9}, {7}, {7, 8, 9, 7}, {9, 8}},
+         {{1, 3}, {1, 0, 2}, {2}, {0, 1, 0, 1}, {1, 2}},
+         {}},
+        {"free play on four strips",
+         five,
+         apart,
+         {{7, 8}, {7, 8, 9}, {7}, {7, 8, 9, 7}},
+         {{1, 3}, {1, 2, 3}, {2}, {1, 1, 1, 1}},
+         {}},
+        {"three reels", {{1, 2, 3}, {1, 2}, {1, 2, 3, 4}}, {{1e-9, 1, 1}, {2, 1}, {0, 0, 1, 1}}, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto hall = std::make_shared<HallModel>(hallRow(1, rt::Value::object({{"BETS", "50"}, {"LINES", "0,1,2"}})));
+        hall->setReels(c.base);
+        hall->setReelsChances(c.weights);
+        const bool freePlay = !c.free.empty();
+        if (freePlay) {
+            hall->setFreespinReels(c.free);
+            hall->setFreespinReelsChances(c.freeWeights);
+        }
+        auto simulated = modelOn(hall, 20241109);
+        auto game = modelOn(hall, 20241109);
+        simulated->setIsFreeGame(freePlay);
+        rt::Random ref(20241109);
+        Weights weights = freePlay ? c.freeWeights : c.weights;
+        const Strips& strips = freePlay ? c.free : c.base;
+        auto expected = [&] {
+            std::vector<int> stops;
+            for (size_t r = 0; r < c.base.size(); ++r) {
+                const double u = ref.uniform();
+                std::vector<double> w = r < strips.size() && r < weights.size() ? weights[r] : std::vector<double>{};
+                w.resize(r < strips.size() ? strips[r].size() : 0, 0.0);
+                double total = 0;
+                for (double x : w) total += x > 0 ? x : 0;
+                stops.push_back(slotfx::runningSumStop(w, u * total));
+            }
+            return stops;
+        };
+        const int spins = 3000;
+        for (int i = 0; i < spins; ++i) {
+            if (i == spins / 2 && !c.later.empty()) {
+                hall->setReelsChances(c.later);
+                weights = c.later;
+            }
+            // A forced result is taken by both and draws nothing; one that
+            // does not fit the strips (free play on four) is drawn instead.
+            std::vector<int> forced = {0, 1, 0, 1, 0};
+            forced.resize(c.base.size());
+            const bool fits = strips.size() == forced.size();
+            if (i == spins / 3) {
+                simulated->setNextResult(forced);
+                game->setNextResult(forced);
+            }
+            const std::vector<int> stops = i == spins / 3 && fits ? forced : expected();
+            simulated->nextSimulatedSpin();
+            ASSERT_EQ(*simulated->currentSpinResult_1_line(), stops) << "spin " << i;
+            game->nextSpinResult(true);
+            ASSERT_EQ(*game->currentSpinResult_1_line(), stops) << "spin " << i;
+        }
+    }
+}
+
 TEST_F(GameModelTest, RespinCombinationsHoldOneReel) {
     auto model = modelOn(fiveSymbolMachine());
     model->setNextResult({3, 1, 4});

@@ -90,6 +90,7 @@ TEST(WeightedStopTable, EveryPathGivesTheRunningSumSearchAnswer) {
     rt::Random g(99);
     for (const auto& w : weightTables()) {
         const WeightedReel reel(w);
+        const WeightedReel wide(w, 4 * w.size() + 100);  // a table sized for more stops
         const double total = reel.total();
         // Points: every running sum and its neighbours, the ends, beyond, junk.
         std::vector<double> points = {0.0, -0.0, -1.0, kNaN, inf, -inf, total, 2 * total + 1, 1e308};
@@ -114,6 +115,7 @@ TEST(WeightedStopTable, EveryPathGivesTheRunningSumSearchAnswer) {
             const int expected = slotfx::runningSumStop(w, u * total);
             ASSERT_EQ(reel.drawUniform(u), expected) << "u " << u << " of " << w.size() << " stops";
             ASSERT_EQ(reel.draw(u), expected) << "u " << u;
+            ASSERT_EQ(wide.drawUniform(u), expected) << "u " << u;
         }
         // The draw by the bits k of u = k x 2^-53: every edge of 2^12 buckets
         // (the tables here), the k beside every running sum, random ones.
@@ -129,10 +131,20 @@ TEST(WeightedStopTable, EveryPathGivesTheRunningSumSearchAnswer) {
             for (int64_t d = -2; d <= 2; ++d) ks.push_back(std::clamp<int64_t>(near + d, 0, kTop - 1));
         }
         for (int i = 0; i < 500; ++i) ks.push_back(static_cast<int64_t>(g.nextU64() >> 11));
+        // The whole words of those k (the 11 bits below k at both ends and at
+        // random), through both tables, and by pickWord where it answers.
         for (int64_t k : ks) {
             const double u = static_cast<double>(k) * 0x1.0p-53;
-            ASSERT_EQ(reel.drawBits(static_cast<uint64_t>(k)), slotfx::runningSumStop(w, u * total))
-                << "k " << k << " of " << w.size() << " stops";
+            const int expected = slotfx::runningSumStop(w, u * total);
+            ASSERT_EQ(reel.drawBits(static_cast<uint64_t>(k)), expected) << "k " << k << " of " << w.size() << " stops";
+            for (const uint64_t low : {uint64_t{0}, uint64_t{0x7ff}, g.nextU64() & 0x7ff}) {
+                const uint64_t x = static_cast<uint64_t>(k) << 11 | low;
+                for (const WeightedReel* t : {&reel, &wide}) {
+                    ASSERT_EQ(t->drawWord(x), expected) << "x " << x << " of " << w.size() << " stops";
+                    const int picked = WeightedReel::pickWord(t->wordBuckets(), t->wordShift(), x);
+                    ASSERT_TRUE(picked == expected || picked == WeightedReel::kNoStop) << "x " << x;
+                }
+            }
         }
         // draw() takes any u; only drawUniform needs [0, 1).
         for (double u : {-0.5, 1.0, 1.5, kNaN, inf}) ASSERT_EQ(reel.draw(u), slotfx::runningSumStop(w, u * total));
