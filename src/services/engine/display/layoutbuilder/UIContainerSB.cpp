@@ -20,26 +20,16 @@ namespace {
 
 constexpr size_t MAX_LAYOUT_BYTES = size_t{4} << 20;
 
-std::map<std::string, UIContainer::Ptr>& ownMap() {
-    // The bus is made first so that it outlives the dialogs, which leave it when they go.
-    static EventDispatcher& bus = EventDispatcherFW::bus();
-    (void)bus;
-    static std::map<std::string, UIContainer::Ptr> map;
-    return map;
-}
-
 static const rt::StaticState::Join joinReset{"UIContainerSB", &UIContainerSB::reset};
-
-bool landscape() {
-    auto& d = Framework::dimensions();
-    return d.stageWidth() > d.stageHeight();
-}
 
 }  // namespace
 
-std::map<std::string, UIContainer::Ptr>& UIContainerSB::instances() { return ownMap(); }
+std::map<std::string, UIContainer::Ptr>& UIContainerSB::instances() {
+    static Registry registry;
+    return registry.map;
+}
 
-void UIContainerSB::reset() { ownMap().clear(); }
+void UIContainerSB::reset() { instances().clear(); }
 
 UIContainerSB::UIContainerSB(bool flag, std::string qualifiedName, bool hideAfterConstruction,
                              bool putOnStageForConstruction, bool modal)
@@ -62,7 +52,8 @@ UIParametersPtr UIContainerSB::pickRecord(const std::map<std::string, UIParamete
 
 void UIContainerSB::chooseParameters() {
     if (dialogParameters()) return;
-    UIParametersPtr row = pickRecord(ResourcesConfig::dialogsParameters(), INSTANCE_NAME, landscape());
+    UIParametersPtr row =
+        pickRecord(ResourcesConfig::dialogsParameters(), INSTANCE_NAME, Framework::stageIsHorizontal());
     setDialogParameters(row ? row : std::make_shared<UIParameters>());
 }
 
@@ -79,7 +70,7 @@ void UIContainerSB::constructed() {
 }
 
 bool UIContainerSB::initialize() {
-    std::string layout = landscape() ? dialogLayoutSB() : dialogLayoutSBvertical();
+    std::string layout = Framework::stageIsHorizontal() ? dialogLayoutSB() : dialogLayoutSBvertical();
     if (layout.empty()) layout = dialogLayoutSB();
     if (layout.empty()) return true;
     auto result = buildLayout(layout, true, layoutFileName());
@@ -98,7 +89,7 @@ bool UIContainerSB::initialize() {
     parse(*root);
     Locale::localizeContainer(qualifiedClassName(), rt::DisplayObjectPtr(root));
     initMC(root);
-    builtInLandscape_ = landscape();
+    builtInLandscape_ = Framework::stageIsHorizontal();
     addEventListeners();
     return true;
 }
@@ -141,7 +132,7 @@ void UIContainerSB::show(bool fromPopupManager) {
     if (!dialogData) dialogData = std::make_shared<UIContainerData>();
     dialogData->showFromPopupManager = fromPopupManager;
     UIParametersPtr p = dialogParameters();
-    if (p && p->persistent && mpAdded && builtInLandscape_ != landscape()) {
+    if (p && p->persistent && mpAdded && builtInLandscape_ != Framework::stageIsHorizontal()) {
         destroy();
         initialize();
         if (staging_.modal && dialogGpu) dialogGpu->addModalFon();
