@@ -20,6 +20,20 @@ namespace {
 
 constexpr size_t MAX_LAYOUT_BYTES = size_t{4} << 20;
 
+// Fades the dialog's GPU look to `alpha`, then `done` runs on the dialog if it
+// is still there (at once without a look or an engine).
+void fadeLook(UIContainerSB& dialog, double alpha, void (UIContainerSB::*done)()) {
+    rt::Engine* engine = rt::Engine::current();
+    if (!dialog.MC.gpu || !engine) return (dialog.*done)();
+    std::weak_ptr<UIContainer> weak = dialog.weak_from_this();
+    rt::TweenOptions o;
+    o.transition = "easeIn";
+    o.onComplete = [weak, done] {
+        if (auto self = std::static_pointer_cast<UIContainerSB>(weak.lock())) (self.get()->*done)();
+    };
+    engine->clock().tween(dialog.MC.gpu, UIContainerSB::FADE_SECONDS, {{"alpha", alpha}}, o);
+}
+
 static const rt::StaticState::Join joinReset{"UIContainerSB", &UIContainerSB::reset};
 
 }  // namespace
@@ -187,29 +201,11 @@ void UIContainerSB::onHide(bool) {
 }
 
 void UIContainerSB::showAnimDialog() {
-    rt::Engine* engine = rt::Engine::current();
-    if (!MC.gpu || !engine) return onShowCompleted();
-    MC.gpu->setAlpha(0);
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    rt::TweenOptions o;
-    o.transition = "easeIn";
-    o.onComplete = [weak] {
-        if (auto self = std::static_pointer_cast<UIContainerSB>(weak.lock())) self->onShowCompleted();
-    };
-    engine->clock().tween(MC.gpu, FADE_SECONDS, {{"alpha", 1}}, o);
+    if (MC.gpu && rt::Engine::current()) MC.gpu->setAlpha(0);
+    fadeLook(*this, 1, &UIContainerSB::onShowCompleted);
 }
 
-void UIContainerSB::hideAnimDialog() {
-    rt::Engine* engine = rt::Engine::current();
-    if (!MC.gpu || !engine) return onHideCompleted();
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    rt::TweenOptions o;
-    o.transition = "easeIn";
-    o.onComplete = [weak] {
-        if (auto self = std::static_pointer_cast<UIContainerSB>(weak.lock())) self->onHideCompleted();
-    };
-    engine->clock().tween(MC.gpu, FADE_SECONDS, {{"alpha", 0}}, o);
-}
+void UIContainerSB::hideAnimDialog() { fadeLook(*this, 0, &UIContainerSB::onHideCompleted); }
 
 void UIContainerSB::onHideCompleted() {
     if (dialogGpu && SceneGpu::checkChildVisibility(dialogGpu.get()))
