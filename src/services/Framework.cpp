@@ -31,6 +31,7 @@
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/ExternalInterfaceManager.h"
 #include "engine/utils/MobileUtils.h"
+#include "engine/utils/StringUtils.h"
 #include "engine/utils/Time.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/common/GameData.h"
@@ -81,6 +82,23 @@ void setSceneScale(double scale, double x, double y) {
     Scene::setOffsetX(x);
     Scene::setOffsetY(y);
     Scene::alignChildren();
+}
+
+// The design area scaled to the stage's width (or height), centred on the other side.
+void fitDesignArea(bool byWidth) {
+    double w = Framework::dimensions().stageWidth(), h = Framework::dimensions().stageHeight();
+    double aw = Settings::APP_WIDTH(), ah = Settings::APP_HEIGHT();
+    if (!(aw > 0) || !(ah > 0)) {
+        Debug::error("Framework::calculateOffsetsAndScaleFactor - APP_WIDTH and APP_HEIGHT must be positive");
+        return;
+    }
+    if (byWidth) {
+        double scale = w / aw;
+        setSceneScale(scale, 0, (h - ah * scale) / 2);
+    } else {
+        double scale = h / ah;
+        setSceneScale(scale, (w - aw * scale) / 2, 0);
+    }
 }
 
 rt::Runtime* loop() { return rt::Runtime::hasCurrent() ? &rt::Runtime::current() : nullptr; }
@@ -278,34 +296,16 @@ void Framework::scenesCreated() {
 
 void Framework::calculateOffsetsAndScaleFactor() {
     int mode = sceneScalingMode;
-    if (mode == 0) mode = dimensions().stageWidth() > dimensions().stageHeight() ? 2 : 1;
+    if (mode == 0) mode = stageIsHorizontal() ? 2 : 1;
     if (mode == 1)
         calculateOffsetsAndScaleFactorByWidth();
     else
         calculateOffsetsAndScaleFactorByHeight();
 }
 
-void Framework::calculateOffsetsAndScaleFactorByHeight() {
-    double w = dimensions().stageWidth(), h = dimensions().stageHeight();
-    double aw = Settings::APP_WIDTH(), ah = Settings::APP_HEIGHT();
-    if (!(aw > 0) || !(ah > 0)) {
-        Debug::error("Framework::calculateOffsetsAndScaleFactor - APP_WIDTH and APP_HEIGHT must be positive");
-        return;
-    }
-    double scale = h / ah;
-    setSceneScale(scale, (w - aw * scale) / 2, 0);
-}
+void Framework::calculateOffsetsAndScaleFactorByHeight() { fitDesignArea(false); }
 
-void Framework::calculateOffsetsAndScaleFactorByWidth() {
-    double w = dimensions().stageWidth(), h = dimensions().stageHeight();
-    double aw = Settings::APP_WIDTH(), ah = Settings::APP_HEIGHT();
-    if (!(aw > 0) || !(ah > 0)) {
-        Debug::error("Framework::calculateOffsetsAndScaleFactor - APP_WIDTH and APP_HEIGHT must be positive");
-        return;
-    }
-    double scale = w / aw;
-    setSceneScale(scale, 0, (h - ah * scale) / 2);
-}
+void Framework::calculateOffsetsAndScaleFactorByWidth() { fitDesignArea(true); }
 
 void Framework::onResize() {
     State& s = st();
@@ -501,16 +501,7 @@ std::string Framework::getRunningRuntimeVersion() {
 }
 
 std::vector<std::string> Framework::getRunningRuntimeVersionParts() {
-    std::vector<std::string> parts;
-    std::string v = getRunningRuntimeVersion();
-    size_t start = 0;
-    for (;;) {
-        size_t comma = v.find(',', start);
-        parts.push_back(v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return parts;
+    return StringUtils::split(getRunningRuntimeVersion(), ',');
 }
 
 bool Framework::checkRunningVersion(const std::vector<int>& required) {

@@ -5,27 +5,17 @@
 #include <stdexcept>
 
 #include "engine/utils/ObjectUtils.h"
+#include "engine/utils/StringUtils.h"
 #include "rt/vector/BlurFilter.h"
 #include "rt/vector/GlowFilter.h"
 
 namespace {
 
-std::vector<std::string> splitPath(const std::string& path) {
-    std::vector<std::string> names;
-    size_t start = 0;
-    while (true) {
-        size_t dot = path.find('.', start);
-        names.push_back(path.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) return names;
-        start = dot + 1;
-    }
-}
-
 template <class Ptr, class ContainerT>
 Ptr walk(const std::string& path, std::shared_ptr<ContainerT> container) {
     if (!container) return nullptr;
     Ptr current = container;
-    for (const std::string& name : splitPath(path)) {
+    for (const std::string& name : StringUtils::split(path, '.')) {
         auto asContainer = std::dynamic_pointer_cast<ContainerT>(current);
         if (!asContainer) return nullptr;
         current = asContainer->getChildByName(name);

@@ -116,6 +116,19 @@ struct OpenMark {
 };
 }  // namespace
 
+template <class Make>
+Value Reader::leaf(bool (Value::*kind)() const, Make make) {
+    uint32_t h = readU29();
+    if ((h & 1) == 0) {
+        Value v = objectRef(h >> 1);
+        return (v.*kind)() ? v : Value::null();
+    }
+    Value v = make(h >> 1);
+    objects_.push_back(v);
+    open_.push_back(false);
+    return v;
+}
+
 Value Reader::readValue() {
     uint8_t marker = readByte();
     switch (marker) {
@@ -131,39 +144,9 @@ Value Reader::readValue() {
         case kDouble: return Value(readDouble());
         case kString: return Value(readString());
         case kXmlDoc:
-        case kXml: {
-            uint32_t h = readU29();
-            if ((h & 1) == 0) {
-                Value v = objectRef(h >> 1);
-                return v.isXml() ? v : Value::null();
-            }
-            Value v = Value::xml(readUtf8(h >> 1));
-            objects_.push_back(v);
-            open_.push_back(false);
-            return v;
-        }
-        case kDate: {
-            uint32_t h = readU29();
-            if ((h & 1) == 0) {
-                Value v = objectRef(h >> 1);
-                return v.isDate() ? v : Value::null();
-            }
-            Value v = Value::date(readDouble());
-            objects_.push_back(v);
-            open_.push_back(false);
-            return v;
-        }
-        case kByteArray: {
-            uint32_t h = readU29();
-            if ((h & 1) == 0) {
-                Value v = objectRef(h >> 1);
-                return v.isBytes() ? v : Value::null();
-            }
-            Value v = Value::bytes(readBytes(h >> 1));
-            objects_.push_back(v);
-            open_.push_back(false);
-            return v;
-        }
+        case kXml: return leaf(&Value::isXml, [&](uint32_t length) { return Value::xml(readUtf8(length)); });
+        case kDate: return leaf(&Value::isDate, [&](uint32_t) { return Value::date(readDouble()); });
+        case kByteArray: return leaf(&Value::isBytes, [&](uint32_t length) { return Value::bytes(readBytes(length)); });
         case kArray: return readArray();
         case kObject: return readObject();
         default: return Value::null();

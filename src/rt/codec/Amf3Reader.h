@@ -84,6 +84,11 @@ private:
     void need(size_t n) const;
     uint32_t readLength(const char* what);
     Value objectRef(uint32_t index) const;
+    // A value read whole (XML, date, bytes): a reference to one read before
+    // (null when of another kind), or one made by `make` from the header's
+    // length and kept for later references.
+    template <class Make>
+    Value leaf(bool (Value::*kind)() const, Make make);
     Value readArray();
     Value readObject();
     std::string readUtf8(size_t n);

@@ -59,6 +59,19 @@ std::vector<std::pair<int, uint8_t>> runs(int n, int least, KindAt kindAt) {
         if (out.empty() || out.back().second != k[i]) out.emplace_back(i, k[i]);
     return out;
 }
+
+// Destroys and forgets the copies that `drop` picks.
+template <class Map, class Pred>
+void dropCopies(Map& copies, Pred drop) {
+    for (auto it = copies.begin(); it != copies.end();) {
+        if (drop(it->second)) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = copies.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 }  // namespace
 
 // Bands of rows, and in a mixed band runs of columns: what is worth copying or
@@ -442,29 +455,18 @@ void SdlRenderer::draw(const DrawQuad& q) {
 void SdlRenderer::evict(bool unused) {
     // Copies held here, the pictures from files nobody read for a while can go.
     Texture::releaseIdle();
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) ||
-            (it->second.owned && it->second.owner.expired())) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropCopies(cache_, [&](const Cached& c) {
+        return (unused && frame_ - c.lastFrame > kEvictAfterFrames) || (c.owned && c.owner.expired());
+    });
     for (auto it = cuts_.begin(); it != cuts_.end();) {
         if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) || !cache_.count(it->first.id))
             it = cuts_.erase(it);
         else
             ++it;
     }
-    for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if ((unused && frame_ - it->second.lastFrame > kEvictAfterFrames) || it->second.owner.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = scaled_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropCopies(scaled_, [&](const Scaled& c) {
+        return (unused && frame_ - c.lastFrame > kEvictAfterFrames) || c.owner.expired();
+    });
 }
 
 void SdlRenderer::dropDeadTextures() { evict(false); }

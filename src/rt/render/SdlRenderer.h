@@ -50,13 +50,16 @@ protected:
     bool prescale_ = false;
 
 private:
-    struct Cached {
+    // A texture made from a picture's pixels, kept while it is drawn.
+    struct Copy {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         uint64_t lastFrame = 0;
         int width = 0, height = 0;
         // The pixels it copies: once they are gone the copy goes too.
         std::weak_ptr<const TextureData> owner;
+    };
+    struct Cached : Copy {
         bool owned = false;
     };
     // A rectangle of a drawn part (relative to it): clear, opaque or mixed.
@@ -74,12 +77,7 @@ private:
     struct ScaledKeyHash {
         size_t operator()(const ScaledKey& k) const;
     };
-    struct Scaled {
-        SDL_Texture* texture = nullptr;
-        uint64_t version = 0;
-        uint64_t lastFrame = 0;
-        int width = 0, height = 0;
-        std::weak_ptr<const TextureData> owner;
+    struct Scaled : Copy {
         std::vector<Piece> pieces;
     };
     struct Cut {

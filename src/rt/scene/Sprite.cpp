@@ -7,6 +7,17 @@
 
 namespace rt {
 
+namespace {
+// A stage event for a node: a sprite's whole subtree hears it, a lone node itself.
+void tellSubtree(DisplayObject& node, const char* type) {
+    Event e(type);
+    if (auto* s = dynamic_cast<Sprite*>(&node))
+        s->broadcastEvent(e);
+    else
+        node.dispatchEvent(e);
+}
+}  // namespace
+
 Sprite::~Sprite() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
@@ -31,23 +42,11 @@ DisplayObjectPtr Sprite::addChildAt(const DisplayObjectPtr& child, int index) {
 
 void Sprite::attached(const DisplayObjectPtr& child) {
     child->dispatchEventWith(Event::ADDED, true);
-    if (stage()) {
-        Event e(Event::ADDED_TO_STAGE);
-        if (auto* s = dynamic_cast<Sprite*>(child.get()))
-            s->broadcastEvent(e);
-        else
-            child->dispatchEvent(e);
-    }
+    if (stage()) tellSubtree(*child, Event::ADDED_TO_STAGE);
 }
 
 void Sprite::detached(const DisplayObjectPtr& child, bool wasOnStage) {
-    if (wasOnStage) {
-        Event e(Event::REMOVED_FROM_STAGE);
-        if (auto* s = dynamic_cast<Sprite*>(child.get()))
-            s->broadcastEvent(e);
-        else
-            child->dispatchEvent(e);
-    }
+    if (wasOnStage) tellSubtree(*child, Event::REMOVED_FROM_STAGE);
 }
 
 DisplayObjectPtr Sprite::removeChild(const DisplayObjectPtr& child, bool dispose) {

@@ -10,7 +10,14 @@ namespace rt::vector {
 
 namespace {
 constexpr int kMaxScriptDepth = 16;
+
+// The frame of a label; 0, logged, when the clip has no such label.
+int labelledFrame(const MovieClip& clip, const std::string& label) {
+    int f = clip.frameOfLabel(label);
+    if (f == 0) Log::error("MovieClip - frame label " + label + " not found in " + clip.name());
+    return f;
 }
+}  // namespace
 
 void MovieClip::setTotalFrames(int n) { frames_.resize(std::max(1, n)); }
 
@@ -62,12 +69,8 @@ bool MovieClip::gotoAndStop(int frame) {
 }
 
 bool MovieClip::gotoAndStop(const std::string& label) {
-    int f = frameOfLabel(label);
-    if (f == 0) {
-        Log::error("MovieClip - frame label " + label + " not found in " + name());
-        return false;
-    }
-    return gotoAndStop(f);
+    int f = labelledFrame(*this, label);
+    return f != 0 && gotoAndStop(f);
 }
 
 bool MovieClip::gotoAndPlay(int frame) {
@@ -77,12 +80,8 @@ bool MovieClip::gotoAndPlay(int frame) {
 }
 
 bool MovieClip::gotoAndPlay(const std::string& label) {
-    int f = frameOfLabel(label);
-    if (f == 0) {
-        Log::error("MovieClip - frame label " + label + " not found in " + name());
-        return false;
-    }
-    return gotoAndPlay(f);
+    int f = labelledFrame(*this, label);
+    return f != 0 && gotoAndPlay(f);
 }
 
 void MovieClip::nextFrame() {

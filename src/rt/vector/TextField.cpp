@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "rt/codec/Utf8.h"
 #include "rt/input/Keyboard.h"
 #include "rt/text/Fonts.h"
 #include "rt/textinput/Clipboard.h"
@@ -45,23 +46,7 @@ std::u32string decode(const std::string& s) {
 
 std::string encode(const std::u32string& s) {
     std::string out;
-    for (uint32_t cp : s) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xc0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3f));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xe0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (cp & 0x3f));
-        } else {
-            out += static_cast<char>(0xf0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (cp & 0x3f));
-        }
-    }
+    for (uint32_t cp : s) utf8::append(out, cp);
     return out;
 }
 

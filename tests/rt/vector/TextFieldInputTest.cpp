@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rt/codec/Utf8.h"
 #include "rt/input/Keyboard.h"
 #include "rt/textinput/Clipboard.h"
 #include "rt/textinput/NativeTextInput.h"
@@ -43,6 +44,30 @@ TEST(TextFieldInputTest, RestrictTable) {
         f->setRestrict(c.restrict);
         f->typeText(c.typed);
         EXPECT_EQ(f->text(), c.kept) << (c.restrict ? *c.restrict : "(unset)");
+    }
+}
+
+// Text set or typed comes back as well-formed UTF-8 (it goes on to the font
+// renderer, the clipboard and the server): what is ill-formed reads U+FFFD.
+TEST(TextFieldInputTest, TextComesBackWellFormed) {
+    struct Case {
+        const char* given;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"a\xD0\xB1\xE2\x82\xAC\xF0\x9F\x98\x80", "a\xD0\xB1\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"\xED\xA0\x80", "\xEF\xBF\xBD"},      // a surrogate
+        {"\xF5\x80\x80\x80", "\xEF\xBF\xBD"},  // above U+10FFFF
+        {"x\x80y", "x\xEF\xBF\xBDy"},          // a lone continuation byte
+    };
+    for (const auto& c : cases) {
+        auto set = input();
+        set->setText(c.given);
+        EXPECT_EQ(set->text(), c.kept) << c.given;
+        auto typed = input();
+        typed->typeText(c.given);
+        EXPECT_EQ(typed->text(), c.kept) << c.given;
+        EXPECT_TRUE(rt::utf8::isValid(typed->text())) << c.given;
     }
 }
 

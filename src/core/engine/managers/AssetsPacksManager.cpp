@@ -142,6 +142,28 @@ void unsupportedAtf(const char* op, const std::string& pack, const std::string& 
     missed(op, "compressed GPU textures cannot be drawn here: ", pack, type, name);
 }
 
+// A picture of a pack's group (an atlas or a font) with its description
+// (name + suffix), handed to `use`; logged when either is missing or unreadable.
+template <class Use>
+void loadDescribed(const char* op, const std::string& packName, const char* type, const std::string& name,
+                   const char* suffix, const char* noDescription, Use use) {
+    rt::Value pack = decodedPack(op, packName, type, name);
+    if (pack.isNull()) return;
+    rt::Value group = pack.get(type);
+    if (!group.isObject()) return missed(op, "type is missed for: ", packName, type, name);
+    std::optional<std::string> key = firstKey(group, name, {"_atf", "_png", "_jpg"});
+    if (!key) return missed(op, "object is missed for: ", packName, type, name);
+    if (!group.has(name + suffix)) return missed(op, noDescription, packName, type, name);
+    if (*key == name + "_atf") return unsupportedAtf(op, packName, type, name);
+    try {
+        rt::PixelBuffer picture = pictureOf(group, *key, packName + "|" + type + "|" + *key);
+        std::string description = descriptionOf(group, name + suffix);
+        use(picture, description);
+    } catch (const std::exception& e) {
+        Debug::error(std::string(kPrefix) + op + " - " + packName + "|" + type + "|" + name + ": " + e.what());
+    }
+}
+
 int versionOf(const std::string& text) {
     char* end = nullptr;
     long v = std::strtol(text.c_str(), &end, 10);
@@ -317,23 +339,12 @@ rt::Value AssetsPacksManager::getObject(const std::string& packName, const std::
 void AssetsPacksManager::loadAtlasToAssetManager(const std::string& packName, const std::string& atlasName) {
     auto assets = store();
     if (assets && assets->getTextureAtlas(atlasName)) return;
-    const char* op = "loadAtlasToAssetManager";
-    rt::Value pack = decodedPack(op, packName, "atlas", atlasName);
-    if (pack.isNull()) return;
-    rt::Value group = pack.get("atlas");
-    if (!group.isObject()) return missed(op, "type is missed for: ", packName, "atlas", atlasName);
-    std::optional<std::string> key = firstKey(group, atlasName, {"_atf", "_png", "_jpg"});
-    if (!key) return missed(op, "object is missed for: ", packName, "atlas", atlasName);
-    if (!group.has(atlasName + "_xml")) return missed(op, "XML is missed for: ", packName, "atlas", atlasName);
-    if (*key == atlasName + "_atf") return unsupportedAtf(op, packName, "atlas", atlasName);
-    try {
-        rt::PixelBuffer picture = pictureOf(group, *key, packName + "|atlas|" + *key);
-        std::string xml = descriptionOf(group, atlasName + "_xml");
-        if (!assets) return;
-        assets->addTextureAtlas(atlasName, std::make_shared<rt::TextureAtlas>(rt::Texture::fromPixels(picture), xml));
-    } catch (const std::exception& e) {
-        Debug::error(std::string(kPrefix) + op + " - " + packName + "|atlas|" + atlasName + ": " + e.what());
-    }
+    loadDescribed("loadAtlasToAssetManager", packName, "atlas", atlasName, "_xml",
+                  "XML is missed for: ", [&](const rt::PixelBuffer& picture, const std::string& xml) {
+                      if (!assets) return;
+                      assets->addTextureAtlas(
+                          atlasName, std::make_shared<rt::TextureAtlas>(rt::Texture::fromPixels(picture), xml));
+                  });
 }
 
 void AssetsPacksManager::loadTextureToAssetManager(const std::string& packName, const std::string& textureName) {
@@ -365,22 +376,10 @@ void AssetsPacksManager::loadTextureToAssetManager(const std::string& packName, 
 
 void AssetsPacksManager::loadFontToAssetManager(const std::string& packName, const std::string& fontName) {
     if (rt::Fonts::bitmapFont(fontName)) return;
-    const char* op = "loadFontToAssetManager";
-    rt::Value pack = decodedPack(op, packName, "font", fontName);
-    if (pack.isNull()) return;
-    rt::Value group = pack.get("font");
-    if (!group.isObject()) return missed(op, "type is missed for: ", packName, "font", fontName);
-    std::optional<std::string> key = firstKey(group, fontName, {"_atf", "_png", "_jpg"});
-    if (!key) return missed(op, "object is missed for: ", packName, "font", fontName);
-    if (!group.has(fontName + "_fnt")) return missed(op, "FNT is missed for: ", packName, "font", fontName);
-    if (*key == fontName + "_atf") return unsupportedAtf(op, packName, "font", fontName);
-    try {
-        rt::PixelBuffer picture = pictureOf(group, *key, packName + "|font|" + *key);
-        std::string fnt = descriptionOf(group, fontName + "_fnt");
-        rt::Fonts::registerBitmapFont(fontName, fnt, rt::Texture::fromPixels(picture));
-    } catch (const std::exception& e) {
-        Debug::error(std::string(kPrefix) + op + " - " + packName + "|font|" + fontName + ": " + e.what());
-    }
+    loadDescribed("loadFontToAssetManager", packName, "font", fontName, "_fnt",
+                  "FNT is missed for: ", [&](const rt::PixelBuffer& picture, const std::string& fnt) {
+                      rt::Fonts::registerBitmapFont(fontName, fnt, rt::Texture::fromPixels(picture));
+                  });
 }
 
 namespace {

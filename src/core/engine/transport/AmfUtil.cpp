@@ -4,10 +4,13 @@
 
 #include "engine/transport/AMF3.h"
 
-rt::Value AmfUtil::deserialize(const rt::Value& bytes) {
+namespace {
+// What `read` makes the reader take from the bytes; the bytes themselves when they cannot be read.
+template <class Read>
+rt::Value readOr(const rt::Value& bytes, Read read) {
     try {
         AMF3 reader;
-        reader.deserialize(bytes);
+        read(reader);
         rt::Value out = reader.data();
         reader.destruct();
         return out;
@@ -15,15 +18,12 @@ rt::Value AmfUtil::deserialize(const rt::Value& bytes) {
         return bytes;
     }
 }
+}  // namespace
+
+rt::Value AmfUtil::deserialize(const rt::Value& bytes) {
+    return readOr(bytes, [&](AMF3& reader) { reader.deserialize(bytes); });
+}
 
 rt::Value AmfUtil::deserializeCompressed(const rt::Value& bytes) {
-    try {
-        AMF3 reader;
-        reader.getObjectFromCompressedData(bytes);
-        rt::Value out = reader.data();
-        reader.destruct();
-        return out;
-    } catch (const std::exception&) {
-        return bytes;
-    }
+    return readOr(bytes, [&](AMF3& reader) { reader.getObjectFromCompressedData(bytes); });
 }

@@ -164,37 +164,35 @@ private:
         ~Nest() { --d; }
     };
 
-    rt::Value array() {
+    // The entries between the opening mark at i_ and `close`, comma-separated,
+    // each read into `into` by `entry`.
+    template <class Entry>
+    rt::Value entries(rt::Value into, char close, const char* bad, Entry entry) {
         Nest nest(depth_, i_);
         ++i_;
-        rt::Value a = rt::Value::array();
         white();
-        if (cur() == ']') {
+        if (cur() == close) {
             ++i_;
-            return a;
+            return into;
         }
         for (;;) {
-            a.push(value());
+            entry(into);
             white();
-            if (cur() == ']') {
+            if (cur() == close) {
                 ++i_;
-                return a;
+                return into;
             }
-            if (cur() != ',') fail("Bad Array", atEnd() ? s_.size() : i_);
+            if (cur() != ',') fail(bad, atEnd() ? s_.size() : i_);
             ++i_;
         }
     }
 
+    rt::Value array() {
+        return entries(rt::Value::array(), ']', "Bad Array", [this](rt::Value& a) { a.push(value()); });
+    }
+
     rt::Value object() {
-        Nest nest(depth_, i_);
-        ++i_;
-        rt::Value o = rt::Value::object();
-        white();
-        if (cur() == '}') {
-            ++i_;
-            return o;
-        }
-        for (;;) {
+        return entries(rt::Value::object(), '}', "Bad Object", [this](rt::Value& o) {
             white();
             if (cur() != '"') fail("Bad String", atEnd() ? s_.size() : i_);
             std::string key = string();
@@ -202,14 +200,7 @@ private:
             if (cur() != ':') fail("Bad Object", atEnd() ? s_.size() : i_);
             ++i_;
             o.set(key, value());
-            white();
-            if (cur() == '}') {
-                ++i_;
-                return o;
-            }
-            if (cur() != ',') fail("Bad Object", atEnd() ? s_.size() : i_);
-            ++i_;
-        }
+        });
     }
 
     std::string_view s_;

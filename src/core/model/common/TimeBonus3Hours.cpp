@@ -1,27 +1,13 @@
 #include "model/common/TimeBonus3Hours.h"
 
-#include <memory>
-
 #include "model/common/TimeBonusLinks.h"
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<TimeBonus3Hours>& instance() {
-    static std::unique_ptr<TimeBonus3Hours> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"TimeBonus3Hours", &TimeBonus3Hours::reset};
 }  // namespace
 
 TimeBonus3Hours::TimeBonus3Hours() : TimeBonus(BONUS_3_HOURS, "last3HoursBonusTime", INTERVAL) { update(); }
-
-TimeBonus3Hours& TimeBonus3Hours::getInstance() {
-    if (!instance()) instance().reset(new TimeBonus3Hours());
-    return *instance();
-}
-
-bool TimeBonus3Hours::exists() { return instance() != nullptr; }
-void TimeBonus3Hours::reset() { instance().reset(); }
 
 double TimeBonus3Hours::amount() {
     amount_ = levelAmount("3hoursBonus");

@@ -3,15 +3,12 @@
 // since `last3HoursBonusTime`.
 
 #include "model/common/TimeBonus.h"
+#include "rt/core/Singleton.h"
 
-class TimeBonus3Hours : public TimeBonus {
+class TimeBonus3Hours : public TimeBonus, public rt::Singleton<TimeBonus3Hours> {
 public:
     static constexpr const char* BONUS_3_HOURS = "bonus_3_hours";
     static constexpr double INTERVAL = 10800;
-
-    static TimeBonus3Hours& getInstance();
-    static bool exists();
-    static void reset();
 
     double amount() override;
     void collect() override;
@@ -20,5 +17,6 @@ protected:
     void sendStatistic(const rt::Value& data) override;
 
 private:
+    friend class rt::Singleton<TimeBonus3Hours>;
     TimeBonus3Hours();
 };

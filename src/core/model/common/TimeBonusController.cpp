@@ -1,7 +1,6 @@
 #include "model/common/TimeBonusController.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/debug/Debug.h"
 #include "engine/events/ApplicationEventType.h"
@@ -10,10 +9,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<TimeBonusController>& instance() {
-    static std::unique_ptr<TimeBonusController> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"TimeBonusController", &TimeBonusController::reset};
 }  // namespace
 
@@ -30,17 +25,9 @@ TimeBonusController::~TimeBonusController() {
     if (timer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(timer_);
 }
 
-TimeBonusController& TimeBonusController::getInstance() {
-    if (!instance()) instance().reset(new TimeBonusController());
-    return *instance();
-}
-
-bool TimeBonusController::exists() { return instance() != nullptr; }
-void TimeBonusController::reset() { instance().reset(); }
-
 void TimeBonusController::forget(const TimeBonus* bonus) {
-    if (!instance()) return;
-    auto& list = instance()->timeBonuses_;
+    if (!exists()) return;
+    auto& list = getInstance().timeBonuses_;
     list.erase(std::remove(list.begin(), list.end(), bonus), list.end());
 }
 

@@ -7,16 +7,14 @@
 #include <vector>
 
 #include "rt/core/Runtime.h"
+#include "rt/core/Singleton.h"
 
 class TimeBonus;
 
-class TimeBonusController {
+class TimeBonusController : public rt::Singleton<TimeBonusController> {
 public:
     static constexpr double TICK_MS = 1000;
 
-    static TimeBonusController& getInstance();
-    static bool exists();
-    static void reset();
     // A bonus going away leaves the list.
     static void forget(const TimeBonus* bonus);
 
@@ -30,6 +28,7 @@ public:
     void tick();
 
 private:
+    friend class rt::Singleton<TimeBonusController>;
     TimeBonusController();
 
     std::vector<TimeBonus*> timeBonuses_;

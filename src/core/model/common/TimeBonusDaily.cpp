@@ -1,29 +1,16 @@
 #include "model/common/TimeBonusDaily.h"
 
 #include <cstdint>
-#include <memory>
 
 #include "model/common/TimeBonusLinks.h"
 #include "rt/core/Numeric.h"
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<TimeBonusDaily>& instance() {
-    static std::unique_ptr<TimeBonusDaily> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"TimeBonusDaily", &TimeBonusDaily::reset};
 }  // namespace
 
 TimeBonusDaily::TimeBonusDaily() : TimeBonus(BONUS_DAILY, "lastDailyBonusTime", INTERVAL) { update(); }
-
-TimeBonusDaily& TimeBonusDaily::getInstance() {
-    if (!instance()) instance().reset(new TimeBonusDaily());
-    return *instance();
-}
-
-bool TimeBonusDaily::exists() { return instance() != nullptr; }
-void TimeBonusDaily::reset() { instance().reset(); }
 
 double TimeBonusDaily::amount() {
     amount_ = levelAmount("dailyBonus");

@@ -3,15 +3,12 @@
 // passed since `lastDailyBonusTime`, which the daily wheel also writes.
 
 #include "model/common/TimeBonus.h"
+#include "rt/core/Singleton.h"
 
-class TimeBonusDaily : public TimeBonus {
+class TimeBonusDaily : public TimeBonus, public rt::Singleton<TimeBonusDaily> {
 public:
     static constexpr const char* BONUS_DAILY = "bonus_daily";
     static constexpr double INTERVAL = 72000;
-
-    static TimeBonusDaily& getInstance();
-    static bool exists();
-    static void reset();
 
     double amount() override;
     void collect() override;
@@ -23,5 +20,6 @@ protected:
     void sendStatistic(const rt::Value& data) override;
 
 private:
+    friend class rt::Singleton<TimeBonusDaily>;
     TimeBonusDaily();
 };

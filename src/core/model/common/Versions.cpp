@@ -9,24 +9,13 @@
 #include "engine/transport/HttpChecker.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/StringUtils.h"
 #include "framework/SeamCheck.h"
 #include "framework/SeamList.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 
 namespace {
-std::vector<std::string> split(const std::string& s) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t dot = s.find('.', start);
-        parts.push_back(s.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    return parts;
-}
-
 // A decimal part ("073" is 73); false for a part that is not a number.
 bool number(const std::string& s, long long& out) {
     if (s.empty() || s.size() > 18) return false;
@@ -63,8 +52,8 @@ std::string Versions::getVersion() {
 int Versions::compare(const std::string& version) {
     std::string running = getVersion();
     if (running == version) return 0;
-    auto mine = split(running);
-    auto theirs = split(version);
+    auto mine = StringUtils::split(running, '.');
+    auto theirs = StringUtils::split(version, '.');
     for (size_t i = 0; i < theirs.size() && i < mine.size(); ++i) {
         long long a = 0, b = 0;
         if (!number(mine[i], a) || !number(theirs[i], b)) continue;

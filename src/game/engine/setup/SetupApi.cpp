@@ -105,16 +105,7 @@ void SetupApi::loadSettings(bool loadUserData, bool loadUserAuthData) {
     if (loadUserData || loadUserAuthData) params.set("eid", authField("idExternal"));
     if (loadUserAuthData) params.set("loadUserAuthData", true);
     auto retry = [loadUserData, loadUserAuthData] { loadSettings(loadUserData, loadUserAuthData); };
-    GameApi::callSetup(
-        "getGameData", params,
-        [retry](const rt::Value& received) {
-            std::string error;
-            if (auto answer = answerOf(received, error))
-                onSettingsLoaded(*answer);
-            else
-                failed("getGameData", error, retry);
-        },
-        [retry](const rt::Value& error) { failed("getGameData", error, retry); });
+    call("getGameData", params, retry, [](const rt::Value& answer) { onSettingsLoaded(answer); });
 }
 
 void SetupApi::onSettingsLoaded(const rt::Value& given) {
@@ -163,21 +154,14 @@ void SetupApi::loadUserData(bool sendFullUserData, bool doNotDispatchUserUpdate,
     auto retry = [sendFullUserData, doNotDispatchUserUpdate, customCallback] {
         loadUserData(sendFullUserData, doNotDispatchUserUpdate, customCallback);
     };
-    GameApi::callSetup(
-        "getUserData", params,
-        [customCallback, doNotDispatchUserUpdate, retry](const rt::Value& received) {
-            std::string error;
-            auto answer = answerOf(received, error);
-            if (!answer)
-                failed("getUserData", error, retry);
-            else if (customCallback)
-                customCallback(*answer);
-            else if (doNotDispatchUserUpdate)
-                behavior()->saveOfflineData(*answer);
-            else
-                onUserDataLoaded(*answer);
-        },
-        [retry](const rt::Value& error) { failed("getUserData", error, retry); });
+    call("getUserData", params, retry, [customCallback, doNotDispatchUserUpdate](const rt::Value& answer) {
+        if (customCallback)
+            customCallback(answer);
+        else if (doNotDispatchUserUpdate)
+            behavior()->saveOfflineData(answer);
+        else
+            onUserDataLoaded(answer);
+    });
 }
 
 void SetupApi::onUserDataLoaded(const rt::Value& record) {
@@ -196,16 +180,7 @@ void SetupApi::loadUserAuthData() {
     rt::Value params = rt::Value::object({{"eid", authField("idExternal")}});
     commonFields(params, false);
     auto retry = [] { loadUserAuthData(); };
-    GameApi::callSetup(
-        "loadUserAuthData", params,
-        [retry](const rt::Value& received) {
-            std::string error;
-            if (auto answer = answerOf(received, error))
-                onUserAuthDataLoaded(*answer);
-            else
-                failed("loadUserAuthData", error, retry);
-        },
-        [retry](const rt::Value& error) { failed("loadUserAuthData", error, retry); });
+    call("loadUserAuthData", params, retry, [](const rt::Value& answer) { onUserAuthDataLoaded(answer); });
 }
 
 void SetupApi::onUserAuthDataLoaded(const rt::Value& answer) {
@@ -222,6 +197,20 @@ void SetupApi::onUserAuthDataLoaded(const rt::Value& answer) {
                 if (present(initial.get(key))) Settings::setSetting(upper(key), initial.get(key));
     }
     dispatch(EVENT_USER_AUTH_DATA_LOADED, data);
+}
+
+void SetupApi::call(const char* action, const rt::Value& params, std::function<void()> retry,
+                    std::function<void(const rt::Value& answer)> onAnswer) {
+    GameApi::callSetup(
+        action, params,
+        [action, retry, onAnswer = std::move(onAnswer)](const rt::Value& received) {
+            std::string error;
+            if (auto answer = answerOf(received, error))
+                onAnswer(*answer);
+            else
+                failed(action, error, retry);
+        },
+        [action, retry](const rt::Value& error) { failed(action, error, retry); });
 }
 
 void SetupApi::failed(const char* action, const rt::Value& error, std::function<void()> retry) {

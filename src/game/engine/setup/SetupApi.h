@@ -61,5 +61,8 @@ public:
 private:
     static void onUserDataLoaded(const rt::Value& record);
     static void failed(const char* action, const rt::Value& error, std::function<void()> retry);
+    // One setup request: a readable answer goes to onAnswer, anything else to failed().
+    static void call(const char* action, const rt::Value& params, std::function<void()> retry,
+                     std::function<void(const rt::Value& answer)> onAnswer);
     static void commonFields(rt::Value& params, bool withExtras);
 };

@@ -22,26 +22,12 @@
 #include "slots/lobby/ChooserLinks.h"
 
 namespace {
-std::unique_ptr<LobbyChooseGameController>& instance() {
-    static std::unique_ptr<LobbyChooseGameController> s;
-    return s;
-}
-
 // Loaded sources the sources' cache holds (pictures decoded, packs, texts).
 size_t storedSources() {
     const auto& storage = SourcesManager::getInstance().assetsStorage();
     return storage ? storage->size() : 0;
 }
 }  // namespace
-
-LobbyChooseGameController& LobbyChooseGameController::getInstance() {
-    if (!instance()) instance().reset(new LobbyChooseGameController());
-    return *instance();
-}
-
-bool LobbyChooseGameController::exists() { return instance() != nullptr; }
-
-void LobbyChooseGameController::reset() { instance().reset(); }
 
 LobbyChooseGameController::LobbyChooseGameController() {
     slotLoader_.addEventListener(SlotLoader::LOAD_COMPLETE, [this](const FwEvent&) { onLoadComplete(); });

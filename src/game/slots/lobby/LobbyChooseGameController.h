@@ -15,15 +15,13 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "model/game/slots/SlotLoader.h"
+#include "rt/core/Singleton.h"
 #include "slots/lobby/LobbyChooseGameView.h"
 
 class SlotConfig;
 
-class LobbyChooseGameController {
+class LobbyChooseGameController : public rt::Singleton<LobbyChooseGameController> {
 public:
-    static LobbyChooseGameController& getInstance();
-    static bool exists();
-    static void reset();
     ~LobbyChooseGameController();
 
     void createLobbyView();
@@ -38,6 +36,7 @@ public:
     const SlotConfig* nextGameConfig() const { return nextGameConfig_; }
 
 private:
+    friend class rt::Singleton<LobbyChooseGameController>;
     LobbyChooseGameController();
     void onStartGameRequested(const FwEvent& e);
     void onLobbyRequested(const FwEvent& e);

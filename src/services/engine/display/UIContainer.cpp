@@ -19,20 +19,7 @@
 
 namespace {
 
-std::map<std::string, UIContainer::Ptr>& instanceMap() {
-    // The bus is made first so that it outlives the dialogs, which leave it when they go.
-    static EventDispatcher& bus = EventDispatcherFW::bus();
-    (void)bus;
-    static std::map<std::string, UIContainer::Ptr> map;
-    return map;
-}
-
 static const rt::StaticState::Join joinReset{"UIContainer", &UIContainer::reset};
-
-bool landscape() {
-    auto& d = Framework::dimensions();
-    return d.stageWidth() > d.stageHeight();
-}
 
 // The placement rule, the same on either tree.
 template <class O>
@@ -114,7 +101,12 @@ UIContainer::~UIContainer() {
     if (listeningResize_) EventDispatcherFW::removeEventListener("resize", resizeToken_);
 }
 
-std::map<std::string, UIContainer::Ptr>& UIContainer::instances() { return instanceMap(); }
+UIContainer::Registry::Registry() { EventDispatcherFW::bus(); }
+
+std::map<std::string, UIContainer::Ptr>& UIContainer::instances() {
+    static Registry registry;
+    return registry.map;
+}
 
 UIContainer::Ptr UIContainer::getInstance(const std::string& qualifiedName, const Maker& make,
                                           std::map<std::string, Ptr>& map) {
@@ -181,7 +173,8 @@ double UIContainer::scale() const {
     UIParametersPtr p = dialogParameters();
     if (!p) return 1;
     bool small = Settings::SCREEN_TYPE == "screen_type_small";
-    double s = landscape() ? (small ? p->scaleSmall : p->scale) : (small ? p->scaleSmallVertical : p->scaleVertical);
+    double s = Framework::stageIsHorizontal() ? (small ? p->scaleSmall : p->scale)
+                                              : (small ? p->scaleSmallVertical : p->scaleVertical);
     // A dialog of a known size never grows past the design screen, so its edges and close button stay on it.
     const double W = Scene::WIDTH_169, H = Settings::APP_HEIGHT();
     if (p->width > 0 && W > 0) s = std::min(s, W / p->width);
@@ -312,7 +305,7 @@ void UIContainer::onResize() {
 }
 
 void UIContainer::reset() {
-    instanceMap().clear();
+    instances().clear();
     dialogsVerticalOffset = 0;
     dialogsHorisontalOffset = 0;
 }

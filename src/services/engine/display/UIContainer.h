@@ -74,6 +74,12 @@ public:
     }
     // The map shared by the vector and the GPU dialogs.
     static std::map<std::string, Ptr>& instances();
+    // A map of dialogs by name that the event bus outlives (a dialog leaves
+    // the bus when it goes): making one makes the bus first.
+    struct Registry {
+        Registry();
+        std::map<std::string, Ptr> map;
+    };
     // The short name of a qualified name: after "::", the product suffix cut.
     static std::string instanceNameOf(const std::string& qualifiedName);
     // The name with a trailing product suffix ("Tandrimo") cut.

@@ -13,15 +13,9 @@
 #include "rt/platform/NativeServices.h"
 
 namespace {
-std::unique_ptr<AdvertsExtended> gInstance;
 uint64_t gGeneration = 0;  // a poll armed before a reset never runs
 const rt::StaticState::Join joinReset{"AdvertsExtended", &AdvertsExtended::reset};
 }  // namespace
-
-AdvertsExtended& AdvertsExtended::getInstance() {
-    if (!gInstance) gInstance.reset(new AdvertsExtended());
-    return *gInstance;
-}
 
 AdvertsExtended::AdvertsExtended() {
     auto& ads = rt::NativeServices::advertising();
@@ -67,5 +61,5 @@ std::optional<std::string> AdvertsExtended::idfa() {
 
 void AdvertsExtended::reset() {
     ++gGeneration;
-    gInstance.reset();
+    rt::Singleton<AdvertsExtended>::reset();
 }

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-class AdvertsExtended {
+#include "rt/core/Singleton.h"
+
+class AdvertsExtended : public rt::Singleton<AdvertsExtended> {
 public:
     static constexpr double POLL_MS = 1000;
-
-    static AdvertsExtended& getInstance();
 
     // "" while not yet known or unsupported; nullopt once the device answered null.
     std::optional<std::string> idfa();
@@ -19,6 +19,7 @@ public:
     static void reset();
 
 private:
+    friend class rt::Singleton<AdvertsExtended>;
     AdvertsExtended();
     void poll();
 

@@ -10,14 +10,8 @@
 #include "rt/platform/NativeServices.h"
 
 namespace {
-std::unique_ptr<ApplicationExtended> gInstance;
 const rt::StaticState::Join joinReset{"ApplicationExtended", &ApplicationExtended::reset};
 }  // namespace
-
-ApplicationExtended& ApplicationExtended::getInstance() {
-    if (!gInstance) gInstance.reset(new ApplicationExtended());
-    return *gInstance;
-}
 
 ApplicationExtended::ApplicationExtended() {
     auto& device = rt::NativeServices::device();
@@ -44,5 +38,3 @@ std::optional<std::string> ApplicationExtended::udid() {
     }
     return udid_;
 }
-
-void ApplicationExtended::reset() { gInstance.reset(); }

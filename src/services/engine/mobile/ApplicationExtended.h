@@ -7,17 +7,16 @@
 #include <optional>
 #include <string>
 
-class ApplicationExtended {
-public:
-    static ApplicationExtended& getInstance();
+#include "rt/core/Singleton.h"
 
+class ApplicationExtended : public rt::Singleton<ApplicationExtended> {
+public:
     // nullopt while the device has given no id.
     std::optional<std::string> udid();
     const std::optional<std::string>& nativeId() const { return nativeId_; }
 
-    static void reset();
-
 private:
+    friend class rt::Singleton<ApplicationExtended>;
     ApplicationExtended();
     std::optional<std::string> nativeId_, udid_;
 };

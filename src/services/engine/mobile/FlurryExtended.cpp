@@ -15,7 +15,6 @@
 #include "rt/platform/UsageAnalyticsService.h"
 
 namespace {
-std::unique_ptr<FlurryExtended> gInstance;
 const rt::StaticState::Join joinReset{"FlurryExtended", &FlurryExtended::reset};
 
 rt::Value memberOrNull(const rt::Value& data, const char* key) {
@@ -23,11 +22,6 @@ rt::Value memberOrNull(const rt::Value& data, const char* key) {
     return v.isUndefined() ? rt::Value::null() : v;
 }
 }  // namespace
-
-FlurryExtended& FlurryExtended::getInstance() {
-    if (!gInstance) gInstance.reset(new FlurryExtended());
-    return *gInstance;
-}
 
 FlurryExtended::FlurryExtended() {
     auto& usage = rt::NativeServices::usageAnalytics();
@@ -92,6 +86,6 @@ void FlurryExtended::onDeactivate() {
 }
 
 void FlurryExtended::reset() {
-    gInstance.reset();
+    rt::Singleton<FlurryExtended>::reset();
     sessionStarted_ = false;
 }

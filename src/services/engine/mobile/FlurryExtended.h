@@ -6,15 +6,15 @@
 
 #include <memory>
 
+#include "rt/core/Singleton.h"
 #include "rt/event/EventDispatcher.h"
 
 namespace rt {
 class RuntimeStage;
 }
 
-class FlurryExtended {
+class FlurryExtended : public rt::Singleton<FlurryExtended> {
 public:
-    static FlurryExtended& getInstance();
     ~FlurryExtended();
 
     static bool sessionStarted() { return sessionStarted_; }
@@ -22,6 +22,7 @@ public:
     static void reset();
 
 private:
+    friend class rt::Singleton<FlurryExtended>;
     FlurryExtended();
     void onActivate();
     void onDeactivate();

@@ -15,18 +15,8 @@
 #include "rt/core/Value.h"
 
 namespace {
-std::unique_ptr<GameCenterManager> gInstance;
 const rt::StaticState::Join joinReset{"GameCenterManager", &GameCenterManager::reset};
 }  // namespace
-
-GameCenterManager& GameCenterManager::getInstance() {
-    if (!gInstance) gInstance.reset(new GameCenterManager());
-    return *gInstance;
-}
-
-bool GameCenterManager::exists() { return gInstance != nullptr; }
-
-void GameCenterManager::reset() { gInstance.reset(); }
 
 GameCenterManager::GameCenterManager() {
     // Amazon and iOS have no provider of their own here.

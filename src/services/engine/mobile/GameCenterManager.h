@@ -9,14 +9,12 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/mobile/IGameCenterProvider.h"
+#include "rt/core/Singleton.h"
 
 class User;
 
-class GameCenterManager {
+class GameCenterManager : public rt::Singleton<GameCenterManager> {
 public:
-    static GameCenterManager& getInstance();
-    // Whether the front has been built in this run.
-    static bool exists();
     ~GameCenterManager();
 
     IGameCenterProvider& provider() const { return *provider_; }
@@ -27,9 +25,8 @@ public:
     void publishAchievement(int achievementId);
     void showAchievements();
 
-    static void reset();
-
 private:
+    friend class rt::Singleton<GameCenterManager>;
     GameCenterManager();
     void onUserValueChanged(const FwEvent& e);
 

@@ -12,15 +12,9 @@
 #include "rt/platform/NativeServices.h"
 
 namespace {
-std::unique_ptr<MobileLocalNotificationsExtended> gInstance;
 const rt::StaticState::Join joinReset{"MobileLocalNotificationsExtended", &MobileLocalNotificationsExtended::reset};
 rt::LocalNotificationService& service() { return rt::NativeServices::localNotifications(); }
 }  // namespace
-
-MobileLocalNotificationsExtended& MobileLocalNotificationsExtended::getInstance() {
-    if (!gInstance) gInstance.reset(new MobileLocalNotificationsExtended());
-    return *gInstance;
-}
 
 MobileLocalNotificationsExtended::MobileLocalNotificationsExtended() {
     try {
@@ -91,5 +85,3 @@ void MobileLocalNotificationsExtended::onStatusChanged(const std::string& status
         service().unregisterApp();
     EventDispatcherFW::dispatchEventWith(FwEventType::LOCAL_NOTIFICATION_STATUS_CHANGED, status);
 }
-
-void MobileLocalNotificationsExtended::reset() { gInstance.reset(); }

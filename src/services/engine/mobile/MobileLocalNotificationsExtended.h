@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "rt/core/Singleton.h"
 #include "rt/core/Value.h"
 
-class MobileLocalNotificationsExtended {
+class MobileLocalNotificationsExtended : public rt::Singleton<MobileLocalNotificationsExtended> {
 public:
-    static MobileLocalNotificationsExtended& getInstance();
     ~MobileLocalNotificationsExtended();
 
     bool isAuthorized();
@@ -28,9 +28,8 @@ public:
     void cancelLocalNotification(int id);
     void cancelAllNotifications();
 
-    static void reset();
-
 private:
+    friend class rt::Singleton<MobileLocalNotificationsExtended>;
     MobileLocalNotificationsExtended();
     bool usable();
     void onStatusChanged(const std::string& status);

@@ -14,14 +14,8 @@
 #include "rt/platform/PushService.h"
 
 namespace {
-std::unique_ptr<MobilePushExtended> gInstance;
 const rt::StaticState::Join joinReset{"MobilePushExtended", &MobilePushExtended::reset};
 }  // namespace
-
-MobilePushExtended& MobilePushExtended::getInstance() {
-    if (!gInstance) gInstance.reset(new MobilePushExtended());
-    return *gInstance;
-}
 
 MobilePushExtended::MobilePushExtended() {
     auto& push = rt::NativeServices::push();
@@ -88,5 +82,3 @@ void MobilePushExtended::onToken(const std::string& token) {
         },
         this);
 }
-
-void MobilePushExtended::reset() { gInstance.reset(); }

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "rt/core/Singleton.h"
 #include "rt/core/Value.h"
 
-class MobilePushExtended {
+class MobilePushExtended : public rt::Singleton<MobilePushExtended> {
 public:
-    static MobilePushExtended& getInstance();
     ~MobilePushExtended();
 
     // Initialised, and notifications are available and enabled on the device.
@@ -19,9 +19,8 @@ public:
     // Does nothing unless the service was initialised.
     void registerForNotifications();
 
-    static void reset();
-
 private:
+    friend class rt::Singleton<MobilePushExtended>;
     MobilePushExtended();
     void onToken(const std::string& token);
     void onFailed(const std::string& errorId, const std::string& message);

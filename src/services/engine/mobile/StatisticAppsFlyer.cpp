@@ -15,14 +15,8 @@
 #include "rt/platform/NativeServices.h"
 
 namespace {
-std::unique_ptr<StatisticAppsFlyer> gInstance;
 const rt::StaticState::Join joinReset{"StatisticAppsFlyer", &StatisticAppsFlyer::reset};
 }  // namespace
-
-StatisticAppsFlyer& StatisticAppsFlyer::getInstance() {
-    if (!gInstance) gInstance.reset(new StatisticAppsFlyer());
-    return *gInstance;
-}
 
 const SetupAppsFlyer& StatisticAppsFlyer::SETUP() { return getInstance().setup(); }
 
@@ -73,5 +67,3 @@ void StatisticAppsFlyer::trackEvent(int eventId, const rt::Value& eventData) {
     Debug::log("StatisticAppsflyer::trackEvent, " + *name + ": " + json);
     rt::NativeServices::attribution().trackEvent(*name, json);
 }
-
-void StatisticAppsFlyer::reset() { gInstance.reset(); }

@@ -5,11 +5,11 @@
 // or without a key, nothing is ever sent.
 
 #include "engine/mobile/MobileSetupAppsFlyer.h"
+#include "rt/core/Singleton.h"
 #include "rt/core/Value.h"
 
-class StatisticAppsFlyer {
+class StatisticAppsFlyer : public rt::Singleton<StatisticAppsFlyer> {
 public:
-    static StatisticAppsFlyer& getInstance();
     static const SetupAppsFlyer& SETUP();
     // Builds the singleton if needed; sends when it is initialised.
     static void TrackEvent(int eventId, const rt::Value& eventData = nullptr);
@@ -19,9 +19,9 @@ public:
     const SetupAppsFlyer& setup() const { return setup_; }
 
     ~StatisticAppsFlyer();
-    static void reset();
 
 private:
+    friend class rt::Singleton<StatisticAppsFlyer>;
     StatisticAppsFlyer();
 
     MobileSetupAppsFlyer setup_;

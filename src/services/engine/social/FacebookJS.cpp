@@ -9,10 +9,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<FacebookJS>& instance() {
-    static std::unique_ptr<FacebookJS> p;
-    return p;
-}
 const rt::StaticState::Join joinReset{"FacebookJS", &FacebookJS::reset};
 
 // A login answer's authResponse holds the access token: reports leave it out.
@@ -25,18 +21,10 @@ rt::Value withoutAuthResponse(const rt::Value& answer) {
 }
 }  // namespace
 
-FacebookJS& FacebookJS::getInstance() {
-    auto& p = instance();
-    if (!p) p.reset(new FacebookJS());
-    return *p;
-}
-
-void FacebookJS::reset() { instance().reset(); }
-
 FacebookJS::FacebookJS() {
     ExternalInterfaceManager::addCallback("FBJSCallBack", [](const std::vector<rt::Value>& args) {
         auto arg = [&](size_t i) { return i < args.size() ? args[i] : rt::Value(); };
-        if (instance()) instance()->callBack(arg(0), arg(1), arg(2));
+        if (exists()) getInstance().callBack(arg(0), arg(1), arg(2));
         return rt::Value();
     });
 }
@@ -51,7 +39,7 @@ void FacebookJS::request(const std::string& fbFunction, const rt::Value& data, C
     if (Settings::STANDALONE) {
         // The local bridge answers through the function handed with the request.
         ExternalInterfaceManager::call("FBRequest", args, [number, data](const rt::Value&, const rt::Value& response) {
-            if (instance()) instance()->callBack(rt::Value(number), data, response);
+            if (exists()) getInstance().callBack(rt::Value(number), data, response);
         });
         return;
     }

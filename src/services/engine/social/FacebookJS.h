@@ -8,15 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "rt/core/Singleton.h"
 #include "rt/core/Value.h"
 
-class FacebookJS {
+class FacebookJS : public rt::Singleton<FacebookJS> {
 public:
     // (the request's data, the page's answer)
     using Callback = std::function<void(const rt::Value& data, const rt::Value& answer)>;
-
-    static FacebookJS& getInstance();
-    static void reset();
 
     // Without a callback the request goes as number "-1" and its answer calls nothing.
     void request(const std::string& fbFunction, const rt::Value& data = nullptr, Callback callbackFunction = nullptr);
@@ -27,6 +25,7 @@ public:
     size_t waiting() const { return requests_.size(); }
 
 private:
+    friend class rt::Singleton<FacebookJS>;
     FacebookJS();
     int requestId_ = 0;
     std::map<std::string, Callback> requests_;

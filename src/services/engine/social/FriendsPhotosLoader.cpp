@@ -9,17 +9,9 @@
 #include "rt/vector/Shape.h"
 
 namespace {
-std::unique_ptr<FriendsPhotosLoader> gInstance;
 const rt::StaticState::Join joinReset{"FriendsPhotosLoader", &FriendsPhotosLoader::reset};
 constexpr const char* kPrefix = "photo_";
 }  // namespace
-
-FriendsPhotosLoader& FriendsPhotosLoader::getInstance() {
-    if (!gInstance) gInstance.reset(new FriendsPhotosLoader());
-    return *gInstance;
-}
-
-void FriendsPhotosLoader::reset() { gInstance.reset(); }
 
 FriendsPhotosLoader::FriendsPhotosLoader() {
     // A failed photo is passed over: its row keeps the empty holder.

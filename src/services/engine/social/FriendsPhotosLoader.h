@@ -12,14 +12,14 @@
 
 #include "engine/managers/assetsloader/loaders/DownloadQueue.h"
 #include "engine/social/FriendPhotoVO.h"
+#include "rt/core/Singleton.h"
 #include "rt/vector/Container.h"
 
-class FriendsPhotosLoader {
+class FriendsPhotosLoader : public rt::Singleton<FriendsPhotosLoader> {
 public:
     static constexpr double DRAW_INTERVAL_MS = 50;
     static constexpr int MAX_CONNECTIONS = 3;
 
-    static FriendsPhotosLoader& getInstance();
     ~FriendsPhotosLoader();
 
     // The current list's rows: children named by the friends' ids, each with a "photoHolder".
@@ -39,9 +39,8 @@ public:
     void usersPhotosQueueResume();
     bool drawing() const { return usersPhotosQueueTimeout != -1; }
 
-    static void reset();
-
 private:
+    friend class rt::Singleton<FriendsPhotosLoader>;
     FriendsPhotosLoader();
     void onPhotoLoaded(const std::string& name, const rt::Bytes& bytes);
     void cancelTick();

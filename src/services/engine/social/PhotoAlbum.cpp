@@ -12,7 +12,6 @@
 #include "rt/core/StaticState.h"
 
 namespace {
-std::unique_ptr<PhotoAlbum> gInstance;
 const rt::StaticState::Join joinReset{"PhotoAlbum", &PhotoAlbum::reset};
 const SeamList::Join joinSeam{
     "PhotoAlbum", [] { return StaticSeamCheck()("requestPermission", PhotoAlbum::requestPermission).names(); }};
@@ -20,13 +19,8 @@ const SeamList::Join joinSeam{
 std::string idText(const rt::Value& v) { return v.isString() ? v.toString() : v.isNil() ? "" : v.toString(); }
 }  // namespace
 
-PhotoAlbum& PhotoAlbum::getInstance() {
-    if (!gInstance) gInstance.reset(new PhotoAlbum());
-    return *gInstance;
-}
-
 void PhotoAlbum::reset() {
-    gInstance.reset();
+    rt::Singleton<PhotoAlbum>::reset();
     requestPermission = nullptr;
 }
 
@@ -60,7 +54,7 @@ void PhotoAlbum::publish(const rt::vector::BitmapDataPtr& photo, const std::stri
     armWait();
     auto listAlbums = [serial](bool) {
         // An answer that comes after this publication ended asks for nothing.
-        if (!gInstance || gInstance->serial_ != serial || !gInstance->inProgress_) return;
+        if (!exists() || getInstance().serial_ != serial || !getInstance().inProgress_) return;
         SocialNetwork::getAlbumsList();
     };
     if (requestPermission)

@@ -10,9 +10,10 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Singleton.h"
 #include "rt/vector/BitmapData.h"
 
-class PhotoAlbum {
+class PhotoAlbum : public rt::Singleton<PhotoAlbum> {
 public:
     static constexpr const char* ALBUM_TITLE = "Velmaran HD - Photos";
     static constexpr const char* PERMISSIONS = "publish_actions,user_photos";
@@ -24,7 +25,6 @@ public:
     static inline std::function<void(const std::string& permissions, std::function<void(bool granted)> answer)>
         requestPermission;
 
-    static PhotoAlbum& getInstance();
     ~PhotoAlbum();
 
     void publish(const rt::vector::BitmapDataPtr& photo, const std::string& message = "");
@@ -36,6 +36,7 @@ public:
     static void reset();
 
 private:
+    friend class rt::Singleton<PhotoAlbum>;
     PhotoAlbum();
     void onAlbumsList(const rt::Value& reply);
     void onAlbumCreated(const rt::Value& reply);

@@ -22,6 +22,7 @@
 #include "engine/user/User.h"
 #include "engine/user/UserConsts.h"
 #include "engine/utils/ExternalInterfaceManager.h"
+#include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "model/common/Urls.h"
 #include "rt/codec/Base64.h"
@@ -57,27 +58,6 @@ std::string textOr(const rt::Value& reply, const char* key) { return reply.has(k
 
 std::string setting(const char* key) { return Settings::hasSetting(key) ? text(Settings::getSetting(key)) : ""; }
 std::string network() { return setting("NETWORK"); }
-
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = s.find(sep, start);
-        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
-
-std::vector<std::string> idList(const rt::Value& ids) {
-    std::vector<std::string> out;
-    if (ids.isArray()) {
-        for (size_t i = 0; i < ids.size(); ++i) out.push_back(text(ids.at(i)));
-    } else if (ids.isString() && !ids.asString().empty()) {
-        out = split(ids.asString(), ',');
-    }
-    return out;
-}
 
 std::string joined(const std::vector<std::string>& ids) {
     std::string out;
@@ -154,6 +134,16 @@ std::string nextPageOf(const rt::Value& reply) {
     return next.isString() ? next.asString() : std::string();
 }
 }  // namespace
+
+std::vector<std::string> SNProcessorFB::idList(const rt::Value& ids) {
+    std::vector<std::string> out;
+    if (ids.isArray()) {
+        for (size_t i = 0; i < ids.size(); ++i) out.push_back(text(ids.at(i)));
+    } else if (ids.isString() && !ids.asString().empty()) {
+        out = StringUtils::split(ids.asString(), ',');
+    }
+    return out;
+}
 
 std::shared_ptr<SNProcessorFB> SNProcessorFB::getInstance() {
     auto& p = instance();
@@ -371,7 +361,7 @@ void SNProcessorFB::getUserIdHandler(const rt::Value& reply) {
 }
 
 std::string SNProcessorFB::convertDOB(const std::string& dob) {
-    auto parts = split(dob, '/');
+    auto parts = StringUtils::split(dob, '/');
     if (parts.size() < 3) return "";
     for (int i = 0; i < 2; ++i)
         if (parts[i].size() == 1) parts[i] = "0" + parts[i];
@@ -597,7 +587,7 @@ void SNProcessorFB::loadExternalUsersDataHandle(const std::shared_ptr<User>& use
 void SNProcessorFB::checkInvitor() {
     std::string requestIds = setting("FB_REQUEST_IDS");
     if (requestIds.empty()) return;
-    auto ids = split(requestIds, ',');
+    auto ids = StringUtils::split(requestIds, ',');
     graph("/" + ids.front(), nullptr, "checkInvitor", [ids](SNProcessorFB&, const rt::Value& reply) {
         if (!reply.has("from")) return;
         std::string invitor = text(reply.get("from").get("id")) + "|fb";

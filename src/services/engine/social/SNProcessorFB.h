@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/social/SNProcessor.h"
@@ -93,6 +94,9 @@ public:
     int tokenExchanges() const { return tokenExchanges_; }
 
 protected:
+    // The ids of a list, or of a comma-separated text (empty parts kept); none for anything else.
+    static std::vector<std::string> idList(const rt::Value& ids);
+
     virtual void initialize();
     virtual void getLongAccessToken();
     virtual void loadPermissions();

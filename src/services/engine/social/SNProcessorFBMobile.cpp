@@ -23,23 +23,6 @@ rt::SocialSdkService& sdk() { return rt::NativeServices::socialSdk(); }
 void send(std::string_view name, const rt::Value& data = nullptr) { EventDispatcherFW::dispatchEventWith(name, data); }
 std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
 
-std::vector<std::string> idList(const rt::Value& ids) {
-    std::vector<std::string> out;
-    if (ids.isArray()) {
-        for (size_t i = 0; i < ids.size(); ++i) out.push_back(text(ids.at(i)));
-    } else if (ids.isString() && !ids.asString().empty()) {
-        std::string s = ids.asString();
-        size_t start = 0;
-        while (true) {
-            size_t at = s.find(',', start);
-            out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-            if (at == std::string::npos) break;
-            start = at + 1;
-        }
-    }
-    return out;
-}
-
 rt::Value listOf(const std::vector<std::string>& ids) {
     rt::Value list = rt::Value::array();
     for (const auto& id : ids) list.push(id);

@@ -7,6 +7,7 @@
 #include "engine/social/SNProcessorGuest.h"
 #include "engine/social/SocialLinks.h"
 #include "engine/user/User.h"
+#include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 
@@ -21,17 +22,6 @@ State& st() {
     return s;
 }
 const rt::StaticState::Join joinReset{"SocialNetworkBase", &SocialNetworkBase::reset};
-
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
 
 bool contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
@@ -110,7 +100,7 @@ std::vector<std::string> SocialNetworkBase::getUsersIDs(const std::string& types
 rt::Value SocialNetworkBase::prepareUsersIds(const rt::Value& ids) {
     std::vector<std::string> in;
     if (ids.isString()) {
-        in = split(ids.asString(), ',');
+        in = StringUtils::split(ids.asString(), ',');
     } else if (ids.isArray()) {
         for (size_t i = 0; i < ids.size(); ++i) in.push_back(ids.at(i).toString());
     } else {
@@ -146,7 +136,7 @@ bool SocialNetworkBase::isPermissionsLoaded() { return getSNProcesor()->permissi
 bool SocialNetworkBase::hasPermission(const std::string& permissions) {
     auto processor = getSNProcesor();
     if (permissions.find(',') == std::string::npos) return processor->hasPermission(permissions);
-    for (const auto& name : split(permissions, ','))
+    for (const auto& name : StringUtils::split(permissions, ','))
         if (!processor->hasPermission(name)) return false;
     return true;
 }

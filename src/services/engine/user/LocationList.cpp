@@ -6,20 +6,6 @@
 
 static const rt::StaticState::Join joinReset{"LocationList", &LocationList::reset};
 
-namespace {
-std::unique_ptr<LocationList>& instance() {
-    static std::unique_ptr<LocationList> list;
-    return list;
-}
-}  // namespace
-
-LocationList& LocationList::getInstance() {
-    if (!instance()) instance() = std::make_unique<LocationList>();
-    return *instance();
-}
-
-void LocationList::reset() { instance().reset(); }
-
 void LocationList::initList(const rt::Value& data) {
     locations_.clear();
     roadBlocks_.clear();

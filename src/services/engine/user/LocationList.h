@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "engine/user/Location.h"
+#include "rt/core/Singleton.h"
 
-class LocationList {
+class LocationList : public rt::Singleton<LocationList> {
 public:
-    static LocationList& getInstance();
-    static void reset();
-
     // Fills the list from the values of a list or a record. The maxima, lock
     // bounds and per-world lists of an earlier filling stay where they are.
     void initList(const rt::Value& data);

@@ -71,22 +71,18 @@ void UserDataParser::parse(const rt::Value& data) { parseGeneric(data); }
 
 void UserDataParser::parseGeneric(const rt::Value& data) {
     if (!data.isObject()) return;
-    if (data.has("items")) {
-        rt::Value raw = data.get("items");
-        if (fits(FieldType::Items, raw))
-            user_.items().parse(raw);
+    // A list the player keeps in its own reader leaves the record once read.
+    auto takeList = [&](const std::string& key, FieldType type, auto read) {
+        if (!data.has(key)) return;
+        rt::Value raw = data.get(key);
+        if (fits(type, raw))
+            read(raw);
         else
-            Debug::error("UserDataParser::parse - Key [items] skipped: not a container");
-        data.remove("items");
-    }
-    if (data.has("bingoBoosters")) {
-        rt::Value raw = data.get("bingoBoosters");
-        if (fits(FieldType::Boosters, raw))
-            user_.bingoBoosters().parse(raw);
-        else
-            Debug::error("UserDataParser::parse - Key [bingoBoosters] skipped: not a container");
-        data.remove("bingoBoosters");
-    }
+            Debug::error("UserDataParser::parse - Key [" + key + "] skipped: not a container");
+        data.remove(key);
+    };
+    takeList("items", FieldType::Items, [&](const rt::Value& raw) { user_.items().parse(raw); });
+    takeList("bingoBoosters", FieldType::Boosters, [&](const rt::Value& raw) { user_.bingoBoosters().parse(raw); });
     for (const std::string& key : data.keys()) {
         if (!user_.hasProperty(key)) {
             if (Settings::MODE() == Settings::MODE_LOCAL)

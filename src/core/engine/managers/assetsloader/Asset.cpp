@@ -18,6 +18,14 @@ void Asset::prepareDownload() {
     download_ = std::make_shared<AssetDownload>(url_, urlAlt_, id_, AssetDownload::Handlers{});
 }
 
+void Asset::load() {
+    if (bytes_) {
+        loadFromByteArray();
+        return;
+    }
+    startDownload();
+}
+
 void Asset::startDownload() {
     if (!download_) prepareDownload();
     std::weak_ptr<Asset> weak = shared_from_this();

@@ -43,6 +43,8 @@ public:
     std::string toString() const { return "[Asset id=" + id_ + ", url=" + url_ + "]"; }
     // Disposed: released, and never to be stored again.
     bool isDisposed() const { return disposed_; }
+    // The cached bytes go to the content loader; without them the download starts.
+    void load() override;
 
 protected:
     std::shared_ptr<rt::Bytes> bytes_;

@@ -84,14 +84,6 @@ bool opaque(const rt::vector::BitmapData& b) {
 }
 }  // namespace
 
-void ImageAsset::load() {
-    if (bytes_) {
-        loadFromByteArray();
-        return;
-    }
-    startDownload();
-}
-
 void ImageAsset::onDownloaded(rt::Bytes bytes) {
     // What is not a picture completes with no content; the requester treats that as a failure.
     std::string error;

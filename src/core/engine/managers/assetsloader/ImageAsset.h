@@ -20,7 +20,6 @@ public:
     bool isLoaded() const override { return bitmap_ || !shown_.expired() || origin_; }
     // Null when the picture could not be had.
     rt::vector::BitmapDataPtr bitmap() const;
-    void load() override;
     void dispose() override;
 
 protected:

@@ -6,14 +6,6 @@ MovieAsset::MovieAsset(std::string id, std::string url, std::string urlAlt, std:
     if (!bytes_) prepareDownload();
 }
 
-void MovieAsset::load() {
-    if (bytes_) {
-        loadFromByteArray();
-        return;
-    }
-    startDownload();
-}
-
 void MovieAsset::onDownloaded(rt::Bytes bytes) {
     // The library file's bytes are loaded as if they had been given.
     bytes_ = std::make_shared<rt::Bytes>(std::move(bytes));

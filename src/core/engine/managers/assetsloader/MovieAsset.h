@@ -12,7 +12,6 @@ public:
 
     std::any content() const override { return library_ ? std::any(library_) : std::any(); }
     rt::library::ArtworkLibraryPtr library() const { return library_; }
-    void load() override;
     void dispose() override;
 
 protected:

@@ -168,32 +168,27 @@ SourceHandlerPtr SourcesManager::getImage(const ImageTarget& container, const st
     return start(handler, std::move(callback));
 }
 
-SourceHandlerPtr SourcesManager::getAtf(const std::string& atfName, SourceHandler::Callback cb, bool local) {
-    std::string name = withExtension(atfName, ".atf");
-    return start(make(SourceHandlerMakers::get().atf, "atf", getUrl(_SOURCES_URI + name, local),
-                      getUrlAlt(_SOURCES_URI + name), name),
+SourceHandlerPtr SourcesManager::getNamed(const SourceHandlerMakers::Named& maker, const char* kind,
+                                          const std::string& given, SourceHandler::Callback cb, bool local) {
+    std::string name = withExtension(given, std::string(".") + kind);
+    return start(make(maker, kind, getUrl(_SOURCES_URI + name, local), getUrlAlt(_SOURCES_URI + name), name),
                  std::move(cb));
+}
+
+SourceHandlerPtr SourcesManager::getAtf(const std::string& atfName, SourceHandler::Callback cb, bool local) {
+    return getNamed(SourceHandlerMakers::get().atf, "atf", atfName, std::move(cb), local);
 }
 
 SourceHandlerPtr SourcesManager::getZip(const std::string& zipName, SourceHandler::Callback cb, bool local) {
-    std::string name = withExtension(zipName, ".zip");
-    return start(make(SourceHandlerMakers::get().zip, "zip", getUrl(_SOURCES_URI + name, local),
-                      getUrlAlt(_SOURCES_URI + name), name),
-                 std::move(cb));
+    return getNamed(SourceHandlerMakers::get().zip, "zip", zipName, std::move(cb), local);
 }
 
 SourceHandlerPtr SourcesManager::getXML(const std::string& xmlName, SourceHandler::Callback cb, bool local) {
-    std::string name = withExtension(xmlName, ".xml");
-    return start(make(SourceHandlerMakers::get().xml, "xml", getUrl(_SOURCES_URI + name, local),
-                      getUrlAlt(_SOURCES_URI + name), name),
-                 std::move(cb));
+    return getNamed(SourceHandlerMakers::get().xml, "xml", xmlName, std::move(cb), local);
 }
 
 SourceHandlerPtr SourcesManager::getFNT(const std::string& fntName, SourceHandler::Callback cb, bool local) {
-    std::string name = withExtension(fntName, ".fnt");
-    return start(make(SourceHandlerMakers::get().fnt, "fnt", getUrl(_SOURCES_URI + name, local),
-                      getUrlAlt(_SOURCES_URI + name), name),
-                 std::move(cb));
+    return getNamed(SourceHandlerMakers::get().fnt, "fnt", fntName, std::move(cb), local);
 }
 
 SourceHandlerPtr SourcesManager::getSound(const std::string& collection, const std::string& soundName,

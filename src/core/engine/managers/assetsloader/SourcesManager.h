@@ -14,6 +14,7 @@
 
 #include "engine/managers/assetsloader/AssetsLoader.h"
 #include "engine/managers/assetsloader/AssetsStorage.h"
+#include "engine/managers/assetsloader/SourceHandlerMakers.h"
 #include "engine/managers/assetsloader/handlers/SourceHandler.h"
 #include "engine/sound/SoundData.h"
 #include "rt/library/ArtworkLibrary.h"
@@ -111,6 +112,10 @@ private:
     SourcesManager();
     void loadPacksInfo();
     SourceHandlerPtr start(const SourceHandlerPtr& handler, SourceHandler::Callback callback);
+    // A file of the sources folder by a maker that takes its name; `kind` is
+    // also the extension it gains.
+    SourceHandlerPtr getNamed(const SourceHandlerMakers::Named& maker, const char* kind, const std::string& name,
+                              SourceHandler::Callback cb, bool local);
     static std::string withExtension(const std::string& name, const std::string& ext);
 
     std::shared_ptr<AssetsStorage> storage_;

@@ -23,20 +23,6 @@ SlotOpenServices::SlotOpenServices() {
     text = [](const std::string& token) { return token; };
 }
 
-namespace {
-std::unique_ptr<SlotOpenServices>& instance() {
-    static std::unique_ptr<SlotOpenServices> s;
-    return s;
-}
-}  // namespace
-
-SlotOpenServices& SlotOpenServices::get() {
-    if (!instance()) reset();
-    return *instance();
-}
-
-void SlotOpenServices::reset() { instance().reset(new SlotOpenServices()); }
-
 static const rt::StaticState::Join joinReset{"SlotOpenServices", &SlotOpenServices::reset};
 static const SeamList::Join joinSeam{"SlotOpenServices", &SlotOpenServices::unfilled};
 

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-class SlotOpenServices {
+#include "framework/SeamInstance.h"
+
+class SlotOpenServices : public SeamInstance<SlotOpenServices> {
 public:
     // The Yes/No form of the system message box.
     struct YesNo {
@@ -50,11 +52,10 @@ public:
     // `T` of the localization.
     std::function<std::string(const std::string& token)> text;
 
-    static SlotOpenServices& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<SlotOpenServices>;
     SlotOpenServices();
 };

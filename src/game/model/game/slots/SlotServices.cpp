@@ -22,20 +22,6 @@ SlotServices::SlotServices() {
     applicationIsReady = [] { return Framework::applicationIsReady; };
 }
 
-namespace {
-std::unique_ptr<SlotServices>& instance() {
-    static std::unique_ptr<SlotServices> s;
-    return s;
-}
-}  // namespace
-
-SlotServices& SlotServices::get() {
-    if (!instance()) instance().reset(new SlotServices());
-    return *instance();
-}
-
-void SlotServices::reset() { instance().reset(new SlotServices()); }
-
 static const rt::StaticState::Join joinReset{"SlotServices", &SlotServices::reset};
 static const SeamList::Join joinSeam{"SlotServices", &SlotServices::unfilled};
 

@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/SeamInstance.h"
 #include "rt/core/Value.h"
 
-class SlotServices {
+class SlotServices : public SeamInstance<SlotServices> {
 public:
     // Raises an event on the global bus with no payload.
     std::function<void(std::string_view name)> raise;
@@ -26,12 +27,10 @@ public:
     // `applicationIsReady` of the framework.
     std::function<bool()> applicationIsReady;
 
-    static SlotServices& get();
-    // Back to the defaults (tests call it between cases).
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<SlotServices>;
     SlotServices();
 };

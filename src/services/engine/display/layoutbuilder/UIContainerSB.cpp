@@ -20,26 +20,30 @@ namespace {
 
 constexpr size_t MAX_LAYOUT_BYTES = size_t{4} << 20;
 
-std::map<std::string, UIContainer::Ptr>& ownMap() {
-    // The bus is made first so that it outlives the dialogs, which leave it when they go.
-    static EventDispatcher& bus = EventDispatcherFW::bus();
-    (void)bus;
-    static std::map<std::string, UIContainer::Ptr> map;
-    return map;
+// Fades the dialog's GPU look to `alpha`, then `done` runs on the dialog if it
+// is still there (at once without a look or an engine).
+void fadeLook(UIContainerSB& dialog, double alpha, void (UIContainerSB::*done)()) {
+    rt::Engine* engine = rt::Engine::current();
+    if (!dialog.MC.gpu || !engine) return (dialog.*done)();
+    std::weak_ptr<UIContainer> weak = dialog.weak_from_this();
+    rt::TweenOptions o;
+    o.transition = "easeIn";
+    o.onComplete = [weak, done] {
+        if (auto self = std::static_pointer_cast<UIContainerSB>(weak.lock())) (self.get()->*done)();
+    };
+    engine->clock().tween(dialog.MC.gpu, UIContainerSB::FADE_SECONDS, {{"alpha", alpha}}, o);
 }
 
 static const rt::StaticState::Join joinReset{"UIContainerSB", &UIContainerSB::reset};
 
-bool landscape() {
-    auto& d = Framework::dimensions();
-    return d.stageWidth() > d.stageHeight();
-}
-
 }  // namespace
 
-std::map<std::string, UIContainer::Ptr>& UIContainerSB::instances() { return ownMap(); }
+std::map<std::string, UIContainer::Ptr>& UIContainerSB::instances() {
+    static Registry registry;
+    return registry.map;
+}
 
-void UIContainerSB::reset() { ownMap().clear(); }
+void UIContainerSB::reset() { instances().clear(); }
 
 UIContainerSB::UIContainerSB(bool flag, std::string qualifiedName, bool hideAfterConstruction,
                              bool putOnStageForConstruction, bool modal)
@@ -62,7 +66,8 @@ UIParametersPtr UIContainerSB::pickRecord(const std::map<std::string, UIParamete
 
 void UIContainerSB::chooseParameters() {
     if (dialogParameters()) return;
-    UIParametersPtr row = pickRecord(ResourcesConfig::dialogsParameters(), INSTANCE_NAME, landscape());
+    UIParametersPtr row =
+        pickRecord(ResourcesConfig::dialogsParameters(), INSTANCE_NAME, Framework::stageIsHorizontal());
     setDialogParameters(row ? row : std::make_shared<UIParameters>());
 }
 
@@ -79,7 +84,7 @@ void UIContainerSB::constructed() {
 }
 
 bool UIContainerSB::initialize() {
-    std::string layout = landscape() ? dialogLayoutSB() : dialogLayoutSBvertical();
+    std::string layout = Framework::stageIsHorizontal() ? dialogLayoutSB() : dialogLayoutSBvertical();
     if (layout.empty()) layout = dialogLayoutSB();
     if (layout.empty()) return true;
     auto result = buildLayout(layout, true, layoutFileName());
@@ -98,7 +103,7 @@ bool UIContainerSB::initialize() {
     parse(*root);
     Locale::localizeContainer(qualifiedClassName(), rt::DisplayObjectPtr(root));
     initMC(root);
-    builtInLandscape_ = landscape();
+    builtInLandscape_ = Framework::stageIsHorizontal();
     addEventListeners();
     return true;
 }
@@ -141,7 +146,7 @@ void UIContainerSB::show(bool fromPopupManager) {
     if (!dialogData) dialogData = std::make_shared<UIContainerData>();
     dialogData->showFromPopupManager = fromPopupManager;
     UIParametersPtr p = dialogParameters();
-    if (p && p->persistent && mpAdded && builtInLandscape_ != landscape()) {
+    if (p && p->persistent && mpAdded && builtInLandscape_ != Framework::stageIsHorizontal()) {
         destroy();
         initialize();
         if (staging_.modal && dialogGpu) dialogGpu->addModalFon();
@@ -196,29 +201,11 @@ void UIContainerSB::onHide(bool) {
 }
 
 void UIContainerSB::showAnimDialog() {
-    rt::Engine* engine = rt::Engine::current();
-    if (!MC.gpu || !engine) return onShowCompleted();
-    MC.gpu->setAlpha(0);
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    rt::TweenOptions o;
-    o.transition = "easeIn";
-    o.onComplete = [weak] {
-        if (auto self = std::static_pointer_cast<UIContainerSB>(weak.lock())) self->onShowCompleted();
-    };
-    engine->clock().tween(MC.gpu, FADE_SECONDS, {{"alpha", 1}}, o);
+    if (MC.gpu && rt::Engine::current()) MC.gpu->setAlpha(0);
+    fadeLook(*this, 1, &UIContainerSB::onShowCompleted);
 }
 
-void UIContainerSB::hideAnimDialog() {
-    rt::Engine* engine = rt::Engine::current();
-    if (!MC.gpu || !engine) return onHideCompleted();
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    rt::TweenOptions o;
-    o.transition = "easeIn";
-    o.onComplete = [weak] {
-        if (auto self = std::static_pointer_cast<UIContainerSB>(weak.lock())) self->onHideCompleted();
-    };
-    engine->clock().tween(MC.gpu, FADE_SECONDS, {{"alpha", 0}}, o);
-}
+void UIContainerSB::hideAnimDialog() { fadeLook(*this, 0, &UIContainerSB::onHideCompleted); }
 
 void UIContainerSB::onHideCompleted() {
     if (dialogGpu && SceneGpu::checkChildVisibility(dialogGpu.get()))

@@ -26,7 +26,6 @@ using Registry = LayerRegistry<SceneElement>;
 struct State {
     rt::vector::StagePtr stage;
     Registry children{"Scene"};
-    double offsetX = 0, offsetY = 0, scaleFactor = 1;
     std::vector<std::string> castLayers;
     std::vector<SceneElementPtr> castElements;
     std::vector<const SceneElement*> keep;
@@ -64,6 +63,25 @@ std::pair<int, int> stageSize() {
 
 void report(const std::string& type, const std::exception& e) { Exception(type, "Error", std::string(e.what())); }
 
+// The picture of the GPU tree with the list's picture over it, taken as one;
+// the list's alone when that fails (reported under `errorType`).
+rt::vector::BitmapPtr overGpuTree(const rt::vector::BitmapPtr& list, bool blur, bool blackout, const char* errorType) {
+    auto temp = rt::vector::make<rt::vector::Sprite>();
+    rt::PixelBuffer gpu = SceneGpu::makeScreenShot(1);
+    if (!gpu.empty())
+        temp->addChild(std::make_shared<rt::vector::Bitmap>(rt::vector::BitmapData::fromPixels(gpu), true));
+    if (list) temp->addChild(list);
+    rt::vector::BitmapPtr out;
+    try {
+        out = Scene::createCastBitmap(*temp, blur, blackout);
+    } catch (const std::exception& e) {
+        report(errorType, e);
+        out = list;
+    }
+    temp->removeChildren();
+    return out;
+}
+
 }  // namespace
 
 const std::vector<std::string>& Scene::layers() { return Registry::layers(); }
@@ -73,28 +91,19 @@ std::optional<int> Scene::layerBase(const std::string& layer) { return Registry:
 void Scene::setStage(rt::vector::StagePtr stage) { st().stage = std::move(stage); }
 const rt::vector::StagePtr& Scene::stage() { return st().stage; }
 
-double Scene::offsetX() { return st().offsetX; }
-double Scene::offsetY() { return st().offsetY; }
-double Scene::scaleFactor() { return st().scaleFactor; }
-void Scene::setOffsetX(double v) { st().offsetX = v; }
-void Scene::setOffsetY(double v) { st().offsetY = v; }
-void Scene::setScaleFactor(double v) { st().scaleFactor = v; }
-
 double Scene::width() {
-    const auto& s = st();
     double w = stageSize().first;
-    return s.scaleFactor > 0 ? std::max(1.0, w / s.scaleFactor) : 1;
+    return scaleFactor() > 0 ? std::max(1.0, w / scaleFactor()) : 1;
 }
 
 double Scene::height() {
-    const auto& s = st();
     double h = stageSize().second;
-    return s.scaleFactor > 0 ? std::max(1.0, h / s.scaleFactor) : 1;
+    return scaleFactor() > 0 ? std::max(1.0, h / scaleFactor()) : 1;
 }
 
 double Scene::dragPrecision() {
-    if (!Settings::MOBILE || !(st().scaleFactor > 0)) return 1;
-    return 0.02 * rt::Capabilities::info().screenDPI / st().scaleFactor;
+    if (!Settings::MOBILE || !(scaleFactor() > 0)) return 1;
+    return 0.02 * rt::Capabilities::info().screenDPI / scaleFactor();
 }
 
 const rt::vector::BitmapPtr& Scene::castBitmap() { return st().castBitmap; }
@@ -197,8 +206,7 @@ void Scene::alignChildren() {
 }
 
 rt::vector::BitmapPtr Scene::createCastBitmap(rt::vector::DisplayObject& container, bool blur, bool blackout) {
-    auto& s = st();
-    double f = s.scaleFactor > 0 ? s.scaleFactor : 1;
+    double f = scaleFactor() > 0 ? scaleFactor() : 1;
     double h = height();
     double dw = width();
     double w = dw < WIDTH_169 ? dw : WIDTH_169;
@@ -229,20 +237,7 @@ rt::vector::BitmapPtr Scene::makeScreenShot() {
             report("screenshot_error_DL", e);
         }
     }
-    auto temp = rt::vector::make<rt::vector::Sprite>();
-    rt::PixelBuffer gpu = SceneGpu::makeScreenShot(1);
-    if (!gpu.empty())
-        temp->addChild(std::make_shared<rt::vector::Bitmap>(rt::vector::BitmapData::fromPixels(gpu), true));
-    if (list) temp->addChild(list);
-    rt::vector::BitmapPtr out;
-    try {
-        out = createCastBitmap(*temp, false, false);
-    } catch (const std::exception& e) {
-        report("screenshot_error_DL_plus_gpu", e);
-        out = list;
-    }
-    temp->removeChildren();
-    return out;
+    return overGpuTree(list, false, false, "screenshot_error_DL_plus_gpu");
 }
 
 void Scene::castDo(const std::vector<std::string>& layers, const std::vector<std::string>& keepOnStage, bool blur,
@@ -307,19 +302,7 @@ void Scene::renderCast() {
         report("cast_error_DL", e);
     }
     Debug::log("Scene::onCastSpriteAddedToStage");
-    auto temp = rt::vector::make<rt::vector::Sprite>();
-    rt::PixelBuffer gpu = SceneGpu::makeScreenShot(1);
-    if (!gpu.empty())
-        temp->addChild(std::make_shared<rt::vector::Bitmap>(rt::vector::BitmapData::fromPixels(gpu), true));
-    if (first) temp->addChild(first);
-    rt::vector::BitmapPtr bitmap;
-    try {
-        bitmap = createCastBitmap(*temp, s.blur, s.blackout);
-    } catch (const std::exception& e) {
-        report("cast_error_DL_plus_gpu", e);
-        bitmap = first;
-    }
-    temp->removeChildren();
+    rt::vector::BitmapPtr bitmap = overGpuTree(first, s.blur, s.blackout, "cast_error_DL_plus_gpu");
     if (bitmap) {
         if (s.castBitmap && s.castBitmap->parent()) s.castBitmap->parent()->removeChild(s.castBitmap.get());
         s.castBitmap = bitmap;
@@ -379,6 +362,7 @@ void Scene::reset() {
     auto& s = st();
     uint64_t gen = s.castGeneration;
     s = State();
+    resetScale();
     s.castGeneration = gen + 1;
     // Filled from above at start; a reset puts it back like every seam.
     applicationStage = nullptr;

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/display/scene/DesignScale.h"
 #include "engine/display/scene/SceneElement.h"
 #include "rt/core/Value.h"
 #include "rt/vector/Bitmap.h"
@@ -27,7 +28,7 @@ namespace rt {
 class RuntimeStage;
 }
 
-class Scene {
+class Scene : public DesignScale<Scene> {
 public:
     static constexpr int FPS = 60;
     // The layer bases; an unknown layer has none.
@@ -50,12 +51,6 @@ public:
     static void setStage(rt::vector::StagePtr stage);
     static const rt::vector::StagePtr& stage();
 
-    static double offsetX();
-    static double offsetY();
-    static double scaleFactor();
-    static void setOffsetX(double v);
-    static void setOffsetY(double v);
-    static void setScaleFactor(double v);
     // Stage size in design units: max(1, stage side / scaleFactor).
     static double width();
     static double height();

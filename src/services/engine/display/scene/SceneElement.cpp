@@ -9,39 +9,6 @@ SceneElementPtr SceneElement::create(const std::string& name, const std::string&
     return element;
 }
 
-SceneElement::SceneElement(const std::string& name, const std::string& layer, int index)
-    : layer_(layer), index_(index) {
-    setName(name);
-}
-
-void SceneElement::setX(double v) {
-    x_ = v;
-    Sprite::setX(v + Scene::offsetX());
-}
-
-void SceneElement::setY(double v) {
-    y_ = v;
-    Sprite::setY(v + Scene::offsetY());
-}
-
-void SceneElement::setScaleX(double v) {
-    scaleX_ = v;
-    Sprite::setScaleX(v * Scene::scaleFactor());
-}
-
-void SceneElement::setScaleY(double v) {
-    scaleY_ = v;
-    Sprite::setScaleY(v * Scene::scaleFactor());
-}
-
-void SceneElement::redraw() {
-    setScaleX(scaleX_);
-    setScaleY(scaleY_);
-    setX(x_);
-    setY(y_);
-    alignModalFon();
-}
-
 void SceneElement::alignModalFon() {
     auto fon = getChildByName("modalSpriteNormal");
     if (!fon) return;

@@ -7,36 +7,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/scene/SceneNode.h"
 #include "rt/vector/Sprite.h"
 
+class Scene;
 class SceneElement;
 using SceneElementPtr = std::shared_ptr<SceneElement>;
 
-class SceneElement : public rt::vector::Sprite {
+class SceneElement : public SceneNode<SceneElement, rt::vector::Sprite, Scene> {
 public:
     // Made and registered in Scene (which may refuse the name: then it stays unregistered).
     static SceneElementPtr create(const std::string& name, const std::string& layer, int index);
-    SceneElement(const std::string& name, const std::string& layer, int index);
+    using SceneNode::SceneNode;
 
-    const std::string& sceneName() const { return layer_; }
-    int index() const { return index_; }
-
-    double logicalX() const { return x_; }
-    double logicalY() const { return y_; }
-    double logicalScaleX() const { return scaleX_; }
-    double logicalScaleY() const { return scaleY_; }
-    void setX(double v);
-    void setY(double v);
-    void setScaleX(double v);
-    void setScaleY(double v);
-
-    // Applies the logical values again with the current scaling, then the backdrop.
-    void redraw();
     // Stretches a child "modalSpriteNormal" over the whole stage.
     void alignModalFon();
-
-private:
-    std::string layer_;
-    int index_;
-    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1;
 };

@@ -10,37 +10,8 @@ SceneElementGpuPtr SceneElementGpu::create(const std::string& name, const std::s
 }
 
 SceneElementGpu::SceneElementGpu(const std::string& name, const std::string& layer, int index)
-    : layer_(layer), index_(index) {
-    setName(name);
+    : SceneNode(name, layer, index) {
     setTouchable(true);
-}
-
-void SceneElementGpu::setX(double v) {
-    x_ = v;
-    Sprite::setX(v + SceneGpu::offsetX());
-}
-
-void SceneElementGpu::setY(double v) {
-    y_ = v;
-    Sprite::setY(v + SceneGpu::offsetY());
-}
-
-void SceneElementGpu::setScaleX(double v) {
-    scaleX_ = v;
-    Sprite::setScaleX(v * SceneGpu::scaleFactor());
-}
-
-void SceneElementGpu::setScaleY(double v) {
-    scaleY_ = v;
-    Sprite::setScaleY(v * SceneGpu::scaleFactor());
-}
-
-void SceneElementGpu::redraw() {
-    setScaleX(scaleX_);
-    setScaleY(scaleY_);
-    setX(x_);
-    setY(y_);
-    alignModalFon();
 }
 
 void SceneElementGpu::addModalFon() {

@@ -7,34 +7,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/scene/SceneNode.h"
 #include "rt/scene/Quad.h"
 #include "rt/scene/Sprite.h"
 
+class SceneGpu;
 class SceneElementGpu;
 using SceneElementGpuPtr = std::shared_ptr<SceneElementGpu>;
 
-class SceneElementGpu : public rt::Sprite {
+class SceneElementGpu : public SceneNode<SceneElementGpu, rt::Sprite, SceneGpu> {
 public:
     static SceneElementGpuPtr create(const std::string& name, const std::string& layer, int index);
     SceneElementGpu(const std::string& name, const std::string& layer, int index);
 
-    const std::string& sceneName() const { return layer_; }
-    int index() const { return index_; }
-
-    double logicalX() const { return x_; }
-    double logicalY() const { return y_; }
-    void setX(double v);
-    void setY(double v);
-    void setScaleX(double v);
-    void setScaleY(double v);
-    void redraw();
-
     rt::QuadPtr modalFon;
     void addModalFon();
     void alignModalFon();
-
-private:
-    std::string layer_;
-    int index_;
-    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1;
 };

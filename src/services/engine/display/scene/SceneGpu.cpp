@@ -19,7 +19,6 @@ using Registry = LayerRegistry<SceneElementGpu>;
 struct State {
     rt::SpritePtr scene = rt::make<rt::Sprite>();
     Registry children{"SceneGpu"};
-    double offsetX = 0, offsetY = 0, scaleFactor = 1;
     rt::TexturePtr shot;
     rt::ImagePtr shotImage;
     std::vector<std::string> castLayers;
@@ -52,13 +51,6 @@ rt::DisplayObjectPtr SceneGpu::createRoot() {
 }
 
 const rt::SpritePtr& SceneGpu::scene() { return st().scene; }
-
-double SceneGpu::offsetX() { return st().offsetX; }
-double SceneGpu::offsetY() { return st().offsetY; }
-double SceneGpu::scaleFactor() { return st().scaleFactor; }
-void SceneGpu::setOffsetX(double v) { st().offsetX = v; }
-void SceneGpu::setOffsetY(double v) { st().offsetY = v; }
-void SceneGpu::setScaleFactor(double v) { st().scaleFactor = v; }
 
 void SceneGpu::registerChild(const SceneElementGpuPtr& element, const std::string& layer, int index) {
     st().children.add(element, layer, index);
@@ -111,8 +103,8 @@ bool SceneGpu::checkChildVisibility(const rt::DisplayObject* element) { return e
 
 void SceneGpu::alignChildren() {
     auto& s = st();
-    Debug::log("Scale update: scaleFactor " + num(s.scaleFactor) + " offsetX " + num(s.offsetX) + " offsetY " +
-               num(s.offsetY));
+    Debug::log("Scale update: scaleFactor " + num(scaleFactor()) + " offsetX " + num(offsetX()) + " offsetY " +
+               num(offsetY()));
     for (const auto& [name, r] : s.children.records()) r.element->redraw();
 }
 
@@ -227,6 +219,7 @@ void SceneGpu::reset() {
     if (s.scene) s.scene->removeFromParent();
     uint64_t gen = s.castGeneration;
     s = State();
+    resetScale();
     s.castGeneration = gen + 1;
     lockCast = false;
 }

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/scene/DesignScale.h"
 #include "engine/display/scene/SceneElementGpu.h"
 #include "rt/core/Value.h"
 #include "rt/render/PixelBuffer.h"
 #include "rt/scene/Image.h"
 
-class SceneGpu {
+class SceneGpu : public DesignScale<SceneGpu> {
 public:
     static constexpr int FPS_MOVIES = 20;
     static constexpr int FPS_EFFECTS = 12;
@@ -25,13 +26,6 @@ public:
     // The engine's root: a sprite that holds `scene`.
     static rt::DisplayObjectPtr createRoot();
     static const rt::SpritePtr& scene();
-
-    static double offsetX();
-    static double offsetY();
-    static double scaleFactor();
-    static void setOffsetX(double v);
-    static void setOffsetY(double v);
-    static void setScaleFactor(double v);
 
     static void registerChild(const SceneElementGpuPtr& element, const std::string& layer, int index);
     static void unregisterChild(const std::string& name);

@@ -58,12 +58,6 @@ void ImageSourceHandler::addImageToContainer(const rt::vector::BitmapDataPtr& bi
     if (!container_) return;
     container_->removeChildren();
     auto picture = std::make_shared<rt::vector::Bitmap>(bitmap, true);
-    picture->setName("source");
-    Placement p = place(width, height, bitmap->width(), bitmap->height(), centered, fill, raw);
-    picture->setPosition(p.x, p.y);
-    if (!raw) {
-        picture->setWidth(p.width);
-        picture->setHeight(p.height);
-    }
+    placePicture(*picture, bitmap->width(), bitmap->height());
     container_->addChild(picture);
 }

@@ -40,6 +40,19 @@ protected:
         }
     }
 
+    // Names a picture of bw x bh "source" and puts it where place() says, at
+    // that size unless raw (on either tree).
+    template <class Picture>
+    void placePicture(Picture& picture, double bw, double bh) const {
+        picture.setName("source");
+        Placement p = place(width, height, bw, bh, centered, fill, raw);
+        picture.setPosition(p.x, p.y);
+        if (!raw) {
+            picture.setWidth(p.width);
+            picture.setHeight(p.height);
+        }
+    }
+
     bool centered, fill, raw;
 
 private:

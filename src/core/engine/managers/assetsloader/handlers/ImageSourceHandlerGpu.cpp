@@ -28,12 +28,6 @@ void ImageSourceHandlerGpu::addImageToContainer(const rt::vector::BitmapDataPtr&
     if (!container_) return;
     recursivelyDisposeContainerWithTexturesDisposing(container_);
     auto image = std::make_shared<rt::Image>(rt::Texture::fromPixels(bitmap->toPixels()));
-    image->setName("source");
-    Placement p = place(width, height, bitmap->width(), bitmap->height(), centered, fill, raw);
-    image->setPosition(p.x, p.y);
-    if (!raw) {
-        image->setWidth(p.width);
-        image->setHeight(p.height);
-    }
+    placePicture(*image, bitmap->width(), bitmap->height());
     container_->addChild(image);
 }

@@ -15,20 +15,6 @@
 
 static const rt::StaticState::Join joinReset{"LevelsModel", &LevelsModel::reset};
 
-namespace {
-std::unique_ptr<LevelsModel>& instance() {
-    static std::unique_ptr<LevelsModel> m;
-    return m;
-}
-}  // namespace
-
-LevelsModel& LevelsModel::getInstance() {
-    if (!instance()) instance() = std::make_unique<LevelsModel>();
-    return *instance();
-}
-
-void LevelsModel::reset() { instance().reset(); }
-
 LevelsModel::LevelsModel() {
     const rt::Value& table = CommonVariables::Levels;
     for (const rt::Value& r : SetupTables::rows(table)) {

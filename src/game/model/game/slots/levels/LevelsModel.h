@@ -13,17 +13,15 @@
 #include <vector>
 
 #include "model/game/slots/levels/LevelVO.h"
+#include "rt/core/Singleton.h"
 
 class HallManager;
 
-class LevelsModel {
+class LevelsModel : public rt::Singleton<LevelsModel> {
 public:
     static constexpr int MAX_LVL = 500;
     // Level numbers above this are not table rows (a guard against bad data).
     static constexpr int MAX_ROWS = 100000;
-
-    static LevelsModel& getInstance();
-    static void reset();
 
     // Built once from the game data's level table.
     LevelsModel();

@@ -15,11 +15,6 @@
 static const rt::StaticState::Join joinReset{"TournamentManager", &TournamentManager::reset};
 
 namespace {
-std::unique_ptr<TournamentManager>& instance() {
-    static std::unique_ptr<TournamentManager> m;
-    return m;
-}
-
 rt::Value botTable(int category) {
     const std::string name = "tournament_bots_" + std::to_string(category) + ".json";
     auto text = builtinFile(name);
@@ -44,13 +39,6 @@ const std::array<TournamentManager::Category, TournamentManager::CATEGORIES>& To
     }};
     return table;
 }
-
-TournamentManager& TournamentManager::getInstance() {
-    if (!instance()) instance() = std::make_unique<TournamentManager>();
-    return *instance();
-}
-
-void TournamentManager::reset() { instance().reset(); }
 
 TournamentManager::TournamentManager() {
     for (int c = 0; c < CATEGORIES; ++c) bots_[static_cast<size_t>(c)] = botTable(c + 1);

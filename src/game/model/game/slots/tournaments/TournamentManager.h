@@ -11,8 +11,9 @@
 #include "engine/events/EventDispatcher.h"
 #include "model/game/slots/tournaments/TournamentModel.h"
 #include "rt/core/Runtime.h"
+#include "rt/core/Singleton.h"
 
-class TournamentManager {
+class TournamentManager : public rt::Singleton<TournamentManager> {
 public:
     static constexpr int TOURNAMENT_DURATION = TournamentModel::DURATION;
     static constexpr int TOURNAMENT_TIMEOUT = TournamentModel::TIMEOUT;
@@ -25,9 +26,6 @@ public:
         double prizeCoefficient;
     };
     static const std::array<Category, CATEGORIES>& categoriesByBets();
-
-    static TournamentManager& getInstance();
-    static void reset();
 
     // Parses the bot tables, starts the tick on the current runtime, listens for wins.
     TournamentManager();

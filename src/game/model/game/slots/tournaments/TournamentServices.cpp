@@ -19,20 +19,6 @@ TournamentServices::TournamentServices() {
     };
 }
 
-namespace {
-std::unique_ptr<TournamentServices>& instance() {
-    static std::unique_ptr<TournamentServices> s;
-    return s;
-}
-}  // namespace
-
-TournamentServices& TournamentServices::get() {
-    if (!instance()) instance().reset(new TournamentServices());
-    return *instance();
-}
-
-void TournamentServices::reset() { instance().reset(new TournamentServices()); }
-
 std::vector<std::string> TournamentServices::unfilled() {
     const TournamentServices standIn;
     return SeamCheck<TournamentServices>(get(), standIn)("showMessage", &TournamentServices::showMessage)(

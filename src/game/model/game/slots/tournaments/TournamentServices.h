@@ -11,20 +11,21 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/SeamInstance.h"
+
 class TournamentModel;
 
-class TournamentServices {
+class TournamentServices : public SeamInstance<TournamentServices> {
 public:
     std::function<void(const std::string& message, const std::string& title)> showMessage;
     std::function<std::string(std::string_view token)> T;
     // Puts the prize dialog for that tournament at the head of the popup queue.
     std::function<void(const std::shared_ptr<TournamentModel>& won)> showWinDialog;
 
-    static TournamentServices& get();
-    static void reset();
     // The members still holding their stand-in (logged at start in debug builds).
     static std::vector<std::string> unfilled();
 
 private:
+    friend class SeamInstance<TournamentServices>;
     TournamentServices();
 };

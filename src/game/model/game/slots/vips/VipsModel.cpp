@@ -10,20 +10,6 @@
 
 static const rt::StaticState::Join joinReset{"VipsModel", &VipsModel::reset};
 
-namespace {
-std::unique_ptr<VipsModel>& instance() {
-    static std::unique_ptr<VipsModel> m;
-    return m;
-}
-}  // namespace
-
-VipsModel& VipsModel::getInstance() {
-    if (!instance()) instance() = std::make_unique<VipsModel>();
-    return *instance();
-}
-
-void VipsModel::reset() { instance().reset(); }
-
 VipsModel::VipsModel() {
     const rt::Value& table = CommonVariables::Vips;
     for (const rt::Value& r : SetupTables::rows(table)) {

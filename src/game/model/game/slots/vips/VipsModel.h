@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "model/game/slots/vips/VipVO.h"
+#include "rt/core/Singleton.h"
 
-class VipsModel {
+class VipsModel : public rt::Singleton<VipsModel> {
 public:
     // Status ids above this are not table rows (a guard against bad data).
     static constexpr int MAX_ROWS = 10000;
-
-    static VipsModel& getInstance();
-    static void reset();
 
     // Built once from the game data's VIP table (empty unless VIP statuses are allowed).
     VipsModel();
