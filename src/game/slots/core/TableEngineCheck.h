@@ -139,15 +139,8 @@ double TableEngine<Engine>::stopsUnprepared(GameModel& model, int lines, SpinPay
         out.clear();
         return 0;
     }
-    const HallModel* hall = model.currentHallModel().get();
     lines = std::min(lines, static_cast<int>(tables_.lineCount()));  // lines past the machine's never yield
-    const LineTables::FromStops pass = tables_.fromStops(*hall, model);
-    if (pass == LineTables::FromStops::Quiet) {
-        out.clear();
-        return 0;
-    }
-    if (pass == LineTables::FromStops::Worked) return passStops(model, lines, out);
-    return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
+    return stopsPrepared(model, lines, out);
 }
 
 template <class Engine>

@@ -27,6 +27,19 @@ std::shared_ptr<HallModel> fiveSymbolMachine(std::vector<std::vector<double>> we
     return hall;
 }
 
+// Reel r's stop as the draw by the double makes it: the next u of `ref`
+// times the reel's total weight, against the running sums. A reel's weights
+// are cut or padded with 0 to its strip; a reel past the strips weighs nothing.
+int referenceStop(rt::Random& ref, const std::vector<std::vector<int>>& strips,
+                  const std::vector<std::vector<double>>& weights, size_t r) {
+    const double u = ref.uniform();
+    std::vector<double> w = r < strips.size() && r < weights.size() ? weights[r] : std::vector<double>{};
+    w.resize(r < strips.size() ? strips[r].size() : 0, 0.0);
+    double total = 0;
+    for (double x : w) total += x > 0 ? x : 0;
+    return slotfx::runningSumStop(w, u * total);
+}
+
 class GameModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -138,12 +151,7 @@ TEST_F(GameModelTest, DrawsAndGridsFollowTheWeightsAndStripsReelByReel) {
             model->nextSpinResult(true);
             std::vector<int> stops, grid(3 * reels, 0);
             for (size_t r = 0; r < reels; ++r) {
-                const double u = ref.uniform();
-                std::vector<double> w = r < strips.size() && r < weights.size() ? weights[r] : std::vector<double>{};
-                w.resize(r < strips.size() ? strips[r].size() : 0, 0.0);
-                double total = 0;
-                for (double x : w) total += x > 0 ? x : 0;
-                stops.push_back(slotfx::runningSumStop(w, u * total));
+                stops.push_back(referenceStop(ref, strips, weights, r));
                 if (r >= strips.size() || strips[r].empty()) continue;
                 const auto& s = strips[r];
                 const size_t at = static_cast<size_t>(stops.back());
@@ -233,12 +241,7 @@ TEST_F(GameModelTest, TheSimulationsDrawTakesTheGamesStopsFromTheSameDraws) {
         auto expected = [&] {
             std::vector<int> stops;
             for (size_t r = 0; r < c.base.size(); ++r) {
-                const double u = ref.uniform();
-                std::vector<double> w = r < strips.size() && r < weights.size() ? weights[r] : std::vector<double>{};
-                w.resize(r < strips.size() ? strips[r].size() : 0, 0.0);
-                double total = 0;
-                for (double x : w) total += x > 0 ? x : 0;
-                stops.push_back(slotfx::runningSumStop(w, u * total));
+                stops.push_back(referenceStop(ref, strips, weights, r));
             }
             return stops;
         };
