@@ -5,6 +5,7 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
+#include "view/gui/common/BuiltInArtwork.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{FullScreenBackground::QUALIFIED_NAME, &FullScreenBackground::instance};
@@ -27,15 +28,10 @@ std::shared_ptr<void> makeArtwork() {
     return std::static_pointer_cast<void>(std::static_pointer_cast<rt::vector::DisplayObject>(content));
 }
 
-// Registers the artwork before the base construction looks for it; gives the class name.
-std::string registerArtwork() {
-    UIContainer::registerClass(LibraryClass::define(FullScreenBackground::SYMBOL, &makeArtwork));
-    return FullScreenBackground::QUALIFIED_NAME;
-}
-
 }  // namespace
 
-FullScreenBackground::FullScreenBackground(bool flag) : DialogOf(flag, registerArtwork()) {
+FullScreenBackground::FullScreenBackground(bool flag)
+    : DialogOf(flag, builtInArtwork<FullScreenBackground>(&makeArtwork)) {
     for (auto* token : {&resizeToken_, &fullScreenToken_}) {
         const char* type = token == &resizeToken_ ? "resize" : "fullScreen";
         *token = EventDispatcherFW::addEventListener(type, [this](const FwEvent&) { resizeBackground(); });

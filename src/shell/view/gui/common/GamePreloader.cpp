@@ -14,6 +14,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
+#include "view/gui/common/BuiltInArtwork.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{GamePreloader::QUALIFIED_NAME, &GamePreloader::instance};
@@ -105,15 +106,9 @@ std::shared_ptr<void> makeArtwork() {
     return std::static_pointer_cast<void>(std::static_pointer_cast<rt::vector::DisplayObject>(root));
 }
 
-// Registers the artwork before the base construction looks for it; gives the class name.
-std::string registerArtwork() {
-    UIContainer::registerClass(LibraryClass::define(GamePreloader::SYMBOL, &makeArtwork));
-    return GamePreloader::QUALIFIED_NAME;
-}
-
 }  // namespace
 
-GamePreloader::GamePreloader(bool flag) : DialogOf(flag, registerArtwork()) {}
+GamePreloader::GamePreloader(bool flag) : DialogOf(flag, builtInArtwork<GamePreloader>(&makeArtwork)) {}
 
 void GamePreloader::preloaderShowForAction(const std::string& action, int time) {
     if (Framework::user().get("tutorialRunning").toBool()) return;

@@ -6,6 +6,7 @@
 #include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/display/UIContainer.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/social/SocialNetworkPool.h"
 #include "engine/user/User.h"
@@ -15,7 +16,9 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Stage.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/common/FriendsDataWait.h"
 #include "view/popups/common/FriendsPopupLinks.h"
+#include "view/popups/common/FriendsSpinner.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 
@@ -194,6 +197,16 @@ std::optional<std::string> searchEdited(const rt::vector::DisplayObjectPtr& look
     return text;
 }
 
+void searchEditedAmong(const rt::vector::DisplayObjectPtr& look, const std::string& prompt,
+                       const std::vector<std::string>& ids, const std::string& network,
+                       const std::function<void()>& cleared,
+                       const std::function<void(const std::vector<std::string>&)>& found) {
+    const std::optional<std::string> text = searchEdited(look, prompt);
+    if (!text) return;
+    if (text->empty()) return cleared();
+    found(matching(ids, network, *text));
+}
+
 void searchCleared(const rt::vector::DisplayObjectPtr& look, const std::string& prompt) {
     DialogArt::show(DialogArt::find(look, "btnX"), false);
     if (auto field = searchField(look)) Locale::applyText(field, prompt, true, false);
@@ -209,6 +222,13 @@ void tellFriendsFailed() {
     for (const auto& [name, instance] : UIContainer::instances())
         if (std::dynamic_pointer_cast<Message>(instance) && instance->isVisible()) return;
     Message::showMessage(Locale::T("something_wrong_press_ok"), Locale::T("oops"));
+}
+
+void friendsFailed(UIContainer& dialog, FriendsSpinner& spinner, FriendsDataWait& wait) {
+    spinner.hide();
+    if (dialog.isVisible()) dialog.hide();
+    tellFriendsFailed();
+    wait.stop();
 }
 
 rt::Value idsValue(const std::vector<std::string>& ids) {

@@ -17,6 +17,9 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
 
+class FriendsDataWait;
+class FriendsSpinner;
+class UIContainer;
 class User;
 
 class FriendGrid {
@@ -94,6 +97,13 @@ bool searchLeft(const rt::vector::DisplayObjectPtr& look, const std::string& pro
 // The search after an edit (searchText), the clear button shown unless it
 // is empty; none without a field.
 std::optional<std::string> searchEdited(const rt::vector::DisplayObjectPtr& look, const std::string& prompt);
+// An edit of the search (searchEdited): nothing without a field, `cleared`
+// when the search is empty, else `found` with the ids among `ids` that match
+// it (matching).
+void searchEditedAmong(const rt::vector::DisplayObjectPtr& look, const std::string& prompt,
+                       const std::vector<std::string>& ids, const std::string& network,
+                       const std::function<void()>& cleared,
+                       const std::function<void(const std::vector<std::string>&)>& found);
 // The clear button hidden and the prompt back in the field.
 void searchCleared(const rt::vector::DisplayObjectPtr& look, const std::string& prompt);
 // Hides the explainer of joining friends when it shows.
@@ -101,6 +111,9 @@ void hideJoinFriendsExplainer();
 // Tells the player that the friends did not load, unless a message box
 // shows already.
 void tellFriendsFailed();
+// The friends did not load: the ring off, `dialog` closed when it shows, the
+// player told (tellFriendsFailed) and the wait dropped.
+void friendsFailed(UIContainer& dialog, FriendsSpinner& spinner, FriendsDataWait& wait);
 rt::Value idsValue(const std::vector<std::string>& ids);
 // The ids among `ids` whose known player of the network matches `lowerText`.
 std::vector<std::string> matching(const std::vector<std::string>& ids, const std::string& network,

@@ -228,12 +228,7 @@ void FriendsPopup::friendsReady() {
     }
 }
 
-void FriendsPopup::friendsFailed() {
-    hidePreloader();
-    if (isVisible()) hide();
-    tellFriendsFailed();
-    dropFriendsListeners();
-}
+void FriendsPopup::friendsFailed() { friendart::friendsFailed(*this, preloader_, friendsWait_); }
 
 void FriendsPopup::show(bool fromPopupManager) {
     PopupDisplayList::show(fromPopupManager);

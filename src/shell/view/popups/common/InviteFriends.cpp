@@ -74,12 +74,7 @@ void InviteFriends::onFriendsLoaded() {
         PopupManager::showPopup(*this);
 }
 
-void InviteFriends::onFriendsLoadFailed() {
-    hidePreloader();
-    if (isVisible()) hide();
-    tellFriendsFailed();
-    dropFriendsListeners();
-}
+void InviteFriends::onFriendsLoadFailed() { friendart::friendsFailed(*this, spinner_, friendsWait_); }
 
 void InviteFriends::initialize(const rt::vector::DisplayObjectPtr& mc,
                                const std::shared_ptr<rt::vector::Container>& customSprite) {
@@ -279,11 +274,9 @@ void InviteFriends::onInputFieldFocusOut() {
 }
 
 void InviteFriends::onInputFieldKeyUp() {
-    const std::optional<std::string> text = friendart::searchEdited(MC.list, prompt());
-    if (!text) return;
-    if (text->empty()) return onInputFieldClean();
-    const std::vector<std::string> found = matching(friendsList, network(), *text);
-    createList("friendsAll", &found);
+    friendart::searchEditedAmong(
+        MC.list, prompt(), friendsList, network(), [this] { onInputFieldClean(); },
+        [this](const std::vector<std::string>& found) { createList("friendsAll", &found); });
 }
 
 void InviteFriends::onInputFieldClean() {

@@ -13,12 +13,10 @@
 #include "engine/utils/Time.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/common/leaderboard/CountryInfoDialog.h"
-#include "view/popups/common/leaderboard/FriendsInfoDialog.h"
+#include "view/popups/common/leaderboard/LeaderboardInfoDialog.h"
 #include "view/popups/common/leaderboard/LeaderboardsController.h"
 #include "view/popups/common/leaderboard/LeaguesInfoDialog.h"
 #include "view/popups/common/leaderboard/PlaceMarks.h"
-#include "view/popups/common/leaderboard/WorldInfoDialog.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{TopBingos::QUALIFIED_NAME, &TopBingos::instance};

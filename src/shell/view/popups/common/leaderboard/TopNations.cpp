@@ -13,8 +13,8 @@
 #include "model/common/Settings.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
+#include "view/popups/common/leaderboard/LeaderboardInfoDialog.h"
 #include "view/popups/common/leaderboard/LeaderboardsController.h"
-#include "view/popups/common/leaderboard/NationsInfoDialog.h"
 #include "view/popups/common/leaderboard/PlaceMarks.h"
 #include "view/popups/common/profile/Profile.h"
 

@@ -348,11 +348,9 @@ void ProfilePageFriends::searchFocusOut() {
 }
 
 void ProfilePageFriends::searchKeyUp() {
-    const std::optional<std::string> text = friendart::searchEdited(MC.list, placeholder());
-    if (!text) return;
-    if (text->empty()) return clearSearch();
-    const std::vector<std::string> found = friendart::matching(allFriends(), network(), *text);
-    createFriendsList(&found);
+    friendart::searchEditedAmong(
+        MC.list, placeholder(), allFriends(), network(), [this] { clearSearch(); },
+        [this](const std::vector<std::string>& found) { createFriendsList(&found); });
 }
 
 void ProfilePageFriends::clearSearch() {
