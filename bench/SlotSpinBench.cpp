@@ -1,6 +1,7 @@
-// The payout simulation's inner loop: one draw and the evaluation of every line
-// of a 5-reel, 3-row, 20-line machine from its stops (the grid made only where
-// a line may yield), for one machine of every engine type.
+// The payout simulation's inner loop: spins of a 5-reel, 3-row, 20-line
+// machine drawn in blocks, the quiet ones told from their stops and the others
+// evaluated (the grid made only where a line may yield), for one machine of
+// every engine type.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "model/game/slots/SlotConfigRegistry.h"
 #include "slots/core/CombinationEngine.h"
 #include "slots/core/ICombinationEngine.h"
+#include "slots/core/SimulatedSpins.h"
 #include "slots/core/SpinPays.h"
 #include "support/SlotBenchMachine.h"
 
@@ -27,15 +29,17 @@ void BM_SpinDrawAndCheckLines(benchmark::State& state) {
     model.setCurrentGameId(machine);
     model.setupModel(hall);
     model.setCurrentLines(20);
-    ICombinationEngine& engine = hall->combinationEngine();
     double pays = 0;
     int64_t wins = 0;
     SpinPays spin;
-    for (auto _ : state) {
-        model.nextSimulatedSpin();
+    SimulatedSpins draws(model);
+    constexpr int64_t kBatch = SimulatedSpins::kBlock;
+    while (state.KeepRunningBatch(kBatch)) {
         // What the payout simulation counts: the lines, their wheels, their respins.
-        pays += engine.evaluateStops(model, 20, spin);
-        wins += static_cast<int64_t>(spin.lines().size());
+        draws.play(kBatch, 20, spin, [&](double pay) {
+            pays += pay;
+            wins += static_cast<int64_t>(spin.lines().size());
+        });
     }
     // `pays` feeds a counter, so the loop cannot drop it (and DoNotOptimize on a
     // double can garble it under GCC: google/benchmark issue 903).

@@ -41,6 +41,9 @@ public:
     static void seedProcess(uint64_t seed);
     static void reset();
 
+    // The same state: the same draws from here on.
+    friend bool operator==(const Random&, const Random&) = default;
+
 private:
     static uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     void seed_(uint64_t s);

@@ -71,6 +71,16 @@ public:
         return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
     }
 
+    // Which of `n` (at most 64) spins of five stops (spin i's at
+    // stops[5i..5i+4], on `hall`'s current play mode) may yield: bit i for
+    // spin i. A spin whose bit is clear pays nothing on any number of lines,
+    // and evaluateStops would draw nothing for it. Every bit where the engine
+    // cannot tell from the stops alone.
+    virtual uint64_t mayYield(const HallModel& hall, const int* stops, size_t n) {
+        (void)hall, (void)stops;
+        return n >= 64 ? ~0ull : (1ull << n) - 1;
+    }
+
     // Whether the current spin shows a near win on a selected line: the cells of
     // every reel but the last complete a group whose pay x factor is at least the
     // machine's intrigue threshold.

@@ -790,6 +790,20 @@ LineTables::FromStops LineTables::inOrderFromStops(const StopTable& t, const int
     return done ? FromStops::NotAtHand : FromStops::Quiet;
 }
 
+uint64_t LineTables::inOrderMayYield(const StopTable& t, const int* stops, size_t n) const {
+    uint64_t live = 0;
+    if (t.matched == 5) {  // the usual machine, written out
+        for (size_t i = 0; i < n; ++i, stops += 5)
+            live |= static_cast<uint64_t>(
+                        reachInOrder<5>(t.rowOr.data(), t.reel, stops, eligible_[0], required_.data()) != 0)
+                    << i;
+        return live;
+    }
+    for (size_t i = 0; i < n; ++i, stops += 5)
+        live |= static_cast<uint64_t>(inOrderFromStops(t, stops) != FromStops::Quiet) << i;
+    return live;
+}
+
 bool LineTables::stopWords(const StopTable& t, const uint32_t* e, uint64_t acc, const GameModel& model) {
     const size_t m = t.matched;
     const uint32_t* lines = t.lines.data();

@@ -305,6 +305,29 @@ public:
         acc_ = acc;
         return StopsTest::Live;
     }
+    // quietStops (or, in order, inOrderStopsQuiet) over `n` (at most 64)
+    // spins of five stops, spin i's at stops[5i..5i+4]: bit i where spin i is
+    // not surely quiet. Every bit where the test is not at hand (no table for
+    // the play mode, not five reels).
+    uint64_t mayYield(const HallModel& hall, const int* stops, size_t n) const {
+        const uint64_t all = n >= 64 ? ~0ull : (1ull << n) - 1;
+        const StopTable* t = ready_[hall.isFreeGame ? 1 : 0];
+        if (!t || reels_ != 5) return all;
+        uint64_t live = 0;
+        if (t->inOrder) return inOrderMayYield(*t, stops, n);
+        if (t->matched != 5) return all;
+        const StopTable::Reel* rl = t->reel;
+        const uint64_t* words = t->words.data();
+        auto word = [&](size_t j, int stop) __attribute__((always_inline)) {
+            return words[rl[j].offset + std::min(static_cast<uint32_t>(stop), rl[j].stops)];
+        };
+        for (size_t i = 0; i < n; ++i, stops += 5) {
+            const uint64_t acc =
+                word(0, stops[0]) & word(1, stops[1]) & word(2, stops[2]) & word(3, stops[3]) & word(4, stops[4]);
+            live |= static_cast<uint64_t>(acc != foldFlip_) << i;
+        }
+        return live;
+    }
     // After quietStops gave Live: fromStops' Worked or Quiet.
     FromStops liveStops(const HallModel& hall, const GameModel& model) {
         return stopWords(*ready_[hall.isFreeGame ? 1 : 0], entries_, acc_, model) ? FromStops::Worked
@@ -449,6 +472,8 @@ private:
     // InOrder: Quiet when no group can be found in order on any line even
     // with every row of each reel on it (so surely on none); else NotAtHand.
     [[gnu::noinline]] FromStops inOrderFromStops(const StopTable& t, const int* stops) const;
+    // mayYield on in-order tables: inOrderFromStops spin by spin.
+    uint64_t inOrderMayYield(const StopTable& t, const int* stops, size_t n) const;
     // The tables of each play mode that fromStops reads at once; null: ask
     // otherFromStops.
     const StopTable* ready_[2] = {};

@@ -26,6 +26,11 @@ public:
     double evaluateSpin(std::span<const int> grid, GameModel& model, int lines, SpinPays& out) final;
     // A quiet grid told from the stops; any other made and evaluated.
     double evaluateStops(GameModel& model, int lines, SpinPays& out) final;
+    // The stops' quiet test over a block of spins, on tables ready for the machine.
+    uint64_t mayYield(const HallModel& hall, const int* stops, size_t n) final {
+        if (!tables_.preparedFor(&hall)) return ICombinationEngine::mayYield(hall, stops, n);
+        return tables_.mayYield(hall, stops, n);
+    }
 
 protected:
     TableEngine() { quiet_ = &tables_.quietLines(); }

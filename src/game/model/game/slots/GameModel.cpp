@@ -301,6 +301,19 @@ void GameModel::nextSimulatedSpin() {
     nextSpinResult(true);
 }
 
+size_t GameModel::drawSimulatedSpins(size_t n, int* stops, rt::Random* after) const {
+    const HallModel* hall = hall_.get();
+    if (!hall || !results_.empty()) return 0;
+    const HallModel::SpinTables& t = hall->spinTables(hall->isFreeGame);
+    if (!t.leanShift || hall->currentSpinResult_1_line.size() != HallModel::SpinTables::kFive) return 0;
+    rt::Random rng = random_;
+    for (size_t i = 0; i < n; ++i, stops += HallModel::SpinTables::kFive) {
+        drawFive<false>(t, t.leanShift, rng, stops);
+        after[i] = rng;
+    }
+    return n;
+}
+
 bool GameModel::takeChosenResult(bool fromTaskStatistic) {
     std::vector<int>& current = hall_->currentSpinResult_1_line;
     if (!results_.empty()) {

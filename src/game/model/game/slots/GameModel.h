@@ -180,6 +180,12 @@ public:
     // nextSpinResult(true) as the payout simulation calls it, spin after spin:
     // the same stops from the same draws, the usual machine's in fewer steps.
     void nextSimulatedSpin();
+    // Up to `n` of the spins nextSimulatedSpin would draw next, drawn ahead:
+    // spin i's five stops at stops[5i..5i+4], the source as after it at
+    // after[i]. The model is left as it was. 0 where nextSimulatedSpin would
+    // not draw them so (not the usual five-reel machine, a forced result).
+    size_t drawSimulatedSpins(size_t n, int* stops, rt::Random* after) const;
+    bool hasForcedResults() const { return !results_.empty(); }
     // `respins` results in which reel `holdedReelId` keeps the current stop and
     // every other reel gets a fresh weighted stop.
     std::vector<std::vector<int>> getRespinCombinations(int holdedReelId, int respins);

@@ -11,6 +11,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/levels/LevelsModel.h"
 #include "slots/core/ICombinationEngine.h"
+#include "slots/core/SimulatedSpins.h"
 #include "slots/core/SpinPays.h"
 #include "slots/core/tasks/IGameController.h"
 
@@ -83,6 +84,7 @@ void TaskCalculateStatistic::start() {
     passedSpins_ = 0;
     win_ = 0;
     res_.clear();
+    spins_.reset();
     ended_ = false;
     result_.clear();
     creditsMode_ = startCredits_ > 0;
@@ -105,19 +107,9 @@ TaskCalculateStatistic::Tally& TaskCalculateStatistic::tally(int group) {
     return res_.back();
 }
 
-bool TaskCalculateStatistic::spinOnce() {
-    if (creditsMode_ && (currentCredits_ < bet_ || passedSpins_ >= SPINS_LIMIT)) {
-        endRun();
-        return false;
-    }
-    IGameController* controller = game();
-    GameModel& model = controller->gameModel();
-    model.nextSimulatedSpin();  // nextReward(true) as the controllers do it, in fewer steps
-    ICombinationEngine* engine = model.combinationEngine();
+void TaskCalculateStatistic::countSpin() {
     const double bet = static_cast<double>(bet_);
     double spinWin = 0;  // whole credits: each addition keeps the whole part
-    spin_.clear();
-    if (engine) engine->evaluateStops(model, model.currentLines(), spin_);
     for (const SpinPays::Line& r : spin_.lines()) {
         if (r.bonus) {
             Tally& t = tally(kBonus);
@@ -138,13 +130,7 @@ bool TaskCalculateStatistic::spinOnce() {
             respins_ += r.respinCount;
         }
     }
-    currentCredits_ = currentCredits_ - bet_ + static_cast<int64_t>(spinWin);
-    ++passedSpins_;
-    if (!creditsMode_ && passedSpins_ == totalSpins_) {
-        endRun();
-        return false;
-    }
-    return true;
+    currentCredits_ += static_cast<int64_t>(spinWin);
 }
 
 void TaskCalculateStatistic::batch() {
@@ -155,11 +141,26 @@ void TaskCalculateStatistic::batch() {
         return;
     }
     const int count = std::min(spinsPerFrame, totalSpins_ - passedSpins_);
-    for (int i = 0; i < count; ++i)
-        if (!spinOnce()) {
-            if (creditsMode_) return;  // no progress for the frame that ended the run
-            break;
+    GameModel& model = game()->gameModel();
+    // nextReward(true) and the evaluation, as the controllers do them, in fewer steps.
+    if (!spins_ || &spins_->model() != &model) spins_ = std::make_unique<SimulatedSpins>(model);
+    for (int done = 0; done < count;) {
+        if (creditsMode_ && (currentCredits_ < bet_ || passedSpins_ >= SPINS_LIMIT)) {
+            endRun();
+            return;  // no progress for the frame that ended the run
         }
+        // Wins only add to the balance, so while it covers so many bets, so many spins are played.
+        int64_t most = count - done;
+        if (creditsMode_) {
+            most = std::min<int64_t>(most, SPINS_LIMIT - passedSpins_);
+            if (bet_ > 0) most = std::min(most, currentCredits_ / bet_);
+        }
+        spins_->play(most, model.currentLines(), spin_, [this](double) { countSpin(); });
+        passedSpins_ += static_cast<int>(most);
+        currentCredits_ -= most * bet_;
+        done += static_cast<int>(most);
+    }
+    if (!creditsMode_ && passedSpins_ == totalSpins_) endRun();
     const int left = creditsMode_ ? passedSpins_ : totalSpins_ - passedSpins_;
     EventDispatcherFW::dispatchEventWith(ApplicationEventType::TEST_SPINS_UPDATE,
                                          rt::Value::object({{"spinsLeft", left}}));

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "rt/core/Value.h"
 #include "slots/core/SpinPays.h"
 #include "slots/core/tasks/Task.h"
+
+class SimulatedSpins;
 
 class TaskCalculateStatistic : public Task {
 public:
@@ -59,8 +62,8 @@ private:
     static constexpr int kBonus = -1;
 
     void batch();
-    // False when the run has ended instead.
-    bool spinOnce();
+    // The evaluated spin (spin_) counted: its groups, its wins and what they add to the balance.
+    void countSpin();
     void endRun();
     Tally& tally(int group);
     std::string resultText() const;
@@ -76,6 +79,7 @@ private:
     int64_t respins_ = 0;
     std::vector<Tally> res_;  // in the order first met
     SpinPays spin_;           // the current spin's paying lines
+    std::unique_ptr<SimulatedSpins> spins_;
     bool ended_ = false;
     std::string result_;
     rt::Subscription frames_;
