@@ -71,6 +71,12 @@ public:
         return evaluateSpin(model.spinResultSymbolsIds(), model, lines, out);
     }
 
+    // Whether mayYield tells quiet spins on `hall`'s current play mode (not
+    // every bit set for want of tables).
+    virtual bool tellsQuietStops(const HallModel& hall) const {
+        (void)hall;
+        return false;
+    }
     // Which of `n` (at most 64) spins of five stops (spin i's at
     // stops[5i..5i+4], on `hall`'s current play mode) may yield: bit i for
     // spin i. A spin whose bit is clear pays nothing on any number of lines,

@@ -307,8 +307,12 @@ public:
     }
     // quietStops (or, in order, inOrderStopsQuiet) over `n` (at most 64)
     // spins of five stops, spin i's at stops[5i..5i+4]: bit i where spin i is
-    // not surely quiet. Every bit where the test is not at hand (no table for
-    // the play mode, not five reels).
+    // not surely quiet. Every bit where the test is not at hand
+    // (tellsQuietStops: a table for the play mode, five reels).
+    bool tellsQuietStops(const HallModel& hall) const {
+        const StopTable* t = ready_[hall.isFreeGame ? 1 : 0];
+        return t && reels_ == 5 && (t->inOrder || t->matched == 5);
+    }
     uint64_t mayYield(const HallModel& hall, const int* stops, size_t n) const {
         const uint64_t all = n >= 64 ? ~0ull : (1ull << n) - 1;
         const StopTable* t = ready_[hall.isFreeGame ? 1 : 0];

@@ -35,8 +35,8 @@ public:
     void play(int64_t n, int lines, SpinPays& out, Paid&& paid) {
         while (n > 0) {
             const size_t drawn = singles_ ? 0 : draw(static_cast<size_t>(std::min<int64_t>(n, kBlock)));
-            if (!drawn) {  // not the usual machine, or a while after a cut block: the whole way
-                const int64_t k = singles_ ? std::min<int64_t>(n, static_cast<int64_t>(singles_)) : 1;
+            if (!drawn) {  // not drawn ahead, for a while (see draw, and below): the whole way
+                const int64_t k = std::min<int64_t>(n, static_cast<int64_t>(singles_));
                 for (int64_t j = 0; j < k; ++j) {
                     model_.nextSimulatedSpin();
                     ICombinationEngine* engine = model_.combinationEngine();
@@ -47,7 +47,7 @@ public:
                         paid(0.0);
                     }
                 }
-                singles_ -= singles_ ? static_cast<size_t>(k) : 0;
+                singles_ -= static_cast<size_t>(k);
                 n -= k;
                 continue;
             }
@@ -79,7 +79,9 @@ public:
     GameModel& model() const { return model_; }
 
 private:
-    // Up to `n` spins drawn ahead and told apart; how many (0: draw the whole way).
+    // Up to `n` spins drawn ahead and told apart; how many. 0 where that
+    // would not serve (not the usual machine, quiet spins not told), and
+    // then the next block of spins goes the whole way.
     size_t draw(size_t n);
     // The model's current result and source: those of spin i.
     void place(size_t i) {

@@ -27,6 +27,9 @@ public:
     // A quiet grid told from the stops; any other made and evaluated.
     double evaluateStops(GameModel& model, int lines, SpinPays& out) final;
     // The stops' quiet test over a block of spins, on tables ready for the machine.
+    bool tellsQuietStops(const HallModel& hall) const final {
+        return tables_.preparedFor(&hall) && tables_.tellsQuietStops(hall);
+    }
     uint64_t mayYield(const HallModel& hall, const int* stops, size_t n) final {
         if (!tables_.preparedFor(&hall)) return ICombinationEngine::mayYield(hall, stops, n);
         return tables_.mayYield(hall, stops, n);
