@@ -29,8 +29,8 @@ public:
 
     // `n` spins on `lines` lines; `paid(pay)` after each spin that was
     // evaluated (into `out`, which evaluateStops clears), in order. The
-    // others paid nothing. The model is
-    // left as after the last spin: its source and its current result.
+    // others paid nothing. The model is left as after the last spin: its
+    // source and its current result.
     template <class Paid>
     void play(int64_t n, int lines, SpinPays& out, Paid&& paid) {
         while (n > 0) {
