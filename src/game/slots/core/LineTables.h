@@ -320,15 +320,19 @@ public:
         uint64_t live = 0;
         if (t->inOrder) return inOrderMayYield(*t, stops, n);
         if (t->matched != 5) return all;
-        const StopTable::Reel* rl = t->reel;
-        const uint64_t* words = t->words.data();
-        auto word = [&](size_t j, int stop) __attribute__((always_inline)) {
-            return words[rl[j].offset + std::min(static_cast<uint32_t>(stop), rl[j].stops)];
-        };
+        // Each reel's entries from its own base: the stop, clamped, indexes them.
+        const uint64_t* w[5];
+        uint32_t last[5];
+        for (size_t j = 0; j < 5; ++j) {
+            w[j] = t->words.data() + t->reel[j].offset;
+            last[j] = t->reel[j].stops;
+        }
+        const uint64_t flip = foldFlip_;
         for (size_t i = 0; i < n; ++i, stops += 5) {
-            const uint64_t acc =
-                word(0, stops[0]) & word(1, stops[1]) & word(2, stops[2]) & word(3, stops[3]) & word(4, stops[4]);
-            live |= static_cast<uint64_t>(acc != foldFlip_) << i;
+            uint64_t acc = ~0ull;
+#pragma GCC unroll 5
+            for (size_t j = 0; j < 5; ++j) acc &= w[j][std::min(static_cast<uint32_t>(stops[j]), last[j])];
+            live |= static_cast<uint64_t>(acc != flip) << i;
         }
         return live;
     }
