@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/user/ListLookup.h"
+
 namespace {
 // The integer at the start of the text (parseInt), or none.
 bool leadingInt(const rt::Value& v, int& out) {
@@ -66,13 +68,9 @@ rt::Value FwUserBingoBoosters::toObject() const {
 }
 
 FwUserBingoBooster* FwUserBingoBoosters::getBingoBoosterById(int id) const {
-    for (const auto& b : list)
-        if (b->id() == id) return b.get();
-    return nullptr;
+    return ListLookup::first(list, [&](const FwUserBingoBooster& b) { return b.id() == id; });
 }
 
 FwUserBingoBooster* FwUserBingoBoosters::getBingoBoosterByCode(std::string_view code) const {
-    for (const auto& b : list)
-        if (b->code() == code) return b.get();
-    return nullptr;
+    return ListLookup::first(list, [&](const FwUserBingoBooster& b) { return b.code() == code; });
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/user/ListLookup.h"
 #include "engine/utils/Time.h"
 
 FwUserItems::FwUserItems(const rt::Value& raw) { parse(raw); }
@@ -33,25 +34,17 @@ int FwUserItems::count(std::optional<std::string_view> code) const {
 }
 
 FwUserItem* FwUserItems::getItemById(int id) const {
-    for (const auto& item : list)
-        if (item->id() == id) return item.get();
-    return nullptr;
+    return ListLookup::first(list, [&](const FwUserItem& i) { return i.id() == id; });
 }
 
 FwUserItem* FwUserItems::getItemByCode(std::string_view code) const {
-    for (const auto& item : list)
-        if (item->code() == code) return item.get();
-    return nullptr;
+    return ListLookup::first(list, [&](const FwUserItem& i) { return i.code() == code; });
 }
 
 FwUserItem* FwUserItems::getItemBySubCode(std::string_view subcode) const {
-    for (const auto& item : list)
-        if (item->subcode() == subcode) return item.get();
-    return nullptr;
+    return ListLookup::first(list, [&](const FwUserItem& i) { return i.subcode() == subcode; });
 }
 
 FwUserItem* FwUserItems::getItemByCodeAndSubcode(std::string_view code, std::string_view subcode) const {
-    for (const auto& item : list)
-        if (item->code() == code && item->subcode() == subcode) return item.get();
-    return nullptr;
+    return ListLookup::first(list, [&](const FwUserItem& i) { return i.code() == code && i.subcode() == subcode; });
 }
