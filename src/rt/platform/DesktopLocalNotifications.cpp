@@ -14,10 +14,7 @@ DesktopLocalNotifications::~DesktopLocalNotifications() {
     for (const auto& [id, p] : pending_) clearTimer(p);
 }
 
-bool DesktopLocalNotifications::isSupported() {
-    NativeJournal::note("notifications.isSupported");
-    return supported_;
-}
+bool DesktopLocalNotifications::isSupported() { return NativeJournal::answer("notifications.isSupported", supported_); }
 
 void DesktopLocalNotifications::setListener(Listener listener) {
     NativeJournal::note("notifications.setListener");

@@ -9,20 +9,11 @@ namespace rt {
 DesktopPush::DesktopPush() : alive_(std::make_shared<bool>(true)) {}
 DesktopPush::~DesktopPush() { *alive_ = false; }
 
-bool DesktopPush::isSupported() {
-    NativeJournal::note("push.isSupported");
-    return supported_;
-}
+bool DesktopPush::isSupported() { return NativeJournal::answer("push.isSupported", supported_); }
 
-bool DesktopPush::notificationsAvailable() {
-    NativeJournal::note("push.notificationsAvailable");
-    return available_;
-}
+bool DesktopPush::notificationsAvailable() { return NativeJournal::answer("push.notificationsAvailable", available_); }
 
-bool DesktopPush::notificationsEnabled() {
-    NativeJournal::note("push.notificationsEnabled");
-    return enabled_;
-}
+bool DesktopPush::notificationsEnabled() { return NativeJournal::answer("push.notificationsEnabled", enabled_); }
 
 void DesktopPush::initialise(const std::string& appKey, const std::string& senderId, bool) {
     NativeJournal::note("push.initialise");

@@ -11,10 +11,7 @@ namespace rt {
 DesktopSocialSdk::DesktopSocialSdk() : alive_(std::make_shared<bool>(true)) {}
 DesktopSocialSdk::~DesktopSocialSdk() { *alive_ = false; }
 
-bool DesktopSocialSdk::isSupported() {
-    NativeJournal::note("social.isSupported");
-    return supported_;
-}
+bool DesktopSocialSdk::isSupported() { return NativeJournal::answer("social.isSupported", supported_); }
 
 bool DesktopSocialSdk::setUpApplication(const std::string& appId) {
     NativeJournal::note("social.setUpApplication " + appId);
