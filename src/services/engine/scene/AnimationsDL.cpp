@@ -80,7 +80,12 @@ void AnimationsDL::runBatch() {
                         r.dialog->qualifiedClassName() + "; done at once");
             code = 0;
         }
-        animate(r.dialog, r.snapshot, code);
+        if (code == 0) {
+            atOnce(r.dialog);
+            onTweenCompleted(r.dialog);
+        } else {
+            animate(r.dialog, r.snapshot, code);
+        }
     }
 }
 

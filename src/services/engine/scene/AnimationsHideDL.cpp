@@ -8,12 +8,9 @@ rt::vector::BitmapPtr AnimationsHideDL::prepareTween(const UIContainer::Ptr& dia
     return castOverClip(dialog, false);
 }
 
+void AnimationsHideDL::atOnce(const UIContainer::Ptr& dialog) { dialog->hide(); }
+
 void AnimationsHideDL::animate(const UIContainer::Ptr& dialog, const rt::vector::BitmapPtr& cast, int code) {
-    if (code == 0) {
-        dialog->hide();
-        onTweenCompleted(dialog);
-        return;
-    }
     double x = cast->x(), y = cast->y(), h = cast->height();
     auto ease = &rt::Easing::quintIn;
     switch (code) {

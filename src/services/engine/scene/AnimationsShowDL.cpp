@@ -9,12 +9,9 @@ rt::vector::BitmapPtr AnimationsShowDL::prepareTween(const UIContainer::Ptr& dia
     return castOverClip(dialog, true);
 }
 
+void AnimationsShowDL::atOnce(const UIContainer::Ptr& dialog) { dialog->show(); }
+
 void AnimationsShowDL::animate(const UIContainer::Ptr& dialog, const rt::vector::BitmapPtr& cast, int code) {
-    if (code == 0) {
-        dialog->show();
-        onTweenCompleted(dialog);
-        return;
-    }
     cast->setVisible(true);
     double x = cast->x(), y = cast->y(), h = cast->height();
     auto ease = &rt::Easing::quintOut;
