@@ -12,19 +12,8 @@ const char* kindName(GameServicesService::Kind kind) {
 }
 }  // namespace
 
-DesktopGameServices::DesktopGameServices() : alive_(std::make_shared<bool>(true)) {}
-DesktopGameServices::~DesktopGameServices() { *alive_ = false; }
-
 void DesktopGameServices::later(std::function<void()> call) {
-    if (!Runtime::hasCurrent()) {
-        Log::warn("DesktopGameServices: no loop to answer on");
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    Runtime::current().post([alive, call = std::move(call)] {
-        auto a = alive.lock();
-        if (a && *a) call();
-    });
+    if (!loop_.post(std::move(call))) Log::warn("DesktopGameServices: no loop to answer on");
 }
 
 bool DesktopGameServices::isSupported() { return NativeJournal::answer("games.isSupported", supported_); }

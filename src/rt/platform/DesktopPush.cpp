@@ -6,9 +6,6 @@
 
 namespace rt {
 
-DesktopPush::DesktopPush() : alive_(std::make_shared<bool>(true)) {}
-DesktopPush::~DesktopPush() { *alive_ = false; }
-
 bool DesktopPush::isSupported() { return NativeJournal::answer("push.isSupported", supported_); }
 
 bool DesktopPush::notificationsAvailable() { return NativeJournal::answer("push.notificationsAvailable", available_); }
@@ -30,20 +27,14 @@ void DesktopPush::setListener(Listener listener) {
 void DesktopPush::registerForNotifications() {
     NativeJournal::note("push.registerForNotifications");
     ++registrations_;
-    if (!Runtime::hasCurrent()) {
-        Log::warn("DesktopPush: no loop to answer the registration on");
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    Runtime::current().post([this, alive] {
-        auto a = alive.lock();
-        if (!a || !*a) return;
+    bool posted = loop_.post([this] {
         if (failure_) {
             if (listener_.registrationFailed) listener_.registrationFailed(failure_->first, failure_->second);
         } else if (listener_.tokenRegistered) {
             listener_.tokenRegistered(token_);
         }
     });
+    if (!posted) Log::warn("DesktopPush: no loop to answer the registration on");
 }
 
 void DesktopPush::deliver(const std::string& kind, const Value& push) {
