@@ -12,6 +12,7 @@
 #include "rt/input/Keyboard.h"
 #include "rt/input/KeyboardEvent.h"
 #include "rt/input/Mouse.h"
+#include "rt/render/NullRenderer.h"
 #include "rt/render/SoftwareRenderer.h"
 #include "rt/render/WindowRenderer.h"
 #include "rt/res/Texture.h"
@@ -125,30 +126,13 @@ bool Engine::paintsFrames() {
     return !headless_ || paintEveryFrame_ || !readers_.empty();
 }
 
-namespace {
-// Takes the commands and keeps none.
-class NoRenderer : public Renderer {
-public:
-    NoRenderer(int width, int height) : width_(width), height_(height) {}
-    int width() const override { return width_; }
-    int height() const override { return height_; }
-    void begin(uint32_t) override {}
-    void setClip(const std::optional<Rect>&) override {}
-    void draw(const DrawQuad&) override {}
-    void end() override {}
-
-private:
-    int width_, height_;
-};
-}  // namespace
-
 void Engine::walk() {
     auto start = std::chrono::steady_clock::now();
     // The nodes' own upkeep while drawn (a scroller placing its items, a text
     // laid out) runs as on a painted frame; filters and the vector layer wait
     // for a frame that is read. The last painted record stays what the
     // target holds, so the next paint compares with it.
-    NoRenderer none(renderer_->width(), renderer_->height());
+    NullRenderer none(renderer_->width(), renderer_->height());
     Painter painter(none);
     painter.setWalkOnly(true);
     painter.drawNode(*stage_, stageMatrix());

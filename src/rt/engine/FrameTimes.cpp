@@ -9,30 +9,12 @@
 #include "rt/engine/Engine.h"
 #include "rt/engine/VectorLayer.h"
 #include "rt/io/Storage.h"
-#include "rt/render/Renderer.h"
+#include "rt/render/NullRenderer.h"
 
 namespace rt {
 
-namespace {
-// Takes the commands and draws nothing, so a walk into it costs the walk alone.
-class CountingRenderer : public Renderer {
-public:
-    CountingRenderer(int width, int height) : width_(width), height_(height) {}
-    int width() const override { return width_; }
-    int height() const override { return height_; }
-    void begin(uint32_t) override { quads = 0; }
-    void setClip(const std::optional<Rect>&) override {}
-    void draw(const DrawQuad&) override { ++quads; }
-    void end() override {}
-    int quads = 0;
-
-private:
-    int width_, height_;
-};
-}  // namespace
-
 FrameTimes::Frame FrameTimes::measure(Engine& engine, uint64_t frame) {
-    CountingRenderer counting(engine.renderer().width(), engine.renderer().height());
+    NullRenderer counting(engine.renderer().width(), engine.renderer().height());
     auto start = std::chrono::steady_clock::now();
     counting.begin(0);
     engine.drawInto(counting);

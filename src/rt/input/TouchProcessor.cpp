@@ -32,34 +32,37 @@ void TouchProcessor::update(const TouchPtr& t, TouchPhase phase, double x, doubl
     }
 }
 
+TouchPtr TouchProcessor::add(int id, double x, double y) {
+    auto t = std::make_shared<Touch>(id);
+    t->x_ = x, t->y_ = y;
+    touches_.push_back(t);
+    return t;
+}
+
+TouchPtr TouchProcessor::pressedOrHover(int id, double x, double y) {
+    auto t = find(id);
+    if (t && t->phase() != TouchPhase::Hover) return t;
+    hover(x, y);
+    return nullptr;
+}
+
 void TouchProcessor::begin(int id, double x, double y) {
     auto t = find(id);
-    if (!t) {
-        t = std::make_shared<Touch>(id);
-        t->x_ = x, t->y_ = y;
-        touches_.push_back(t);
-    }
+    if (!t) t = add(id, x, y);
     update(t, TouchPhase::Began, x, y);
     process(t);
 }
 
 void TouchProcessor::move(int id, double x, double y) {
-    auto t = find(id);
-    if (!t || t->phase() == TouchPhase::Hover) {
-        hover(x, y);
-        return;
-    }
-    if (t->x_ == x && t->y_ == y) return;
+    auto t = pressedOrHover(id, x, y);
+    if (!t || (t->x_ == x && t->y_ == y)) return;
     update(t, TouchPhase::Moved, x, y);
     process(t);
 }
 
 void TouchProcessor::end(int id, double x, double y) {
-    auto t = find(id);
-    if (!t || t->phase() == TouchPhase::Hover) {
-        hover(x, y);
-        return;
-    }
+    auto t = pressedOrHover(id, x, y);
+    if (!t) return;
     update(t, TouchPhase::Ended, x, y);
     process(t);
 }
@@ -67,13 +70,10 @@ void TouchProcessor::end(int id, double x, double y) {
 void TouchProcessor::hover(double x, double y) {
     auto t = find(MOUSE);
     if (t && t->phase() != TouchPhase::Hover) return;  // the mouse is pressed: moves are not hovers
-    if (!t) {
-        t = std::make_shared<Touch>(MOUSE);
-        t->x_ = x, t->y_ = y;
-        touches_.push_back(t);
-    } else if (t->x_ == x && t->y_ == y && t->target()) {
+    if (!t)
+        t = add(MOUSE, x, y);
+    else if (t->x_ == x && t->y_ == y && t->target())
         return;
-    }
     update(t, TouchPhase::Hover, x, y);
     process(t);
 }

@@ -33,6 +33,10 @@ public:
 
 private:
     TouchPtr find(int id) const;
+    // A new touch at the point, not yet in any phase.
+    TouchPtr add(int id, double x, double y);
+    // The pressed touch `id`; none when it is not pressed, the point then taken as a hover.
+    TouchPtr pressedOrHover(int id, double x, double y);
     void update(const TouchPtr& touch, TouchPhase phase, double x, double y);
     void process(const TouchPtr& changed);
 

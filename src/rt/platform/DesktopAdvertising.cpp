@@ -14,8 +14,7 @@ bool DesktopAdvertising::isSupported() {
 }
 
 bool DesktopAdvertising::isPlatformSupported(const std::string& platform) {
-    NativeJournal::note("advertising.isPlatformSupported " + platform);
-    return platformSupported_;
+    return NativeJournal::answer("advertising.isPlatformSupported " + platform, platformSupported_);
 }
 
 void DesktopAdvertising::initialisePlatform(const std::string& platform, const std::string& publisherId) {

@@ -27,10 +27,7 @@ std::string freshId() {
 
 std::string DesktopDeviceId::idFile() { return Storage::resolveInside(Storage::root(), "device/id").value_or(""); }
 
-bool DesktopDeviceId::isSupported() {
-    NativeJournal::note("device.isSupported");
-    return supported_;
-}
+bool DesktopDeviceId::isSupported() { return NativeJournal::answer("device.isSupported", supported_); }
 
 void DesktopDeviceId::setDisplayMode(const std::string& mode) {
     NativeJournal::note("device.setDisplayMode " + mode);

@@ -12,29 +12,15 @@ const char* kindName(GameServicesService::Kind kind) {
 }
 }  // namespace
 
-DesktopGameServices::DesktopGameServices() : alive_(std::make_shared<bool>(true)) {}
-DesktopGameServices::~DesktopGameServices() { *alive_ = false; }
-
 void DesktopGameServices::later(std::function<void()> call) {
-    if (!Runtime::hasCurrent()) {
-        Log::warn("DesktopGameServices: no loop to answer on");
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    Runtime::current().post([alive, call = std::move(call)] {
-        auto a = alive.lock();
-        if (a && *a) call();
-    });
+    if (!loop_.post(std::move(call))) Log::warn("DesktopGameServices: no loop to answer on");
 }
 
-bool DesktopGameServices::isSupported() {
-    NativeJournal::note("games.isSupported");
-    return supported_;
-}
+bool DesktopGameServices::isSupported() { return NativeJournal::answer("games.isSupported", supported_); }
 
 bool DesktopGameServices::isServiceSupported(Kind kind) {
-    NativeJournal::note(std::string("games.isServiceSupported ") + kindName(kind));
-    return supported_ && kinds_.count(kind) > 0;
+    return NativeJournal::answer(std::string("games.isServiceSupported ") + kindName(kind),
+                                 supported_ && kinds_.count(kind) > 0);
 }
 
 void DesktopGameServices::initialiseService(Kind kind, const std::string& clientId) {
@@ -46,10 +32,7 @@ void DesktopGameServices::initialiseService(Kind kind, const std::string& client
     });
 }
 
-bool DesktopGameServices::isSignedIn() {
-    NativeJournal::note("games.isSignedIn");
-    return player_.has_value();
-}
+bool DesktopGameServices::isSignedIn() { return NativeJournal::answer("games.isSignedIn", player_.has_value()); }
 
 std::string DesktopGameServices::signIn(bool silently) {
     NativeJournal::note(std::string("games.signIn ") + (silently ? "silently" : "with ui"));

@@ -11,14 +11,12 @@
 #include <string>
 
 #include "rt/platform/GameServicesService.h"
+#include "rt/platform/StandInLoop.h"
 
 namespace rt {
 
 class DesktopGameServices : public GameServicesService {
 public:
-    DesktopGameServices();
-    ~DesktopGameServices() override;
-
     bool isSupported() override;
     bool isServiceSupported(Kind kind) override;
     void initialiseService(Kind kind, const std::string& clientId) override;
@@ -50,7 +48,7 @@ private:
     std::optional<Player> scripted_, player_;
     std::string clientId_;
     Listener listener_;
-    std::shared_ptr<bool> alive_;
+    StandInLoop loop_;
 };
 
 }  // namespace rt

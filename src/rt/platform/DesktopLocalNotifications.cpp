@@ -7,17 +7,11 @@
 
 namespace rt {
 
-DesktopLocalNotifications::DesktopLocalNotifications() : alive_(std::make_shared<bool>(true)) {}
-
 DesktopLocalNotifications::~DesktopLocalNotifications() {
-    *alive_ = false;
     for (const auto& [id, p] : pending_) clearTimer(p);
 }
 
-bool DesktopLocalNotifications::isSupported() {
-    NativeJournal::note("notifications.isSupported");
-    return supported_;
-}
+bool DesktopLocalNotifications::isSupported() { return NativeJournal::answer("notifications.isSupported", supported_); }
 
 void DesktopLocalNotifications::setListener(Listener listener) {
     NativeJournal::note("notifications.setListener");
@@ -29,12 +23,10 @@ void DesktopLocalNotifications::setup() { NativeJournal::note("notifications.set
 void DesktopLocalNotifications::requestAuthorisation() {
     NativeJournal::note("notifications.requestAuthorisation");
     ++requests_;
-    if (status_ != NOT_DETERMINED || !autoAnswer_ || !Runtime::hasCurrent()) return;
+    if (status_ != NOT_DETERMINED || !autoAnswer_) return;
     bool granted = *autoAnswer_;
-    std::weak_ptr<bool> alive = alive_;
-    Runtime::current().post([this, alive, granted] {
-        auto a = alive.lock();
-        if (a && *a && status_ == NOT_DETERMINED) answer(granted);
+    loop_.post([this, granted] {
+        if (status_ == NOT_DETERMINED) answer(granted);
     });
 }
 
@@ -66,12 +58,8 @@ void DesktopLocalNotifications::notify(const Notification& n) {
         runtime_ = &run;
         double delayMs = std::max(0.0, n.delaySeconds) * 1000;
         p.dueMs = run.now() + delayMs;
-        std::weak_ptr<bool> alive = alive_;
         int id = n.id;
-        p.timer = run.setTimeout(delayMs, [this, alive, id] {
-            auto a = alive.lock();
-            if (a && *a) fire(id);
-        });
+        p.timer = run.setTimeout(delayMs, loop_.guarded([this, id] { fire(id); }));
     } else {
         Log::warn("DesktopLocalNotifications: no clock; notification " + std::to_string(n.id) + " will not fire");
     }

@@ -12,6 +12,7 @@
 
 #include "rt/core/Runtime.h"
 #include "rt/platform/LocalNotificationService.h"
+#include "rt/platform/StandInLoop.h"
 
 namespace rt {
 
@@ -23,7 +24,6 @@ public:
         TimerId timer = 0;
     };
 
-    DesktopLocalNotifications();
     ~DesktopLocalNotifications() override;
 
     bool isSupported() override;
@@ -67,7 +67,7 @@ private:
     std::map<int, Pending> pending_;
     std::vector<Notification> delivered_;
     Runtime* runtime_ = nullptr;  // where the timers run
-    std::shared_ptr<bool> alive_;
+    StandInLoop loop_;
 };
 
 }  // namespace rt

@@ -6,23 +6,11 @@
 
 namespace rt {
 
-DesktopPush::DesktopPush() : alive_(std::make_shared<bool>(true)) {}
-DesktopPush::~DesktopPush() { *alive_ = false; }
+bool DesktopPush::isSupported() { return NativeJournal::answer("push.isSupported", supported_); }
 
-bool DesktopPush::isSupported() {
-    NativeJournal::note("push.isSupported");
-    return supported_;
-}
+bool DesktopPush::notificationsAvailable() { return NativeJournal::answer("push.notificationsAvailable", available_); }
 
-bool DesktopPush::notificationsAvailable() {
-    NativeJournal::note("push.notificationsAvailable");
-    return available_;
-}
-
-bool DesktopPush::notificationsEnabled() {
-    NativeJournal::note("push.notificationsEnabled");
-    return enabled_;
-}
+bool DesktopPush::notificationsEnabled() { return NativeJournal::answer("push.notificationsEnabled", enabled_); }
 
 void DesktopPush::initialise(const std::string& appKey, const std::string& senderId, bool) {
     NativeJournal::note("push.initialise");
@@ -39,20 +27,14 @@ void DesktopPush::setListener(Listener listener) {
 void DesktopPush::registerForNotifications() {
     NativeJournal::note("push.registerForNotifications");
     ++registrations_;
-    if (!Runtime::hasCurrent()) {
-        Log::warn("DesktopPush: no loop to answer the registration on");
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    Runtime::current().post([this, alive] {
-        auto a = alive.lock();
-        if (!a || !*a) return;
+    bool posted = loop_.post([this] {
         if (failure_) {
             if (listener_.registrationFailed) listener_.registrationFailed(failure_->first, failure_->second);
         } else if (listener_.tokenRegistered) {
             listener_.tokenRegistered(token_);
         }
     });
+    if (!posted) Log::warn("DesktopPush: no loop to answer the registration on");
 }
 
 void DesktopPush::deliver(const std::string& kind, const Value& push) {

@@ -9,14 +9,12 @@
 #include <utility>
 
 #include "rt/platform/PushService.h"
+#include "rt/platform/StandInLoop.h"
 
 namespace rt {
 
 class DesktopPush : public PushService {
 public:
-    DesktopPush();
-    ~DesktopPush() override;
-
     bool isSupported() override;
     bool notificationsAvailable() override;
     bool notificationsEnabled() override;
@@ -48,7 +46,7 @@ private:
     Listener listener_;
     int initialisations_ = 0, registrations_ = 0;
     std::string appKey_, senderId_;
-    std::shared_ptr<bool> alive_;
+    StandInLoop loop_;
 };
 
 }  // namespace rt

@@ -8,13 +8,7 @@
 
 namespace rt {
 
-DesktopSocialSdk::DesktopSocialSdk() : alive_(std::make_shared<bool>(true)) {}
-DesktopSocialSdk::~DesktopSocialSdk() { *alive_ = false; }
-
-bool DesktopSocialSdk::isSupported() {
-    NativeJournal::note("social.isSupported");
-    return supported_;
-}
+bool DesktopSocialSdk::isSupported() { return NativeJournal::answer("social.isSupported", supported_); }
 
 bool DesktopSocialSdk::setUpApplication(const std::string& appId) {
     NativeJournal::note("social.setUpApplication " + appId);
@@ -46,16 +40,10 @@ void DesktopSocialSdk::grantOnly(std::vector<std::string> names) {
 }
 
 void DesktopSocialSdk::answer(SessionEvent event, const std::string& message) {
-    if (!Runtime::hasCurrent()) {
-        Log::warn("DesktopSocialSdk: no loop to answer on");
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    Runtime::current().post([this, alive, event, message] {
-        auto a = alive.lock();
-        if (!a || !*a) return;
+    bool posted = loop_.post([this, event, message] {
         if (listener_) listener_(event, message);
     });
+    if (!posted) Log::warn("DesktopSocialSdk: no loop to answer on");
 }
 
 bool DesktopSocialSdk::openSession(const std::vector<std::string>& permissions, bool, const std::string&) {
@@ -66,19 +54,14 @@ bool DesktopSocialSdk::openSession(const std::vector<std::string>& permissions, 
         case Script::TimeOut: ++pending_; return true;
         case Script::Refuse: answer(refusal_, refusalMessage_); return true;
         case Script::LogIn: {
-            std::weak_ptr<bool> alive = alive_;
-            if (!Runtime::hasCurrent()) return false;
             std::vector<std::string> granted = scriptedPermissions_;
             for (const auto& p : permissions)
                 if (std::find(granted.begin(), granted.end(), p) == granted.end()) granted.push_back(p);
-            Runtime::current().post([this, alive, granted] {
-                auto a = alive.lock();
-                if (!a || !*a) return;
+            return loop_.post([this, granted] {
                 open_ = true;
                 permissions_ = granted;
                 if (listener_) listener_(SessionEvent::Opened, "");
             });
-            return true;
         }
     }
     return false;
@@ -130,15 +113,11 @@ void DesktopSocialSdk::answerDialog(DialogOutcome outcome, std::vector<std::stri
 void DesktopSocialSdk::showGameRequestDialog(const GameRequest& content, DialogListener listener) {
     NativeJournal::note("social.showGameRequestDialog");
     dialogs_.push_back(content);
-    if (!Runtime::hasCurrent()) return;
-    std::weak_ptr<bool> alive = alive_;
     DialogOutcome outcome = dialogOutcome_;
     std::vector<std::string> recipients = dialogRecipients_;
     std::string requestId = dialogRequestId_;
-    Runtime::current().post([alive, listener, outcome, recipients, requestId] {
-        auto a = alive.lock();
-        if (!a || !*a || !listener) return;
-        listener(outcome, recipients, requestId);
+    loop_.post([listener, outcome, recipients, requestId] {
+        if (listener) listener(outcome, recipients, requestId);
     });
 }
 

@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "rt/platform/SocialSdkService.h"
+#include "rt/platform/StandInLoop.h"
 
 namespace rt {
 
 class DesktopSocialSdk : public SocialSdkService {
 public:
-    DesktopSocialSdk();
-    ~DesktopSocialSdk() override;
-
     bool isSupported() override;
     bool setUpApplication(const std::string& appId) override;
     bool isOwnAppInstalled() override;
@@ -73,7 +71,7 @@ private:
     bool grantAll_ = true;
     int openings_ = 0, pending_ = 0;
     Listener listener_;
-    std::shared_ptr<bool> alive_;
+    StandInLoop loop_;
 };
 
 }  // namespace rt

@@ -4,14 +4,10 @@
 
 namespace rt {
 
-bool DesktopUsageAnalytics::isSupported() {
-    NativeJournal::note("usage.isSupported");
-    return supported_;
-}
+bool DesktopUsageAnalytics::isSupported() { return NativeJournal::answer("usage.isSupported", supported_); }
 
 std::string DesktopUsageAnalytics::versionText() {
-    NativeJournal::note("usage.versionText");
-    return "desktop usage analytics 1.0";
+    return NativeJournal::answer("usage.versionText", "desktop usage analytics 1.0");
 }
 
 void DesktopUsageAnalytics::setLogEnabled(bool on) {

@@ -4,6 +4,7 @@
 // program asked of them. `NativeServices` reads it and empties it on reset.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -12,6 +13,12 @@ class NativeJournal {
 public:
     static const std::vector<std::string>& lines();
     static void note(std::string line);
+    // A stand-in's query: notes `line` and gives `value`.
+    template <class T>
+    static T answer(std::string line, T value) {
+        note(std::move(line));
+        return value;
+    }
     static void clear();
 };
 

@@ -469,18 +469,6 @@ std::string shortName(const std::string& qualified) {
     return at == std::string::npos ? qualified : qualified.substr(at + 2);
 }
 
-std::vector<std::string> splitOn(const std::string& s, char d) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t at = s.find(d, start);
-        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
 // The value of a path key in a describe entry: the key with "$" first.
 std::string entryValue(const std::string& describe, const std::string& path) {
     const rt::Value& entry = Locale::getDescribes()[describe];
@@ -570,7 +558,7 @@ Ptr childAlong(const Ptr& container, const std::string& path) {
     if (path.empty()) return container;
     char d = path.find('|') != std::string::npos ? '|' : '.';
     Ptr current = container;
-    for (const auto& name : splitOn(path, d)) {
+    for (const auto& name : StringUtils::split(path, d)) {
         using Node = typename Ptr::element_type;
         if constexpr (std::is_same_v<Node, rt::DisplayObject>) {
             auto* sprite = dynamic_cast<rt::Sprite*>(current.get());
@@ -599,7 +587,7 @@ void checkTextFieldInClip(rt::vector::Container* clip, const std::string& descri
     if (!clip) return;
     std::string names = entryValue(describe, path);
     if (names.empty()) return;
-    for (const auto& name : splitOn(names, '|')) {
+    for (const auto& name : StringUtils::split(names, '|')) {
         auto field = std::dynamic_pointer_cast<rt::vector::TextField>(clip->getChildByName(name));
         if (!field) continue;
         if (!field->isInput()) field->setMouseEnabled(false);
@@ -611,7 +599,7 @@ void checkTextFieldInClipGpu(rt::Sprite* clip, const std::string& describe, cons
     if (!clip) return;
     std::string names = entryValue(describe, path);
     if (names.empty()) return;
-    for (const auto& name : splitOn(names, '|')) {
+    for (const auto& name : StringUtils::split(names, '|')) {
         auto field = std::dynamic_pointer_cast<rt::TextField>(clip->getChildByName(name));
         if (!field) continue;
         field->setTouchable(false);

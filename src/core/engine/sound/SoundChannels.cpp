@@ -1,6 +1,6 @@
 #include "engine/sound/SoundChannels.h"
 
-#include <algorithm>
+#include "engine/sound/NamedList.h"
 
 void SoundChannels::addSoundChannel(const std::shared_ptr<SoundChannelContainer>& container) {
     if (!container || getSoundChannelByName(container->name)) return;
@@ -17,13 +17,11 @@ void SoundChannels::removeSoundChannel(const std::string& c, const std::string& 
 }
 
 std::shared_ptr<SoundChannelContainer> SoundChannels::getSoundChannelByName(const std::string& name) const {
-    for (const auto& c : containers_)
-        if (c->name == name) return c;
-    return nullptr;
+    return NamedList::find(containers_, name);
 }
 
 void SoundChannels::removeSoundChannelByName(const std::string& name) {
-    auto it = std::find_if(containers_.begin(), containers_.end(), [&](const auto& c) { return c->name == name; });
+    auto it = NamedList::position(containers_, name);
     if (it == containers_.end()) return;
     auto container = *it;
     containers_.erase(it);
@@ -34,8 +32,4 @@ void SoundChannels::forget(const std::string& name) {
     std::erase_if(containers_, [&](const auto& c) { return c->name == name; });
 }
 
-std::vector<std::string> SoundChannels::keys() const {
-    std::vector<std::string> out;
-    for (const auto& c : containers_) out.push_back(c->name);
-    return out;
-}
+std::vector<std::string> SoundChannels::keys() const { return NamedList::names(containers_); }

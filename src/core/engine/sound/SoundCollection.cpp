@@ -1,21 +1,17 @@
 #include "engine/sound/SoundCollection.h"
 
-#include <algorithm>
+#include "engine/sound/NamedList.h"
 
 std::shared_ptr<SoundData> SoundCollection::createSound(const std::string& soundName) {
-    if (auto s = getSound(soundName)) return s;
-    sounds_.push_back(std::make_shared<SoundData>(soundName));
-    return sounds_.back();
+    return NamedList::findOrAdd(sounds_, soundName);
 }
 
 std::shared_ptr<SoundData> SoundCollection::getSound(const std::string& soundName) const {
-    for (const auto& s : sounds_)
-        if (s->name == soundName) return s;
-    return nullptr;
+    return NamedList::find(sounds_, soundName);
 }
 
 void SoundCollection::removeSound(const std::string& soundName) {
-    auto it = std::find_if(sounds_.begin(), sounds_.end(), [&](const auto& s) { return s->name == soundName; });
+    auto it = NamedList::position(sounds_, soundName);
     if (it == sounds_.end()) return;
     (*it)->destruct();
     sounds_.erase(it);
@@ -25,8 +21,4 @@ void SoundCollection::clean() {
     while (!sounds_.empty()) removeSound(sounds_.front()->name);
 }
 
-std::vector<std::string> SoundCollection::keys() const {
-    std::vector<std::string> out;
-    for (const auto& s : sounds_) out.push_back(s->name);
-    return out;
-}
+std::vector<std::string> SoundCollection::keys() const { return NamedList::names(sounds_); }

@@ -1,15 +1,13 @@
 #include "engine/sound/Sounds.h"
 
+#include "engine/sound/NamedList.h"
+
 std::shared_ptr<SoundCollection> Sounds::createCollection(const std::string& name) {
-    if (auto c = getCollection(name)) return c;
-    collections_.push_back(std::make_shared<SoundCollection>(name));
-    return collections_.back();
+    return NamedList::findOrAdd(collections_, name);
 }
 
 std::shared_ptr<SoundCollection> Sounds::getCollection(const std::string& name) const {
-    for (const auto& c : collections_)
-        if (c->name == name) return c;
-    return nullptr;
+    return NamedList::find(collections_, name);
 }
 
 void Sounds::cleanCollection(const std::string& name) {
@@ -25,8 +23,4 @@ void Sounds::removeSound(const std::string& collection, const std::string& sound
     if (auto c = getCollection(collection)) c->removeSound(sound);
 }
 
-std::vector<std::string> Sounds::keys() const {
-    std::vector<std::string> out;
-    for (const auto& c : collections_) out.push_back(c->name);
-    return out;
-}
+std::vector<std::string> Sounds::keys() const { return NamedList::names(collections_); }

@@ -36,6 +36,14 @@ void skipUnknown(rt::amf3::Reader& r, uint8_t flags, int known) {
         if ((flags >> bit) & 1) r.readValue();
 }
 
+// Reads the flag bytes, then for each the values `readKnown(index, byte)` knows
+// (it gives how many bits it knows), then the values of the bits after those.
+template <class ReadKnown>
+void readFlagged(rt::amf3::Reader& r, ReadKnown readKnown) {
+    auto flags = readFlags(r);
+    for (size_t i = 0; i < flags.size(); ++i) skipUnknown(r, flags[i], readKnown(i, flags[i]));
+}
+
 rt::Value asText(const rt::Value& v) { return v.isNil() ? rt::Value::null() : rt::Value(v.toString()); }
 rt::Value asNumber(const rt::Value& v) { return rt::Value(v.toNumber()); }
 
@@ -54,10 +62,7 @@ rt::Value uuidText(const rt::Value& v) {
 }
 
 void readMessageFlags(rt::amf3::Reader& r, rt::Value& m) {
-    auto flags = readFlags(r);
-    for (size_t i = 0; i < flags.size(); ++i) {
-        uint8_t f = flags[i];
-        int known = 0;
+    readFlagged(r, [&](size_t i, uint8_t f) {
         if (i == 0) {
             if (f & 0x01) m.set("body", r.readValue());
             if (f & 0x02) m.set("clientId", r.readValue());
@@ -66,32 +71,28 @@ void readMessageFlags(rt::amf3::Reader& r, rt::Value& m) {
             if (f & 0x10) m.set("messageId", asText(r.readValue()));
             if (f & 0x20) m.set("timestamp", asNumber(r.readValue()));
             if (f & 0x40) m.set("timeToLive", asNumber(r.readValue()));
-            known = 7;
-        } else if (i == 1) {
+            return 7;
+        }
+        if (i == 1) {
             if (f & 0x01) m.set("clientId", uuidText(r.readValue()));
             if (f & 0x02) m.set("messageId", uuidText(r.readValue()));
-            known = 2;
+            return 2;
         }
-        skipUnknown(r, f, known);
-    }
+        return 0;
+    });
 }
 
 void readAsyncFlags(rt::amf3::Reader& r, rt::Value& m) {
-    auto flags = readFlags(r);
-    for (size_t i = 0; i < flags.size(); ++i) {
-        uint8_t f = flags[i];
-        int known = 0;
-        if (i == 0) {
-            if (f & 0x01) m.set("correlationId", asText(r.readValue()));
-            if (f & 0x02) m.set("correlationId", uuidText(r.readValue()));
-            known = 2;
-        }
-        skipUnknown(r, f, known);
-    }
+    readFlagged(r, [&](size_t i, uint8_t f) {
+        if (i != 0) return 0;
+        if (f & 0x01) m.set("correlationId", asText(r.readValue()));
+        if (f & 0x02) m.set("correlationId", uuidText(r.readValue()));
+        return 2;
+    });
 }
 
 void skipAllFlags(rt::amf3::Reader& r) {
-    for (uint8_t f : readFlags(r)) skipUnknown(r, f, 0);
+    readFlagged(r, [](size_t, uint8_t) { return 0; });
 }
 
 std::string operationName(int op) {
@@ -114,20 +115,15 @@ std::string operationName(int op) {
 }
 
 void readCommandFlags(rt::amf3::Reader& r, rt::Value& m) {
-    auto flags = readFlags(r);
-    for (size_t i = 0; i < flags.size(); ++i) {
-        uint8_t f = flags[i];
-        int known = 0;
-        if (i == 0) {
-            if (f & 0x01) {
-                int op = r.readValue().toInt();
-                m.set("operation", op);
-                m.set("operationName", operationName(op));
-            }
-            known = 1;
+    readFlagged(r, [&](size_t i, uint8_t f) {
+        if (i != 0) return 0;
+        if (f & 0x01) {
+            int op = r.readValue().toInt();
+            m.set("operation", op);
+            m.set("operationName", operationName(op));
         }
-        skipUnknown(r, f, known);
-    }
+        return 1;
+    });
 }
 
 rt::Value messageRecord(bool async) {

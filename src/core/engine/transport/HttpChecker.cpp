@@ -31,15 +31,17 @@ bool HttpChecker::connectionAvailable() {
 
 void HttpChecker::reset() { available_ = false; }
 
-void HttpChecker::scheduleCreation() {
-    run_->clearTimer(creationTimer_);
+void HttpChecker::startTimer(rt::TimerId& timer, double ms, void (HttpChecker::*then)()) {
+    run_->clearTimer(timer);
     std::weak_ptr<bool> alive = alive_;
-    creationTimer_ = run_->setTimeout(POLL_MS, [this, alive] {
+    timer = run_->setTimeout(ms, [this, alive, &timer, then] {
         if (alive.expired()) return;
-        creationTimer_ = 0;
-        createMonitor();
+        timer = 0;
+        (this->*then)();
     });
 }
+
+void HttpChecker::scheduleCreation() { startTimer(creationTimer_, POLL_MS, &HttpChecker::createMonitor); }
 
 void HttpChecker::createMonitor() {
     run_->clearTimer(creationTimer_);
@@ -51,13 +53,7 @@ void HttpChecker::createMonitor() {
         return;
     }
     // Each wait belongs to its own monitor: an older one must not cut a newer check short.
-    run_->clearTimer(waitTimer_);
-    std::weak_ptr<bool> alive = alive_;
-    waitTimer_ = run_->setTimeout(WAIT_MS, [this, alive] {
-        if (alive.expired()) return;
-        waitTimer_ = 0;
-        onWaitEnd();
-    });
+    startTimer(waitTimer_, WAIT_MS, &HttpChecker::onWaitEnd);
     rt::UrlMonitor::Options o;
     o.url = url_;
     o.pollIntervalMs = POLL_MS;

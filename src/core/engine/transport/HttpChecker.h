@@ -34,6 +34,8 @@ private:
     void onStatus(bool available);
     void onWaitEnd();
     void scheduleCreation();
+    // (Re)starts `timer`; when it fires, while this checker lives, it is zeroed and `then` runs.
+    void startTimer(rt::TimerId& timer, double ms, void (HttpChecker::*then)());
 
     rt::Runtime* run_ = nullptr;
     std::string url_;

@@ -226,6 +226,15 @@ rt::Value JsonUtil::decode(std::string_view text) {
 
 std::string JsonUtil::encode(const rt::Value& value) { return rt::json::stringify(value); }
 
+rt::Value JsonUtil::decodedOr(const rt::Value& answer, const rt::Value& notJson) {
+    if (!answer.isString()) return answer;
+    try {
+        return decode(answer.asString());
+    } catch (const ParseError&) {
+        return notJson;
+    }
+}
+
 bool JsonUtil::validate(std::string_view t) {
     if (t.size() < 2) return false;
     return (t.front() == '{' && t.back() == '}') || (t.front() == '[' && t.back() == ']');

@@ -27,6 +27,11 @@ public:
     static rt::Value decode(std::string_view text);
     static rt::Value parse(std::string_view text) { return decode(text); }
     static rt::Value deserialize(std::string_view text) { return decode(text); }
+    // An answer as the transports hand it over: JSON text is read, any other
+    // value taken as it came. Text that is no JSON comes back as it came
+    // (`decodedOrText`) or as undefined (`decodedOrNone`).
+    static rt::Value decodedOrText(const rt::Value& answer) { return decodedOr(answer, answer); }
+    static rt::Value decodedOrNone(const rt::Value& answer) { return decodedOr(answer, rt::Value()); }
 
     static std::string encode(const rt::Value& value);
     static std::string stringify(const rt::Value& value) { return encode(value); }
@@ -37,4 +42,7 @@ public:
 
     // Whether the text is framed by {} or [].
     static bool validate(std::string_view text);
+
+private:
+    static rt::Value decodedOr(const rt::Value& answer, const rt::Value& notJson);
 };

@@ -13,8 +13,7 @@
 #include "model/common/TimeBonusController.h"
 #include "model/common/TimeBonusLinks.h"
 
-TimeBonus::TimeBonus(std::string code, std::string testField, double interval)
-    : code_(std::move(code)), testField_(std::move(testField)), interval_(interval) {}
+TimeBonus::TimeBonus(Kind kind) : kind_(std::move(kind)) { update(); }
 
 TimeBonus::~TimeBonus() { TimeBonusController::forget(this); }
 
@@ -25,15 +24,17 @@ rt::Value TimeBonus::playerField(std::string_view name) {
 std::optional<std::string> TimeBonus::timeLeftString() const { return StringUtils::getTimeString(time_); }
 
 void TimeBonus::update() {
-    double last = playerField(testField_).toNumber();
+    double last = playerField(kind_.testField).toNumber();
     if (!std::isfinite(last)) last = 0;
-    time_ = last + interval_ - Time::serverUnixTime();
+    time_ = last + kind_.interval - Time::serverUnixTime();
     ready_ = time_ <= 0;
 }
 
-double TimeBonus::amount() { return amount_; }
+double TimeBonus::amount() const { return levelAmount(kind_.levelColumn); }
 
-void TimeBonus::collect() {}
+void TimeBonus::collect() {
+    if (ready()) send(kind_.collectAction);
+}
 
 double TimeBonus::levelAmount(std::string_view column) const {
     const rt::Value& levels = CommonVariables::Levels;
@@ -46,7 +47,7 @@ double TimeBonus::levelAmount(std::string_view column) const {
 void TimeBonus::send(const std::string& action) {
     if (collecting_) return;
     if (!TimeBonusLinks::callGame) {
-        Debug::warn("TimeBonus::collect - no game API for " + code_);
+        Debug::warn("TimeBonus::collect - no game API for " + kind_.code);
         return;
     }
     collecting_ = true;
@@ -60,7 +61,7 @@ void TimeBonus::send(const std::string& action) {
             if (!alive.lock()) return;
             // Nothing was collected: the bonus stays as it was, ready for another press.
             collecting_ = false;
-            Debug::warn("TimeBonus::collect - " + code_ + " did not reach the server");
+            Debug::warn("TimeBonus::collect - " + kind_.code + " did not reach the server");
         });
 }
 
@@ -82,7 +83,7 @@ void TimeBonus::onCollect(const rt::Value& data) {
     collecting_ = false;
     const bool answered = data.isObject() && data.has("bonus");
     if (answered) {
-        if (TimeBonusLinks::setPlayerField) TimeBonusLinks::setPlayerField(testField_, Time::serverUnixTime());
+        if (TimeBonusLinks::setPlayerField) TimeBonusLinks::setPlayerField(kind_.testField, Time::serverUnixTime());
         playSoundOnNextRefresh();
         // The balance is the one the server confirms: the answer's, then the refreshed record's.
         if (data.has("credits") && TimeBonusLinks::updatePlayer)
@@ -92,7 +93,7 @@ void TimeBonus::onCollect(const rt::Value& data) {
         if (TimeBonusLinks::updateUserData) TimeBonusLinks::updateUserData();
     }
     EventDispatcherFW::dispatchEventWith(ApplicationEventType::TIME_BONUS_COLLECTED,
-                                         rt::Value::object({{"code", code_}, {"response", data}}));
+                                         rt::Value::object({{"code", kind_.code}, {"response", data}}));
     if (answered) {
         double bonus = data["bonus"].toNumber();
         if (bonus != 0) sendStatistic(data);
@@ -100,3 +101,13 @@ void TimeBonus::onCollect(const rt::Value& data) {
 }
 
 void TimeBonus::sendStatistic(const rt::Value&) {}
+
+void TimeBonus::queueStatistic(const rt::Value& data, std::string_view bonusName, rt::Member extra,
+                               std::string_view method) {
+    if (!TimeBonusLinks::addEventToQueue) return;
+    TimeBonusLinks::addEventToQueue(rt::Value::object({{"eid", playerField("externalID")},
+                                                       {"bonusName", std::string(bonusName)},
+                                                       {"bonus", data["bonus"]},
+                                                       std::move(extra)}),
+                                    "send", method);
+}

@@ -18,9 +18,9 @@ public:
     TimeBonus(const TimeBonus&) = delete;
     TimeBonus& operator=(const TimeBonus&) = delete;
 
-    const std::string& code() const { return code_; }
-    const std::string& testField() const { return testField_; }
-    double interval() const { return interval_; }
+    const std::string& code() const { return kind_.code; }
+    const std::string& testField() const { return kind_.testField; }
+    double interval() const { return kind_.interval; }
     bool ready() const { return ready_; }
     // Seconds left; zero or less once ready.
     double time() const { return time_; }
@@ -32,10 +32,10 @@ public:
     void update();
 
     // The credits of the bonus for the player's current level, read again at
-    // every call (the base has none).
-    virtual double amount();
-    // Sends the kind's game action when ready; the base does nothing.
-    virtual void collect();
+    // every call.
+    double amount() const;
+    // Sends the kind's game action when ready.
+    void collect();
     // The server's answer to a collection.
     virtual void onCollect(const rt::Value& data);
 
@@ -43,24 +43,33 @@ public:
     bool collecting() const { return collecting_; }
 
 protected:
-    TimeBonus(std::string code, std::string testField, double interval);
+    // What tells one kind from another.
+    struct Kind {
+        std::string code;
+        std::string testField;
+        double interval;
+        std::string levelColumn;    // the level row's column of its credits
+        std::string collectAction;  // the game action that collects it
+    };
+    // Reads the player's field at once.
+    explicit TimeBonus(Kind kind);
 
     // Sends `action` with the player's locale, unless one is on its way.
     void send(const std::string& action);
     // The kind's statistics event for an answer whose "bonus" is not 0.
     virtual void sendStatistic(const rt::Value& data);
+    // Queues the event every kind sends: the player, `bonusName`, the answer's
+    // "bonus", then the kind's own `extra` member.
+    static void queueStatistic(const rt::Value& data, std::string_view bonusName, rt::Member extra,
+                               std::string_view method);
     // The player's level row's column as credits; 0 when the row or the column is missing.
     double levelAmount(std::string_view column) const;
     static rt::Value playerField(std::string_view name);
 
-    double amount_ = 0;
-
 private:
     void playSoundOnNextRefresh();
 
-    std::string code_;
-    std::string testField_;
-    double interval_;
+    Kind kind_;
     bool ready_ = false;
     double time_ = 0;
     bool collecting_ = false;

@@ -10,9 +10,6 @@ public:
     static constexpr const char* BONUS_3_HOURS = "bonus_3_hours";
     static constexpr double INTERVAL = 10800;
 
-    double amount() override;
-    void collect() override;
-
 protected:
     void sendStatistic(const rt::Value& data) override;
 

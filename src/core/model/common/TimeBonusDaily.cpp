@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "model/common/TimeBonusLinks.h"
 #include "rt/core/Numeric.h"
 #include "rt/core/StaticState.h"
 
@@ -10,12 +9,8 @@ namespace {
 const rt::StaticState::Join joinReset{"TimeBonusDaily", &TimeBonusDaily::reset};
 }  // namespace
 
-TimeBonusDaily::TimeBonusDaily() : TimeBonus(BONUS_DAILY, "lastDailyBonusTime", INTERVAL) { update(); }
-
-double TimeBonusDaily::amount() {
-    amount_ = levelAmount("dailyBonus");
-    return amount_;
-}
+TimeBonusDaily::TimeBonusDaily()
+    : TimeBonus({BONUS_DAILY, "lastDailyBonusTime", INTERVAL, "dailyBonus", "collect_bonus_daily"}) {}
 
 double TimeBonusDaily::collectionBonus() {
     rt::Value collections = playerField("collections");
@@ -32,15 +27,6 @@ double TimeBonusDaily::collectionBonus() {
     return sum;
 }
 
-void TimeBonusDaily::collect() {
-    if (ready()) send("collect_bonus_daily");
-}
-
 void TimeBonusDaily::sendStatistic(const rt::Value& data) {
-    if (!TimeBonusLinks::addEventToQueue) return;
-    TimeBonusLinks::addEventToQueue(rt::Value::object({{"eid", playerField("externalID")},
-                                                       {"bonusName", "dailyBonus"},
-                                                       {"bonus", data["bonus"]},
-                                                       {"collectionBonus", data["collectionsBonus"]}}),
-                                    "send", "bonus.daily");
+    queueStatistic(data, "dailyBonus", {"collectionBonus", data["collectionsBonus"]}, "bonus.daily");
 }

@@ -10,8 +10,6 @@ public:
     static constexpr const char* BONUS_DAILY = "bonus_daily";
     static constexpr double INTERVAL = 72000;
 
-    double amount() override;
-    void collect() override;
     // The sum of the whole "award" of every collection entry whose "count" is
     // above 0; an award that reads as no number adds nothing.
     double collectionBonus();

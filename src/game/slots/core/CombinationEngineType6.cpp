@@ -1,7 +1,5 @@
 #include "slots/core/CombinationEngineType6.h"
 
-#include <cmath>
-
 #include "slots/core/EngineSupport.h"
 #include "slots/core/TableEngineCheck.h"
 
@@ -35,14 +33,17 @@ int CombinationEngineType6::rewindCountFor(double draw, const RewindRules& rules
     return 0;
 }
 
+void CombinationEngineType6::RewindRulesCache::refresh(const HallModel& from) {
+    if (&from == hall && from.tablesGeneration() == generation) return;
+    hall = &from;
+    generation = from.tablesGeneration();
+    rules = rewindRulesFrom(from.rules());
+}
+
 bool CombinationEngineType6::prepare(GameModel& model) {
     const HallModel* hall = model.currentHallModel().get();
     if (!tables_.prepare(hall, kRule)) return false;
-    if (hall != rulesHall_ || hall->tablesGeneration() != rulesGeneration_) {
-        rulesHall_ = hall;
-        rulesGeneration_ = hall->tablesGeneration();
-        rules_ = rewindRulesFrom(hall->rules());
-    }
+    rules_.refresh(*hall);
     return true;
 }
 
@@ -51,13 +52,8 @@ bool CombinationEngineType6::evaluate(int lineIndex, std::span<const int> grid, 
     return yieldOf<Line>(out, lineIndex, grid, model, [&](LineResult& r, const Line& line) {
         const int g = line.group();
         payGroup(r, g, tables_.substituteGroup(g) ? 1 : tables_.lineFactor(line.s));
-        const double draw = std::round(model.random().uniform() * 100) / 100;
-        const int count = rewindCountFor(draw, rules_);
-        if (count > 0) {
-            r.rewindCount = count;
-            r.rewind = draw;
-            r.rew *= 1 + count;
-        }
+        const double draw = drawRewind(model);
+        addRewinds(r, draw, rewindCountFor(draw, rules_.rules));
         return true;
     });
 }

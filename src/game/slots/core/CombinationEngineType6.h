@@ -4,6 +4,7 @@
 // rewind paying the line once more.
 
 #include <array>
+#include <cmath>
 
 #include "slots/core/TableEngine.h"
 
@@ -17,6 +18,22 @@ public:
     static RewindRules rewindRulesFrom(const rt::Value& rules);
     // The rewind count for a two-decimal draw in [0, 1].
     static int rewindCountFor(double draw, const RewindRules& rules);
+    // The hall's rules, read again only when the hall or its tables change.
+    struct RewindRulesCache {
+        const HallModel* hall = nullptr;
+        uint64_t generation = 0;
+        RewindRules rules{};
+        void refresh(const HallModel& from);
+    };
+    // A winning line's two-decimal draw of the machine's random.
+    static double drawRewind(GameModel& model) { return std::round(model.random().uniform() * 100) / 100; }
+    // `count` rewinds won by `draw`, each paying the line once more.
+    static void addRewinds(LineResult& r, double draw, int count) {
+        if (count <= 0) return;
+        r.rewindCount = count;
+        r.rewind = draw;
+        r.rew *= 1 + count;
+    }
 
 private:
     friend class TableEngine<CombinationEngineType6>;
@@ -24,7 +41,5 @@ private:
     [[gnu::always_inline]] inline bool evaluate(int lineIndex, std::span<const int> grid, GameModel& model,
                                                 LineResult& out);
 
-    const HallModel* rulesHall_ = nullptr;
-    uint64_t rulesGeneration_ = 0;
-    RewindRules rules_{};
+    RewindRulesCache rules_;
 };

@@ -1,7 +1,5 @@
 #include "slots/core/CombinationEngineType9.h"
 
-#include <cmath>
-
 #include "slots/core/EngineSupport.h"
 #include "slots/core/TableEngineCheck.h"
 
@@ -30,11 +28,7 @@ int CombinationEngineType9::checkRewind(const CombinationEngineType6::RewindRule
 bool CombinationEngineType9::prepare(GameModel& model) {
     const HallModel* hall = model.currentHallModel().get();
     if (!tables_.prepare(hall, kRule)) return false;
-    if (hall != rulesHall_ || hall->tablesGeneration() != rulesGeneration_) {
-        rulesHall_ = hall;
-        rulesGeneration_ = hall->tablesGeneration();
-        rules_ = CombinationEngineType6::rewindRulesFrom(hall->rules());
-    }
+    rules_.refresh(*hall);
     return true;
 }
 
@@ -43,13 +37,8 @@ bool CombinationEngineType9::evaluate(int lineIndex, std::span<const int> grid, 
         const int g = line.group();
         if (g < 0) return factorOnlyPay(tables_, line.cells(), r);  // never draws rewinds
         payGroup(r, g, tables_.substituteGroup(g) ? 1 : line.factor());
-        double chance = std::round(model.random().uniform() * 100) / 100;
-        int count = checkRewind(rules_, chance, r.group);
-        if (count > 0) {
-            r.rewindCount = count;
-            r.rewind = chance;
-            r.rew *= 1 + count;
-        }
+        const double chance = CombinationEngineType6::drawRewind(model);
+        CombinationEngineType6::addRewinds(r, chance, checkRewind(rules_.rules, chance, r.group));
         return true;
     });
 }

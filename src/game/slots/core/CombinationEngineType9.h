@@ -28,7 +28,5 @@ private:
                                                 LineResult& out);
     bool prepare(GameModel& model);
 
-    const HallModel* rulesHall_ = nullptr;
-    uint64_t rulesGeneration_ = 0;
-    CombinationEngineType6::RewindRules rules_{};
+    CombinationEngineType6::RewindRulesCache rules_;
 };

@@ -24,16 +24,6 @@ bool isTrueStatus(const rt::Value& v, const char* status) {
     return v.isObject() && v.get("status").toString() == status;
 }
 
-// A reply that is JSON text, read; anything else as it came.
-rt::Value decoded(const rt::Value& reply) {
-    if (!reply.isString()) return reply;
-    try {
-        return JsonUtil::parse(reply.asString());
-    } catch (const JsonUtil::ParseError&) {
-        return rt::Value();  // not JSON: no record to read
-    }
-}
-
 }  // namespace
 
 void BillingServiceFB::reset() { showMessage = nullptr; }
@@ -150,7 +140,7 @@ void BillingServiceFB::confirm(const rt::Value& response) {
 }
 
 void BillingServiceFB::onConfirmation(const PayResultPtr& result, const rt::Value& received) {
-    const rt::Value reply = decoded(received);
+    const rt::Value reply = JsonUtil::decodedOrNone(received);
     const rt::Value error = reply.isObject() ? reply.get("error") : rt::Value();
     const bool credited = error.isObject() && error.get("code").toString() == "106";
     // Only a success is one: another status is the endpoint's refusal.
@@ -168,7 +158,7 @@ void BillingServiceFB::requestPromoHandler(const rt::Value&, const rt::Value&) {
     if (!payResult_) return;
     PayResultPtr asked = payResult_;
     BillingProcessor::checkDeposit(asked->product(), [asked](const rt::Value& reply) {
-        const rt::Value record = decoded(reply);
+        const rt::Value record = JsonUtil::decodedOrNone(reply);
         // The deposit check's contract: a status member means the deposit exists.
         if (record.isObject() && record.has("status")) {
             asked->status = PayResult::STATUS_COMPLETED;

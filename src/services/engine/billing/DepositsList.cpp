@@ -51,16 +51,6 @@ State& st() {
 
 const rt::StaticState::Join joinReset{"DepositsList", &DepositsList::reset};
 
-// A JSON text is read; anything else is taken as it came.
-rt::Value decodeAnswer(const rt::Value& received) {
-    if (!received.isString()) return received;
-    try {
-        return JsonUtil::parse(received.asString());
-    } catch (const JsonUtil::ParseError&) {
-        return received;
-    }
-}
-
 bool isProductEntry(const rt::Value& v) { return v.isObject() && v.has("type") && v.has("code"); }
 
 // The entries of a list or of an object's values, in their order.
@@ -130,7 +120,7 @@ void DepositsList::request() {
 void DepositsList::onComplete(const rt::Value& received) {
     // Counted, not written out: the catalogue comes again every few seconds in
     // test mode, and the whole log goes into exception reports.
-    const rt::Value document = decodeAnswer(received);
+    const rt::Value document = JsonUtil::decodedOrText(received);
     const rt::Value entries = document.isObject() ? document.get("depositsList") : document;
     Debug::log("DepositsList: onComplete, " + std::to_string(entries.isArray() ? entries.size() : 0) + " entries");
     if (parse(document)) DeviceSettingsManager::saveDeposits(document);

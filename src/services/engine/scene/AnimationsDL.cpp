@@ -39,6 +39,16 @@ rt::vector::BitmapPtr AnimationsDL::snapshotOf(UIContainer& dialog) {
     return cast;
 }
 
+rt::vector::BitmapPtr AnimationsDL::castOverClip(const UIContainer::Ptr& dialog, bool castHidden) {
+    if (!dialog->MC.list) return nullptr;
+    auto cast = snapshotOf(*dialog);
+    if (!cast) return nullptr;
+    if (castHidden) cast->setVisible(false);
+    dialog->MC.list->setVisible(false);
+    rt::tween::Tweens::killTweensOf(cast.get());
+    return cast;
+}
+
 void AnimationsDL::addAnimation(const UIContainer::Ptr& dialog, int code) {
     if (!dialog) return;
     rt::vector::BitmapPtr snapshot;
@@ -70,7 +80,12 @@ void AnimationsDL::runBatch() {
                         r.dialog->qualifiedClassName() + "; done at once");
             code = 0;
         }
-        animate(r.dialog, r.snapshot, code);
+        if (code == 0) {
+            atOnce(r.dialog);
+            onTweenCompleted(r.dialog);
+        } else {
+            animate(r.dialog, r.snapshot, code);
+        }
     }
 }
 

@@ -32,7 +32,12 @@ public:
 
 protected:
     virtual rt::vector::BitmapPtr prepareTween(const UIContainer::Ptr& dialog) = 0;
+    // The panel's picture in its clip's place (the clip hidden, the picture's
+    // tweens ended, the picture hidden too when `castHidden`); null without a clip.
+    static rt::vector::BitmapPtr castOverClip(const UIContainer::Ptr& dialog, bool castHidden);
     virtual void finalizeTween(const UIContainer::Ptr& dialog);
+    // An item of code 0: the panel put in its end state at once.
+    virtual void atOnce(const UIContainer::Ptr& dialog) = 0;
     virtual bool knows(int code) const = 0;
     virtual const char* directionName() const = 0;
     void onTweenCompleted(const UIContainer::Ptr& dialog);

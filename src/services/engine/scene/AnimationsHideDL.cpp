@@ -1,25 +1,16 @@
 #include "engine/scene/AnimationsHideDL.h"
 
 #include "rt/time/Easing.h"
-#include "rt/tween/Tweens.h"
 
 bool AnimationsHideDL::knows(int code) const { return (code >= 0 && code <= 5) || code == 11; }
 
 rt::vector::BitmapPtr AnimationsHideDL::prepareTween(const UIContainer::Ptr& dialog) {
-    if (!dialog->MC.list) return nullptr;
-    auto cast = snapshotOf(*dialog);
-    if (!cast) return nullptr;
-    dialog->MC.list->setVisible(false);
-    rt::tween::Tweens::killTweensOf(cast.get());
-    return cast;
+    return castOverClip(dialog, false);
 }
 
+void AnimationsHideDL::atOnce(const UIContainer::Ptr& dialog) { dialog->hide(); }
+
 void AnimationsHideDL::animate(const UIContainer::Ptr& dialog, const rt::vector::BitmapPtr& cast, int code) {
-    if (code == 0) {
-        dialog->hide();
-        onTweenCompleted(dialog);
-        return;
-    }
     double x = cast->x(), y = cast->y(), h = cast->height();
     auto ease = &rt::Easing::quintIn;
     switch (code) {

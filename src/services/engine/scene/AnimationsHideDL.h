@@ -8,6 +8,7 @@
 class AnimationsHideDL : public AnimationsDL {
 protected:
     rt::vector::BitmapPtr prepareTween(const UIContainer::Ptr& dialog) override;
+    void atOnce(const UIContainer::Ptr& dialog) override;
     void animate(const UIContainer::Ptr& dialog, const rt::vector::BitmapPtr& snapshot, int code) override;
     void finalizeTween(const UIContainer::Ptr& dialog) override;
     bool knows(int code) const override;

@@ -1,27 +1,17 @@
 #include "engine/scene/AnimationsShowDL.h"
 
 #include "rt/time/Easing.h"
-#include "rt/tween/Tweens.h"
 
 bool AnimationsShowDL::knows(int code) const { return code == 0 || code == 1 || (code >= 6 && code <= 10); }
 
 rt::vector::BitmapPtr AnimationsShowDL::prepareTween(const UIContainer::Ptr& dialog) {
     dialog->show();
-    if (!dialog->MC.list) return nullptr;
-    auto cast = snapshotOf(*dialog);
-    if (!cast) return nullptr;
-    cast->setVisible(false);
-    dialog->MC.list->setVisible(false);
-    rt::tween::Tweens::killTweensOf(cast.get());
-    return cast;
+    return castOverClip(dialog, true);
 }
 
+void AnimationsShowDL::atOnce(const UIContainer::Ptr& dialog) { dialog->show(); }
+
 void AnimationsShowDL::animate(const UIContainer::Ptr& dialog, const rt::vector::BitmapPtr& cast, int code) {
-    if (code == 0) {
-        dialog->show();
-        onTweenCompleted(dialog);
-        return;
-    }
     cast->setVisible(true);
     double x = cast->x(), y = cast->y(), h = cast->height();
     auto ease = &rt::Easing::quintOut;

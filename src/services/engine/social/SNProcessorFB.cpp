@@ -36,10 +36,6 @@
 #include "rt/vector/BlurFilter.h"
 
 namespace {
-std::shared_ptr<SNProcessorFB>& instance() {
-    static std::shared_ptr<SNProcessorFB> p;
-    return p;
-}
 const rt::StaticState::Join joinReset{"SNProcessorFB", &SNProcessorFB::reset};
 
 constexpr const char* kProfileFields =
@@ -145,17 +141,10 @@ std::vector<std::string> SNProcessorFB::idList(const rt::Value& ids) {
     return out;
 }
 
-std::shared_ptr<SNProcessorFB> SNProcessorFB::getInstance() {
-    auto& p = instance();
-    if (!p) {
-        p = std::make_shared<SNProcessorFB>(Key{});
-        p->initialize();
-    }
-    return p;
-}
+std::shared_ptr<SNProcessorFB> SNProcessorFB::getInstance() { return instanceOf<SNProcessorFB>(); }
 
 void SNProcessorFB::reset() {
-    instance().reset();
+    slotOf<SNProcessorFB>().reset();
     SHORT_ACCESS_TOKEN.clear();
     LONG_ACCESS_TOKEN.clear();
 }

@@ -97,6 +97,22 @@ protected:
     // The ids of a list, or of a comma-separated text (empty parts kept); none for anything else.
     static std::vector<std::string> idList(const rt::Value& ids);
 
+    // The one processor of kind T, made and initialized at the first call.
+    template <class T>
+    static std::shared_ptr<T> instanceOf() {
+        auto& p = slotOf<T>();
+        if (!p) {
+            p = std::make_shared<T>(Key{});
+            static_cast<SNProcessorFB&>(*p).initialize();
+        }
+        return p;
+    }
+    template <class T>
+    static std::shared_ptr<T>& slotOf() {
+        static std::shared_ptr<T> p;
+        return p;
+    }
+
     virtual void initialize();
     virtual void getLongAccessToken();
     virtual void loadPermissions();

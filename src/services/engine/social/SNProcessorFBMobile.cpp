@@ -10,10 +10,6 @@
 #include "rt/platform/NativeServices.h"
 
 namespace {
-std::shared_ptr<SNProcessorFBMobile>& instance() {
-    static std::shared_ptr<SNProcessorFBMobile> p;
-    return p;
-}
 const rt::StaticState::Join joinReset{"SNProcessorFBMobile", &SNProcessorFBMobile::reset};
 
 using SessionEvent = rt::SocialSdkService::SessionEvent;
@@ -46,16 +42,9 @@ const char* eventName(SessionEvent e) {
 }
 }  // namespace
 
-std::shared_ptr<SNProcessorFBMobile> SNProcessorFBMobile::getInstance() {
-    auto& p = instance();
-    if (!p) {
-        p = std::make_shared<SNProcessorFBMobile>(Key{});
-        p->initialize();
-    }
-    return p;
-}
+std::shared_ptr<SNProcessorFBMobile> SNProcessorFBMobile::getInstance() { return instanceOf<SNProcessorFBMobile>(); }
 
-void SNProcessorFBMobile::reset() { instance().reset(); }
+void SNProcessorFBMobile::reset() { slotOf<SNProcessorFBMobile>().reset(); }
 
 SNProcessorFBMobile::SNProcessorFBMobile(Key key) : SNProcessorFB(key) {
     mobile_ = true;

@@ -60,14 +60,7 @@ bool present(const rt::Value& reply) {
 }
 }  // namespace
 
-rt::Value SocialNetworkUtils::decodeReply(const rt::Value& answer) {
-    if (!answer.isString()) return answer;
-    try {
-        return JsonUtil::parse(answer.asString());
-    } catch (const JsonUtil::ParseError&) {
-        return answer;
-    }
-}
+rt::Value SocialNetworkUtils::decodeReply(const rt::Value& answer) { return JsonUtil::decodedOrText(answer); }
 
 bool SocialNetworkUtils::isStoredProfileField(const std::string& property, bool ownPlayer) {
     if (property == "photo") return false;  // stored as photoSocial

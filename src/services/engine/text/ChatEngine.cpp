@@ -284,20 +284,17 @@ DisplayObjectPtr ChatEngine::smileGraphic(const Smile& smile, bool last) {
     graphic->setName(smile.name + nameSuffix());
     std::weak_ptr<DisplayObject> self = weak_from_this();
     auto owner = shared_from_this();
-    graphic->addEventListener(
-        MouseEvent::MOUSE_OVER,
-        [self](rt::Event& ev) {
-            auto engine = std::static_pointer_cast<ChatEngine>(self.lock());
-            if (engine && engine->onGraphicElementOver) engine->onGraphicElementOver(ev);
-        },
-        owner);
-    graphic->addEventListener(
-        MouseEvent::MOUSE_OUT,
-        [self](rt::Event& ev) {
-            auto engine = std::static_pointer_cast<ChatEngine>(self.lock());
-            if (engine && engine->onGraphicElementOut) engine->onGraphicElementOut(ev);
-        },
-        owner);
+    const std::pair<const char*, Handler ChatEngine::*> hooks[] = {
+        {MouseEvent::MOUSE_OVER, &ChatEngine::onGraphicElementOver},
+        {MouseEvent::MOUSE_OUT, &ChatEngine::onGraphicElementOut}};
+    for (const auto& [type, hook] : hooks)
+        graphic->addEventListener(
+            type,
+            [self, hook](rt::Event& ev) {
+                auto engine = std::static_pointer_cast<ChatEngine>(self.lock());
+                if (engine && (*engine).*hook) ((*engine).*hook)(ev);
+            },
+            owner);
     return graphic;
 }
 

@@ -94,18 +94,12 @@ void FwUser::setOwn(std::shared_ptr<FwUser> user) { ownSlot() = std::move(user);
 void FwUser::reset() { ownSlot().reset(); }
 
 void FwUser::set(std::string_view name, const rt::Value& value) {
-    if (name == "authKey") {
-        std::string key = value.isNil() ? std::string() : value.toString();
-        if (key == authKey()) return;
-        User::set(name, key);
-        DeviceSettingsManager::setSetting("authKey", authKey());
-        return;
-    }
-    if (name == "network") {
-        std::string net = value.isNil() ? std::string() : value.toString();
-        if (net == network()) return;
-        User::set(name, net);
-        DeviceSettingsManager::setSetting("network", network());
+    if (name == "authKey" || name == "network") {
+        // Texts the device keeps too: written, and copied, only when they change.
+        std::string text = value.isNil() ? std::string() : value.toString();
+        if (text == readText(name)) return;
+        User::set(name, text);
+        DeviceSettingsManager::setSetting(std::string(name), readText(name));
         return;
     }
     if (name == "externalID") {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/user/UserLists.h"
+
 namespace {
 // The integer at the start of the text (parseInt), or none.
 bool leadingInt(const rt::Value& v, int& out) {
@@ -31,13 +33,10 @@ bool leadingInt(const rt::Value& v, int& out) {
 FwUserBingoBoosters::FwUserBingoBoosters(const rt::Value& raw) { parse(raw); }
 
 void FwUserBingoBoosters::parse(const rt::Value& raw) {
-    const std::vector<rt::Member>* members = raw.members();
-    if (!members) return;
-    std::vector<rt::Value> records;
-    if (const std::vector<rt::Value>* dense = raw.items()) records = *dense;
-    for (const rt::Member& m : *members) records.push_back(m.second);
+    const auto records = UserLists::records(raw);
+    if (!records) return;
     std::vector<int> mentioned;
-    for (const rt::Value& r : records) {
+    for (const rt::Value& r : *records) {
         if (!r.isContainer()) continue;
         int id = 0, amount = 0;
         if (!leadingInt(r.get("id"), id)) id = 0;
@@ -66,13 +65,9 @@ rt::Value FwUserBingoBoosters::toObject() const {
 }
 
 FwUserBingoBooster* FwUserBingoBoosters::getBingoBoosterById(int id) const {
-    for (const auto& b : list)
-        if (b->id() == id) return b.get();
-    return nullptr;
+    return UserLists::first(list, [&](const FwUserBingoBooster& b) { return b.id() == id; });
 }
 
 FwUserBingoBooster* FwUserBingoBoosters::getBingoBoosterByCode(std::string_view code) const {
-    for (const auto& b : list)
-        if (b->code() == code) return b.get();
-    return nullptr;
+    return UserLists::first(list, [&](const FwUserBingoBooster& b) { return b.code() == code; });
 }

@@ -2,17 +2,15 @@
 
 #include <cmath>
 
+#include "engine/user/UserLists.h"
 #include "engine/utils/Time.h"
 
 FwUserItems::FwUserItems(const rt::Value& raw) { parse(raw); }
 
 void FwUserItems::parse(const rt::Value& raw) {
-    const std::vector<rt::Member>* members = raw.members();
-    if (!members) return;
-    std::vector<rt::Value> records;
-    if (const std::vector<rt::Value>* dense = raw.items()) records = *dense;
-    for (const rt::Member& m : *members) records.push_back(m.second);
-    for (const rt::Value& record : records) {
+    const auto records = UserLists::records(raw);
+    if (!records) return;
+    for (const rt::Value& record : *records) {
         if (!record.isContainer()) continue;
         int id = record.get("id").toInt();
         FwUserItem* item = getItemById(id);
@@ -33,25 +31,17 @@ int FwUserItems::count(std::optional<std::string_view> code) const {
 }
 
 FwUserItem* FwUserItems::getItemById(int id) const {
-    for (const auto& item : list)
-        if (item->id() == id) return item.get();
-    return nullptr;
+    return UserLists::first(list, [&](const FwUserItem& i) { return i.id() == id; });
 }
 
 FwUserItem* FwUserItems::getItemByCode(std::string_view code) const {
-    for (const auto& item : list)
-        if (item->code() == code) return item.get();
-    return nullptr;
+    return UserLists::first(list, [&](const FwUserItem& i) { return i.code() == code; });
 }
 
 FwUserItem* FwUserItems::getItemBySubCode(std::string_view subcode) const {
-    for (const auto& item : list)
-        if (item->subcode() == subcode) return item.get();
-    return nullptr;
+    return UserLists::first(list, [&](const FwUserItem& i) { return i.subcode() == subcode; });
 }
 
 FwUserItem* FwUserItems::getItemByCodeAndSubcode(std::string_view code, std::string_view subcode) const {
-    for (const auto& item : list)
-        if (item->code() == code && item->subcode() == subcode) return item.get();
-    return nullptr;
+    return UserLists::first(list, [&](const FwUserItem& i) { return i.code() == code && i.subcode() == subcode; });
 }

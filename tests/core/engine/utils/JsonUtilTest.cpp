@@ -87,6 +87,25 @@ TEST(JsonUtil, DecodeFallsBackToTheLenientParser) {
     EXPECT_EQ(JsonUtil::parse("[1]"), JsonUtil::deserialize("[1]"));
 }
 
+TEST(JsonUtil, AnswersAreReadWhenTheyComeAsText) {
+    struct Case {
+        const char* name;
+        Value answer;
+        Value orText, orNone;
+    };
+    const Value record = Value::object({{"a", 1}});
+    const Case cases[] = {
+        {"JSON text is read", Value("{\"a\":1}"), record, record},
+        {"a decoded answer stays", record, record, record},
+        {"a number stays", Value(7), Value(7), Value(7)},
+        {"text that is no JSON", Value("{\"a\":"), Value("{\"a\":"), Value()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JsonUtil::decodedOrText(c.answer), c.orText) << c.name;
+        EXPECT_EQ(JsonUtil::decodedOrNone(c.answer), c.orNone) << c.name;
+    }
+}
+
 TEST(JsonUtil, HostileTextGivesErrorsNotCrashes) {
     std::string deep(100000, '[');
     try {

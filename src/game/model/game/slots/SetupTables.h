@@ -20,4 +20,27 @@ public:
     // A flag as the server writes it: true, a non-zero number or numeric
     // text, or the text "true".
     static bool flag(const rt::Value& v);
+
+    // The object rows of a table as `Row`s at the index `number(row)` gives,
+    // 1 to `maxRows` (others are left out; a later row of a number replaces
+    // the earlier one).
+    template <class Row, class Number>
+    static std::vector<std::optional<Row>> numberedRows(const rt::Value& table, int maxRows, Number number) {
+        std::vector<std::optional<Row>> out;
+        for (const rt::Value& r : rows(table)) {
+            if (!r.isObject()) continue;
+            Row row(r);
+            const int n = number(row);
+            if (n < 1 || n > maxRows) continue;
+            if (out.size() <= static_cast<size_t>(n)) out.resize(static_cast<size_t>(n) + 1);
+            out[static_cast<size_t>(n)] = row;
+        }
+        return out;
+    }
+    // The row numbered `n` of such rows, or none.
+    template <class Row>
+    static const Row* numbered(const std::vector<std::optional<Row>>& rows, int n) {
+        if (n < 1 || static_cast<size_t>(n) >= rows.size() || !rows[static_cast<size_t>(n)]) return nullptr;
+        return &*rows[static_cast<size_t>(n)];
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "rt/engine/Engine.h"
 #include "slots/core/managers/TaskManager.h"
+#include "slots/core/tasks/IGameController.h"
 
 void Task::init(int priority, TaskManager* manager, Callback cb) {
     _priority = priority;
@@ -10,6 +11,11 @@ void Task::init(int priority, TaskManager* manager, Callback cb) {
 }
 
 void Task::start() { _run = true; }
+
+void Task::stopListening(std::string_view type, EventToken& token) {
+    if (IGameController* g = game(); g && token) g->removeEventListener(type, token);
+    token = {};
+}
 
 void Task::finish() {
     _run = false;

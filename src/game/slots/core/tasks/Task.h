@@ -8,7 +8,9 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/FwEvent.h"
 #include "rt/core/Runtime.h"
 #include "slots/core/tasks/ITask.h"
@@ -40,6 +42,8 @@ protected:
     // display); `cancel` clears it and zeroes the id.
     rt::TimerId delay(double seconds, std::function<void()> fn);
     static void cancel(rt::TimerId& id);
+    // Removes the controller's listener `token` (when both are there) and empties the token.
+    void stopListening(std::string_view type, EventToken& token);
 
     int _priority = 0;
     bool _run = false;

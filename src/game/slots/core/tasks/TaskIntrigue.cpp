@@ -20,11 +20,7 @@ void TaskIntrigue::start() {
     SpinServices::get().playSound("intrigue_speedup");
 }
 
-void TaskIntrigue::unlisten() {
-    if (IGameController* g = game(); g && allStopToken)
-        g->removeEventListener(IGameController::ALL_REELS_STOP, allStopToken);
-    allStopToken = {};
-}
+void TaskIntrigue::unlisten() { stopListening(IGameController::ALL_REELS_STOP, allStopToken); }
 
 void TaskIntrigue::finish() {
     unlisten();

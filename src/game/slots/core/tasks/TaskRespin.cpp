@@ -38,9 +38,7 @@ void TaskRespin::stop1Reel() {
 }
 
 void TaskRespin::stop3Reel() {
-    IGameController* g = game();
-    if (stopReelToken) g->removeEventListener(IGameController::STOP_REEL, stopReelToken);
-    stopReelToken = {};
+    stopListening(IGameController::STOP_REEL, stopReelToken);
     timer = delay(REEL_GAP, [this] {
         timer = 0;
         game()->stopReel(2, respinStop(2));
@@ -65,10 +63,6 @@ void TaskRespin::respinReward() {
 
 void TaskRespin::destroy() {
     cancel(timer);
-    if (IGameController* g = game()) {
-        if (allStopToken) g->removeEventListener(IGameController::ALL_REELS_STOP, allStopToken);
-        if (stopReelToken) g->removeEventListener(IGameController::STOP_REEL, stopReelToken);
-    }
-    allStopToken = {};
-    stopReelToken = {};
+    stopListening(IGameController::ALL_REELS_STOP, allStopToken);
+    stopListening(IGameController::STOP_REEL, stopReelToken);
 }

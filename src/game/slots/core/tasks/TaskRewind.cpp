@@ -58,11 +58,7 @@ void TaskRewind::rewindReward() {
     }
 }
 
-void TaskRewind::unlistenStop() {
-    if (IGameController* g = game(); g && stopReelToken)
-        g->removeEventListener(IGameController::STOP_REEL, stopReelToken);
-    stopReelToken = {};
-}
+void TaskRewind::unlistenStop() { stopListening(IGameController::STOP_REEL, stopReelToken); }
 
 void TaskRewind::destroy() {
     cancel(timer);

@@ -46,11 +46,7 @@ void TaskSlider::startSlide() {
     finish();
 }
 
-void TaskSlider::unlisten() {
-    if (IGameController* g = game(); g && stopReelToken)
-        g->removeEventListener(IGameController::STOP_REEL, stopReelToken);
-    stopReelToken = {};
-}
+void TaskSlider::unlisten() { stopListening(IGameController::STOP_REEL, stopReelToken); }
 
 void TaskSlider::finish() {
     unlisten();

@@ -58,12 +58,8 @@ void TaskStopSpin::stopCurrentReel() {
 }
 
 void TaskStopSpin::unlisten() {
-    if (IGameController* g = game()) {
-        if (stopReelToken) g->removeEventListener(IGameController::STOP_REEL, stopReelToken);
-        if (allStopToken) g->removeEventListener(IGameController::ALL_REELS_STOP, allStopToken);
-    }
-    stopReelToken = {};
-    allStopToken = {};
+    stopListening(IGameController::STOP_REEL, stopReelToken);
+    stopListening(IGameController::ALL_REELS_STOP, allStopToken);
 }
 
 void TaskStopSpin::finish() {
@@ -74,11 +70,10 @@ void TaskStopSpin::finish() {
 }
 
 void TaskStopSpin::force() {
-    IGameController* g = game();
-    if (g && stopReelToken) g->removeEventListener(IGameController::STOP_REEL, stopReelToken);
-    stopReelToken = {};
+    stopListening(IGameController::STOP_REEL, stopReelToken);
     cancel(timeout);
     cancel(delayId);
+    IGameController* g = game();
     if (!g) return;
     int count = g->gameModel().reelsCount();
     // Each stop may report at once; the last one finishes this task.

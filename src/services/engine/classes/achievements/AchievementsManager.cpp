@@ -26,16 +26,6 @@ const SeamList::Join joinSeam{
     "AchievementsManager",
     [] { return StaticSeamCheck()("publishAchievement", AchievementsManager::publishAchievement).names(); }};
 
-// A JSON text is read; anything else is taken as it came.
-rt::Value decoded(const rt::Value& received) {
-    if (!received.isString()) return received;
-    try {
-        return JsonUtil::decode(received.asString());
-    } catch (const JsonUtil::ParseError&) {
-        return received;
-    }
-}
-
 // "counter" and "counterChanged" arrive as numbers or as texts holding integers.
 double numberOf(const rt::Value& v) {
     if (v.isNumber()) return v.asNumber();
@@ -143,7 +133,7 @@ void AchievementsManager::sendCounters() {
 }
 
 void AchievementsManager::onNewAchievements(const rt::Value& received) {
-    const rt::Value answer = decoded(received);
+    const rt::Value answer = JsonUtil::decodedOrText(received);
     if (answer.isObject() && answer.get("account").isObject()) {
         User& user = Framework::user();
         User::updateUser(answer.get("account"), user);
@@ -173,7 +163,7 @@ void AchievementsManager::collectReward(const std::shared_ptr<Achievement>& achi
         GameApi::GAME__GET_AWARD_FOR_ACHIEVEMENTS, params,
         [weak, callback = std::move(callback)](const rt::Value& received) {
             auto achievement = weak.lock();
-            const rt::Value answer = decoded(received);
+            const rt::Value answer = JsonUtil::decodedOrText(received);
             if (!achievement || !answer.isObject()) return;
             const rt::Value award = answer.get("awardAchievements");
             if (!award.isObject() || award.get("id").isNil() || award.get("id").toInt() != achievement->id) return;

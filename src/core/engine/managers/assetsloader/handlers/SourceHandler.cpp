@@ -145,22 +145,19 @@ void SourceHandler::keepInCache(const rt::Bytes& bytes) const {
 
 void SourceHandler::processBytes(const AssetPtr& loaded) {
     if (switchedOnLength(loaded)) return;
-    auto raw = std::dynamic_pointer_cast<RawDataAsset>(loaded);
+    keepAndFinish(std::dynamic_pointer_cast<RawDataAsset>(loaded));
+}
+
+void SourceHandler::processXml(const AssetPtr& loaded) {
+    if (switchedOnLength(loaded)) return;
+    keepAndFinish(std::dynamic_pointer_cast<XMLAsset>(loaded));
+}
+
+void SourceHandler::keepAndFinish(const std::shared_ptr<RawDataAsset>& raw) {
     if (!raw || !raw->data()) {
         sourceFailed();
         return;
     }
     keepInCache(*raw->data());
-    sourceReady();
-}
-
-void SourceHandler::processXml(const AssetPtr& loaded) {
-    if (switchedOnLength(loaded)) return;
-    auto xml = std::dynamic_pointer_cast<XMLAsset>(loaded);
-    if (!xml || !xml->data()) {
-        sourceFailed();
-        return;
-    }
-    keepInCache(*xml->data());
     sourceReady();
 }

@@ -11,6 +11,7 @@
 
 #include "engine/managers/assetsloader/Asset.h"
 
+class RawDataAsset;
 class SourceHandler;
 using SourceHandlerPtr = std::shared_ptr<SourceHandler>;
 
@@ -61,6 +62,8 @@ protected:
     void processBytes(const AssetPtr& loaded);
     // XML kept in the cache as its UTF-8 text (atlas and bitmap-font descriptions).
     void processXml(const AssetPtr& loaded);
+    // The end of both: the asset's bytes kept and ready, or failed when it has none.
+    void keepAndFinish(const std::shared_ptr<RawDataAsset>& raw);
     void subscribe(const AssetPtr& a);
 
     std::string md5Source, uri, uriAlt;

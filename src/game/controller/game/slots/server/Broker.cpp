@@ -49,15 +49,6 @@ void serverForceLogOut(std::function<void()> continuation) {
     });
 }
 
-// The game API hands JSON answers over as text; anything unreadable counts as no answer.
-rt::Value decoded(const rt::Value& answer) {
-    if (!answer.isString()) return answer;
-    try {
-        return JsonUtil::decode(answer.asString());
-    } catch (const JsonUtil::ParseError&) {
-        return rt::Value();
-    }
-}
 }  // namespace
 
 const std::string& Broker::URL() { return gUrl; }
@@ -88,7 +79,7 @@ void Broker::updateGameServerUrl(int brokerId) {
 }
 
 void Broker::onUserBrokerUpdated(const rt::Value& received) {
-    const rt::Value answer = decoded(received);
+    const rt::Value answer = JsonUtil::decodedOrNone(received);
     std::optional<int> id =
         answer.isObject() && answer.has("id") ? SetupTables::wholeNumber(answer["id"]) : std::nullopt;
     rt::Value row = id ? CommonVariables::Brokers[std::to_string(*id)] : rt::Value();
@@ -131,7 +122,7 @@ void Broker::checkBrokerState() {
 }
 
 void Broker::onStateReceived(const rt::Value& received) {
-    const rt::Value answer = decoded(received);
+    const rt::Value answer = JsonUtil::decodedOrNone(received);
     if (!answer.isObject() || !answer.has("state")) {
         onError(answer);
         return;

@@ -15,22 +15,11 @@
 
 static const rt::StaticState::Join joinReset{"LevelsModel", &LevelsModel::reset};
 
-LevelsModel::LevelsModel() {
-    const rt::Value& table = CommonVariables::Levels;
-    for (const rt::Value& r : SetupTables::rows(table)) {
-        if (!r.isObject()) continue;
-        LevelVO vo(r);
-        int n = vo.idLevel();
-        if (n < 1 || n > MAX_ROWS) continue;
-        if (rows_.size() <= static_cast<size_t>(n)) rows_.resize(static_cast<size_t>(n) + 1);
-        rows_[static_cast<size_t>(n)] = vo;
-    }
-}
+LevelsModel::LevelsModel()
+    : rows_(SetupTables::numberedRows<LevelVO>(CommonVariables::Levels, MAX_ROWS,
+                                               [](const LevelVO& vo) { return vo.idLevel(); })) {}
 
-const LevelVO* LevelsModel::row(int level) const {
-    if (level < 1 || static_cast<size_t>(level) >= rows_.size() || !rows_[static_cast<size_t>(level)]) return nullptr;
-    return &*rows_[static_cast<size_t>(level)];
-}
+const LevelVO* LevelsModel::row(int level) const { return SetupTables::numbered(rows_, level); }
 
 const LevelVO* LevelsModel::topRow() const {
     if (const LevelVO* top = row(MAX_LVL)) return top;

@@ -30,15 +30,6 @@ Avatars& avatarState() {
 }
 constexpr double AVATARS_RETRY_MS = 10000;
 
-// Answers come decoded, or as the JSON text the server sent.
-rt::Value answerObject(const rt::Value& answer) {
-    if (!answer.isString()) return answer;
-    try {
-        return JsonUtil::parse(answer.asString());
-    } catch (const JsonUtil::ParseError&) {
-        return answer;
-    }
-}
 }  // namespace
 
 TournamentModel::TournamentModel(int category, std::vector<double> betsRange, double prizeCoeff)
@@ -173,7 +164,7 @@ void TournamentModel::report(const Result& result) {
     GameApi::callGame(GameApi::GAME__PROCESS_TOURNAMENT_RESULT,
                       rt::Value::object({{"data", StringUtils::B64Encode(JsonUtil::encode(body))}}),
                       HttpCallback([weak](const rt::Value& received) {
-                          rt::Value answer = answerObject(received);
+                          rt::Value answer = JsonUtil::decodedOrText(received);
                           auto self = weak.lock();
                           if (!self) return;
                           if (!answer.isObject() || !answer.has("tournamentCategory")) {
@@ -218,7 +209,7 @@ void TournamentModel::loadAvatars() {
     if (HttpChecker::connectionAvailable() && Framework::appIsActive()) {
         uint64_t generation = a.generation;
         auto take = [generation](const rt::Value& received) {
-            rt::Value answer = answerObject(received);
+            rt::Value answer = JsonUtil::decodedOrText(received);
             Avatars& s = avatarState();
             if (s.generation != generation) return;
             if (answer.isObject() && answer.get("avatars").isArray()) s.list = answer.get("avatars");

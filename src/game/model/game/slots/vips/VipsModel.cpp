@@ -10,21 +10,11 @@
 
 static const rt::StaticState::Join joinReset{"VipsModel", &VipsModel::reset};
 
-VipsModel::VipsModel() {
-    const rt::Value& table = CommonVariables::Vips;
-    for (const rt::Value& r : SetupTables::rows(table)) {
-        if (!r.isObject()) continue;
-        VipVO vo(r);
-        if (vo.id() < 1 || vo.id() > MAX_ROWS) continue;
-        if (rows_.size() <= static_cast<size_t>(vo.id())) rows_.resize(static_cast<size_t>(vo.id()) + 1);
-        rows_[static_cast<size_t>(vo.id())] = vo;
-    }
-}
+VipsModel::VipsModel()
+    : rows_(
+          SetupTables::numberedRows<VipVO>(CommonVariables::Vips, MAX_ROWS, [](const VipVO& vo) { return vo.id(); })) {}
 
-const VipVO* VipsModel::getVip(int vipId) const {
-    if (vipId < 1 || static_cast<size_t>(vipId) >= rows_.size() || !rows_[static_cast<size_t>(vipId)]) return nullptr;
-    return &*rows_[static_cast<size_t>(vipId)];
-}
+const VipVO* VipsModel::getVip(int vipId) const { return SetupTables::numbered(rows_, vipId); }
 
 double VipsModel::vipLevelProgress() const {
     User& user = Framework::user();
