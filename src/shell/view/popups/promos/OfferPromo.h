@@ -54,6 +54,18 @@ protected:
     void showPart(const std::string& name, bool visible) const;
     // A press on the child runs the handler; `standard` adds the default button behaviour.
     void onPress(const std::string& name, std::function<void()> handler, bool standard = true);
+    // Presses on prefix + "1" .. prefix + count call `choose` with that number (no default button behaviour).
+    template <class Self>
+    void onPressNumbered(const std::string& prefix, int count, void (Self::*choose)(int)) {
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        for (int i = 1; i <= count; ++i)
+            onPress(
+                prefix + std::to_string(i),
+                [weak, i, choose] {
+                    if (auto self = std::static_pointer_cast<Self>(weak.lock())) (self.get()->*choose)(i);
+                },
+                false);
+    }
     // Texts over buttons let presses through.
     void passPresses(std::initializer_list<const char*> names) const;
 
