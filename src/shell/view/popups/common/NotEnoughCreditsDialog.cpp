@@ -2,7 +2,6 @@
 
 #include "ApplicationLinks.h"
 #include "Framework.h"
-#include "controller/kassa/KassaController.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
@@ -10,14 +9,12 @@
 #include "engine/display/DialogClasses.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
-#include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
 #include "framework/LibraryClasses.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/kassa/ShopTexts.h"
-#include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{NotEnoughCreditsDialog::QUALIFIED_NAME, &NotEnoughCreditsDialog::instance};
@@ -106,12 +103,7 @@ void NotEnoughCreditsDialog::hide(bool fromPopupManager) {
 }
 
 void NotEnoughCreditsDialog::buy(const ProductPtr& product) {
-    if (!HttpChecker::connectionAvailable()) {
-        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
-        return;
-    }
-    KassaController::buyProduct(product);
-    hide();
+    if (ShopDialog::buyOnline(product)) hide();
 }
 
 void NotEnoughCreditsDialog::seeMore() {

@@ -139,13 +139,17 @@ rt::vector::DisplayObjectPtr ShopDialog::makeTile(const ProductPtr& p) {
     return tile;
 }
 
-void ShopDialog::buy(const ProductPtr& product) {
+bool ShopDialog::buyOnline(const ProductPtr& product) {
     if (!HttpChecker::connectionAvailable()) {
         Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
-        return;
+        return false;
     }
     KassaController::buyProduct(product);
-    hide();
+    return true;
+}
+
+void ShopDialog::buy(const ProductPtr& product) {
+    if (buyOnline(product)) hide();
 }
 
 void ShopDialog::onClose() {
