@@ -15,6 +15,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
 #include "rt/vector/Container.h"
+#include "view/popups/PopupTimer.h"
 #include "view/popups/promos/PromoPopup.h"
 
 class OfferPromo : public PromoPopup {
@@ -98,8 +99,7 @@ private:
     void armClosedButton();
     void cancelArming();
 
-    rt::Runtime* run_ = nullptr;
-    rt::TimerId armTimer_ = 0;
+    PopupTimer armTimer_;
     EventToken completeToken_;
     EventToken userToken_;
 };
