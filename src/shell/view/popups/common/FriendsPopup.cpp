@@ -38,6 +38,7 @@
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/UserInfoPopup.h"
+#include "view/popups/common/WhileAlive.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/system/Message.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
@@ -122,11 +123,7 @@ void FriendsPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
     PopupDisplayList::initialize(mc, customSprite);
     if (!look()) return;
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    auto with = [weak](void (FriendsPopup::*fn)()) {
-        return [weak, fn] {
-            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) (self.get()->*fn)();
-        };
-    };
+    auto with = whileAlive<FriendsPopup>(weak);
     DialogArt::tap(part("btnInviteFriends"), with(&FriendsPopup::onInvite));
     for (const char* panel : {"panelSend", "panelSendInvites"}) {
         auto block = DialogArt::child(part(panel), "selectBlock");

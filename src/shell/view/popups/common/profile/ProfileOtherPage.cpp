@@ -38,6 +38,7 @@
 #include "view/gui/lobby/Lobby.h"
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/FriendsPopup.h"
+#include "view/popups/common/WhileAlive.h"
 #include "view/popups/common/profile/Profile.h"
 #include "view/popups/common/profile/ProfileLinks.h"
 #include "view/popups/system/Message.h"
@@ -96,11 +97,7 @@ void ProfileOtherPage::initialize(const DisplayObjectPtr& mc, const std::shared_
          {"addFriendsTxtLocale", "likeTxtLocale", "giveCreditsTxtLocale", "giveGiftsTxtLocale", "loinTxtLocale"})
         DialogArt::setMouse(part(label), false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    auto with = [weak](void (ProfileOtherPage::*fn)()) {
-        return [weak, fn] {
-            if (auto self = std::static_pointer_cast<ProfileOtherPage>(weak.lock())) (self.get()->*fn)();
-        };
-    };
+    auto with = whileAlive<ProfileOtherPage>(weak);
     DialogArt::tap(part("addRfiend"), [] {});
     DialogArt::tap(part("btnLike"), with(&ProfileOtherPage::like));
     DialogArt::tap(part("btnGiveGifts"), with(&ProfileOtherPage::giveGift));
