@@ -61,11 +61,8 @@ void NotEnoughCreditsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
 }
 
 rt::vector::DisplayObjectPtr NotEnoughCreditsDialog::makeTile(const ProductPtr& p, size_t index) {
-    LibraryClassPtr cls = Framework::libraryClasses().getClassByName(TILE);
-    if (!cls || !cls->create) return nullptr;
-    auto tile = std::static_pointer_cast<rt::vector::DisplayObject>(cls->create());
+    auto tile = shoptexts::localized(TILE);
     if (!tile) return nullptr;
-    Locale::localizeContainer(tile, TILE);
     auto el = [&](const char* name) { return DialogArt::child(tile, name); };
     if (auto best = el("best")) best->setVisible(p->tag() == "best_deal");
     DialogArt::applyText(el("coins"), shoptexts::blanks(p->amount()));
