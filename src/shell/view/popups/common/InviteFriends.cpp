@@ -20,9 +20,9 @@
 #include "model/common/Settings.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/InformationPopup.h"
-#include "view/popups/common/WhileAlive.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{InviteFriends::QUALIFIED_NAME,

@@ -24,8 +24,8 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/common/FriendsPopupLinks.h"
-#include "view/popups/common/WhileAlive.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
