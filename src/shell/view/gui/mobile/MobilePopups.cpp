@@ -30,6 +30,16 @@ const SeamList::Join joinSeam{"MobilePopups", [] {
                               }};
 
 void openStore() { Http::navigateToUrl(rt::Value(SettingsMobile::MARKET_URL()), "_blank"); }
+
+// The application's own update dialog once it is ready (true); else the fader goes up for the message box (false).
+bool inUpdateDialog(bool critical, const std::function<void()>& update, const std::function<void()>& later) {
+    if (!Framework::applicationIsReady || !MobilePopups::updateDialog) {
+        MobilePopups::faderShow();
+        return false;
+    }
+    MobilePopups::updateDialog(critical, update, later);
+    return true;
+}
 }  // namespace
 
 void MobilePopups::faderShow() {
@@ -63,11 +73,7 @@ void MobilePopups::needCriticalUpdate(std::function<void()> callback) {
         openStore();
         if (callback) callback();
     };
-    if (Framework::applicationIsReady && updateDialog) {
-        updateDialog(true, update, nullptr);
-        return;
-    }
-    faderShow();
+    if (inUpdateDialog(true, update, nullptr)) return;
     MobileMessage::hideAfterButtonPressed = false;
     MobileMessage::showMessage("update_n_go", "need_update", "update_now", update);
 }
@@ -91,11 +97,7 @@ void MobilePopups::clientUpdateAvailable(std::function<void()> callbackOk, std::
         faderHide();
         if (callbackNo) callbackNo();
     };
-    if (Framework::applicationIsReady && updateDialog) {
-        updateDialog(false, update, later);
-        return;
-    }
-    faderShow();
+    if (inUpdateDialog(false, update, later)) return;
     MobileMessage::showMessageYesNo("update_n_go", "need_update", "update_now", update, "continue", later);
 }
 

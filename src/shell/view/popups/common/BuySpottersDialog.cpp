@@ -16,6 +16,7 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/common/kassa/ShopTexts.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{BuySpottersDialog::QUALIFIED_NAME, &BuySpottersDialog::instance};
@@ -58,11 +59,8 @@ void BuySpottersDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
 }
 
 rt::vector::DisplayObjectPtr BuySpottersDialog::makeTile(const ProductPtr& product, int quantity) {
-    LibraryClassPtr cls = Framework::libraryClasses().getClassByName(TILE);
-    if (!cls || !cls->create) return nullptr;
-    auto tile = std::static_pointer_cast<rt::vector::DisplayObject>(cls->create());
+    auto tile = shoptexts::localized(TILE);
     if (!tile) return nullptr;
-    Locale::localizeContainer(tile, TILE);
     tile->setName(product->code() + "|" + std::to_string(quantity));
     const long long count = static_cast<long long>(static_cast<double>(product->total()) * quantity);
     const std::string countText =

@@ -10,6 +10,7 @@
 #include "engine/user/UserConsts.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
+#include "view/popups/common/PickerTile.h"
 
 namespace {
 using rt::vector::Container;
@@ -55,19 +56,8 @@ void ChooseAvatar::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<
             if (!clip) continue;
             clip->gotoAndStop(1);
             clip->setMouseChildren(false);
-            clip->setButtonMode(true);
-            clip->setUseHandCursor(true);
-            child->setCacheAsBitmap(true);
-            std::weak_ptr<rt::vector::DisplayObject> weakItem = child;
-            child->addEventListener(rt::vector::MouseEvent::ROLL_OVER, [weakItem](rt::Event&) {
-                if (auto o = weakItem.lock(); o && !isSelected(o)) itemClip(o)->gotoAndStop(std::string("over"));
-            });
-            child->addEventListener(rt::vector::MouseEvent::ROLL_OUT, [weakItem](rt::Event&) {
-                if (auto o = weakItem.lock(); o && !isSelected(o)) itemClip(o)->gotoAndStop(std::string("out"));
-            });
-            MouseManager::addDefaultMouseListenersForButton(child, {rt::vector::MouseEvent::CLICK});
             const std::string name = child->name();
-            child->addEventListener(rt::vector::MouseEvent::CLICK, [weak, name](rt::Event&) {
+            pickertile::arm(child, [weak, name] {
                 if (auto s = std::static_pointer_cast<ChooseAvatar>(weak.lock())) s->selectAvatar(name);
             });
         }

@@ -18,6 +18,7 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/common/PickerTile.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{ChooseCountry::QUALIFIED_NAME, &ChooseCountry::instance};
@@ -33,11 +34,6 @@ void gotoLook(const DisplayObjectPtr& o, const std::string& label) {
         clip->gotoAndStop(1);
     else
         clip->gotoAndStop(label);
-}
-
-bool isSelected(const DisplayObjectPtr& o) {
-    auto* clip = dynamic_cast<rt::vector::MovieClip*>(o.get());
-    return clip && clip->currentLabel() == "selected";
 }
 
 std::string lower(std::string s) {
@@ -150,21 +146,8 @@ DisplayObjectPtr ChooseCountry::tileOf(const std::string& code) {
         c->setMouseEnabled(true);
         c->setMouseChildren(false);
     }
-    if (auto* s = dynamic_cast<rt::vector::Sprite*>(tile.get())) {
-        s->setButtonMode(true);
-        s->setUseHandCursor(true);
-    }
-    tile->setCacheAsBitmap(true);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    std::weak_ptr<rt::vector::DisplayObject> weakTile = tile;
-    tile->addEventListener(rt::vector::MouseEvent::ROLL_OVER, [weakTile](rt::Event&) {
-        if (auto t = weakTile.lock(); t && !isSelected(t)) gotoLook(t, "over");
-    });
-    tile->addEventListener(rt::vector::MouseEvent::ROLL_OUT, [weakTile](rt::Event&) {
-        if (auto t = weakTile.lock(); t && !isSelected(t)) gotoLook(t, "out");
-    });
-    MouseManager::addDefaultMouseListenersForButton(tile, {rt::vector::MouseEvent::CLICK});
-    tile->addEventListener(rt::vector::MouseEvent::CLICK, [weak, code](rt::Event&) {
+    pickertile::arm(tile, [weak, code] {
         if (auto s = std::static_pointer_cast<ChooseCountry>(weak.lock())) s->selectFlag(code);
     });
     tiles_[code] = tile;

@@ -10,6 +10,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
@@ -50,17 +51,9 @@ void DownloadRoomPacksPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
     for (const char* label : {"txtLater", "txtDownload", "txtLaterColor", "txtDownloadColor"})
         if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(part(label).get())) t->setMouseEnabled(false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    auto wire = [&](const char* name, void (DownloadRoomPacksPopup::*handler)()) {
-        auto button = part(name);
-        if (!button) return;
-        if (auto* s = dynamic_cast<rt::vector::Sprite*>(button.get())) s->setButtonMode(true);
-        MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
-        button->addEventListener(rt::vector::MouseEvent::CLICK, [weak, handler](rt::Event&) {
-            if (auto self = std::static_pointer_cast<DownloadRoomPacksPopup>(weak.lock())) ((*self).*handler)();
-        });
-    };
-    wire("btnLater", &DownloadRoomPacksPopup::btnLaterClick);
-    wire("btnDownload", &DownloadRoomPacksPopup::btnDownloadClick);
+    auto with = whileAlive<DownloadRoomPacksPopup>(weak);
+    DialogArt::tap(part("btnLater"), with(&DownloadRoomPacksPopup::btnLaterClick));
+    DialogArt::tap(part("btnDownload"), with(&DownloadRoomPacksPopup::btnDownloadClick));
 }
 
 void DownloadRoomPacksPopup::resetProgress() {

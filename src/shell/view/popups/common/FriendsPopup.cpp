@@ -35,6 +35,7 @@
 #include "rt/vector/Shape.h"
 #include "rt/vector/TextField.h"
 #include "view/gui/lobby/Lobby.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/InviteFriends.h"
 #include "view/popups/common/UserInfoPopup.h"
@@ -122,11 +123,7 @@ void FriendsPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
     PopupDisplayList::initialize(mc, customSprite);
     if (!look()) return;
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    auto with = [weak](void (FriendsPopup::*fn)()) {
-        return [weak, fn] {
-            if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) (self.get()->*fn)();
-        };
-    };
+    auto with = whileAlive<FriendsPopup>(weak);
     DialogArt::tap(part("btnInviteFriends"), with(&FriendsPopup::onInvite));
     for (const char* panel : {"panelSend", "panelSendInvites"}) {
         auto block = DialogArt::child(part(panel), "selectBlock");

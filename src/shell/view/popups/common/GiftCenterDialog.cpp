@@ -612,16 +612,11 @@ void GiftCenterDialog::onClickBtnSend() {
     playClick();
     if (guestMustConnect()) return;
     giftCurrency = "credits";
-    rt::Value to = _receivers;
-    _receivers = rt::Value::array();
-    if (to.size() == 0) {
-        currentTab = SEND_GIFT;
-        FriendsPopup::getInstance()->showSendGift(giftCurrency);
-    } else {
-        MessageCenter::sendGift(to, giftCurrency, 1, sendGiftCallback, true, true, qualifiedClassName());
-        hide();
-    }
-    queueStatistic("user.giftDialog", rt::Value::object({{"eventId", "click"}}));
+    sendToReceivers([this] { FriendsPopup::getInstance()->showSendGift(giftCurrency); },
+                    [this](const rt::Value& to) {
+                        MessageCenter::sendGift(to, giftCurrency, 1, sendGiftCallback, true, true,
+                                                qualifiedClassName());
+                    });
 }
 
 void GiftCenterDialog::requestHelp(const std::string& currency) {
@@ -629,13 +624,22 @@ void GiftCenterDialog::requestHelp(const std::string& currency) {
     (void)currency;
     helpCurrency = "credits";
     if (guestMustConnect()) return;
+    sendToReceivers([this] { FriendsPopup::getInstance()->showRequestHelp(helpCurrency); },
+                    [this](const rt::Value& to) {
+                        MessageCenter::sendHelpRequest(to, helpCurrency, 1, sendHelpCallback, true, true,
+                                                       qualifiedClassName());
+                    });
+}
+
+void GiftCenterDialog::sendToReceivers(const std::function<void()>& pickFriends,
+                                       const std::function<void(const rt::Value&)>& send) {
     rt::Value to = _receivers;
     _receivers = rt::Value::array();
     if (to.size() == 0) {
         currentTab = SEND_GIFT;
-        FriendsPopup::getInstance()->showRequestHelp(helpCurrency);
+        pickFriends();
     } else {
-        MessageCenter::sendHelpRequest(to, helpCurrency, 1, sendHelpCallback, true, true, qualifiedClassName());
+        send(to);
         hide();
     }
     queueStatistic("user.giftDialog", rt::Value::object({{"eventId", "click"}}));

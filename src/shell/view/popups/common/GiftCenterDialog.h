@@ -118,6 +118,8 @@ protected:
 private:
     // A guest is sent to the connect prompt (true); a player of the network goes on.
     static bool guestMustConnect();
+    // The chosen receivers are taken (and cleared): none opens the friends to pick from, else they are sent to.
+    void sendToReceivers(const std::function<void()>& pickFriends, const std::function<void(const rt::Value&)>& send);
     void fillSeveral(const rt::vector::DisplayObjectPtr& row, const rt::Value& group);
     void fillOne(const rt::vector::DisplayObjectPtr& row, const rt::Value& group);
     void wireRow(const rt::vector::DisplayObjectPtr& row, const rt::Value& group);

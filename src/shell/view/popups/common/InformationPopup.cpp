@@ -245,26 +245,15 @@ void InformationPopup::pointerOut() {
 }
 
 void InformationPopup::schedule(int ms) {
-    cancel();
-    if (!rt::Runtime::hasCurrent()) return;
-    runtime_ = &rt::Runtime::current();
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    timer_ = runtime_->setTimeout(ms, [weak] {
-        auto self = std::static_pointer_cast<InformationPopup>(weak.lock());
-        if (!self) return;
-        self->pending_ = false;
-        self->hideInformationPopup();
+    timer_.once(ms, [weak] {
+        if (auto self = std::static_pointer_cast<InformationPopup>(weak.lock())) self->hideInformationPopup();
     });
-    pending_ = true;
 }
 
-void InformationPopup::cancel() {
-    if (pending_ && runtime_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == runtime_)
-        runtime_->clearTimer(timer_);
-    pending_ = false;
-}
+void InformationPopup::cancel() { timer_.stop(); }
 
-bool InformationPopup::removalPending() const { return pending_; }
+bool InformationPopup::removalPending() const { return timer_.pending(); }
 
 void InformationPopup::onHide(bool fromPopupManager) {
     cancel();

@@ -15,6 +15,7 @@
 
 #include "engine/display/UIContainerDisplayList.h"
 #include "rt/core/Runtime.h"
+#include "view/popups/PopupTimer.h"
 
 class InformationPopup : public UIContainerDisplayList {
 public:
@@ -81,7 +82,5 @@ private:
     void cancel();
     void reposition();
 
-    rt::Runtime* runtime_ = nullptr;
-    rt::TimerId timer_{};
-    bool pending_ = false;
+    PopupTimer timer_;
 };

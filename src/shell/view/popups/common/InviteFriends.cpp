@@ -20,6 +20,7 @@
 #include "model/common/Settings.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/common/InformationPopup.h"
 
@@ -81,11 +82,7 @@ void InviteFriends::initialize(const rt::vector::DisplayObjectPtr& mc,
     PopupDisplayList::initialize(mc, customSprite);
     if (!look()) return;
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    auto with = [weak](void (InviteFriends::*fn)()) {
-        return [weak, fn] {
-            if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) (self.get()->*fn)();
-        };
-    };
+    auto with = whileAlive<InviteFriends>(weak);
     DialogArt::tap(DialogArt::child(part("panelSendInvites"), "inviteButton"), [weak] {
         if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->inviteFriends(self->_receivers);
     });

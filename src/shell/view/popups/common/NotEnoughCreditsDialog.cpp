@@ -2,7 +2,6 @@
 
 #include "ApplicationLinks.h"
 #include "Framework.h"
-#include "controller/kassa/KassaController.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
@@ -10,14 +9,12 @@
 #include "engine/display/DialogClasses.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/mobile/Statistic.h"
-#include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
 #include "framework/LibraryClasses.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/kassa/ShopDialog.h"
 #include "view/popups/common/kassa/ShopTexts.h"
-#include "view/popups/system/Message.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{NotEnoughCreditsDialog::QUALIFIED_NAME, &NotEnoughCreditsDialog::instance};
@@ -64,11 +61,8 @@ void NotEnoughCreditsDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
 }
 
 rt::vector::DisplayObjectPtr NotEnoughCreditsDialog::makeTile(const ProductPtr& p, size_t index) {
-    LibraryClassPtr cls = Framework::libraryClasses().getClassByName(TILE);
-    if (!cls || !cls->create) return nullptr;
-    auto tile = std::static_pointer_cast<rt::vector::DisplayObject>(cls->create());
+    auto tile = shoptexts::localized(TILE);
     if (!tile) return nullptr;
-    Locale::localizeContainer(tile, TILE);
     auto el = [&](const char* name) { return DialogArt::child(tile, name); };
     if (auto best = el("best")) best->setVisible(p->tag() == "best_deal");
     DialogArt::applyText(el("coins"), shoptexts::blanks(p->amount()));
@@ -106,12 +100,7 @@ void NotEnoughCreditsDialog::hide(bool fromPopupManager) {
 }
 
 void NotEnoughCreditsDialog::buy(const ProductPtr& product) {
-    if (!HttpChecker::connectionAvailable()) {
-        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
-        return;
-    }
-    KassaController::buyProduct(product);
-    hide();
+    if (ShopDialog::buyOnline(product)) hide();
 }
 
 void NotEnoughCreditsDialog::seeMore() {

@@ -124,22 +124,17 @@ void AskForPromo::initialize(const rt::vector::DisplayObjectPtr& mc,
 void AskForPromo::onShowFunction() {
     PromoPopup::onShowFunction();
     Debug::log("AskForPromo - the window of " + code() + " is shown");
-    cancelArming();
-    if (!rt::Runtime::hasCurrent()) return;
-    run_ = &rt::Runtime::current();
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    armTimer_ = run_->setTimeout(CLOSE_ARMING_MS, [weak] {
+    armTimer_.once(CLOSE_ARMING_MS, [weak] {
         auto self = std::static_pointer_cast<AskForPromo>(weak.lock());
-        if (!self) return;
-        self->armTimer_ = 0;
-        if (!self->isVisible()) return;
+        if (!self || !self->isVisible()) return;
         self->picker_->onClose = [weak] {
             if (auto s = std::static_pointer_cast<AskForPromo>(weak.lock())) s->hidePopup();
         };
     });
 }
 
-bool AskForPromo::closeArmed() const { return armTimer_ == 0 && picker_->onClose && isVisible(); }
+bool AskForPromo::closeArmed() const { return !armTimer_.pending() && picker_->onClose && isVisible(); }
 
 void AskForPromo::hidePopup() {
     picker_->onClose = nullptr;
@@ -147,11 +142,7 @@ void AskForPromo::hidePopup() {
     hide();
 }
 
-void AskForPromo::cancelArming() {
-    if (armTimer_ != 0 && run_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_)
-        run_->clearTimer(armTimer_);
-    armTimer_ = 0;
-}
+void AskForPromo::cancelArming() { armTimer_.stop(); }
 
 void AskForPromo::hide(bool fromPopupManager) {
     cancelArming();

@@ -13,6 +13,7 @@
 #include "engine/display/DialogOf.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
+#include "view/popups/PopupTimer.h"
 #include "view/popups/promos/PromoPopup.h"
 
 class GiftRequestInviteDialog;
@@ -61,8 +62,7 @@ private:
 
     std::shared_ptr<GiftRequestInviteDialog> picker_;
     EventToken friendsToken_;
-    rt::Runtime* run_ = nullptr;
-    rt::TimerId armTimer_ = 0;
+    PopupTimer armTimer_;
 };
 
 class AskForCoinsPromo : public DialogOf<AskForCoinsPromo, AskForPromo> {

@@ -146,11 +146,10 @@ void FirstTimeBuyerSpecialPromo::onShowFunction() {
     stopHot();
     auto hot = std::dynamic_pointer_cast<rt::vector::MovieClip>(find(part("btnHot"), "btnBuy"));
     if (!hot || !rt::Runtime::hasCurrent()) return;
-    hotRun_ = &rt::Runtime::current();
     hotSteps_ = 0;
     std::weak_ptr<rt::vector::MovieClip> weakHot = hot;
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    hotTimer_ = hotRun_->setInterval(HOT_STEP_MS, [weak, weakHot] {
+    hotTimer_.every(HOT_STEP_MS, [weak, weakHot] {
         auto self = std::static_pointer_cast<FirstTimeBuyerSpecialPromo>(weak.lock());
         auto clip = weakHot.lock();
         if (!self) return;
@@ -159,11 +158,7 @@ void FirstTimeBuyerSpecialPromo::onShowFunction() {
     });
 }
 
-void FirstTimeBuyerSpecialPromo::stopHot() {
-    if (hotTimer_ != 0 && hotRun_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == hotRun_)
-        hotRun_->clearTimer(hotTimer_);
-    hotTimer_ = 0;
-}
+void FirstTimeBuyerSpecialPromo::stopHot() { hotTimer_.stop(); }
 
 void FirstTimeBuyerSpecialPromo::hide(bool fromPopupManager) {
     stopHot();

@@ -13,6 +13,7 @@
 #include "engine/billing/Product.h"
 #include "engine/display/DialogOf.h"
 #include "rt/vector/Container.h"
+#include "view/popups/PopupTimer.h"
 #include "view/popups/promos/OfferPromo.h"
 
 class FirstTimeBuyerSpecialPromo : public DialogOf<FirstTimeBuyerSpecialPromo, OfferPromo> {
@@ -63,7 +64,6 @@ private:
 
     ProductPtr specialProduct_;
     std::map<std::string, rt::vector::DisplayObjectPtr> createdElements_;
-    rt::Runtime* hotRun_ = nullptr;
-    rt::TimerId hotTimer_ = 0;
+    PopupTimer hotTimer_;
     int hotSteps_ = 0;
 };

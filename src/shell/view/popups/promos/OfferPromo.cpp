@@ -71,15 +71,10 @@ void OfferPromo::hide(bool fromPopupManager) {
 }
 
 void OfferPromo::armClosedButton() {
-    cancelArming();
-    if (!rt::Runtime::hasCurrent()) return;
-    run_ = &rt::Runtime::current();
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    armTimer_ = run_->setTimeout(CLOSE_ARMING_MS, [weak] {
+    armTimer_.once(CLOSE_ARMING_MS, [weak] {
         auto self = std::static_pointer_cast<OfferPromo>(weak.lock());
-        if (!self) return;
-        self->armTimer_ = 0;
-        if (!self->isVisible()) return;
+        if (!self || !self->isVisible()) return;
         Debug::log("OfferPromo - " + self->INSTANCE_NAME + ": its close button is armed");
         // The look is built anew at each show, so the handler goes with it.
         self->onPress("btnClosed", [weak] {
@@ -91,11 +86,7 @@ void OfferPromo::armClosedButton() {
     });
 }
 
-void OfferPromo::cancelArming() {
-    if (armTimer_ != 0 && run_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_)
-        run_->clearTimer(armTimer_);
-    armTimer_ = 0;
-}
+void OfferPromo::cancelArming() { armTimer_.stop(); }
 
 rt::vector::DisplayObjectPtr OfferPromo::find(const rt::vector::DisplayObjectPtr& in, const std::string& name) {
     return DialogArt::find(in, name);

@@ -15,6 +15,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
 #include "rt/vector/Container.h"
+#include "view/popups/PopupTimer.h"
 #include "view/popups/promos/PromoPopup.h"
 
 class OfferPromo : public PromoPopup {
@@ -54,6 +55,18 @@ protected:
     void showPart(const std::string& name, bool visible) const;
     // A press on the child runs the handler; `standard` adds the default button behaviour.
     void onPress(const std::string& name, std::function<void()> handler, bool standard = true);
+    // Presses on prefix + "1" .. prefix + count call `choose` with that number (no default button behaviour).
+    template <class Self>
+    void onPressNumbered(const std::string& prefix, int count, void (Self::*choose)(int)) {
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        for (int i = 1; i <= count; ++i)
+            onPress(
+                prefix + std::to_string(i),
+                [weak, i, choose] {
+                    if (auto self = std::static_pointer_cast<Self>(weak.lock())) (self.get()->*choose)(i);
+                },
+                false);
+    }
     // Texts over buttons let presses through.
     void passPresses(std::initializer_list<const char*> names) const;
 
@@ -86,8 +99,7 @@ private:
     void armClosedButton();
     void cancelArming();
 
-    rt::Runtime* run_ = nullptr;
-    rt::TimerId armTimer_ = 0;
+    PopupTimer armTimer_;
     EventToken completeToken_;
     EventToken userToken_;
 };

@@ -55,15 +55,9 @@ bool RateUsPromo::isConditionsFulfilled(const std::string&) { return Settings::M
 
 void RateUsPromo::setUp() {
     rating_ = 0;
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    for (int i = 1; i <= 5; ++i)
-        onPress(
-            "star_" + std::to_string(i),
-            [weak, i] {
-                if (auto self = promoOf<RateUsPromo>(weak)) self->setRating(i);
-            },
-            false);
+    onPressNumbered("star_", 5, &RateUsPromo::setRating);
     passPresses({"btnTf"});
+    std::weak_ptr<UIContainer> weak = weak_from_this();
     onPress("btn", [weak] {
         if (auto self = promoOf<RateUsPromo>(weak)) self->vote();
     });
@@ -123,15 +117,9 @@ SlotFunPromo::SlotFunPromo(bool flag) : OfferPromo(flag, QUALIFIED_NAME, {"Promo
 
 void SlotFunPromo::setUp() {
     rating_ = 0;
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    for (int i = 1; i <= 5; ++i)
-        onPress(
-            "fun_" + std::to_string(i),
-            [weak, i] {
-                if (auto self = promoOf<SlotFunPromo>(weak)) self->setRating(i);
-            },
-            false);
+    onPressNumbered("fun_", 5, &SlotFunPromo::setRating);
     passPresses({"btnTf"});
+    std::weak_ptr<UIContainer> weak = weak_from_this();
     setLabel("btnTf", Locale::TEx("SlotFunPromo_btn", 500));
     onPress("btn", [weak] {
         if (auto self = promoOf<SlotFunPromo>(weak)) self->confirm();

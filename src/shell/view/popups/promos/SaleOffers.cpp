@@ -204,19 +204,13 @@ void SalePromo::loadNext() {
     for (const auto& [name, entry] : *popupData_.members()) {
         if (images_.count(name)) continue;
         pending_ = name;
-        if (rt::Runtime::hasCurrent()) {
-            run_ = &rt::Runtime::current();
-            std::weak_ptr<UIContainer> weak = weak_from_this();
-            waitTimer_ = run_->setTimeout(IMAGE_TIMEOUT_MS, [weak] {
-                auto self = std::static_pointer_cast<SalePromo>(weak.lock());
-                if (!self) return;
-                self->waitTimer_ = 0;
+        std::weak_ptr<UIContainer> weak = weak_from_this();
+        waitTimer_.once(IMAGE_TIMEOUT_MS, [weak] {
+            if (auto self = std::static_pointer_cast<SalePromo>(weak.lock()))
                 self->fail("the image \"" + self->pending_ + "\" did not come in time");
-            });
-        }
+        });
         const std::string url = entry.isObject() ? entry["url"].toString() : std::string();
         const std::string code = CONTAINER_PREFIX + name;
-        std::weak_ptr<UIContainer> weak = weak_from_this();
         // No event tells a failed load of a picture announced by its code: the callback does.
         SourcesManager::getInstance().getImage(
             code, url.empty() ? std::string(FOLDER) + "/" + name : url, false, false, false,
@@ -310,11 +304,7 @@ void SalePromo::fail(const std::string& why) {
     EconomyLinks::get().hideBusy(BUSY_ACTION);
 }
 
-void SalePromo::cancelWait() {
-    if (waitTimer_ != 0 && run_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_)
-        run_->clearTimer(waitTimer_);
-    waitTimer_ = 0;
-}
+void SalePromo::cancelWait() { waitTimer_.stop(); }
 
 void SalePromo::setUp() {
     auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());

@@ -17,6 +17,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/vector/BitmapData.h"
 #include "rt/vector/Sprite.h"
+#include "view/popups/PopupTimer.h"
 #include "view/popups/promos/OfferPromo.h"
 
 class SurprizeSalePromo : public DialogOf<SurprizeSalePromo, OfferPromo> {
@@ -105,6 +106,5 @@ private:
     bool startInitialize_ = false;
     std::string pending_;
     EventToken sourceToken_;
-    rt::Runtime* run_ = nullptr;
-    rt::TimerId waitTimer_ = 0;
+    PopupTimer waitTimer_;
 };

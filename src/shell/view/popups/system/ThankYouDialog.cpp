@@ -1,11 +1,13 @@
 #include "view/popups/system/ThankYouDialog.h"
 
+#include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
 #include "engine/display/UIContainerData.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/PopupManager.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/system/SupportReport.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
@@ -27,18 +29,10 @@ void ThankYouDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     auto* look = dynamic_cast<rt::vector::Container*>(mc.get());
     if (!look) return;
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    auto wire = [&](const char* name, void (ThankYouDialog::*handler)()) {
-        auto button = look->getChildByName(name);
-        if (!button) return;
-        if (auto* s = dynamic_cast<rt::vector::Sprite*>(button.get())) s->setButtonMode(true);
-        MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
-        button->addEventListener(rt::vector::MouseEvent::CLICK, [weak, handler](rt::Event&) {
-            if (auto self = std::static_pointer_cast<ThankYouDialog>(weak.lock())) ((*self).*handler)();
-        });
-    };
-    wire("doneBtn", &ThankYouDialog::clickClose);
-    wire("closeBtn", &ThankYouDialog::clickClose);
-    wire("sendBtn", &ThankYouDialog::openSuppClick);
+    auto with = whileAlive<ThankYouDialog>(weak);
+    DialogArt::tap(look->getChildByName("doneBtn"), with(&ThankYouDialog::clickClose));
+    DialogArt::tap(look->getChildByName("closeBtn"), with(&ThankYouDialog::clickClose));
+    DialogArt::tap(look->getChildByName("sendBtn"), with(&ThankYouDialog::openSuppClick));
     for (const char* label : {"doneTf", "sendTf"})
         if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName(label).get()))
             t->setMouseEnabled(false);

@@ -89,4 +89,29 @@ TEST_F(ChooseAvatarTest, ConfirmWithNoMarkStoresTheEmptyTextAndAChangeElsewhereM
     EXPECT_EQ(Framework::user().gameAvatar(), "");
 }
 
+TEST_F(ChooseAvatarTest, ThePointerLightsATileButLeavesTheMarkedOne) {
+    Framework::user().setGameAvatar("mcSnout2");
+    open();
+    auto labelOf = [&](const char* name) {
+        auto* clip = dynamic_cast<rt::vector::MovieClip*>(item(name).get());
+        return clip ? clip->currentLabel() : std::string("no clip");
+    };
+    struct Case {
+        const char* tile;
+        const char* over;
+        const char* out;
+    };
+    for (const Case& c : {Case{"mcSnout5", "over", "out"}, Case{"mcSnout2", "selected", "selected"}}) {
+        SCOPED_TRACE(c.tile);
+        ASSERT_TRUE(item(c.tile));
+        const rt::Rect b = item(c.tile)->getBounds(list.get());
+        engine->input().mouseMove(b.x + b.width / 2, b.y + b.height / 2);
+        settle();
+        EXPECT_EQ(labelOf(c.tile), c.over);
+        engine->input().mouseMove(b.x - 2 * b.width, b.y - 2 * b.height);
+        settle();
+        EXPECT_EQ(labelOf(c.tile), c.out);
+    }
+}
+
 }  // namespace

@@ -288,18 +288,17 @@ void Kassa::goHome() {
     _currentTab = TYPE_HOME;
 }
 
+Kassa::Page Kassa::pageOf(const std::string& tab) {
+    if (tab == TYPE_CREDITS) return {&Kassa::preBuildCreditsPage, &Kassa::buildCreditsPage};
+    if (tab == TYPE_COINS) return {&Kassa::preBuildCoinsPage, &Kassa::buildCoinsPage};
+    if (tab == TYPE_BOOSTERS) return {&Kassa::preBuildBoostersPage, &Kassa::buildBoostersPage};
+    if (tab == TYPE_FREE) return {&Kassa::preBuildFreePage, &Kassa::buildFreePage};
+    return {&Kassa::preBuildHomesPage, &Kassa::buildHomePage};
+}
+
 void Kassa::showCurrentState() {
     DialogArt::show(element("btnHome"), true);
-    if (_selectedTab == TYPE_CREDITS)
-        preBuildCreditsPage();
-    else if (_selectedTab == TYPE_COINS)
-        preBuildCoinsPage();
-    else if (_selectedTab == TYPE_BOOSTERS)
-        preBuildBoostersPage();
-    else if (_selectedTab == TYPE_FREE)
-        preBuildFreePage();
-    else
-        preBuildHomesPage();
+    (this->*pageOf(_selectedTab).prepare)();
 }
 
 void Kassa::update() {
@@ -309,16 +308,7 @@ void Kassa::update() {
     }
     if (_currentTab == _selectedTab) return;
     _currentTab = _selectedTab;
-    if (_currentTab == TYPE_CREDITS)
-        buildCreditsPage();
-    else if (_currentTab == TYPE_COINS)
-        buildCoinsPage();
-    else if (_currentTab == TYPE_BOOSTERS)
-        buildBoostersPage();
-    else if (_currentTab == TYPE_FREE)
-        buildFreePage();
-    else
-        buildHomePage();
+    (this->*pageOf(_currentTab).build)();
 }
 
 void Kassa::buildHomePage() { _currentTab = TYPE_HOME; }

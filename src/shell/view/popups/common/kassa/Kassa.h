@@ -123,6 +123,12 @@ protected:
     void addListener(const rt::vector::DisplayObjectPtr& object, const std::string& type,
                      std::function<void(rt::Event&)> listener);
     void removeListener(const rt::vector::DisplayObjectPtr& object, const std::string& type);
+    // A tab's page: what its button prepares and what the next update builds (home for any other tab).
+    struct Page {
+        void (Kassa::*prepare)();
+        void (Kassa::*build)();
+    };
+    static Page pageOf(const std::string& tab);
     void showCurrentState();
     void update();
     void preBuildHomesPage();

@@ -27,17 +27,6 @@
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{ShopDialog::QUALIFIED_NAME, &ShopDialog::instance};
 
-namespace {
-
-rt::vector::DisplayObjectPtr symbol(const std::string& name) {
-    LibraryClassPtr cls = Framework::libraryClasses().getClassByName(name);
-    if (!cls || !cls->create) return nullptr;
-    auto o = std::static_pointer_cast<rt::vector::DisplayObject>(cls->create());
-    if (o) Locale::localizeContainer(o, name);
-    return o;
-}
-}  // namespace
-
 ShopDialog::ShopDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     // The tiles come with the dialog's movie where the library is fetched one popup at a time.
     for (const char* symbol : {TILE, "Popup_dialog_best_icon", "Popup_dialog_popular_icon"})
@@ -95,7 +84,7 @@ void ShopDialog::fillVip(rt::vector::Container& look) {
 }
 
 rt::vector::DisplayObjectPtr ShopDialog::makeTile(const ProductPtr& p) {
-    auto tile = symbol(TILE);
+    auto tile = shoptexts::localized(TILE);
     if (!tile) return nullptr;
     auto el = [&](const char* name) { return DialogArt::child(tile, name); };
     DialogArt::applyText(el("coins"), shoptexts::blanks(p->amount()));
@@ -116,7 +105,7 @@ rt::vector::DisplayObjectPtr ShopDialog::makeTile(const ProductPtr& p) {
                         : tag == "most_popular" ? "Popup_dialog_popular_icon"
                                                 : nullptr;
     if (badge)
-        if (auto b = symbol(badge); b && dynamic_cast<rt::vector::Container*>(tile.get())) {
+        if (auto b = shoptexts::localized(badge); b && dynamic_cast<rt::vector::Container*>(tile.get())) {
             b->setY(BADGE_Y);
             static_cast<rt::vector::Container*>(tile.get())->addChild(b);
         }
@@ -139,13 +128,17 @@ rt::vector::DisplayObjectPtr ShopDialog::makeTile(const ProductPtr& p) {
     return tile;
 }
 
-void ShopDialog::buy(const ProductPtr& product) {
+bool ShopDialog::buyOnline(const ProductPtr& product) {
     if (!HttpChecker::connectionAvailable()) {
         Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
-        return;
+        return false;
     }
     KassaController::buyProduct(product);
-    hide();
+    return true;
+}
+
+void ShopDialog::buy(const ProductPtr& product) {
+    if (buyOnline(product)) hide();
 }
 
 void ShopDialog::onClose() {

@@ -29,6 +29,9 @@ public:
 
     const ProductList& dpList() const { return dpList_; }
 
+    // The cashier buys the product while a connection is there; without one the offline message shows (false).
+    static bool buyOnline(const ProductPtr& product);
+
 private:
     void fillVip(rt::vector::Container& look);
     rt::vector::DisplayObjectPtr makeTile(const ProductPtr& product);

@@ -1,10 +1,12 @@
 #pragma once
-// Texts the offers share: a number in its shortest decimal form and the
-// catalogue list of an offer group for the player's level and day.
+// Texts the offers share: a number in its shortest decimal form, the
+// catalogue list of an offer group for the player's level and day, and their
+// tiles made from the library with the texts in the player's language.
 
 #include <string>
 
 #include "engine/billing/DepositGroups.h"
+#include "rt/vector/DisplayObject.h"
 
 namespace shoptexts {
 
@@ -14,5 +16,7 @@ std::string shortest(double v);
 std::string blanks(double v);
 // The credits of `group` + the offer suffix, in catalogue order.
 ProductList offerList(const std::string& group);
+// An instance of the library's symbol, localized; null when the library lacks it.
+rt::vector::DisplayObjectPtr localized(const std::string& symbol);
 
 }  // namespace shoptexts

@@ -199,11 +199,7 @@ void TopBingos::onDaily() {
     request();
 }
 
-void TopBingos::onYesterday() {
-    period = YESTERDAY;
-    termLabel(Locale::T("yesterday"), false);
-    request();
-}
+void TopBingos::onYesterday() { showEnded(YESTERDAY, "yesterday"); }
 
 void TopBingos::onWeekly() {
     period = CURRENT_WEEK;
@@ -213,15 +209,13 @@ void TopBingos::onWeekly() {
     request();
 }
 
-void TopBingos::onPastWeek() {
-    period = PREVIOUS_WEEK;
-    termLabel(Locale::T("pastWeek"), false);
-    request();
-}
+void TopBingos::onPastWeek() { showEnded(PREVIOUS_WEEK, "pastWeek"); }
 
-void TopBingos::onAllTime() {
-    period = OVERALL;
-    termLabel(Locale::T("overall"), false);
+void TopBingos::onAllTime() { showEnded(OVERALL, "overall"); }
+
+void TopBingos::showEnded(const char* ended, const char* label) {
+    period = ended;
+    termLabel(Locale::T(label), false);
     request();
 }
 

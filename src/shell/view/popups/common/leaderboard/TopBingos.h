@@ -85,6 +85,8 @@ protected:
 private:
     void request();
     void countdown(bool weekly);
+    // A period with no time left: its name stands where the countdown would.
+    void showEnded(const char* ended, const char* label);
     void termLabel(const std::string& text, bool placeTerm);
     void askPrizes();
     void circle(const char* name, const char* icon, bool narrow);

@@ -36,6 +36,7 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 #include "view/gui/lobby/Lobby.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/profile/Profile.h"
@@ -96,11 +97,7 @@ void ProfileOtherPage::initialize(const DisplayObjectPtr& mc, const std::shared_
          {"addFriendsTxtLocale", "likeTxtLocale", "giveCreditsTxtLocale", "giveGiftsTxtLocale", "loinTxtLocale"})
         DialogArt::setMouse(part(label), false);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    auto with = [weak](void (ProfileOtherPage::*fn)()) {
-        return [weak, fn] {
-            if (auto self = std::static_pointer_cast<ProfileOtherPage>(weak.lock())) (self.get()->*fn)();
-        };
-    };
+    auto with = whileAlive<ProfileOtherPage>(weak);
     DialogArt::tap(part("addRfiend"), [] {});
     DialogArt::tap(part("btnLike"), with(&ProfileOtherPage::like));
     DialogArt::tap(part("btnGiveGifts"), with(&ProfileOtherPage::giveGift));

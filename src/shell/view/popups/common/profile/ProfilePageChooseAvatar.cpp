@@ -14,16 +14,12 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
+#include "view/popups/common/PickerTile.h"
 #include "view/popups/common/profile/Profile.h"
 
 namespace {
 using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
-
-bool isSelected(const DisplayObjectPtr& o) {
-    auto* clip = dynamic_cast<rt::vector::MovieClip*>(o.get());
-    return clip && clip->currentLabel() == "selected";
-}
 
 void look(const DisplayObjectPtr& o, const char* label) {
     auto* clip = dynamic_cast<rt::vector::MovieClip*>(o.get());
@@ -101,20 +97,7 @@ void ProfilePageChooseAvatar::initialize(const DisplayObjectPtr& mc, const std::
             c->setMouseEnabled(true);
             c->setMouseChildren(false);
         }
-        if (auto* s = dynamic_cast<rt::vector::Sprite*>(item.get())) {
-            s->setButtonMode(true);
-            s->setUseHandCursor(true);
-        }
-        item->setCacheAsBitmap(true);
-        std::weak_ptr<rt::vector::DisplayObject> weakItem = item;
-        item->addEventListener(rt::vector::MouseEvent::ROLL_OVER, [weakItem](rt::Event&) {
-            if (auto o = weakItem.lock(); o && !isSelected(o)) look(o, "over");
-        });
-        item->addEventListener(rt::vector::MouseEvent::ROLL_OUT, [weakItem](rt::Event&) {
-            if (auto o = weakItem.lock(); o && !isSelected(o)) look(o, "out");
-        });
-        MouseManager::addDefaultMouseListenersForButton(item, {rt::vector::MouseEvent::CLICK});
-        item->addEventListener(rt::vector::MouseEvent::CLICK, [weak, name](rt::Event&) {
+        pickertile::arm(item, [weak, name] {
             if (auto self = std::static_pointer_cast<ProfilePageChooseAvatar>(weak.lock())) self->onItemClick(name);
         });
         grid_->addChild(item);

@@ -24,6 +24,7 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/common/FriendsPopupLinks.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 
@@ -100,11 +101,7 @@ void ProfilePageFriends::initialize(const DisplayObjectPtr& mc, const std::share
     grid_.clear();
     tiles_.clear();
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    auto with = [weak](void (ProfilePageFriends::*fn)()) {
-        return [weak, fn] {
-            if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) (self.get()->*fn)();
-        };
-    };
+    auto with = whileAlive<ProfilePageFriends>(weak);
     DialogArt::setMouse(part("btnAddFriendsText"), false);
     DialogArt::setMouse(part("noFriends"), false);
     DialogArt::tap(part("btnUp"), with(&ProfilePageFriends::scrollUp));

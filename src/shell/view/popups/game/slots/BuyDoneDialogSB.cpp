@@ -12,13 +12,13 @@
 #include "engine/display/sb/SBButton.h"
 #include "engine/utils/StringUtils.h"
 #include "model/game/slots/ScenarioManager.h"
-#include "model/generated/BuiltinFiles.h"
 #include "rt/core/Numeric.h"
 #include "rt/scene/Sprite.h"
 #include "rt/text/TextField.h"
 #include "slots/animation/AnimationParser.h"
 #include "slots/utils/TextFieldAnim.h"
 #include "view/popups/common/BuyDoneDialog.h"
+#include "view/popups/game/slots/SBDialogParts.h"
 
 namespace {}  // namespace
 
@@ -26,10 +26,7 @@ BuyDoneDialogSB::BuyDoneDialogSB(bool flag) : UIContainerSB(flag, QUALIFIED_NAME
 
 BuyDoneDialogSB::~BuyDoneDialogSB() { dropContent(); }
 
-std::string BuyDoneDialogSB::dialogLayoutSB() const {
-    auto f = builtinFile("layout_BuyDoneDialogSB.json");
-    return f ? std::string(*f) : std::string();
-}
+std::string BuyDoneDialogSB::dialogLayoutSB() const { return sbdialog::layout("layout_BuyDoneDialogSB.json"); }
 
 double BuyDoneDialogSB::vipBonus() const {
     if (currentProduct_ && currentProduct_->group() == Product::TYPE_GROUP_MONEYBOX) return 1;
@@ -66,11 +63,7 @@ bool BuyDoneDialogSB::initialize() {
     auto btn = getDialogElement("btn");
     auto credits = std::dynamic_pointer_cast<rt::TextField>(getDialogElement("credits"));
     if (!btn || !credits) return false;
-    ok_ = SBButton::attach(btn);
-    std::weak_ptr<bool> alive = alive_;
-    ok_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
-        if (!alive.expired()) okAction();
-    });
+    ok_ = sbdialog::button(btn, alive_, [this] { okAction(); });
     count_ = std::make_unique<TextFieldAnim>(credits, COUNT_SECONDS, 0);
     count_->setTextNumber(0);
     count_->setText(std::to_string(amount()));
@@ -87,6 +80,7 @@ bool BuyDoneDialogSB::initialize() {
     if (root) {
         splash_ = AnimationParser::getSkeletal(SKELETON, "", root, 1, true);
         if (splash_) {
+            std::weak_ptr<bool> alive = alive_;
             std::weak_ptr<SkeletalAnimation> weakSplash = splash_;
             splash_->addEventListener(BaseAnimation::COMPLETE, [this, alive, weakSplash](rt::Event&) {
                 if (alive.expired()) return;

@@ -5,18 +5,17 @@
 #include "engine/display/DialogClasses.h"
 #include "engine/display/sb/SBButton.h"
 #include "model/game/slots/GameModel.h"
-#include "model/generated/BuiltinFiles.h"
 #include "rt/text/TextField.h"
 #include "slots/utils/TextFieldAnim.h"
 #include "view/popups/game/slots/FreespinsStartDialogSB.h"
+#include "view/popups/game/slots/SBDialogParts.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{FreespinsResultDialogSB::QUALIFIED_NAME,
                                             [] { return UIContainerSB::getInstance<FreespinsResultDialogSB>(); }};
 
 std::string FreespinsResultDialogSB::dialog_freegames_result_sb() {
-    auto f = builtinFile("layout_dialog_freegames_result.json");
-    return f ? std::string(*f) : std::string();
+    return sbdialog::layout("layout_dialog_freegames_result.json");
 }
 
 FreespinsResultDialogSB::FreespinsResultDialogSB(bool flag) : UIContainerSB(flag, QUALIFIED_NAME, true, false, true) {}
@@ -38,11 +37,7 @@ bool FreespinsResultDialogSB::initialize() {
         a->setTextNumber(0);
         a->setText(win);
     }
-    ok_ = SBButton::attach(btn);
-    std::weak_ptr<bool> alive = alive_;
-    ok_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
-        if (!alive.expired()) hide();
-    });
+    ok_ = sbdialog::button(btn, alive_, [this] { hide(); });
     return true;
 }
 

@@ -5,9 +5,9 @@
 #include "engine/display/DialogClasses.h"
 #include "engine/display/sb/SBButton.h"
 #include "model/game/slots/GameModel.h"
-#include "model/generated/BuiltinFiles.h"
 #include "rt/core/StaticState.h"
 #include "rt/text/TextField.h"
+#include "view/popups/game/slots/SBDialogParts.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{FreespinsStartDialogSB::QUALIFIED_NAME,
@@ -22,8 +22,7 @@ void FreespinsStartDialogSB::reset() { modelOverride = nullptr; }
 GameModel* FreespinsStartDialogSB::model() { return modelOverride ? modelOverride : GameFacade::model(); }
 
 std::string FreespinsStartDialogSB::dialog_freespins_start_sb() {
-    auto f = builtinFile("layout_dialog_freegames_start.json");
-    return f ? std::string(*f) : std::string();
+    return sbdialog::layout("layout_dialog_freegames_start.json");
 }
 
 FreespinsStartDialogSB::FreespinsStartDialogSB(bool flag) : UIContainerSB(flag, QUALIFIED_NAME, true, false, true) {}
@@ -35,11 +34,7 @@ bool FreespinsStartDialogSB::initialize() {
     if (!btn || !count) return false;
     GameModel* m = model();
     count->setText(std::to_string(m ? m->freeSpinCounter() : 0));
-    ok_ = SBButton::attach(btn);
-    std::weak_ptr<bool> alive = alive_;
-    ok_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
-        if (!alive.expired()) onPlay();
-    });
+    ok_ = sbdialog::button(btn, alive_, [this] { onPlay(); });
     return true;
 }
 

@@ -3,16 +3,15 @@
 #include "engine/display/DialogClasses.h"
 #include "engine/display/sb/SBButton.h"
 #include "model/game/slots/HallManager.h"
-#include "model/generated/BuiltinFiles.h"
 #include "rt/event/Event.h"
+#include "view/popups/game/slots/SBDialogParts.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{GameUnlockedDialogSB::QUALIFIED_NAME,
                                             [] { return UIContainerSB::getInstance<GameUnlockedDialogSB>(); }};
 
 std::string GameUnlockedDialogSB::game_unlocked_dialog_sb() {
-    auto f = builtinFile("layout_game_unlocked_dialog.json");
-    return f ? std::string(*f) : std::string();
+    return sbdialog::layout("layout_game_unlocked_dialog.json");
 }
 
 GameUnlockedDialogSB::GameUnlockedDialogSB(bool flag) : UIContainerSB(flag, QUALIFIED_NAME, true, false, true) {}
@@ -23,10 +22,7 @@ bool GameUnlockedDialogSB::initialize() {
     close_ = getDialogElement("btn_red_close");
     if (!btn || !close_) return false;
     std::weak_ptr<bool> alive = alive_;
-    ok_ = SBButton::attach(btn);
-    ok_->addEventListener(SBButton::CLICK, [this, alive](rt::Event&) {
-        if (!alive.expired()) onPlay();
-    });
+    ok_ = sbdialog::button(btn, alive_, [this] { onPlay(); });
     closeId_ = close_->addEventListener(rt::Event::TRIGGERED, [this, alive](rt::Event&) {
         if (!alive.expired()) hide();
     });

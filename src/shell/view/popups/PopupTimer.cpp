@@ -1,0 +1,19 @@
+#include "view/popups/PopupTimer.h"
+
+void PopupTimer::stop() {
+    if (*id_ != 0 && run_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(*id_);
+    *id_ = 0;
+}
+
+bool PopupTimer::start(double ms, bool repeat, std::function<void()> fire) {
+    stop();
+    if (!rt::Runtime::hasCurrent()) return false;
+    run_ = &rt::Runtime::current();
+    std::weak_ptr<rt::TimerId> id = id_;
+    auto body = [id, repeat, fire = std::move(fire)] {
+        if (auto live = id.lock(); live && !repeat) *live = 0;
+        fire();
+    };
+    *id_ = repeat ? run_->setInterval(ms, std::move(body)) : run_->setTimeout(ms, std::move(body));
+    return true;
+}
