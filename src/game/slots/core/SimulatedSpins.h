@@ -37,18 +37,23 @@ public:
             const size_t drawn = singles_ ? 0 : draw(static_cast<size_t>(std::min<int64_t>(n, kBlock)));
             if (!drawn) {  // not drawn ahead, for a while (see draw, and below): the whole way
                 const int64_t k = std::min<int64_t>(n, static_cast<int64_t>(singles_));
-                for (int64_t j = 0; j < k; ++j) {
+                const HallModel* hall = model_.currentHallModel().get();
+                ICombinationEngine* engine = model_.combinationEngine();
+                int64_t j = 0;
+                while (j < k) {
+                    ++j;
                     model_.nextSimulatedSpin();
-                    ICombinationEngine* engine = model_.combinationEngine();
-                    if (engine) [[likely]] {
-                        paid(engine->evaluateStops(model_, lines, out));
-                    } else {
+                    if (!engine) [[unlikely]] {
                         out.clear();
                         paid(0.0);
+                        continue;
                     }
+                    paid(engine->evaluateStops(model_, lines, out));
+                    if (model_.currentHallModel().get() != hall) [[unlikely]]
+                        break;  // another machine: its own engine from the next spin on
                 }
-                singles_ -= static_cast<size_t>(k);
-                n -= k;
+                singles_ -= static_cast<size_t>(j);
+                n -= j;
                 continue;
             }
             size_t played = drawn;
