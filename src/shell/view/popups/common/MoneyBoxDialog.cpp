@@ -16,7 +16,6 @@
 #include "engine/mobile/Statistic.h"
 #include "engine/promo/PromoLinks.h"
 #include "engine/sound/SoundManager.h"
-#include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
 #include "rt/core/Json.h"
 #include "rt/vector/MouseEvent.h"
@@ -114,10 +113,7 @@ void MoneyBoxDialog::hideDialog() {
 }
 
 void MoneyBoxDialog::breakBox() {
-    if (!HttpChecker::connectionAvailable()) {
-        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
-        return;
-    }
+    if (!Message::onlineOrSay()) return;
     if (ProductPtr product = moneyBoxProduct()) {
         rt::Value data = product->data().isObject() ? product->data() : rt::Value::object();
         data.set("credits", Framework::user().moneyboxValue());

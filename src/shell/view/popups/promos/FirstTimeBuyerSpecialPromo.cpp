@@ -20,6 +20,7 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/promos/PromoClasses.h"
+#include "view/popups/system/Message.h"
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
@@ -166,7 +167,7 @@ void FirstTimeBuyerSpecialPromo::hide(bool fromPopupManager) {
 }
 
 void FirstTimeBuyerSpecialPromo::onClickBuy(int position) {
-    if (!online()) return offlineMessage();
+    if (!Message::onlineOrSay()) return;
     const ProductList list = currentList();
     const int n = static_cast<int>(list.size());
     if (position < 1 || position > n) return;

@@ -263,10 +263,7 @@ void GetEmailPromo::send() {
         return;
     }
     // The window and the typed address stay while the gate is closed.
-    if (!online()) {
-        offlineMessage();
-        return;
-    }
+    if (!Message::onlineOrSay()) return;
     sending_ = true;
     std::weak_ptr<UIContainer> weak = weak_from_this();
     GameApi::callGame(ACTION, rt::Value::object({{"email", address}}), HttpCallback([weak](const rt::Value& answer) {

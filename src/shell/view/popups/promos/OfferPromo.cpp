@@ -10,7 +10,6 @@
 #include "engine/billing/DepositsList.h"
 #include "engine/billing/ProductFactory.h"
 #include "engine/billing/ProductPack.h"
-#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
 #include "engine/events/EventDispatcherFW.h"
@@ -21,7 +20,6 @@
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
-#include "view/popups/system/Message.h"
 
 OfferPromo::OfferPromo(bool flag, std::string qualifiedName, std::vector<std::string> symbols)
     : PromoPopup(flag, std::move(qualifiedName)) {
@@ -152,8 +150,6 @@ ProductPtr OfferPromo::productOfResult(const rt::Value& record) {
 }
 
 bool OfferPromo::online() { return HttpChecker::connectionAvailable(); }
-
-void OfferPromo::offlineMessage() { Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message")); }
 
 void OfferPromo::reloadUser() {
     IFwApplication* app = Framework::application();

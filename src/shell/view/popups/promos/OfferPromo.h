@@ -84,8 +84,6 @@ protected:
     virtual void onPurchaseDone(const ProductPtr& bought) { (void)bought; }
 
     static bool online();
-    // The message of a closed online gate.
-    static void offlineMessage();
     // Asks the application to read the player again (the server's copy).
     static void reloadUser();
     static void refreshUser();

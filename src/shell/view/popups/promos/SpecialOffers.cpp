@@ -15,6 +15,7 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/promos/PromoClasses.h"
+#include "view/popups/system/Message.h"
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
@@ -223,7 +224,7 @@ void SpecialOffer30DaysPromo::setUp() {
         [weak] {
             auto self = std::static_pointer_cast<SpecialOffer30DaysPromo>(weak.lock());
             if (!self || !self->product_) return;
-            if (!online()) return offlineMessage();
+            if (!Message::onlineOrSay()) return;
             KassaController::buyProduct(self->product_);
         },
         false);

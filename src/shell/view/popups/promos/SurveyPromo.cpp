@@ -18,6 +18,7 @@
 #include "rt/vector/TextField.h"
 #include "view/popups/common/InformationPopup.h"
 #include "view/popups/promos/PromoClasses.h"
+#include "view/popups/system/Message.h"
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
@@ -137,10 +138,7 @@ void SurveyPromo::send() {
         return;
     }
     // Closed gate: the report would be lost, so the window stays with the player's answer.
-    if (!online()) {
-        offlineMessage();
-        return;
-    }
+    if (!Message::onlineOrSay()) return;
     const std::string p = StringUtils::B64Encode(JsonUtil::encode(report()), true);
     GameApi::callGame(ACTION, rt::Value::object({{"p", p}}), HttpCallback([](const rt::Value&) {}));
     PromoManager::setPromoAsCompleted(CODE);

@@ -14,6 +14,7 @@
 #include "rt/vector/TextField.h"
 #include "view/gui/lobby/StatusBarLobby.h"
 #include "view/popups/promos/PromoClasses.h"
+#include "view/popups/system/Message.h"
 
 // Each promotion class of this file joins the scheduler's classes (PromoClasses).
 namespace {
@@ -58,7 +59,7 @@ void LifeTimePromo::setUp() {
     onPress("btn", [weak] {
         auto self = std::static_pointer_cast<LifeTimePromo>(weak.lock());
         if (!self || !self->product_) return;
-        if (!online()) return offlineMessage();
+        if (!Message::onlineOrSay()) return;
         KassaController::buyProduct(self->product_);
     });
     product_ = DepositsList::getProductByCode(PRODUCT);
@@ -123,7 +124,7 @@ void VipBecomePromo::setUp() {
     onPress("btn", [weak] {
         auto self = std::static_pointer_cast<VipBecomePromo>(weak.lock());
         if (!self || !self->product_) return;
-        if (!online()) return offlineMessage();
+        if (!Message::onlineOrSay()) return;
         KassaController::buyProduct(self->product_);
         self->hide();
     });

@@ -1,9 +1,7 @@
 #include "view/popups/system/BeSocial.h"
 
 #include "SocialNetwork.h"
-#include "engine/classes/Locale.h"
 #include "engine/social/SocialNetworkEvents.h"
-#include "engine/transport/HttpChecker.h"
 #include "framework/SeamCheck.h"
 #include "framework/SeamList.h"
 #include "rt/core/StaticState.h"
@@ -31,10 +29,7 @@ void BeSocial::initialize(const rt::vector::DisplayObjectPtr& mc,
 }
 
 void BeSocial::facebookPressed() {
-    if (!HttpChecker::connectionAvailable()) {
-        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
-        return;
-    }
+    if (!Message::onlineOrSay()) return;
     if (onSocialNetworkChanged) {
         auto refresh = onSocialNetworkChanged;
         SocialNetwork::addEventListener(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, [refresh](const FwEvent& e) {

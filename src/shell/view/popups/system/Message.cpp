@@ -6,6 +6,7 @@
 #include "engine/display/DialogArt.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/social/SocialLinks.h"
+#include "engine/transport/HttpChecker.h"
 #include "model/common/TimeBonusLinks.h"
 #include "model/game/slots/SlotOpenServices.h"
 #include "model/game/slots/tournaments/TournamentServices.h"
@@ -32,6 +33,12 @@ void Message::showMessageYesNo(const std::string& message, const std::string& ti
 void Message::showMessageSpecial(const std::string& message, const std::string& title, Callback yes, Callback no,
                                  bool flagSystemDialog, const std::string& yesLabel, const std::string& noLabel) {
     showMessageYesNo(message, title, std::move(yes), std::move(no), flagSystemDialog, yesLabel, noLabel);
+}
+
+bool Message::onlineOrSay() {
+    if (HttpChecker::connectionAvailable()) return true;
+    showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
+    return false;
 }
 
 void Message::showLoadFailed(const std::string& popup) {

@@ -32,6 +32,8 @@ public:
     // The message of a failed load, for a popup that could not be shown
     // (never for the box itself, which has no other way to speak).
     static void showLoadFailed(const std::string& popup);
+    // True while the connection is up; else says that it is not.
+    static bool onlineOrSay();
     static void showMessageSpecial(const std::string& message, const std::string& title = "", Callback yes = nullptr,
                                    Callback no = nullptr, bool flagSystemDialog = true,
                                    const std::string& yesLabel = "", const std::string& noLabel = "");

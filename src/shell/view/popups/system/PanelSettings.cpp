@@ -10,7 +10,6 @@
 #include "SocialNetwork.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "controller/messages/MessageCenter.h"
-#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
@@ -21,7 +20,6 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/Http.h"
-#include "engine/transport/HttpChecker.h"
 #include "engine/user/FwUser.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/StringUtils.h"
@@ -375,12 +373,9 @@ void PanelSettings::allSoundsOff() { applyAll(0); }
 void PanelSettings::allSoundsOn() { applyAll(100); }
 
 void PanelSettings::clickSupport() {
-    if (HttpChecker::connectionAvailable()) {
-        Framework::fullscreenModeOff();
-        PopupManager::showPopup("view.popups.system::SupportDialog", nullptr, true);
-    } else {
-        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
-    }
+    if (!Message::onlineOrSay()) return;
+    Framework::fullscreenModeOff();
+    PopupManager::showPopup("view.popups.system::SupportDialog", nullptr, true);
 }
 
 void PanelSettings::clickLanguage() {

@@ -7,7 +7,6 @@
 #include "GameFacade.h"
 #include "ProductVariants.h"
 #include "SocialNetwork.h"
-#include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
@@ -20,7 +19,6 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/sound/SoundManager.h"
 #include "engine/transport/Http.h"
-#include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
 #include "engine/utils/GraphicUtils.h"
 #include "engine/utils/StringUtils.h"
@@ -394,10 +392,7 @@ void MenuStatusBarDialog::clickProfile() {
 }
 
 void MenuStatusBarDialog::clickFacebookConnect() {
-    if (!HttpChecker::connectionAvailable()) {
-        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
-        return;
-    }
+    if (!Message::onlineOrSay()) return;
     auto keep = shared_from_this();
     clickLobby();
     std::weak_ptr<UIContainer> weak = weak_from_this();

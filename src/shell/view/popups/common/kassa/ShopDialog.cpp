@@ -12,7 +12,6 @@
 #include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
 #include "engine/sound/SoundManager.h"
-#include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
 #include "engine/utils/StringUtils.h"
 #include "framework/LibraryClasses.h"
@@ -129,10 +128,7 @@ rt::vector::DisplayObjectPtr ShopDialog::makeTile(const ProductPtr& p) {
 }
 
 bool ShopDialog::buyOnline(const ProductPtr& product) {
-    if (!HttpChecker::connectionAvailable()) {
-        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
-        return false;
-    }
+    if (!Message::onlineOrSay()) return false;
     KassaController::buyProduct(product);
     return true;
 }

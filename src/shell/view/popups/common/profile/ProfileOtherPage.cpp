@@ -18,7 +18,6 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/social/Friends.h"
-#include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
 #include "engine/utils/GraphicUtils.h"
 #include "engine/utils/StringUtils.h"
@@ -301,10 +300,7 @@ void ProfileOtherPage::like() {
 }
 
 void ProfileOtherPage::giveGift() {
-    if (!HttpChecker::connectionAvailable()) {
-        Message::showMessage(Locale::T("menu_faild_connect_msg"), Locale::T("message"));
-        return;
-    }
+    if (!Message::onlineOrSay()) return;
     const std::shared_ptr<User> user = Profile::currentUser;
     if (!user) return;
     giftMode_ = BTN_GIVE_GIFTS;
