@@ -1,5 +1,6 @@
 #include "engine/utils/StringUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -73,6 +74,10 @@ bool StringUtils::isBase64(std::string_view text) {
         if (!ok) return false;
     }
     return true;
+}
+
+bool StringUtils::contains(const std::vector<std::string>& list, std::string_view item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 std::vector<std::string> StringUtils::split(std::string_view text, char separator) {

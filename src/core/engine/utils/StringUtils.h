@@ -27,6 +27,7 @@ public:
 
     // Every piece between separators, empty ones included ("a,,b" gives three).
     static std::vector<std::string> split(std::string_view text, char separator);
+    static bool contains(const std::vector<std::string>& list, std::string_view item);
     static std::string trim(std::string_view text);
     static std::string ltrim(std::string_view text);
     static std::string rtrim(std::string_view text);

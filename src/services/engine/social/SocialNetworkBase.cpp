@@ -23,10 +23,6 @@ State& st() {
 }
 const rt::StaticState::Join joinReset{"SocialNetworkBase", &SocialNetworkBase::reset};
 
-bool contains(const std::vector<std::string>& list, const std::string& id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 rt::Value listOf(std::initializer_list<rt::Value> items) { return rt::Value::array(items); }
 }  // namespace
 
@@ -81,8 +77,8 @@ std::vector<std::string> SocialNetworkBase::getUsersIDs(const std::string& types
         if (types == "app" && !user->isApp()) continue;
         if (types == "notapp" && user->isApp()) continue;
         std::string id = user->externalID();
-        if (friends && !contains(friendsIds, id)) continue;
-        if (contains(blackList, id) || contains(blackList, user->externalIDClean())) continue;
+        if (friends && !StringUtils::contains(friendsIds, id)) continue;
+        if (StringUtils::contains(blackList, id) || StringUtils::contains(blackList, user->externalIDClean())) continue;
         chosen.push_back(user);
     }
     if (sorted) {

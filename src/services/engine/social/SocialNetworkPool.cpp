@@ -9,6 +9,7 @@
 #include "engine/social/SocialNetworkUtils.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
+#include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
 #include "rt/core/StaticState.h"
@@ -26,17 +27,13 @@ State& st() {
 }
 const rt::StaticState::Join joinReset{"SocialNetworkPool", &SocialNetworkPool::reset};
 
-bool contains(const std::vector<std::string>& list, const std::string& id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 // The ids whose player still lacks a name or a picture; ids without a player are dropped.
 std::vector<std::string> stillNeeded(const std::vector<std::string>& ids) {
     std::vector<std::string> needed;
     for (const std::string& id : ids) {
         auto user = SocialNetworkBase::getUser(id, Settings::NETWORK());
         if (!user) continue;
-        if (!contains(st().updatedIDs, id)) st().updatedIDs.push_back(id);
+        if (!StringUtils::contains(st().updatedIDs, id)) st().updatedIDs.push_back(id);
         if (user->firstName().empty() || user->photo().empty()) needed.push_back(id);
     }
     return needed;
@@ -65,7 +62,8 @@ void SocialNetworkPool::addIDToPool(const std::string& id) {
         SocialNetworkBase::registerUser(id, user);
     }
     State& s = st();
-    if (!contains(s.updatedIDs, id) && !contains(s.updatePool, id)) s.updatePool.push_back(id);
+    if (!StringUtils::contains(s.updatedIDs, id) && !StringUtils::contains(s.updatePool, id))
+        s.updatePool.push_back(id);
 }
 
 const std::vector<std::string>& SocialNetworkPool::updatePool() { return st().updatePool; }
@@ -82,7 +80,7 @@ void SocialNetworkPool::drain() {
     SocialNetworkUtils::getStoredUserData(needed, [](const auto& asked, const auto& merged) {
         std::vector<std::string> rest;
         for (const auto& id : asked)
-            if (!contains(merged, id)) rest.push_back(id);
+            if (!StringUtils::contains(merged, id)) rest.push_back(id);
         std::vector<std::string> still = stillNeeded(rest);
         if (still.empty()) return announce();
         rt::Value ids = rt::Value::array();

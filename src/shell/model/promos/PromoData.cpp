@@ -12,6 +12,7 @@
 #include "engine/user/FwUser.h"
 #include "engine/utils/BooleanExpression.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/StringUtils.h"
 #include "engine/utils/Time.h"
 #include "framework/SeamCheck.h"
 #include "framework/SeamList.h"
@@ -71,10 +72,6 @@ std::vector<std::string> splitAtComma(const std::string& text) {
         if (at == std::string::npos) return out;
         start = at + 1;
     }
-}
-
-bool contains(const std::vector<std::string>& list, const std::string& s) {
-    return std::find(list.begin(), list.end(), s) != list.end();
 }
 
 // Only such names may become part of a symbol, file name or address.
@@ -177,11 +174,11 @@ bool PromoData::checkLevelCondition(int level) const {
 }
 
 bool PromoData::checkWeekdaysCondition() const {
-    if (contains(weekdays, "all")) return true;
+    if (StringUtils::contains(weekdays, "all")) return true;
     double local = now() - Time::deviceTimezoneOffsetMinutes() * 60;
     const long long day = rt::integerOf<long long>(std::floor(local / 86400)).value_or(0);
     int weekday = static_cast<int>(((day + 4) % 7 + 7) % 7);  // 1 January 1970 was a Thursday
-    return contains(weekdays, std::to_string(weekday));
+    return StringUtils::contains(weekdays, std::to_string(weekday));
 }
 
 bool PromoData::checkAudienceCondition(const rt::Value& payerInfo) const {
@@ -235,7 +232,7 @@ bool PromoData::checkDontShowAgainCondition() const {
 unsigned PromoData::getShowConditions(const std::string& place) {
     auto& user = Framework::user();
     unsigned sum = 0;
-    if (contains(place_to_show, place)) sum += CONDITION_PLACE_TO_SHOW;
+    if (StringUtils::contains(place_to_show, place)) sum += CONDITION_PLACE_TO_SHOW;
     if (checkWeekdaysCondition()) sum += CONDITION_WEEKDAYS;
     if (checkLevelCondition(user.level())) sum += CONDITION_LEVEL;
     if (checkAudienceCondition(user.get("payerInfo"))) sum += CONDITION_AUDIENCE;

@@ -11,6 +11,7 @@
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/utils/StringUtils.h"
 #include "framework/SeamCheck.h"
 #include "framework/SeamList.h"
 #include "model/common/Settings.h"
@@ -47,10 +48,6 @@ State& st() {
 static const rt::StaticState::Join joinReset{"Scene", &Scene::reset};
 static const SeamList::Join joinSeam{
     "Scene", [] { return StaticSeamCheck()("applicationStage", Scene::applicationStage).names(); }};
-
-bool contains(const std::vector<std::string>& v, const std::string& s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
 
 // The application's stage when there is one (it can be without size before
 // its window shows), else the vector stage.
@@ -155,7 +152,7 @@ void Scene::showChild(const std::string& name) {
     }
     Registry::Record r = *found;
     r.element->redraw();
-    if (!contains(s.castLayers, r.layer)) {
+    if (!StringUtils::contains(s.castLayers, r.layer)) {
         if (!s.stage) {
             Debug::error("Scene::showChild - no stage for " + name);
             return;
@@ -259,10 +256,10 @@ void Scene::castDo(const std::vector<std::string>& layers, const std::vector<std
     s.keep.clear();
     for (const auto& child : s.stage->children()) {
         const Registry::Record* r = s.children.recordOf(child);
-        if (!r || !contains(layers, r->layer)) continue;
+        if (!r || !StringUtils::contains(layers, r->layer)) continue;
         s.castElements.push_back(r->element);
         if (r->index) s.castPosition = *r->index;
-        if (contains(keepOnStage, r->layer)) s.keep.push_back(r->element.get());
+        if (StringUtils::contains(keepOnStage, r->layer)) s.keep.push_back(r->element.get());
     }
     if (s.castElements.empty()) {
         // Nothing to stand for: no picture (it would stay on screen with no

@@ -9,6 +9,7 @@
 #include "engine/events/FwEventType.h"
 #include "engine/events/NextFrameEvent.h"
 #include "engine/sound/SoundManager.h"
+#include "engine/utils/StringUtils.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/Engine.h"
 
@@ -35,10 +36,6 @@ State& st() {
 }
 
 static const rt::StaticState::Join joinReset{"SceneGpu", &SceneGpu::reset};
-
-bool contains(const std::vector<std::string>& v, const std::string& s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
-}
 
 std::string num(double v) { return rt::numberToString(v); }
 
@@ -169,10 +166,10 @@ void SceneGpu::castDo(const std::vector<std::string>& layers, const std::vector<
     std::vector<SceneElementGpuPtr> moving;
     for (const auto& child : s.scene->children()) {
         const Registry::Record* r = s.children.recordOf(child);
-        if (!r || !contains(layers, r->layer)) continue;
+        if (!r || !StringUtils::contains(layers, r->layer)) continue;
         s.castElements.push_back(r->element);
         if (r->index) s.castPosition = *r->index;
-        if (!contains(keepOnStage, r->layer)) moving.push_back(r->element);
+        if (!StringUtils::contains(keepOnStage, r->layer)) moving.push_back(r->element);
     }
     s.castSprite = rt::make<rt::Sprite>();
     s.castSprite->setName("castSprite");

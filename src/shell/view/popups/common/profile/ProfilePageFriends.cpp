@@ -42,10 +42,6 @@ std::vector<std::string> allFriends() {
     return out;
 }
 
-bool contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 void look(const DisplayObjectPtr& tile, bool selected) {
     auto* clip = dynamic_cast<rt::vector::MovieClip*>(tile.get());
     if (!clip) return;
@@ -237,12 +233,12 @@ void ProfilePageFriends::buildTile(const FriendGrid::Place& p) {
             tile = grid_.content->getChildByName(p.uid);
             if (!tile) tile = resources.getSourceByClass("SnoutItem_SendGift", MOVIE_LIB_NAME());
             if (!tile) return;
-            look(tile, contains(Friends::giftedFriends(), p.uid));
+            look(tile, StringUtils::contains(Friends::giftedFriends(), p.uid));
             DialogArt::applyText(DialogArt::child(tile, "btnText"), Locale::T("sendGift"));
         } else {
             tile = resources.getSourceByClass("SnoutItem_Invite", MOVIE_LIB_NAME());
             if (!tile) return;
-            look(tile, contains(invited_, p.uid));
+            look(tile, StringUtils::contains(invited_, p.uid));
             DialogArt::applyText(DialogArt::child(tile, "btnText"), Locale::T("INVITE"));
         }
         tile->setName(p.uid);
@@ -289,7 +285,7 @@ void ProfilePageFriends::onTap() {
     auto user = SocialNetwork::getUser(uid, network());
     if (!user) return;
     if (user->isApp()) {
-        if (!contains(Friends::giftedFriends(), uid)) sendGift(uid);
+        if (!StringUtils::contains(Friends::giftedFriends(), uid)) sendGift(uid);
         return;
     }
     inviteFriends({uid});
@@ -312,7 +308,7 @@ void ProfilePageFriends::giftDone(const MessageSenderResponse& r) {
 }
 
 void ProfilePageFriends::markSelected(const std::string& uid) {
-    if (!grid_.content || uid.empty() || !contains(tiles_, uid)) return;
+    if (!grid_.content || uid.empty() || !StringUtils::contains(tiles_, uid)) return;
     if (auto tile = grid_.content->getChildByName(uid)) {
         tile->setCacheAsBitmap(false);
         look(tile, true);
