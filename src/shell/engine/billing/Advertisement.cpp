@@ -8,17 +8,6 @@
 #include "engine/utils/JsonUtil.h"
 #include "view/popups/system/Message.h"
 
-namespace {
-rt::Value record(const rt::Value& reply) {
-    if (!reply.isString()) return reply;
-    try {
-        return JsonUtil::parse(reply.asString());
-    } catch (const JsonUtil::ParseError&) {
-        return rt::Value();  // not JSON: no deposit to read
-    }
-}
-}  // namespace
-
 void Advertisement::onTransactTrialpay(const rt::Value& data) {
     if (!data.isObject()) return;
     for (const char* member : {"completions", "vc_amount", "vc_name"})
@@ -32,7 +21,7 @@ void Advertisement::onCloseTrialpay() {
     const ProductPtr offers = DepositsList::getProductByCode("offers_credits");
     if (!offers) return;
     BillingProcessor::checkDeposit(offers, [](const rt::Value& reply) {
-        const rt::Value r = record(reply);
+        const rt::Value r = JsonUtil::decodedOrNone(reply);  // text that is no JSON: no deposit
         // The deposit check's contract: a status member means one offer was credited.
         if (r.isObject() && r.has("status"))
             onTransactTrialpay(rt::Value::object({{"completions", 1}, {"vc_amount", 1}, {"vc_name", "credits"}}));

@@ -9,7 +9,3 @@
 enum class BonusAnswer { Granted, Failed, Refused };
 
 BonusAnswer readBonusAnswer(const rt::Value& answer);
-
-// The answer as the server meant it: a text answer is read as JSON ("true" is
-// the boolean); other text stays text.
-rt::Value decodedAnswer(const rt::Value& answer);

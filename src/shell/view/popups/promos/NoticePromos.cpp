@@ -273,15 +273,8 @@ void GetEmailPromo::send() {
 
 void GetEmailPromo::onSent(const rt::Value& answer) {
     sending_ = false;
-    rt::Value reply = answer;
     // A text answer is read as JSON; other text is no acceptance.
-    if (answer.isString()) {
-        try {
-            reply = JsonUtil::parse(answer.asString());
-        } catch (const JsonUtil::ParseError&) {
-            reply = rt::Value();  // not JSON
-        }
-    }
+    const rt::Value reply = JsonUtil::decodedOrNone(answer);
     // Only a taken address ends the window; the verification itself arrives as a server notification.
     const bool taken =
         (reply.isBool() && reply.toBool()) || (reply.isObject() && !reply.keys().empty() && !reply.has("error"));

@@ -6,6 +6,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/promo/PromoManager.h"
 #include "engine/user/User.h"
+#include "engine/utils/JsonUtil.h"
 #include "model/promos/PromoData.h"
 #include "rt/core/Numeric.h"
 #include "rt/vector/TextField.h"
@@ -71,7 +72,7 @@ void RewardsCollectFirstBuyPromo::collectRewards() {
 }
 
 void RewardsCollectFirstBuyPromo::onReply(const rt::Value& answer) {
-    const rt::Value reply = decodedAnswer(answer);
+    const rt::Value reply = JsonUtil::decodedOrText(answer);
     if (reply.isBool() && reply.toBool()) {
         if (!showedFlyAnimation_) startFlights();
         return;
