@@ -163,6 +163,10 @@ void KassaController::refreshUser() {
             EventDispatcherFW::removeEventListener(IHttpServer::REQUEST_TIMEOUT_COMPLETED, s.watchdog);
             s.watchdog = EventToken();
         });
+    reloadUser();
+}
+
+void KassaController::reloadUser() {
     IFwApplication* app = Framework::application();
     if (auto* fw = dynamic_cast<FWapplication*>(app))
         fw->getUserData(0);

@@ -50,10 +50,13 @@ public:
 
     static void reset();
 
+    // Reads the player again: the full read where the application has one, else its update.
+    static void reloadUser();
+    static void updateUserData();
+
 private:
     static void onBuyProduct();
     static void onConvertCreditsToCoins();
     static void listenOnceForRefresh(void (*then)());
     static void refreshUser();
-    static void updateUserData();
 };

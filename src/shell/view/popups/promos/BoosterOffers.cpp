@@ -4,6 +4,7 @@
 
 #include "ApplicationLinks.h"
 #include "Framework.h"
+#include "controller/kassa/KassaController.h"
 #include "engine/classes/Locale.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -146,7 +147,7 @@ void BuyDoublePackPromo::goShop() {
         self->startedBuying = true;
         openCashierForPromo(TAB);
     });
-    reloadUser();
+    KassaController::reloadUser();
 }
 
 void BuyDoublePackPromo::stopBuying() {

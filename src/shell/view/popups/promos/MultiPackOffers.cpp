@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controller/kassa/EconomyLinks.h"
+#include "controller/kassa/KassaController.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/billing/ProductBoosters.h"
@@ -113,7 +114,7 @@ void MultiPackOffer::pressed(const std::string& packName) {
     onceUserUpdated([weak] {
         if (auto self = std::static_pointer_cast<MultiPackOffer>(weak.lock())) self->buyCurrent();
     });
-    reloadUser();
+    KassaController::reloadUser();
 }
 
 void MultiPackOffer::buyCurrent() {

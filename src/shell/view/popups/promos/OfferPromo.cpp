@@ -3,9 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "FWapplication.h"
-#include "Framework.h"
 #include "controller/kassa/EconomyLinks.h"
+#include "controller/kassa/KassaController.h"
 #include "engine//billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/billing/ProductFactory.h"
@@ -151,18 +150,6 @@ ProductPtr OfferPromo::productOfResult(const rt::Value& record) {
 
 bool OfferPromo::online() { return HttpChecker::connectionAvailable(); }
 
-void OfferPromo::reloadUser() {
-    IFwApplication* app = Framework::application();
-    if (auto* fw = dynamic_cast<FWapplication*>(app))
-        fw->getUserData(0);
-    else if (app)
-        app->updateUserData();
-}
-
-void OfferPromo::refreshUser() {
-    if (IFwApplication* app = Framework::application()) app->updateUserData();
-}
-
 void OfferPromo::onceUserUpdated(std::function<void()> then) {
     stopWaitingForUser();
     std::weak_ptr<UIContainer> weak = weak_from_this();
@@ -193,7 +180,7 @@ void OfferPromo::buyDirect(const ProductPtr& product, const std::string& busyAct
         Statistic::setDepositRequestElementCode(ENTRY_POINT);
         BillingProcessor::requestBuy(product, 1);
     });
-    reloadUser();
+    KassaController::reloadUser();
 }
 
 void OfferPromo::listenForCompletion() {

@@ -84,9 +84,6 @@ protected:
     virtual void onPurchaseDone(const ProductPtr& bought) { (void)bought; }
 
     static bool online();
-    // Asks the application to read the player again (the server's copy).
-    static void reloadUser();
-    static void refreshUser();
     // Runs once on the next "FwEventType::USER_DATA_UPDATED".
     void onceUserUpdated(std::function<void()> then);
     void stopWaitingForUser();

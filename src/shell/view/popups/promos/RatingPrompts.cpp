@@ -2,6 +2,7 @@
 
 #include "GameApi.h"
 #include "GameFacade.h"
+#include "controller/kassa/KassaController.h"
 #include "engine/classes/Locale.h"
 #include "engine/data/SharedObjectManager.h"
 #include "engine/debug/Debug.h"
@@ -101,7 +102,7 @@ void RateUsPromo::vote() {
 void RateUsPromo::onBonusAnswer(const rt::Value& answer) {
     const BonusAnswer reply = readBonusAnswer(answer);
     if (reply == BonusAnswer::Granted) {
-        refreshUser();
+        KassaController::updateUserData();
         return;
     }
     if (reply == BonusAnswer::Failed) {

@@ -2,6 +2,7 @@
 
 #include "Framework.h"
 #include "GameApi.h"
+#include "controller/kassa/KassaController.h"
 #include "engine//billing/DepositsList.h"
 #include "engine/debug/Debug.h"
 #include "engine/promo/PromoManager.h"
@@ -125,5 +126,5 @@ void RewardsCollectFirstBuyPromo::endStep() {
         PromoManager::setPromoAsCompleted(CODE);
         self->hide();
     });
-    refreshUser();
+    KassaController::updateUserData();
 }

@@ -4,6 +4,7 @@
 
 #include "ApplicationLinks.h"
 #include "controller/kassa/EconomyLinks.h"
+#include "controller/kassa/KassaController.h"
 #include "engine/billing/BillingProcessor.h"
 #include "engine/billing/DepositsList.h"
 #include "engine/classes/Locale.h"
@@ -148,7 +149,7 @@ void SurprizeSalePromo::onBuy(int box) {
         Statistic::setDepositRequestElementCode(ENTRY_POINT);
         BillingProcessor::requestBuy(self->specialProduct_, 1);
     });
-    reloadUser();
+    KassaController::reloadUser();
 }
 
 void SurprizeSalePromo::onPurchaseDone(const ProductPtr& bought) {

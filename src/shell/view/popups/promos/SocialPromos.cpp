@@ -3,6 +3,7 @@
 #include "Framework.h"
 #include "GameApi.h"
 #include "SocialNetwork.h"
+#include "controller/kassa/KassaController.h"
 #include "controller/messages/MessageCenter.h"
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
@@ -116,7 +117,7 @@ void ConnectToFacebookRewardPromo::onBonusAnswer(const rt::Value& answer, int cr
     if (reply == BonusAnswer::Granted) {
         const auto refresh = [] {
             Debug::log(RELOAD_LOG);
-            refreshUser();
+            KassaController::updateUserData();
         };
         Message::showMessage(Locale::TEx("awardedCreditBooster", credits, boosters), "", refresh, refresh);
         return;

@@ -160,7 +160,7 @@ void FacebookOwnPromo::claim() {
         self->listenForCompletion();
         BillingProcessor::requestPromo(self->specialProduct_, 1);
     });
-    reloadUser();
+    KassaController::reloadUser();
 }
 
 void FacebookOwnPromo::onPurchaseDone(const ProductPtr& bought) {
