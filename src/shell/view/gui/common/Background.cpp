@@ -46,8 +46,6 @@ Background::~Background() {
         EventDispatcherFW::removeEventListener("resize", resizeToken_);
         EventDispatcherFW::removeEventListener("fullScreen", fullScreenToken_);
     }
-    if (dayTimer_ && timerRuntime_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == timerRuntime_)
-        timerRuntime_->clearTimer(dayTimer_);
 }
 
 void Background::setBackgroundSprite(std::shared_ptr<rt::vector::Sprite> sprite) {
@@ -70,10 +68,9 @@ void Background::initialize(const rt::vector::DisplayObjectPtr&, const std::shar
     if (currentBitmap_) resizeBackground(currentBitmap_);
     if (Settings::MOBILE) return;
     checkDayOrNight();
-    if (!dayTimer_ && rt::Runtime::hasCurrent()) {
-        timerRuntime_ = &rt::Runtime::current();
+    if (!dayTimer_.pending()) {
         std::weak_ptr<UIContainer> weak = weak_from_this();
-        dayTimer_ = timerRuntime_->setInterval(CHECK_DAY_OR_NIGHT_MS, [weak] {
+        dayTimer_.every(CHECK_DAY_OR_NIGHT_MS, [weak] {
             if (auto self = std::static_pointer_cast<Background>(weak.lock())) self->checkDayOrNight();
         });
     }

@@ -18,6 +18,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/vector/BitmapData.h"
 #include "rt/vector/Sprite.h"
+#include "view/popups/PopupTimer.h"
 
 class Background : public DialogOf<Background, EmptyUIContainerDisplayList> {
 public:
@@ -68,6 +69,5 @@ private:
     std::string dayOrNight_ = "Day";
     EventToken sourceToken_, resizeToken_, fullScreenToken_;
     bool listening_ = false;
-    rt::TimerId dayTimer_ = 0;
-    rt::Runtime* timerRuntime_ = nullptr;
+    PopupTimer dayTimer_;
 };

@@ -9,13 +9,13 @@
 
 #include "rt/core/Runtime.h"
 #include "rt/vector/Container.h"
+#include "view/popups/PopupTimer.h"
 
 class FriendsSpinner {
 public:
     FriendsSpinner() = default;
     FriendsSpinner(const FriendsSpinner&) = delete;
     FriendsSpinner& operator=(const FriendsSpinner&) = delete;
-    ~FriendsSpinner();
 
     // The ring onto `look` (nothing without either) and, unless already
     // counting, `gaveUp` after `timeoutMs`.
@@ -28,6 +28,5 @@ public:
     rt::vector::DisplayObjectPtr ring;
 
 private:
-    void dropTimer();
-    rt::TimerId timer_ = 0;
+    PopupTimer timer_;
 };

@@ -79,10 +79,6 @@ void HintDialog::afterConstruction() {
 
 HintDialog::HintDialog(bool flag, std::string qualifiedName) : UIContainerDisplayList(flag, std::move(qualifiedName)) {}
 
-HintDialog::~HintDialog() {
-    if (hideHintTimeout_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(hideHintTimeout_);
-}
-
 void HintDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
                             const std::shared_ptr<rt::vector::Container>& customSprite) {
     UIContainerDisplayList::initialize(mc, customSprite);
@@ -167,20 +163,13 @@ void HintDialog::initHint(const std::string& kind, const std::string& message, c
 }
 
 void HintDialog::starHideTimeout() {
-    clearHideTimeout();
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    hideHintTimeout_ = rt::Runtime::current().setTimeout(HIDE_MS, [weak] {
-        if (auto self = std::static_pointer_cast<HintDialog>(weak.lock())) {
-            self->hideHintTimeout_ = 0;
-            self->hide();
-        }
+    hideHintTimeout_.once(HIDE_MS, [weak] {
+        if (auto self = std::static_pointer_cast<HintDialog>(weak.lock())) self->hide();
     });
 }
 
-void HintDialog::clearHideTimeout() {
-    if (hideHintTimeout_) rt::Runtime::current().clearTimer(hideHintTimeout_);
-    hideHintTimeout_ = 0;
-}
+void HintDialog::clearHideTimeout() { hideHintTimeout_.stop(); }
 
 void HintDialog::hide(bool fromPopupManager) {
     if (isVisible()) UIContainerDisplayList::hide(fromPopupManager);

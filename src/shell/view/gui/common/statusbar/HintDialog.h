@@ -13,6 +13,7 @@
 
 #include "engine/display/UIContainerDisplayList.h"
 #include "rt/core/Runtime.h"
+#include "view/popups/PopupTimer.h"
 
 class HintDialog : public UIContainerDisplayList {
 public:
@@ -24,7 +25,6 @@ public:
     static std::shared_ptr<HintDialog> getInstance();
 
     explicit HintDialog(bool flag, std::string qualifiedName = QUALIFIED_NAME);
-    ~HintDialog() override;
 
     std::string MOVIE_LIB_NAME() const override { return "StatusBar"; }
     bool interactive() const override { return false; }
@@ -41,7 +41,7 @@ public:
     std::optional<std::string> messageTxt;
     bool ifTxtMessage = false;
     const std::string& typeDialogPrefix() const { return typeDialogPrefix_; }
-    bool hideTimerRunning() const { return hideHintTimeout_ != 0; }
+    bool hideTimerRunning() const { return hideHintTimeout_.pending(); }
 
     // The layer's and the bubbles' symbols (its movie "popups/HintDialog" holds them).
     static const std::vector<std::string>& symbols();
@@ -57,5 +57,5 @@ protected:
     std::string typeDialogPrefix_;
 
 private:
-    rt::TimerId hideHintTimeout_ = 0;
+    PopupTimer hideHintTimeout_;
 };

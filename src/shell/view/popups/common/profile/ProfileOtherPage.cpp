@@ -77,7 +77,6 @@ int ProfileOtherPage::minutesSince(double updated, double now) {
 ProfileOtherPage::ProfileOtherPage(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 ProfileOtherPage::~ProfileOtherPage() {
-    if (refreshTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(refreshTimer_);
     if (logoutToken_)
         EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
     if (brokerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_CHANGED, brokerToken_);
@@ -143,8 +142,7 @@ void ProfileOtherPage::show(bool fromPopupManager) {
 
 void ProfileOtherPage::hide(bool fromPopupManager) {
     if (Profile::currentUser) Profile::currentUser->removeUserSpriteByName("userInfo");
-    if (refreshTimer_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(refreshTimer_);
-    refreshTimer_ = 0;
+    refreshTimer_.stop();
     UIContainerDisplayList::hide(fromPopupManager);
 }
 
@@ -194,8 +192,8 @@ void ProfileOtherPage::hideGiftBubble() {
 }
 
 void ProfileOtherPage::showOtherPage() {
-    if (!refreshTimer_ && rt::Runtime::hasCurrent())
-        refreshTimer_ = rt::Runtime::current().setInterval(REFRESH_MS, [] {
+    if (!refreshTimer_.pending())
+        refreshTimer_.every(REFRESH_MS, [] {
             if (auto profile = Profile::getInstance()) profile->showOtherProfile();
         });
     show();

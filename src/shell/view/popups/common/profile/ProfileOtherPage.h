@@ -13,6 +13,7 @@
 #include "engine/display/UIContainerDisplayList.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
+#include "view/popups/PopupTimer.h"
 
 class HallData;
 
@@ -52,7 +53,7 @@ public:
     const std::string& giftMode() const { return giftMode_; }
     // The hall the shown player plays in, as the page holds it (none without one).
     const std::shared_ptr<HallData>& hall() const { return hall_; }
-    bool refreshing() const { return refreshTimer_ != 0; }
+    bool refreshing() const { return refreshTimer_.pending(); }
 
 private:
     void drawPlayer();
@@ -63,7 +64,7 @@ private:
 
     std::shared_ptr<HallData> hall_;
     rt::vector::DisplayObjectPtr bubbleShade_;
-    rt::TimerId refreshTimer_ = 0;
+    PopupTimer refreshTimer_;
     std::string giftMode_ = BTN_GIVE_GIFTS;
     EventToken logoutToken_{}, brokerToken_{};
 };

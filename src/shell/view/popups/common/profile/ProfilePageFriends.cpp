@@ -141,12 +141,9 @@ void ProfilePageFriends::opening() {
         [this, weak] {
             friendart::hideJoinFriendsExplainer();
             playing(part("preloader"), true);
-            if (rt::Runtime::hasCurrent() && !timeout_)
-                timeout_ = rt::Runtime::current().setTimeout(LOAD_TIMEOUT_MS, [weak] {
-                    auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock());
-                    if (!s) return;
-                    s->timeout_ = 0;
-                    s->failed();
+            if (!timeout_.pending())
+                timeout_.once(LOAD_TIMEOUT_MS, [weak] {
+                    if (auto s = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) s->failed();
                 });
         },
         [this] { loaded(); }, [this] { failed(); });
@@ -154,8 +151,7 @@ void ProfilePageFriends::opening() {
 
 void ProfilePageFriends::stopLoading() {
     playing(part("preloader"), false);
-    if (timeout_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(timeout_);
-    timeout_ = 0;
+    timeout_.stop();
     friendsWait_.stop();
 }
 

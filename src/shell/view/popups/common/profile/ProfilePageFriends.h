@@ -16,6 +16,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "rt/core/Runtime.h"
 #include "rt/geom/Rect.h"
+#include "view/popups/PopupTimer.h"
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/FriendsDataWait.h"
 
@@ -86,5 +87,5 @@ private:
     std::vector<std::string> tiles_;
     std::vector<std::string> invited_;
     FriendsDataWait friendsWait_;
-    rt::TimerId timeout_ = 0;
+    PopupTimer timeout_;
 };
