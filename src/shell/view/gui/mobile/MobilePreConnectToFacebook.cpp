@@ -29,11 +29,7 @@ std::shared_ptr<MobilePreConnectToFacebook> MobilePreConnectToFacebook::create()
     return screen;
 }
 
-MobilePreConnectToFacebook::~MobilePreConnectToFacebook() {
-    EventDispatcherFW::removeEventListeners(this);
-    if (waitTimer_ && timerRun_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == timerRun_)
-        timerRun_->clearTimer(waitTimer_);
-}
+MobilePreConnectToFacebook::~MobilePreConnectToFacebook() { EventDispatcherFW::removeEventListeners(this); }
 
 std::shared_ptr<rt::vector::Sprite> MobilePreConnectToFacebook::area(const Area& a) {
     auto s = rt::vector::make<rt::vector::Sprite>();
@@ -115,21 +111,17 @@ void MobilePreConnectToFacebook::connectFacebook() {
         this);
     // A login that never answers (no social SDK on the device) must not leave
     // the player in front of two dead buttons.
-    if (rt::Runtime::hasCurrent()) {
-        timerRun_ = &rt::Runtime::current();
-        std::weak_ptr<DisplayObject> weak = shared_from_this();
-        waitTimer_ = timerRun_->setTimeout(CONNECT_WAIT_MS, [this, weak] {
-            if (weak.lock()) onConnectTimeout();
-        });
-    }
+    std::weak_ptr<DisplayObject> weak = shared_from_this();
+    waitTimer_.once(CONNECT_WAIT_MS, [this, weak] {
+        if (weak.lock()) onConnectTimeout();
+    });
     SocialNetwork::changeNetwork("fb");
 }
 
 void MobilePreConnectToFacebook::stopWaiting() {
     waiting_ = false;
     EventDispatcherFW::removeEventListeners(this);
-    if (waitTimer_ && timerRun_) timerRun_->clearTimer(waitTimer_);
-    waitTimer_ = 0;
+    waitTimer_.stop();
 }
 
 void MobilePreConnectToFacebook::onChanged() {
@@ -146,8 +138,7 @@ void MobilePreConnectToFacebook::onNotChanged() {
 // ends this wait. The native-events router will show the choice; until it
 // exists the screen shows it itself.
 void MobilePreConnectToFacebook::onChooseBalance(const rt::Value& answer) {
-    if (waitTimer_ && timerRun_) timerRun_->clearTimer(waitTimer_);
-    waitTimer_ = 0;
+    waitTimer_.stop();
     auto* stage = MobileArt::stage();
     if (!stage) return;
     MobilePreConnectToFacebookChooseLogin::chooseBalance = answer["choose_balance"];
@@ -156,7 +147,6 @@ void MobilePreConnectToFacebook::onChooseBalance(const rt::Value& answer) {
 }
 
 void MobilePreConnectToFacebook::onConnectTimeout() {
-    waitTimer_ = 0;
     if (!waiting_) return;
     Debug::warn("MobilePreConnectToFacebook::onConnectTimeout - no answer from the social network in " +
                 std::to_string(static_cast<int>(CONNECT_WAIT_MS / 1000)) + " s; the choice is open again");

@@ -13,6 +13,7 @@
 #include "rt/core/Runtime.h"
 #include "rt/core/Value.h"
 #include "rt/vector/Sprite.h"
+#include "view/popups/PopupTimer.h"
 
 class MobilePreConnectToFacebook : public rt::vector::Sprite {
 public:
@@ -58,6 +59,5 @@ private:
     rt::vector::DisplayObjectPtr art_;
     std::shared_ptr<rt::vector::Sprite> btnFacebook_, btnGuest_;
     bool armed_ = false, closing_ = false, waiting_ = false;
-    rt::TimerId waitTimer_ = 0;
-    rt::Runtime* timerRun_ = nullptr;
+    PopupTimer waitTimer_;
 };
