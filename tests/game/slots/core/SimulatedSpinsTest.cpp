@@ -40,20 +40,6 @@ bool same(const Paying& a, const Paying& b) {
 // Made on a machine after its k-th paying spin.
 using Change = std::function<void(HallModel&, GameModel&)>;
 
-void features(HallModel& h, int type) {
-    // Respin symbols on type 3, wheel symbols on type 5, marked variants on type 14.
-    std::vector<std::pair<size_t, int>> put;
-    if (type == 3) put = {{5, 112}, {44, 113}, {58, 114}};
-    if (type == 5) put = {{0, 998}, {1, 998}, {2, 998}, {9, 998}};
-    if (type == 14)
-        for (size_t j = 0; j < 16; ++j) put.push_back({j, 20 + static_cast<int>(j % 8) * 10});
-    if (put.empty()) return;
-    Strips s = h.reels();
-    for (auto& strip : s)
-        for (auto [stop, id] : put) strip[stop] = id;
-    h.setReels(s);
-}
-
 void freePlayStrips(HallModel& h) {
     Strips s = h.reels();
     for (auto& strip : s) std::reverse(strip.begin(), strip.end());
@@ -93,7 +79,7 @@ TEST(SimulatedSpins, PlayWhatTheSpinBySpinLoopPlays) {
             auto ref = slotfx::modelOn(refHall, 11), model = slotfx::modelOn(hall, 11);
             const int type = CombinationEngine::engineTypeForMachine(machine);
             for (HallModel* h : {refHall.get(), hall.get()}) {
-                features(*h, type);
+                slotfx::addTypeFeatures(*h, type);
                 freePlayStrips(*h);
             }
 

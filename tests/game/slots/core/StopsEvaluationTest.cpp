@@ -50,21 +50,8 @@ Change placed(int id, int at) {
     };
 }
 
-// The features the fixture lacks, on every reel (as the line checks' own test
-// puts them): respin symbols on type 3, wheel symbols on type 5, marked
-// variants on type 14.
-void features(HallModel& h, GameModel&, int type) {
-    std::vector<std::pair<size_t, int>> put;
-    if (type == 3) put = {{5, 112}, {44, 113}, {58, 114}};
-    if (type == 5) put = {{0, 998}, {1, 998}, {2, 998}, {9, 998}, {10, 998}, {11, 998}};
-    if (type == 14)
-        for (size_t j = 0; j < 16; ++j) put.push_back({j, 20 + static_cast<int>(j % 8) * 10});
-    if (put.empty()) return;
-    Strips s = h.reels();
-    for (auto& strip : s)
-        for (auto [stop, id] : put) strip[stop] = id;
-    h.setReels(s);
-}
+// The fixture with its type's features.
+void features(HallModel& h, GameModel&, int type) { slotfx::addTypeFeatures(h, type); }
 
 bool sameLine(const SpinPays::Line& a, const SpinPays::Line& b) {
     return a.index == b.index && a.group == b.group && a.rew == b.rew && a.bonus == b.bonus && a.bRew == b.bRew &&
