@@ -6,6 +6,7 @@
 // reel instead), a rare multiplier, about 0.3 to 0.4 paying lines a spin and a
 // return near 0.9 of the stake. bench/SlotSpinBench.cpp reports both.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -119,6 +120,14 @@ inline void addTypeFeatures(HallModel& h, int type) {
     for (auto& strip : s)
         for (auto [stop, id] : put) strip[stop] = id;
     h.setReels(s);
+}
+
+// Free play on strips of its own: the base strips reversed, their weights alike.
+inline void addFreePlayStrips(HallModel& h) {
+    std::vector<std::vector<int>> s = h.reels();
+    for (auto& strip : s) std::reverse(strip.begin(), strip.end());
+    h.setFreespinReels(s);
+    h.setFreespinReelsChances(h.reelsChances());
 }
 
 }  // namespace slotfx

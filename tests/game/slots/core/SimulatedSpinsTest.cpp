@@ -40,13 +40,6 @@ bool same(const Paying& a, const Paying& b) {
 // Made on a machine after its k-th paying spin.
 using Change = std::function<void(HallModel&, GameModel&)>;
 
-void freePlayStrips(HallModel& h) {
-    Strips s = h.reels();
-    for (auto& strip : s) std::reverse(strip.begin(), strip.end());
-    h.setFreespinReels(s);
-    h.setFreespinReelsChances(h.reelsChances());
-}
-
 TEST(SimulatedSpins, PlayWhatTheSpinBySpinLoopPlays) {
     constexpr int kSpins = 2000;
     struct Variant {
@@ -80,7 +73,7 @@ TEST(SimulatedSpins, PlayWhatTheSpinBySpinLoopPlays) {
             const int type = CombinationEngine::engineTypeForMachine(machine);
             for (HallModel* h : {refHall.get(), hall.get()}) {
                 slotfx::addTypeFeatures(*h, type);
-                freePlayStrips(*h);
+                slotfx::addFreePlayStrips(*h);
             }
 
             // One by one, as the simulation went before.

@@ -82,12 +82,7 @@ TEST(StopsEvaluation, GivesWhatTheGridOfTheStopsGivesSpinForSpin) {
              h.setReels(s);
          }},
         {"free play on strips of its own, switched on midway",
-         [](HallModel& h, GameModel&, int) {
-             Strips s = h.reels();
-             for (auto& strip : s) std::reverse(strip.begin(), strip.end());
-             h.setFreespinReels(s);
-             h.setFreespinReelsChances(h.reelsChances());
-         },
+         [](HallModel& h, GameModel&, int) { slotfx::addFreePlayStrips(h); },
          [](HallModel&, GameModel& m, int) { m.setIsFreeGame(true); }, kSpins / 2},
         {"the strips changed midway", nullptr, placed(0, 2), kSpins / 2},
         {"stops moved by hand after the draw", nullptr, nullptr, 0, true},

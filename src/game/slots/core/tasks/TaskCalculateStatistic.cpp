@@ -10,7 +10,6 @@
 #include "engine/events/EventDispatcherFW.h"
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/levels/LevelsModel.h"
-#include "slots/core/ICombinationEngine.h"
 #include "slots/core/SimulatedSpins.h"
 #include "slots/core/SpinPays.h"
 #include "slots/core/tasks/IGameController.h"
