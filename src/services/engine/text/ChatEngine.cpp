@@ -287,10 +287,11 @@ DisplayObjectPtr ChatEngine::smileGraphic(const Smile& smile, bool last) {
     const std::pair<const char*, Handler ChatEngine::*> hooks[] = {
         {MouseEvent::MOUSE_OVER, &ChatEngine::onGraphicElementOver},
         {MouseEvent::MOUSE_OUT, &ChatEngine::onGraphicElementOut}};
-    for (const auto& [type, hook] : hooks)
+    for (const auto& [type, member] : hooks)
         graphic->addEventListener(
             type,
-            [self, hook](rt::Event& ev) {
+            // clang before 16 cannot capture a structured binding by name.
+            [self, hook = member](rt::Event& ev) {
                 auto engine = std::static_pointer_cast<ChatEngine>(self.lock());
                 if (engine && (*engine).*hook) ((*engine).*hook)(ev);
             },
