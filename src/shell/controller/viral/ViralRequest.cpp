@@ -13,8 +13,7 @@ ViralRequest::~ViralRequest() { stopWaiting(); }
 void ViralRequest::stopWaiting() {
     for (const auto& [type, token] : listeners_) EventDispatcherFW::removeEventListener(type, token);
     listeners_.clear();
-    if (wait_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(wait_);
-    wait_ = 0;
+    wait_.stop();
     onAnswer_ = nullptr;
 }
 
@@ -42,16 +41,12 @@ void ViralRequest::await(std::string_view success, std::string_view fail, const 
     };
     listen(success, true);
     if (fail != success) listen(fail, false);
-    if (rt::Runtime::hasCurrent()) {
-        run_ = &rt::Runtime::current();
-        wait_ = run_->setTimeout(WAIT_MS, [weak] {
-            auto self = weak.lock();
-            if (!self || self->answered_) return;
-            self->wait_ = 0;
-            Debug::warn("ViralManager - the social network did not answer the request");
-            self->answer(ViralResponse(ViralResponse::STATUS_FAILED));
-        });
-    }
+    wait_.once(WAIT_MS, [weak] {
+        auto self = weak.lock();
+        if (!self || self->answered_) return;
+        Debug::warn("ViralManager - the social network did not answer the request");
+        self->answer(ViralResponse(ViralResponse::STATUS_FAILED));
+    });
     auto keep = shared_from_this();  // an answer during the call may end the queue that holds this request
     calling_ = true;
     const unsigned id = call();

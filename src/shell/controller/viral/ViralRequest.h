@@ -12,8 +12,8 @@
 #include "controller/viral/IViralRequest.h"
 #include "controller/viral/ViralResponse.h"
 #include "engine/events/EventDispatcher.h"
-#include "rt/core/Runtime.h"
 #include "rt/core/Value.h"
+#include "view/popups/PopupTimer.h"
 
 class ViralRequest : public IViralRequest, public std::enable_shared_from_this<ViralRequest> {
 public:
@@ -51,6 +51,5 @@ private:
     unsigned callId_ = 0;
     bool calling_ = false;
     std::vector<std::pair<bool, rt::Value>> early_;  // heard while the call was being made
-    rt::Runtime* run_ = nullptr;
-    rt::TimerId wait_ = 0;
+    PopupTimer wait_;
 };
