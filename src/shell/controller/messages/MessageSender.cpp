@@ -62,13 +62,6 @@ MessageSender::MessageSender(rt::Value receivers, std::shared_ptr<const MessageO
       first_(sendToSocialNetworkFirst),
       dialog_(std::move(dialog)) {}
 
-MessageSender::~MessageSender() { clearWait(); }
-
-void MessageSender::clearWait() {
-    if (wait_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(wait_);
-    wait_ = 0;
-}
-
 void MessageSender::send() {
     if (!post_)
         steps_ = {Step::Server};
@@ -175,21 +168,17 @@ void MessageSender::appStep() {
     AppRequest request = appRequestOf(*message_, SocialNetwork::prepareUsersIds(receivers_), dialog_);
     const unsigned serial = stepSerial_;
     std::weak_ptr<MessageSender> weak = weak_from_this();
-    if (rt::Runtime::hasCurrent()) {
-        run_ = &rt::Runtime::current();
-        // Nobody may answer (a guest's held call, a dialog that cannot be shown).
-        wait_ = run_->setTimeout(APP_REQUEST_WAIT_MS, [weak, serial] {
-            auto self = weak.lock();
-            if (!self || self->finished_ || serial != self->stepSerial_) return;
-            self->wait_ = 0;
-            Debug::warn("MessageSender - the app request got no answer");
-            self->stepDone(false, nullptr);
-        });
-    }
+    // Nobody may answer (a guest's held call, a dialog that cannot be shown).
+    wait_.once(APP_REQUEST_WAIT_MS, [weak, serial] {
+        auto self = weak.lock();
+        if (!self || self->finished_ || serial != self->stepSerial_) return;
+        Debug::warn("MessageSender - the app request got no answer");
+        self->stepDone(false, nullptr);
+    });
     auto self = shared_from_this();
     appRequest(request, [self, serial](const std::string& status, const rt::Value& receivers) {
         if (self->finished_ || serial != self->stepSerial_) return;
-        self->clearWait();
+        self->wait_.stop();
         if (status == MessageSenderResponse::STATUS_SUCCESS)
             self->stepDone(true, receivers.isArray() ? receivers : rt::Value::array());
         else
@@ -216,7 +205,7 @@ void MessageSender::finish(bool ok) {
     if (finished_) return;
     finished_ = true;
     ++stepSerial_;
-    clearWait();
+    wait_.stop();
     result_.status = ok ? MessageSenderResponse::STATUS_SUCCESS : MessageSenderResponse::STATUS_FAILED;
     if (!ok) result_.receivers = nullptr;
     if (IFwApplication* app = Framework::application()) app->updateUserData();

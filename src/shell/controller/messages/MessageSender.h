@@ -13,8 +13,8 @@
 
 #include "controller/messages/MessageObject.h"
 #include "controller/messages/MessageSenderResponse.h"
-#include "rt/core/Runtime.h"
 #include "rt/core/Value.h"
+#include "view/popups/PopupTimer.h"
 
 class MessageSender : public std::enable_shared_from_this<MessageSender> {
 public:
@@ -35,7 +35,6 @@ public:
 
     MessageSender(rt::Value receivers, std::shared_ptr<const MessageObject> message, Callback callback,
                   bool postToSocialNetwork = true, bool sendToSocialNetworkFirst = false, std::string dialog = "");
-    ~MessageSender();
 
     void send();
     const rt::Value& receivers() const { return receivers_; }
@@ -53,7 +52,6 @@ private:
     void appStep();
     void stepDone(bool ok, const rt::Value& receivers);
     void finish(bool ok);
-    void clearWait();
 
     rt::Value receivers_;
     std::shared_ptr<const MessageObject> message_;
@@ -64,6 +62,5 @@ private:
     MessageSenderResponse result_;
     unsigned stepSerial_ = 0;  // the answer of an ended step carries an older number
     bool finished_ = false;
-    rt::Runtime* run_ = nullptr;
-    rt::TimerId wait_ = 0;
+    PopupTimer wait_;
 };
