@@ -244,17 +244,10 @@ unsigned PromoData::getShowConditions(const std::string& place) {
 }
 
 void PromoData::startTimer() {
-    if (timer_ != 0 || !rt::Runtime::hasCurrent()) return;
-    timerRun_ = &rt::Runtime::current();
-    timer_ = timerRun_->setInterval(TICK_MS, [this] { onTick(); });
+    if (!timer_.pending()) timer_.every(TICK_MS, [this] { onTick(); });
 }
 
-void PromoData::stopTimer() {
-    if (timer_ == 0) return;
-    if (timerRun_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == timerRun_) timerRun_->clearTimer(timer_);
-    timer_ = 0;
-    timerRun_ = nullptr;
-}
+void PromoData::stopTimer() { timer_.stop(); }
 
 void PromoData::onTick() {
     if (time_left < 0) stopTimer();

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/events/EventDispatcher.h"
-#include "rt/core/Runtime.h"
 #include "rt/core/Value.h"
+#include "view/popups/PopupTimer.h"
 
 class EventBanner;
 
@@ -64,7 +64,7 @@ public:
 
     void startTimer();
     void stopTimer();
-    bool timerRunning() const { return timer_ != 0; }
+    bool timerRunning() const { return timer_.pending(); }
 
     bool hasCustomSetting(const std::string& name) const;
     rt::Value getCustomSetting(const std::string& name) const;
@@ -106,6 +106,5 @@ public:
 private:
     void onTick();
     EventDispatcher events_;
-    rt::Runtime* timerRun_ = nullptr;
-    rt::TimerId timer_ = 0;
+    PopupTimer timer_;
 };
