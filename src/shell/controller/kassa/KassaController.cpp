@@ -44,17 +44,6 @@ State& st() {
 
 const rt::StaticState::Join joinReset{"KassaController", &KassaController::reset};
 
-// A reply as a record: decoded JSON text, or the object the transport decoded.
-rt::Value record(const rt::Value& reply) {
-    if (reply.isObject()) return reply;
-    if (!reply.isString()) return rt::Value();
-    try {
-        return JsonUtil::parse(reply.asString());
-    } catch (const JsonUtil::ParseError&) {
-        return rt::Value();
-    }
-}
-
 bool isTrue(const rt::Value& v) {
     if (v.isBool()) return v.asBool();
     if (v.isNumber()) return v.toNumber() != 0;
@@ -244,7 +233,7 @@ void KassaController::buyBoosterByCoins(const ProductPtr& product, int quantity)
                           EconomyLinks& links = EconomyLinks::get();
                           // Any record or text is the server's yes, but its error record is a refusal.
                           const bool answered = reply.isObject() || (reply.isString() && !reply.asString().empty());
-                          if (answered && !record(reply).has("error")) {
+                          if (answered && !JsonUtil::decodedOrNone(reply).has("error")) {
                               onTransactionSuccess();
                               if (inAMachine())
                                   links.toast(Locale::T("Boosters_successfully_refilled"));
@@ -272,7 +261,7 @@ void KassaController::buySpotterByCoins(const ProductPtr& product, int quantity)
                       rt::Value::object({{"product_code", product->code()}, {"quantity", quantity}}),
                       HttpCallback([product, quantity](const rt::Value& reply) {
                           EconomyLinks& links = EconomyLinks::get();
-                          const rt::Value answer = record(reply);
+                          const rt::Value answer = JsonUtil::decodedOrNone(reply);
                           if (answer.isObject() && isTrue(answer.get("success")) && answer.has("account")) {
                               onNextRefresh([] { EconomyLinks::get().updateSpotterCounters(); });
                               updateUserData();
@@ -294,7 +283,7 @@ void KassaController::buyDauberByCoins(const ProductPtr& product) {
     GameApi::callGame(GameApi::GAME__BUY_DAUBER_BY_COINS, rt::Value::object({{"code", product->code()}}),
                       HttpCallback([product](const rt::Value& reply) {
                           EconomyLinks& links = EconomyLinks::get();
-                          const rt::Value answer = record(reply);
+                          const rt::Value answer = JsonUtil::decodedOrNone(reply);
                           if (answer.isObject() && isTrue(answer.get("success"))) {
                               onTransactionSuccess();
                               updateUserData();
