@@ -74,12 +74,12 @@ void MessageSender::send() {
         finish(false);
         return;
     }
-    Step step = steps_.front();
-    steps_.erase(steps_.begin());
-    run(step);
+    runNext();
 }
 
-void MessageSender::run(Step step) {
+void MessageSender::runNext() {
+    const Step step = steps_.front();
+    steps_.erase(steps_.begin());
     ++stepSerial_;
     if (step == Step::Server)
         serverStep();
@@ -196,9 +196,7 @@ void MessageSender::stepDone(bool ok, const rt::Value& receivers) {
         finish(true);
         return;
     }
-    Step next = steps_.front();
-    steps_.erase(steps_.begin());
-    run(next);
+    runNext();
 }
 
 void MessageSender::finish(bool ok) {

@@ -47,7 +47,8 @@ public:
 
 private:
     enum class Step { Server, App };
-    void run(Step step);
+    // Takes the first of the steps still to run and starts it.
+    void runNext();
     void serverStep();
     void appStep();
     void stepDone(bool ok, const rt::Value& receivers);
