@@ -338,12 +338,7 @@ void PromoManager::setPromoAsShowed(const std::string& code, HttpCallback callba
 void PromoManager::setPromoAsCompleted(const std::string& code, HttpCallback callback,
                                        const rt::Value& additionalData) {
     if (!online()) return;
-    GameApi::callGame(GameApi::GAME__PROMO_FOR_USER_COMPLETED, rt::Value::object({{"promoCode", code}}),
-                      [code, callback](const rt::Value& reply) {
-                          replaceHistory(reply);
-                          checkBanner(code);
-                          if (callback) callback(reply, rt::Value());
-                      });
+    askAndCheckBanner(GameApi::GAME__PROMO_FOR_USER_COMPLETED, code, callback);
     sendCompleteStatistic(code, additionalData);
     EventDispatcherFW::dispatchEventWith(EVENT_COMPLETE_PROMO, rt::Value(code));
 }
@@ -362,12 +357,15 @@ void PromoManager::sendCompleteStatistic(const std::string& code, const rt::Valu
 
 void PromoManager::setPromoDontShowAgain(const std::string& code, HttpCallback callback) {
     if (!online()) return;
-    GameApi::callGame(GameApi::GAME__PROMO_DONT_SHOW_AGAIN, rt::Value::object({{"promoCode", code}}),
-                      [code, callback](const rt::Value& reply) {
-                          replaceHistory(reply);
-                          checkBanner(code);
-                          if (callback) callback(reply, rt::Value());
-                      });
+    askAndCheckBanner(GameApi::GAME__PROMO_DONT_SHOW_AGAIN, code, callback);
+}
+
+void PromoManager::askAndCheckBanner(const char* action, const std::string& code, HttpCallback callback) {
+    GameApi::callGame(action, rt::Value::object({{"promoCode", code}}), [code, callback](const rt::Value& reply) {
+        replaceHistory(reply);
+        checkBanner(code);
+        if (callback) callback(reply, rt::Value());
+    });
 }
 
 void PromoManager::checkBanner(const std::string& code) {

@@ -94,6 +94,8 @@ private:
     static void updatePromos();
     static void replaceHistory(const rt::Value& reply);
     static void checkBanner(const std::string& code);
+    // Reports a promotion done with (completed, or not to be shown again); the answer is the new history.
+    static void askAndCheckBanner(const char* action, const std::string& code, HttpCallback callback);
     static void runShow(const std::string& code, const std::string& place);
     static void runLoginRequest();
     static void onPurchaseEvent(const std::string& place, const rt::Value& result);
