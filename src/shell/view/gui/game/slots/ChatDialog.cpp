@@ -613,19 +613,16 @@ void ChatDialog::onShortCutTap() {
     sendInput();
 }
 
-void ChatDialog::toggleShortCuts() {
-    if (!shortCuts_) return;
-    shortCuts_->setVisible(!shortCuts_->visible());
-    DialogArt::show(chat_, !shortCuts_->visible());
-    DialogArt::show(smiles_, false);
-    DialogArt::show(settings_, false);
-}
+void ChatDialog::toggleShortCuts() { toggleList(shortCuts_, smiles_); }
 
-void ChatDialog::toggleSmiles() {
-    if (!smiles_) return;
-    smiles_->setVisible(!smiles_->visible());
-    DialogArt::show(chat_, !smiles_->visible());
-    DialogArt::show(shortCuts_, false);
+void ChatDialog::toggleSmiles() { toggleList(smiles_, shortCuts_); }
+
+void ChatDialog::toggleList(const std::shared_ptr<rt::vector::Container>& list,
+                            const std::shared_ptr<rt::vector::Container>& other) {
+    if (!list) return;
+    list->setVisible(!list->visible());
+    DialogArt::show(chat_, !list->visible());
+    DialogArt::show(other, false);
     DialogArt::show(settings_, false);
 }
 

@@ -95,6 +95,9 @@ private:
     void toggleShortCuts();
     void toggleSmiles();
     void toggleSettings();
+    // A list over the chat (short cuts or smiles) opens or closes; the chat shows while it is closed.
+    void toggleList(const std::shared_ptr<rt::vector::Container>& list,
+                    const std::shared_ptr<rt::vector::Container>& other);
     void onSmileClick(const std::string& code);
     void setUpSmileButtons();
     void setUpUserActions();
