@@ -345,25 +345,31 @@ void hidePageElements(Kassa& k) {
 }
 }  // namespace
 
-void Kassa::preBuildHomesPage() {
+void Kassa::openPage(const std::string& title, const std::string& frame, const char* body, bool homeButton) {
     hidePageElements(*this);
-    writeTitle(Locale::T("SHOP"), "shop");
-    DialogArt::show(element("homePage"), true);
-    DialogArt::show(element("btnHome"), false);
+    writeTitle(title, frame);
+    DialogArt::show(element(body), true);
+    DialogArt::show(element("btnHome"), homeButton);
+}
+
+void Kassa::showCounterStatusBar(bool onPage) {
+    const bool shown = onPage && Settings::MOBILE;
+    DialogArt::show(element("mcCounterStatusBar"), shown);
+    if (shown) updateCounterStatusBar(false);
+}
+
+void Kassa::preBuildHomesPage() {
+    openPage(Locale::T("SHOP"), "shop", "homePage", false);
     const bool sale = saleOn();
     const std::string currency = saleCurrency();
     DialogArt::show(element("homePage.btnCredits.saleTape"), sale && currency == TYPE_CREDITS);
     DialogArt::show(element("homePage.btnBoosters.saleTape"), sale && currency == TYPE_BOOSTERS);
     if (KassaController::isGiftCardAllowed()) placeGiftCard(REDEEM_GUFT_CARD_X);
-    DialogArt::show(element("mcCounterStatusBar"), Settings::MOBILE);
-    if (Settings::MOBILE) updateCounterStatusBar(false);
+    showCounterStatusBar(true);
 }
 
 void Kassa::preBuildCreditsPage() {
-    hidePageElements(*this);
-    writeTitle(Locale::T("CREDITS"), "credits");
-    DialogArt::show(element("container"), true);
-    DialogArt::show(element("btnHome"), true);
+    openPage(Locale::T("CREDITS"), "credits", "container", true);
     DialogArt::show(element("saleCorner"), saleOn() && saleCurrency() == TYPE_CREDITS);
     const bool card = KassaController::isGiftCardAllowed();
     if (card && KassaController::isMobilePaymentsAllowed()) {
@@ -372,38 +378,27 @@ void Kassa::preBuildCreditsPage() {
     } else if (card) {
         placeGiftCard(324);
     }
-    DialogArt::show(element("mcCounterStatusBar"), Settings::MOBILE);
-    if (Settings::MOBILE) updateCounterStatusBar(false);
+    showCounterStatusBar(true);
 }
 
 void Kassa::preBuildCoinsPage() {
-    hidePageElements(*this);
-    writeTitle(Locale::T("COINS"), "coins");
-    DialogArt::show(element("container"), true);
-    DialogArt::show(element("btnHome"), true);
+    openPage(Locale::T("COINS"), "coins", "container", true);
     DialogArt::show(element("saleCorner"), saleOn() && saleCurrency() == TYPE_COINS);
     if (KassaController::isGiftCardAllowed()) placeGiftCard(REDEEM_GUFT_CARD_X);
-    DialogArt::show(element("mcCounterStatusBar"), Settings::MOBILE);
-    if (Settings::MOBILE) updateCounterStatusBar(false);
+    showCounterStatusBar(true);
 }
 
 void Kassa::preBuildBoostersPage() {
-    hidePageElements(*this);
-    writeTitle(StringUtils::toUpperCase(Locale::T("boosters1")), "boosters");
-    DialogArt::show(element("container"), true);
-    DialogArt::show(element("btnHome"), true);
+    openPage(StringUtils::toUpperCase(Locale::T("boosters1")), "boosters", "container", true);
     DialogArt::show(element("userBoosters"), true);
-    DialogArt::show(element("mcCounterStatusBar"), false);
+    showCounterStatusBar(false);
     createUsersBoosters();
 }
 
 void Kassa::preBuildFreePage() {
-    hidePageElements(*this);
-    writeTitle(StringUtils::toUpperCase(Locale::T("free")), "free");
-    DialogArt::show(element("freePage"), true);
-    DialogArt::show(element("btnHome"), true);
+    openPage(StringUtils::toUpperCase(Locale::T("free")), "free", "freePage", true);
     if (KassaController::isGiftCardAllowed()) placeGiftCard(REDEEM_GUFT_CARD_X);
-    DialogArt::show(element("mcCounterStatusBar"), false);
+    showCounterStatusBar(false);
 }
 
 // ---- buttons of the web build ------------------------------------------------

@@ -146,6 +146,10 @@ protected:
     // The title of a page: the text into both layers, or the frame of a title clip.
     void writeTitle(const std::string& text, const std::string& frame);
     void placeGiftCard(double x);
+    // A page's start: the others' elements hidden, its title, its body and the home button.
+    void openPage(const std::string& title, const std::string& frame, const char* body, bool homeButton);
+    // The mobile counter shows on the pages that have it, and only on mobile.
+    void showCounterStatusBar(bool onPage);
     // A weak handle to this cashier for listeners.
     std::function<std::shared_ptr<Kassa>()> weakSelf();
     rt::vector::DisplayObjectPtr tileBase(const ProductPtr& product);
