@@ -59,6 +59,19 @@ void stackPanel(const LobbyLinks::Panel& panel, rt::Sprite& root) {
     if (panel.layout) panel.layout();
 }
 
+// Stops a bus listener that may still be listening, and forgets it.
+void stopListening(std::string_view type, EventToken& token) {
+    if (token) EventDispatcherFW::removeEventListener(type, token);
+    token = {};
+}
+
+// The log-out is over once the player's data came again.
+void logOutDone(EventToken& userData) {
+    stopListening(FwEventType::USER_DATA_UPDATED, userData);
+    EventDispatcherFW::dispatchEventWith(ApplicationEventType::BROKER_LOGOUT_COMPLETED);
+    LobbyLinks::get().hideBusyIndicator("LOG_OUT");
+}
+
 }  // namespace
 
 std::shared_ptr<Lobby> Lobby::getInstance() {
@@ -246,8 +259,7 @@ void Lobby::onResourcesPrepared() {
         });
         return;
     }
-    if (sourceToken_) EventDispatcherFW::removeEventListener(FwEventType::SOURCE_LOADED, sourceToken_);
-    sourceToken_ = {};
+    stopListening(FwEventType::SOURCE_LOADED, sourceToken_);
     initializeDialogs();
     // Both layers are made here, before the chooser's view reads the event-center layer.
     EventCenterContainer::getInstance();
@@ -309,9 +321,7 @@ void Lobby::returnToBingoRound() {
 }
 
 void Lobby::sendDailyBonusNotification() {
-    if (externalDataToken_)
-        EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, externalDataToken_);
-    externalDataToken_ = {};
+    stopListening(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, externalDataToken_);
 }
 
 // Entering, showing and hiding.
@@ -430,21 +440,9 @@ void Lobby::onLogOutComplete(const rt::Value&) {
     listenUserData(logOutCompleteToken_, &Lobby::logOutCompleteAndUserDataUpdated);
 }
 
-void Lobby::logOutToLobbyAndUserDataUpdated() {
-    if (logOutToLobbyToken_)
-        EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, logOutToLobbyToken_);
-    logOutToLobbyToken_ = {};
-    EventDispatcherFW::dispatchEventWith(ApplicationEventType::BROKER_LOGOUT_COMPLETED);
-    LobbyLinks::get().hideBusyIndicator("LOG_OUT");
-}
+void Lobby::logOutToLobbyAndUserDataUpdated() { logOutDone(logOutToLobbyToken_); }
 
-void Lobby::logOutCompleteAndUserDataUpdated() {
-    if (logOutCompleteToken_)
-        EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, logOutCompleteToken_);
-    logOutCompleteToken_ = {};
-    EventDispatcherFW::dispatchEventWith(ApplicationEventType::BROKER_LOGOUT_COMPLETED);
-    LobbyLinks::get().hideBusyIndicator("LOG_OUT");
-}
+void Lobby::logOutCompleteAndUserDataUpdated() { logOutDone(logOutCompleteToken_); }
 
 void Lobby::exitToLobby() { logOutToLobbyAndUserDataUpdated(); }
 
@@ -460,9 +458,7 @@ void Lobby::logOutToWaitingRoom() {
 }
 
 void Lobby::logOutToWaitingRoomComplete() {
-    if (waitingRoomToken_)
-        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, waitingRoomToken_);
-    waitingRoomToken_ = {};
+    stopListening(ApplicationEventType::BROKER_LOGOUT_COMPLETED, waitingRoomToken_);
 }
 
 void Lobby::logOutToLobbyEventListener() {
@@ -529,8 +525,7 @@ void Lobby::onRoomReady(bool dataReady) {
 }
 
 void Lobby::userDataUpdatedAndPlayClick() {
-    if (playClickToken_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, playClickToken_);
-    playClickToken_ = {};
+    stopListening(FwEventType::USER_DATA_UPDATED, playClickToken_);
     startNewGame();
 }
 
