@@ -22,6 +22,11 @@
 #include "view/popups/system/Message.h"
 #include "view/popups/system/PermissionsJoinFriendsDialog.h"
 
+void FriendGrid::pausePhotosWhileDragged() {
+    onDrag = [] { FriendsPopupLinks::get().pausePhotos(); };
+    onRest = [] { FriendsPopupLinks::get().resumePhotos(); };
+}
+
 void FriendGrid::clear() {
     if (list) list->removeFromParent();
     list.reset();

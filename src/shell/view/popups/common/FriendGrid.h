@@ -62,6 +62,8 @@ public:
     int lastBuiltIndex = -1;
     // Handlers the owner adds to the list's.
     std::function<void()> onTap, onDrag, onRest;
+    // The friends' photos pause while the list is dragged and go on when it rests.
+    void pausePhotosWhileDragged();
 
 private:
     Geometry geometry_;

@@ -188,8 +188,7 @@ void InviteFriends::createList(const std::string&, const std::vector<std::string
     grid.onTap = [weak] {
         if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onClickHandler();
     };
-    grid.onDrag = [] { FriendsPopupLinks::get().pausePhotos(); };
-    grid.onRest = [] { FriendsPopupLinks::get().resumePhotos(); };
+    grid.pausePhotosWhileDragged();
     grid.rebuild(l, g, currentList, [this](const FriendGrid::Place& p) { buildRow(p); });
     if (auto spinner = l->getChildByName("preloader")) l->addChild(spinner);
 }

@@ -195,8 +195,7 @@ void ProfilePageFriends::createFriendsList(const std::vector<std::string>* ids) 
     grid_.onTap = [weak] {
         if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->onTap();
     };
-    grid_.onDrag = [] { FriendsPopupLinks::get().pausePhotos(); };
-    grid_.onRest = [] { FriendsPopupLinks::get().resumePhotos(); };
+    grid_.pausePhotosWhileDragged();
     grid_.rebuild(page, g, tiles_, [this](const FriendGrid::Place& p) { buildTile(p); });
     if (grid_.list) {
         grid_.list->wheelRows = VISIBLE_ROWS;
