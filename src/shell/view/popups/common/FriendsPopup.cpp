@@ -343,9 +343,7 @@ void FriendsPopup::createList(const std::string& listName, const std::vector<std
         if (ids.empty()) return updateSendButton();
     }
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    grid.onTap = [weak] {
-        if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->onTap();
-    };
+    grid.onTap = whileAlive<FriendsPopup>(weak)(&FriendsPopup::onTap);
     grid.onDrag = [weak] {
         auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());
         if (!self) return;

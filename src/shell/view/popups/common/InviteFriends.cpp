@@ -185,9 +185,7 @@ void InviteFriends::createList(const std::string&, const std::vector<std::string
     g.height = lay.height;
     g.rowOffset = 5;
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    grid.onTap = [weak] {
-        if (auto self = std::static_pointer_cast<InviteFriends>(weak.lock())) self->onClickHandler();
-    };
+    grid.onTap = whileAlive<InviteFriends>(weak)(&InviteFriends::onClickHandler);
     grid.pausePhotosWhileDragged();
     grid.rebuild(l, g, currentList, [this](const FriendGrid::Place& p) { buildRow(p); });
     if (auto spinner = l->getChildByName("preloader")) l->addChild(spinner);

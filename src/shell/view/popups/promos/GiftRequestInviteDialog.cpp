@@ -17,6 +17,7 @@
 #include "rt/core/StaticState.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/common/InformationPopup.h"
 
 using namespace friendart;
@@ -228,9 +229,7 @@ void GiftRequestInviteDialog::createFriensList(const std::string& listKind, bool
         g.height = area->height();
     }
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    grid.onTap = [weak] {
-        if (auto self = std::static_pointer_cast<GiftRequestInviteDialog>(weak.lock())) self->onTap();
-    };
+    grid.onTap = whileAlive<GiftRequestInviteDialog>(weak)(&GiftRequestInviteDialog::onTap);
     grid.rebuild(root, g, currentList, [this](const FriendGrid::Place& p) { buildCell(p); });
     grid.scrollToTop();
 }

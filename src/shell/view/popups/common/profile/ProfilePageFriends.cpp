@@ -192,9 +192,7 @@ void ProfilePageFriends::createFriendsList(const std::vector<std::string>* ids) 
     g.width = area_.width;
     g.height = area_.height;
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    grid_.onTap = [weak] {
-        if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock())) self->onTap();
-    };
+    grid_.onTap = whileAlive<ProfilePageFriends>(weak)(&ProfilePageFriends::onTap);
     grid_.pausePhotosWhileDragged();
     grid_.rebuild(page, g, tiles_, [this](const FriendGrid::Place& p) { buildTile(p); });
     if (grid_.list) {
