@@ -97,6 +97,15 @@ std::vector<std::string> StringUtils::split(std::string_view text, std::string_v
     return out;
 }
 
+std::string StringUtils::join(const std::vector<std::string>& pieces, std::string_view separator) {
+    std::string out;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i) out += separator;
+        out += pieces[i];
+    }
+    return out;
+}
+
 std::string StringUtils::ltrim(std::string_view t) {
     size_t i = 0;
     while (i < t.size() && isBlank(t[i])) ++i;

@@ -29,6 +29,8 @@ public:
     // an empty separator leaves the text whole.
     static std::vector<std::string> split(std::string_view text, char separator);
     static std::vector<std::string> split(std::string_view text, std::string_view separator);
+    // The pieces with the separator between each two ("" for none).
+    static std::string join(const std::vector<std::string>& pieces, std::string_view separator);
     static bool contains(const std::vector<std::string>& list, std::string_view item);
     static std::string trim(std::string_view text);
     static std::string ltrim(std::string_view text);

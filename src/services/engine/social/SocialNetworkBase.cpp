@@ -122,9 +122,7 @@ rt::Value SocialNetworkBase::prepareUsersIds(const rt::Value& ids) {
         for (const auto& id : out) list.push(id);
         return list;
     }
-    std::string joined;
-    for (size_t i = 0; i < out.size(); ++i) joined += (i ? "," : "") + out[i];
-    return joined;
+    return StringUtils::join(out, ",");
 }
 
 bool SocialNetworkBase::isPermissionsLoaded() { return getSNProcesor()->permissionsLoaded(); }

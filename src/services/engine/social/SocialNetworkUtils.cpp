@@ -11,17 +11,12 @@
 #include "engine/user/User.h"
 #include "engine/user/UserConsts.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/StringUtils.h"
 #include "model/common/Urls.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Zlib.h"
 
 namespace {
-std::string join(const std::vector<std::string>& ids) {
-    std::string out;
-    for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + ids[i];
-    return out;
-}
-
 std::string ownId() {
     auto own = SocialNetworkBase::ownUser();
     return own ? own->externalID() : std::string();
@@ -112,7 +107,7 @@ void SocialNetworkUtils::updateStoredUserData(std::optional<Ids> userExternalIds
 
 void SocialNetworkUtils::getStoredUserData(std::optional<Ids> userExternalIds, OnComplete onComplete) {
     Ids ids = userExternalIds ? *userExternalIds : Ids{ownId()};
-    rt::Value params = rt::Value::object({{"users", join(ids)}});
+    rt::Value params = rt::Value::object({{"users", StringUtils::join(ids, ",")}});
     SocialLinks::get().callGame("getUsersData", params, HttpCallback([ids, onComplete](const rt::Value& answer) {
                                     rt::Value reply = decodeReply(answer);
                                     if (!present(reply)) return;

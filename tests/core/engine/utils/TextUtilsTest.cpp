@@ -219,6 +219,16 @@ TEST(StringUtilsSplit, ATextSeparatorIsMatchedWhole) {
     for (const auto& c : cases) EXPECT_EQ(StringUtils::split(c.text, c.separator), c.pieces) << c.text;
 }
 
+TEST(StringUtilsSplit, JoinPutsTheSeparatorBetweenPiecesOnly) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(StringUtils::join(V{}, ","), "");
+    EXPECT_EQ(StringUtils::join(V{"a"}, ","), "a");
+    EXPECT_EQ(StringUtils::join(V{"", "a", ""}, ","), ",a,");
+    EXPECT_EQ(StringUtils::join(V{"1", "2", "3"}, "||"), "1||2||3");
+    for (const char* text : {"", "a", "a,,b", ",lead,trail,"})
+        EXPECT_EQ(StringUtils::join(StringUtils::split(text, ','), ","), text);
+}
+
 TEST(StringUtils, CaseChangesTheLettersOfEveryScriptOfTheProduct) {
     struct Case {
         const char* upper;
