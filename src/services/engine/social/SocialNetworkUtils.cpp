@@ -1,7 +1,6 @@
 #include "engine/social/SocialNetworkUtils.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
@@ -23,11 +22,6 @@ std::string ownId() {
 }
 
 bool isNullValue(const rt::Value& v) { return v.isNil() || (v.isString() && v.asString() == "null"); }
-
-std::string lowerFirst(std::string key) {
-    if (!key.empty()) key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-    return key;
-}
 
 template <size_t N>
 bool listed(const std::array<std::string_view, N>& list, const std::string& name) {
@@ -138,7 +132,7 @@ SocialNetworkUtils::Ids SocialNetworkUtils::updateUserDataFromStorage(const rt::
                     user->setPhotoSocial(value.toString());
                     continue;
                 }
-                std::string property = lowerFirst(field);
+                std::string property = StringUtils::lcfirst(field);
                 if (!user->hasProperty(property)) property = field;
                 if (!user->hasProperty(property) || !user->isWritableProperty(property)) continue;
                 if (!isStoredProfileField(property, isOwn)) continue;
