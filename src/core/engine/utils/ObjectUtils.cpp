@@ -132,3 +132,9 @@ size_t ObjectUtils::getLength(const rt::Value& v) {
     if (!v.isContainer()) return 0;
     return v.size() + v.members()->size();
 }
+
+rt::Value ObjectUtils::listOf(const std::vector<std::string>& texts) {
+    rt::Value list = rt::Value::array();
+    for (const auto& text : texts) list.push(text);
+    return list;
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rt/core/Value.h"
 
@@ -24,5 +25,7 @@ public:
     static rt::Value arrayToObject(const rt::Value& v);
     static rt::Value toArray(const rt::Value& v, bool resetKeys = false);
     static size_t getLength(const rt::Value& v);
+    // The texts as an array, in their order.
+    static rt::Value listOf(const std::vector<std::string>& texts);
     static std::string getStringValue(const std::string& text) { return text; }
 };

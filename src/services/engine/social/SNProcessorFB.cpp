@@ -22,6 +22,7 @@
 #include "engine/user/User.h"
 #include "engine/user/UserConsts.h"
 #include "engine/utils/ExternalInterfaceManager.h"
+#include "engine/utils/ObjectUtils.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "model/common/Urls.h"
@@ -54,12 +55,6 @@ std::string textOr(const rt::Value& reply, const char* key) { return reply.has(k
 
 std::string setting(const char* key) { return Settings::hasSetting(key) ? text(Settings::getSetting(key)) : ""; }
 std::string network() { return setting("NETWORK"); }
-
-rt::Value listOf(const std::vector<std::string>& ids) {
-    rt::Value list = rt::Value::array();
-    for (const auto& id : ids) list.push(id);
-    return list;
-}
 
 bool hasEntries(const rt::Value& v) {
     if (v.isArray()) return v.size() > 0;
@@ -600,7 +595,7 @@ void SNProcessorFB::invite(const rt::Value& userIds, const rt::Value& viralObjec
     if (ids.empty())
         data.set("filters", rt::Value::array({"app_non_users"}));
     else
-        data.set("to", listOf(ids));
+        data.set("to", ObjectUtils::listOf(ids));
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
     FacebookJS::getInstance().request("ui", data, [weak, callId](const rt::Value&, const rt::Value& answer) {
         auto self = weak.lock();

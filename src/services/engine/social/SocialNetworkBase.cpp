@@ -7,6 +7,7 @@
 #include "engine/social/SNProcessorGuest.h"
 #include "engine/social/SocialLinks.h"
 #include "engine/user/User.h"
+#include "engine/utils/ObjectUtils.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
@@ -117,11 +118,7 @@ rt::Value SocialNetworkBase::prepareUsersIds(const rt::Value& ids) {
         if (clean == owner || clean == ownClean) continue;
         out.push_back(clean);
     }
-    if (ids.isArray()) {
-        rt::Value list = rt::Value::array();
-        for (const auto& id : out) list.push(id);
-        return list;
-    }
+    if (ids.isArray()) return ObjectUtils::listOf(out);
     return StringUtils::join(out, ",");
 }
 

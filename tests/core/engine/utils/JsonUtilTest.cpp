@@ -137,6 +137,8 @@ TEST(ObjectUtils, KeysAndLengths) {
     Value arr = Value::array({1, 2, 3});
     arr.set("x", 1);
     EXPECT_EQ(ObjectUtils::getLength(arr), 4u);
+    EXPECT_EQ(ObjectUtils::listOf({}), Value::array());
+    EXPECT_EQ(ObjectUtils::listOf({"b", "", "a"}), Value::array({"b", "", "a"}));
 }
 
 TEST(ObjectUtils, CloneObjectMakesPlainDeepCopies) {
