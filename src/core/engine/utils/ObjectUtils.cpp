@@ -138,3 +138,7 @@ rt::Value ObjectUtils::listOf(const std::vector<std::string>& texts) {
     for (const auto& text : texts) list.push(text);
     return list;
 }
+
+bool ObjectUtils::isOne(const rt::Value& v) {
+    return (v.isBool() && v.asBool()) || (v.isNumber() && v.asNumber() == 1) || (v.isString() && v.asString() == "1");
+}
