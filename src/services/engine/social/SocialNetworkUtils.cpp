@@ -47,6 +47,19 @@ bool present(const rt::Value& reply) {
     }
     return true;
 }
+
+// Both store requests merge what comes back and tell the caller which ids were asked and merged.
+void callStore(const char* action, const rt::Value& params, const SocialNetworkUtils::Ids& ids,
+               const SocialNetworkUtils::OnComplete& onComplete) {
+    SocialLinks::get().callGame(action, params, HttpCallback([ids, onComplete](const rt::Value& answer) {
+                                    rt::Value reply = SocialNetworkUtils::decodeReply(answer);
+                                    if (!present(reply)) return;
+                                    SocialNetworkUtils::Ids merged =
+                                        SocialNetworkUtils::updateUserDataFromStorage(reply);
+                                    if (onComplete) onComplete(ids, merged);
+                                }),
+                                {});
+}
 }  // namespace
 
 rt::Value SocialNetworkUtils::decodeReply(const rt::Value& answer) { return JsonUtil::decodedOrText(answer); }
@@ -90,25 +103,13 @@ void SocialNetworkUtils::updateStoredUserData(std::optional<Ids> userExternalIds
     rt::Value params = rt::Value::object();
     if (!(ids.size() == 1 && ids[0] == ownId())) params.set("friend", true);
     params.set("p", rt::base64::encode(rt::zlib::compress(rt::Bytes(json.begin(), json.end()))));
-    SocialLinks::get().callGame("updateUserData", params, HttpCallback([ids, onComplete](const rt::Value& answer) {
-                                    rt::Value reply = decodeReply(answer);
-                                    if (!present(reply)) return;
-                                    Ids merged = updateUserDataFromStorage(reply);
-                                    if (onComplete) onComplete(ids, merged);
-                                }),
-                                {});
+    callStore("updateUserData", params, ids, onComplete);
 }
 
 void SocialNetworkUtils::getStoredUserData(std::optional<Ids> userExternalIds, OnComplete onComplete) {
     Ids ids = userExternalIds ? *userExternalIds : Ids{ownId()};
     rt::Value params = rt::Value::object({{"users", StringUtils::join(ids, ",")}});
-    SocialLinks::get().callGame("getUsersData", params, HttpCallback([ids, onComplete](const rt::Value& answer) {
-                                    rt::Value reply = decodeReply(answer);
-                                    if (!present(reply)) return;
-                                    Ids merged = updateUserDataFromStorage(reply);
-                                    if (onComplete) onComplete(ids, merged);
-                                }),
-                                {});
+    callStore("getUsersData", params, ids, onComplete);
 }
 
 SocialNetworkUtils::Ids SocialNetworkUtils::updateUserDataFromStorage(const rt::Value& answer) {
