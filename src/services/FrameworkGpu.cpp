@@ -24,6 +24,15 @@ GpuState& gpu() {
     static GpuState g;
     return g;
 }
+
+// The engine's options with the window's size, when there is a window.
+rt::Engine::Options sizedTo(rt::Engine::Options o, const std::shared_ptr<rt::RuntimeStage>& stage) {
+    if (stage) {
+        o.width = stage->stageWidth();
+        o.height = stage->stageHeight();
+    }
+    return o;
+}
 }  // namespace
 
 std::shared_ptr<rt::AssetManager> FrameworkGpu::assetManager = std::make_shared<rt::AssetManager>(1);
@@ -38,12 +47,8 @@ rt::Engine* FrameworkGpu::openWindow() {
         Debug::error("FrameworkGpu::openWindow - no runtime loop to run the GPU engine on");
         return nullptr;
     }
-    rt::Engine::Options o = engineOptions;
     const auto& stage = Framework::stage();
-    if (stage) {
-        o.width = stage->stageWidth();
-        o.height = stage->stageHeight();
-    }
+    const rt::Engine::Options o = sizedTo(engineOptions, stage);
     gpu().engine = std::make_unique<rt::Engine>(rt::Runtime::current(), o);
     rt::Engine& engine = *gpu().engine;
     if (stage) stage->attach(engine);
@@ -60,13 +65,9 @@ void FrameworkGpu::start() {
     // Touches arrive as plain pointer events: the engine has no multi-touch of its own.
     Debug::log("FrameworkGpu::start - creating the GPU engine");
     ApplicationDimensions& d = dimensions();
-    rt::Engine::Options o = engineOptions;
     const auto& stage = Framework::stage();
     // The window is the runtime stage; the GPU stage takes the tracked size.
-    if (stage) {
-        o.width = stage->stageWidth();
-        o.height = stage->stageHeight();
-    }
+    const rt::Engine::Options o = sizedTo(engineOptions, stage);
     if (!rt::Runtime::hasCurrent()) {
         Debug::error("FrameworkGpu::start - no runtime loop to run the GPU engine on");
         return;

@@ -5,6 +5,19 @@
 
 namespace rt::vector {
 
+void Canvas::blendRgba(const uint8_t* pixels, int pitch, int w, int h, int x, int y, float alpha) {
+    for (int r = 0; r < h; ++r) {
+        const uint8_t* p = pixels + static_cast<size_t>(r) * pitch;
+        for (int c = 0; c < w; ++c, p += 4) {
+            int tx = x + c, ty = y + r;
+            if (p[3] == 0 || tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
+            float a = p[3] / 255.0f * alpha;
+            float src[4] = {p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a, a};
+            blend(tx, ty, src, 1);
+        }
+    }
+}
+
 namespace {
 // b / 255 for every byte: the factors fromPixels computes, looked up.
 struct UnitTable {

@@ -5,6 +5,7 @@
 // a quarter of the memory), read premultiplied with the very values
 // `fromPixels` would have stored; writing into one turns it into floats first.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,10 @@ public:
         d[2] = premul[2] * coverage + d[2] * k;
         d[3] = premul[3] * coverage + d[3] * k;
     }
+    // Source-over of straight-alpha RGBA bytes (rows `pitch` bytes apart) with
+    // their top left at (x, y), alpha scaled by `alpha`; what falls off the
+    // canvas is cut, and, as with blend, the clip is not applied.
+    void blendRgba(const uint8_t* pixels, int pitch, int w, int h, int x, int y, float alpha);
 
     // Draws an image through m (image pixels to canvas pixels), colour transformed,
     // source over, nearest or bilinear; `mask` (same size as this) scales coverage.

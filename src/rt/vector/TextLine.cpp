@@ -43,16 +43,7 @@ void TextLine::renderContent(VectorPainter& painter, const Matrix& m, const Colo
                 int oy =
                     static_cast<int>(std::lround((baselineY_ + f.baselineShift - top) * scale)) - TTF_FontAscent(font);
                 SDL_LockSurface(s);
-                for (int r = 0; r < s->h; ++r) {
-                    const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(r) * s->pitch;
-                    for (int c = 0; c < s->w; ++c, p += 4) {
-                        int tx = ox + c, ty = oy + r;
-                        if (p[3] == 0 || tx < 0 || ty < 0 || tx >= cache_.width() || ty >= cache_.height()) continue;
-                        float a = p[3] / 255.0f * alpha;
-                        float src[4] = {p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a, a};
-                        cache_.blend(tx, ty, src, 1);
-                    }
-                }
+                cache_.blendRgba(static_cast<const uint8_t*>(s->pixels), s->pitch, s->w, s->h, ox, oy, alpha);
                 SDL_UnlockSurface(s);
                 SDL_FreeSurface(s);
             }

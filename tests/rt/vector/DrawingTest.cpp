@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -284,6 +285,35 @@ TEST(VectorDrawingTest, OnlyChangesThatCanShowRecomposeTheStage) {
 // Float pixels back to bytes: every straight-alpha byte pixel that holds any
 // alpha comes back as it was, and pixels blended at the edges of opaque, half
 // and clear fills give the rounding of colour over alpha, whole or by part.
+// Rendered text arrives as straight-alpha bytes: each is premultiplied, scaled
+// by the run's alpha, laid over what is there, and cut at the canvas's edges.
+TEST(VectorDrawingTest, StraightAlphaBytesAreLaidOverAndCutAtTheEdges) {
+    // Two rows of three pixels, each row padded to 16 bytes.
+    uint8_t bytes[32] = {};
+    const uint8_t row0[12] = {255, 0, 0, 255, 0, 255, 0, 128, 9, 9, 9, 0};
+    const uint8_t row1[12] = {0, 0, 255, 255, 255, 255, 255, 51, 0, 0, 0, 255};
+    std::copy(row0, row0 + 12, bytes);
+    std::copy(row1, row1 + 12, bytes + 16);
+    Canvas canvas(3, 3);
+    const float grey[4] = {0.25f, 0.25f, 0.25f, 0.5f};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) canvas.blend(x, y, grey, 1);
+    canvas.blendRgba(bytes, 16, 3, 2, -1, 2, 0.5f);  // the first column and the second row fall off
+
+    auto over = [&](const uint8_t* p) {
+        float a = p[3] / 255.0f * 0.5f, k = 1 - a;
+        return std::array<float, 4>{p[0] / 255.0f * a + grey[0] * k, p[1] / 255.0f * a + grey[1] * k,
+                                    p[2] / 255.0f * a + grey[2] * k, a + grey[3] * k};
+    };
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
+            std::array<float, 4> want{grey[0], grey[1], grey[2], grey[3]};
+            if (y == 2 && x == 0) want = over(row0 + 4);  // the clear third pixel leaves its place as it was
+            for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(canvas.at(x, y)[i], want[static_cast<size_t>(i)]);
+        }
+}
+
 TEST(VectorDrawingTest, PremultipliedPixelsComeBackAsTheirBytes) {
     PixelBuffer all(256, 256);
     for (int a = 0; a < 256; ++a)

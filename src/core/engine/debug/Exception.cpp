@@ -5,6 +5,7 @@
 #include "engine/events/FwEventType.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/ObjectUtils.h"
 #include "framework/SeamCheck.h"
 #include "framework/SeamList.h"
 #include "model/common/Settings.h"
@@ -155,11 +156,7 @@ void Exception::enqueue(rt::Value record, bool front) {
 bool Exception::switchedOn(const std::string& type) {
     const rt::Value& cfg = state().config;
     if (!cfg.isObject() || !cfg.has(type)) return true;
-    rt::Value v = cfg.get(type);
-    if (v.isBool()) return v.asBool();
-    if (v.isNumber()) return v.toNumber() == 1;
-    if (v.isString()) return v.asString() == "1";
-    return false;
+    return ObjectUtils::isOne(cfg.get(type));
 }
 
 void Exception::loadConfig() {

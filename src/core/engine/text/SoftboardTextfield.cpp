@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/utils/StringUtils.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Stage.h"
 
@@ -142,16 +143,8 @@ SoftboardTextfield& SoftboardTextfield::enableEnterToClosing() {
 }
 
 void SoftboardTextfield::onChange() {
-    auto split = [](const std::string& s, const std::string& sep) {
-        std::vector<std::string> parts;
-        size_t from = 0;
-        for (size_t at; (at = s.find(sep, from)) != std::string::npos; from = at + sep.size())
-            parts.push_back(s.substr(from, at - from));
-        parts.push_back(s.substr(from));
-        return parts;
-    };
-    auto parts = split(native_->text(), "\n");
-    if (parts.size() == 1) parts = split(native_->text(), "\\n");
+    auto parts = StringUtils::split(native_->text(), "\n");
+    if (parts.size() == 1) parts = StringUtils::split(native_->text(), "\\n");
     if (parts.size() < 2) return;
     std::string joined;
     for (const auto& p : parts) joined += p;

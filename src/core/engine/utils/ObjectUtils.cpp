@@ -132,3 +132,13 @@ size_t ObjectUtils::getLength(const rt::Value& v) {
     if (!v.isContainer()) return 0;
     return v.size() + v.members()->size();
 }
+
+rt::Value ObjectUtils::listOf(const std::vector<std::string>& texts) {
+    rt::Value list = rt::Value::array();
+    for (const auto& text : texts) list.push(text);
+    return list;
+}
+
+bool ObjectUtils::isOne(const rt::Value& v) {
+    return (v.isBool() && v.asBool()) || (v.isNumber() && v.asNumber() == 1) || (v.isString() && v.asString() == "1");
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rt/core/Value.h"
 
@@ -24,5 +25,9 @@ public:
     static rt::Value arrayToObject(const rt::Value& v);
     static rt::Value toArray(const rt::Value& v, bool resetKeys = false);
     static size_t getLength(const rt::Value& v);
+    // The texts as an array, in their order.
+    static rt::Value listOf(const std::vector<std::string>& texts);
+    // A flag as the servers write one: true, the number 1 or the text "1".
+    static bool isOne(const rt::Value& v);
     static std::string getStringValue(const std::string& text) { return text; }
 };

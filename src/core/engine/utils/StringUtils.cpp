@@ -81,13 +81,27 @@ bool StringUtils::contains(const std::vector<std::string>& list, std::string_vie
 }
 
 std::vector<std::string> StringUtils::split(std::string_view text, char separator) {
+    return split(text, std::string_view(&separator, 1));
+}
+
+std::vector<std::string> StringUtils::split(std::string_view text, std::string_view separator) {
+    if (separator.empty()) return {std::string(text)};
     std::vector<std::string> out;
     size_t start = 0;
     for (;;) {
         size_t at = text.find(separator, start);
         out.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) break;
-        start = at + 1;
+        start = at + separator.size();
+    }
+    return out;
+}
+
+std::string StringUtils::join(const std::vector<std::string>& pieces, std::string_view separator) {
+    std::string out;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i) out += separator;
+        out += pieces[i];
     }
     return out;
 }

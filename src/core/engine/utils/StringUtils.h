@@ -25,8 +25,12 @@ public:
     static std::string B64Decode(std::string_view text);
     static bool isBase64(std::string_view text);
 
-    // Every piece between separators, empty ones included ("a,,b" gives three).
+    // Every piece between separators, empty ones included ("a,,b" gives three);
+    // an empty separator leaves the text whole.
     static std::vector<std::string> split(std::string_view text, char separator);
+    static std::vector<std::string> split(std::string_view text, std::string_view separator);
+    // The pieces with the separator between each two ("" for none).
+    static std::string join(const std::vector<std::string>& pieces, std::string_view separator);
     static bool contains(const std::vector<std::string>& list, std::string_view item);
     static std::string trim(std::string_view text);
     static std::string ltrim(std::string_view text);

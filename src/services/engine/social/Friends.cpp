@@ -14,6 +14,7 @@
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/social/SocialNetworkUtils.h"
 #include "engine/user/User.h"
+#include "engine/utils/StringUtils.h"
 #include "engine/utils/Time.h"
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
@@ -33,12 +34,6 @@ State& st() {
     return s;
 }
 const rt::StaticState::Join joinReset{"Friends", &Friends::reset};
-
-std::string join(const Friends::Ids& ids) {
-    std::string out;
-    for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + ids[i];
-    return out;
-}
 
 std::shared_ptr<User> registered(const std::string& id) {
     auto& users = SocialNetworkBase::Users();
@@ -134,7 +129,7 @@ void Friends::loadFriendsInfo() {
             // A failed request ends the load as if nothing had come back, so a
             // caller waiting for the lists always hears the ready event.
             SocialLinks::get().callGame(
-                "getFriendsInfo", rt::Value::object({{"ids", join(ids)}}),
+                "getFriendsInfo", rt::Value::object({{"ids", StringUtils::join(ids, ",")}}),
                 HttpCallback([once](const rt::Value& reply) { once(SocialNetworkUtils::decodeReply(reply)); }),
                 HttpCallback([once](const rt::Value&) {
                     Debug::warn("Friends: getFriendsInfo failed");
@@ -170,7 +165,8 @@ void Friends::finish(const rt::Value& reply) {
 }
 
 void Friends::loadFriendsStatus() {
-    SocialLinks::get().callGame("getUsersStatus", rt::Value::object({{"externalIds", join(st().inApp)}}),
+    SocialLinks::get().callGame("getUsersStatus",
+                                rt::Value::object({{"externalIds", StringUtils::join(st().inApp, ",")}}),
                                 HttpCallback([](const rt::Value& answer) {
                                     rt::Value reply = SocialNetworkUtils::decodeReply(answer);
                                     if (reply.isNil()) return;

@@ -22,6 +22,7 @@
 #include "engine/user/User.h"
 #include "engine/user/UserConsts.h"
 #include "engine/utils/ExternalInterfaceManager.h"
+#include "engine/utils/ObjectUtils.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "model/common/Urls.h"
@@ -54,18 +55,6 @@ std::string textOr(const rt::Value& reply, const char* key) { return reply.has(k
 
 std::string setting(const char* key) { return Settings::hasSetting(key) ? text(Settings::getSetting(key)) : ""; }
 std::string network() { return setting("NETWORK"); }
-
-std::string joined(const std::vector<std::string>& ids) {
-    std::string out;
-    for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + ids[i];
-    return out;
-}
-
-rt::Value listOf(const std::vector<std::string>& ids) {
-    rt::Value list = rt::Value::array();
-    for (const auto& id : ids) list.push(id);
-    return list;
-}
 
 bool hasEntries(const rt::Value& v) {
     if (v.isArray()) return v.size() > 0;
@@ -589,7 +578,7 @@ void SNProcessorFB::checkInvitor() {
         rt::Value data = reply.get("data");
         if (!data.isNil() && text(data) != "")
             Statistic::sendViralReturnedData(
-                rt::Value::object({{"code", data}, {"eid_from", invitor}, {"ids", joined(ids)}}));
+                rt::Value::object({{"code", data}, {"eid_from", invitor}, {"ids", StringUtils::join(ids, ",")}}));
     })->execute();
 }
 
@@ -606,7 +595,7 @@ void SNProcessorFB::invite(const rt::Value& userIds, const rt::Value& viralObjec
     if (ids.empty())
         data.set("filters", rt::Value::array({"app_non_users"}));
     else
-        data.set("to", listOf(ids));
+        data.set("to", ObjectUtils::listOf(ids));
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
     FacebookJS::getInstance().request("ui", data, [weak, callId](const rt::Value&, const rt::Value& answer) {
         auto self = weak.lock();
@@ -626,8 +615,8 @@ void SNProcessorFB::appRequest(const rt::Value& userIds, const rt::Value& exclud
     if (Settings::MOBILE) return;
     page("disableAll");
     rt::Value data = rt::Value::object({{"method", "apprequests"},
-                                        {"to", joined(idList(userIds))},
-                                        {"exclude_ids", joined(idList(excludedUserIds))},
+                                        {"to", StringUtils::join(idList(userIds), ",")},
+                                        {"exclude_ids", StringUtils::join(idList(excludedUserIds), ",")},
                                         {"message", viralObject.get("description")},
                                         {"title", viralObject.get("title")},
                                         {"data", viralObject.get("token_id")}});

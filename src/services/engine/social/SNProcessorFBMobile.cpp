@@ -5,6 +5,7 @@
 #include "engine/social/SocialNetworkBase.h"
 #include "engine/social/SocialNetworkEvents.h"
 #include "engine/utils/CapabilitiesFW.h"
+#include "engine/utils/ObjectUtils.h"
 #include "model/common/SettingsMobile.h"
 #include "rt/core/StaticState.h"
 #include "rt/platform/NativeServices.h"
@@ -18,12 +19,6 @@ using DialogOutcome = rt::SocialSdkService::DialogOutcome;
 rt::SocialSdkService& sdk() { return rt::NativeServices::socialSdk(); }
 void send(std::string_view name, const rt::Value& data = nullptr) { EventDispatcherFW::dispatchEventWith(name, data); }
 std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
-
-rt::Value listOf(const std::vector<std::string>& ids) {
-    rt::Value list = rt::Value::array();
-    for (const auto& id : ids) list.push(id);
-    return list;
-}
 
 const char* eventName(SessionEvent e) {
     switch (e) {
@@ -106,7 +101,7 @@ void SNProcessorFBMobile::applyAfterConnectFunction() {
 }
 
 void SNProcessorFBMobile::tokenPermissions() {
-    rt::Value list = listOf(sdk().accessToken().permissions);
+    rt::Value list = ObjectUtils::listOf(sdk().accessToken().permissions);
     onPermissionsLoaded(list);
 }
 
@@ -235,7 +230,7 @@ void SNProcessorFBMobile::showGameRequest(const rt::Value& viralObject, std::vec
             auto self = weak.lock();
             if (!self) return;
             if (outcome == DialogOutcome::Completed && !to.empty())
-                ((*self).*success)(viralResponse("success", listOf(to), requestId), callId);
+                ((*self).*success)(viralResponse("success", ObjectUtils::listOf(to), requestId), callId);
             else
                 ((*self).*failure)(viralResponse("failed"), callId);
         });

@@ -7,6 +7,7 @@
 #include "engine/social/SNProcessorGuest.h"
 #include "engine/social/SocialLinks.h"
 #include "engine/user/User.h"
+#include "engine/utils/ObjectUtils.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
@@ -117,14 +118,8 @@ rt::Value SocialNetworkBase::prepareUsersIds(const rt::Value& ids) {
         if (clean == owner || clean == ownClean) continue;
         out.push_back(clean);
     }
-    if (ids.isArray()) {
-        rt::Value list = rt::Value::array();
-        for (const auto& id : out) list.push(id);
-        return list;
-    }
-    std::string joined;
-    for (size_t i = 0; i < out.size(); ++i) joined += (i ? "," : "") + out[i];
-    return joined;
+    if (ids.isArray()) return ObjectUtils::listOf(out);
+    return StringUtils::join(out, ",");
 }
 
 bool SocialNetworkBase::isPermissionsLoaded() { return getSNProcesor()->permissionsLoaded(); }

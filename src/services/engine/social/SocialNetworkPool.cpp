@@ -9,6 +9,7 @@
 #include "engine/social/SocialNetworkUtils.h"
 #include "engine/transport/HttpChecker.h"
 #include "engine/user/User.h"
+#include "engine/utils/ObjectUtils.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "rt/core/Runtime.h"
@@ -83,9 +84,7 @@ void SocialNetworkPool::drain() {
             if (!StringUtils::contains(merged, id)) rest.push_back(id);
         std::vector<std::string> still = stillNeeded(rest);
         if (still.empty()) return announce();
-        rt::Value ids = rt::Value::array();
-        for (const auto& id : still) ids.push(id);
-        SocialNetworkBase::loadExternalUsersData(ids);
+        SocialNetworkBase::loadExternalUsersData(ObjectUtils::listOf(still));
     });
 }
 

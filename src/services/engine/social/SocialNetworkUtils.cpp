@@ -1,7 +1,6 @@
 #include "engine/social/SocialNetworkUtils.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/debug/Debug.h"
 #include "engine/events/EventDispatcherFW.h"
@@ -11,28 +10,18 @@
 #include "engine/user/User.h"
 #include "engine/user/UserConsts.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/StringUtils.h"
 #include "model/common/Urls.h"
 #include "rt/codec/Base64.h"
 #include "rt/codec/Zlib.h"
 
 namespace {
-std::string join(const std::vector<std::string>& ids) {
-    std::string out;
-    for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + ids[i];
-    return out;
-}
-
 std::string ownId() {
     auto own = SocialNetworkBase::ownUser();
     return own ? own->externalID() : std::string();
 }
 
 bool isNullValue(const rt::Value& v) { return v.isNil() || (v.isString() && v.asString() == "null"); }
-
-std::string lowerFirst(std::string key) {
-    if (!key.empty()) key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-    return key;
-}
 
 template <size_t N>
 bool listed(const std::array<std::string_view, N>& list, const std::string& name) {
@@ -57,6 +46,19 @@ bool present(const rt::Value& reply) {
         return false;
     }
     return true;
+}
+
+// Both store requests merge what comes back and tell the caller which ids were asked and merged.
+void callStore(const char* action, const rt::Value& params, const SocialNetworkUtils::Ids& ids,
+               const SocialNetworkUtils::OnComplete& onComplete) {
+    SocialLinks::get().callGame(action, params, HttpCallback([ids, onComplete](const rt::Value& answer) {
+                                    rt::Value reply = SocialNetworkUtils::decodeReply(answer);
+                                    if (!present(reply)) return;
+                                    SocialNetworkUtils::Ids merged =
+                                        SocialNetworkUtils::updateUserDataFromStorage(reply);
+                                    if (onComplete) onComplete(ids, merged);
+                                }),
+                                {});
 }
 }  // namespace
 
@@ -101,25 +103,13 @@ void SocialNetworkUtils::updateStoredUserData(std::optional<Ids> userExternalIds
     rt::Value params = rt::Value::object();
     if (!(ids.size() == 1 && ids[0] == ownId())) params.set("friend", true);
     params.set("p", rt::base64::encode(rt::zlib::compress(rt::Bytes(json.begin(), json.end()))));
-    SocialLinks::get().callGame("updateUserData", params, HttpCallback([ids, onComplete](const rt::Value& answer) {
-                                    rt::Value reply = decodeReply(answer);
-                                    if (!present(reply)) return;
-                                    Ids merged = updateUserDataFromStorage(reply);
-                                    if (onComplete) onComplete(ids, merged);
-                                }),
-                                {});
+    callStore("updateUserData", params, ids, onComplete);
 }
 
 void SocialNetworkUtils::getStoredUserData(std::optional<Ids> userExternalIds, OnComplete onComplete) {
     Ids ids = userExternalIds ? *userExternalIds : Ids{ownId()};
-    rt::Value params = rt::Value::object({{"users", join(ids)}});
-    SocialLinks::get().callGame("getUsersData", params, HttpCallback([ids, onComplete](const rt::Value& answer) {
-                                    rt::Value reply = decodeReply(answer);
-                                    if (!present(reply)) return;
-                                    Ids merged = updateUserDataFromStorage(reply);
-                                    if (onComplete) onComplete(ids, merged);
-                                }),
-                                {});
+    rt::Value params = rt::Value::object({{"users", StringUtils::join(ids, ",")}});
+    callStore("getUsersData", params, ids, onComplete);
 }
 
 SocialNetworkUtils::Ids SocialNetworkUtils::updateUserDataFromStorage(const rt::Value& answer) {
@@ -143,7 +133,7 @@ SocialNetworkUtils::Ids SocialNetworkUtils::updateUserDataFromStorage(const rt::
                     user->setPhotoSocial(value.toString());
                     continue;
                 }
-                std::string property = lowerFirst(field);
+                std::string property = StringUtils::lcfirst(field);
                 if (!user->hasProperty(property)) property = field;
                 if (!user->hasProperty(property) || !user->isWritableProperty(property)) continue;
                 if (!isStoredProfileField(property, isOwn)) continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/classes/Locale.h"
+#include "engine/utils/StringUtils.h"
 #include "rt/core/Random.h"
 #include "rt/core/Runtime.h"
 #include "rt/vector/MouseEvent.h"
@@ -44,14 +45,6 @@ void dropLastCharacter(std::string& s) {
     s.erase(i);
 }
 
-std::vector<std::string> split(const std::string& text, const std::string& sep) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t at; (at = text.find(sep, from)) != std::string::npos; from = at + sep.size())
-        parts.push_back(text.substr(from, at - from));
-    parts.push_back(text.substr(from));
-    return parts;
-}
 }  // namespace
 
 ChatEngine::ChatEngine(Dictionary mapper, ElementFormat formatting, double width, bool newMessagesOnTop)
@@ -128,7 +121,7 @@ void ChatEngine::addMessages(const rt::Value& messages) {
             e.loginExtraY = std::isfinite(y) ? y : 0;
         } else {
             e.systemFormat = createChatSystemMessageElementFormat();
-            std::vector<std::string> parts = split(e.text, BLOCK_SEPARATOR);
+            std::vector<std::string> parts = StringUtils::split(e.text, BLOCK_SEPARATOR);
             if (parts.size() > 1) {
                 // A block notice: the user name is the fourth part, the block time the fifth.
                 e.text = parts.size() >= 4

@@ -15,10 +15,6 @@ static const rt::StaticState::Join joinReset{"FwUserDataParser", &FwUserDataPars
 void FwUserDataParser::reset() { sendGAEvent = nullptr; }
 
 namespace {
-bool isOne(const rt::Value& v) {
-    return (v.isNumber() && v.asNumber() == 1) || (v.isString() && v.asString() == "1") || (v.isBool() && v.asBool());
-}
-
 bool empty(const rt::Value& v) {
     return v.isNil() || (v.isString() && v.asString().empty()) || (v.isBool() && !v.asBool()) ||
            (v.isContainer() && v.size() == 0 && v.members()->empty());
@@ -72,7 +68,7 @@ void FwUserDataParser::parse(const rt::Value& data) {
         }
         data.remove("soundLevel");
     }
-    if (data.has("is_registr") && isOne(data.get("is_registr"))) {
+    if (data.has("is_registr") && ObjectUtils::isOne(data.get("is_registr"))) {
         user_.set("registration", true);
         if (sendGAEvent) sendGAEvent("LevelReached:Level1", 1, "");
         user_.set("firstBonusCount", user_.coins());

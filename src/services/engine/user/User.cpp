@@ -16,6 +16,7 @@
 #include "engine/user/UserDataParser.h"
 #include "engine/user/UserSprite.h"
 #include "engine/utils/MathUtils.h"
+#include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "model/common/Urls.h"
 
@@ -35,18 +36,6 @@ bool derivedProperty(std::string_view name) {
 // Fields without a property of their own name.
 bool hiddenField(std::string_view name) { return name == "ABGroups"; }
 bool readOnlyField(std::string_view name) { return name == "ABGroups" || name == "payerStatusBase"; }
-
-std::vector<std::string> splitAll(const std::string& text, const std::string& sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + sep.size();
-    }
-    return out;
-}
 
 std::string asText(const rt::Value& v) {
     return v.isString() ? v.asString() : v.isNil() ? std::string() : v.toString();
@@ -179,7 +168,7 @@ void User::set(std::string_view name, const rt::Value& value) {
     if (name == "externalID") {
         std::string text = asText(value);
         if (text.find('|') != std::string::npos) {
-            std::vector<std::string> parts = splitAll(text, "|");
+            std::vector<std::string> parts = StringUtils::split(text, '|');
             setValue("externalID", parts[0]);
             set("network", parts[1]);
         } else {
@@ -259,7 +248,7 @@ std::string User::fullName() {
 }
 
 void User::setFullName(const std::string& name) {
-    std::vector<std::string> parts = splitAll(name, name.find("  ") != std::string::npos ? "  " : " ");
+    std::vector<std::string> parts = StringUtils::split(name, name.find("  ") != std::string::npos ? "  " : " ");
     if (!parts.empty()) setFirstName(parts[0]);
     if (parts.size() >= 2) setLastName(parts[1]);
 }

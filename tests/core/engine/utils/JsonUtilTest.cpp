@@ -137,6 +137,33 @@ TEST(ObjectUtils, KeysAndLengths) {
     Value arr = Value::array({1, 2, 3});
     arr.set("x", 1);
     EXPECT_EQ(ObjectUtils::getLength(arr), 4u);
+    EXPECT_EQ(ObjectUtils::listOf({}), Value::array());
+    EXPECT_EQ(ObjectUtils::listOf({"b", "", "a"}), Value::array({"b", "", "a"}));
+}
+
+TEST(ObjectUtils, IsOneReadsTheServersFlags) {
+    struct Case {
+        Value value;
+        bool one;
+    };
+    const Case cases[] = {
+        {true, true},
+        {1, true},
+        {1.0, true},
+        {"1", true},
+        {false, false},
+        {0, false},
+        {2, false},
+        {0.5, false},
+        {"0", false},
+        {"true", false},
+        {" 1", false},
+        {"1.0", false},
+        {Value::null(), false},
+        {Value(), false},
+        {Value::array({1}), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ObjectUtils::isOne(c.value), c.one) << JsonUtil::encode(c.value);
 }
 
 TEST(ObjectUtils, CloneObjectMakesPlainDeepCopies) {

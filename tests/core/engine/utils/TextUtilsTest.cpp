@@ -200,6 +200,35 @@ TEST(StringUtilsSplit, KeepsEmptyPieces) {
     EXPECT_EQ(StringUtils::split("1|2|", '|'), (V{"1", "2", ""}));
 }
 
+TEST(StringUtilsSplit, ATextSeparatorIsMatchedWhole) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        const char* separator;
+        V pieces;
+    };
+    const Case cases[] = {
+        {"a||b||", "||", {"a", "b", ""}},
+        {"a|b||c", "||", {"a|b", "c"}},
+        {"|||", "||", {"", "|"}},
+        {"John  van Dam", "  ", {"John", "van Dam"}},
+        {"line\\nnext", "\\n", {"line", "next"}},
+        {"no separator", "||", {"no separator"}},
+        {"kept whole", "", {"kept whole"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringUtils::split(c.text, c.separator), c.pieces) << c.text;
+}
+
+TEST(StringUtilsSplit, JoinPutsTheSeparatorBetweenPiecesOnly) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(StringUtils::join(V{}, ","), "");
+    EXPECT_EQ(StringUtils::join(V{"a"}, ","), "a");
+    EXPECT_EQ(StringUtils::join(V{"", "a", ""}, ","), ",a,");
+    EXPECT_EQ(StringUtils::join(V{"1", "2", "3"}, "||"), "1||2||3");
+    for (const char* text : {"", "a", "a,,b", ",lead,trail,"})
+        EXPECT_EQ(StringUtils::join(StringUtils::split(text, ','), ","), text);
+}
+
 TEST(StringUtils, CaseChangesTheLettersOfEveryScriptOfTheProduct) {
     struct Case {
         const char* upper;

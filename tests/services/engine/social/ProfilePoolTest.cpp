@@ -147,6 +147,40 @@ TEST_F(ProfilePoolTest, AnErrorAnswerOfTheStoreIsNoRecord) {
     EXPECT_EQ(SocialNetwork::Users().count("error"), 0u);
 }
 
+TEST_F(ProfilePoolTest, BothStoreRequestsMergeTheAnswerAndTellWhatWasAskedAndMerged) {
+    using Ids = SocialNetworkUtils::Ids;
+    using Send = void (*)(const Ids&, SocialNetworkUtils::OnComplete);
+    struct Case {
+        const char* action;
+        Send send;
+    };
+    const Case cases[] = {
+        {"getUsersData", [](const Ids& ids, auto done) { SocialNetworkUtils::getStoredUserData(ids, done); }},
+        {"updateUserData", [](const Ids& ids, auto done) { SocialNetworkUtils::updateStoredUserData(ids, done); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        auto friendPlayer = player("4|gst");
+        friendPlayer->setFirstName("Old");
+        SocialNetwork::registerUser("4|gst", friendPlayer);
+        api->answer("game", c.action, R"({"4|gst": {"firstName": "Four"}})");
+        std::optional<std::pair<Ids, Ids>> told;
+        c.send({"4|gst"}, [&](const Ids& asked, const Ids& merged) { told = {asked, merged}; });
+        ASSERT_TRUE(waitFor([&] { return told.has_value(); }));
+        EXPECT_EQ(told->first, Ids{"4|gst"});
+        EXPECT_EQ(told->second, Ids{"4|gst"});
+        EXPECT_EQ(friendPlayer->firstName(), "Four");
+
+        api->answer("game", c.action, R"({"error": {"code": "1000"}})");
+        size_t sent = api->calls("game", c.action).size();
+        bool called = false;
+        c.send({"4|gst"}, [&](const Ids&, const Ids&) { called = true; });
+        ASSERT_TRUE(waitFor([&] { return api->calls("game", c.action).size() == sent + 1; }));
+        settle();
+        EXPECT_FALSE(called);
+    }
+}
+
 TEST_F(ProfilePoolTest, StoredRecordsCarryTheListedFieldsTheirKindAndOnlyWhatThePlayerHas) {
     SocialNetworkUtils::updateStoredUserData(std::vector<std::string>{});
     settle();

@@ -50,10 +50,7 @@ void SlotAssetsLoader::start() {
             if (status == SourceHandler::STATUS_READY)
                 Debug::warn("SlotAssetsLoader - pack " + self->packName() + " installed but not recorded");
             auto& s = SlotOpenServices::get();
-            SlotOpenServices::Ok box;
-            box.message = s.text("failedToLoadData");
-            box.title = s.text("error");
-            s.showMessage(box);
+            s.showMessage(s.loadFailed());
             self->complete(false);
         },
         config_->loadLocally);

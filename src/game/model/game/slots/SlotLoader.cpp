@@ -65,10 +65,7 @@ void SlotLoader::onPackReady(bool ready) {
     if (!ready) {
         // The pack loader told the player already; the box holds one message, so this shows once.
         auto& s = SlotOpenServices::get();
-        SlotOpenServices::Ok box;
-        box.message = s.text("failedToLoadData");
-        box.title = s.text("error");
-        s.showMessage(box);
+        s.showMessage(s.loadFailed());
         stage_ = Stage::None;
         loading_ = false;
         s.hideBusy(BUSY_ACTION);
@@ -239,9 +236,7 @@ void SlotLoader::fail() {
     auto again = [this, alive, gen] {
         if (!alive.expired() && gen == generation_) retry();
     };
-    SlotOpenServices::Ok box;
-    box.message = s.text("failedToLoadData");
-    box.title = s.text("error");
+    SlotOpenServices::Ok box = s.loadFailed();
     box.buttonToken = "try_again";
     box.onOk = again;
     box.onClose = again;

@@ -23,6 +23,13 @@ SlotOpenServices::SlotOpenServices() {
     text = [](const std::string& token) { return token; };
 }
 
+SlotOpenServices::Ok SlotOpenServices::loadFailed() const {
+    Ok box;
+    box.message = text("failedToLoadData");
+    box.title = text("error");
+    return box;
+}
+
 static const rt::StaticState::Join joinReset{"SlotOpenServices", &SlotOpenServices::reset};
 static const SeamList::Join joinSeam{"SlotOpenServices", &SlotOpenServices::unfilled};
 

@@ -42,6 +42,8 @@ public:
         std::string buttonToken = "ok";
     };
     std::function<void(const Ok& box)> showMessage;
+    // The box that tells a load failed, in the localization's words.
+    Ok loadFailed() const;
     // The busy indicator's named actions (`GamePreloader`).
     std::function<void(const std::string& action)> showBusy;
     std::function<void(const std::string& action)> hideBusy;

@@ -3,11 +3,9 @@
 #include "engine/classes/achievements/AchievementCounter.h"
 #include "engine/debug/Debug.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/ObjectUtils.h"
 
 namespace {
-bool isOne(const rt::Value& v) {
-    return (v.isBool() && v.asBool()) || (v.isNumber() && v.asNumber() == 1) || (v.isString() && v.asString() == "1");
-}
 std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
 }  // namespace
 
@@ -36,13 +34,13 @@ void Achievement::parse(const rt::Value& data) {
         else if (key == "awardedDate")
             awardedDate = text(v);
         else if (key == "enabled")
-            enabled = isOne(v);
+            enabled = ObjectUtils::isOne(v);
         else if (key == "completed")
-            completed = isOne(v);
+            completed = ObjectUtils::isOne(v);
         else if (key == "awarded")
-            awarded = isOne(v);
+            awarded = ObjectUtils::isOne(v);
         else if (key == "notificated")
-            notificated = isOne(v);
+            notificated = ObjectUtils::isOne(v);
         else if (key == "award") {
             award = rt::Value::null();
             if (v.isString()) {

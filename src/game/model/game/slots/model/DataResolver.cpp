@@ -1,8 +1,5 @@
 #include "model/game/slots/model/DataResolver.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/debug/Debug.h"
 #include "engine/utils/JsonUtil.h"
 #include "model/game/slots/RequestType.h"
@@ -14,13 +11,7 @@
 namespace {
 bool isReceived(const rt::Value& v, DataImpl type) {
     switch (type) {
-        case DataImpl::Integer: {
-            if (v.isInt()) return true;
-            if (!v.isDouble()) return false;
-            const double d = v.asNumber();
-            return std::isfinite(d) && d == std::trunc(d) && d >= std::numeric_limits<int32_t>::min() &&
-                   d <= std::numeric_limits<int32_t>::max();
-        }
+        case DataImpl::Integer: return DataContainer::isInt32(v);
         case DataImpl::Flag: return v.isBool();
         case DataImpl::Text: return v.isString();
         case DataImpl::List: return v.isArray();

@@ -9,17 +9,9 @@
 namespace {
 const rt::Value kNull = rt::Value::null();
 
-bool isInt32(const rt::Value& v) {
-    if (v.isInt()) return true;
-    if (!v.isDouble()) return false;
-    const double d = v.asNumber();
-    return std::isfinite(d) && d == std::trunc(d) && d >= std::numeric_limits<int32_t>::min() &&
-           d <= std::numeric_limits<int32_t>::max();
-}
-
 bool isKept(const DataValue& v, DataImpl kept) {
     switch (kept) {
-        case DataImpl::Integer: return !v.user && isInt32(v.value);
+        case DataImpl::Integer: return !v.user && DataContainer::isInt32(v.value);
         case DataImpl::Flag: return !v.user && v.value.isBool();
         case DataImpl::Text: return !v.user && v.value.isString();
         case DataImpl::List: return !v.user && v.value.isArray();
@@ -29,6 +21,14 @@ bool isKept(const DataValue& v, DataImpl kept) {
     return false;
 }
 }  // namespace
+
+bool DataContainer::isInt32(const rt::Value& v) {
+    if (v.isInt()) return true;
+    if (!v.isDouble()) return false;
+    const double d = v.asNumber();
+    return std::isfinite(d) && d == std::trunc(d) && d >= std::numeric_limits<int32_t>::min() &&
+           d <= std::numeric_limits<int32_t>::max();
+}
 
 DataContainer::DataContainer(DataConfig& config) : config_(&config) {
     slots_.resize(config.size());

@@ -28,6 +28,9 @@ public:
     // The slot's value (null past the end).
     const rt::Value& slot(int id) const;
 
+    // A value of the integer kind: an int, or a whole double within 32 bits.
+    static bool isInt32(const rt::Value& v);
+
 protected:
     int intAt(int id) const;
     bool flagAt(int id) const;
