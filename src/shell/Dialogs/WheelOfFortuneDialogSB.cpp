@@ -93,8 +93,7 @@ WheelOfFortuneDialogSB::WheelOfFortuneDialogSB(bool flag)
 
 WheelOfFortuneDialogSB::~WheelOfFortuneDialogSB() {
     killMotion();
-    if (answerToken_)
-        EventDispatcherFW::removeEventListener(ApplicationEventType::WHEEL_RESPOND_RECIEVED, answerToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::WHEEL_RESPOND_RECIEVED, answerToken_);
 }
 
 std::string WheelOfFortuneDialogSB::dialogLayoutSB() const {
@@ -298,9 +297,7 @@ void WheelOfFortuneDialogSB::hide(bool fromPopupManager) {
     collectId_ = spinId_ = 0;
     SoundManager::stop(SoundManager::COLLECTION_SOUNDS, "wheel_stop");
     killMotion();
-    if (answerToken_)
-        EventDispatcherFW::removeEventListener(ApplicationEventType::WHEEL_RESPOND_RECIEVED, answerToken_);
-    answerToken_ = {};
+    EventDispatcherFW::stopListening(ApplicationEventType::WHEEL_RESPOND_RECIEVED, answerToken_);
     clickBlocker_ = false;
     UIContainerSB::hide(fromPopupManager);
     reel_.reset();

@@ -20,6 +20,10 @@ EventToken EventDispatcherFW::addEventListener(std::string_view type, EventListe
 bool EventDispatcherFW::removeEventListener(std::string_view type, EventToken token) {
     return bus().removeEventListener(type, token);
 }
+void EventDispatcherFW::stopListening(std::string_view type, EventToken& token) {
+    if (token) bus().removeEventListener(type, token);
+    token = {};
+}
 void EventDispatcherFW::removeEventListeners(const void* owner) { bus().removeEventListeners(owner); }
 bool EventDispatcherFW::hasEventListener(std::string_view type) { return bus().hasEventListener(type); }
 void EventDispatcherFW::dispatchEventWith(std::string_view type, const rt::Value& data) {

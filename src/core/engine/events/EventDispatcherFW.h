@@ -18,6 +18,8 @@ public:
     static EventToken addEventListener(std::string_view type, EventListener listener, const void* owner);
     static EventToken addEventListener(std::string_view type, EventListener listener, std::weak_ptr<const void> owner);
     static bool removeEventListener(std::string_view type, EventToken token);
+    // Stops a listener that may still be listening, and forgets its token.
+    static void stopListening(std::string_view type, EventToken& token);
     static void removeEventListeners(const void* owner);
     static bool hasEventListener(std::string_view type);
     static void dispatchEventWith(std::string_view type, const rt::Value& data = nullptr);

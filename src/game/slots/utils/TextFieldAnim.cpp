@@ -50,7 +50,7 @@ TextFieldAnim::TextFieldAnim(rt::TextFieldPtr field, double duration, int fixed)
 
 TextFieldAnim::~TextFieldAnim() {
     stop();
-    EventDispatcherFW::removeEventListener(FwEventType::LANGUAGE_CHANGED, languageToken_);
+    EventDispatcherFW::stopListening(FwEventType::LANGUAGE_CHANGED, languageToken_);
 }
 
 std::string TextFieldAnim::grouped(double value) { return Locale::formatAmount(value); }

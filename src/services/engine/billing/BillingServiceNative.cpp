@@ -45,8 +45,7 @@ BillingServiceNative::BillingServiceNative(std::string serviceType) : serviceTyp
 
 BillingServiceNative::~BillingServiceNative() {
     *alive_ = false;
-    if (productsFailed_)
-        EventDispatcherFW::removeEventListener(FwEventType::BILLING_MOBILE_PRODUCTS_FAILED, productsFailed_);
+    EventDispatcherFW::stopListening(FwEventType::BILLING_MOBILE_PRODUCTS_FAILED, productsFailed_);
     if (timeout_ && rt::Runtime::hasCurrent()) rt::Runtime::current().clearTimer(timeout_);
     store().setListener(nullptr);
 }

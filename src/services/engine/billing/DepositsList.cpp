@@ -189,9 +189,7 @@ void DepositsList::onError(const Failure& failure) {
 
 void DepositsList::onDepositsLoaded() {
     State& s = st();
-    if (s.depositsLoadedToken)
-        EventDispatcherFW::removeEventListener(FwEventType::DEPOSITS_LOADED, s.depositsLoadedToken);
-    s.depositsLoadedToken = {};
+    EventDispatcherFW::stopListening(FwEventType::DEPOSITS_LOADED, s.depositsLoadedToken);
     if (IFwApplication* app = Framework::application()) app->onDepositsLoaded();
     s.loaded = true;
     EventDispatcherFW::dispatchEventWith(FwEventType::DEPOSITS_LOADED_AND_UPDATED);

@@ -79,8 +79,8 @@ UIContainerDisplayList::UIContainerDisplayList(bool flag, std::string qualifiedN
 }
 
 UIContainerDisplayList::~UIContainerDisplayList() {
-    EventDispatcherFW::removeEventListener("BEFORE_ORIENTATION_CHANGE", beforeOrientationToken_);
-    EventDispatcherFW::removeEventListener("ORIENTATION_CHANGED", orientationToken_);
+    EventDispatcherFW::stopListening("BEFORE_ORIENTATION_CHANGE", beforeOrientationToken_);
+    EventDispatcherFW::stopListening("ORIENTATION_CHANGED", orientationToken_);
     if (dialogList) dialogList->removeListenersOf(static_cast<const void*>(this));
 }
 

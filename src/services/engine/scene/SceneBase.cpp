@@ -8,10 +8,8 @@
 SceneBase::~SceneBase() { stopWaitingForBackground(); }
 
 void SceneBase::stopWaitingForBackground() {
-    if (backgroundToken_) EventDispatcherFW::removeEventListener(FwEventType::BACKGROUND_CHANGED, backgroundToken_);
-    if (backgroundErrorToken_)
-        EventDispatcherFW::removeEventListener(FwEventType::BACKGROUND_LOADING_ERROR, backgroundErrorToken_);
-    backgroundToken_ = backgroundErrorToken_ = {};
+    EventDispatcherFW::stopListening(FwEventType::BACKGROUND_CHANGED, backgroundToken_);
+    EventDispatcherFW::stopListening(FwEventType::BACKGROUND_LOADING_ERROR, backgroundErrorToken_);
 }
 
 void SceneBase::ifShowAfter(int sceneIndex, const std::string& dialogClass, int code) {

@@ -38,8 +38,7 @@ void SceneManager::listen(std::string_view type, void (SceneManager::*step)()) {
 }
 
 void SceneManager::stopListening() {
-    if (token_) EventDispatcherFW::removeEventListener(listening_, token_);
-    token_ = {};
+    EventDispatcherFW::stopListening(listening_, token_);
     listening_.clear();
 }
 

@@ -102,8 +102,8 @@ void Friends::loadFriendsInfo() {
     s.loading = true;
     auto tokens = std::make_shared<std::pair<EventToken, EventToken>>();
     auto stopListening = [tokens] {
-        EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED, tokens->first);
-        EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, tokens->second);
+        EventDispatcherFW::stopListening(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOADED, tokens->first);
+        EventDispatcherFW::stopListening(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED, tokens->second);
     };
     tokens->second = EventDispatcherFW::addEventListener(SocialNetworkEvents::EXTERNAL_FRIENDS_DATA_LOAD_FAILED,
                                                          [stopListening](const FwEvent&) {

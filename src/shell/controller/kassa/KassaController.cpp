@@ -124,9 +124,9 @@ bool KassaController::conversionPending() { return static_cast<bool>(st().conver
 
 void KassaController::reset() {
     State& s = st();
-    EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, s.buy);
-    EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, s.conversion);
-    EventDispatcherFW::removeEventListener(IHttpServer::REQUEST_TIMEOUT_COMPLETED, s.watchdog);
+    EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, s.buy);
+    EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, s.conversion);
+    EventDispatcherFW::stopListening(IHttpServer::REQUEST_TIMEOUT_COMPLETED, s.watchdog);
     s = State();
 }
 
@@ -140,17 +140,14 @@ void KassaController::refreshUser() {
             if (s.buy) {
                 Debug::warn("KassaController: the player's refresh did not come; the purchase of " +
                             (s.requestedProduct ? s.requestedProduct->code() : std::string("-")) + " is dropped");
-                EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, s.buy);
-                s.buy = EventToken();
+                EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, s.buy);
             }
             if (s.conversion) {
                 Debug::warn("KassaController: the player's refresh did not come; the conversion of " +
                             std::to_string(s.countConvertCredits) + " credits is dropped");
-                EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, s.conversion);
-                s.conversion = EventToken();
+                EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, s.conversion);
             }
-            EventDispatcherFW::removeEventListener(IHttpServer::REQUEST_TIMEOUT_COMPLETED, s.watchdog);
-            s.watchdog = EventToken();
+            EventDispatcherFW::stopListening(IHttpServer::REQUEST_TIMEOUT_COMPLETED, s.watchdog);
         });
     reloadUser();
 }
@@ -176,8 +173,7 @@ void KassaController::listenOnceForRefresh(void (*then)()) {
         State& s = st();
         (then == &onBuyProduct ? s.buy : s.conversion) = EventToken();
         if (!s.buy && !s.conversion) {
-            EventDispatcherFW::removeEventListener(IHttpServer::REQUEST_TIMEOUT_COMPLETED, s.watchdog);
-            s.watchdog = EventToken();
+            EventDispatcherFW::stopListening(IHttpServer::REQUEST_TIMEOUT_COMPLETED, s.watchdog);
         }
         then();
     });

@@ -100,8 +100,7 @@ static const rt::StaticState::Join joinReset{"MessageCenter", &MessageCenter::re
 void MessageCenter::reset() {
     State& s = st();
     if (s.poll && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.poll);
-    if (s.friendsToken)
-        EventDispatcherFW::removeEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, s.friendsToken);
+    EventDispatcherFW::stopListening(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, s.friendsToken);
     s = State{};
 }
 

@@ -26,8 +26,7 @@ State& st() {
 }
 void stopWaiting() {
     State& s = st();
-    if (s.listener) EventDispatcherFW::removeEventListener(SocialNetworkEvents::PERMISSIONS_UPDATED, s.listener);
-    s.listener = EventToken{};
+    EventDispatcherFW::stopListening(SocialNetworkEvents::PERMISSIONS_UPDATED, s.listener);
     if (s.wait && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.wait);
     s.wait = 0;
 }

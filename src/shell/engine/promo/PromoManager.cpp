@@ -104,7 +104,7 @@ void PromoManager::reset() {
     clearTimer(s.reloadTimer);
     clearTimer(s.loginTimer);
     for (auto& [code, timer] : s.lobbyWaiting) clearTimer(timer);
-    for (auto& [type, token] : s.busTokens) EventDispatcherFW::removeEventListener(type, token);
+    for (auto& [type, token] : s.busTokens) EventDispatcherFW::stopListening(type, token);
     s = State{};
     PLACE_.clear();
     inited_ = false;

@@ -139,7 +139,4 @@ void Tutorial::setPanelsInteraction(bool on) {
         }
 }
 
-void Tutorial::stopListening() {
-    if (ballToken_) EventDispatcherFW::removeEventListener(ServerEmulatorBase::BALL_DROPPED, ballToken_);
-    ballToken_ = {};
-}
+void Tutorial::stopListening() { EventDispatcherFW::stopListening(ServerEmulatorBase::BALL_DROPPED, ballToken_); }

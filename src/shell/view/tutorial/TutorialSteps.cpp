@@ -137,13 +137,10 @@ void TutorialStep1Touch169::init() {
 
 // Step 2.
 
-TutorialStep2::~TutorialStep2() {
-    if (sceneToken_) EventDispatcherFW::removeEventListener(FwEventType::SCENE_CHANGED, sceneToken_);
-}
+TutorialStep2::~TutorialStep2() { EventDispatcherFW::stopListening(FwEventType::SCENE_CHANGED, sceneToken_); }
 
 void TutorialStep2::destroy() {
-    if (sceneToken_) EventDispatcherFW::removeEventListener(FwEventType::SCENE_CHANGED, sceneToken_);
-    sceneToken_ = {};
+    EventDispatcherFW::stopListening(FwEventType::SCENE_CHANGED, sceneToken_);
     TutorialStep::destroy();
 }
 
@@ -185,8 +182,7 @@ void TutorialStep2::init() {
 void TutorialStep2::onSceneChanged() {
     // The first change enters the room; the second one starts the round.
     if (++sceneChanges_ < 2) return;
-    EventDispatcherFW::removeEventListener(FwEventType::SCENE_CHANGED, sceneToken_);
-    sceneToken_ = {};
+    EventDispatcherFW::stopListening(FwEventType::SCENE_CHANGED, sceneToken_);
     onRoundStarted();
 }
 

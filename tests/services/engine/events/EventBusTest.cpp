@@ -149,6 +149,19 @@ TEST_F(EventBus, StaleTokensAndUnknownPairsDoNothing) {
     EXPECT_FALSE(Framework::addEventListener(kName, nullptr));
 }
 
+TEST_F(EventBus, StopListeningEndsASetTokenAndForgetsIt) {
+    EventToken stopped = EventDispatcherFW::addEventListener(kName, record("stopped"));
+    EventDispatcherFW::addEventListener(kName, record("kept"));
+    EventToken never;
+    EventDispatcherFW::stopListening(kName, never);
+    EXPECT_FALSE(never);
+    EventDispatcherFW::stopListening(kName, stopped);
+    EXPECT_FALSE(stopped);
+    EventDispatcherFW::stopListening(kName, stopped);
+    EventDispatcherFW::dispatchEventWith(kName);
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept"}));
+}
+
 TEST_F(EventBus, RemovalByOwnerAndWhenTheOwnerDies) {
     int ownerTag = 0;
     Framework::addEventListener(kName, record("owned"), &ownerTag);

@@ -255,10 +255,7 @@ void SlotLoader::retry() {
 }
 
 void SlotLoader::listenSources(bool on) {
-    if (sourceToken_) {
-        EventDispatcherFW::removeEventListener(FwEventType::SOURCE_LOADED, sourceToken_);
-        sourceToken_ = {};
-    }
+    EventDispatcherFW::stopListening(FwEventType::SOURCE_LOADED, sourceToken_);
     if (!on) return;
     std::weak_ptr<bool> alive = alive_;
     const uint64_t gen = generation_;

@@ -54,7 +54,7 @@ AchievementsManager::AchievementsManager() {
 }
 
 AchievementsManager::~AchievementsManager() {
-    EventDispatcherFW::removeEventListener(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, networkChanged_);
+    EventDispatcherFW::stopListening(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, networkChanged_);
 }
 
 uint32_t AchievementsManager::now() { return static_cast<uint32_t>(std::max(0.0, Time::serverUnixTime())); }

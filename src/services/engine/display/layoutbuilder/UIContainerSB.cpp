@@ -52,8 +52,8 @@ UIContainerSB::UIContainerSB(bool flag, std::string qualifiedName, bool hideAfte
 }
 
 UIContainerSB::~UIContainerSB() {
-    EventDispatcherFW::removeEventListener("BEFORE_ORIENTATION_CHANGE", beforeOrientation_);
-    EventDispatcherFW::removeEventListener("ORIENTATION_CHANGED", afterOrientation_);
+    EventDispatcherFW::stopListening("BEFORE_ORIENTATION_CHANGE", beforeOrientation_);
+    EventDispatcherFW::stopListening("ORIENTATION_CHANGED", afterOrientation_);
 }
 
 UIParametersPtr UIContainerSB::pickRecord(const std::map<std::string, UIParametersPtr>& table,

@@ -41,7 +41,7 @@ Background::Background(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
 }
 
 Background::~Background() {
-    EventDispatcherFW::removeEventListener(FwEventType::SOURCE_LOADED, sourceToken_);
+    EventDispatcherFW::stopListening(FwEventType::SOURCE_LOADED, sourceToken_);
     if (listening_) {
         EventDispatcherFW::removeEventListener("resize", resizeToken_);
         EventDispatcherFW::removeEventListener("fullScreen", fullScreenToken_);

@@ -39,8 +39,8 @@ FullScreenBackground::FullScreenBackground(bool flag)
 }
 
 FullScreenBackground::~FullScreenBackground() {
-    EventDispatcherFW::removeEventListener("resize", resizeToken_);
-    EventDispatcherFW::removeEventListener("fullScreen", fullScreenToken_);
+    EventDispatcherFW::stopListening("resize", resizeToken_);
+    EventDispatcherFW::stopListening("fullScreen", fullScreenToken_);
 }
 
 void FullScreenBackground::show(bool fromPopupManager) {

@@ -59,15 +59,9 @@ void stackPanel(const LobbyLinks::Panel& panel, rt::Sprite& root) {
     if (panel.layout) panel.layout();
 }
 
-// Stops a bus listener that may still be listening, and forgets it.
-void stopListening(std::string_view type, EventToken& token) {
-    if (token) EventDispatcherFW::removeEventListener(type, token);
-    token = {};
-}
-
 // The log-out is over once the player's data came again.
 void logOutDone(EventToken& userData) {
-    stopListening(FwEventType::USER_DATA_UPDATED, userData);
+    EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, userData);
     EventDispatcherFW::dispatchEventWith(ApplicationEventType::BROKER_LOGOUT_COMPLETED);
     LobbyLinks::get().hideBusyIndicator("LOG_OUT");
 }
@@ -85,9 +79,8 @@ std::shared_ptr<Lobby> Lobby::getInstance() {
 Lobby::Lobby(bool flag, std::string qualifiedName) : LobbyBase(flag, std::move(qualifiedName)) {}
 
 Lobby::~Lobby() {
-    if (sourceToken_) EventDispatcherFW::removeEventListener(FwEventType::SOURCE_LOADED, sourceToken_);
-    if (externalDataToken_)
-        EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, externalDataToken_);
+    EventDispatcherFW::stopListening(FwEventType::SOURCE_LOADED, sourceToken_);
+    EventDispatcherFW::stopListening(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, externalDataToken_);
 }
 
 void Lobby::init() { LobbyBase::init(); }
@@ -259,7 +252,7 @@ void Lobby::onResourcesPrepared() {
         });
         return;
     }
-    stopListening(FwEventType::SOURCE_LOADED, sourceToken_);
+    EventDispatcherFW::stopListening(FwEventType::SOURCE_LOADED, sourceToken_);
     initializeDialogs();
     // Both layers are made here, before the chooser's view reads the event-center layer.
     EventCenterContainer::getInstance();
@@ -321,7 +314,7 @@ void Lobby::returnToBingoRound() {
 }
 
 void Lobby::sendDailyBonusNotification() {
-    stopListening(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, externalDataToken_);
+    EventDispatcherFW::stopListening(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, externalDataToken_);
 }
 
 // Entering, showing and hiding.
@@ -458,7 +451,7 @@ void Lobby::logOutToWaitingRoom() {
 }
 
 void Lobby::logOutToWaitingRoomComplete() {
-    stopListening(ApplicationEventType::BROKER_LOGOUT_COMPLETED, waitingRoomToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_LOGOUT_COMPLETED, waitingRoomToken_);
 }
 
 void Lobby::logOutToLobbyEventListener() {
@@ -525,7 +518,7 @@ void Lobby::onRoomReady(bool dataReady) {
 }
 
 void Lobby::userDataUpdatedAndPlayClick() {
-    stopListening(FwEventType::USER_DATA_UPDATED, playClickToken_);
+    EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, playClickToken_);
     startNewGame();
 }
 

@@ -20,9 +20,8 @@ LobbyBase::LobbyBase(bool flag, std::string qualifiedName)
 }
 
 LobbyBase::~LobbyBase() {
-    if (backKeyToken_) EventDispatcherFW::removeEventListener(FwEventType::BACK_KEY_PRESSED, backKeyToken_);
-    if (doubleWindowToken_)
-        EventDispatcherFW::removeEventListener(FwEventType::FRAMEWORK_DOUBLE_WINDOW, doubleWindowToken_);
+    EventDispatcherFW::stopListening(FwEventType::BACK_KEY_PRESSED, backKeyToken_);
+    EventDispatcherFW::stopListening(FwEventType::FRAMEWORK_DOUBLE_WINDOW, doubleWindowToken_);
 }
 
 std::weak_ptr<LobbyBase> LobbyBase::weakSelf() { return std::static_pointer_cast<LobbyBase>(shared_from_this()); }

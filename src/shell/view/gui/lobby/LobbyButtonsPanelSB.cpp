@@ -588,11 +588,10 @@ void LobbyButtonsPanelSB::dispose() {
 void LobbyButtonsPanelSB::detach() {
     if (disposed_) return;
     disposed_ = true;
-    if (resizeToken_) EventDispatcherFW::removeEventListener("resize", resizeToken_);
-    if (messagesToken_) EventDispatcherFW::removeEventListener(FwEventType::MESSAGES_UPDATED, messagesToken_);
-    if (timerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, timerToken_);
-    if (languageToken_) EventDispatcherFW::removeEventListener(FwEventType::LANGUAGE_CHANGED, languageToken_);
-    resizeToken_ = messagesToken_ = timerToken_ = languageToken_ = {};
+    EventDispatcherFW::stopListening("resize", resizeToken_);
+    EventDispatcherFW::stopListening(FwEventType::MESSAGES_UPDATED, messagesToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, timerToken_);
+    EventDispatcherFW::stopListening(FwEventType::LANGUAGE_CHANGED, languageToken_);
     removeAnimation();
     for (const auto& touch : touches_) touch->removeListenersOf(this);
     touches_.clear();

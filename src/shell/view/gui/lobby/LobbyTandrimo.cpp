@@ -28,8 +28,8 @@ UIContainer::Ptr madeDialog(const std::string& instanceName) {
 LobbyTandrimo::LobbyTandrimo(bool flag) : Lobby(flag, QUALIFIED_NAME) {}
 
 LobbyTandrimo::~LobbyTandrimo() {
-    if (reloginToken_) EventDispatcherFW::removeEventListener(SocialNetworkEvents::NEED_TO_RELOGIN, reloginToken_);
-    if (sceneToken_) EventDispatcherFW::removeEventListener(FwEventType::SCENE_CHANGED, sceneToken_);
+    EventDispatcherFW::stopListening(SocialNetworkEvents::NEED_TO_RELOGIN, reloginToken_);
+    EventDispatcherFW::stopListening(FwEventType::SCENE_CHANGED, sceneToken_);
 }
 
 void LobbyTandrimo::initializeDialogs() {

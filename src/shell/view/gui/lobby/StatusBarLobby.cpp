@@ -254,9 +254,8 @@ void StatusBarLobby::detach() {
     if (disposed_) return;
     disposed_ = true;
     if (userToken_) Framework::user().removeEventListener(UserConsts::EVENT_VALUE_CHANGED, userToken_);
-    if (resizeToken_) EventDispatcherFW::removeEventListener("resize", resizeToken_);
+    EventDispatcherFW::stopListening("resize", resizeToken_);
     userToken_ = {};
-    resizeToken_ = {};
     for (const auto& touch : touches_) touch->removeListenersOf(this);
     touches_.clear();
     if (rt::Engine* engine = rt::Engine::current(); engine && progressTween_)

@@ -145,9 +145,7 @@ void DailyBonus::onBtnClaimClick() {
 }
 
 void DailyBonus::stopListening() {
-    if (collectedToken_)
-        EventDispatcherFW::removeEventListener(ApplicationEventType::TIME_BONUS_COLLECTED, collectedToken_);
-    collectedToken_ = {};
+    EventDispatcherFW::stopListening(ApplicationEventType::TIME_BONUS_COLLECTED, collectedToken_);
 }
 
 void DailyBonus::showStatusBarAnimation() {

@@ -87,11 +87,10 @@ FriendsPopup::FriendsPopup(bool flag, std::string qualifiedName) : PopupDisplayL
 }
 
 FriendsPopup::~FriendsPopup() {
-    EventDispatcherFW::removeEventListener(FwEventType::FRIENDS_STATUS_UPDATED, statusToken_);
+    EventDispatcherFW::stopListening(FwEventType::FRIENDS_STATUS_UPDATED, statusToken_);
     dropFriendsListeners();
-    if (logoutToken_)
-        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
-    if (brokerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_CHANGED, brokerToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_CHANGED, brokerToken_);
 }
 
 std::shared_ptr<rt::vector::Container> FriendsPopup::look() const {
@@ -587,8 +586,7 @@ void FriendsPopup::join(const std::shared_ptr<User>& user) {
         return;
     }
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    if (logoutToken_)
-        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
     logoutToken_ =
         EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, [weak](const FwEvent&) {
             if (auto self = std::static_pointer_cast<FriendsPopup>(weak.lock())) self->switchServer();
@@ -597,11 +595,9 @@ void FriendsPopup::join(const std::shared_ptr<User>& user) {
 }
 
 void FriendsPopup::switchServer() {
-    if (logoutToken_)
-        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
-    logoutToken_ = EventToken{};
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    if (brokerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_CHANGED, brokerToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_CHANGED, brokerToken_);
     brokerToken_ = EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_CHANGED, [weak](const FwEvent& e) {
         e.removeCurrentListener();
         auto self = std::static_pointer_cast<FriendsPopup>(weak.lock());

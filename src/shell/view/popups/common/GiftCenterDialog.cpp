@@ -118,7 +118,7 @@ GiftCenterDialog::GiftCenterDialog(bool flag, std::string qualifiedName)
 }
 
 GiftCenterDialog::~GiftCenterDialog() {
-    if (messagesToken_) EventDispatcherFW::removeEventListener(FwEventType::MESSAGES_UPDATED, messagesToken_);
+    EventDispatcherFW::stopListening(FwEventType::MESSAGES_UPDATED, messagesToken_);
 }
 
 const GiftCenterDialog::Params& GiftCenterDialog::params() const {

@@ -82,9 +82,7 @@ void AskForPromo::showPromoPopup() {
 }
 
 void AskForPromo::stopWaitingForFriends() {
-    if (friendsToken_)
-        EventDispatcherFW::removeEventListener(GiftRequestInviteDialog::EVENT_FRIENDS_LOADED, friendsToken_);
-    friendsToken_ = EventToken();
+    EventDispatcherFW::stopListening(GiftRequestInviteDialog::EVENT_FRIENDS_LOADED, friendsToken_);
 }
 
 void AskForPromo::onFriendsPrepared() {

@@ -153,11 +153,8 @@ void BuyDoublePackPromo::goShop() {
 void BuyDoublePackPromo::stopBuying() {
     startedBuying = false;
     stopListeningForCompletion();
-    if (failedToken_) EventDispatcherFW::removeEventListener(FwEventType::BILLING_REQUEST_BUY_FAILED, failedToken_);
-    if (dismissedToken_)
-        EventDispatcherFW::removeEventListener(FwEventType::BILLING_REQUEST_BUY_DISMISSED, dismissedToken_);
-    failedToken_ = EventToken();
-    dismissedToken_ = EventToken();
+    EventDispatcherFW::stopListening(FwEventType::BILLING_REQUEST_BUY_FAILED, failedToken_);
+    EventDispatcherFW::stopListening(FwEventType::BILLING_REQUEST_BUY_DISMISSED, dismissedToken_);
 }
 
 void BuyDoublePackPromo::onPurchaseDone(const ProductPtr& bought) {
@@ -224,8 +221,7 @@ void BuyBoostersPromo::ask() {
 
 void BuyBoostersPromo::stopListening() {
     stopListeningForCompletion();
-    if (coinsToken_) EventDispatcherFW::removeEventListener(FwEventType::BUY_BOOSTERS_BY_COINS_DONE, coinsToken_);
-    coinsToken_ = EventToken();
+    EventDispatcherFW::stopListening(FwEventType::BUY_BOOSTERS_BY_COINS_DONE, coinsToken_);
 }
 
 void BuyBoostersPromo::onPurchaseDone(const ProductPtr& bought) {

@@ -22,8 +22,7 @@ const PromoClasses::Join joinInvitePromo{"InvitePromo", &promoInstanceOf<InviteP
 InviteListeningPromo::~InviteListeningPromo() { stopListening(); }
 
 void InviteListeningPromo::stopListening() {
-    if (token_) EventDispatcherFW::removeEventListener(SocialNetworkEvents::FRIENDS_INVITE_DONE, token_);
-    token_ = EventToken();
+    EventDispatcherFW::stopListening(SocialNetworkEvents::FRIENDS_INVITE_DONE, token_);
 }
 
 void InviteListeningPromo::listenAndOpen() {

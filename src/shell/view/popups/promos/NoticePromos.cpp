@@ -326,7 +326,7 @@ RemindPromo::RemindPromo(bool flag) : PushPrompt(flag, QUALIFIED_NAME, {"Promos_
 }
 
 RemindPromo::~RemindPromo() {
-    if (tickToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, tickToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, tickToken_);
 }
 
 void RemindPromo::setUp() {

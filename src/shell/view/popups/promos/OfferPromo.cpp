@@ -163,10 +163,7 @@ void OfferPromo::onceUserUpdated(std::function<void()> then) {
                                                      });
 }
 
-void OfferPromo::stopWaitingForUser() {
-    if (userToken_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, userToken_);
-    userToken_ = EventToken();
-}
+void OfferPromo::stopWaitingForUser() { EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, userToken_); }
 
 void OfferPromo::buyDirect(const ProductPtr& product, const std::string& busyAction) {
     if (!product) return;
@@ -194,6 +191,5 @@ void OfferPromo::listenForCompletion() {
 }
 
 void OfferPromo::stopListeningForCompletion() {
-    if (completeToken_) EventDispatcherFW::removeEventListener(FwEventType::BILLING_REQUEST_BUY_DONE, completeToken_);
-    completeToken_ = EventToken();
+    EventDispatcherFW::stopListening(FwEventType::BILLING_REQUEST_BUY_DONE, completeToken_);
 }

@@ -168,7 +168,7 @@ SalePromo::SalePromo(bool flag) : DialogOf(flag, QUALIFIED_NAME, {symbolOf(QUALI
 
 SalePromo::~SalePromo() {
     cancelWait();
-    if (sourceToken_) EventDispatcherFW::removeEventListener(FwEventType::SOURCE_LOADED, sourceToken_);
+    EventDispatcherFW::stopListening(FwEventType::SOURCE_LOADED, sourceToken_);
 }
 
 bool SalePromo::isConditionsFulfilled(const std::string&) {

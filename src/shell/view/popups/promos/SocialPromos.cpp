@@ -47,11 +47,6 @@ std::string pluralWord(const char* token, int amount) {
     return Locale::declOfNum(amount, {forms[0], forms[1], forms[2]});
 }
 
-void stopListeningTo(std::string_view type, EventToken& token) {
-    if (token) EventDispatcherFW::removeEventListener(type, token);
-    token = EventToken();
-}
-
 }  // namespace
 
 // --- the connect reward ---
@@ -109,7 +104,7 @@ void ConnectToFacebookRewardPromo::onNetworkChanged() {
 }
 
 void ConnectToFacebookRewardPromo::stopListening() {
-    stopListeningTo(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, changed_);
+    EventDispatcherFW::stopListening(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, changed_);
 }
 
 void ConnectToFacebookRewardPromo::onBonusAnswer(const rt::Value& answer, int credits, int boosters) {
@@ -132,7 +127,7 @@ void ConnectToFacebookRewardPromo::onBonusAnswer(const rt::Value& answer, int cr
 // --- the connect invitation ---
 
 ConnectToFacebookPromo::~ConnectToFacebookPromo() {
-    stopListeningTo(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, changed_);
+    EventDispatcherFW::stopListening(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, changed_);
 }
 
 bool ConnectToFacebookPromo::isConditionsFulfilled(const std::string&) { return SocialNetwork::isGuest(); }
@@ -145,7 +140,7 @@ void ConnectToFacebookPromo::showPromo() {
             auto self = promoOf<ConnectToFacebookPromo>(weak);
             if (!self) return;
             PromoManager::setPromoAsCompleted(CODE);
-            stopListeningTo(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, self->changed_);
+            EventDispatcherFW::stopListening(SocialNetworkEvents::SOCIAL_NETWORK_CHANGED, self->changed_);
         });
     }
     SocialNetwork::dispatchEventWith(SocialNetworkEvents::NEED_TO_SHOW_UPGRADE_CONNECT_TO_SOCIAL_NETWORK);
@@ -196,7 +191,7 @@ void CommunityPromo::onBannerClicked() {
 
 // --- the gift center ---
 
-GiftCenterPromo::~GiftCenterPromo() { stopListeningTo(FwEventType::MESSAGES_UPDATED, updated_); }
+GiftCenterPromo::~GiftCenterPromo() { EventDispatcherFW::stopListening(FwEventType::MESSAGES_UPDATED, updated_); }
 
 void GiftCenterPromo::showPromo() {
     if (!updated_) {
@@ -204,7 +199,7 @@ void GiftCenterPromo::showPromo() {
         updated_ = EventDispatcherFW::addEventListener(FwEventType::MESSAGES_UPDATED, [weak](const FwEvent&) {
             auto self = promoOf<GiftCenterPromo>(weak);
             if (!self) return;
-            stopListeningTo(FwEventType::MESSAGES_UPDATED, self->updated_);
+            EventDispatcherFW::stopListening(FwEventType::MESSAGES_UPDATED, self->updated_);
             PromoManager::setPromoAsCompleted(CODE);
         });
     }

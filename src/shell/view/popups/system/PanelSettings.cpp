@@ -78,8 +78,8 @@ PanelSettings::PanelSettings(bool flag, std::string qualifiedName) : DialogOf(fl
 }
 
 PanelSettings::~PanelSettings() {
-    if (messagesToken_) EventDispatcherFW::removeEventListener(FwEventType::MESSAGES_UPDATED, messagesToken_);
-    if (fullScreenToken_) EventDispatcherFW::removeEventListener(rt::RuntimeStage::FULL_SCREEN, fullScreenToken_);
+    EventDispatcherFW::stopListening(FwEventType::MESSAGES_UPDATED, messagesToken_);
+    EventDispatcherFW::stopListening(rt::RuntimeStage::FULL_SCREEN, fullScreenToken_);
 }
 
 void PanelSettings::initClasses() {

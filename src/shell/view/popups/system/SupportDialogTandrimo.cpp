@@ -62,7 +62,7 @@ SupportDialogTandrimo::SupportDialogTandrimo(bool flag) : SupportDialog(flag, QU
 }
 
 SupportDialogTandrimo::~SupportDialogTandrimo() {
-    if (messagesToken_) EventDispatcherFW::removeEventListener(FwEventType::MESSAGES_UPDATED, messagesToken_);
+    EventDispatcherFW::stopListening(FwEventType::MESSAGES_UPDATED, messagesToken_);
 }
 
 std::shared_ptr<Container> SupportDialogTandrimo::look() const { return std::dynamic_pointer_cast<Container>(MC.list); }

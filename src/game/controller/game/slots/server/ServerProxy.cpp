@@ -28,10 +28,8 @@ void ServerProxy::addEventListeners() {
 }
 
 void ServerProxy::removeEventListeners() {
-    if (connected_) EventDispatcherFW::removeEventListener(SocketServerProvider::CONNECTED, connected_);
-    if (failed_) EventDispatcherFW::removeEventListener(SocketServerProvider::CONNECTION_FAILED, failed_);
-    connected_ = {};
-    failed_ = {};
+    EventDispatcherFW::stopListening(SocketServerProvider::CONNECTED, connected_);
+    EventDispatcherFW::stopListening(SocketServerProvider::CONNECTION_FAILED, failed_);
 }
 
 void ServerProxy::onSocketServerConnected(const rt::Value& payload) {

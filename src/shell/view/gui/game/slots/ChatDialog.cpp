@@ -82,8 +82,8 @@ Statics& st() {
 ChatDialog::ChatDialog(bool flag, std::string qualifiedName) : UIContainerDisplayList(flag, std::move(qualifiedName)) {}
 
 ChatDialog::~ChatDialog() {
-    EventDispatcherFW::removeEventListener(FwEventType::ADD_MESSAGE_TO_CHAT, messagesToken_);
-    EventDispatcherFW::removeEventListener(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, userDataToken_);
+    EventDispatcherFW::stopListening(FwEventType::ADD_MESSAGE_TO_CHAT, messagesToken_);
+    EventDispatcherFW::stopListening(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, userDataToken_);
 }
 
 ChatEngine::Dictionary& ChatDialog::smilesDictionary() { return st().smiles; }
@@ -328,7 +328,7 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
             engine_);
 
     setRegisteredForStageObject();
-    EventDispatcherFW::removeEventListener(FwEventType::ADD_MESSAGE_TO_CHAT, messagesToken_);
+    EventDispatcherFW::stopListening(FwEventType::ADD_MESSAGE_TO_CHAT, messagesToken_);
     messagesToken_ = EventDispatcherFW::addEventListener(FwEventType::ADD_MESSAGE_TO_CHAT, [self](const FwEvent& e) {
         if (auto d = self()) d->addMessages(e.data);
     });
@@ -468,8 +468,7 @@ void ChatDialog::hide(bool fromPopupManager) {
 }
 
 void ChatDialog::dropContent() {
-    EventDispatcherFW::removeEventListener(FwEventType::ADD_MESSAGE_TO_CHAT, messagesToken_);
-    messagesToken_ = {};
+    EventDispatcherFW::stopListening(FwEventType::ADD_MESSAGE_TO_CHAT, messagesToken_);
     if (auto stage = stageListened_.lock()) stage->removeEventListener(stageClickId_);
     stageListened_.reset();
     stageClickId_ = 0;

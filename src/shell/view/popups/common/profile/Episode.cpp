@@ -158,10 +158,7 @@ void Episode::request() {
                                            });
 }
 
-void Episode::stopListening() {
-    if (arrivalToken_) EventDispatcherFW::removeEventListener(FwEventType::SOURCE_LOADED, arrivalToken_);
-    arrivalToken_ = {};
-}
+void Episode::stopListening() { EventDispatcherFW::stopListening(FwEventType::SOURCE_LOADED, arrivalToken_); }
 
 void Episode::onFailure() {
     if (picture_) return;

@@ -77,9 +77,8 @@ int ProfileOtherPage::minutesSince(double updated, double now) {
 ProfileOtherPage::ProfileOtherPage(bool flag) : DialogOf(flag, QUALIFIED_NAME) {}
 
 ProfileOtherPage::~ProfileOtherPage() {
-    if (logoutToken_)
-        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
-    if (brokerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_CHANGED, brokerToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_CHANGED, brokerToken_);
 }
 
 DisplayObjectPtr ProfileOtherPage::part(const std::string& name) const { return DialogArt::find(MC.list, name); }
@@ -343,8 +342,7 @@ void ProfileOtherPage::join() {
         return;
     }
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    if (logoutToken_)
-        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logoutToken_);
     logoutToken_ =
         EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, [weak](const FwEvent& e) {
             e.removeCurrentListener();
@@ -362,7 +360,7 @@ void ProfileOtherPage::switchServer() {
     if (auto profile = Profile::getInstance()) profile->hideProfile();
     if (auto friends = PopupManager::getPopup(FriendsPopup::QUALIFIED_NAME); friends && friends->isVisible())
         friends->hide();
-    if (brokerToken_) EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_CHANGED, brokerToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_CHANGED, brokerToken_);
     std::weak_ptr<UIContainer> weak = weak_from_this();
     brokerToken_ =
         EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_CHANGED, [weak, hall](const FwEvent& e) {

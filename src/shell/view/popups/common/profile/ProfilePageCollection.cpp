@@ -144,8 +144,7 @@ void ProfilePageCollection::listenForUserData() {
 }
 
 void ProfilePageCollection::stopListening() {
-    if (userDataToken_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, userDataToken_);
-    userDataToken_ = {};
+    EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, userDataToken_);
 }
 
 void ProfilePageCollection::onTransactionSuccess() {

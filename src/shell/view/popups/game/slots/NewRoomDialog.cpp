@@ -40,8 +40,7 @@ NewRoomDialog::NewRoomDialog(bool flag, std::string qualifiedName) : DialogOf(fl
 }
 
 NewRoomDialog::~NewRoomDialog() {
-    if (logOutToken_)
-        EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logOutToken_);
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logOutToken_);
 }
 
 void NewRoomDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
@@ -157,8 +156,7 @@ void NewRoomDialog::enterNewRoom() {
 }
 
 void NewRoomDialog::onLogOutCompleted() {
-    EventDispatcherFW::removeEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logOutToken_);
-    logOutToken_ = {};
+    EventDispatcherFW::stopListening(ApplicationEventType::BROKER_LOGOUT_COMPLETED, logOutToken_);
     if (!rt::Runtime::hasCurrent()) return;
     std::weak_ptr<UIContainer> weak = weak_from_this();
     std::shared_ptr<HallData> hall = newHall;

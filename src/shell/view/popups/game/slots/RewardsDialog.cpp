@@ -71,10 +71,8 @@ RewardsDialog::RewardsDialog(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
 RewardsDialog::~RewardsDialog() { removeListeners(); }
 
 void RewardsDialog::removeListeners() {
-    if (userDataToken_) EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, userDataToken_);
-    if (gameCenterToken_) EventDispatcherFW::removeEventListener(FwEventType::GAME_CENTER_EVENT, gameCenterToken_);
-    userDataToken_ = {};
-    gameCenterToken_ = {};
+    EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, userDataToken_);
+    EventDispatcherFW::stopListening(FwEventType::GAME_CENTER_EVENT, gameCenterToken_);
 }
 
 void RewardsDialog::bind(const std::string& name, void (RewardsDialog::*fn)()) {
@@ -148,8 +146,7 @@ void RewardsDialog::startShowing() {
     userDataToken_ = EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak](const FwEvent&) {
         auto self = std::static_pointer_cast<RewardsDialog>(weak.lock());
         if (!self) return;
-        EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, self->userDataToken_);
-        self->userDataToken_ = {};
+        EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, self->userDataToken_);
         self->addOtherStates();
     });
     curState->show();
@@ -236,8 +233,7 @@ void RewardsDialog::addOtherStates() {
             EventDispatcherFW::addEventListener(FwEventType::GAME_CENTER_EVENT, [weak](const FwEvent& e) {
                 auto self = std::static_pointer_cast<RewardsDialog>(weak.lock());
                 if (!self) return;
-                EventDispatcherFW::removeEventListener(FwEventType::GAME_CENTER_EVENT, self->gameCenterToken_);
-                self->gameCenterToken_ = {};
+                EventDispatcherFW::stopListening(FwEventType::GAME_CENTER_EVENT, self->gameCenterToken_);
                 self->onGameCenterEvent(e.data);
             });
         const rt::Value increases = model->achievementsData;

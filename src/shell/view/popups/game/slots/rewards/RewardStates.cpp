@@ -125,7 +125,7 @@ void RewardsState::refresh() {
     auto token = std::make_shared<EventToken>();
     std::weak_ptr<BaseState> weak = weak_from_this();
     *token = EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak, token](const FwEvent&) {
-        EventDispatcherFW::removeEventListener(FwEventType::USER_DATA_UPDATED, *token);
+        EventDispatcherFW::stopListening(FwEventType::USER_DATA_UPDATED, *token);
         if (auto self = std::static_pointer_cast<RewardsState>(weak.lock())) self->onRefreshed();
     });
     if (IFwApplication* app = Framework::application()) app->updateUserData();
