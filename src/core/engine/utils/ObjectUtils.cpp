@@ -139,6 +139,8 @@ rt::Value ObjectUtils::listOf(const std::vector<std::string>& texts) {
     return list;
 }
 
+std::string ObjectUtils::textOf(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
+
 bool ObjectUtils::isOne(const rt::Value& v) {
     return (v.isBool() && v.asBool()) || (v.isNumber() && v.asNumber() == 1) || (v.isString() && v.asString() == "1");
 }

@@ -29,5 +29,7 @@ public:
     static rt::Value listOf(const std::vector<std::string>& texts);
     // A flag as the servers write one: true, the number 1 or the text "1".
     static bool isOne(const rt::Value& v);
+    // A field as text: "" when it is missing or null.
+    static std::string textOf(const rt::Value& v);
     static std::string getStringValue(const std::string& text) { return text; }
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/debug/Debug.h"
+#include "engine/utils/ObjectUtils.h"
 #include "rt/core/Json.h"
 #include "rt/core/StaticState.h"
 #include "rt/io/Storage.h"
@@ -101,10 +102,7 @@ rt::Value DeploymentSettings::get(const std::string& key) {
     return v.isUndefined() ? rt::Value::null() : v;
 }
 
-std::string DeploymentSettings::text(const std::string& key) {
-    rt::Value v = get(key);
-    return v.isNil() ? std::string() : v.toString();
-}
+std::string DeploymentSettings::text(const std::string& key) { return ObjectUtils::textOf(get(key)); }
 
 rt::Value DeploymentSettings::statisticKeys() {
     rt::Value server = get("STATISTIC_SERVER");

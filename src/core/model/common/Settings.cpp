@@ -6,6 +6,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/ObjectUtils.h"
 #include "engine/utils/StringUtils.h"
 #include "framework/SeamList.h"
 #include "model/common/SettingsMobile.h"
@@ -33,10 +34,7 @@ bool Settings::hasSetting(const std::string& name) { return gMap.has(name); }
 void Settings::setSetting(const std::string& name, const rt::Value& value) { gMap.set(name, value); }
 rt::Value Settings::map() { return gMap; }
 
-std::string Settings::text(const std::string& key) {
-    rt::Value v = getSetting(key);
-    return v.isNil() ? std::string() : v.toString();
-}
+std::string Settings::text(const std::string& key) { return ObjectUtils::textOf(getSetting(key)); }
 
 double Settings::number(const std::string& key) {
     if (!gMap.has(key)) return 0;

@@ -2,6 +2,7 @@
 
 #include "engine/utils/CapabilitiesFW.h"
 #include "engine/utils/MobileUtils.h"
+#include "engine/utils/ObjectUtils.h"
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 
@@ -24,7 +25,6 @@ void merge(const rt::Value& into, const rt::Value& from) {
     }
 }
 
-std::string textOf(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
 }  // namespace
 
 void SettingsMobile::initSettings(const rt::Value& mobileSettings, const rt::Value& developerSettings) {
@@ -42,28 +42,32 @@ rt::Value SettingsMobile::getSetting(const std::string& key, const std::string& 
 
 rt::Value SettingsMobile::getSetting(const std::string& key) { return getSetting(key, CapabilitiesFW::getVendor()); }
 
-std::string SettingsMobile::MARKET_URL() { return textOf(getSetting("MARKET_URL")); }
-std::string SettingsMobile::APP_ID_MOBILE() { return textOf(getSetting("APP_ID_MOBILE")); }
-std::string SettingsMobile::FB_APP_ID() { return textOf(getSetting("FB_APP_ID")); }
-std::string SettingsMobile::GCM_PROJECT_NUMBER() { return textOf(getSetting("GCM_PROJECT_NUMBER")); }
-std::string SettingsMobile::GAME_THRIVE_APP_KEY() { return textOf(getSetting("GAME_THRIVE_APP_KEY")); }
-std::string SettingsMobile::PUBLIC_KEY() { return textOf(getSetting("PUBLIC_KEY")); }
-std::string SettingsMobile::INITIAL_SERVER_RELEASE() { return textOf(getSetting("INITIAL_SERVER_RELEASE")); }
-std::string SettingsMobile::INITIAL_SERVER_BETA() { return textOf(getSetting("INITIAL_SERVER_BETA")); }
-std::string SettingsMobile::GOOGLE_PLAY_CLIENT_ID() { return textOf(getSetting("GOOGLE_PLAY_CLIENT_ID")); }
-std::string SettingsMobile::GOOGLE_PLAY_LEADERBOARD_RATING() {
-    return textOf(getSetting("GOOGLE_PLAY_LEADERBOARD_RATING"));
+std::string SettingsMobile::MARKET_URL() { return ObjectUtils::textOf(getSetting("MARKET_URL")); }
+std::string SettingsMobile::APP_ID_MOBILE() { return ObjectUtils::textOf(getSetting("APP_ID_MOBILE")); }
+std::string SettingsMobile::FB_APP_ID() { return ObjectUtils::textOf(getSetting("FB_APP_ID")); }
+std::string SettingsMobile::GCM_PROJECT_NUMBER() { return ObjectUtils::textOf(getSetting("GCM_PROJECT_NUMBER")); }
+std::string SettingsMobile::GAME_THRIVE_APP_KEY() { return ObjectUtils::textOf(getSetting("GAME_THRIVE_APP_KEY")); }
+std::string SettingsMobile::PUBLIC_KEY() { return ObjectUtils::textOf(getSetting("PUBLIC_KEY")); }
+std::string SettingsMobile::INITIAL_SERVER_RELEASE() {
+    return ObjectUtils::textOf(getSetting("INITIAL_SERVER_RELEASE"));
 }
-std::string SettingsMobile::APPSFLYER_DEVELOPER_KEY() { return textOf(getSetting("APPSFLYER_DEVELOPER_KEY")); }
+std::string SettingsMobile::INITIAL_SERVER_BETA() { return ObjectUtils::textOf(getSetting("INITIAL_SERVER_BETA")); }
+std::string SettingsMobile::GOOGLE_PLAY_CLIENT_ID() { return ObjectUtils::textOf(getSetting("GOOGLE_PLAY_CLIENT_ID")); }
+std::string SettingsMobile::GOOGLE_PLAY_LEADERBOARD_RATING() {
+    return ObjectUtils::textOf(getSetting("GOOGLE_PLAY_LEADERBOARD_RATING"));
+}
+std::string SettingsMobile::APPSFLYER_DEVELOPER_KEY() {
+    return ObjectUtils::textOf(getSetting("APPSFLYER_DEVELOPER_KEY"));
+}
 std::string SettingsMobile::FLURRY_API_KEY_ANDOID() {
-    return textOf(getSetting("FLURRY_API_KEY", CapabilitiesFW::VENDOR_ANDROID));
+    return ObjectUtils::textOf(getSetting("FLURRY_API_KEY", CapabilitiesFW::VENDOR_ANDROID));
 }
 std::string SettingsMobile::FLURRY_API_KEY_IOS() {
-    return textOf(getSetting("FLURRY_API_KEY", CapabilitiesFW::VENDOR_IOS));
+    return ObjectUtils::textOf(getSetting("FLURRY_API_KEY", CapabilitiesFW::VENDOR_IOS));
 }
 std::string SettingsMobile::STANDALONE_FB_ACCESS_TOKEN() {
-    if (textOf(getSetting("USE_STANDALONE_FB_ACCESS_TOKEN")) != "true") return "";
-    return textOf(getSetting("STANDALONE_FB_ACCESS_TOKEN"));
+    if (ObjectUtils::textOf(getSetting("USE_STANDALONE_FB_ACCESS_TOKEN")) != "true") return "";
+    return ObjectUtils::textOf(getSetting("STANDALONE_FB_ACCESS_TOKEN"));
 }
 std::string SettingsMobile::ADMOB_PUBLISHER_ID() { return "pub-1000000000000001"; }
 std::string SettingsMobile::MODE() { return MobileUtils::getInstance().MODE(); }

@@ -50,10 +50,13 @@ void page(const std::string& function, ExternalInterfaceManager::Args args = {})
     ExternalInterfaceManager::call(function, args);
 }
 
-std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
-std::string textOr(const rt::Value& reply, const char* key) { return reply.has(key) ? text(reply.get(key)) : ""; }
+std::string textOr(const rt::Value& reply, const char* key) {
+    return reply.has(key) ? ObjectUtils::textOf(reply.get(key)) : "";
+}
 
-std::string setting(const char* key) { return Settings::hasSetting(key) ? text(Settings::getSetting(key)) : ""; }
+std::string setting(const char* key) {
+    return Settings::hasSetting(key) ? ObjectUtils::textOf(Settings::getSetting(key)) : "";
+}
 std::string network() { return setting("NETWORK"); }
 
 bool hasEntries(const rt::Value& v) {
@@ -102,7 +105,7 @@ void addFriendId(const std::string& id) { SocialNetworkBase::FriendsIDs().push_b
 void addFriends(const rt::Value& list, const std::function<void(User&, const rt::Value&)>& fill) {
     for (size_t i = 0; i < list.size(); ++i) {
         rt::Value entry = list.at(i);
-        std::string id = text(entry.get("id"));
+        std::string id = ObjectUtils::textOf(entry.get("id"));
         if (id.empty()) continue;
         auto user = playerFor(id);
         user->setNetwork(network());
@@ -123,7 +126,7 @@ std::string nextPageOf(const rt::Value& reply) {
 std::vector<std::string> SNProcessorFB::idList(const rt::Value& ids) {
     std::vector<std::string> out;
     if (ids.isArray()) {
-        for (size_t i = 0; i < ids.size(); ++i) out.push_back(text(ids.at(i)));
+        for (size_t i = 0; i < ids.size(); ++i) out.push_back(ObjectUtils::textOf(ids.at(i)));
     } else if (ids.isString() && !ids.asString().empty()) {
         out = StringUtils::split(ids.asString(), ',');
     }
@@ -209,14 +212,14 @@ void SNProcessorFB::onLongAccessToken(const rt::Value& received) {
     }
     if (answer.isObject()) {
         if (answer.has("getlat")) {
-            std::string t = text(answer.get("getlat"));
+            std::string t = ObjectUtils::textOf(answer.get("getlat"));
             const std::string prefix = "access_token=";
             if (t.rfind("access_token", 0) == 0) {
                 if (t.rfind(prefix, 0) == 0) t = t.substr(prefix.size());
                 LONG_ACCESS_TOKEN = t.substr(0, t.find('&'));
             }
         } else if (answer.has("access_token")) {
-            LONG_ACCESS_TOKEN = text(answer.get("access_token"));
+            LONG_ACCESS_TOKEN = ObjectUtils::textOf(answer.get("access_token"));
         }
     }
     getLoginStatus();
@@ -237,9 +240,9 @@ void SNProcessorFB::onLoginStatus(const rt::Value& data, const rt::Value& answer
             if (auto self = weak.lock()) self->onLoginStatus(d, a);
         });
     };
-    std::string status = text(answer.get("status"));
+    std::string status = ObjectUtils::textOf(answer.get("status"));
     if (status == "connected") {
-        SHORT_ACCESS_TOKEN = text(answer.get("authResponse").get("accessToken"));
+        SHORT_ACCESS_TOKEN = ObjectUtils::textOf(answer.get("authResponse").get("accessToken"));
         if (LONG_ACCESS_TOKEN.empty())
             getLongAccessToken();
         else
@@ -277,7 +280,8 @@ void SNProcessorFB::onPermissionsLoaded(const rt::Value& response, const rt::Val
     rt::Value list = response.get("data");
     for (size_t i = 0; list.isArray() && i < list.size(); ++i) {
         rt::Value entry = list.at(i);
-        if (text(entry.get("status")) == "granted") grantedPermissions_.push_back(text(entry.get("permission")));
+        if (ObjectUtils::textOf(entry.get("status")) == "granted")
+            grantedPermissions_.push_back(ObjectUtils::textOf(entry.get("permission")));
     }
     permissionsLoaded_ = true;
     setReady(true);
@@ -288,11 +292,11 @@ void SNProcessorFB::requestPermission(const rt::Value& permission) {
     SNProcessor::requestPermission(permission);  // leaves full screen
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
     tokenExchanges_ = 0;
-    FacebookJS::getInstance().request("login",
-                                      rt::Value::object({{"scope", text(permission)}, {"auth_type", "rerequest"}}),
-                                      [weak](const rt::Value& d, const rt::Value& a) {
-                                          if (auto self = weak.lock()) self->onLoginStatus(d, a);
-                                      });
+    FacebookJS::getInstance().request(
+        "login", rt::Value::object({{"scope", ObjectUtils::textOf(permission)}, {"auth_type", "rerequest"}}),
+        [weak](const rt::Value& d, const rt::Value& a) {
+            if (auto self = weak.lock()) self->onLoginStatus(d, a);
+        });
 }
 
 // ---- Graph requests ----
@@ -328,8 +332,10 @@ void SNProcessorFB::getUserId() {
 
 void SNProcessorFB::getUserIdHandler(const rt::Value& reply) {
     if (hasEntries(reply)) {
-        send(SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED,
-             rt::Value::object({{"eid", text(reply.get("id"))}, {"external_data", ACCESS_TOKEN()}, {"network", "fb"}}));
+        send(
+            SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED,
+            rt::Value::object(
+                {{"eid", ObjectUtils::textOf(reply.get("id"))}, {"external_data", ACCESS_TOKEN()}, {"network", "fb"}}));
         return;
     }
     Debug::warn("SNProcessorFB::getUserIdHandler - Facebook return empty data");
@@ -351,15 +357,15 @@ void SNProcessorFB::applyProfile(User& user, const rt::Value& reply) {
     user.setFirstName(textOr(reply, "first_name"));
     user.setLastName(textOr(reply, "last_name"));
     user.setLink(textOr(reply, "link"));
-    user.setBirthday(reply.has("birthday") ? convertDOB(text(reply.get("birthday"))) : "");
+    user.setBirthday(reply.has("birthday") ? convertDOB(ObjectUtils::textOf(reply.get("birthday"))) : "");
     if (reply.has("gender")) {
-        std::string g = text(reply.get("gender"));
+        std::string g = ObjectUtils::textOf(reply.get("gender"));
         user.setSex(g == "male" ? UserConsts::MALE : g == "female" ? UserConsts::FEMALE : 0);
     }
     if (reply.has("location")) {
         rt::Value location = reply.get("location");
-        if (location.has("city")) user.setCity(text(location.get("city")));
-        if (location.has("country")) user.setCountry(text(location.get("country")));
+        if (location.has("city")) user.setCity(ObjectUtils::textOf(location.get("city")));
+        if (location.has("country")) user.setCountry(ObjectUtils::textOf(location.get("country")));
     }
 }
 
@@ -374,7 +380,7 @@ void SNProcessorFB::loadInfoHandler(const rt::Value& reply) {
     if (!own || !reply.isObject()) return;
     own->setNetwork(network());
     own->setIsApp(true);
-    own->setExternalID(text(reply.get("id")));
+    own->setExternalID(ObjectUtils::textOf(reply.get("id")));
     applyProfile(*own, reply);
     rt::Value currency = reply.has("currency") ? reply.get("currency") : rt::Value::null();
     own->set("currency", currency);
@@ -428,7 +434,7 @@ void SNProcessorFB::loadPhoto(const std::string& uid) {
               if (url.isNil()) return;
               auto registered = SocialNetworkBase::getUser(uid, network());
               auto user = registered ? registered : std::make_shared<User>();
-              user->setPhotoTemp(text(url));
+              user->setPhotoTemp(ObjectUtils::textOf(url));
               if (!registered) return;
               std::vector<std::string> fields(UserConsts::SOCIAL_FIELDS.begin(), UserConsts::SOCIAL_FIELDS.end());
               SocialNetworkUtils::updateStoredUserData(SocialNetworkUtils::Ids{registered->externalID()}, {},
@@ -516,7 +522,7 @@ void SNProcessorFB::onInvitableFriendsLoaded(const rt::Value& reply) {
     }
     addFriends(list, [](User& user, const rt::Value& entry) {
         user.setFullName(textOr(entry, "name"));
-        user.setPhotoSocial(text(entry.get("picture").get("data").get("url")));
+        user.setPhotoSocial(ObjectUtils::textOf(entry.get("picture").get("data").get("url")));
         user.setIsApp(false);
     });
     if (std::string next = nextPageOf(reply); !next.empty()) {
@@ -554,7 +560,7 @@ void SNProcessorFB::loadExternalUsersData(const rt::Value& ids) {
 void SNProcessorFB::loadExternalUsersDataHandle(const std::shared_ptr<User>& user, const rt::Value& reply) {
     if (!reply.isObject()) return;
     user->setNetwork(network());
-    std::string id = text(reply.get("id"));
+    std::string id = ObjectUtils::textOf(reply.get("id"));
     if (!id.empty()) user->setExternalID(id);
     applyProfile(*user, reply);
     user->setIsApp(reply.get("installed").toBool());
@@ -568,15 +574,15 @@ void SNProcessorFB::checkInvitor() {
     auto ids = StringUtils::split(requestIds, ',');
     graph("/" + ids.front(), nullptr, "checkInvitor", [ids](SNProcessorFB&, const rt::Value& reply) {
         if (!reply.has("from")) return;
-        std::string invitor = text(reply.get("from").get("id")) + "|fb";
+        std::string invitor = ObjectUtils::textOf(reply.get("from").get("id")) + "|fb";
         auto own = SocialNetworkBase::ownUser();
         std::string ownClean = own ? own->externalIDClean() : std::string();
-        page("deleteRequest", {rt::Value(text(reply.get("id")) + "_" + ownClean)});
+        page("deleteRequest", {rt::Value(ObjectUtils::textOf(reply.get("id")) + "_" + ownClean)});
         if (own && own->get("registration").toBool())
             SocialLinks::get().callGame("checkInvite",
                                         rt::Value::object({{"eid", own->externalID()}, {"invitor", invitor}}), {}, {});
         rt::Value data = reply.get("data");
-        if (!data.isNil() && text(data) != "")
+        if (!data.isNil() && ObjectUtils::textOf(data) != "")
             Statistic::sendViralReturnedData(
                 rt::Value::object({{"code", data}, {"eid_from", invitor}, {"ids", StringUtils::join(ids, ",")}}));
     })->execute();
@@ -637,7 +643,7 @@ void SNProcessorFB::feed(const rt::Value& viralObject, const rt::Value&, const r
     std::string link = setting("LANDING_PAGE");
     if (link.empty()) link = setting("APPLICATION_WEB");
     link += "?" + (actions.isObject() ? rt::encodeQuery(actions) : std::string());
-    std::string target = externalIDClean.isNil() ? std::string("me") : text(externalIDClean);
+    std::string target = externalIDClean.isNil() ? std::string("me") : ObjectUtils::textOf(externalIDClean);
     bool ownWall = target == "me";
     rt::Value params = rt::Value::object({{"link", link}});
     if (ownWall) {
@@ -699,16 +705,17 @@ void SNProcessorFB::feedAnswered(const rt::Value& reply, const char* from, unsig
 void SNProcessorFB::publishStory(const rt::Value& action, const rt::Value& type, const rt::Value& subtype,
                                  const rt::Value& explicitShare, unsigned callId) {
     if (!hasPermission(SocialNetworkBase::PERMISSION_PUBLISH_ACTIONS)) return onPublishStoryFail(nullptr, callId);
-    std::string typeText = text(type);
+    std::string typeText = ObjectUtils::textOf(type);
     bool withSubtype = !subtype.isNil();
-    std::string ref = text(action) + "|" + typeText + (withSubtype ? "|" + text(subtype) : "");
+    std::string ref =
+        ObjectUtils::textOf(action) + "|" + typeText + (withSubtype ? "|" + ObjectUtils::textOf(subtype) : "");
     std::string address = Urls::HTTP_SERVER + "fb_stories.php?story_type=" + typeText;
-    if (withSubtype) address += "&story_subtype=" + text(subtype);
+    if (withSubtype) address += "&story_subtype=" + ObjectUtils::textOf(subtype);
     bool proxy = USE_GRAPH_PROXY();
     rt::Value params = rt::Value::object({{"method", "POST"}, {"ref", ref}});
     params.set(typeText, proxy ? address : escapeText(address));
     if (explicitShare.toBool()) params.set("fb:explicitly_shared", true);
-    graph("/me/" + setting("APP_CODE") + ":" + text(action), params, "publishStory",
+    graph("/me/" + setting("APP_CODE") + ":" + ObjectUtils::textOf(action), params, "publishStory",
           [callId](SNProcessorFB& self, const rt::Value& reply) {
               rt::Value answer = decoded(reply);
               if (answer.has("id"))
@@ -794,8 +801,8 @@ void SNProcessorFB::uploadPhotoToAlbum(const rt::Value& albumID, const rt::Value
     auto failure = [weak](const rt::Value& e) {
         if (auto self = weak.lock()) self->uploadErrorHandler(e);
     };
-    Http::RequestMultipart(GRAPH_API_URL() + "/" + text(albumID) + "/photos", variables, {std::move(file)},
-                           HttpCallback([](const rt::Value& reply) {
+    Http::RequestMultipart(GRAPH_API_URL() + "/" + ObjectUtils::textOf(albumID) + "/photos", variables,
+                           {std::move(file)}, HttpCallback([](const rt::Value& reply) {
                                send(SocialNetworkEvents::UPLOAD_PHOTO_TO_ALBUM_SUCCESS, decoded(reply));
                            }),
                            {}, HttpCallback(failure), HttpCallback(failure));

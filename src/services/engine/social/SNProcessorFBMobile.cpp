@@ -18,7 +18,6 @@ using DialogOutcome = rt::SocialSdkService::DialogOutcome;
 
 rt::SocialSdkService& sdk() { return rt::NativeServices::socialSdk(); }
 void send(std::string_view name, const rt::Value& data = nullptr) { EventDispatcherFW::dispatchEventWith(name, data); }
-std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
 
 const char* eventName(SessionEvent e) {
     switch (e) {
@@ -139,7 +138,7 @@ void SNProcessorFBMobile::onSessionEvent(SessionEvent event, const std::string& 
 void SNProcessorFBMobile::onPermissionsLoaded(const rt::Value& response, const rt::Value&) {
     grantedPermissions_.clear();
     for (size_t i = 0; response.isArray() && i < response.size(); ++i)
-        grantedPermissions_.push_back(text(response.at(i)));
+        grantedPermissions_.push_back(ObjectUtils::textOf(response.at(i)));
     permissionsLoaded_ = true;
     send(SocialNetworkEvents::PERMISSIONS_UPDATED);
 }
@@ -221,8 +220,9 @@ void SNProcessorFBMobile::inviteProcessing(const rt::Value& userIds, const rt::V
 
 void SNProcessorFBMobile::showGameRequest(const rt::Value& viralObject, std::vector<std::string> ids, bool appNonUsers,
                                           Answer success, Answer failure, unsigned callId) {
-    rt::SocialSdkService::GameRequest content{text(viralObject.get("title")), text(viralObject.get("description")),
-                                              std::move(ids), appNonUsers};
+    rt::SocialSdkService::GameRequest content{ObjectUtils::textOf(viralObject.get("title")),
+                                              ObjectUtils::textOf(viralObject.get("description")), std::move(ids),
+                                              appNonUsers};
     std::weak_ptr<SNProcessorFB> weak = weak_from_this();
     sdk().showGameRequestDialog(
         content, [weak, success, failure, callId](DialogOutcome outcome, const std::vector<std::string>& to,

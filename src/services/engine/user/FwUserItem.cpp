@@ -4,6 +4,7 @@
 
 #include "engine/user/FwUser.h"
 #include "engine/user/User.h"
+#include "engine/utils/ObjectUtils.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 
@@ -19,7 +20,6 @@ bool flag(const rt::Value& v) {
     if (v.isString()) return !v.asString().empty();
     return v.toBool();
 }
-std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
 }  // namespace
 
 FwUserItem::~FwUserItem() { stopCountdown(); }
@@ -59,9 +59,9 @@ void FwUserItem::setItemProperties(const rt::Value& r) {
         if (key == "id")
             setId(integer(v));
         else if (key == "code")
-            setCode(text(v));
+            setCode(ObjectUtils::textOf(v));
         else if (key == "subcode")
-            setSubcode(text(v));
+            setSubcode(ObjectUtils::textOf(v));
         else if (key == "enabled")
             setEnabled(flag(v));
         else if (key == "amount")
@@ -78,7 +78,7 @@ void FwUserItem::setItemProperties(const rt::Value& r) {
         else if (key == "free")
             setFree(number(v));
         else if (key == "type")
-            setType(text(v));
+            setType(ObjectUtils::textOf(v));
         else if (key == "allowed_from_level")
             setAllowed_from_level(integer(v));
     }

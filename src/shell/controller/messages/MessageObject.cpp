@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/utils/ObjectUtils.h"
 #include "rt/core/Json.h"
 #include "rt/core/Numeric.h"
 
@@ -19,7 +20,6 @@ double numberOf(const rt::Value& v) {
     return 0;
 }
 int32_t integerFrom(const rt::Value& v) { return rt::integerOf<int32_t>(numberOf(v)).value_or(0); }
-std::string textOf(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
 }  // namespace
 
 MessageObject::MessageObject(std::string code, rt::Value actions, rt::Value tokensValues)
@@ -28,11 +28,11 @@ MessageObject::MessageObject(std::string code, rt::Value actions, rt::Value toke
 void MessageObject::parseObject(const rt::Value& record) {
     if (!record.isObject()) return;
     if (record.has("id")) id_ = integerFrom(record.get("id"));
-    if (record.has("code")) code_ = textOf(record.get("code"));
-    if (record.has("type")) type_ = textOf(record.get("type"));
-    if (record.has("tokenId")) tokenId_ = textOf(record.get("tokenId"));
+    if (record.has("code")) code_ = ObjectUtils::textOf(record.get("code"));
+    if (record.has("type")) type_ = ObjectUtils::textOf(record.get("type"));
+    if (record.has("tokenId")) tokenId_ = ObjectUtils::textOf(record.get("tokenId"));
     if (record.has("tokensValues")) tokensValues_ = record.get("tokensValues");
-    if (record.has("from")) from_ = textOf(record.get("from"));
+    if (record.has("from")) from_ = ObjectUtils::textOf(record.get("from"));
     if (record.has("actions")) actions_ = record.get("actions");
     if (record.has("readed")) readed_ = integerFrom(record.get("readed"));
     if (record.has("removable")) removable_ = integerFrom(record.get("removable"));

@@ -166,6 +166,17 @@ TEST(ObjectUtils, IsOneReadsTheServersFlags) {
     for (const auto& c : cases) EXPECT_EQ(ObjectUtils::isOne(c.value), c.one) << JsonUtil::encode(c.value);
 }
 
+TEST(ObjectUtils, TextOfIsEmptyOnlyForAMissingOrNullField) {
+    struct Case {
+        Value value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {Value(), ""}, {Value::null(), ""}, {"", ""}, {"abc", "abc"}, {0, "0"}, {12.5, "12.5"}, {false, "false"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ObjectUtils::textOf(c.value), c.text) << JsonUtil::encode(c.value);
+}
+
 TEST(ObjectUtils, CloneObjectMakesPlainDeepCopies) {
     Value typed = Value::object({{"a", 1}, {"inner", Value::object({{"b", 2}})}, {"__className", "model::T"}});
     Value copy = ObjectUtils::cloneObject(typed);

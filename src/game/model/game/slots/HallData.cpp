@@ -6,18 +6,18 @@
 #include "engine/debug/Debug.h"
 #include "engine/user/User.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/ObjectUtils.h"
 #include "engine/utils/Time.h"
 #include "model/common/CommonVariables.h"
 #include "model/common/TokensCommon.h"
 #include "rt/core/Runtime.h"
 
 namespace {
-std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
 
 // parseInt of a value's text: NaN when it does not start with a number.
 double leadingInt(const rt::Value& v) {
     if (v.isNumber()) return std::trunc(v.asNumber());
-    std::string s = text(v);
+    std::string s = ObjectUtils::textOf(v);
     const char* begin = s.c_str();
     char* end = nullptr;
     long long n = std::strtoll(begin, &end, 10);
@@ -37,11 +37,11 @@ void HallData::parse(const rt::Value& row) {
     if (row.has("id")) id_ = row.get("id").toInt();
     if (row.has("order_id")) orderId_ = row.get("order_id").toInt();
     if (row.has("code")) {
-        code_ = text(row.get("code"));
+        code_ = ObjectUtils::textOf(row.get("code"));
         name_ = TokensCommon::items.has(code_) ? TokensCommon::items.get(code_) : rt::Value::null();
     }
-    if (row.has("type")) type_ = text(row.get("type"));
-    if (row.has("subtype")) subtype_ = text(row.get("subtype"));
+    if (row.has("type")) type_ = ObjectUtils::textOf(row.get("type"));
+    if (row.has("subtype")) subtype_ = ObjectUtils::textOf(row.get("subtype"));
     if (row.has("enabled")) enabled_ = leadingInt(row.get("enabled")) == 1;
     if (row.has("allowed_level")) allowedLevel_ = row.get("allowed_level").toInt();
     if (row.has("payoff_rate")) payoffRate_ = row.get("payoff_rate").toNumber();
@@ -77,19 +77,23 @@ rt::Value HallData::roomByHallTypeAndRank(const std::string& type, const std::st
                  for (const auto& e : *m) all.push_back(e.second);
              return all;
          }()) {
-        if (row.isObject() && text(row.get("type")) == type && text(row.get("codeRanks")) == rank) return row;
+        if (row.isObject() && ObjectUtils::textOf(row.get("type")) == type &&
+            ObjectUtils::textOf(row.get("codeRanks")) == rank)
+            return row;
     }
     return rt::Value::null();
 }
 
-bool HallData::tag(const char* key) const { return settings_.has(key) && text(settings_.get(key)) == "true"; }
+bool HallData::tag(const char* key) const {
+    return settings_.has(key) && ObjectUtils::textOf(settings_.get(key)) == "true";
+}
 
 bool HallData::openForAll() const { return Framework::user().level() > 1 && tag("TAG_OPEN_FOR_ALL"); }
 
 bool HallData::isNew() const { return tag("TAG_NEW"); }
 
 std::string HallData::closingSoon() const {
-    return settings_.has("TAG_CLOSING_SOON") ? text(settings_.get("TAG_CLOSING_SOON")) : std::string();
+    return settings_.has("TAG_CLOSING_SOON") ? ObjectUtils::textOf(settings_.get("TAG_CLOSING_SOON")) : std::string();
 }
 
 bool HallData::unlimitedBoosters() const { return tag("UNLIMITED_BOOSTERS"); }

@@ -5,9 +5,7 @@
 #include "engine/utils/JsonUtil.h"
 #include "engine/utils/ObjectUtils.h"
 
-namespace {
-std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
-}  // namespace
+namespace {}  // namespace
 
 Achievement::Achievement(const rt::Value& row) {
     if (!row.isNil()) parse(row);
@@ -22,17 +20,17 @@ void Achievement::parse(const rt::Value& data) {
         else if (key == "order_id")
             order_id = v.toInt();
         else if (key == "code")
-            code = text(v);
+            code = ObjectUtils::textOf(v);
         else if (key == "cond")
-            cond = text(v);
+            cond = ObjectUtils::textOf(v);
         else if (key == "value")
             value = v.toInt();
         else if (key == "place")
             place = v.toInt();
         else if (key == "completedDate")
-            completedDate = text(v);
+            completedDate = ObjectUtils::textOf(v);
         else if (key == "awardedDate")
-            awardedDate = text(v);
+            awardedDate = ObjectUtils::textOf(v);
         else if (key == "enabled")
             enabled = ObjectUtils::isOne(v);
         else if (key == "completed")

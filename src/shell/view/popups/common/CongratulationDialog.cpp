@@ -8,6 +8,7 @@
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
 #include "engine/user/User.h"
+#include "engine/utils/ObjectUtils.h"
 #include "engine/utils/StringUtils.h"
 #include "model/common/Settings.h"
 #include "rt/vector/MouseEvent.h"
@@ -21,7 +22,6 @@ static const DialogClasses::Join joinDialog{CongratulationDialog::QUALIFIED_NAME
 namespace {
 const char* const kStates[] = {"user", "country", "userMoveUp", "countryMoveUp", "battle"};
 
-std::string text(const rt::Value& v) { return v.isNil() ? std::string() : v.toString(); }
 }  // namespace
 
 std::string CongratulationDialog::placeWord(const rt::Value& place) {
@@ -37,8 +37,8 @@ std::string CongratulationDialog::placeWord(const rt::Value& place) {
 }
 
 std::string CongratulationDialog::amount(const rt::Value& value) const {
-    const bool bingos = text(winnersData.get("typeOfTop")) == "topBongos";
-    return text(value) + Locale::T(bingos ? "bingos" : "score");
+    const bool bingos = ObjectUtils::textOf(winnersData.get("typeOfTop")) == "topBongos";
+    return ObjectUtils::textOf(value) + Locale::T(bingos ? "bingos" : "score");
 }
 
 void CongratulationDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
@@ -53,7 +53,7 @@ void CongratulationDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     button("checkShare/checkbox", bound(&CongratulationDialog::onTick));
     if (auto tick = part("checkShare/checkbox/checked")) tick->setVisible(true);
 
-    const std::string state = text(winnersData.get("state"));
+    const std::string state = ObjectUtils::textOf(winnersData.get("state"));
     for (const char* s : kStates)
         if (auto panel = part(s)) panel->setVisible(s == state);
     fill(state);
@@ -74,7 +74,7 @@ void CongratulationDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
 
 void CongratulationDialog::flagInto(const rt::vector::DisplayObjectPtr& panel) {
     auto holder = std::dynamic_pointer_cast<rt::vector::Container>(childAt(panel, "mcFlagHolder"));
-    const std::string code = text(winnersData.get("iso3code"));
+    const std::string code = ObjectUtils::textOf(winnersData.get("iso3code"));
     if (holder && !code.empty())
         SourcesManager::getInstance().getImage(SourcesManager::ImageTarget(holder), "countries/" + code + ".png");
 }
@@ -87,8 +87,9 @@ void CongratulationDialog::fill(const std::string& state) {
     if (state == "user") {
         twin(panel, "txtTookPlace",
              StringUtils::replaceAll(Locale::T("tookPlace"), "{0}", placeWord(d.get("place"))) + " " +
-                 Locale::T("in" + text(d.get("typeLocationWin"))) + " " + Locale::T("at_" + text(d.get("period"))) +
-                 " " + Locale::T(text(d.get("typeOfTop"))));
+                 Locale::T("in" + ObjectUtils::textOf(d.get("typeLocationWin"))) + " " +
+                 Locale::T("at_" + ObjectUtils::textOf(d.get("period"))) + " " +
+                 Locale::T(ObjectUtils::textOf(d.get("typeOfTop"))));
         twin(panel, "winAmount", amount(d.get("score")));
         own.addUserSprite(panel);
         twin(panel, "userName", own.fullName());
@@ -97,27 +98,29 @@ void CongratulationDialog::fill(const std::string& state) {
              StringUtils::replaceAll(Locale::T("tookPlaceCountry"), "{0}", placeWord(d.get("place"))));
         put(panel, "winAmount", amount(d.get("winAmount")));
         // The state names the country, not the player.
-        twin(panel, "countryName", Locale::T("countries_" + text(d.get("iso3code"))));
+        twin(panel, "countryName", Locale::T("countries_" + ObjectUtils::textOf(d.get("iso3code"))));
         flagInto(panel);
     } else if (state == "userMoveUp") {
-        twin(panel, "txtTookPlace", Locale::T("userMoveUp") + Locale::T(text(d.get("typeOfTop"))));
-        put(panel, "upTo", text(d.get("upTo")));
+        twin(panel, "txtTookPlace", Locale::T("userMoveUp") + Locale::T(ObjectUtils::textOf(d.get("typeOfTop"))));
+        put(panel, "upTo", ObjectUtils::textOf(d.get("upTo")));
         own.addUserSprite(panel);
     } else if (state == "countryMoveUp") {
         twin(panel, "txtTookPlace", Locale::T("countyMoveUp"));
-        put(panel, "upTo", "+" + text(d.get("upTo")));
+        put(panel, "upTo", "+" + ObjectUtils::textOf(d.get("upTo")));
         flagInto(panel);
     } else if (state == "battle") {
-        twin(panel, "txtYouBeat", Locale::T("youBeat") + text(d.get("friendsName")));
-        put(panel, "userPlace", text(d.get("userPlace")));
-        put(panel, "friendPlace", text(d.get("friendPlace")));
-        put(panel, "txtUserWinAmount", text(d.get("userScore")));
-        put(panel, "txtFriendWinAmount", text(d.get("friendScore")));
+        twin(panel, "txtYouBeat", Locale::T("youBeat") + ObjectUtils::textOf(d.get("friendsName")));
+        put(panel, "userPlace", ObjectUtils::textOf(d.get("userPlace")));
+        put(panel, "friendPlace", ObjectUtils::textOf(d.get("friendPlace")));
+        put(panel, "txtUserWinAmount", ObjectUtils::textOf(d.get("userScore")));
+        put(panel, "txtFriendWinAmount", ObjectUtils::textOf(d.get("friendScore")));
         const std::string network = Settings::NETWORK();
         if (auto holder = part("userPhoto"))
-            if (auto u = SocialNetwork::getUser(text(d.get("iserId")), network)) u->addUserSprite(holder);
+            if (auto u = SocialNetwork::getUser(ObjectUtils::textOf(d.get("iserId")), network))
+                u->addUserSprite(holder);
         if (auto holder = part("friendPhoto"))
-            if (auto u = SocialNetwork::getUser(text(d.get("friendId")), network)) u->addUserSprite(holder);
+            if (auto u = SocialNetwork::getUser(ObjectUtils::textOf(d.get("friendId")), network))
+                u->addUserSprite(holder);
     }
 }
 

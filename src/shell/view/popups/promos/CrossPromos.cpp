@@ -3,6 +3,7 @@
 #include "engine/debug/Debug.h"
 #include "engine/promo/PromoManager.h"
 #include "engine/transport/Http.h"
+#include "engine/utils/ObjectUtils.h"
 #include "model/common/Settings.h"
 #include "model/promos/PromoData.h"
 #include "view/popups/promos/PromoClasses.h"
@@ -18,8 +19,7 @@ namespace {
 // The record's setting as an address; "" when missing.
 std::string settingOf(const std::shared_ptr<PromoData>& data, const std::string& name) {
     if (!data || !data->hasCustomSetting(name)) return "";
-    const rt::Value v = data->getCustomSetting(name);
-    return v.isNil() ? "" : v.toString();
+    return ObjectUtils::textOf(data->getCustomSetting(name));
 }
 }  // namespace
 

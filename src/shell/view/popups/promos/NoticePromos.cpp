@@ -21,6 +21,7 @@
 #include "engine/user/FwUser.h"
 #include "engine/user/FwUserItems.h"
 #include "engine/utils/JsonUtil.h"
+#include "engine/utils/ObjectUtils.h"
 #include "engine/utils/Time.h"
 #include "model/common/CommonVariables.h"
 #include "model/common/TimeBonusDaily.h"
@@ -51,12 +52,10 @@ void passPressesDeep(const rt::vector::DisplayObjectPtr& label) {
     if (auto* c = dynamic_cast<rt::vector::Container*>(label.get())) c->setMouseChildren(false);
 }
 
-std::string textOf(const rt::Value& v) { return v.isNil() ? "" : v.toString(); }
-
 // The record's id as the key of the player's "episodesShowed" (its code when it has none).
 std::string episodeIdOf(const rt::Value& record) {
-    const std::string id = textOf(record.get("id"));
-    return id.empty() ? textOf(record.get("code")) : id;
+    const std::string id = ObjectUtils::textOf(record.get("id"));
+    return id.empty() ? ObjectUtils::textOf(record.get("code")) : id;
 }
 
 bool enabledRecord(const rt::Value& record) {
@@ -82,7 +81,7 @@ bool UnlockEpisodePromo::isConditionsFulfilled(const std::string&) {
         const rt::Value record = records.get(key);
         if (!record.isObject() || !enabledRecord(record)) continue;
         if (shown.isObject() && shown.has(episodeIdOf(record))) continue;
-        const std::string code = record.has("code") ? textOf(record.get("code")) : key;
+        const std::string code = record.has("code") ? ObjectUtils::textOf(record.get("code")) : key;
         const size_t at = code.find(mark);
         if (at == std::string::npos) continue;
         const std::string hall = code.substr(0, at);
@@ -193,7 +192,8 @@ bool GetEmailPromo::expired(const std::string& verifyDate) const {
 
 bool GetEmailPromo::isConditionsFulfilled(const std::string&) {
     User& own = Framework::user();
-    return textOf(own.get("emailVerified")).empty() || expired(textOf(own.get("emailVerifyDate")));
+    return ObjectUtils::textOf(own.get("emailVerified")).empty() ||
+           expired(ObjectUtils::textOf(own.get("emailVerifyDate")));
 }
 
 void GetEmailPromo::setUp() {
@@ -201,7 +201,8 @@ void GetEmailPromo::setUp() {
     setLabel("txtGetEmailContent", Locale::T("contentGetEmail"));
     if (_promoData && _promoData->hasCustomSetting("bonus")) {
         const rt::Value bonus = _promoData->getCustomSetting("bonus");
-        setLabel("title", Locale::TEx("titleGetEmail", bonus.isObject() ? textOf(bonus.get("credits")) : ""));
+        setLabel("title",
+                 Locale::TEx("titleGetEmail", bonus.isObject() ? ObjectUtils::textOf(bonus.get("credits")) : ""));
     } else {
         setLabel("title", Locale::T("titleGetEmail"));
     }
