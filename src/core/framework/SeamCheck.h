@@ -42,16 +42,29 @@ private:
     std::vector<std::string> unfilled_;
 };
 
-// The same for a seam of static members, whose stand-in is no function at all.
+// The same for a seam of static members, whose stand-in is no function at
+// all. The one list of members also empties them all on reset, so a member
+// cannot be checked and left filled from an earlier run, or the reverse.
 class StaticSeamCheck {
 public:
+    template <class Fn>
+    StaticSeamCheck& operator()(const char* name, std::function<Fn>& member) {
+        if (!member) unfilled_.push_back(name);
+        clears_.push_back([&member] { member = nullptr; });
+        return *this;
+    }
+    // A member seen through a const view is only checked.
     template <class Fn>
     StaticSeamCheck& operator()(const char* name, const std::function<Fn>& member) {
         if (!member) unfilled_.push_back(name);
         return *this;
     }
     std::vector<std::string> names() const { return unfilled_; }
+    void clear() const {
+        for (const auto& c : clears_) c();
+    }
 
 private:
     std::vector<std::string> unfilled_;
+    std::vector<std::function<void()>> clears_;
 };

@@ -45,9 +45,14 @@ TEST(SeamCheck, AMemberIsFilledOnceItHoldsAnotherFunctionThanItsStandIn) {
     }
 }
 
-TEST(SeamCheck, StaticMembersAreUnfilledWhileEmpty) {
+TEST(SeamCheck, StaticMembersAreUnfilledWhileEmptyAndTheSameListEmptiesThem) {
     std::function<void()> a, b = [] {};
-    EXPECT_EQ(StaticSeamCheck()("a", a)("b", b).names(), std::vector<std::string>{"a"});
+    std::function<int()> c = [] { return 1; };
+    auto members = [&] { return StaticSeamCheck()("a", a)("b", b)("c", c); };
+    EXPECT_EQ(members().names(), std::vector<std::string>{"a"});
+    members().clear();
+    EXPECT_FALSE(b || c);
+    EXPECT_EQ(members().names(), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 }  // namespace

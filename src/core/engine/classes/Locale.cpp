@@ -38,14 +38,13 @@ State& st() {
 }
 
 static const rt::StaticState::Join joinReset{"Locale", &Locale::reset};
-static const SeamList::Join joinSeam{
-    "Locale", [] {
-        return StaticSeamCheck()("relocalizingFunctionStarted", Locale::relocalizingFunctionStarted)(
-                   "relocalizingFunctionFinished", Locale::relocalizingFunctionFinished)(
-                   "requestFontMovie", Locale::requestFontMovie)("reloadVoicePack", Locale::reloadVoicePack)(
-                   "resourcesNotReady", Locale::resourcesNotReady)
-            .names();
-    }};
+static StaticSeamCheck hooks() {
+    return StaticSeamCheck()("relocalizingFunctionStarted", Locale::relocalizingFunctionStarted)(
+        "relocalizingFunctionFinished", Locale::relocalizingFunctionFinished)(
+        "requestFontMovie", Locale::requestFontMovie)("reloadVoicePack", Locale::reloadVoicePack)(
+        "resourcesNotReady", Locale::resourcesNotReady);
+}
+static const SeamList::Join joinSeam{"Locale", [] { return hooks().names(); }};
 
 // The literal form: an escape byte no product text uses, then a letter. The
 // form holds no "|" and no "^", so no marker can be found in it.
@@ -1027,10 +1026,6 @@ void Locale::reset() {
     uint64_t gen = cs().generation;
     cs() = ClipState();
     cs().generation = gen + 1;
-    relocalizingFunctionStarted = nullptr;
-    relocalizingFunctionFinished = nullptr;
+    hooks().clear();
     relocalizeSounds = true;
-    requestFontMovie = nullptr;
-    reloadVoicePack = nullptr;
-    resourcesNotReady = nullptr;
 }

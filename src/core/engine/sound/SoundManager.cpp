@@ -38,12 +38,11 @@ State& st() {
 }
 
 const rt::StaticState::Join joinReset{"SoundManager", &SoundManager::reset};
-const SeamList::Join joinSeam{"SoundManager", [] {
-                                  return StaticSeamCheck()("determineSoundsLocale",
-                                                           SoundManager::determineSoundsLocale)(
-                                             "onVoicePackFailed", SoundManager::onVoicePackFailed)
-                                      .names();
-                              }};
+StaticSeamCheck hooks() {
+    return StaticSeamCheck()("determineSoundsLocale", SoundManager::determineSoundsLocale)(
+        "onVoicePackFailed", SoundManager::onVoicePackFailed);
+}
+const SeamList::Join joinSeam{"SoundManager", [] { return hooks().names(); }};
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -63,8 +62,7 @@ void SoundManager::reset() {
     int generation = s.generation + 1;
     s = State{};
     s.generation = generation;
-    determineSoundsLocale = nullptr;
-    onVoicePackFailed = nullptr;
+    hooks().clear();
 }
 
 void SoundManager::init(const std::vector<std::string>& collections) {

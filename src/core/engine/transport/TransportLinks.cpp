@@ -7,14 +7,13 @@
 std::string TransportLinks::currentAuthKey() { return authKey ? authKey() : std::string(); }
 bool TransportLinks::isAppActive() { return appIsActive ? appIsActive() : true; }
 
-void TransportLinks::reset() {
-    authKey = nullptr;
-    appIsActive = nullptr;
+static StaticSeamCheck hooks() {
+    return StaticSeamCheck()("authKey", TransportLinks::authKey)("appIsActive", TransportLinks::appIsActive);
 }
+
+void TransportLinks::reset() { hooks().clear(); }
 
 static const rt::StaticState::Join joinReset{"TransportLinks", &TransportLinks::reset};
 static const SeamList::Join joinSeam{"TransportLinks", &TransportLinks::unfilled};
 
-std::vector<std::string> TransportLinks::unfilled() {
-    return StaticSeamCheck()("authKey", authKey)("appIsActive", appIsActive).names();
-}
+std::vector<std::string> TransportLinks::unfilled() { return hooks().names(); }

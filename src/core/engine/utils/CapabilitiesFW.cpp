@@ -162,18 +162,16 @@ void CapabilitiesFW::prepareDeviceInfo() {
 const rt::Value& CapabilitiesFW::deviceInfoObject() { return dev().info; }
 const std::string& CapabilitiesFW::deviceInfoString() { return dev().text; }
 
+static StaticSeamCheck hooks() {
+    return StaticSeamCheck()("stageSize", CapabilitiesFW::stageSize)(
+        "onDeviceInfoLoaded", CapabilitiesFW::onDeviceInfoLoaded)("onDeviceKnown", CapabilitiesFW::onDeviceKnown);
+}
+
 void CapabilitiesFW::reset() {
     CUSTOM_VENDOR.reset();
-    stageSize = nullptr;
-    onDeviceInfoLoaded = nullptr;
-    onDeviceKnown = nullptr;
+    hooks().clear();
     dev() = DeviceState{};
 }
 
 static const rt::StaticState::Join joinReset{"CapabilitiesFW", &CapabilitiesFW::reset};
-static const SeamList::Join joinSeam{"CapabilitiesFW", [] {
-                                         return StaticSeamCheck()("stageSize", CapabilitiesFW::stageSize)(
-                                                    "onDeviceInfoLoaded", CapabilitiesFW::onDeviceInfoLoaded)(
-                                                    "onDeviceKnown", CapabilitiesFW::onDeviceKnown)
-                                             .names();
-                                     }};
+static const SeamList::Join joinSeam{"CapabilitiesFW", [] { return hooks().names(); }};

@@ -7,22 +7,15 @@
 namespace {
 const rt::StaticState::Join joinReset{"TimeBonusLinks", &TimeBonusLinks::reset};
 const SeamList::Join joinSeam{"TimeBonusLinks", &TimeBonusLinks::unfilled};
+
+StaticSeamCheck members() {
+    using L = TimeBonusLinks;
+    return StaticSeamCheck()("playerField", L::playerField)("setPlayerField", L::setPlayerField)(
+        "updatePlayer", L::updatePlayer)("updateUserData", L::updateUserData)("callGame", L::callGame)(
+        "addEventToQueue", L::addEventToQueue)("showMessage", L::showMessage)("showNextPromo", L::showNextPromo);
+}
 }  // namespace
 
-void TimeBonusLinks::reset() {
-    playerField = nullptr;
-    setPlayerField = nullptr;
-    updatePlayer = nullptr;
-    updateUserData = nullptr;
-    callGame = nullptr;
-    addEventToQueue = nullptr;
-    showMessage = nullptr;
-    showNextPromo = nullptr;
-}
+void TimeBonusLinks::reset() { members().clear(); }
 
-std::vector<std::string> TimeBonusLinks::unfilled() {
-    return StaticSeamCheck()("playerField", playerField)("setPlayerField", setPlayerField)(
-               "updatePlayer", updatePlayer)("updateUserData", updateUserData)("callGame", callGame)(
-               "addEventToQueue", addEventToQueue)("showMessage", showMessage)("showNextPromo", showNextPromo)
-        .names();
-}
+std::vector<std::string> TimeBonusLinks::unfilled() { return members().names(); }

@@ -40,14 +40,13 @@ std::map<std::string, std::shared_ptr<SoundData>>& localSounds() {
 }
 
 const rt::StaticState::Join joinReset{"SourcesManager", &SourcesManager::reset};
-const SeamList::Join joinSeam{
-    "SourcesManager", [] {
-        return StaticSeamCheck()("registerLibraryClass", SourcesManager::registerLibraryClass)(
-                   "registerApplicationFont", SourcesManager::registerApplicationFont)(
-                   "onResourcesReady", SourcesManager::onResourcesReady)("forcedClean", SourcesManager::forcedClean)(
-                   "soundRecord", SourcesManager::soundRecord)("onSoundLoaded", SourcesManager::onSoundLoaded)
-            .names();
-    }};
+StaticSeamCheck hooks() {
+    using S = SourcesManager;
+    return StaticSeamCheck()("registerLibraryClass", S::registerLibraryClass)(
+        "registerApplicationFont", S::registerApplicationFont)("onResourcesReady", S::onResourcesReady)(
+        "forcedClean", S::forcedClean)("soundRecord", S::soundRecord)("onSoundLoaded", S::onSoundLoaded);
+}
+const SeamList::Join joinSeam{"SourcesManager", [] { return hooks().names(); }};
 const SeamList::Join joinSeam2{"SourceHandlerMakers", [] {
                                    const SourceHandlerMakers& m = SourceHandlerMakers::get();
                                    return StaticSeamCheck()("imageByCode", m.imageByCode)(
@@ -80,12 +79,7 @@ void SourcesManager::reset() {
     addresses() = Addresses{};
     assetsList = rt::Value();
     localSounds().clear();
-    registerLibraryClass = nullptr;
-    registerApplicationFont = nullptr;
-    soundRecord = nullptr;
-    onSoundLoaded = nullptr;
-    onResourcesReady = nullptr;
-    forcedClean = nullptr;
+    hooks().clear();
 }
 
 SourcesManager& SourcesManager::getInstance() {
