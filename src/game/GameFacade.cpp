@@ -44,6 +44,21 @@ Members& m() {
     static Members members;
     return members;
 }
+
+// What finalize and reset both let go of, the game-server client before the
+// model it reads.
+void dropMembers(Members& s) {
+    s.initialized = false;
+    s.request.reset();
+    s.parser.reset();
+    s.model.reset();
+    s.sceneManager.reset();
+    s.achievementsManager.reset();
+    if (s.halls && s.levels) LevelsModel::getInstance().setHalls(nullptr);
+    s.halls.reset();
+    s.scenarioManager.reset();
+    s.levels = s.vips = false;
+}
 const rt::StaticState::Join joinReset{"GameFacade", &GameFacade::reset};
 }  // namespace
 
@@ -103,35 +118,18 @@ void GameFacade::finalize() {
         Debug::warn("GameFacade::finalize - the facade has not been initialized yet");
         return;
     }
-    s.initialized = false;
     if (s.request) s.request->close();
     if (s.model) s.model->clean();
-    s.request.reset();
-    s.parser.reset();
-    s.model.reset();
-    s.sceneManager.reset();
-    s.achievementsManager.reset();
-    s.levels = false;
+    dropMembers(s);
     LevelsModel::reset();
-    s.halls.reset();
-    s.vips = false;
     VipsModel::reset();
-    s.scenarioManager.reset();
 }
 
 void GameFacade::reset() {
     auto& s = m();
     if (s.request) s.request->close();
-    s.scenarioManager.reset();
-    s.sceneManager.reset();
+    dropMembers(s);
     s.hourlyBonus.reset();
     s.wheelDailyBonus.reset();
-    if (s.halls && s.levels) LevelsModel::getInstance().setHalls(nullptr);
-    s.levels = s.vips = s.tournament = false;
-    s.halls.reset();
-    s.request.reset();
-    s.parser.reset();
-    s.achievementsManager.reset();
-    s.model.reset();
-    s.initialized = false;
+    s.tournament = false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "rt/core/Json.h"
 #include "rt/skeletal/Animation.h"
@@ -199,27 +200,31 @@ SkeletonDataPtr SkeletonJson::readSkeletonData(std::string_view text) {
             if (!tl.keys.empty()) timelines.push_back(std::move(tl));
             return true;
         };
-        Value bt = an["bones"];
-        for (const auto& boneName : bt.isObject() ? bt.keys() : std::vector<std::string>{}) {
-            int bone = data->findBone(boneName);
-            if (bone < 0) return fail("animation " + animName + " moves the unknown bone " + boneName);
-            Value tls = bt[boneName];
-            for (auto [key, kind] :
-                 {std::pair{"translate", Animation::Kind::Translate}, std::pair{"rotate", Animation::Kind::Rotate},
-                  std::pair{"scale", Animation::Kind::Scale}}) {
-                if (tls.has(key) && !readKeys(tls[key], kind, bone, animName + "/" + boneName + "/" + key))
-                    return nullptr;
+        // The timelines of each bone or slot that the section names, of the kinds it may hold.
+        using Kinds = std::initializer_list<std::pair<const char*, Animation::Kind>>;
+        auto readTargets = [&](const char* section, int (SkeletonData::*find)(const std::string&) const,
+                               const char* unknown, Kinds kinds) -> bool {
+            Value targets = an[section];
+            for (const auto& name : targets.isObject() ? targets.keys() : std::vector<std::string>{}) {
+                int target = (data.get()->*find)(name);
+                if (target < 0) {
+                    fail("animation " + animName + " " + unknown + " " + name);
+                    return false;
+                }
+                Value tls = targets[name];
+                for (auto [key, kind] : kinds)
+                    if (tls.has(key) && !readKeys(tls[key], kind, target, animName + "/" + name + "/" + key))
+                        return false;
             }
-        }
-        Value st = an["slots"];
-        for (const auto& slotName : st.isObject() ? st.keys() : std::vector<std::string>{}) {
-            int slot = data->findSlot(slotName);
-            if (slot < 0) return fail("animation " + animName + " colours the unknown slot " + slotName);
-            Value tls = st[slotName];
-            if (tls.has("color") &&
-                !readKeys(tls["color"], Animation::Kind::Color, slot, animName + "/" + slotName + "/color"))
-                return nullptr;
-        }
+            return true;
+        };
+        if (!readTargets("bones", &SkeletonData::findBone, "moves the unknown bone",
+                         {{"translate", Animation::Kind::Translate},
+                          {"rotate", Animation::Kind::Rotate},
+                          {"scale", Animation::Kind::Scale}}) ||
+            !readTargets("slots", &SkeletonData::findSlot, "colours the unknown slot",
+                         {{"color", Animation::Kind::Color}}))
+            return nullptr;
         double given = num(an, "duration", -1);
         if (given >= 0) duration = given;
         data->animations.push_back(std::make_shared<Animation>(animName, std::move(timelines), duration));

@@ -95,6 +95,10 @@ TEST_F(SkeletonJsonTest, RefusesBrokenSkeletonsWithAReason) {
              [{"time": 0, "angle": 0, "curve": "wobbly"}]}}}}})",
          "unknown curve"},
         {R"({"bones": [{"name": "a"}], "animations": {"m": {"bones": {"z": {}}}}})", "unknown bone"},
+        {R"({"bones": [{"name": "a"}], "animations": {"m": {"slots": {"z": {}}}}})", "unknown slot"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+             "animations": {"m": {"slots": {"s": {"color": [{"time": 0, "color": "red"}]}}}}})",
+         "m/s/color has a bad colour"},
     };
     for (const auto& c : cases) {
         SkeletonJson reader(atlas());

@@ -27,12 +27,7 @@ bool CombinationEngineType1::evaluate(int lineIndex, std::span<const int> grid, 
         }
         // No group complete: the factor left by the last group tried pays by itself.
         const int last = static_cast<int>(tables_.groupCount()) - 1;
-        const int64_t factor = last < 0 || tables_.substituteGroup(last) ? 1 : line.factor();
-        if (factor <= 1) return false;
-        r.group = 100;
-        r.rew = static_cast<double>(factor);
-        r.multiplier = factor;
-        return true;
+        return payFactor(last < 0 || tables_.substituteGroup(last) ? 1 : line.factor(), r);
     });
 }
 

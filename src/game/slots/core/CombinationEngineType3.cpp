@@ -51,20 +51,11 @@ bool CombinationEngineType3::checkCombination(const int* cells, LineOutcome& r) 
     const size_t n = tables_.reels();
     const int g = tables_.firstComplete(cells, n);
     if (g >= 0) {
-        const int64_t factor = tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n);
-        r.group = tables_.group(g).number;
-        r.rew = tables_.group(g).pay * static_cast<double>(factor);
-        if (factor > 1) r.multiplier = factor;
+        payGroup(r, g, tables_.substituteGroup(g) ? 1 : tables_.factorProduct(cells, n));
         return true;
     }
     const int last = static_cast<int>(tables_.groupCount()) - 1;
-    if (last < 0 || tables_.substituteGroup(last)) return false;
-    const int64_t factor = tables_.factorProduct(cells, n);
-    if (factor <= 1) return false;
-    r.group = 100;
-    r.rew = static_cast<double>(factor);
-    r.multiplier = factor;
-    return true;
+    return payFactor(last < 0 || tables_.substituteGroup(last) ? 1 : tables_.factorProduct(cells, n), r);
 }
 
 bool CombinationEngineType3::prepare(GameModel& model) {

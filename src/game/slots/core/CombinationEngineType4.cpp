@@ -31,16 +31,9 @@ bool CombinationEngineType4::evaluate(int lineIndex, std::span<const int> grid, 
 
 bool CombinationEngineType4::checkIntrigue(GameModel& model) {
     if (!tables_.prepare(model.currentHallModel().get(), kRule) || tables_.reels() < 2) return false;
-    const auto& grid = model.spinResultSymbolsIds();
-    const double threshold = model.intrigueThreshold();
-    int cells[LineTables::kMaxReels];
-    for (int l = 0, played = playedLines(model, tables_); l < played; ++l) {
-        if (!tables_.cells(l, grid, cells)) continue;
-        int hit = tables_.forEachComplete(cells, tables_.reels() - 1,
-                                          [&](int g) { return tables_.group(g).pay >= threshold; });
-        if (hit >= 0) return true;
-    }
-    return false;
+    return anyStoppedLine(tables_, model, [this](const int* cells, size_t shown, double threshold) {
+        return tables_.forEachComplete(cells, shown, [&](int g) { return tables_.group(g).pay >= threshold; }) >= 0;
+    });
 }
 
 template class TableEngine<CombinationEngineType4>;

@@ -72,17 +72,22 @@ inline int64_t matchedFactor(const LineTables& t, int g, const int* cells, size_
     return f;
 }
 
-// The multiplier-only pay: when no group is complete, the factor that the last
-// group of the table leaves, if above 1, pays by itself (group 100). False,
-// with `r` untouched, when it leaves none.
-inline bool factorOnlyPay(const LineTables& t, const int* cells, LineOutcome& r) {
-    int last = static_cast<int>(t.groupCount()) - 1;
-    int64_t factor = last < 0 ? 1 : matchedFactor(t, last, cells, t.reels());
+// A factor above 1 that pays by itself (group 100). False, with `r`
+// untouched, for any other.
+inline bool payFactor(int64_t factor, LineOutcome& r) {
     if (factor <= 1) return false;
     r.group = 100;
     r.rew = static_cast<double>(factor);
     r.multiplier = factor;
     return true;
+}
+
+// The multiplier-only pay: when no group is complete, the factor that the last
+// group of the table leaves, if above 1, pays by itself. False, with `r`
+// untouched, when it leaves none.
+inline bool factorOnlyPay(const LineTables& t, const int* cells, LineOutcome& r) {
+    int last = static_cast<int>(t.groupCount()) - 1;
+    return payFactor(last < 0 ? 1 : matchedFactor(t, last, cells, t.reels()), r);
 }
 
 // A line read whole from its summary (see LineTables::summary), for

@@ -43,20 +43,19 @@ FlurryExtended::FlurryExtended() {
     usage.startSession();
     sessionStarted_ = true;
 
-    EventDispatcherFW::addEventListener(
-        Statistic::FLURRY_LOG_EVENT,
-        [](const FwEvent& e) {
-            rt::NativeServices::usageAnalytics().logEvent(e.data.get("type").toString(),
-                                                          memberOrNull(e.data, "objects"));
-        },
-        this);
-    EventDispatcherFW::addEventListener(
-        Statistic::FLURRY_LOG_ERROR,
-        [](const FwEvent& e) {
-            rt::NativeServices::usageAnalytics().logError(e.data.get("type").toString(),
-                                                          memberOrNull(e.data, "message"));
-        },
-        this);
+    // The hub's named events and errors, each with its payload (null when absent).
+    using Log = void (rt::UsageAnalyticsService::*)(const std::string&, const rt::Value&);
+    auto forward = [this](const char* event, Log log, const char* payload) {
+        EventDispatcherFW::addEventListener(
+            event,
+            [log, payload](const FwEvent& e) {
+                (rt::NativeServices::usageAnalytics().*log)(e.data.get("type").toString(),
+                                                            memberOrNull(e.data, payload));
+            },
+            this);
+    };
+    forward(Statistic::FLURRY_LOG_EVENT, &rt::UsageAnalyticsService::logEvent, "objects");
+    forward(Statistic::FLURRY_LOG_ERROR, &rt::UsageAnalyticsService::logError, "message");
     if (const auto& stage = Framework::stage()) {
         stage_ = stage;
         stageListeners_[0] = stage->addEventListener(rt::RuntimeStage::ACTIVATE, [this](rt::Event&) { onActivate(); });

@@ -1,8 +1,10 @@
 #include "engine/user/Location.h"
 
+#include "engine/utils/ObjectUtils.h"
+
 Location::Location(const rt::Value& item)
     : id_(item.get("id").toInt()),
-      code_(item.get("code").isNil() ? "" : item.get("code").toString()),
+      code_(ObjectUtils::textOf(item.get("code"))),
       world_(item.get("idWorlds").toInt()),
       levelFrom_(item.get("level_from").toInt()),
       levelTo_(item.get("level_to").toInt()),

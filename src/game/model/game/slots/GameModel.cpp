@@ -315,27 +315,24 @@ size_t GameModel::drawSimulatedSpins(size_t n, int* stops, rt::Random* after) co
 }
 
 bool GameModel::takeChosenResult(bool fromTaskStatistic) {
-    std::vector<int>& current = hall_->currentSpinResult_1_line;
+    // A chosen result that does not fit the strips is dropped: the spin draws instead.
+    auto take = [this](std::vector<int> stops, const char* what) {
+        if (fitsStrips(stops)) {
+            hall_->currentSpinResult_1_line = std::move(stops);
+            return true;
+        }
+        Debug::warn(std::string("GameModel::nextSpinResult - ") + what + " result " + stopsText(stops) +
+                    " does not fit the reel strips; drawing instead");
+        return false;
+    };
     if (!results_.empty()) {
         std::vector<int> forced = std::move(results_.front());
         results_.pop_front();
-        if (fitsStrips(forced)) {
-            current = std::move(forced);
-            return true;
-        }
-        Debug::warn("GameModel::nextSpinResult - forced result " + stopsText(forced) +
-                    " does not fit the reel strips; drawing instead");
-        return false;
+        return take(std::move(forced), "forced");
     }
     if (!fromTaskStatistic && hall_->canReceiveSubstitutes(*this)) {
         ScenarioManager* scenarios = GameMembers::scenarioManager();
-        std::vector<int> sub = scenarios ? scenarios->takeSubstitute() : std::vector<int>{};
-        if (fitsStrips(sub)) {
-            current = std::move(sub);
-            return true;
-        }
-        Debug::warn("GameModel::nextSpinResult - substitute result " + stopsText(sub) +
-                    " does not fit the reel strips; drawing instead");
+        return take(scenarios ? scenarios->takeSubstitute() : std::vector<int>{}, "substitute");
     }
     return false;
 }

@@ -51,14 +51,18 @@ void SlotLoader::loadSlot(const SlotConfig& config) {
     SlotOpenServices::get().showBusy(BUSY_ACTION);
     EventDispatcherFW::dispatchEventWith(FwEventType::HALL_LOADING_REQUESTED);
     stage_ = Stage::Pack;
-    const uint64_t gen = generation_;
-    std::weak_ptr<bool> alive = alive_;
     assetsLoader_ = SlotAssetsLoader::create(
         config.code,
-        [this, alive, gen](bool ready) {
-            if (!alive.expired() && gen == generation_ && stage_ == Stage::Pack) onPackReady(ready);
+        [this, current = stillIn(Stage::Pack)](bool ready) {
+            if (current()) onPackReady(ready);
         },
         true);
+}
+
+std::function<bool()> SlotLoader::stillIn(Stage stage) const {
+    return [this, alive = std::weak_ptr<bool>(alive_), gen = generation_, stage] {
+        return !alive.expired() && gen == generation_ && stage_ == stage;
+    };
 }
 
 void SlotLoader::onPackReady(bool ready) {
@@ -85,11 +89,10 @@ void SlotLoader::loadBinaries() {
         loadImages();
         return;
     }
-    const uint64_t gen = generation_;
-    std::weak_ptr<bool> alive = alive_;
+    const auto current = stillIn(Stage::Binaries);
     for (const auto& f : files) {
-        auto done = [this, alive, gen, path = f.path](const SourceHandlerPtr& h, int status) {
-            if (alive.expired() || gen != generation_ || stage_ != Stage::Binaries) return;
+        auto done = [this, current, path = f.path](const SourceHandlerPtr& h, int status) {
+            if (!current()) return;
             std::shared_ptr<rt::Bytes> bytes;
             std::optional<std::string> xml;
             if (status == SourceHandler::STATUS_READY && h) {
@@ -108,7 +111,7 @@ void SlotLoader::loadBinaries() {
             sources.getXML(f.path, done);
         else
             sources.getZip(f.path, done);
-        if (gen != generation_ || stage_ != Stage::Binaries) return;  // finished or replaced within the call
+        if (!current()) return;  // finished or replaced within the call
     }
 }
 
@@ -150,11 +153,10 @@ void SlotLoader::loadImages() {
         checkComplete();
         return;
     }
-    const uint64_t gen = generation_;
-    std::weak_ptr<bool> alive = alive_;
+    const auto current = stillIn(Stage::Images);
     for (const auto& img : images) {
-        auto done = [this, alive, gen, code = img.code](const SourceHandlerPtr& h, int status) {
-            if (alive.expired() || gen != generation_ || stage_ != Stage::Images) return;
+        auto done = [this, current, code = img.code](const SourceHandlerPtr& h, int status) {
+            if (!current()) return;
             if (!pendingImages_.count(code)) return;  // announced and counted already
             rt::vector::BitmapDataPtr bitmap;
             if (status == SourceHandler::STATUS_READY && h)
@@ -168,7 +170,7 @@ void SlotLoader::loadImages() {
                 onImageFailed(code);
         };
         SourcesManager::getInstance().getImage(img.code, img.path, false, false, false, done);
-        if (gen != generation_ || stage_ != Stage::Images) return;
+        if (!current()) return;
     }
 }
 
@@ -257,11 +259,9 @@ void SlotLoader::retry() {
 void SlotLoader::listenSources(bool on) {
     EventDispatcherFW::stopListening(FwEventType::SOURCE_LOADED, sourceToken_);
     if (!on) return;
-    std::weak_ptr<bool> alive = alive_;
-    const uint64_t gen = generation_;
-    sourceToken_ =
-        EventDispatcherFW::addEventListener(FwEventType::SOURCE_LOADED, [this, alive, gen](const FwEvent& e) {
-            if (alive.expired() || gen != generation_ || stage_ != Stage::Images) return;
+    sourceToken_ = EventDispatcherFW::addEventListener(
+        FwEventType::SOURCE_LOADED, [this, current = stillIn(Stage::Images)](const FwEvent& e) {
+            if (!current()) return;
             const std::string code = e.data["code"].toString();
             if (!pendingImages_.count(code)) return;  // another loader's picture
             auto bitmap = ImageSourceHandlerDispatcher::bitmapOf(e.data["content"]);

@@ -12,6 +12,7 @@
 // is not repeated). A newer load, or a retry of a load that is no longer the
 // last, makes the older one's answers void.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,9 @@ private:
     void checkComplete();
     void fail();
     void listenSources(bool on);
+    // Whether an answer still belongs to this load and stage: a newer load,
+    // a later stage or the loader's end makes it void.
+    std::function<bool()> stillIn(Stage stage) const;
 
     const SlotConfig* config_ = nullptr;
     std::shared_ptr<SlotAssetsLoader> assetsLoader_;

@@ -42,21 +42,33 @@ void TaskSendResult::showReconnect() {
 }
 
 void TaskSendResult::retry() {
+    retryOnline([this] { callBackend(); },
+                [this] {
+                    // Still offline at the player's retry: the report waits for the connection
+                    // and the spin ends on the device's figures, so nothing holds the player.
+                    if (!makeRequest()) return false;
+                    SpinReportQueue::keep(_request.shallowCopy());
+                    return true;
+                });
+}
+
+void TaskSendResult::retryOnline(const std::function<void()>& again, const std::function<bool()>& keep) {
     auto& services = SpinServices::get();
     if (services.connectionAvailable()) {
-        callBackend();
+        again();
         return;
     }
-    // Still offline at the player's retry: the report waits for the connection
-    // and the spin ends on the device's figures, so nothing holds the player.
-    if (_request.isUndefined()) {
-        IGameController* g = game();
-        if (!g) return;
-        _request = rt::Value::object({{"data", StringUtils::B64Encode(JsonUtil::encode(buildReport(g->gameModel())))}});
-    }
-    SpinReportQueue::keep(_request.shallowCopy());
+    if (!keep()) return;
     services.showMessage(services.T("menu_faild_connect_msg"), services.T("connection_problem"));
     finish();
+}
+
+bool TaskSendResult::makeRequest() {
+    if (!_request.isUndefined()) return true;
+    IGameController* g = game();
+    if (!g) return false;
+    _request = rt::Value::object({{"data", StringUtils::B64Encode(JsonUtil::encode(buildReport(g->gameModel())))}});
+    return true;
 }
 
 rt::Value TaskSendResult::buildReport(GameModel& model) const {
@@ -133,12 +145,9 @@ rt::Value TaskSendResult::buildReport(GameModel& model) const {
 
 void TaskSendResult::callBackend() {
     IGameController* g = game();
-    if (!g) return;
+    if (!g || !makeRequest()) return;
     GameModel& model = g->gameModel();
     auto& services = SpinServices::get();
-    // A retry sends the very report the server may already have applied.
-    if (_request.isUndefined())
-        _request = rt::Value::object({{"data", StringUtils::B64Encode(JsonUtil::encode(buildReport(model)))}});
     services.callGame(ACTION, _request.shallowCopy(), later([this](const rt::Value& a) { callback(a); }),
                       later([this](const rt::Value& e) { onError(e); }));
     services.addEventToQueue(rt::Value::object({{"eid", Framework::user().externalIDClean()},
@@ -181,15 +190,12 @@ void TaskSendResult::readPlayer() {
 }
 
 void TaskSendResult::retryRead() {
-    auto& services = SpinServices::get();
-    if (services.connectionAvailable()) {
-        readPlayer();
-        return;
-    }
-    // The server's figures are read once the connection returns.
-    SpinReportQueue::readPlayerLater();
-    services.showMessage(services.T("menu_faild_connect_msg"), services.T("connection_problem"));
-    finish();
+    retryOnline([this] { readPlayer(); },
+                [] {
+                    // The server's figures are read once the connection returns.
+                    SpinReportQueue::readPlayerLater();
+                    return true;
+                });
 }
 
 void TaskSendResult::onError(const rt::Value& error) {

@@ -10,6 +10,7 @@
 // "spinResult" confirms nothing: the player is read from the server again
 // before the next spin, so the device shows the server's balance.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,13 @@ private:
     void retry();
     void readPlayer();
     void retryRead();
+    // Both retries: `again` when the device is back online; else the spin ends
+    // with the player told, once `keep` has left the work to SpinReportQueue
+    // (false: nothing to leave, the task stays).
+    void retryOnline(const std::function<void()>& again, const std::function<bool()>& keep);
+    // Makes the call's parameters once: a retry sends the very report the
+    // server may already have applied. False without a game to report on.
+    bool makeRequest();
     void update(const rt::Value& values);
 
     double _rew;

@@ -188,18 +188,24 @@ void ReelController::stopSlotsBG() {
     stopStripTweens();
     strip_->setY(startViewY_);
     redraw();
-    std::weak_ptr<bool> alive = alive_;
-    rt::TweenOptions o;
-    o.transition = "easeOutElastic";
-    o.onComplete = [this, alive] {
-        if (alive.expired()) return;
-        stopStripTweens();
+    settleStrip(game_.gameModel().timeToStopAndStart(), startViewY_ + distance_, "easeOutElastic", [this] {
         model_.setCurPos(model_.stopPosition());
         strip_->setY(startViewY_);
+    });
+}
+
+void ReelController::settleStrip(double seconds, double y, const char* transition, std::function<void()> land) {
+    std::weak_ptr<bool> alive = alive_;
+    rt::TweenOptions o;
+    o.transition = transition;
+    o.onComplete = [this, alive, land = std::move(land)] {
+        if (alive.expired()) return;
+        stopStripTweens();
+        if (land) land();
         redraw();
         reportStop();
     };
-    clock().tween(strip_, game_.gameModel().timeToStopAndStart(), {{"y", startViewY_ + distance_}}, o);
+    clock().tween(strip_, seconds, {{"y", y}}, o);
 }
 
 void ReelController::reportStop() {
@@ -269,16 +275,7 @@ void ReelController::startSlide(int direction) {
     model_.setCurPos(direction == 1 ? model_.nextPos(model_.curPos()) : model_.prevPos(model_.curPos()));
     strip_->setY(startViewY_ - distance_ * direction);
     redraw();
-    std::weak_ptr<bool> alive = alive_;
-    rt::TweenOptions o;
-    o.transition = "easeOutBack";
-    o.onComplete = [this, alive] {
-        if (alive.expired()) return;
-        stopStripTweens();
-        redraw();
-        reportStop();
-    };
-    clock().tween(strip_, 0.3, {{"y", startViewY_}}, o);
+    settleStrip(0.3, startViewY_, "easeOutBack", {});
 }
 
 void ReelController::startIntrigue() { moveSpeed_ = static_cast<int>(moveSpeed_ * 1.5); }

@@ -6,6 +6,7 @@
 // the rewind shake, the one-place slide and the anticipation speed-up. A
 // settled stop or slide raises STOP_REEL {id} on the game controller.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ private:
     void onStarted();
     void onFrame();
     void stopSlotsBG();
+    // Tweens the strip to y; at the end, unless the reel is gone, `land` puts
+    // it in its final place and the stop is reported.
+    void settleStrip(double seconds, double y, const char* transition, std::function<void()> land);
     void addBlur(bool on);
     void stopStripTweens();
     void setLook(const SlotSymbolPtr& s, const char* look, int place, bool lift);
