@@ -64,6 +64,7 @@ void TaskSendResult::retryOnline(const std::function<void()>& again, const std::
 }
 
 bool TaskSendResult::makeRequest() {
+    // Made once: a retry sends the very report the server may already have applied.
     if (!_request.isUndefined()) return true;
     IGameController* g = game();
     if (!g) return false;
