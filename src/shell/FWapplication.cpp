@@ -125,22 +125,12 @@ void FWapplication::onFrameWorkInitialized() {
 // Step 4.
 void FWapplication::loadSettingsAndUserData() {
     GameData::init();
-    std::weak_ptr<FWapplication> self = weak();
     if (Settings::OFFLINE_BEHAVIOR && !Settings::INITIAL_DATA_CREATION_MODE) {
         settingsToken_ = onEvent(SetupApi::EVENT_SETTINGS_LOADED, &FWapplication::onSettingsLoaded);
         // The setup client gave up on the settings: try again, or play on the stored copy.
-        settingsFatalToken_ = Framework::addEventListener(
-            SetupApi::EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL,
-            [self](const FwEvent&) {
-                auto app = self.lock();
-                if (!app) return;
-                app->offerRetryOrOffline([] { SetupApi::loadSettings(); },
-                                         [self] {
-                                             if (auto a = self.lock()) a->playOffline_ = true;
-                                             SetupApi::behavior()->loadOfflineSettings();
-                                         });
-            },
-            this);
+        settingsFatalToken_ = offerRetryOrOffline(
+            SetupApi::EVENT_SETTINGS_DATA_LOAD_ERROR_FATAL, [] { SetupApi::loadSettings(); },
+            [] { SetupApi::behavior()->loadOfflineSettings(); });
         SetupApi::loadSettings();
         return;
     }
@@ -150,10 +140,20 @@ void FWapplication::loadSettingsAndUserData() {
     SetupApi::loadSettings(true);
 }
 
-void FWapplication::offerRetryOrOffline(std::function<void()> retry, std::function<void()> offline) {
-    Debug::warn("FWapplication - the setup server did not answer: try again or play offline");
-    ApplicationLinks::get().messageBox.choose("connection_problem", "error", "try_again", "play_offline",
-                                              std::move(retry), std::move(offline));
+EventToken FWapplication::offerRetryOrOffline(std::string_view fatal, std::function<void()> retry,
+                                              std::function<void()> offline) {
+    return Framework::addEventListener(
+        fatal,
+        [self = weak(), retry = std::move(retry), offline = std::move(offline)](const FwEvent&) {
+            if (!self.lock()) return;
+            Debug::warn("FWapplication - the setup server did not answer: try again or play offline");
+            ApplicationLinks::get().messageBox.choose("connection_problem", "error", "try_again", "play_offline", retry,
+                                                      [self, offline] {
+                                                          if (auto app = self.lock()) app->playOffline_ = true;
+                                                          offline();
+                                                      });
+        },
+        this);
 }
 
 // Step 5.
@@ -165,25 +165,17 @@ void FWapplication::onSettingsLoaded() {
         onSettingsAndUserDataLoaded();
         return;
     }
-    std::weak_ptr<FWapplication> self = weak();
     userDataToken_ = onEvent(SetupApi::EVENT_USER_DATA_LOADED, &FWapplication::onSettingsAndUserDataLoaded);
     // The user record did not come: try again, or go on with the saved player.
-    userDataFatalToken_ = Framework::addEventListener(
-        SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL,
-        [self](const FwEvent&) {
-            auto app = self.lock();
-            if (!app) return;
-            app->offerRetryOrOffline([] { SetupApi::loadUserData(true); },
-                                     [self] {
-                                         auto a = self.lock();
-                                         if (!a) return;
-                                         a->playOffline_ = true;
-                                         if (!Framework::userRegistered) a->armRegistrationRetry();
-                                         a->onSettingsAndUserDataLoaded();
-                                     });
-        },
-        this);
+    userDataFatalToken_ = offerRetryOrOffline(
+        SetupApi::EVENT_USER_DATA_LOAD_ERROR_FATAL, [] { SetupApi::loadUserData(true); },
+        whileAlive(&FWapplication::goOnWithSavedPlayer));
     SetupApi::loadUserData(true);
+}
+
+void FWapplication::goOnWithSavedPlayer() {
+    if (!Framework::userRegistered) armRegistrationRetry();
+    onSettingsAndUserDataLoaded();
 }
 
 void FWapplication::armRegistrationRetry() {

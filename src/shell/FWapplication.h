@@ -119,8 +119,9 @@ protected:
     // The online gate for the start's choices (closed after "play offline").
     bool gateOpen() const;
     void friendsCheck();
-    // The choice after a fatal setup answer: try again, or go on with the stored copies.
-    void offerRetryOrOffline(std::function<void()> retry, std::function<void()> offline);
+    // On each fatal setup answer `fatal` while this application lives, the choice: try again, or
+    // play offline (the gate closed, then `offline`).
+    EventToken offerRetryOrOffline(std::string_view fatal, std::function<void()> retry, std::function<void()> offline);
 
     std::weak_ptr<FWapplication> weak() { return weak_from_this(); }
     // `step` of this application, run only while it lives.
@@ -130,6 +131,8 @@ protected:
 
 private:
     void armRegistrationRetry();
+    // The start goes on with the saved player, registering it once online.
+    void goOnWithSavedPlayer();
     void clearTimer(rt::TimerId& id);
 
     std::shared_ptr<rt::RuntimeStage> stage_;

@@ -5,6 +5,7 @@
 
 #include "Framework.h"
 #include "engine/debug/Debug.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -29,10 +30,7 @@ double sceneScale() {
 
 Background::Background(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     enableCommonSounds = false;
-    if (dialogList) {
-        dialogList->setMouseEnabled(false);
-        dialogList->setMouseChildren(false);
-    }
+    DialogArt::setMouse(dialogList, false);
     auto sprite = std::make_shared<rt::vector::Sprite>();
     sprite->setName("backgroundSprite");
     setBackgroundSprite(sprite);

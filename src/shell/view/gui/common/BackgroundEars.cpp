@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Framework.h"
+#include "engine/display/DialogArt.h"
 #include "engine/display/DialogClasses.h"
 #include "engine/display/scene/Scene.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
@@ -36,10 +37,7 @@ Fit fitToStageHeight(const rt::vector::BitmapData& bitmap) {
 
 BackgroundEars::BackgroundEars(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     enableCommonSounds = false;
-    if (dialogList) {
-        dialogList->setMouseEnabled(false);
-        dialogList->setMouseChildren(false);
-    }
+    DialogArt::setMouse(dialogList, false);
     container = dialogList;
 }
 

@@ -42,6 +42,7 @@
 #include "view/gui/lobby/EventCenterContainer.h"
 #include "view/gui/lobby/LobbyContainer.h"
 #include "view/gui/lobby/LobbyLinks.h"
+#include "view/popups/WhileAlive.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ void stackPanel(const LobbyLinks::Panel& panel, rt::Sprite& root) {
     if (!view) return;
     root.addChild(view);
     if (panel.layout) panel.layout();
+}
+
+// A handler that runs one of the lobby's steps while the lobby lives, whatever the event or answer it hears.
+auto lobbyStep(Lobby& lobby, void (Lobby::*step)()) {
+    return [run = whileAlive<Lobby>(lobby.weak_from_this())(step)](const auto&...) { run(); };
 }
 
 // The log-out is over once the player's data came again.
@@ -149,43 +155,48 @@ void Lobby::requestImage(const ApplicationAsset& asset) {
     SourcesManager::getInstance().getImage(code, asset.path(), false, false, false, done);
 }
 
-void Lobby::prepareLobbyBinaries() {
-    const ApplicationAsset* rows[] = {&Config::LOBBY_BINARY_LOBBY, &Config::LOBBY_BINARY_HOURLY_BONUS,
-                                      &Config::LOBBY_BINARY_STATUSBAR_LOBBY, &Config::LOBBY_BINARY_LOBBY_BUTTONS_PANEL};
+void Lobby::prepareBatch(SourceKind kind, std::initializer_list<const ApplicationAsset*> rows,
+                         std::function<void()> next) {
     std::set<std::string> keys;
-    for (const auto* r : rows) keys.insert("path:" + r->path());
-    startBatch(keys, [this] { prepareLobbyImages(); });
-    for (const auto* r : rows) requestBinary(*r);
+    for (const auto* r : rows) keys.insert(kind == SourceKind::image ? "image:" + r->code() : "path:" + r->path());
+    startBatch(keys, std::move(next));
+    for (const auto* r : rows) {
+        if (kind == SourceKind::image)
+            requestImage(*r);
+        else
+            requestBinary(*r);
+    }
+}
+
+void Lobby::prepareLobbyBinaries() {
+    prepareBatch(SourceKind::binary,
+                 {&Config::LOBBY_BINARY_LOBBY, &Config::LOBBY_BINARY_HOURLY_BONUS,
+                  &Config::LOBBY_BINARY_STATUSBAR_LOBBY, &Config::LOBBY_BINARY_LOBBY_BUTTONS_PANEL},
+                 [this] { prepareLobbyImages(); });
 }
 
 void Lobby::prepareLobbyImages() {
-    const ApplicationAsset* rows[] = {&Config::LOBBY_IMAGE_LOBBY, &Config::LOBBY_IMAGE_HOURLY_BONUS,
-                                      &Config::LOBBY_IMAGE_STATUSBAR_LOBBY, &Config::LOBBY_IMAGE_LOBBY_BUTTONS_PANEL};
-    std::set<std::string> keys;
-    for (const auto* r : rows) keys.insert("image:" + r->code());
-    startBatch(keys, [this] { prepareCommonBinaries(); });
-    for (const auto* r : rows) requestImage(*r);
+    prepareBatch(SourceKind::image,
+                 {&Config::LOBBY_IMAGE_LOBBY, &Config::LOBBY_IMAGE_HOURLY_BONUS, &Config::LOBBY_IMAGE_STATUSBAR_LOBBY,
+                  &Config::LOBBY_IMAGE_LOBBY_BUTTONS_PANEL},
+                 [this] { prepareCommonBinaries(); });
 }
 
 void Lobby::prepareCommonBinaries() {
-    const ApplicationAsset* rows[] = {&Config::COMMON_BINARY_PAYTABLE,          &Config::COMMON_BINARY_STATUSBAR,
-                                      &Config::COMMON_BINARY_CONTROLS_PANEL,    &Config::COMMON_BINARY_TOURNAMENT,
-                                      &Config::COMMON_BINARY_DAILY_BONUS_WHEEL, &Config::COMMON_BINARY_BUYDONE_DIALOG,
-                                      &Config::SLOT_BINARY_BUYDONE_ANIM};
-    std::set<std::string> keys;
-    for (const auto* r : rows) keys.insert("path:" + r->path());
-    startBatch(keys, [this] { prepareCommonImages(); });
-    for (const auto* r : rows) requestBinary(*r);
+    prepareBatch(
+        SourceKind::binary,
+        {&Config::COMMON_BINARY_PAYTABLE, &Config::COMMON_BINARY_STATUSBAR, &Config::COMMON_BINARY_CONTROLS_PANEL,
+         &Config::COMMON_BINARY_TOURNAMENT, &Config::COMMON_BINARY_DAILY_BONUS_WHEEL,
+         &Config::COMMON_BINARY_BUYDONE_DIALOG, &Config::SLOT_BINARY_BUYDONE_ANIM},
+        [this] { prepareCommonImages(); });
 }
 
 void Lobby::prepareCommonImages() {
-    const ApplicationAsset* rows[] = {&Config::COMMON_IMAGE_PAYTABLE,          &Config::COMMON_IMAGE_STATUSBAR,
-                                      &Config::COMMON_IMAGE_CONTROLS_PANEL,    &Config::COMMON_IMAGE_TOURNAMENT,
-                                      &Config::COMMON_IMAGE_DAILY_BONUS_WHEEL, &Config::COMMON_IMAGE_BUYDONE_DIALOG};
-    std::set<std::string> keys;
-    for (const auto* r : rows) keys.insert("image:" + r->code());
-    startBatch(keys, [this] { onResourcesPrepared(); });
-    for (const auto* r : rows) requestImage(*r);
+    prepareBatch(SourceKind::image,
+                 {&Config::COMMON_IMAGE_PAYTABLE, &Config::COMMON_IMAGE_STATUSBAR, &Config::COMMON_IMAGE_CONTROLS_PANEL,
+                  &Config::COMMON_IMAGE_TOURNAMENT, &Config::COMMON_IMAGE_DAILY_BONUS_WHEEL,
+                  &Config::COMMON_IMAGE_BUYDONE_DIALOG},
+                 [this] { onResourcesPrepared(); });
 }
 
 void Lobby::onEachResourceLoadingComplete(const SourceHandlerPtr& handler, int status) {
@@ -246,10 +257,8 @@ void Lobby::onResourcesPrepared() {
     if (!resourcesReady_) {
         if (waitingForRetry_) return;
         waitingForRetry_ = true;
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        LobbyLinks::get().showMessage("failedToLoadData", "error", "try_again", [weak] {
-            if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) self->retryPreparation();
-        });
+        LobbyLinks::get().showMessage("failedToLoadData", "error", "try_again",
+                                      lobbyStep(*this, &Lobby::retryPreparation));
         return;
     }
     EventDispatcherFW::stopListening(FwEventType::SOURCE_LOADED, sourceToken_);
@@ -284,11 +293,8 @@ void Lobby::userDataUpdated(const FwEvent&) {
     if (!Framework::user().firstName().empty()) {
         sendDailyBonusNotification();
     } else if (!externalDataToken_) {
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        externalDataToken_ =
-            EventDispatcherFW::addEventListener(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED, [weak](const FwEvent&) {
-                if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) self->sendDailyBonusNotification();
-            });
+        externalDataToken_ = EventDispatcherFW::addEventListener(SocialNetworkEvents::EXTERNAL_USER_DATA_LOADED,
+                                                                 lobbyStep(*this, &Lobby::sendDailyBonusNotification));
     }
     LobbyLinks::get().hideBusyIndicator("INITIALIZE");
 }
@@ -302,12 +308,8 @@ void Lobby::returnToBingoRound() {
     const int roomId = room.isObject() && room.has("roomId") ? static_cast<int>(room.get("roomId").asNumber(-1)) : -1;
     if (roomId < 0) return;
     if (model->cards.isObject() && !model->cards.keys().empty()) {
-        std::weak_ptr<UIContainer> weak = weak_from_this();
         LobbyLinks::get().showMessage("systemdialog_returngame_description", "systemdialog_returngame_title",
-                                      "CONTINUE", [weak] {
-                                          if (auto self = std::static_pointer_cast<Lobby>(weak.lock()))
-                                              self->onReturnGameClicked();
-                                      });
+                                      "CONTINUE", lobbyStep(*this, &Lobby::onReturnGameClicked));
     } else {
         logOut(true);
     }
@@ -399,24 +401,14 @@ void Lobby::logOut(bool toLobby) {
         Debug::warn("Lobby::logOut - no game server");
         return;
     }
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    request->logOut(0, [weak, toLobby](const rt::Value& answer) {
-        auto self = std::static_pointer_cast<Lobby>(weak.lock());
-        if (!self) return;
-        if (toLobby)
-            self->onLogOutToLobby(answer);
-        else
-            self->onLogOutComplete(answer);
+    void (Lobby::*then)(const rt::Value&) = toLobby ? &Lobby::onLogOutToLobby : &Lobby::onLogOutComplete;
+    request->logOut(0, [weak = weak_from_this(), then](const rt::Value& answer) {
+        if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) (self.get()->*then)(answer);
     });
 }
 
 void Lobby::listenUserData(EventToken& token, void (Lobby::*then)()) {
-    if (!token) {
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        token = EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak, then](const FwEvent&) {
-            if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) (self.get()->*then)();
-        });
-    }
+    if (!token) token = EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, lobbyStep(*this, then));
     ServerUiLinks::get().updateUserData();
 }
 
@@ -440,13 +432,9 @@ void Lobby::logOutCompleteAndUserDataUpdated() { logOutDone(logOutCompleteToken_
 void Lobby::exitToLobby() { logOutToLobbyAndUserDataUpdated(); }
 
 void Lobby::logOutToWaitingRoom() {
-    if (!waitingRoomToken_) {
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        waitingRoomToken_ =
-            EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, [weak](const FwEvent&) {
-                if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) self->logOutToWaitingRoomComplete();
-            });
-    }
+    if (!waitingRoomToken_)
+        waitingRoomToken_ = EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED,
+                                                                lobbyStep(*this, &Lobby::logOutToWaitingRoomComplete));
     logOut(false);
 }
 
@@ -508,13 +496,7 @@ void Lobby::onRoomReady(bool dataReady) {
                                    Statistic::EVENT_TYPE_SEND, "click.play");
         isClickedPlay = true;
     }
-    if (!playClickToken_) {
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        playClickToken_ = EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak](const FwEvent&) {
-            if (auto self = std::static_pointer_cast<Lobby>(weak.lock())) self->userDataUpdatedAndPlayClick();
-        });
-    }
-    ServerUiLinks::get().updateUserData();
+    listenUserData(playClickToken_, &Lobby::userDataUpdatedAndPlayClick);
 }
 
 void Lobby::userDataUpdatedAndPlayClick() {

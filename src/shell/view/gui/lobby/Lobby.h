@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -101,6 +102,9 @@ public:
 
 private:
     void setResourcesReady(bool ready);
+    enum class SourceKind { binary, image };
+    // One batch of the staging: the rows' keys counted first, then each requested; `next` once all came.
+    void prepareBatch(SourceKind kind, std::initializer_list<const ApplicationAsset*> rows, std::function<void()> next);
     // Starts a batch: its keys counted before the first request.
     void startBatch(std::set<std::string> keys, std::function<void()> next);
     void completed(const std::string& key);
@@ -115,7 +119,7 @@ private:
     bool userDataDone_ = false;
     int rounds_ = 0;
     std::set<std::string> pending_;
-    // The log-out's wait for the refreshed player: one at a time per kind.
+    // The wait for the refreshed player (after a log-out, before a play): one at a time per kind.
     void listenUserData(EventToken& token, void (Lobby::*then)());
 
     EventToken sourceToken_, externalDataToken_;

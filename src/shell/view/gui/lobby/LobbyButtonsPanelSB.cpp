@@ -11,9 +11,7 @@
 #include "engine/classes/Locale.h"
 #include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
-#include "engine/display/sb/SBButton.h"
 #include "engine/display/scene/Scene.h"
-#include "engine/display/scene/SceneGpu.h"
 #include "engine/events/ApplicationEventType.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEventType.h"
@@ -28,7 +26,6 @@
 #include "model/common/CommonVariables.h"
 #include "model/common/Settings.h"
 #include "model/game/slots/GameModel.h"
-#include "model/generated/BuiltinFiles.h"
 #include "network/HourlyBonus.h"
 #include "rt/core/Numeric.h"
 #include "rt/core/Random.h"
@@ -45,18 +42,9 @@
 #include "view/gui/lobby/StatusBarLobby.h"
 
 namespace {
-std::shared_ptr<LobbyButtonsPanelSB>& instance() {
-    static std::shared_ptr<LobbyButtonsPanelSB> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"LobbyButtonsPanelSB", &LobbyButtonsPanelSB::reset};
 
 constexpr double kPi = std::numbers::pi;
-
-std::string layoutText() {
-    auto text = builtinFile(LobbyButtonsPanelSB::LAYOUT_FILE);
-    return text ? std::string(*text) : std::string();
-}
 
 rt::FrameClock* frameClock() {
     rt::Engine* engine = rt::Engine::current();
@@ -90,33 +78,14 @@ std::string toastToken(const std::string& type) {
 }
 }  // namespace
 
-std::shared_ptr<LobbyButtonsPanelSB> LobbyButtonsPanelSB::getInstance() {
-    if (instance()) return instance();
-    auto made = std::make_shared<LobbyButtonsPanelSB>(layoutText());
-    made->setUp();
-    // One whose layout could not be built (its atlases not staged yet) is not kept: the next call builds again.
-    if (made->MC) instance() = made;
-    return made;
-}
-
-bool LobbyButtonsPanelSB::exists() { return instance() != nullptr; }
-
-void LobbyButtonsPanelSB::reset() {
-    if (instance()) instance()->dispose();
-    instance().reset();
-}
-
 // The coin rises above the plate, so the layout keeps its own top edge.
-LobbyButtonsPanelSB::LobbyButtonsPanelSB(const std::string& layout) : UISpriteSB(layout, false, LAYOUT_NAME) {
+LobbyButtonsPanelSB::LobbyButtonsPanelSB(const std::string& layout) : LobbyPanelSB(layout, false, LAYOUT_NAME) {
     setName("LobbyButtonsPanelSB");
 }
 
 LobbyButtonsPanelSB::~LobbyButtonsPanelSB() { detach(); }
 
 void LobbyButtonsPanelSB::setUp() {
-    setY(y() - SceneGpu::offsetY() / SceneGpu::scaleFactor());
-    if (!MC) return;  // the layout's error is logged; the panel stays empty
-    addChild(MC);
     std::weak_ptr<LobbyButtonsPanelSB> weak = weakSelf();
     resizeToken_ = EventDispatcherFW::addEventListener("resize", [weak](const FwEvent&) {
         if (auto self = weak.lock()) self->onResizePanel();
@@ -206,23 +175,6 @@ void LobbyButtonsPanelSB::shareCaptionSize() {
             format.size = size;
             caption.field->setFormat(format);
         }
-}
-
-void LobbyButtonsPanelSB::listen(const rt::DisplayObjectPtr& button, void (LobbyButtonsPanelSB::*handler)()) {
-    if (!button) {
-        Debug::error("LobbyButtonsPanelSB - a button of " + std::string(LAYOUT_NAME) + " is missing");
-        return;
-    }
-    auto touch = SBButton::attach(button);
-    touches_.push_back(touch);
-    if (!handler) return;  // the Part's buttons without an action: pressed, nothing more
-    std::weak_ptr<LobbyButtonsPanelSB> weak = weakSelf();
-    touch->addEventListener(
-        SBButton::CLICK,
-        [weak, handler](rt::Event&) {
-            if (auto self = weak.lock()) ((*self).*handler)();
-        },
-        this);
 }
 
 // The coin sits in a holder clipped to a window whose top is the placeholder's:
@@ -580,11 +532,6 @@ void LobbyButtonsPanelSB::considerToast(int n) {
     lastShowedMessageTime_ = now;
 }
 
-void LobbyButtonsPanelSB::dispose() {
-    detach();
-    UISpriteSB::dispose();
-}
-
 void LobbyButtonsPanelSB::detach() {
     if (disposed_) return;
     disposed_ = true;
@@ -593,8 +540,7 @@ void LobbyButtonsPanelSB::detach() {
     EventDispatcherFW::stopListening(ApplicationEventType::TIME_BONUS_TIMER_CHANGE, timerToken_);
     EventDispatcherFW::stopListening(FwEventType::LANGUAGE_CHANGED, languageToken_);
     removeAnimation();
-    for (const auto& touch : touches_) touch->removeListenersOf(this);
-    touches_.clear();
+    dropTouches();
     questBtn_ = giftBtn_ = collectionsBtn_ = moneyboxBtn_ = vipBtn_ = tournamentBtn_ = hourlyBonusBtn_ = rateUsBtn_ =
         nullptr;
 }

@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/layoutbuilder/UISpriteSB.h"
-#include "engine/display/sb/SBButton.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/scene/Sprite.h"
 #include "rt/text/TextField.h"
+#include "view/gui/lobby/LobbyPanelSB.h"
 
-class LobbyButtonsPanelSB : public UISpriteSB {
+class LobbyButtonsPanelSB : public LobbyPanelSB<LobbyButtonsPanelSB> {
 public:
     static constexpr const char* LAYOUT_FILE = "layout_lobbyButtonsPanel.json";
     static constexpr const char* LAYOUT_NAME = "lobbyButtonsPanel_json";
@@ -34,10 +33,6 @@ public:
                                                           {127, -6, 0.83}, {-3, 90, 0.83},    {-120, 21, 1}};
     // The gift toasts: at most one a minute, on the display-shifted server clock.
     static constexpr double TOAST_SECONDS = 60;
-
-    static std::shared_ptr<LobbyButtonsPanelSB> getInstance();
-    static bool exists();
-    static void reset();
 
     explicit LobbyButtonsPanelSB(const std::string& layout);
     ~LobbyButtonsPanelSB() override;
@@ -58,8 +53,6 @@ public:
     void vipClick();
     void rateUsClick();
     void showHourlyBonusAnimation();
-    // Ends the listening and drops the buttons, then disposes the tree.
-    void dispose() override;
 
     int hourlyStartY() const { return hourlyStartY_; }
     bool playAnimation() const { return playAnimation_; }
@@ -71,15 +64,10 @@ public:
     const std::vector<std::string>& alreadyShowedMessages() const { return alreadyShowedMessages_; }
 
 private:
-    std::weak_ptr<LobbyButtonsPanelSB> weakSelf() {
-        return std::static_pointer_cast<LobbyButtonsPanelSB>(shared_from_this());
-    }
+    friend class LobbyPanelSB<LobbyButtonsPanelSB>;
     void setUp();
     void detach();
-    void listen(const rt::DisplayObjectPtr& button, void (LobbyButtonsPanelSB::*handler)());
     void shareCaptionSize();
-    // The buttons\' touch behaviours, whose clicks the handlers hear.
-    std::vector<std::shared_ptr<SBButton>> touches_;
     void clipCoin();
     void buildGlow();
     void burst();

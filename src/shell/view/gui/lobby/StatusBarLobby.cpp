@@ -6,11 +6,8 @@
 #include "Framework.h"
 #include "controller/game/slots/server/ServerUiLinks.h"
 #include "engine/classes/Locale.h"
-#include "engine/debug/Debug.h"
 #include "engine/display/DialogArt.h"
-#include "engine/display/sb/SBButton.h"
 #include "engine/display/scene/Scene.h"
-#include "engine/display/scene/SceneGpu.h"
 #include "engine/events/EventDispatcherFW.h"
 #include "engine/events/FwEvent.h"
 #include "engine/managers/PopupManager.h"
@@ -20,7 +17,6 @@
 #include "engine/utils/StringUtils.h"
 #include "framework/ApplicationDimensions.h"
 #include "model/game/slots/levels/LevelsModel.h"
-#include "model/generated/BuiltinFiles.h"
 #include "rt/core/StaticState.h"
 #include "rt/engine/Engine.h"
 #include "rt/scene/Quad.h"
@@ -28,45 +24,16 @@
 #include "view/gui/lobby/LobbyPanelLinks.h"
 
 namespace {
-std::shared_ptr<StatusBarLobby>& instance() {
-    static std::shared_ptr<StatusBarLobby> s;
-    return s;
-}
 const rt::StaticState::Join joinReset{"StatusBarLobby", &StatusBarLobby::reset};
-
-std::string layoutText() {
-    auto text = builtinFile(StatusBarLobby::LAYOUT_FILE);
-    return text ? std::string(*text) : std::string();
-}
-
 }  // namespace
 
-std::shared_ptr<StatusBarLobby> StatusBarLobby::getInstance() {
-    if (instance()) return instance();
-    auto made = std::make_shared<StatusBarLobby>(layoutText());
-    made->setUp();
-    // One whose layout could not be built (its atlases not staged yet) is not kept: the next call builds again.
-    if (made->MC) instance() = made;
-    return made;
-}
-
-bool StatusBarLobby::exists() { return instance() != nullptr; }
-
-void StatusBarLobby::reset() {
-    if (instance()) instance()->dispose();
-    instance().reset();
-}
-
-StatusBarLobby::StatusBarLobby(const std::string& layout) : UISpriteSB(layout, true, LAYOUT_NAME) {
+StatusBarLobby::StatusBarLobby(const std::string& layout) : LobbyPanelSB(layout, true, LAYOUT_NAME) {
     setName("StatusBarLobby");
 }
 
 StatusBarLobby::~StatusBarLobby() { detach(); }
 
 void StatusBarLobby::setUp() {
-    setY(y() - SceneGpu::offsetY() / SceneGpu::scaleFactor());
-    if (!MC) return;  // the layout's error is logged; the bar stays empty
-    addChild(MC);
     auto text = [this](const std::string& path) {
         return std::dynamic_pointer_cast<rt::TextField>(getDialogElement(path));
     };
@@ -121,22 +88,6 @@ void StatusBarLobby::setUp() {
     resizeToken_ = EventDispatcherFW::addEventListener("resize", [weak](const FwEvent&) {
         if (auto self = weak.lock()) self->onResizeStatusBar();
     });
-}
-
-void StatusBarLobby::listen(const rt::DisplayObjectPtr& button, void (StatusBarLobby::*handler)()) {
-    if (!button) {
-        Debug::error("StatusBarLobby - a button of " + std::string(LAYOUT_NAME) + " is missing");
-        return;
-    }
-    auto touch = SBButton::attach(button);
-    touches_.push_back(touch);
-    std::weak_ptr<StatusBarLobby> weak = weakSelf();
-    touch->addEventListener(
-        SBButton::CLICK,
-        [weak, handler](rt::Event&) {
-            if (auto self = weak.lock()) ((*self).*handler)();
-        },
-        this);
 }
 
 void StatusBarLobby::updateUserInfo() {
@@ -245,19 +196,13 @@ void StatusBarLobby::onBestDealClick() {
     links.showPromoPopup(links.lifeTimePromoCanShow() ? "life_time" : "first_time_buyer_special");
 }
 
-void StatusBarLobby::dispose() {
-    detach();
-    UISpriteSB::dispose();
-}
-
 void StatusBarLobby::detach() {
     if (disposed_) return;
     disposed_ = true;
     if (userToken_) Framework::user().removeEventListener(UserConsts::EVENT_VALUE_CHANGED, userToken_);
     EventDispatcherFW::stopListening("resize", resizeToken_);
     userToken_ = {};
-    for (const auto& touch : touches_) touch->removeListenersOf(this);
-    touches_.clear();
+    dropTouches();
     if (rt::Engine* engine = rt::Engine::current(); engine && progressTween_)
         engine->clock().removeByID(progressTween_);
     progressTween_ = 0;

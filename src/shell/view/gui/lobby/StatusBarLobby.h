@@ -10,18 +10,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/display/layoutbuilder/UISpriteSB.h"
-#include "engine/display/sb/SBButton.h"
 #include "engine/events/EventDispatcher.h"
 #include "rt/scene/Quad.h"
 #include "rt/text/TextField.h"
 #include "slots/utils/TextFieldAnim.h"
+#include "view/gui/lobby/LobbyPanelSB.h"
 
 class FwEvent;
 
-class StatusBarLobby : public UISpriteSB {
+class StatusBarLobby : public LobbyPanelSB<StatusBarLobby> {
 public:
     static constexpr double CREDITS_SECONDS = 0.7;
     static constexpr double PROGRESS_SECONDS = 0.5;
@@ -32,10 +30,6 @@ public:
     static constexpr const char* DEPOSIT_ELEMENT = "in_slot_buy_button";
     static constexpr const char* SHOP_DIALOG = "view.popups.common.kassa::ShopDialog";
     static constexpr const char* MENU_DIALOG = "view.gui.common.statusbar::MenuStatusBarDialog";
-
-    static std::shared_ptr<StatusBarLobby> getInstance();
-    static bool exists();
-    static void reset();
 
     // layout: the layout file's text.
     explicit StatusBarLobby(const std::string& layout);
@@ -62,16 +56,10 @@ public:
     const rt::DisplayObjectPtr& progressMask() const { return progressRect_; }
     double progressInitWidth() const { return progressInitWidth_; }
 
-    // Ends the listening and drops the buttons, then disposes the tree.
-    void dispose() override;
-
 private:
-    std::weak_ptr<StatusBarLobby> weakSelf() { return std::static_pointer_cast<StatusBarLobby>(shared_from_this()); }
+    friend class LobbyPanelSB<StatusBarLobby>;
     void setUp();
     void detach();
-    void listen(const rt::DisplayObjectPtr& button, void (StatusBarLobby::*handler)());
-    // The buttons\' touch behaviours, whose clicks the handlers hear.
-    std::vector<std::shared_ptr<SBButton>> touches_;
 
     rt::DisplayObjectPtr shopBtn_, creditsBtn_, bestDealBtn_, soundBtn_, soundOffBtn_, menuBtn_;
     rt::DisplayObjectPtr shopBtnTf_, creditsBtnTf_, bestDealBtnTf_;

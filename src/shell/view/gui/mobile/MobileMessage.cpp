@@ -85,6 +85,20 @@ void setText(const rt::vector::MovieClipPtr& box, const char* clipName, const st
     MobileArt::stopAtLabelOrFirst(MobileArt::clip(clip, "txt"), MobileArt::language());
 }
 
+// The box's title, message and first button; false, and said, when the box is not built.
+bool fill(const rt::vector::MovieClipPtr& box, const char* caller, const std::string& title, const std::string& message,
+          const char* button, const std::string& text) {
+    if (!box) {
+        Debug::error(std::string("MobileMessage::") + caller + " - the boxes are not built; \"" + message +
+                     "\" is not shown");
+        return false;
+    }
+    setText(box, "title", title);
+    setText(box, "message", message);
+    setText(box, button, text);
+    return true;
+}
+
 void showOnTop(const rt::vector::MovieClipPtr& box) {
     if (auto* stage = MobileArt::stage()) stage->addChild(box);
 }
@@ -135,13 +149,7 @@ bool MobileMessage::inited() { return st().inited; }
 void MobileMessage::showMessage(const std::string& title, const std::string& message, const std::string& textOK,
                                 std::function<void()> callbackOK) {
     State& s = st();
-    if (!s.ok) {
-        Debug::error("MobileMessage::showMessage - the boxes are not built; \"" + message + "\" is not shown");
-        return;
-    }
-    setText(s.ok, "title", title);
-    setText(s.ok, "message", message);
-    setText(s.ok, "ok", textOK);
+    if (!fill(s.ok, "showMessage", title, message, "ok", textOK)) return;
     s.yes = callbackOK;
     s.no = std::move(callbackOK);
     showOnTop(s.ok);
@@ -151,13 +159,7 @@ void MobileMessage::showMessageYesNo(const std::string& title, const std::string
                                      std::function<void()> callbackOK, const std::string& textNO,
                                      std::function<void()> callbackNo, bool inverseButtonsColor) {
     State& s = st();
-    if (!s.yesNo) {
-        Debug::error("MobileMessage::showMessageYesNo - the boxes are not built; \"" + message + "\" is not shown");
-        return;
-    }
-    setText(s.yesNo, "title", title);
-    setText(s.yesNo, "message", message);
-    setText(s.yesNo, "yes", textOK);
+    if (!fill(s.yesNo, "showMessageYesNo", title, message, "yes", textOK)) return;
     setText(s.yesNo, "no", textNO);
     s.yes = std::move(callbackOK);
     s.no = std::move(callbackNo);

@@ -254,6 +254,20 @@ TEST_F(MobileScreensTest, MessageBoxesShareTheirFunctionsAndCloseTogether) {
     EXPECT_EQ(ok, 1);
 }
 
+TEST_F(MobileScreensTest, BeforeTheBoxesAreBuiltAMessageIsLoggedAndNothingIsKept) {
+    ASSERT_FALSE(MobileMessage::inited());
+    int called = 0;
+    MobileMessage::showMessage("message", "connection_problem", "ok", [&] { ++called; });
+    MobileMessage::showMessageYesNo(
+        "message", "are_you_sure", "yes", [&] { ++called; }, "no", [&] { ++called; });
+    EXPECT_EQ(logged("MobileMessage::showMessage - the boxes are not built; \"connection_problem\" is not shown"), 1u);
+    EXPECT_EQ(logged("MobileMessage::showMessageYesNo - the boxes are not built; \"are_you_sure\" is not shown"), 1u);
+    EXPECT_FALSE(MobileMessage::isShown());
+    MobileMessage::pressYes();
+    MobileMessage::pressNo();
+    EXPECT_EQ(called, 0);
+}
+
 TEST_F(MobileScreensTest, AnUnknownKeyOrLanguageShowsTheFirstFrame) {
     MobileMessage::init();
     MobileMessage::showMessage("message", "no_such_key", "", nullptr);

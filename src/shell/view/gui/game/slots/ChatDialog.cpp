@@ -1,6 +1,7 @@
 #include "view/gui/game/slots/ChatDialog.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "Framework.h"
 #include "GameApi.h"
@@ -154,20 +155,17 @@ void ChatDialog::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Co
         if (overlay) overlay->setPosition(OVERLAYS_X, top);
     chatWidth_ = chat_ ? chat_->width() : 0;
     chatHeight_ = chat_ ? chat_->height() : 0;
-    if (auto t = DialogArt::child<rt::vector::TextField>(
-            DialogArt::child(DialogArt::child(settings_, "FontSizeSelector"), "NormalTextButton"), "FontSizeNormal")) {
-        auto f = t->defaultTextFormat();
-        f.size = normalTextSize * 2;
-        t->setDefaultTextFormat(f);
-        t->setTextFormat(f);
-    }
-    if (auto t = DialogArt::child<rt::vector::TextField>(
-            DialogArt::child(DialogArt::child(settings_, "FontSizeSelector"), "SmallTextButtton"), "FontSizeSmall")) {
-        auto f = t->defaultTextFormat();
-        f.size = smallTextSize * 2;
-        t->setDefaultTextFormat(f);
-        t->setTextFormat(f);
-    }
+    // The font-size buttons' captions, each at twice the size it chooses.
+    const auto selector = DialogArt::child(settings_, "FontSizeSelector");
+    const std::tuple<const char*, const char*, double> sizeButtons[] = {
+        {"NormalTextButton", "FontSizeNormal", normalTextSize}, {"SmallTextButtton", "FontSizeSmall", smallTextSize}};
+    for (const auto& [button, caption, size] : sizeButtons)
+        if (auto t = DialogArt::child<rt::vector::TextField>(DialogArt::child(selector, button), caption)) {
+            auto f = t->defaultTextFormat();
+            f.size = size * 2;
+            t->setDefaultTextFormat(f);
+            t->setTextFormat(f);
+        }
 
     DialogArt::show(settings_, false);
     DialogArt::show(DialogArt::child(fields, "textDescriptorLogin"), false);
