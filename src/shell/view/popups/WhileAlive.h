@@ -15,3 +15,12 @@ auto whileAlive(std::weak_ptr<UIContainer> weak) {
         };
     };
 }
+
+// One such handler of a member taking arguments, bound now (copied):
+// whileAlive<D>(weak, &D::member, args...).
+template <class D, class... P, class... A>
+auto whileAlive(std::weak_ptr<UIContainer> weak, void (D::*fn)(P...), A... args) {
+    return [weak = std::move(weak), fn, args...] {
+        if (auto self = std::static_pointer_cast<D>(weak.lock())) (self.get()->*fn)(args...);
+    };
+}

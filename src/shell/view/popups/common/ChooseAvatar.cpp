@@ -4,10 +4,7 @@
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
-#include "engine/social/SocialNetworkUtils.h"
-#include "engine/user/GameAvatars.h"
 #include "engine/user/User.h"
-#include "engine/user/UserConsts.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "view/popups/common/PickerTile.h"
@@ -17,7 +14,6 @@ using rt::vector::Container;
 using rt::vector::DisplayObjectPtr;
 
 constexpr const char* PREFIX = "mcSnout";
-constexpr const char* SOCIAL_PHOTO = "mcSnout0";
 
 rt::vector::MovieClip* itemClip(const DisplayObjectPtr& o) {
     auto* clip = dynamic_cast<rt::vector::MovieClip*>(o.get());
@@ -32,11 +28,6 @@ bool isSelected(const DisplayObjectPtr& o) {
 
 ChooseAvatar::ChooseAvatar(bool flag) : DialogOf(flag, QUALIFIED_NAME) {
     sourceClasses = {SYMBOL, "Popup_cl_avatarsContainer"};
-}
-
-ChooseAvatar::~ChooseAvatar() {
-    if (auto u = listenedUser_.lock(); u && valueToken_)
-        u->removeEventListener(UserConsts::EVENT_VALUE_CHANGED, valueToken_);
 }
 
 void ChooseAvatar::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
@@ -61,7 +52,7 @@ void ChooseAvatar::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<
                 if (auto s = std::static_pointer_cast<ChooseAvatar>(weak.lock())) s->selectAvatar(name);
             });
         }
-        if (auto social = grid_->getChildByName(SOCIAL_PHOTO)) {
+        if (auto social = grid_->getChildByName(OwnAvatar::SOCIAL_PHOTO)) {
             Framework::user().addUserSprite(social, true);
             if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(social.get())) io->setMouseEnabled(true);
         }
@@ -74,14 +65,10 @@ void ChooseAvatar::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<
     }
     if (auto* t = dynamic_cast<rt::vector::InteractiveObject*>(look->getChildByName("confirmText").get()))
         t->setMouseEnabled(false);
-    if (!valueToken_)
-        if (auto own = Framework::sharedUser()) {
-            listenedUser_ = own;
-            valueToken_ = own->addEventListener(UserConsts::EVENT_VALUE_CHANGED, [weak](const FwEvent& e) {
-                auto s = std::static_pointer_cast<ChooseAvatar>(weak.lock());
-                if (s && s->grid_ && e.data.get("field").toString() == "gameAvatar") s->markOwn();
-            });
-        }
+    own_.watch([weak] {
+        auto s = std::static_pointer_cast<ChooseAvatar>(weak.lock());
+        if (s && s->grid_) s->markOwn();
+    });
     if (auto lws = look->getChildByName("lws")) {
         const double x = lws->x(), y = lws->y(), h = lws->height();
         look->removeChild(lws.get());
@@ -109,10 +96,7 @@ void ChooseAvatar::hide(bool fromPopupManager) {
     list_.reset();
 }
 
-void ChooseAvatar::markOwn() {
-    const std::string avatar = Framework::user().gameAvatar();
-    selectAvatar(GameAvatars::isKnown(avatar) ? avatar : SOCIAL_PHOTO);
-}
+void ChooseAvatar::markOwn() { selectAvatar(OwnAvatar::itemOf(Framework::user().gameAvatar())); }
 
 void ChooseAvatar::selectAvatar(const std::string& name) {
     if (!grid_) return;
@@ -122,15 +106,13 @@ void ChooseAvatar::selectAvatar(const std::string& name) {
 }
 
 void ChooseAvatar::onConfirmClick() {
-    std::string value;
+    std::string chosen;
     if (grid_)
         for (const auto& child : grid_->children())
             if (isSelected(child)) {
-                value = child->name() == SOCIAL_PHOTO ? "" : child->name();
+                chosen = child->name();
                 break;
             }
-    Framework::user().setGameAvatar(value);
-    SocialNetworkUtils::updateStoredUserData(std::nullopt, {}, {"gameAvatar"});
-    EventDispatcherFW::dispatchEventWith(UserConsts::EVENT_USER_PHOTO_CLICKED, rt::Value::object({{"uid", value}}));
+    OwnAvatar::choose(chosen);
     hide();
 }

@@ -10,10 +10,9 @@
 
 #include "engine/display/DialogOf.h"
 #include "engine/display/PopupDisplayList.h"
-#include "engine/events/EventDispatcherFW.h"
+#include "view/popups/common/OwnAvatar.h"
 
 class ListWithScrolling;
-class User;
 
 class ChooseAvatar : public DialogOf<ChooseAvatar, PopupDisplayList> {
 public:
@@ -23,7 +22,6 @@ public:
     static constexpr double ROW_HEIGHT = 134;
 
     explicit ChooseAvatar(bool flag);
-    ~ChooseAvatar() override;
 
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
@@ -39,6 +37,5 @@ private:
     void markOwn();
     std::shared_ptr<rt::vector::Container> grid_;
     std::shared_ptr<ListWithScrolling> list_;
-    std::weak_ptr<User> listenedUser_;
-    EventToken valueToken_{};
+    OwnAvatar own_;
 };

@@ -1,7 +1,6 @@
 #include "view/popups/common/DownloadSlotDialog.h"
 
 #include "engine/display/DialogClasses.h"
-#include "engine/managers/MouseManager.h"
 #include "rt/vector/MouseEvent.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
@@ -22,13 +21,8 @@ void DownloadSlotDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     auto closes = [weak](rt::Event&) {
         if (auto self = weak.lock()) self->hide();
     };
-    for (const char* name : {"downloadBtn", "laterBtn"}) {
-        auto button = look->getChildByName(name);
-        if (!button) continue;
-        makeButton(button, false);
-        MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
-        button->addEventListener(rt::vector::MouseEvent::CLICK, closes);
-    }
+    for (const char* name : {"downloadBtn", "laterBtn"})
+        pressButton(look->getChildByName(name), &DownloadSlotDialog::hideDialog);
     closeBtn_ = look->getChildByName("closeBtn");
     if (closeBtn_) closeListener_ = closeBtn_->addEventListener(rt::vector::MouseEvent::CLICK, closes);
 }

@@ -21,6 +21,8 @@ public:
     void onHide(bool fromPopupManager = false) override;
 
 private:
+    void hideDialog() { hide(); }
+
     rt::vector::DisplayObjectPtr closeBtn_;
     rt::ListenerId closeListener_ = 0;
 };

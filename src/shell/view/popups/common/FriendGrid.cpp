@@ -167,8 +167,11 @@ std::shared_ptr<rt::vector::TextField> searchField(const rt::vector::DisplayObje
 }
 }  // namespace
 
-void listenToSearch(const rt::vector::DisplayObjectPtr& look, std::function<void()> clicked, std::function<void()> left,
-                    std::function<void()> edited) {
+void listenToSearch(const rt::vector::DisplayObjectPtr& look, std::function<void()> cleared,
+                    std::function<void()> clicked, std::function<void()> left, std::function<void()> edited) {
+    auto clear = DialogArt::find(look, "btnX");
+    DialogArt::tap(clear, std::move(cleared));
+    DialogArt::show(clear, false);
     auto field = searchField(look);
     if (!field) return;
     field->addEventListener(rt::vector::MouseEvent::CLICK, [clicked = std::move(clicked)](rt::Event& e) {

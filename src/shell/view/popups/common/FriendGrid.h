@@ -85,11 +85,11 @@ bool nameMatches(User& user, const std::string& lowerText);
 // corrected when the prompt was in it.
 std::string searchText(rt::vector::TextField& field, const std::string& prompt);
 // The search block of a friends list's look: the field "searchBlockText"
-// and its clear button "btnX". The field's click, its loss of focus and
-// each edit (which stands for the key release that made it) call the
-// owner's handlers.
-void listenToSearch(const rt::vector::DisplayObjectPtr& look, std::function<void()> clicked, std::function<void()> left,
-                    std::function<void()> edited);
+// and its clear button "btnX", hidden until there is a search. A tap on the
+// button, the field's click, its loss of focus and each edit (which stands
+// for the key release that made it) call the owner's handlers.
+void listenToSearch(const rt::vector::DisplayObjectPtr& look, std::function<void()> cleared,
+                    std::function<void()> clicked, std::function<void()> left, std::function<void()> edited);
 // A click on the field: full screen off on old players, the prompt taken
 // out, the text selected.
 void searchClicked(const rt::vector::DisplayObjectPtr& look, const std::string& prompt);

@@ -142,23 +142,17 @@ void FriendsPopup::initialize(const rt::vector::DisplayObjectPtr& mc,
     for (const char* label : {"allFriendsText", "allFriendsTextDark", "friendsInGameText", "friendsInGameTextDark",
                               "acceptText2", "sendText2", "txtInviteFriends"})
         DialogArt::setMouse(part(label), false);
-    DialogArt::tap(part("btnX"), with(&FriendsPopup::clearSearch));
-    DialogArt::show(part("btnX"), false);
     DialogArt::show(part("btnEdit"), false);
     DialogArt::show(part("txtEdit"), false);
     if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
         Locale::applyText(field, prompt(), true, false);
-    friendart::listenToSearch(MC.list, with(&FriendsPopup::searchFocusIn), with(&FriendsPopup::searchFocusOut),
-                              with(&FriendsPopup::onSearchKeyUp));
-    const auto& ring = preloader_.ring =
-        ResourceManager::getInstance().getSourceByClass("cl_preloader", MOVIE_LIB_NAME());
-    if (ring) {
-        ring->setName("preloader");
+    friendart::listenToSearch(MC.list, with(&FriendsPopup::clearSearch), with(&FriendsPopup::searchFocusIn),
+                              with(&FriendsPopup::searchFocusOut), with(&FriendsPopup::onSearchKeyUp));
+    if (const auto& ring = preloader_.makeRing(MOVIE_LIB_NAME()))
         if (auto bg = part("background")) {
             ring->setX(bg->x() + (bg->width() - ring->width()) / 2);
             ring->setY(bg->y() + (bg->height() - ring->height()) / 2);
         }
-    }
 }
 
 void FriendsPopup::showSendGift(const std::string& currency, const rt::Value& itemData) {

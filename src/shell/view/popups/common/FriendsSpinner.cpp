@@ -1,5 +1,13 @@
 #include "view/popups/common/FriendsSpinner.h"
 
+#include "engine/managers/ResourceManager.h"
+
+const rt::vector::DisplayObjectPtr& FriendsSpinner::makeRing(const std::string& library) {
+    ring = ResourceManager::getInstance().getSourceByClass("cl_preloader", library);
+    if (ring) ring->setName("preloader");
+    return ring;
+}
+
 void FriendsSpinner::show(const std::shared_ptr<rt::vector::Container>& look, std::weak_ptr<void> owner,
                           double timeoutMs, std::function<void()> gaveUp) {
     if (!look || !ring) return;

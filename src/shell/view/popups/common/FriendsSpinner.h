@@ -1,11 +1,12 @@
 #pragma once
 // The busy ring of a friends list while the friends load: over the list's
-// look, with a give-up after a time unless hidden before. The owner makes
-// the ring from its artwork and places it; the give-up runs only while the
-// owner lives.
+// look, with a give-up after a time unless hidden before. The ring comes
+// from the owner's library and the owner places it; the give-up runs only
+// while the owner lives.
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "rt/core/Runtime.h"
 #include "rt/vector/Container.h"
@@ -17,6 +18,8 @@ public:
     FriendsSpinner(const FriendsSpinner&) = delete;
     FriendsSpinner& operator=(const FriendsSpinner&) = delete;
 
+    // The ring made from `library`'s "cl_preloader", named "preloader"; null when the library lacks it.
+    const rt::vector::DisplayObjectPtr& makeRing(const std::string& library);
     // The ring onto `look` (nothing without either) and, unless already
     // counting, `gaveUp` after `timeoutMs`.
     void show(const std::shared_ptr<rt::vector::Container>& look, std::weak_ptr<void> owner, double timeoutMs,

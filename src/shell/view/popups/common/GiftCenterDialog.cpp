@@ -29,6 +29,7 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
 #include "view/gui/lobby/LobbyPanelLinks.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/common/FriendGrid.h"
 #include "view/popups/common/FriendsPopup.h"
 #include "view/popups/common/InviteFriends.h"
@@ -474,19 +475,10 @@ void GiftCenterDialog::fillOne(const DisplayObjectPtr& row, const rt::Value& gro
 void GiftCenterDialog::wireRow(const DisplayObjectPtr& row, const rt::Value& group) {
     std::weak_ptr<UIContainer> weak = weak_from_this();
     const std::string name = row->name();
-    const bool collect = collects(group.get("type").toString());
-    DialogArt::tap(DialogArt::child(row, "btnAccept"), [weak, name, collect] {
-        auto self = std::static_pointer_cast<GiftCenterDialog>(weak.lock());
-        if (!self) return;
-        if (collect)
-            self->onCollect(name);
-        else
-            self->onAccept(name);
-    });
+    auto accept = collects(group.get("type").toString()) ? &GiftCenterDialog::onCollect : &GiftCenterDialog::onAccept;
+    DialogArt::tap(DialogArt::child(row, "btnAccept"), whileAlive<GiftCenterDialog>(weak, accept, name));
     if (auto ignore = DialogArt::child(row, "btnIgnore"); ignore && ignore->visible())
-        DialogArt::tap(ignore, [weak, name] {
-            if (auto self = std::static_pointer_cast<GiftCenterDialog>(weak.lock())) self->onIgnore(name);
-        });
+        DialogArt::tap(ignore, whileAlive<GiftCenterDialog>(weak, &GiftCenterDialog::onIgnore, name));
 }
 
 void GiftCenterDialog::prepareDialogView(int linesCounter) {

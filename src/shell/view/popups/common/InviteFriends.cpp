@@ -93,17 +93,13 @@ void InviteFriends::initialize(const rt::vector::DisplayObjectPtr& mc,
     DialogArt::tap(DialogArt::child(part("backgroundSmall"), "btnClose"), [weak] {
         if (auto self = weak.lock()) self->hide();
     });
-    DialogArt::tap(part("btnX"), with(&InviteFriends::onInputFieldClean));
-    DialogArt::show(part("btnX"), false);
     DialogArt::show(part("btnEdit"), false);
     DialogArt::show(part("txtEdit"), false);
-    friendart::listenToSearch(MC.list, with(&InviteFriends::onInputFieldFocusIn),
-                              with(&InviteFriends::onInputFieldFocusOut), with(&InviteFriends::onInputFieldKeyUp));
-    const auto& ring = spinner_.ring =
-        ResourceManager::getInstance().getSourceByClass("cl_preloader", MOVIE_LIB_NAME());
-    if (ring) {
+    friendart::listenToSearch(MC.list, with(&InviteFriends::onInputFieldClean),
+                              with(&InviteFriends::onInputFieldFocusIn), with(&InviteFriends::onInputFieldFocusOut),
+                              with(&InviteFriends::onInputFieldKeyUp));
+    if (const auto& ring = spinner_.makeRing(MOVIE_LIB_NAME())) {
         const Layout l = layout();
-        ring->setName("preloader");
         ring->setX(l.left + (l.width - ring->width()) / 2);
         ring->setY(l.top + (l.height - ring->height()) / 2);
     }

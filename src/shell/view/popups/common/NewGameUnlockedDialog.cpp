@@ -5,10 +5,8 @@
 #include "GameFacade.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogClasses.h"
-#include "engine/managers/MouseManager.h"
 #include "model/game/slots/HallManager.h"
 #include "rt/core/StaticState.h"
-#include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/TextField.h"
 
@@ -50,23 +48,8 @@ void NewGameUnlockedDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
         HallManager* h = registry();
         if (h && h->lastUnlockedSlotForDialog) clip->gotoAndStop(h->lastUnlockedSlotForDialog->id());
     }
-    std::weak_ptr<UIContainer> weak = weak_from_this();
-    auto wire = [&](const char* name, bool isYes) {
-        auto button = look->getChildByName(name);
-        if (!button) return;
-        makeButton(button, false);
-        MouseManager::addDefaultMouseListenersForButton(button, {rt::vector::MouseEvent::CLICK});
-        button->addEventListener(rt::vector::MouseEvent::CLICK, [weak, isYes](rt::Event&) {
-            auto self = std::static_pointer_cast<NewGameUnlockedDialog>(weak.lock());
-            if (!self) return;
-            if (isYes)
-                self->yes();
-            else
-                self->no();
-        });
-    };
-    wire("yesBtn", true);
-    wire("noBtn", false);
+    pressButton(look->getChildByName("yesBtn"), &NewGameUnlockedDialog::yes);
+    pressButton(look->getChildByName("noBtn"), &NewGameUnlockedDialog::no);
 }
 
 void NewGameUnlockedDialog::yes() {

@@ -74,13 +74,7 @@ rt::vector::DisplayObjectPtr NotEnoughCreditsDialog::makeTile(const ProductPtr& 
     noTouch(el("btnTf"));
     if (auto icon = el(index == 0 ? "icon2" : "icon1")) icon->setVisible(true);
     if (auto other = el(index == 0 ? "icon1" : "icon2")) other->setVisible(false);
-    if (auto btn = el("buyBtn")) {
-        makeButton(btn, false);
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        btn->addEventListener(rt::vector::MouseEvent::CLICK, [weak, p](rt::Event&) {
-            if (auto self = std::static_pointer_cast<NotEnoughCreditsDialog>(weak.lock())) self->buy(p);
-        });
-    }
+    ShopDialog::buyButton(*this, el("buyBtn"), p);
     return tile;
 }
 
@@ -97,10 +91,6 @@ void NotEnoughCreditsDialog::hide(bool fromPopupManager) {
     if (!shown) return;
     if (PopupManager::getIndex(*this) >= 0) PopupManager::removePopupFromDisplayList(*this);
     ApplicationLinks::get().promotions.showNextPromo("out_of_credits_close");
-}
-
-void NotEnoughCreditsDialog::buy(const ProductPtr& product) {
-    if (ShopDialog::buyOnline(product)) hide();
 }
 
 void NotEnoughCreditsDialog::seeMore() {

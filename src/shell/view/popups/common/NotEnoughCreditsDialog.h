@@ -35,7 +35,6 @@ protected:
 
 private:
     rt::vector::DisplayObjectPtr makeTile(const ProductPtr& product, size_t index);
-    void buy(const ProductPtr& product);
     void seeMore();
 
     ProductList dpList_;

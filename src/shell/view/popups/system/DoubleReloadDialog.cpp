@@ -15,6 +15,7 @@
 #include "model/common/Settings.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/WhileAlive.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{DoubleReloadDialog::QUALIFIED_NAME,
@@ -89,15 +90,12 @@ void DoubleReloadDialog::press() {
         ExternalInterfaceManager::call("reloadApp");
     } else {
         if (!waitingForUserData_) {
-            std::weak_ptr<UIContainer> weak = weak_from_this();
             waitingForUserData_ = true;
-            userDataToken_ =
-                EventDispatcherFW::addEventListener(FwEventType::USER_DATA_UPDATED, [weak](const FwEvent& e) {
+            userDataToken_ = EventDispatcherFW::addEventListener(
+                FwEventType::USER_DATA_UPDATED, [updated = whileAlive<DoubleReloadDialog>(weak_from_this())(
+                                                     &DoubleReloadDialog::onUserDataUpdated)](const FwEvent& e) {
                     e.removeCurrentListener();
-                    auto self = std::static_pointer_cast<DoubleReloadDialog>(weak.lock());
-                    if (!self) return;
-                    self->waitingForUserData_ = false;
-                    if (afterTakeOver) afterTakeOver();
+                    updated();
                 });
         }
         if (requestUserData)
@@ -106,4 +104,9 @@ void DoubleReloadDialog::press() {
             Debug::warn("DoubleReloadDialog::press - no application to ask for the user data");
     }
     hide();
+}
+
+void DoubleReloadDialog::onUserDataUpdated() {
+    waitingForUserData_ = false;
+    if (afterTakeOver) afterTakeOver();
 }

@@ -40,6 +40,8 @@ public:
     std::string title, basic1, basic2;
 
 private:
+    void onUserDataUpdated();
+
     EventToken userDataToken_;
     bool waitingForUserData_ = false;
 };

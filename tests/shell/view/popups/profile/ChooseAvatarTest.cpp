@@ -5,6 +5,7 @@
 
 #include "rt/vector/MovieClip.h"
 #include "view/popups/common/ChooseAvatar.h"
+#include "view/popups/common/OwnAvatar.h"
 #include "view/popups/profile/ProfileFixture.h"
 
 namespace {
@@ -87,6 +88,33 @@ TEST_F(ChooseAvatarTest, ConfirmWithNoMarkStoresTheEmptyTextAndAChangeElsewhereM
     EXPECT_TRUE(marked().empty());
     tap(part("btnConfirm"));
     EXPECT_EQ(Framework::user().gameAvatar(), "");
+}
+
+TEST_F(ChooseAvatarTest, TheOwnAvatarWatchHearsOnlyTheAvatarOnceAndEndsWithItsOwner) {
+    int calls = 0;
+    {
+        OwnAvatar own;
+        own.watch([&] { ++calls; });
+        own.watch([&] { calls += 100; });
+        EXPECT_TRUE(own.watching());
+        Framework::user().setLevel(Framework::user().level() + 1);
+        EXPECT_EQ(calls, 0) << "another field";
+        Framework::user().setGameAvatar("mcSnout3");
+        EXPECT_EQ(calls, 1) << "one watch, however often started";
+    }
+    Framework::user().setGameAvatar("mcSnout4");
+    EXPECT_EQ(calls, 1) << "the listener went with the watch";
+}
+
+TEST_F(ChooseAvatarTest, AnAvatarValueShowsOnItsItemAndAnyOtherOnTheSocialPhoto) {
+    struct Case {
+        const char* value;
+        const char* item;
+    };
+    for (const Case& c : {Case{"mcSnout20", "mcSnout20"}, Case{"", "mcSnout0"}, Case{"mcSnout21", "mcSnout0"}}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(OwnAvatar::itemOf(c.value), c.item);
+    }
 }
 
 TEST_F(ChooseAvatarTest, ThePointerLightsATileButLeavesTheMarkedOne) {

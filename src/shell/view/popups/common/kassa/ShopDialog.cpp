@@ -117,13 +117,7 @@ rt::vector::DisplayObjectPtr ShopDialog::makeTile(const ProductPtr& p) {
         parts[2].size() < 3)
         picture = std::stoi(parts[2]);
     for (int i = 1; i <= 6; ++i) DialogArt::show(el(("icon_" + std::to_string(i)).c_str()), i == picture);
-    if (auto btn = el("btn")) {
-        makeButton(btn, false);
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        btn->addEventListener(rt::vector::MouseEvent::CLICK, [weak, p](rt::Event&) {
-            if (auto self = std::static_pointer_cast<ShopDialog>(weak.lock())) self->buy(p);
-        });
-    }
+    buyButton(*this, el("btn"), p);
     return tile;
 }
 
@@ -133,8 +127,14 @@ bool ShopDialog::buyOnline(const ProductPtr& product) {
     return true;
 }
 
-void ShopDialog::buy(const ProductPtr& product) {
-    if (buyOnline(product)) hide();
+void ShopDialog::buyButton(UIContainerDisplayList& dialog, const rt::vector::DisplayObjectPtr& button,
+                           const ProductPtr& product) {
+    if (!button) return;
+    dialog.makeButton(button, false);
+    std::weak_ptr<UIContainer> weak = dialog.weak_from_this();
+    button->addEventListener(rt::vector::MouseEvent::CLICK, [weak, product](rt::Event&) {
+        if (auto self = weak.lock(); self && buyOnline(product)) self->hide();
+    });
 }
 
 void ShopDialog::onClose() {

@@ -31,11 +31,14 @@ public:
 
     // The cashier buys the product while a connection is there; without one the offline message shows (false).
     static bool buyOnline(const ProductPtr& product);
+    // `button` of a pack's tile buys it (buyOnline) and closes `dialog` when it went to the cashier; the
+    // dialog is held weakly. Nothing without a button.
+    static void buyButton(UIContainerDisplayList& dialog, const rt::vector::DisplayObjectPtr& button,
+                          const ProductPtr& product);
 
 private:
     void fillVip(rt::vector::Container& look);
     rt::vector::DisplayObjectPtr makeTile(const ProductPtr& product);
-    void buy(const ProductPtr& product);
     void onClose();
 
     ProductList dpList_;

@@ -2,10 +2,12 @@
 
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogArt.h"
+#include "engine/effects/ListWithScrolling.h"
 #include "engine/managers/MouseManager.h"
 #include "rt/vector/Container.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/common/leaderboard/LeaderboardsController.h"
 
 LeaderboardPopup::LeaderboardPopup(bool flag, std::string qualifiedName)
     : PopupDisplayList(flag, std::move(qualifiedName)) {
@@ -46,4 +48,22 @@ void LeaderboardPopup::button(const std::string& name, std::function<void()> onC
 
 void LeaderboardPopup::passTaps(const std::string& name) {
     if (auto* io = dynamic_cast<rt::vector::InteractiveObject*>(part(name).get())) io->setMouseEnabled(false);
+}
+
+void LeaderboardPopup::takeTapsWhole(const rt::vector::DisplayObjectPtr& row) {
+    if (auto* c = dynamic_cast<rt::vector::Container*>(row.get())) {
+        c->setMouseEnabled(true);
+        c->setMouseChildren(false);
+    }
+}
+
+std::shared_ptr<ListWithScrolling> LeaderboardPopup::makeList(const std::string& areaName, double rowHeight) {
+    auto look = std::dynamic_pointer_cast<rt::vector::Container>(MC.list);
+    auto area = part(areaName);
+    if (!look || !area) return nullptr;
+    auto list = ListWithScrolling::create(look, area->x(), area->y(), area->width(), area->height());
+    list->rowHeight = rowHeight;
+    list->isMouseEnabled = !LeaderboardsController::simulation();
+    list->initialize();
+    return list;
 }

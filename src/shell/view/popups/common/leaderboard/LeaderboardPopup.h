@@ -12,6 +12,8 @@
 #include "engine/display/PopupDisplayList.h"
 #include "rt/core/Value.h"
 
+class ListWithScrolling;
+
 class LeaderboardPopup : public PopupDisplayList {
 public:
     static constexpr const char* LIBRARY = "LeaderBoard";
@@ -38,6 +40,11 @@ public:
     void button(const std::string& name, std::function<void()> onClick);
     // Lets taps through a part (labels lying on buttons).
     void passTaps(const std::string& name);
+    // A row (or part) takes a tap as a whole: its children take none.
+    static void takeTapsWhole(const rt::vector::DisplayObjectPtr& row);
+    // A scrolling list over the look's part `area` (null without the look or the part); scrolled by
+    // the mouse unless the board is simulated.
+    std::shared_ptr<ListWithScrolling> makeList(const std::string& area, double rowHeight);
 
     // A call of a member that holds the dialog weakly (for listeners on the artwork).
     template <class T>

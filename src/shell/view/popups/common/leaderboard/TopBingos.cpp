@@ -65,8 +65,7 @@ void TopBingos::initialize(const rt::vector::DisplayObjectPtr& mc,
     onScreen_ = false;
     pendingShow_ = false;
     LeaderboardPopup::initialize(mc, customSprite);
-    auto look = std::dynamic_pointer_cast<rt::vector::Container>(MC.list);
-    if (!look) return;
+    if (!std::dynamic_pointer_cast<rt::vector::Container>(MC.list)) return;
     button("btnLeague", bound(&TopBingos::onLeague));
     button("btnFriends", bound(&TopBingos::onFriends));
     button("btnCountry", bound(&TopBingos::onCountry));
@@ -98,13 +97,7 @@ void TopBingos::initialize(const rt::vector::DisplayObjectPtr& mc,
     items_.clear();
     contentHeight_ = 0;
     if (list_) list_->removeFromParent();
-    list_.reset();
-    if (auto area = part("containerUserPlace")) {
-        list_ = ListWithScrolling::create(look, area->x(), area->y(), area->width(), area->height());
-        list_->rowHeight = USER_PLACE_HEIGHT;
-        list_->isMouseEnabled = !LeaderboardsController::simulation();
-        list_->initialize();
-    }
+    list_ = makeList("containerUserPlace", USER_PLACE_HEIGHT);
 
     tabs_ = TabController::create();
     tabs_->addTab(part("tabDaily"), TODAY, bound(&TopBingos::onDaily), {part("term")})

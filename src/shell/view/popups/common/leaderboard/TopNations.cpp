@@ -1,33 +1,25 @@
 #include "view/popups/common/leaderboard/TopNations.h"
 
 #include "Framework.h"
-#include "SocialNetwork.h"
 #include "engine/classes/Locale.h"
 #include "engine/display/DialogClasses.h"
 #include "engine/effects/ListWithScrolling.h"
 #include "engine/managers/PopupManager.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
-#include "engine/social/SocialNetworkPool.h"
 #include "engine/user/User.h"
-#include "model/common/Settings.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/Sprite.h"
 #include "view/popups/common/leaderboard/LeaderboardInfoDialog.h"
 #include "view/popups/common/leaderboard/LeaderboardsController.h"
 #include "view/popups/common/leaderboard/PlaceMarks.h"
+#include "view/popups/common/leaderboard/UserItem.h"
 #include "view/popups/common/profile/Profile.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{TopNations::QUALIFIED_NAME, &TopNations::instance};
 
 namespace {
-void passTapsInside(const rt::vector::DisplayObjectPtr& o) {
-    if (auto* c = dynamic_cast<rt::vector::Container*>(o.get())) {
-        c->setMouseEnabled(true);
-        c->setMouseChildren(false);
-    }
-}
 std::string textValue(const rt::Value& v) { return v.isString() ? v.asString() : std::string(); }
 }  // namespace
 
@@ -38,17 +30,6 @@ void TopNations::afterConstruction() {
     // The rows come with the dialog's own movie.
     addSourceClass(COUNTRY_ROW_SYMBOL);
     addSourceClass(USER_ROW_SYMBOL);
-}
-
-std::shared_ptr<ListWithScrolling> TopNations::makeList(const char* areaName, double rowHeight) {
-    auto look = std::dynamic_pointer_cast<rt::vector::Container>(MC.list);
-    auto area = part(areaName);
-    if (!look || !area) return nullptr;
-    auto list = ListWithScrolling::create(look, area->x(), area->y(), area->width(), area->height());
-    list->rowHeight = rowHeight;
-    list->isMouseEnabled = !LeaderboardsController::simulation();
-    list->initialize();
-    return list;
 }
 
 void TopNations::initialize(const rt::vector::DisplayObjectPtr& mc,
@@ -69,7 +50,7 @@ void TopNations::initialize(const rt::vector::DisplayObjectPtr& mc,
     button("buttonInfo", [] { PopupManager::showPopup(NationsInfoDialog::QUALIFIED_NAME); });
     button("btnBack", bound(&TopNations::close));
     if (part("curCountryTopNations")) {
-        passTapsInside(part("curCountryTopNations"));
+        takeTapsWhole(part("curCountryTopNations"));
         button("curCountryTopNations", bound(&TopNations::onOwnCountry));
     }
     put(MC.list, "txtTopPlayers",
@@ -146,7 +127,7 @@ void TopNations::onCountries(const rt::Value& rows) {
         mc->setName(code);
         fillCountry(mc, row);
         mc->setY(COUNTRY_PLACE_HEIGHT * static_cast<double>(i));
-        passTapsInside(mc);
+        takeTapsWhole(mc);
         if (auto* s = dynamic_cast<rt::vector::Sprite*>(mc.get())) s->setButtonMode(true);
         mc->addEventListener(rt::vector::MouseEvent::CLICK, [weak, code](rt::Event&) {
             if (auto self = std::static_pointer_cast<TopNations>(weak.lock())) self->chooseCountry(code);
@@ -189,7 +170,6 @@ void TopNations::onPlayers(const rt::Value& rows) {
     if (rows.isNil() || !rows.isArray()) return;
     User& ownUser = Framework::user();
     const std::string ownId = ownUser.externalID();
-    const bool admin = LeaderboardsController::simulation();
     int ownRows = 0;
     rt::Value last;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -201,21 +181,12 @@ void TopNations::onPlayers(const rt::Value& rows) {
         auto mc = ResourceManager::getInstance().getSourceByClass("cl_userPlaceTopNations", MOVIE_LIB_NAME());
         if (!mc) continue;
         mc->setName("topNationsRow" + std::to_string(i));
-        std::shared_ptr<User> player;
-        if (admin) {
-            player = std::make_shared<User>();
-            rt::Value record = row.deepCopy();
-            User::updateUser(record, *player);
-        } else if (!eid.empty()) {
-            SocialNetworkPool::addIDToPool(eid);
-            player = SocialNetwork::getUser(eid, Settings::NETWORK());
-        }
-        if (player) {
+        if (auto player = UserItem::playerOf(row)) {
             player->addUserSprite(mc);
             playerUsers_.push_back(player);
         }
         marks(mc, row, true);
-        passTapsInside(mc);
+        takeTapsWhole(mc);
         const rt::Value id = row.get("eid");
         mc->addEventListener(rt::vector::MouseEvent::CLICK,
                              [id](rt::Event&) { Profile::getInstance()->clickUserPhotoHolder(id); });

@@ -50,7 +50,6 @@ protected:
     void afterConstruction() override;
 
 private:
-    std::shared_ptr<ListWithScrolling> makeList(const char* area, double rowHeight);
     void fillCountry(const rt::vector::DisplayObjectPtr& row, const rt::Value& data);
     static void marks(const rt::vector::DisplayObjectPtr& row, const rt::Value& data, bool withChange);
 

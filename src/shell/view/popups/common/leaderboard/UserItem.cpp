@@ -5,7 +5,6 @@
 #include "engine/social/SocialNetworkPool.h"
 #include "engine/user/User.h"
 #include "model/common/Settings.h"
-#include "rt/vector/Container.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/TextField.h"
 #include "view/popups/common/leaderboard/LeaderboardPopup.h"
@@ -23,29 +22,30 @@ std::shared_ptr<UserItem> UserItem::create(const rt::Value& userData, const rt::
 UserItem::UserItem(const rt::Value& userData, rt::vector::DisplayObjectPtr mc)
     : userData_(userData.deepCopy()), mc_(std::move(mc)) {}
 
+std::shared_ptr<User> UserItem::playerOf(const rt::Value& row) {
+    if (LeaderboardsController::simulation()) {
+        auto player = std::make_shared<User>();
+        rt::Value record = row.deepCopy();
+        User::updateUser(record, *player);
+        return player;
+    }
+    const std::string eid = row.get("eid").isString() ? row.get("eid").asString() : std::string();
+    if (eid.empty()) return nullptr;
+    SocialNetworkPool::addIDToPool(eid);
+    return SocialNetwork::getUser(eid, Settings::NETWORK());
+}
+
 void UserItem::build(const std::string& subtype, bool selected) {
     if (!mc_) return;
     addChild(mc_);
-    // The whole row takes the tap.
-    if (auto* c = dynamic_cast<rt::vector::Container*>(mc_.get())) {
-        c->setMouseEnabled(true);
-        c->setMouseChildren(false);
-    }
+    LeaderboardPopup::takeTapsWhole(mc_);
     setButtonMode(true);
     if (auto bg = LeaderboardPopup::childAt(mc_, "bg")) bg->setVisible(!selected);
     if (auto bg = LeaderboardPopup::childAt(mc_, "bgSelected")) bg->setVisible(selected);
     PlaceMarks::place(mc_, userData_.get("place"));
     PlaceMarks::change(mc_, userData_.get("placeChange"), true);
 
-    const std::string eid = userData_.get("eid").isString() ? userData_.get("eid").asString() : std::string();
-    if (LeaderboardsController::simulation()) {
-        user_ = std::make_shared<User>();
-        rt::Value record = userData_.deepCopy();
-        User::updateUser(record, *user_);
-    } else if (!eid.empty()) {
-        SocialNetworkPool::addIDToPool(eid);
-        user_ = SocialNetwork::getUser(eid, Settings::NETWORK());
-    }
+    user_ = playerOf(userData_);
     if (user_) user_->addUserSprite(mc_);
 
     const rt::Value score = userData_.get(subtype);

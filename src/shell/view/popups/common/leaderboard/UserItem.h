@@ -17,6 +17,9 @@ public:
     static std::shared_ptr<UserItem> create(const rt::Value& userData, const rt::vector::DisplayObjectPtr& mc,
                                             const std::string& subtype, bool selected = false);
     UserItem(const rt::Value& userData, rt::vector::DisplayObjectPtr mc);
+    // The player of a reply row: made from the row itself on a simulated board, else the network's
+    // player of its "eid" (asked for with the pool); null without an "eid".
+    static std::shared_ptr<User> playerOf(const rt::Value& row);
 
     const rt::Value& userData() const { return userData_; }
     const rt::vector::DisplayObjectPtr& mc() const { return mc_; }

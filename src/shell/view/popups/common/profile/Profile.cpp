@@ -17,6 +17,7 @@
 #include "model/game/slots/GameModel.h"
 #include "model/game/slots/GameState.h"
 #include "rt/core/StaticState.h"
+#include "view/popups/WhileAlive.h"
 #include "view/popups/common/InformationPopup.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
@@ -136,19 +137,21 @@ void Profile::afterFriends(std::function<void()> then) {
     afterFriends_ = std::move(then);
     if (!waitingForFriends_) {
         waitingForFriends_ = true;
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        friendsToken_ =
-            SocialNetwork::addEventListener(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, [weak](const FwEvent& e) {
+        friendsToken_ = SocialNetwork::addEventListener(
+            SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY,
+            [ready = whileAlive<Profile>(weak_from_this())(&Profile::onFriendsReady)](const FwEvent& e) {
                 e.removeCurrentListener();
-                auto self = std::static_pointer_cast<Profile>(weak.lock());
-                if (!self) return;
-                self->waitingForFriends_ = false;
-                auto next = std::move(self->afterFriends_);
-                self->afterFriends_ = nullptr;
-                if (next) next();
+                ready();
             });
     }
     Friends::loadFriendsInfo();
+}
+
+void Profile::onFriendsReady() {
+    waitingForFriends_ = false;
+    auto next = std::move(afterFriends_);
+    afterFriends_ = nullptr;
+    if (next) next();
 }
 
 void Profile::openFor(const std::shared_ptr<User>& user) {

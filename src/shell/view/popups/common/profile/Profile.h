@@ -88,6 +88,7 @@ private:
     void refuse();
     // Waits once for the friends list, then runs `then` (the list is loaded by then).
     void afterFriends(std::function<void()> then);
+    void onFriendsReady();
 
     EventToken friendsToken_;
     bool waitingForFriends_ = false;

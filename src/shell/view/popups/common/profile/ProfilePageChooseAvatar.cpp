@@ -7,10 +7,8 @@
 #include "engine/managers/MouseManager.h"
 #include "engine/managers/ResourceManager.h"
 #include "engine/managers/assetsloader/SourcesManager.h"
-#include "engine/social/SocialNetworkUtils.h"
 #include "engine/user/GameAvatars.h"
 #include "engine/user/User.h"
-#include "engine/user/UserConsts.h"
 #include "rt/vector/MouseEvent.h"
 #include "rt/vector/MovieClip.h"
 #include "rt/vector/Sprite.h"
@@ -46,20 +44,11 @@ ProfilePageChooseAvatar::ProfilePageChooseAvatar(bool flag) : DialogOf(flag, QUA
 
 void ProfilePageChooseAvatar::afterConstruction() {
     UIContainerDisplayList::afterConstruction();
-    auto own = Framework::sharedUser();
-    if (!own) return;
     std::weak_ptr<UIContainer> weak = weak_from_this();
-    listenedUser_ = own;
-    valueToken_ = own->addEventListener(UserConsts::EVENT_VALUE_CHANGED, [weak](const FwEvent& e) {
+    own_.watch([weak] {
         auto self = std::static_pointer_cast<ProfilePageChooseAvatar>(weak.lock());
-        if (!self || e.data.get("field").toString() != "gameAvatar" || !self->grid_ || !showsOwnPlayer()) return;
-        self->markShownPlayer();
+        if (self && self->grid_ && showsOwnPlayer()) self->markShownPlayer();
     });
-}
-
-ProfilePageChooseAvatar::~ProfilePageChooseAvatar() {
-    if (auto u = listenedUser_.lock(); u && valueToken_)
-        u->removeEventListener(UserConsts::EVENT_VALUE_CHANGED, valueToken_);
 }
 
 void ProfilePageChooseAvatar::initialize(const DisplayObjectPtr& mc, const std::shared_ptr<Container>& customSprite) {
@@ -128,9 +117,7 @@ void ProfilePageChooseAvatar::hide(bool fromPopupManager) {
 void ProfilePageChooseAvatar::markShownPlayer() {
     const std::shared_ptr<User> shown = Profile::currentUser ? Profile::currentUser : Framework::sharedUser();
     if (!shown) return;
-    const std::string avatar = shown->gameAvatar();
-    // Only the game's names are marked; anything else counts as the social photo.
-    selectAvatar(GameAvatars::isKnown(avatar) ? avatar : SOCIAL_PHOTO);
+    selectAvatar(OwnAvatar::itemOf(shown->gameAvatar()));
 }
 
 void ProfilePageChooseAvatar::selectAvatar(const std::string& name) {
@@ -141,8 +128,5 @@ void ProfilePageChooseAvatar::selectAvatar(const std::string& name) {
 void ProfilePageChooseAvatar::onItemClick(const std::string& name) {
     if (!showsOwnPlayer()) return;
     selectAvatar(name);
-    const std::string value = name == SOCIAL_PHOTO ? "" : name;
-    Framework::user().setGameAvatar(value);
-    SocialNetworkUtils::updateStoredUserData(std::nullopt, {}, {"gameAvatar"});
-    EventDispatcherFW::dispatchEventWith(UserConsts::EVENT_USER_PHOTO_CLICKED, rt::Value::object({{"uid", value}}));
+    OwnAvatar::choose(name);
 }

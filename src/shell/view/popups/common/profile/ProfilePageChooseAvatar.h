@@ -11,22 +11,19 @@
 
 #include "engine/display/DialogOf.h"
 #include "engine/display/UIContainerDisplayList.h"
-#include "engine/events/EventDispatcherFW.h"
+#include "view/popups/common/OwnAvatar.h"
 
 class ListWithScrolling;
-class User;
 
 class ProfilePageChooseAvatar : public DialogOf<ProfilePageChooseAvatar, UIContainerDisplayList> {
 public:
     static constexpr const char* QUALIFIED_NAME = "view.popups.common.profile::ProfilePageChooseAvatar";
     static constexpr const char* LIBRARY = "Profile";
-    static constexpr const char* SOCIAL_PHOTO = "mcSnout0";
 
     // "mcSnout0" ... "mcSnout20".
     static const std::vector<std::string>& names();
 
     explicit ProfilePageChooseAvatar(bool flag);
-    ~ProfilePageChooseAvatar() override;
 
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
@@ -45,6 +42,5 @@ private:
     void markShownPlayer();
     std::shared_ptr<rt::vector::Container> grid_;
     std::shared_ptr<ListWithScrolling> list_;
-    std::weak_ptr<User> listenedUser_;
-    EventToken valueToken_{};
+    OwnAvatar own_;
 };

@@ -106,15 +106,13 @@ void ProfilePageFriends::initialize(const DisplayObjectPtr& mc, const std::share
         block->setButtonMode(true);
         block->setUseHandCursor(true);
     }
-    DialogArt::show(part("btnX"), false);
-    DialogArt::tap(part("btnX"), with(&ProfilePageFriends::clearSearch));
     DialogArt::tap(part("btnAddFriends"), [weak] {
         if (auto self = std::static_pointer_cast<ProfilePageFriends>(weak.lock()))
             self->inviteFriends(Friends::notInAppFriends());
     });
     if (auto field = std::dynamic_pointer_cast<rt::vector::TextField>(part("searchBlockText")))
         Locale::applyText(field, placeholder(), true, false);
-    friendart::listenToSearch(MC.list, with(&ProfilePageFriends::searchClick),
+    friendart::listenToSearch(MC.list, with(&ProfilePageFriends::clearSearch), with(&ProfilePageFriends::searchClick),
                               with(&ProfilePageFriends::searchFocusOut), with(&ProfilePageFriends::searchKeyUp));
     area_ = rt::Rect(0, 0, 440, 250);
     if (auto lws = part("lws")) {

@@ -21,6 +21,7 @@
 #include "rt/vector/Sprite.h"
 #include "rt/vector/TextField.h"
 #include "view/gui/lobby/Lobby.h"
+#include "view/popups/WhileAlive.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
 static const DialogClasses::Join joinDialog{NewRoomDialog::QUALIFIED_NAME, &NewRoomDialog::instance};
@@ -140,10 +141,10 @@ void NewRoomDialog::share() {
 
 void NewRoomDialog::enterNewRoom() {
     if (!logOutToken_) {
-        std::weak_ptr<UIContainer> weak = weak_from_this();
-        logOutToken_ =
-            EventDispatcherFW::addEventListener(ApplicationEventType::BROKER_LOGOUT_COMPLETED, [weak](const FwEvent&) {
-                if (auto self = std::static_pointer_cast<NewRoomDialog>(weak.lock())) self->onLogOutCompleted();
+        logOutToken_ = EventDispatcherFW::addEventListener(
+            ApplicationEventType::BROKER_LOGOUT_COMPLETED,
+            [done = whileAlive<NewRoomDialog>(weak_from_this())(&NewRoomDialog::onLogOutCompleted)](const FwEvent&) {
+                done();
             });
     }
     if (auto lobby = Lobby::getInstance()) {

@@ -7,7 +7,6 @@
 #include "model/game/slots/HallModel.h"
 #include "rt/core/StaticState.h"
 #include "rt/vector/Container.h"
-#include "rt/vector/MouseEvent.h"
 #include "view/popups/game/slots/SpinTestDialog.h"
 
 // Joins the dialogs by name, as the lobby's lists make them.
@@ -68,13 +67,8 @@ void SpinResultTestDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     PopupDisplayList::initialize(mc, customSprite);
     if (!MC.list) return;
     detach();
-    std::weak_ptr<bool> alive = alive_;
-    auto on = [&](const std::string& path, std::function<void()> fn) {
-        auto e = element(path);
-        if (!e) return;
-        handlers_.emplace_back(e, e->addEventListener(rt::vector::MouseEvent::CLICK, [alive, fn](rt::Event&) {
-            if (!alive.expired()) fn();
-        }));
+    auto on = [this](const std::string& path, std::function<void()> fn) {
+        handlers_.click(element(path), alive_, std::move(fn));
     };
     on("btn_ok", [this] { onOk(); });
     on("btn_red_close", [this] { hide(); });
@@ -163,10 +157,7 @@ void SpinResultTestDialog::onOk() {
     hide();
 }
 
-void SpinResultTestDialog::detach() {
-    for (auto& [e, id] : handlers_) e->removeEventListener(id);
-    handlers_.clear();
-}
+void SpinResultTestDialog::detach() { handlers_.removeAll(); }
 
 void SpinResultTestDialog::onHide(bool fromPopupManager) {
     PopupDisplayList::onHide(fromPopupManager);

@@ -15,6 +15,7 @@
 
 #include "engine/display/PopupDisplayList.h"
 #include "rt/vector/TextField.h"
+#include "view/popups/game/slots/SpinTestDialog.h"
 
 class GameModel;
 
@@ -57,6 +58,6 @@ private:
 
     std::vector<std::vector<int>> strips_;
     std::vector<int> stops_;
-    std::vector<std::pair<rt::vector::DisplayObjectPtr, rt::ListenerId>> handlers_;
+    SpinTestDialog::Listeners handlers_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -54,15 +54,9 @@ void SpinTestDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
     if (!MC.list) return;
     detach();
     std::weak_ptr<bool> alive = alive_;
-    auto on = [&](const std::string& name, std::function<void()> fn) {
-        auto e = element(name);
-        if (!e) {
+    auto on = [this](const std::string& name, std::function<void()> fn) {
+        if (!handlers_.click(element(name), alive_, std::move(fn)))
             Debug::error("SpinTestDialog - the look has no " + name);
-            return;
-        }
-        handlers_.emplace_back(e, e->addEventListener(rt::vector::MouseEvent::CLICK, [alive, fn](rt::Event&) {
-            if (!alive.expired()) fn();
-        }));
     };
     on("btn_ok", [this] { onOk(); });
     on("btn_red_close", [this] { hide(); });
@@ -76,7 +70,7 @@ void SpinTestDialog::initialize(const rt::vector::DisplayObjectPtr& mc,
         f->setRestrict("0-9");
         lengths_[name] = f->text().size();
         std::string n = name;
-        handlers_.emplace_back(f, f->addEventListener("change", [this, alive, n](rt::Event&) {
+        handlers_.ids.emplace_back(f, f->addEventListener("change", [this, alive, n](rt::Event&) {
             if (!alive.expired()) onTyped(n);
         }));
     }
@@ -163,9 +157,23 @@ void SpinTestDialog::switchMode() {
         if (auto e = element(name)) e->setVisible(!resultMode);
 }
 
+bool SpinTestDialog::Listeners::click(const rt::vector::DisplayObjectPtr& e, const std::shared_ptr<bool>& alive,
+                                      std::function<void()> fn) {
+    if (!e) return false;
+    std::weak_ptr<bool> live = alive;
+    ids.emplace_back(e, e->addEventListener(rt::vector::MouseEvent::CLICK, [live, fn = std::move(fn)](rt::Event&) {
+        if (!live.expired()) fn();
+    }));
+    return true;
+}
+
+void SpinTestDialog::Listeners::removeAll() {
+    for (auto& [e, id] : ids) e->removeEventListener(id);
+    ids.clear();
+}
+
 void SpinTestDialog::detach() {
-    for (auto& [e, id] : handlers_) e->removeEventListener(id);
-    handlers_.clear();
+    handlers_.removeAll();
     if (updateToken_) Framework::removeEventListener(ApplicationEventType::TEST_SPINS_UPDATE, updateToken_);
     if (endToken_) Framework::removeEventListener(ApplicationEventType::TEST_SPINS_ENDED, endToken_);
     updateToken_ = endToken_ = {};

@@ -6,7 +6,10 @@
 // or a tester (admin 1 or 3) gets it: checked when it is built and again on OK.
 // Typed numbers above the 32-bit range count as its largest value.
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/display/PopupDisplayList.h"
 #include "engine/events/EventDispatcher.h"
@@ -25,6 +28,14 @@ public:
     void initialize(const rt::vector::DisplayObjectPtr& mc,
                     const std::shared_ptr<rt::vector::Container>& customSprite = nullptr) override;
     void onHide(bool fromPopupManager = false) override;
+
+    // The test dialogs' listeners on their look, each acting only while its dialog lives; removed together.
+    struct Listeners {
+        std::vector<std::pair<rt::vector::DisplayObjectPtr, rt::ListenerId>> ids;
+        // A click on `e` runs `fn` while `alive` has not expired; false without `e`.
+        bool click(const rt::vector::DisplayObjectPtr& e, const std::shared_ptr<bool>& alive, std::function<void()> fn);
+        void removeAll();
+    };
 
     // Admin values 1 (administrator) and 3 (tester).
     static bool allowed(int admin);
@@ -48,7 +59,7 @@ private:
     std::shared_ptr<rt::vector::TextField> field(const std::string& name) const;
 
     std::map<std::string, size_t> lengths_;
-    std::vector<std::pair<rt::vector::DisplayObjectPtr, rt::ListenerId>> handlers_;
+    Listeners handlers_;
     EventToken updateToken_{}, endToken_{};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
