@@ -23,11 +23,11 @@ std::shared_ptr<rt::vector::Sprite>& faderRef() {
 }
 uint64_t gGeneration = 0;  // an offer shown again after a reset never lands
 const rt::StaticState::Join joinReset{"MobilePopups", &MobilePopups::reset};
-const SeamList::Join joinSeam{"MobilePopups", [] {
-                                  return StaticSeamCheck()("updateDialog", MobilePopups::updateDialog)(
-                                             "onSetupErrorFunction", MobilePopups::onSetupErrorFunction)
-                                      .names();
-                              }};
+StaticSeamCheck hooks() {
+    return StaticSeamCheck()("updateDialog", MobilePopups::updateDialog)("onSetupErrorFunction",
+                                                                         MobilePopups::onSetupErrorFunction);
+}
+const SeamList::Join joinSeam{"MobilePopups", [] { return hooks().names(); }};
 
 void openStore() { Http::navigateToUrl(rt::Value(SettingsMobile::MARKET_URL()), "_blank"); }
 
@@ -130,8 +130,7 @@ void MobilePopups::reset() {
     auto& f = faderRef();
     if (f && f->parent()) f->parent()->removeChild(f.get());
     f.reset();
-    onSetupErrorFunction = nullptr;
+    hooks().clear();
     suppressConnectionErrorMessage = false;
-    updateDialog = nullptr;
     ++gGeneration;
 }

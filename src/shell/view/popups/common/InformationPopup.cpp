@@ -24,18 +24,12 @@ static const DialogClasses::Join joinDialog{InformationPopup::QUALIFIED_NAME,
 
 namespace {
 
-void resetHooks() {
-    InformationPopup::openCashierCoins = nullptr;
-    InformationPopup::showAskForCoins = nullptr;
+StaticSeamCheck hooks() {
+    return StaticSeamCheck()("openCashierCoins", InformationPopup::openCashierCoins)("showAskForCoins",
+                                                                                     InformationPopup::showAskForCoins);
 }
-
-static const rt::StaticState::Join joinReset{"InformationPopup", &resetHooks};
-static const SeamList::Join joinSeam{"InformationPopup", [] {
-                                         return StaticSeamCheck()("openCashierCoins",
-                                                                  InformationPopup::openCashierCoins)(
-                                                    "showAskForCoins", InformationPopup::showAskForCoins)
-                                             .names();
-                                     }};
+static const rt::StaticState::Join joinReset{"InformationPopup", [] { hooks().clear(); }};
+static const SeamList::Join joinSeam{"InformationPopup", [] { return hooks().names(); }};
 
 using ContainerPtr = std::shared_ptr<rt::vector::Container>;
 

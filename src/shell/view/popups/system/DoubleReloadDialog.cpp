@@ -22,17 +22,12 @@ static const DialogClasses::Join joinDialog{DoubleReloadDialog::QUALIFIED_NAME,
                                             [] { return DoubleReloadDialog::getInstance(); }};
 
 namespace {
-void resetHooks() {
-    DoubleReloadDialog::requestUserData = nullptr;
-    DoubleReloadDialog::afterTakeOver = nullptr;
+StaticSeamCheck hooks() {
+    return StaticSeamCheck()("requestUserData", DoubleReloadDialog::requestUserData)("afterTakeOver",
+                                                                                     DoubleReloadDialog::afterTakeOver);
 }
-static const rt::StaticState::Join joinReset{"DoubleReloadDialog", &resetHooks};
-static const SeamList::Join joinSeam{"DoubleReloadDialog", [] {
-                                         return StaticSeamCheck()("requestUserData",
-                                                                  DoubleReloadDialog::requestUserData)(
-                                                    "afterTakeOver", DoubleReloadDialog::afterTakeOver)
-                                             .names();
-                                     }};
+static const rt::StaticState::Join joinReset{"DoubleReloadDialog", [] { hooks().clear(); }};
+static const SeamList::Join joinSeam{"DoubleReloadDialog", [] { return hooks().names(); }};
 
 void noTouch(rt::vector::Container& look, const char* name) {
     if (auto* o = dynamic_cast<rt::vector::InteractiveObject*>(look.getChildByName(name).get()))
