@@ -107,8 +107,7 @@ mobile_boot::~mobile_boot() {
     *alive_ = false;
     for (const void* tag : {&setupTag_, &statusTag_, &authTag_, &versionTag_, &socialTag_})
         EventDispatcherFW::removeEventListeners(tag);
-    if (socialTimer_ && timerRun_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == timerRun_)
-        timerRun_->clearTimer(socialTimer_);
+    rt::Runtime::clearTimerOn(timerRun_, socialTimer_);
 }
 
 void mobile_boot::setStep(Step step) {

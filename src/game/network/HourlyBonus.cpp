@@ -28,18 +28,12 @@ void message(const std::string& text, const std::string& title) {
 }  // namespace
 
 HourlyBonus::HourlyBonus() {
-    if (!rt::Runtime::hasCurrent()) {
-        Debug::warn("HourlyBonus - no loop to tick on");
-        return;
-    }
-    run_ = &rt::Runtime::current();
-    timer_ = run_->setInterval(
-        TICK_MS, [] { EventDispatcherFW::dispatchEventWith(ApplicationEventType::TIME_BONUS_TIMER_CHANGE); });
+    timer_ = rt::Runtime::setIntervalOnCurrent(
+        run_, TICK_MS, [] { EventDispatcherFW::dispatchEventWith(ApplicationEventType::TIME_BONUS_TIMER_CHANGE); });
+    if (!timer_) Debug::warn("HourlyBonus - no loop to tick on");
 }
 
-HourlyBonus::~HourlyBonus() {
-    if (timer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(timer_);
-}
+HourlyBonus::~HourlyBonus() { rt::Runtime::clearTimerOn(run_, timer_); }
 
 int32_t HourlyBonus::timeToBonus() const {
     double left = INTERVAL - (Time::serverUnixTime() - lastTime());

@@ -107,6 +107,25 @@ bool Runtime::timerActive(TimerId id) const {
     return false;
 }
 
+bool Runtime::isCurrent(const Runtime* run) { return run && run == gCurrent; }
+
+TimerId Runtime::setTimeoutOnCurrent(Runtime*& run, double ms, std::function<void()> fn) {
+    if (!gCurrent) return 0;
+    run = gCurrent;
+    return run->setTimeout(ms, std::move(fn));
+}
+
+TimerId Runtime::setIntervalOnCurrent(Runtime*& run, double ms, std::function<void()> fn) {
+    if (!gCurrent) return 0;
+    run = gCurrent;
+    return run->setInterval(ms, std::move(fn));
+}
+
+void Runtime::clearTimerOn(Runtime* run, TimerId& id) {
+    if (id != 0 && isCurrent(run)) run->clearTimer(id);
+    id = 0;
+}
+
 void Runtime::nextFrame(std::function<void()> fn) { nextFrameCalls_.push_back(std::move(fn)); }
 
 Subscription Runtime::onFrame(std::function<void(double)> fn) {

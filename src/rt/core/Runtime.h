@@ -66,6 +66,16 @@ public:
     void clearTimer(TimerId id);
     bool timerActive(TimerId id) const;
 
+    // Whether run is the current runtime. Timer ids count from 1 on every
+    // runtime, so an id kept from another one must not be cleared on this one.
+    static bool isCurrent(const Runtime* run);
+    // Sets a timer on the current runtime and records that runtime in run;
+    // with none, sets nothing, leaves run as it is and returns 0.
+    static TimerId setTimeoutOnCurrent(Runtime*& run, double ms, std::function<void()> fn);
+    static TimerId setIntervalOnCurrent(Runtime*& run, double ms, std::function<void()> fn);
+    // Clears id when it is set and run is the current runtime; id is 0 after either way.
+    static void clearTimerOn(Runtime* run, TimerId& id);
+
     // Runs fn at the start of the next frame, in the order of the calls.
     void nextFrame(std::function<void()> fn);
     // Called every frame with the time since the previous frame in seconds.

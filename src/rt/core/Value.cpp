@@ -96,46 +96,28 @@ Value::Value(const char* s) : Value(std::string(s ? s : "")) {}
 Value::Value(std::string s) : type_(Type::String), ref_(std::make_shared<std::string>(std::move(s))) {}
 Value::Value(std::string_view s) : Value(std::string(s)) {}
 
-Value Value::array() {
-    Value v;
-    v.type_ = Type::Array;
-    v.ref_ = std::make_shared<ArrayData>();
-    return v;
-}
+Value::Value(Type type, std::shared_ptr<void> ref) : type_(type), ref_(std::move(ref)) {}
+
+Value Value::array() { return Value(Type::Array, std::make_shared<ArrayData>()); }
 Value Value::array(std::initializer_list<Value> items) {
     Value v = array();
     v.arr()->items.assign(items.begin(), items.end());
     return v;
 }
-Value Value::object() {
-    Value v;
-    v.type_ = Type::Object;
-    v.ref_ = std::make_shared<ObjectData>();
-    return v;
-}
+Value Value::object() { return Value(Type::Object, std::make_shared<ObjectData>()); }
 Value Value::object(std::initializer_list<Member> members) {
     Value v = object();
     for (const auto& m : members) v.obj()->members.set(m.first, m.second);
     return v;
 }
-Value Value::bytes(Bytes data) {
-    Value v;
-    v.type_ = Type::Bytes;
-    v.ref_ = std::make_shared<BytesData>(BytesData{std::move(data)});
-    return v;
-}
+Value Value::bytes(Bytes data) { return Value(Type::Bytes, std::make_shared<BytesData>(BytesData{std::move(data)})); }
 Value Value::date(double ms) {
     Value v;
     v.type_ = Type::Date;
     v.d_ = ms;
     return v;
 }
-Value Value::xml(std::string text) {
-    Value v;
-    v.type_ = Type::Xml;
-    v.ref_ = std::make_shared<XmlData>(XmlData{std::move(text)});
-    return v;
-}
+Value Value::xml(std::string text) { return Value(Type::Xml, std::make_shared<XmlData>(XmlData{std::move(text)})); }
 
 ArrayData* Value::arr() const { return type_ == Type::Array ? static_cast<ArrayData*>(ref_.get()) : nullptr; }
 ObjectData* Value::obj() const { return type_ == Type::Object ? static_cast<ObjectData*>(ref_.get()) : nullptr; }

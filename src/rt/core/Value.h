@@ -137,6 +137,8 @@ private:
     double d_ = 0;
     std::shared_ptr<void> ref_;  // string, array, object, bytes or XML data
 
+    // A value of a shared kind around its fresh payload.
+    Value(Type type, std::shared_ptr<void> ref);
     ArrayData* arr() const;
     ObjectData* obj() const;
     std::vector<Member>* namedMembers() const;

@@ -98,3 +98,52 @@ TEST(Runtime, NestedRuntimesRestoreTheCurrentOne) {
     }
     EXPECT_EQ(&rt::Runtime::current(), &outer);
 }
+
+TEST(Runtime, ClearTimerOnClearsOnlyOnTheCurrentLoop) {
+    rt::Runtime earlier(testsupport::virtualClock());
+    const rt::TimerId earlierTimer = earlier.setTimeout(100, [] {});
+    rt::Runtime run(testsupport::virtualClock());  // the current one from here
+    int fired = 0;
+    const rt::TimerId mine = run.setTimeout(100, [&] { ++fired; });
+    // Ids count from 1 on every loop: another loop's id names one of ours.
+    ASSERT_EQ(mine, earlierTimer);
+    struct Case {
+        const char* what;
+        rt::Runtime* on;
+        rt::TimerId id;
+    };
+    for (Case c : {Case{"another loop's timer", &earlier, earlierTimer}, Case{"no runtime", nullptr, mine},
+                   Case{"no timer", &run, 0}}) {
+        rt::Runtime::clearTimerOn(c.on, c.id);
+        EXPECT_EQ(c.id, 0u) << c.what;
+        EXPECT_TRUE(run.timerActive(mine)) << c.what;
+        EXPECT_TRUE(earlier.timerActive(earlierTimer)) << c.what;
+    }
+    rt::TimerId id = mine;
+    rt::Runtime::clearTimerOn(&run, id);
+    EXPECT_EQ(id, 0u);
+    run.advance(1000);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST(Runtime, TimerOnCurrentRecordsTheLoopOrSetsNothing) {
+    ASSERT_FALSE(rt::Runtime::hasCurrent());
+    rt::Runtime* recorded = nullptr;
+    EXPECT_EQ(rt::Runtime::setTimeoutOnCurrent(recorded, 10, [] {}), 0u);
+    EXPECT_EQ(rt::Runtime::setIntervalOnCurrent(recorded, 10, [] {}), 0u);
+    EXPECT_EQ(recorded, nullptr);
+
+    rt::Runtime run(testsupport::virtualClock());
+    int once = 0;
+    int every = 0;
+    const rt::TimerId timeout = rt::Runtime::setTimeoutOnCurrent(recorded, 10, [&] { ++once; });
+    EXPECT_EQ(recorded, &run);
+    recorded = nullptr;
+    const rt::TimerId interval = rt::Runtime::setIntervalOnCurrent(recorded, 10, [&] { ++every; });
+    EXPECT_EQ(recorded, &run);
+    EXPECT_NE(timeout, 0u);
+    EXPECT_NE(interval, 0u);
+    run.advance(35);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(every, 3);
+}

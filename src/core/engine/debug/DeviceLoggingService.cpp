@@ -122,8 +122,7 @@ std::string DeviceLoggingService::getAllLog(const std::string& splitter) {
 void DeviceLoggingService::finalize() {
     flush();
     State& s = st();
-    if (s.timerRuntime && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.timerRuntime)
-        s.timerRuntime->clearTimer(s.timer);
+    rt::Runtime::clearTimerOn(s.timerRuntime, s.timer);
     size_t cap = s.maxChars;
     s = State{};
     s.maxChars = cap;

@@ -66,10 +66,8 @@ bool isEmptyAnswer(const rt::Value& a) {
 
 void cancelReplay() {
     State& s = state();
-    if (s.timerRun && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.timerRun)
-        s.timerRun->clearTimer(s.timer);
+    rt::Runtime::clearTimerOn(s.timerRun, s.timer);
     s.timerRun = nullptr;
-    s.timer = 0;
 }
 
 }  // namespace

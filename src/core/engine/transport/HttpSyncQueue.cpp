@@ -49,11 +49,9 @@ void HttpSyncQueue::poll() {
 }
 
 void HttpSyncQueue::reset() {
-    if (runtime_ && timer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == runtime_)
-        runtime_->clearTimer(timer_);
+    rt::Runtime::clearTimerOn(runtime_, timer_);
     queue_.clear();
     polling_ = false;
-    timer_ = 0;
     runtime_ = nullptr;
 }
 

@@ -360,12 +360,9 @@ bool Ping::started() { return st().started; }
 void Ping::reset() {
     State& s = st();
     int gen = s.generation + 1;
-    bool sameRuntime = s.runtime && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.runtime;
-    if (sameRuntime) {
-        stopTimer(s.queueTimer);
-        stopTimer(s.serverTimer);
-        stopTimer(s.cycleTimer);
-    }
+    rt::Runtime::clearTimerOn(s.runtime, s.queueTimer);
+    rt::Runtime::clearTimerOn(s.runtime, s.serverTimer);
+    rt::Runtime::clearTimerOn(s.runtime, s.cycleTimer);
     s = State{};
     s.generation = gen;
 }

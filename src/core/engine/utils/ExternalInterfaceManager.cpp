@@ -98,8 +98,7 @@ rt::Value ExternalInterfaceManager::callFunction(const std::string& method, cons
 
 void ExternalInterfaceManager::reset() {
     auto& p = proxies();
-    if (p.timer != 0 && rt::Runtime::hasCurrent() && &rt::Runtime::current() == p.runtime)
-        p.runtime->clearTimer(p.timer);
+    rt::Runtime::clearTimerOn(p.runtime, p.timer);
     p = ProxyState{};
     onApplicationReady = nullptr;
 }

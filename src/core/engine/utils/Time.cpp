@@ -68,9 +68,8 @@ void Time::updateTimes(const rt::Value& record) {
 }
 
 void Time::reset() {
-    if (run_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(timer_);
+    rt::Runtime::clearTimerOn(run_, timer_);
     run_ = nullptr;
-    timer_ = 0;
     serverUnixTime_ = serverTime_ = nextDayTime_ = lastTimerTick_ = currentTimerTick_ = 0;
     timezoneOffsetMinutes = nullptr;
 }

@@ -13,17 +13,11 @@ const rt::StaticState::Join joinReset{"TimeBonusController", &TimeBonusControlle
 }  // namespace
 
 TimeBonusController::TimeBonusController() {
-    if (!rt::Runtime::hasCurrent()) {
-        Debug::warn("TimeBonusController - no loop to tick on");
-        return;
-    }
-    run_ = &rt::Runtime::current();
-    timer_ = run_->setInterval(TICK_MS, [this] { tick(); });
+    timer_ = rt::Runtime::setIntervalOnCurrent(run_, TICK_MS, [this] { tick(); });
+    if (!timer_) Debug::warn("TimeBonusController - no loop to tick on");
 }
 
-TimeBonusController::~TimeBonusController() {
-    if (timer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(timer_);
-}
+TimeBonusController::~TimeBonusController() { rt::Runtime::clearTimerOn(run_, timer_); }
 
 void TimeBonusController::forget(const TimeBonus* bonus) {
     if (!exists()) return;

@@ -292,10 +292,8 @@ std::string DepositsList::offerSuffix(int level, double serverUnixSeconds, doubl
 
 void DepositsList::reset() {
     State& s = st();
-    if (s.run && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) {
-        if (s.timer) s.run->clearTimer(s.timer);
-        if (s.retry) s.run->clearTimer(s.retry);
-    }
+    rt::Runtime::clearTimerOn(s.run, s.timer);
+    rt::Runtime::clearTimerOn(s.run, s.retry);
     if (auto user = s.currencyUser.lock(); user && s.currencyToken)
         user->removeEventListener(UserConsts::EVENT_VALUE_CHANGED, s.currencyToken);
     const uint64_t generation = s.generation + 1;

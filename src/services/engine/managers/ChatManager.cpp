@@ -33,9 +33,7 @@ State& st() {
 
 void cancelPoll() {
     State& s = st();
-    if (s.pending && s.timerRun && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.timerRun)
-        s.timerRun->clearTimer(s.pending);
-    s.pending = 0;
+    rt::Runtime::clearTimerOn(s.timerRun, s.pending);
 }
 
 void armPoll() {

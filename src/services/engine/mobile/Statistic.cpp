@@ -95,12 +95,9 @@ std::string settingOr(const std::string& key, const std::string& current) {
     return v.isNil() ? current : v.toString();
 }
 
-bool sameRuntime(rt::Runtime* r) { return r && rt::Runtime::hasCurrent() && &rt::Runtime::current() == r; }
-
 void clearPump() {
     State& s = st();
-    if (sameRuntime(s.run)) s.run->clearTimer(s.pump);
-    s.pump = 0;
+    rt::Runtime::clearTimerOn(s.run, s.pump);
 }
 
 // A row in flight finishes only once, and only its own answer clears the flag.
@@ -461,14 +458,13 @@ void Statistic::setInitialDataSended(bool on) { st().initialDataSended = on; }
 
 void Statistic::stopPing() {
     State& s = st();
-    if (sameRuntime(s.pingRun)) s.pingRun->clearTimer(s.ping);
+    rt::Runtime::clearTimerOn(s.pingRun, s.ping);
     s.pingRun = nullptr;
-    s.ping = 0;
 }
 
 bool Statistic::pingRunning() {
     const State& s = st();
-    return sameRuntime(s.pingRun) && s.pingRun->timerActive(s.ping);
+    return rt::Runtime::isCurrent(s.pingRun) && s.pingRun->timerActive(s.ping);
 }
 
 void Statistic::setAdditionalInitialData(const rt::Value& data) {

@@ -56,9 +56,7 @@ void SceneManager::armWatchdog() {
 }
 
 void SceneManager::disarmWatchdog() {
-    if (watchdog_ && watchdogRuntime_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == watchdogRuntime_)
-        watchdogRuntime_->clearTimer(watchdog_);
-    watchdog_ = 0;
+    rt::Runtime::clearTimerOn(watchdogRuntime_, watchdog_);
     watchdogRuntime_ = nullptr;
 }
 

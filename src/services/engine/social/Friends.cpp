@@ -220,7 +220,7 @@ void Friends::setShowBeatenFriendsByScore(bool show) { beatenWrite(BEATEN_BY_SCO
 
 void Friends::reset() {
     State& s = st();
-    if (s.run && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.poll);
+    rt::Runtime::clearTimerOn(s.run, s.poll);
     if (s.pending) *s.pending = false;
     s = State{};
     friendsLoaded = false;

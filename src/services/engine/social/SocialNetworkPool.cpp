@@ -90,6 +90,6 @@ void SocialNetworkPool::drain() {
 
 void SocialNetworkPool::reset() {
     State& s = st();
-    if (s.run && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.timer);
+    rt::Runtime::clearTimerOn(s.run, s.timer);
     s = State{};
 }

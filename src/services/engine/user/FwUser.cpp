@@ -73,10 +73,7 @@ FwUser::FwUser() : User(std::make_shared<FwUserVO>(), true) {
     voLoaded_ = true;
 }
 
-FwUser::~FwUser() {
-    if (flushTimer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == timerRun_)
-        timerRun_->clearTimer(flushTimer_);
-}
+FwUser::~FwUser() { rt::Runtime::clearTimerOn(timerRun_, flushTimer_); }
 
 FwUser& FwUser::own() {
     auto& slot = ownSlot();
@@ -446,9 +443,7 @@ void FwUser::initUserVO(std::optional<std::string> idExternal) {
 }
 
 void FwUser::periodicSave(const std::string& fileId) {
-    if (flushTimer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == timerRun_)
-        timerRun_->clearTimer(flushTimer_);
-    flushTimer_ = 0;
+    rt::Runtime::clearTimerOn(timerRun_, flushTimer_);
     if (hasValueChanged()) {
         clearValueChanged();
         writeCopy(fileId);

@@ -94,10 +94,7 @@ void FwUserItem::setServerTime(double unixSeconds) {
     step();
 }
 
-void FwUserItem::stopCountdown() {
-    if (timer_ && run_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(timer_);
-    timer_ = 0;
-}
+void FwUserItem::stopCountdown() { rt::Runtime::clearTimerOn(run_, timer_); }
 
 void FwUserItem::step() {
     std::weak_ptr<FwUserItem> weak = weak_from_this();

@@ -99,7 +99,7 @@ static const rt::StaticState::Join joinReset{"MessageCenter", &MessageCenter::re
 
 void MessageCenter::reset() {
     State& s = st();
-    if (s.poll && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.poll);
+    rt::Runtime::clearTimerOn(s.run, s.poll);
     EventDispatcherFW::stopListening(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY, s.friendsToken);
     s = State{};
 }
@@ -201,8 +201,7 @@ void MessageCenter::updateMessages(bool needUpdateUserData) {
 
 void MessageCenter::autoUpdate() {
     State& s = st();
-    if (s.poll && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.poll);
-    s.poll = 0;
+    rt::Runtime::clearTimerOn(s.run, s.poll);
     updateMessages(false);
     if (!rt::Runtime::hasCurrent()) return;
     s.run = &rt::Runtime::current();

@@ -106,7 +106,7 @@ static const SeamList::Join joinSeam{
 
 void Notifications::reset() {
     State& s = st();
-    if (s.wait && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.wait);
+    rt::Runtime::clearTimerOn(s.run, s.wait);
     s = State{};
     setPromoAsCompleted = nullptr;
 }
@@ -198,14 +198,11 @@ void Notifications::reportViewed() {
     if (!s.onScreen || s.reporting) return;
     s.reporting = true;
     const unsigned serial = ++s.serial;
-    if (rt::Runtime::hasCurrent()) {
-        s.run = &rt::Runtime::current();
-        s.wait = s.run->setTimeout(VIEWED_WAIT_MS, [serial] {
-            st().wait = 0;
-            Debug::warn("Notifications - the viewed report got no answer");
-            viewedAnswered(serial);
-        });
-    }
+    s.wait = rt::Runtime::setTimeoutOnCurrent(s.run, VIEWED_WAIT_MS, [serial] {
+        st().wait = 0;
+        Debug::warn("Notifications - the viewed report got no answer");
+        viewedAnswered(serial);
+    });
     GameApi::callGame(
         GameApi::GAME__NOTIFICATION_VIEWED, rt::Value::object({{"notificationId", s.onScreen->ids()}}),
         [serial](const rt::Value&) { viewedAnswered(serial); },
@@ -219,8 +216,7 @@ void Notifications::viewedAnswered(unsigned serial) {
     State& s = st();
     if (serial != s.serial || !s.onScreen) return;
     ++s.serial;
-    if (s.wait && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.wait);
-    s.wait = 0;
+    rt::Runtime::clearTimerOn(s.run, s.wait);
     if (IFwApplication* app = Framework::application()) app->updateUserData();
     s.onScreen.reset();
     s.showing = false;

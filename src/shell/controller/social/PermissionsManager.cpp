@@ -27,8 +27,7 @@ State& st() {
 void stopWaiting() {
     State& s = st();
     EventDispatcherFW::stopListening(SocialNetworkEvents::PERMISSIONS_UPDATED, s.listener);
-    if (s.wait && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(s.wait);
-    s.wait = 0;
+    rt::Runtime::clearTimerOn(s.run, s.wait);
 }
 }  // namespace
 
@@ -93,15 +92,12 @@ void PermissionsManager::start() {
 void PermissionsManager::askNetwork(unsigned serial) {
     State& s = st();
     if (serial != s.serial || !s.current) return;
-    if (rt::Runtime::hasCurrent()) {
-        s.run = &rt::Runtime::current();
-        // A network that never reports back (a guest) must not hold every later request.
-        s.wait = s.run->setTimeout(WAIT_MS, [serial] {
-            st().wait = 0;
-            Debug::warn("PermissionsManager - the network did not answer");
-            answer(serial);
-        });
-    }
+    // A network that never reports back (a guest) must not hold every later request.
+    s.wait = rt::Runtime::setTimeoutOnCurrent(s.run, WAIT_MS, [serial] {
+        st().wait = 0;
+        Debug::warn("PermissionsManager - the network did not answer");
+        answer(serial);
+    });
     SocialNetwork::requestPermission(s.current->first);
 }
 

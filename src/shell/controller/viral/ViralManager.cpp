@@ -198,7 +198,7 @@ void ViralManager::getPid(const std::string& messageCode, std::function<void(con
             give("");
         });
         auto stop = [run, timer] {
-            if (rt::Runtime::hasCurrent() && &rt::Runtime::current() == run) run->clearTimer(timer);
+            if (rt::Runtime::isCurrent(run)) run->clearTimer(timer);
         };
         GameApi::callGame(
             GameApi::GAME__PID, rt::Value::object({{"messageCode", messageCode}}),

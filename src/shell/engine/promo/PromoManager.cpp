@@ -54,11 +54,7 @@ State& state() {
     return s;
 }
 
-void clearTimer(rt::TimerId& id) {
-    State& s = state();
-    if (id != 0 && s.run && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run) s.run->clearTimer(id);
-    id = 0;
-}
+void clearTimer(rt::TimerId& id) { rt::Runtime::clearTimerOn(state().run, id); }
 
 rt::TimerId startTimer(double ms, bool repeat, std::function<void()> fn) {
     if (!rt::Runtime::hasCurrent()) return 0;

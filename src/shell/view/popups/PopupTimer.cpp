@@ -1,9 +1,6 @@
 #include "view/popups/PopupTimer.h"
 
-void PopupTimer::stop() {
-    if (*id_ != 0 && run_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(*id_);
-    *id_ = 0;
-}
+void PopupTimer::stop() { rt::Runtime::clearTimerOn(run_, *id_); }
 
 bool PopupTimer::start(double ms, bool repeat, std::function<void()> fire) {
     stop();

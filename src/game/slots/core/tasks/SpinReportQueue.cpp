@@ -46,10 +46,8 @@ void stopListening() {
 
 void cancelRetry() {
     State& s = state();
-    if (s.timerRun && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.timerRun)
-        s.timerRun->clearTimer(s.timer);
+    rt::Runtime::clearTimerOn(s.timerRun, s.timer);
     s.timerRun = nullptr;
-    s.timer = 0;
 }
 
 // A send the server failed while the gate stays open gets no new

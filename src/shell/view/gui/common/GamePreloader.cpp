@@ -39,8 +39,7 @@ State& st() {
 
 void stopTicks() {
     State& s = st();
-    if (s.ticking && s.runtime && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.runtime)
-        s.runtime->clearTimer(s.timer);
+    rt::Runtime::clearTimerOn(s.runtime, s.timer);
     s.ticking = false;
     s.runtime = nullptr;
 }

@@ -55,9 +55,7 @@ const std::string& Broker::URL() { return gUrl; }
 const std::string& Broker::STATE() { return gState; }
 
 void Broker::reset() {
-    if (gRecheck && gRuntime && rt::Runtime::hasCurrent() && &rt::Runtime::current() == gRuntime)
-        gRuntime->clearTimer(gRecheck);
-    gRecheck = 0;
+    rt::Runtime::clearTimerOn(gRuntime, gRecheck);
     gRuntime = nullptr;
     gUrl.clear();
     gState = STATE_ACTIVE;

@@ -85,9 +85,7 @@ void HttpServerProvider::request(const std::string& requestName, rt::Value field
 }
 
 void HttpServerProvider::stopRequestTimeout() {
-    if (requestTimeout_ && runtime_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == runtime_)
-        runtime_->clearTimer(requestTimeout_);
-    requestTimeout_ = 0;
+    rt::Runtime::clearTimerOn(runtime_, requestTimeout_);
     isRequestTimeoutSet_ = false;
 }
 

@@ -62,10 +62,8 @@ const std::vector<std::vector<int>>& ServerEmulatorBase::BINGO_ARRAY() {
 ServerEmulatorBase::ServerEmulatorBase(IServerProvider* request) : request_(request) {}
 
 ServerEmulatorBase::~ServerEmulatorBase() {
-    if (runtime_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == runtime_) {
-        if (ballTimer_) runtime_->clearTimer(ballTimer_);
-        if (coolingTimer_) runtime_->clearTimer(coolingTimer_);
-    }
+    rt::Runtime::clearTimerOn(runtime_, ballTimer_);
+    rt::Runtime::clearTimerOn(runtime_, coolingTimer_);
 }
 
 int ServerEmulatorBase::draw(double scale) { return static_cast<int>(std::floor(random_.uniform() * scale + 0.5)); }
@@ -259,11 +257,7 @@ void ServerEmulatorBase::startBallTimer() {
     });
 }
 
-void ServerEmulatorBase::stopBallTimer() {
-    if (ballTimer_ && runtime_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == runtime_)
-        runtime_->clearTimer(ballTimer_);
-    ballTimer_ = 0;
-}
+void ServerEmulatorBase::stopBallTimer() { rt::Runtime::clearTimerOn(runtime_, ballTimer_); }
 
 void ServerEmulatorBase::getCards(int, int cardsCount, int, Callback cb) {
     cardsCount_ = cardsCount;
@@ -394,9 +388,7 @@ void ServerEmulatorBase::onCoolingTimer() {
 
 void ServerEmulatorBase::onCoolingTimerComplete() {
     coolingListener_ = false;
-    if (coolingTimer_ && runtime_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == runtime_)
-        runtime_->clearTimer(coolingTimer_);
-    coolingTimer_ = 0;
+    rt::Runtime::clearTimerOn(runtime_, coolingTimer_);
     coolingTicks_ = 0;
     coolingTime_ = 0;
 }

@@ -51,9 +51,7 @@ TournamentManager::TournamentManager() {
         ApplicationEventType::TOURNAMENT_WIN, [this](const FwEvent& e) { onWin(e); }, std::weak_ptr<const void>(life_));
 }
 
-TournamentManager::~TournamentManager() {
-    if (timer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_) run_->clearTimer(timer_);
-}
+TournamentManager::~TournamentManager() { rt::Runtime::clearTimerOn(run_, timer_); }
 
 int TournamentManager::categoryOf(double bet) {
     const auto& table = categoriesByBets();

@@ -38,10 +38,7 @@ TournamentModel::TournamentModel(int category, std::vector<double> betsRange, do
     resetRound();
 }
 
-TournamentModel::~TournamentModel() {
-    if (completionTimer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_)
-        run_->clearTimer(completionTimer_);
-}
+TournamentModel::~TournamentModel() { rt::Runtime::clearTimerOn(run_, completionTimer_); }
 
 int TournamentModel::rand(int min, int max) {
     return static_cast<int>(std::floor(min + random_.uniform() * (static_cast<double>(max) - min) + 0.5));
@@ -134,9 +131,7 @@ void TournamentModel::step() {
 void TournamentModel::complete() {
     if (!completionPending_) return;
     completionPending_ = false;
-    if (completionTimer_ && rt::Runtime::hasCurrent() && &rt::Runtime::current() == run_)
-        run_->clearTimer(completionTimer_);
-    completionTimer_ = 0;
+    rt::Runtime::clearTimerOn(run_, completionTimer_);
     rank();
     for (int i = 0; i < WIN_POSITIONS && i < static_cast<int>(users_.size()); ++i)
         users_[static_cast<size_t>(i)]->setPrize(static_cast<long long>(std::trunc(prizePool_ * PRIZE_SHARES[i])));
@@ -204,8 +199,7 @@ const rt::Value& TournamentModel::avatars() { return avatarState().list; }
 
 void TournamentModel::loadAvatars() {
     Avatars& a = avatarState();
-    if (a.retry && rt::Runtime::hasCurrent() && &rt::Runtime::current() == a.run) a.run->clearTimer(a.retry);
-    a.retry = 0;
+    rt::Runtime::clearTimerOn(a.run, a.retry);
     if (HttpChecker::connectionAvailable() && Framework::appIsActive()) {
         uint64_t generation = a.generation;
         auto take = [generation](const rt::Value& received) {
@@ -228,7 +222,7 @@ void TournamentModel::loadAvatars() {
 
 void TournamentModel::reset() {
     Avatars& a = avatarState();
-    if (a.retry && rt::Runtime::hasCurrent() && &rt::Runtime::current() == a.run) a.run->clearTimer(a.retry);
+    rt::Runtime::clearTimerOn(a.run, a.retry);
     uint64_t generation = a.generation + 1;
     a = Avatars();
     a.generation = generation;

@@ -50,8 +50,7 @@ bool intervalOf(const rt::Value& v, double& out) {
 
 void EventCenterManager::reset() {
     State& s = state();
-    if (s.timer != 0 && s.run && rt::Runtime::hasCurrent() && &rt::Runtime::current() == s.run)
-        s.run->clearTimer(s.timer);
+    rt::Runtime::clearTimerOn(s.run, s.timer);
     s = State{};
 }
 
