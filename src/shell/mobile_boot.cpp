@@ -293,18 +293,14 @@ void mobile_boot::checkSNConnect(const std::string& network) {
         SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVING_FAILED, [this](const FwEvent&) { onSocialIdFailed(); },
         &socialTag_);
     // A network that never answers counts as a failed identification.
-    if (rt::Runtime::hasCurrent()) {
-        timerRun_ = &rt::Runtime::current();
-        socialTimer_ =
-            timerRun_->setTimeout(SOCIAL_ID_WAIT_MS, guarded([this] {
-                                      socialTimer_ = 0;
-                                      if (step_ != Step::GettingSocialId) return;
-                                      Debug::warn("mobile_boot::checkSNConnect - no social id within " +
-                                                  std::to_string(static_cast<int>(SOCIAL_ID_WAIT_MS / 1000)) +
-                                                  " s; the connect screen instead");
-                                      onSocialIdFailed();
-                                  }));
-    }
+    socialTimer_ = rt::Runtime::setTimeoutOnCurrent(
+        timerRun_, SOCIAL_ID_WAIT_MS, guarded([this] {
+            socialTimer_ = 0;
+            if (step_ != Step::GettingSocialId) return;
+            Debug::warn("mobile_boot::checkSNConnect - no social id within " +
+                        std::to_string(static_cast<int>(SOCIAL_ID_WAIT_MS / 1000)) + " s; the connect screen instead");
+            onSocialIdFailed();
+        }));
     SocialNetwork::getUserId(network);
 }
 

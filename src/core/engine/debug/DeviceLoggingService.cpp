@@ -95,10 +95,8 @@ void DeviceLoggingService::scheduleFlush() {
         flush();
         return;
     }
-    rt::Runtime& run = rt::Runtime::current();
-    if (s.timerRuntime == &run && run.timerActive(s.timer)) return;
-    s.timerRuntime = &run;
-    s.timer = run.setTimeout(FLUSH_DELAY_MS, [] { flush(); });
+    if (rt::Runtime::isCurrent(s.timerRuntime) && s.timerRuntime->timerActive(s.timer)) return;
+    s.timer = rt::Runtime::setTimeoutOnCurrent(s.timerRuntime, FLUSH_DELAY_MS, [] { flush(); });
 }
 
 void DeviceLoggingService::flush() {

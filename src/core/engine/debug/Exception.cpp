@@ -229,10 +229,9 @@ void Exception::replay() {
     s.queue.pop_front();
     // Logged when it was made; the switch and the limit apply now.
     dispatch(std::move(record), true);
-    if (s.queue.empty() || !rt::Runtime::hasCurrent()) return;
-    s.timerRun = &rt::Runtime::current();
+    if (s.queue.empty()) return;
     uint64_t gen = s.generation;
-    s.timer = s.timerRun->setTimeout(REPLAY_MS, [gen] {
+    s.timer = rt::Runtime::setTimeoutOnCurrent(s.timerRun, REPLAY_MS, [gen] {
         if (gen != state().generation) return;
         state().timerRun = nullptr;
         replay();

@@ -17,11 +17,8 @@ double Time::serverUnixTime() {
 }
 
 void Time::initialize() {
-    if (!rt::Runtime::hasCurrent()) return;
-    rt::Runtime& run = rt::Runtime::current();
-    if (run_ == &run && run.timerActive(timer_)) return;
-    run_ = &run;
-    timer_ = run.setInterval(TICK_MS, [] { tick(); });
+    if (!rt::Runtime::hasCurrent() || (rt::Runtime::isCurrent(run_) && run_->timerActive(timer_))) return;
+    timer_ = rt::Runtime::setIntervalOnCurrent(run_, TICK_MS, [] { tick(); });
 }
 
 void Time::tick() {

@@ -86,10 +86,8 @@ void DepositsList::init() {
     Debug::log("DepositsList: init");
     parse(DeviceSettingsManager::getDeposits());
     request();
-    if (!rt::Runtime::hasCurrent()) return;
-    s.run = &rt::Runtime::current();
     const double period = Settings::MODE() == "PRODUCTION" ? UPDATE_INTERVAL : UPDATE_INTERVAL_DEBUG;
-    s.timer = s.run->setInterval(period, [] { request(); });
+    s.timer = rt::Runtime::setIntervalOnCurrent(s.run, period, [] { request(); });
 }
 
 void DepositsList::request() {
@@ -176,9 +174,8 @@ bool DepositsList::parse(const rt::Value& document) {
 
 void DepositsList::onError(const Failure& failure) {
     State& s = st();
-    if (ProductFactory::list().empty() && !s.retry && rt::Runtime::hasCurrent()) {
-        s.run = &rt::Runtime::current();
-        s.retry = s.run->setTimeout(RETRY_DELAY, [] {
+    if (ProductFactory::list().empty() && !s.retry) {
+        s.retry = rt::Runtime::setTimeoutOnCurrent(s.run, RETRY_DELAY, [] {
             st().retry = 0;
             // A later answer may have brought products meanwhile; the timer goes on anyway.
             if (ProductFactory::list().empty()) request();

@@ -38,10 +38,8 @@ void cancelPoll() {
 
 void armPoll() {
     cancelPoll();
-    if (!rt::Runtime::hasCurrent()) return;
     State& s = st();
-    s.timerRun = &rt::Runtime::current();
-    s.pending = s.timerRun->setTimeout(ChatManager::UPDATE_INTERVAL, [] {
+    s.pending = rt::Runtime::setTimeoutOnCurrent(s.timerRun, ChatManager::UPDATE_INTERVAL, [] {
         st().pending = 0;
         ChatManager::getMessages();
     });

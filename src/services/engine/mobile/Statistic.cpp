@@ -220,8 +220,7 @@ void startPing() {
     if (!rt::Runtime::hasCurrent()) return;
     // One data object per session; each send signs its own copy.
     rt::Value data = rt::Value::object({{"eid", user().externalID}});
-    s.pingRun = &rt::Runtime::current();
-    s.ping = s.pingRun->setInterval(Statistic::PING_MS, [data] {
+    s.ping = rt::Runtime::setIntervalOnCurrent(s.pingRun, Statistic::PING_MS, [data] {
         Statistic::sendGAEvent("design", "user.ping");
         Statistic::addEventToQueue(data, Statistic::EVENT_TYPE_SEND, "user.ping");
     });
@@ -277,9 +276,7 @@ void Statistic::sendQueue() {
             gDispatching = 0;
         }
     }
-    if (!rt::Runtime::hasCurrent()) return;
-    s.run = &rt::Runtime::current();
-    s.pump = s.run->setTimeout(PUMP_MS, [] {
+    s.pump = rt::Runtime::setTimeoutOnCurrent(s.run, PUMP_MS, [] {
         st().pump = 0;
         sendQueue();
     });

@@ -44,11 +44,8 @@ void SceneManager::stopListening() {
 
 void SceneManager::armWatchdog() {
     disarmWatchdog();
-    rt::Runtime* run = rt::Runtime::hasCurrent() ? &rt::Runtime::current() : nullptr;
-    if (!run) return;
     std::weak_ptr<bool> alive = alive_;
-    watchdogRuntime_ = run;
-    watchdog_ = run->setTimeout(STEP_TIMEOUT_MS, [this, alive] {
+    watchdog_ = rt::Runtime::setTimeoutOnCurrent(watchdogRuntime_, STEP_TIMEOUT_MS, [this, alive] {
         if (!alive.lock()) return;
         watchdog_ = 0;
         giveUp();

@@ -158,10 +158,7 @@ void Friends::finish(const rt::Value& reply) {
     st().loading = false;
     EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::INTERNAL_FRIENDS_DATA_READY);
     State& s = st();
-    if (!s.run && rt::Runtime::hasCurrent()) {
-        s.run = &rt::Runtime::current();
-        s.poll = s.run->setInterval(STATUS_POLL_MS, [] { loadFriendsStatus(); });
-    }
+    if (!s.run) s.poll = rt::Runtime::setIntervalOnCurrent(s.run, STATUS_POLL_MS, [] { loadFriendsStatus(); });
 }
 
 void Friends::loadFriendsStatus() {

@@ -45,11 +45,10 @@ void announce() { EventDispatcherFW::dispatchEventWith(SocialNetworkEvents::EXTE
 
 void SocialNetworkPool::init() {
     State& s = st();
-    if (!rt::Runtime::hasCurrent() || s.run == &rt::Runtime::current()) return;
-    // A timer of a runtime that is gone went with it.
-    s.run = &rt::Runtime::current();
+    if (!rt::Runtime::hasCurrent() || rt::Runtime::isCurrent(s.run)) return;
     s.period = SocialNetworkBase::isFacebook() ? PERIOD_FACEBOOK_MS : PERIOD_MS;
-    s.timer = s.run->setInterval(s.period, [] { drain(); });
+    // A timer of a runtime that is gone went with it.
+    s.timer = rt::Runtime::setIntervalOnCurrent(s.run, s.period, [] { drain(); });
 }
 
 bool SocialNetworkPool::started() { return st().run != nullptr; }

@@ -448,10 +448,8 @@ void FwUser::periodicSave(const std::string& fileId) {
         clearValueChanged();
         writeCopy(fileId);
     }
-    if (!rt::Runtime::hasCurrent()) return;
-    timerRun_ = &rt::Runtime::current();
     // The destructor clears the timer, so it never outlives the player.
-    flushTimer_ = timerRun_->setTimeout(FLUSH_MS, [this] { periodicSave(""); });
+    flushTimer_ = rt::Runtime::setTimeoutOnCurrent(timerRun_, FLUSH_MS, [this] { periodicSave(""); });
 }
 
 void FwUser::reReadUserVO(std::optional<std::string> eid) {

@@ -203,9 +203,7 @@ void MessageCenter::autoUpdate() {
     State& s = st();
     rt::Runtime::clearTimerOn(s.run, s.poll);
     updateMessages(false);
-    if (!rt::Runtime::hasCurrent()) return;
-    s.run = &rt::Runtime::current();
-    s.poll = s.run->setTimeout(POLL_MS, [] {
+    s.poll = rt::Runtime::setTimeoutOnCurrent(s.run, POLL_MS, [] {
         st().poll = 0;
         autoUpdate();
     });

@@ -57,10 +57,9 @@ State& state() {
 void clearTimer(rt::TimerId& id) { rt::Runtime::clearTimerOn(state().run, id); }
 
 rt::TimerId startTimer(double ms, bool repeat, std::function<void()> fn) {
-    if (!rt::Runtime::hasCurrent()) return 0;
     State& s = state();
-    s.run = &rt::Runtime::current();
-    return repeat ? s.run->setInterval(ms, std::move(fn)) : s.run->setTimeout(ms, std::move(fn));
+    return repeat ? rt::Runtime::setIntervalOnCurrent(s.run, ms, std::move(fn))
+                  : rt::Runtime::setTimeoutOnCurrent(s.run, ms, std::move(fn));
 }
 
 void listen(std::string_view type, EventListener fn) {

@@ -4,13 +4,12 @@ void PopupTimer::stop() { rt::Runtime::clearTimerOn(run_, *id_); }
 
 bool PopupTimer::start(double ms, bool repeat, std::function<void()> fire) {
     stop();
-    if (!rt::Runtime::hasCurrent()) return false;
-    run_ = &rt::Runtime::current();
     std::weak_ptr<rt::TimerId> id = id_;
     auto body = [id, repeat, fire = std::move(fire)] {
         if (auto live = id.lock(); live && !repeat) *live = 0;
         fire();
     };
-    *id_ = repeat ? run_->setInterval(ms, std::move(body)) : run_->setTimeout(ms, std::move(body));
-    return true;
+    *id_ = repeat ? rt::Runtime::setIntervalOnCurrent(run_, ms, std::move(body))
+                  : rt::Runtime::setTimeoutOnCurrent(run_, ms, std::move(body));
+    return pending();
 }

@@ -54,10 +54,9 @@ void cancelRetry() {
 // "HTTP_AVAILABLE": try again after a while.
 void retryLater() {
     State& s = state();
-    if (s.timerRun || !rt::Runtime::hasCurrent()) return;
-    s.timerRun = &rt::Runtime::current();
+    if (s.timerRun) return;
     uint64_t gen = s.generation;
-    s.timer = s.timerRun->setTimeout(SpinReportQueue::RETRY_MS, [gen] {
+    s.timer = rt::Runtime::setTimeoutOnCurrent(s.timerRun, SpinReportQueue::RETRY_MS, [gen] {
         if (gen != state().generation) return;
         state().timerRun = nullptr;
         state().timer = 0;

@@ -47,13 +47,11 @@ void stopTicks() {
 void startTicks() {
     stopTicks();
     State& s = st();
-    if (!rt::Runtime::hasCurrent()) return;
-    s.runtime = &rt::Runtime::current();
     int generation = s.generation;
-    s.timer = s.runtime->setInterval(GamePreloader::TICK_MS, [generation] {
+    s.timer = rt::Runtime::setIntervalOnCurrent(s.runtime, GamePreloader::TICK_MS, [generation] {
         if (generation == st().generation) GamePreloader::timeRecalculate();
     });
-    s.ticking = true;
+    s.ticking = s.timer != 0;
 }
 
 // Hides the view only if it was made and is up; a hide never makes it.

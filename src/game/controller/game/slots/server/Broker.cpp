@@ -136,13 +136,10 @@ void Broker::onStateReceived(const rt::Value& received) {
     } else if (state == STATE_UPDATING) {
         gState = STATE_UPDATING;
         raise(ApplicationEventType::BROKER_UPDATING);
-        if (rt::Runtime::hasCurrent()) {
-            gRuntime = &rt::Runtime::current();
-            gRecheck = gRuntime->setTimeout(RECHECK_MS, [] {
-                gRecheck = 0;
-                checkBrokerState();
-            });
-        }
+        gRecheck = rt::Runtime::setTimeoutOnCurrent(gRuntime, RECHECK_MS, [] {
+            gRecheck = 0;
+            checkBrokerState();
+        });
     }
 }
 

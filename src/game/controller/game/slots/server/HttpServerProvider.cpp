@@ -61,13 +61,13 @@ std::string HttpServerProvider::stamp() {
 
 void HttpServerProvider::request(const std::string& requestName, rt::Value fields, Callback onComplete,
                                  int retryCount) {
-    if (!isRequestTimeoutSet_ && rt::Runtime::hasCurrent()) {
-        isRequestTimeoutSet_ = true;
-        runtime_ = &rt::Runtime::current();
-        requestTimeout_ = runtime_->setTimeout(TIMEOUT_INTERVAL, [this, requestName, fields, onComplete, retryCount] {
-            requestTimeout_ = 0;
-            onRequestTimeoutComplete(requestName, fields, onComplete, retryCount, true);
-        });
+    if (!isRequestTimeoutSet_) {
+        requestTimeout_ = rt::Runtime::setTimeoutOnCurrent(
+            runtime_, TIMEOUT_INTERVAL, [this, requestName, fields, onComplete, retryCount] {
+                requestTimeout_ = 0;
+                onRequestTimeoutComplete(requestName, fields, onComplete, retryCount, true);
+            });
+        isRequestTimeoutSet_ = requestTimeout_ != 0;
     }
     fields.set("CSID", TransportLinks::currentAuthKey());
     fields.set("r", stamp());

@@ -250,9 +250,8 @@ void ServerEmulatorBase::createBallsTutorial() {
 
 void ServerEmulatorBase::startBallTimer() {
     ballListener_ = true;
-    if (ballTimer_ || !rt::Runtime::hasCurrent()) return;
-    runtime_ = &rt::Runtime::current();
-    ballTimer_ = runtime_->setInterval(BALL_TIMER_MS, [this] {
+    if (ballTimer_) return;
+    ballTimer_ = rt::Runtime::setIntervalOnCurrent(runtime_, BALL_TIMER_MS, [this] {
         if (ballListener_) onBallTimer(false);
     });
 }
@@ -367,10 +366,9 @@ void ServerEmulatorBase::applyPowerUp(const rt::Value& fields, Callback cb) {
     setCharging(0);
     coolingTime_ = BingoRoomLinks::get().currentHall().coolingTimeout;
     coolingListener_ = true;
-    if (!coolingTimer_ && rt::Runtime::hasCurrent()) {
-        runtime_ = &rt::Runtime::current();
+    if (!coolingTimer_) {
         coolingTicks_ = 0;
-        coolingTimer_ = runtime_->setInterval(COOLING_TIMER_MS, [this] {
+        coolingTimer_ = rt::Runtime::setIntervalOnCurrent(runtime_, COOLING_TIMER_MS, [this] {
             if (coolingListener_) onCoolingTimer();
         });
     }

@@ -42,10 +42,7 @@ const std::array<TournamentManager::Category, TournamentManager::CATEGORIES>& To
 
 TournamentManager::TournamentManager() {
     for (int c = 0; c < CATEGORIES; ++c) bots_[static_cast<size_t>(c)] = botTable(c + 1);
-    if (rt::Runtime::hasCurrent()) {
-        run_ = &rt::Runtime::current();
-        timer_ = run_->setInterval(TICK_MS, [this] { tick(); });
-    }
+    timer_ = rt::Runtime::setIntervalOnCurrent(run_, TICK_MS, [this] { tick(); });
     // Held weakly through life_, so the listener goes with the manager.
     winListener_ = EventDispatcherFW::addEventListener(
         ApplicationEventType::TOURNAMENT_WIN, [this](const FwEvent& e) { onWin(e); }, std::weak_ptr<const void>(life_));

@@ -113,16 +113,13 @@ void TournamentModel::step() {
     if (stepsMade_ == TOTAL_STEPS) {
         Framework::dispatchEventWith(ApplicationEventType::TOURNAMENT_UPDATE);
         completionPending_ = true;
-        if (rt::Runtime::hasCurrent()) {
-            run_ = &rt::Runtime::current();
-            std::weak_ptr<TournamentModel> weak = weak_from_this();
-            completionTimer_ = run_->setTimeout(1000, [weak] {
-                if (auto self = weak.lock()) {
-                    self->completionTimer_ = 0;
-                    self->complete();
-                }
-            });
-        }
+        std::weak_ptr<TournamentModel> weak = weak_from_this();
+        completionTimer_ = rt::Runtime::setTimeoutOnCurrent(run_, 1000, [weak] {
+            if (auto self = weak.lock()) {
+                self->completionTimer_ = 0;
+                self->complete();
+            }
+        });
     } else if (TournamentManager::getInstance().currentCategory() == category_) {
         Framework::dispatchEventWith(ApplicationEventType::TOURNAMENT_UPDATE);
     }
@@ -212,9 +209,7 @@ void TournamentModel::loadAvatars() {
                           HttpCallback(take));
         return;
     }
-    if (!rt::Runtime::hasCurrent()) return;
-    a.run = &rt::Runtime::current();
-    a.retry = a.run->setTimeout(AVATARS_RETRY_MS, [] {
+    a.retry = rt::Runtime::setTimeoutOnCurrent(a.run, AVATARS_RETRY_MS, [] {
         avatarState().retry = 0;
         loadAvatars();
     });

@@ -61,9 +61,7 @@ void EventCenterManager::init() {
     double n = 0;
     if (intervalOf(Settings::getSetting("EVENT_CENTER_UPDATE_INTERVAL"), n)) s.interval = static_cast<int32_t>(n);
     s.banners.clear();
-    if (!rt::Runtime::hasCurrent()) return;
-    s.run = &rt::Runtime::current();
-    s.timer = s.run->setInterval(s.interval, [] { showNextBanner(); });
+    s.timer = rt::Runtime::setIntervalOnCurrent(s.run, s.interval, [] { showNextBanner(); });
 }
 
 bool EventCenterManager::isActiveTimed(const EventBanner& banner) {
