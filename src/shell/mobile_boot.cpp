@@ -284,8 +284,7 @@ void mobile_boot::checkSNConnect(const std::string& network) {
         SocialNetworkEvents::EXTERNAL_USER_ID_RECEIVED,
         [this](const FwEvent&) {
             EventDispatcherFW::removeEventListeners(&socialTag_);
-            if (socialTimer_ && timerRun_) timerRun_->clearTimer(socialTimer_);
-            socialTimer_ = 0;
+            rt::Runtime::clearTimerOn(timerRun_, socialTimer_);
             startApplication();
         },
         &socialTag_);
@@ -306,8 +305,7 @@ void mobile_boot::checkSNConnect(const std::string& network) {
 
 void mobile_boot::onSocialIdFailed() {
     EventDispatcherFW::removeEventListeners(&socialTag_);
-    if (socialTimer_ && timerRun_) timerRun_->clearTimer(socialTimer_);
-    socialTimer_ = 0;
+    rt::Runtime::clearTimerOn(timerRun_, socialTimer_);
     showSNConnect();
 }
 

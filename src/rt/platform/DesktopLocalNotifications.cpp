@@ -116,7 +116,7 @@ std::vector<DesktopLocalNotifications::Pending> DesktopLocalNotifications::pendi
 
 void DesktopLocalNotifications::clearTimer(const Pending& p) {
     // Only on the loop that still runs the timer; a finished loop took its timers with it.
-    if (p.timer && runtime_ && Runtime::hasCurrent() && &Runtime::current() == runtime_) runtime_->clearTimer(p.timer);
+    if (p.timer && Runtime::isCurrent(runtime_)) runtime_->clearTimer(p.timer);
 }
 
 }  // namespace rt

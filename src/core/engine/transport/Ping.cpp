@@ -132,11 +132,7 @@ void checkSum(const Ping::Entry& e, const char* type) {
 
 void beginCycle();
 
-void stopTimer(rt::TimerId& id) {
-    State& s = st();
-    if (id != 0 && s.runtime) s.runtime->clearTimer(id);
-    id = 0;
-}
+void stopTimer(rt::TimerId& id) { rt::Runtime::clearTimerOn(st().runtime, id); }
 
 // Loads the address; calls done with the time or a failure code.
 void probe(const std::string& address, std::function<void(double)> done) {
