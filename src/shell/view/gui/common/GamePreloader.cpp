@@ -27,9 +27,8 @@ struct State {
     std::vector<std::string> actions;
     int waitingTime = 0;
     rt::Runtime* runtime = nullptr;  // the runtime the tick timer runs on
-    rt::TimerId timer{};
-    bool ticking = false;
-    int generation = 0;  // ticks of a timer from before a reset do nothing
+    rt::TimerId timer{};             // set while ticking
+    int generation = 0;              // ticks of a timer from before a reset do nothing
 };
 
 State& st() {
@@ -40,7 +39,6 @@ State& st() {
 void stopTicks() {
     State& s = st();
     rt::Runtime::clearTimerOn(s.runtime, s.timer);
-    s.ticking = false;
     s.runtime = nullptr;
 }
 
@@ -51,7 +49,6 @@ void startTicks() {
     s.timer = rt::Runtime::setIntervalOnCurrent(s.runtime, GamePreloader::TICK_MS, [generation] {
         if (generation == st().generation) GamePreloader::timeRecalculate();
     });
-    s.ticking = s.timer != 0;
 }
 
 // Hides the view only if it was made and is up; a hide never makes it.
@@ -178,7 +175,7 @@ void GamePreloader::install() {
 
 const std::vector<std::string>& GamePreloader::actionList() { return st().actions; }
 int GamePreloader::waitingTime() { return st().waitingTime; }
-bool GamePreloader::ticking() { return st().ticking; }
+bool GamePreloader::ticking() { return st().timer != 0; }
 
 rt::vector::MovieClip* GamePreloader::animation() const {
     auto* look = dynamic_cast<rt::vector::Container*>(MC.list.get());

@@ -159,7 +159,7 @@ void Lobby::prepareBatch(SourceKind kind, std::initializer_list<const Applicatio
                          std::function<void()> next) {
     std::set<std::string> keys;
     for (const auto* r : rows) keys.insert(kind == SourceKind::image ? "image:" + r->code() : "path:" + r->path());
-    startBatch(keys, std::move(next));
+    startBatch(std::move(keys), std::move(next));
     for (const auto* r : rows) {
         if (kind == SourceKind::image)
             requestImage(*r);
